@@ -1,0 +1,67 @@
+#include "BrevoxMgr.h"
+
+#include <new>
+
+#include "FileScanner.h"
+#include "ZxLib.h"
+#include "scan/AppScanner.h"
+#include "scan/DataFileScanner.h"
+#include "scan/DuplicateFile.h"
+#include "scan/LargeFileScan.h"
+#include "scan/PluginScanner.h"
+#include "scan/PrivacyScanner.h"
+
+CBrevoxMgr& CBrevoxMgr::Instance() {
+  // Function-local and never freed: the interface binds the engine while it
+  // loads, before main, and may use it until the very end.
+  static CBrevoxMgr* instance = new CBrevoxMgr();
+  return *instance;
+}
+
+IFileScanner* CBrevoxMgr::CreateScanner(ENFirstLevelScanType type, CCallBack* callback) {
+  CFileScanner* scanner = nullptr;
+  switch (type) {
+    case FIRST_SCAN_SPEEDUP:
+      DbgAssertExA(false, "func:%s not implement!", "CreateScanner");
+      return nullptr;
+    case FIRST_SCAN_PRIVACY:
+      scanner = new (std::nothrow) CPrivacyScanner();
+      break;
+    case FIRST_SCAN_APPS:
+      scanner = new (std::nothrow) CAppScanner();
+      break;
+    case FIRST_SCAN_PLUGINS:
+      scanner = new (std::nothrow) CPluginScanner();
+      break;
+    case FIRST_SCAN_DUPLICATES:
+      scanner = new (std::nothrow) CDuplicateFile();
+      break;
+    case FIRST_SCAN_LARGE_FILES:
+      scanner = new (std::nothrow) CLargeFileScan();
+      break;
+    case FIRST_SCAN_JUNK:
+    default:  // every value outside 1-6 makes the junk scanner
+      scanner = new (std::nothrow) CDataFileScanner();
+      if (scanner) scanner->AddScanType(FIRST_SCAN_JUNK);
+      break;
+  }
+  if (!scanner) {
+    ZXLOG_ERROR("out of memory creating scanner of type %d", static_cast<int>(type));
+    return nullptr;
+  }
+  scanner->SetScanFirstType(type);
+  scanner->SetCallback(callback);
+  return scanner;
+}
+
+void CBrevoxMgr::DestroyScanner(IFileScanner* scanner) {
+  if (!scanner) return;
+  if (CFileScanner* own = dynamic_cast<CFileScanner*>(scanner)) delete own;
+}
+
+extern "C" BREVOX_EXPORT bool InitFileCleanMgr(IBrevoxMgr** out) {
+  if (!out) return false;
+  ZXLOG_INFO("InitFileCleanMgr...");
+  *out = &CBrevoxMgr::Instance();
+  return true;
+}

@@ -1,0 +1,13 @@
+// The engine's factory: makes and destroys scanners. Stateless; one instance
+// lives for the whole process.
+#pragma once
+
+#include "BrevoxCore/ScanInterfaces.h"
+
+class CBrevoxMgr : public IBrevoxMgr {
+ public:
+  IFileScanner* CreateScanner(ENFirstLevelScanType type, CCallBack* callback) override;
+  void DestroyScanner(IFileScanner* scanner) override;
+
+  static CBrevoxMgr& Instance();
+};

@@ -1,0 +1,52 @@
+// Base of every scanner: the callback contract (BEGIN, ITEMs, END), the cancel
+// flag, the home folder the scanner searches under, and the hand-over of root
+// scans to the task server.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "BrevoxCore/ScanInterfaces.h"
+
+class CFileScanner : public IFileScanner {
+ public:
+  CFileScanner();
+  virtual ~CFileScanner();
+
+  CFileScanner(const CFileScanner&) = delete;
+  CFileScanner& operator=(const CFileScanner&) = delete;
+
+  // IFileScanner
+  void Scan(bool bRoot, std::string path) override;
+  void Stop(bool bRoot) override;
+  int Clean(void* item, bool bRoot) override;
+  void SetScanUserDir(std::string dir) override;
+
+  virtual void SetCallback(CCallBack* callback);
+  virtual CCallBack* GetCallback();
+  // Registers the scan's cancel flag (owned by the scanner, which outlives
+  // every use). Stop(false) on another thread sets it; the scan thread polls it.
+  virtual void SetCanclePtr(std::atomic<bool>* cancel);
+  virtual std::atomic<bool>* GetCanclePtr();
+  virtual bool IsCancle();
+  virtual void SendCallback(CallBackType type, unsigned long long a, unsigned long long b, void* data);
+  virtual void SendScanningCallback(int kind, void* data);
+  virtual void SetScanFirstType(ENFirstLevelScanType type);
+  virtual std::string GetScanHomeDir();
+  // The scanner's own search; its value is the scan's result.
+  virtual int DoScan(std::string path) = 0;
+  virtual void AddScanType(ENFirstLevelScanType type);
+  virtual std::vector<ENSecondLevelScanType> GetScanDataType();
+
+  ENFirstLevelScanType GetScanFirstType() const { return m_eFirstType; }
+
+ protected:
+  // The pointer itself is atomic too: Stop(false) may read it on another
+  // thread while the scan thread registers the flag.
+  std::atomic<std::atomic<bool>*> m_pCancle{nullptr};
+  CCallBack* m_pCallBack = nullptr;  // not owned; set once by the factory
+  ENFirstLevelScanType m_eFirstType = FIRST_SCAN_JUNK;
+  std::vector<ENSecondLevelScanType> m_vecScanDataType;  // junk scanner only
+  std::string m_strScanHomeDir;
+};

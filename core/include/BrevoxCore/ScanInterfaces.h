@@ -1,0 +1,56 @@
+// The engine's public face: the exported entry, the factory and scanner
+// interfaces, and the callback interface scanners report through.
+//
+// Ownership: a scanner returned by CreateScanner belongs to the caller until
+// it is handed back to DestroyScanner. Callbacks are not owned by the engine.
+// Threads: the engine starts none; a scanner runs on its caller's thread and
+// only Stop may be called from another thread while Scan runs.
+#pragma once
+
+#include <string>
+
+#include "ScanRecords.h"
+#include "ScanTypes.h"
+
+#define BREVOX_EXPORT __attribute__((visibility("default")))
+
+// Receiver of scan events. BEGIN (a = b = 0, data null), ITEM (data an
+// ST_ItemInfo* valid only during the call), END (a = the result as a signed
+// value widened to 64 bits, b = the first-level type). Implementations return
+// 0; the engine ignores the value. Called on the scanning thread.
+class CCallBack {
+ public:
+  virtual int OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) = 0;
+
+ protected:
+  ~CCallBack() = default;  // never deleted through the interface
+};
+
+class IFileScanner {
+ public:
+  virtual void Scan(bool bRoot, std::string path) = 0;
+  virtual void Stop(bool bRoot) = 0;
+  // item points at an ST_ItemInfo; 0 means success.
+  virtual int Clean(void* item, bool bRoot) = 0;
+  virtual void SetScanUserDir(std::string dir) = 0;
+
+ protected:
+  ~IFileScanner() = default;  // destroyed only through IBrevoxMgr::DestroyScanner
+};
+
+class IBrevoxMgr {
+ public:
+  // A new scanner for the feature, or null for FIRST_SCAN_SPEEDUP.
+  virtual IFileScanner* CreateScanner(ENFirstLevelScanType type, CCallBack* callback) = 0;
+  // Deletes a scanner made by CreateScanner; null and foreign objects are ignored.
+  virtual void DestroyScanner(IFileScanner* scanner) = 0;
+
+ protected:
+  ~IBrevoxMgr() = default;  // the engine's one instance lives for the whole process
+};
+
+// Stores the engine's one factory in *out and returns true; false for null.
+extern "C" BREVOX_EXPORT bool InitFileCleanMgr(IBrevoxMgr** out);
+
+// Signature of InitFileCleanMgr, for callers that load the library at run time.
+using PFN_InitFileCleanMgr = bool (*)(IBrevoxMgr**);

@@ -1,0 +1,96 @@
+// Records of found items. They are defined inline here because both sides of
+// the library boundary make, copy and free them: the engine's scanners, the
+// task server and the user interface each compile this code themselves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ScanTypes.h"
+
+// One iOS device backup; owned by its ST_BaseData.
+struct ST_BackupData {
+  std::string strProductType;
+  std::string strSerialNumber;
+  std::string strProductVersion;
+  bool bIsEncrypted = false;
+  int32_t nBackupDate = 0;  // Unix seconds
+};
+
+// Two times in Unix seconds; owned by its ST_BaseData.
+struct ST_TimeData {
+  int64_t llBirthTime = 0;    // creation time of an application bundle
+  int64_t llLastUseTime = 0;  // last use of an application, modification of a large file
+};
+
+// The data of one found object. Owns its two sub-records; copies get their
+// own duplicates so that no two records ever share one.
+struct ST_BaseData {
+  std::string strId;
+  std::string strName;
+  std::string strPath;
+  std::string strIconPath;
+  int64_t llSize = 0;  // bytes
+  int32_t nCount = 0;
+  int32_t nFlag = 0;
+  bool bIsDir = false;
+  ST_BackupData* pBackupData = nullptr;  // owned
+  ST_TimeData* pTimeData = nullptr;      // owned
+
+  ST_BaseData() = default;
+  ~ST_BaseData() {
+    delete pBackupData;
+    delete pTimeData;
+  }
+  ST_BaseData(const ST_BaseData& other)
+      : strId(other.strId),
+        strName(other.strName),
+        strPath(other.strPath),
+        strIconPath(other.strIconPath),
+        llSize(other.llSize),
+        nCount(other.nCount),
+        nFlag(other.nFlag),
+        bIsDir(other.bIsDir),
+        pBackupData(other.pBackupData ? new ST_BackupData(*other.pBackupData) : nullptr),
+        pTimeData(other.pTimeData ? new ST_TimeData(*other.pTimeData) : nullptr) {}
+  ST_BaseData& operator=(const ST_BaseData& other) {
+    if (this == &other) return *this;
+    // Copy the sub-records first so a failed allocation leaves *this intact.
+    ST_BackupData* backup = other.pBackupData ? new ST_BackupData(*other.pBackupData) : nullptr;
+    ST_TimeData* times = other.pTimeData ? new ST_TimeData(*other.pTimeData) : nullptr;
+    delete pBackupData;
+    delete pTimeData;
+    pBackupData = backup;
+    pTimeData = times;
+    strId = other.strId;
+    strName = other.strName;
+    strPath = other.strPath;
+    strIconPath = other.strIconPath;
+    llSize = other.llSize;
+    nCount = other.nCount;
+    nFlag = other.nFlag;
+    bIsDir = other.bIsDir;
+    return *this;
+  }
+};
+
+// One found item. It does not own pData: whoever made the record owns its
+// ST_BaseData (a scanner's local record, or the interface's heap copy).
+struct ST_ItemInfo {
+  ENFirstLevelScanType nFirstType = static_cast<ENFirstLevelScanType>(0);
+  ENSecondLevelScanType nSecondType = static_cast<ENSecondLevelScanType>(0);
+  ENThirdLevelScanType nThirdType = THIRD_SCAN_NONE;
+  ENFourthLevelScanType nFourthType = FOURTH_SCAN_NONE;
+  ST_BaseData* pData = nullptr;
+
+  // For scanners that reuse one record for many items: resets the two lower
+  // levels and frees the data, if any.
+  void Release() {
+    nThirdType = THIRD_SCAN_NONE;
+    nFourthType = FOURTH_SCAN_NONE;
+    if (pData) {
+      delete pData;
+      pData = nullptr;
+    }
+  }
+};

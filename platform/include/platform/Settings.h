@@ -1,0 +1,64 @@
+// Process-wide settings that stand in for what macOS would answer: the user's
+// home folder, the prefix under which system folders live, the application
+// bundle, the system version and the task server's socket path.
+//
+// Each setting has a default that is the real value, an environment variable
+// that is read once (on first use), a setter that overrides both, and a reset
+// that forgets everything so the next read goes back to the environment.
+// All functions are thread-safe; values are returned by copy.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Environment variable names; scripts and tests rely on them.
+inline constexpr const char* kEnvHome = "HOME";
+inline constexpr const char* kEnvSysRoot = "BREVOX_SYSROOT";
+inline constexpr const char* kEnvBundleDir = "BREVOX_BUNDLE_DIR";
+inline constexpr const char* kEnvOsVersion = "BREVOX_OS_VERSION";
+inline constexpr const char* kEnvTaskSocket = "BREVOX_TASK_SOCKET";
+
+inline constexpr const char* kDefaultOsVersion = "10.13";
+inline constexpr const char* kDefaultTaskSocket = "/tmp/zxRootTaskCommand";
+
+// The user's home folder: $HOME when it is an absolute path, else the password
+// database's entry for the real user id. Never ends in "/" (unless it is "/").
+std::string HomeDir();
+
+// Prefix for every absolute system path ("" by default, never ends in "/").
+std::string SysRoot();
+
+// Resolves an absolute system path ("/Library/Caches", "/") under SysRoot().
+// A relative text is returned unchanged.
+std::string SysPath(const std::string& absolutePath);
+
+// The application bundle folder ("…/Ostrel.app"): $BREVOX_BUNDLE_DIR, else two
+// levels above the running executable when that lies in "Contents/MacOS",
+// else the executable's own folder (as a bare tool's "bundle" is on macOS).
+// Empty when the executable cannot be found.
+std::string BundleDir();
+
+// Folder of the running executable (readlink /proc/self/exe); empty on failure.
+std::string ExecutableDir();
+
+// The system version text behind the engine's version tests ("10.13").
+std::string OsVersion();
+// Major and minor numbers of OsVersion(): "10.14.6" gives 10 and 14.
+void OsVersionNumbers(int* major, int* minor);
+
+// Path of the task server's Unix-domain socket.
+std::string TaskSocketPath();
+
+// Overrides for tests and tools; they win over the environment.
+void SetHomeDir(const std::string& value);
+void SetSysRoot(const std::string& value);
+void SetBundleDir(const std::string& value);
+void SetOsVersion(const std::string& value);
+void SetTaskSocketPath(const std::string& value);
+
+// Forgets overrides and cached values: the next read consults the
+// environment again.
+void ResetSettings();
+
+}  // namespace platform

@@ -1,0 +1,158 @@
+#include "platform/Settings.h"
+
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <pwd.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct SettingsState {
+  std::mutex lock;
+  std::optional<std::string> home;
+  std::optional<std::string> sysroot;
+  std::optional<std::string> bundle;
+  std::optional<std::string> osVersion;
+  std::optional<std::string> taskSocket;
+};
+
+// Function-local static: the engine is used during static initialisation of
+// programs that link it, before any namespace-scope object may exist.
+SettingsState& State() {
+  static SettingsState* state = new SettingsState();  // never freed: used until exit
+  return *state;
+}
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : fallback;
+}
+
+std::string StripTrailingSlashes(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+std::string HomeFromPasswd() {
+  long bufSize = sysconf(_SC_GETPW_R_SIZE_MAX);
+  if (bufSize < 1024) bufSize = 16384;
+  std::vector<char> buf(static_cast<size_t>(bufSize));
+  struct passwd pw;
+  struct passwd* result = nullptr;
+  if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &result) == 0 && result && result->pw_dir)
+    return result->pw_dir;
+  return "/";
+}
+
+std::string DefaultHome() {
+  const char* env = std::getenv(kEnvHome);
+  if (env && env[0] == '/') return StripTrailingSlashes(env);
+  return StripTrailingSlashes(HomeFromPasswd());
+}
+
+std::string DefaultBundle() {
+  std::string env = EnvOr(kEnvBundleDir, "");
+  if (!env.empty()) return StripTrailingSlashes(env);
+  std::string exeDir = ExecutableDir();
+  if (exeDir.empty()) return {};
+  static const std::string kMacOS = "/Contents/MacOS";
+  if (exeDir.size() > kMacOS.size() &&
+      exeDir.compare(exeDir.size() - kMacOS.size(), kMacOS.size(), kMacOS) == 0)
+    return exeDir.substr(0, exeDir.size() - kMacOS.size());
+  return exeDir;
+}
+
+// Reads a cached value, computing it on first use.
+template <typename F>
+std::string Get(std::optional<std::string> SettingsState::*field, F compute) {
+  SettingsState& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (!(s.*field)) s.*field = compute();
+  return *(s.*field);
+}
+
+void Set(std::optional<std::string> SettingsState::*field, std::string value) {
+  SettingsState& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.*field = std::move(value);
+}
+
+}  // namespace
+
+std::string HomeDir() { return Get(&SettingsState::home, DefaultHome); }
+
+std::string SysRoot() {
+  return Get(&SettingsState::sysroot, [] { return StripTrailingSlashes(EnvOr(kEnvSysRoot, "")); });
+}
+
+std::string SysPath(const std::string& absolutePath) {
+  if (absolutePath.empty() || absolutePath[0] != '/') return absolutePath;
+  std::string root = SysRoot();
+  if (root.empty() || root == "/") return absolutePath;
+  return root + absolutePath;
+}
+
+std::string BundleDir() { return Get(&SettingsState::bundle, DefaultBundle); }
+
+std::string ExecutableDir() {
+  std::vector<char> buf(PATH_MAX);
+  for (;;) {
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n < 0) return {};
+    if (static_cast<size_t>(n) < buf.size()) {
+      std::string exe(buf.data(), static_cast<size_t>(n));
+      auto slash = exe.rfind('/');
+      if (slash == std::string::npos) return {};
+      return slash == 0 ? std::string("/") : exe.substr(0, slash);
+    }
+    buf.resize(buf.size() * 2);
+  }
+}
+
+std::string OsVersion() {
+  return Get(&SettingsState::osVersion, [] {
+    std::string v = EnvOr(kEnvOsVersion, "");
+    return v.empty() ? std::string(kDefaultOsVersion) : v;
+  });
+}
+
+void OsVersionNumbers(int* major, int* minor) {
+  std::string v = OsVersion();
+  int ma = 0, mi = 0;
+  const char* p = v.c_str();
+  char* end = nullptr;
+  ma = static_cast<int>(std::strtol(p, &end, 10));
+  if (end && *end == '.') mi = static_cast<int>(std::strtol(end + 1, nullptr, 10));
+  if (major) *major = ma;
+  if (minor) *minor = mi;
+}
+
+std::string TaskSocketPath() {
+  return Get(&SettingsState::taskSocket, [] {
+    std::string v = EnvOr(kEnvTaskSocket, "");
+    return v.empty() ? std::string(kDefaultTaskSocket) : v;
+  });
+}
+
+void SetHomeDir(const std::string& value) { Set(&SettingsState::home, StripTrailingSlashes(value)); }
+void SetSysRoot(const std::string& value) { Set(&SettingsState::sysroot, StripTrailingSlashes(value)); }
+void SetBundleDir(const std::string& value) { Set(&SettingsState::bundle, StripTrailingSlashes(value)); }
+void SetOsVersion(const std::string& value) { Set(&SettingsState::osVersion, value); }
+void SetTaskSocketPath(const std::string& value) { Set(&SettingsState::taskSocket, value); }
+
+void ResetSettings() {
+  SettingsState& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.home.reset();
+  s.sysroot.reset();
+  s.bundle.reset();
+  s.osVersion.reset();
+  s.taskSocket.reset();
+}
+
+}  // namespace platform

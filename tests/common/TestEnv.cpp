@@ -1,0 +1,94 @@
+#include "TestEnv.h"
+
+#include <platform/Settings.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace testenv {
+
+TempDir::TempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string tmpl = std::string(base && *base ? base : "/tmp") + "/brevox-test-XXXXXX";
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed: " + std::string(strerror(errno)));
+  m_path = tmpl;
+}
+
+TempDir::~TempDir() { RemoveTree(m_path); }
+
+FixtureEnv::FixtureEnv() {
+  m_home = m_tmp.path() + "/home/tester";
+  m_sysroot = m_tmp.path() + "/sysroot";
+  m_bundle = m_tmp.path() + "/Ostrel.app";
+  MakeDirs(m_home);
+  MakeDirs(m_sysroot);
+  MakeDirs(m_bundle + "/Contents/MacOS");
+  MakeDirs(m_bundle + "/Contents/Resources");
+  MakeDirs(m_bundle + "/Contents/Frameworks");
+  platform::ResetSettings();
+  platform::SetHomeDir(m_home);
+  platform::SetSysRoot(m_sysroot);
+  platform::SetBundleDir(m_bundle);
+}
+
+FixtureEnv::~FixtureEnv() { platform::ResetSettings(); }
+
+void MakeDirs(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (ec) throw std::runtime_error("cannot create " + path + ": " + ec.message());
+}
+
+void WriteFile(const std::string& path, const std::string& content) {
+  MakeDirs(fs::path(path).parent_path().string());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw std::runtime_error("cannot write " + path);
+  out << content;
+  if (!out) throw std::runtime_error("short write " + path);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+void RemoveTree(const std::string& path) {
+  if (path.empty()) return;
+  std::error_code ec;
+  fs::remove_all(path, ec);
+}
+
+std::string RunCommand(const std::string& commandLine, int* status) {
+  std::string out;
+  FILE* pipe = popen(commandLine.c_str(), "r");
+  if (!pipe) {
+    if (status) *status = -1;
+    return out;
+  }
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+  int rc = pclose(pipe);
+  if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  return out;
+}
+
+}  // namespace testenv

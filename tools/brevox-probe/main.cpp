@@ -1,0 +1,217 @@
+// brevox-probe: runs one engine scanner from the command line.
+//
+//   brevox-probe scan TYPE [FOLDER] [--user-dir DIR] [--root] [--no-progress] [--lib PATH]
+//   brevox-probe clean TYPE [--root] [--lib PATH]      (ITEM lines on standard input)
+//
+// The engine is loaded with dlopen from the bundle's Frameworks folder (or
+// --lib), as the task server does. Output: one line per callback (BEGIN,
+// ITEM ..., END <result> <first type>) or per cleaned item (CLEAN <result>
+// <path>). Exit status 0 when it ran, 2 for bad arguments, 3 when the library
+// cannot be loaded or set up.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "BrevoxCore/ScanInterfaces.h"
+#include "ProbeFormat.h"
+#include <platform/Settings.h>
+
+namespace {
+
+constexpr int kExitBadArgs = 2;
+constexpr int kExitNoLibrary = 3;
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: brevox-probe scan TYPE [FOLDER] [--user-dir DIR] [--root] [--no-progress] [--lib PATH]\n"
+               "       brevox-probe clean TYPE [--root] [--lib PATH]   (reads ITEM lines on standard input)\n"
+               "TYPE: 0 junk, 1 privacy, 3 applications, 4 extensions, 5 duplicates, 6 large files\n");
+}
+
+// Owns a dlopen handle.
+class SharedLibrary {
+ public:
+  // RTLD_NODELETE: the engine's singletons live until the process ends, as
+  // they do in the programs; unmapping them at dlclose would strand them.
+  explicit SharedLibrary(const std::string& path)
+      : m_handle(dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE)) {
+    if (!m_handle) {
+      const char* err = dlerror();
+      m_error = err ? err : "unknown dlopen error";
+    }
+  }
+  ~SharedLibrary() {
+    if (m_handle) dlclose(m_handle);
+  }
+  SharedLibrary(const SharedLibrary&) = delete;
+  SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+  bool ok() const { return m_handle != nullptr; }
+  const std::string& error() const { return m_error; }
+  void* symbol(const char* name) {
+    dlerror();
+    void* sym = dlsym(m_handle, name);
+    if (!sym) {
+      const char* err = dlerror();
+      m_error = err ? err : std::string("symbol not found: ") + name;
+    }
+    return sym;
+  }
+
+ private:
+  void* m_handle;
+  std::string m_error;
+};
+
+// Prints every callback as a line on standard output (scan thread = main thread).
+class PrintingCallback : public CCallBack {
+ public:
+  explicit PrintingCallback(bool withProgress) : m_withProgress(withProgress) {}
+  int OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) override {
+    switch (type) {
+      case CALLBACK_SCAN_BEGIN:
+        std::cout << "BEGIN\n";
+        break;
+      case CALLBACK_SCAN_ITEM: {
+        auto* item = static_cast<ST_ItemInfo*>(data);
+        if (!item) break;
+        if (!m_withProgress && item->nSecondType == SECOND_SCAN_NONE) break;
+        std::cout << probe::FormatItem(*item) << '\n';
+        break;
+      }
+      case CALLBACK_SCAN_END:
+        std::cout << "END\t" << static_cast<long long>(a) << '\t' << static_cast<long long>(b) << '\n';
+        break;
+    }
+    return 0;
+  }
+
+ private:
+  bool m_withProgress;
+};
+
+struct Options {
+  std::string command;
+  int type = 0;
+  std::string folder;
+  std::string userDir;
+  bool hasUserDir = false;
+  bool root = false;
+  bool progress = true;
+  std::string lib;
+};
+
+bool ParseType(const char* text, int* out) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (!*text || *end || v < -2147483647L - 1 || v > 2147483647L) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
+bool ParseArgs(int argc, char** argv, Options* o) {
+  if (argc < 3) return false;
+  o->command = argv[1];
+  if (o->command != "scan" && o->command != "clean") return false;
+  if (!ParseType(argv[2], &o->type)) return false;
+  bool haveFolder = false;
+  for (int i = 3; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--root") {
+      o->root = true;
+    } else if (a == "--no-progress" && o->command == "scan") {
+      o->progress = false;
+    } else if (a == "--user-dir" && o->command == "scan") {
+      if (++i >= argc) return false;
+      o->userDir = argv[i];
+      o->hasUserDir = true;
+    } else if (a == "--lib") {
+      if (++i >= argc) return false;
+      o->lib = argv[i];
+    } else if (!a.empty() && a[0] != '-' && o->command == "scan" && !haveFolder) {
+      o->folder = a;
+      haveFolder = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+int RunClean(IBrevoxMgr* mgr, const Options& o) {
+  IFileScanner* scanner = mgr->CreateScanner(static_cast<ENFirstLevelScanType>(o.type), nullptr);
+  if (!scanner) {
+    std::fprintf(stderr, "brevox-probe: no scanner for type %d\n", o.type);
+    return kExitBadArgs;
+  }
+  std::string line;
+  int lineNo = 0;
+  while (std::getline(std::cin, line)) {
+    ++lineNo;
+    if (line.rfind("ITEM\t", 0) != 0) continue;  // BEGIN, END and blank lines pass through a pipe
+    ST_ItemInfo item;
+    ST_BaseData data;
+    std::string error;
+    if (!probe::ParseItem(line, &item, &data, &error)) {
+      std::fprintf(stderr, "brevox-probe: line %d skipped: %s\n", lineNo, error.c_str());
+      continue;
+    }
+    // A progress record names the folder being walked, not something found:
+    // cleaning it would delete what nobody selected.
+    if (item.nSecondType == SECOND_SCAN_NONE) {
+      std::fprintf(stderr, "brevox-probe: line %d skipped: progress record\n", lineNo);
+      continue;
+    }
+    int result = scanner->Clean(&item, o.root);
+    std::cout << "CLEAN\t" << result << '\t' << probe::Escape(data.strPath) << '\n';
+  }
+  mgr->DestroyScanner(scanner);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseArgs(argc, argv, &o)) {
+    Usage();
+    return kExitBadArgs;
+  }
+  std::string libPath = o.lib;
+  if (libPath.empty()) libPath = platform::ExecutableDir() + "/../Frameworks/libBrevoxCore.so";
+
+  SharedLibrary lib(libPath);
+  if (!lib.ok()) {
+    std::fprintf(stderr, "brevox-probe: cannot load %s: %s\n", libPath.c_str(), lib.error().c_str());
+    return kExitNoLibrary;
+  }
+  auto init = reinterpret_cast<PFN_InitFileCleanMgr>(lib.symbol("InitFileCleanMgr"));
+  IBrevoxMgr* mgr = nullptr;
+  if (!init || !init(&mgr) || !mgr) {
+    std::fprintf(stderr, "brevox-probe: %s has no usable InitFileCleanMgr: %s\n", libPath.c_str(),
+                 lib.error().c_str());
+    return kExitNoLibrary;
+  }
+
+  int rc;
+  if (o.command == "clean") {
+    rc = RunClean(mgr, o);
+  } else {
+    PrintingCallback callback(o.progress);
+    IFileScanner* scanner = mgr->CreateScanner(static_cast<ENFirstLevelScanType>(o.type), &callback);
+    if (!scanner) {
+      std::fprintf(stderr, "brevox-probe: no scanner for type %d\n", o.type);
+      return kExitBadArgs;
+    }
+    if (o.hasUserDir) scanner->SetScanUserDir(o.userDir);
+    scanner->Scan(o.root, o.folder);
+    mgr->DestroyScanner(scanner);
+    rc = 0;
+  }
+  std::cout.flush();
+  return rc;
+}

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Set-up, build and run for a fresh Debian 12 machine.
+#
+#   tools/dev.sh run    install what is missing, build, run the program's main job
+#   tools/dev.sh test   install what is missing, build, run every test
+#
+# Environment: BREVOX_JOBS (parallel jobs, default: number of cores),
+# BREVOX_SKIP_SANITIZERS=1 (test: skip the sanitizer builds).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+JOBS="${BREVOX_JOBS:-$(nproc)}"
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config binutils
+  libsqlite3-dev liblog4cpp5-dev libplist-dev uuid-dev libxxhash-dev
+  googletest libgtest-dev libbenchmark-dev
+  qtbase5-dev qttools5-dev-tools
+  xvfb xauth fonts-dejavu-core fonts-noto-cjk
+  e2fsprogs
+)
+
+log() { printf '\n== %s\n' "$*"; }
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if ((${#missing[@]})); then
+    log "installing: ${missing[*]}"
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# build DIR [cmake options...]
+build() {
+  local dir="$1"; shift
+  log "building in ${dir#$ROOT/} $*"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+# ctest_in DIR [ctest options...]
+ctest_in() {
+  local dir="$1"; shift
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 300 "$@")
+}
+
+cmd_run() {
+  install_packages
+  build "$ROOT/build"
+  local bundle="$ROOT/build/Ostrel.app/Contents/MacOS"
+  if [[ -x "$bundle/Ostrel" ]]; then
+    exec "$bundle/Ostrel"
+  fi
+  log "engine dry run over $HOME (nothing is deleted)"
+  exec "$ROOT/tools/probe-summary.sh" "$bundle/brevox-probe" "$HOME"
+}
+
+cmd_test() {
+  install_packages
+  build "$ROOT/build"
+  log "tests"
+  ctest_in "$ROOT/build"
+  if [[ "${BREVOX_SKIP_SANITIZERS:-0}" != 1 ]]; then
+    build "$ROOT/build-asan" -DBREVOX_ASAN=ON -DBREVOX_BUILD_BENCH=OFF
+    log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan"
+    build "$ROOT/build-tsan" -DBREVOX_TSAN=ON -DBREVOX_BUILD_BENCH=OFF
+    log "concurrency tests under ThreadSanitizer"
+    TSAN_OPTIONS=halt_on_error=1 ctest_in "$ROOT/build-tsan" -L concurrency
+  fi
+}
+
+case "${1:-}" in
+  run) cmd_run ;;
+  test) cmd_test ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
