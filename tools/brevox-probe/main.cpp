@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -67,24 +68,51 @@ class SharedLibrary {
   std::string m_error;
 };
 
-// Prints every callback as a line on standard output (scan thread = main thread).
+// Where result lines go. The engine writes its trace lines to standard
+// output; the probe moves those to standard error so that its own standard
+// output carries nothing but result lines.
+FILE* g_out = stdout;
+
+void Emit(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), g_out);
+  std::fputc('\n', g_out);
+}
+
+bool SeparateResultsFromTraces() {
+  int results = ::dup(STDOUT_FILENO);
+  if (results < 0) return false;
+  FILE* out = ::fdopen(results, "w");
+  if (!out) {
+    ::close(results);
+    return false;
+  }
+  std::fflush(stdout);
+  if (::dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+    std::fclose(out);
+    return false;
+  }
+  g_out = out;
+  return true;
+}
+
+// Prints every callback as a line (scan thread = main thread).
 class PrintingCallback : public CCallBack {
  public:
   explicit PrintingCallback(bool withProgress) : m_withProgress(withProgress) {}
   int OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) override {
     switch (type) {
       case CALLBACK_SCAN_BEGIN:
-        std::cout << "BEGIN\n";
+        Emit("BEGIN");
         break;
       case CALLBACK_SCAN_ITEM: {
         auto* item = static_cast<ST_ItemInfo*>(data);
         if (!item) break;
         if (!m_withProgress && item->nSecondType == SECOND_SCAN_NONE) break;
-        std::cout << probe::FormatItem(*item) << '\n';
+        Emit(probe::FormatItem(*item));
         break;
       }
       case CALLBACK_SCAN_END:
-        std::cout << "END\t" << static_cast<long long>(a) << '\t' << static_cast<long long>(b) << '\n';
+        Emit("END\t" + std::to_string(static_cast<long long>(a)) + "\t" + std::to_string(static_cast<long long>(b)));
         break;
     }
     return 0;
@@ -167,7 +195,7 @@ int RunClean(IBrevoxMgr* mgr, const Options& o) {
       continue;
     }
     int result = scanner->Clean(&item, o.root);
-    std::cout << "CLEAN\t" << result << '\t' << probe::Escape(data.strPath) << '\n';
+    Emit("CLEAN\t" + std::to_string(result) + "\t" + probe::Escape(data.strPath));
   }
   mgr->DestroyScanner(scanner);
   return 0;
@@ -180,6 +208,10 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, &o)) {
     Usage();
     return kExitBadArgs;
+  }
+  if (!SeparateResultsFromTraces()) {
+    std::perror("brevox-probe: standard output");
+    return kExitNoLibrary;
   }
   std::string libPath = o.lib;
   if (libPath.empty()) libPath = platform::ExecutableDir() + "/../Frameworks/libBrevoxCore.so";
@@ -212,6 +244,9 @@ int main(int argc, char** argv) {
     mgr->DestroyScanner(scanner);
     rc = 0;
   }
-  std::cout.flush();
+  if (std::fflush(g_out) != 0) {
+    std::perror("brevox-probe: writing results");
+    return 1;
+  }
   return rc;
 }

@@ -1,6 +1,7 @@
 // Owners of POSIX handles, so every early return closes what it opened.
 #pragma once
 
+#include <cerrno>
 #include <dirent.h>
 #include <unistd.h>
 
@@ -29,6 +30,14 @@ class UniqueFd {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = fd;
   }
+  // Closes now and reports the result: on some file systems close() is
+  // where a failed write shows up.
+  bool Close() {
+    if (m_fd < 0) return true;
+    int rc = ::close(m_fd);
+    m_fd = -1;
+    return rc == 0 || errno == EINTR;
+  }
 
  private:
   int m_fd = -1;
@@ -49,6 +58,8 @@ class UniqueDir {
 
   DIR* get() const { return m_dir; }
   explicit operator bool() const { return m_dir != nullptr; }
+
+  static UniqueDir Open(const char* path) { return UniqueDir(::opendir(path)); }
 
   // Takes over fd (closing it on failure) and opens it as a directory stream.
   static UniqueDir FromFd(UniqueFd fd) {

@@ -1,0 +1,318 @@
+#include "util/CheckFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <algorithm>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <platform/Settings.h>
+
+#include "ZxLib.h"
+#include <platform/PosixHandles.h>
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2])); }
+
+// Allocated bytes of the tree below an open folder. Entries are read
+// relative to the folder's descriptor, so no path buffer can overflow and a
+// folder renamed during the walk cannot send it elsewhere.
+long long PhysicalSizeAt(int dirFd, const std::string& folderPath) {
+  UniqueDir dir = UniqueDir::FromFd(UniqueFd(::dup(dirFd)));
+  if (!dir) return 0;
+  long long total = 0;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    if (IsDotOrDotDot(entry->d_name)) continue;
+    if (entry->d_type == DT_LNK) continue;
+    if (entry->d_type == DT_DIR) {
+      UniqueFd child(::openat(::dirfd(dir.get()), entry->d_name,
+                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (child.valid()) total += PhysicalSizeAt(child.get(), folderPath + "/" + entry->d_name);
+      continue;
+    }
+    struct stat st;
+    if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      // An entry that vanished since the listing simply adds nothing.
+      if (errno == ENOENT) continue;
+      std::string sub = folderPath + "/" + entry->d_name;
+      ZXLOG_INFO("stat error subFilePath = %s", sub.c_str());
+      return total;
+    }
+    if (S_ISLNK(st.st_mode)) continue;
+    if (S_ISDIR(st.st_mode)) {  // file systems that do not fill d_type
+      UniqueFd child(::openat(::dirfd(dir.get()), entry->d_name,
+                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (child.valid()) total += PhysicalSizeAt(child.get(), folderPath + "/" + entry->d_name);
+      continue;
+    }
+    // st_blocks counts 512-byte units on Linux whatever the block size.
+    total += static_cast<long long>(st.st_blocks) * 512;
+  }
+  return total;
+}
+
+long long ByteSizeAt(int dirFd) {
+  UniqueDir dir = UniqueDir::FromFd(UniqueFd(::dup(dirFd)));
+  if (!dir) return 0;
+  long long total = 0;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    if (IsDotOrDotDot(entry->d_name)) continue;
+    struct stat st;
+    if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISLNK(st.st_mode)) continue;
+    if (S_ISDIR(st.st_mode)) {
+      UniqueFd child(::openat(::dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (child.valid()) total += ByteSizeAt(child.get());
+    } else {
+      total += st.st_size;
+    }
+  }
+  return total;
+}
+
+// Removes the entry `name` of the open folder dirFd, depth first, never
+// following a link. Returns the first errno met (0 when everything went).
+int RemoveEntryAt(int dirFd, const char* name) {
+  int firstError = 0;
+  auto note = [&](int err) {
+    if (err && !firstError) firstError = err;
+  };
+  UniqueFd fd(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.valid()) {
+    int err = errno;
+    if (err == ENOENT) return 0;
+    if (err == ENOTDIR || err == ELOOP) {  // a file or a link: remove the entry itself
+      if (::unlinkat(dirFd, name, 0) != 0 && errno != ENOENT) return errno;
+      return 0;
+    }
+    // An unreadable folder may still be empty.
+    if (::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
+    return err;
+  }
+  {
+    UniqueDir dir = UniqueDir::FromFd(std::move(fd));
+    if (!dir) return errno;
+    // Collect names first: removing while reading may make readdir skip entries.
+    std::vector<std::string> folders;
+    std::vector<std::string> others;
+    while (struct dirent* entry = ::readdir(dir.get())) {
+      if (IsDotOrDotDot(entry->d_name)) continue;
+      if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)
+        folders.emplace_back(entry->d_name);  // RemoveEntryAt tells folders from the rest safely
+      else
+        others.emplace_back(entry->d_name);
+    }
+    const int here = ::dirfd(dir.get());
+    for (const std::string& other : others)
+      if (::unlinkat(here, other.c_str(), 0) != 0 && errno != ENOENT) note(errno);
+    for (const std::string& folder : folders) note(RemoveEntryAt(here, folder.c_str()));
+  }
+  if (::unlinkat(dirFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) note(errno);
+  return firstError;
+}
+
+struct ProtectedList {
+  std::mutex lock;
+  std::string home;
+  std::string sysroot;
+  bool built = false;
+  std::vector<std::string> entries;
+};
+
+ProtectedList& Protected() {
+  static ProtectedList* list = new ProtectedList();  // lives until exit
+  return *list;
+}
+
+void BuildProtectedList(ProtectedList& list, const std::string& home) {
+  list.entries.clear();
+  // The maker's own backup and support folders, and the user's libraries
+  // that must never be offered for deletion.
+  for (const char* sub : {"/Korvane_Full_Backup", "/Korvane_WhatsApp_Backup", "/Korvane_iCloud_Backup",
+                          "/Library/Application Support/korvane", "/Library/Caches/CloudKit",
+                          "/Library/Caches/CloudKit", "/Library/Application Support/AddressBook",
+                          "/Library/Calendars", "/Library/Reminders", "/Library/CloudStorage",
+                          "/Library/Mobile Documents", "/Pictures", "/.Trash"})
+    list.entries.push_back(home + sub);
+  const std::string homeRoot = platform::SysPath("/home");
+  const bool homeUnderHome = home.compare(0, homeRoot.size() + 1, homeRoot + "/") == 0;
+  for (const char* root : {"/Applications", "/System", "/Users/Shared", "/Library", "/bin", "/cores", "/home",
+                           "/Network", "/net", "/opt", "/private", "/sbin", "/usr", "/Volumes",
+                           // Linux: kernel and device trees (/proc/kcore would read as a huge
+                           // file) and the other mount folders beside /Volumes.
+                           "/proc", "/sys", "/dev", "/run", "/mnt", "/media"}) {
+    // /home is where Linux keeps the users' homes: protecting it would hide
+    // the user's own files from every whole-disk scan.
+    if (std::strcmp(root, "/home") == 0 && homeUnderHome) continue;
+    list.entries.push_back(platform::SysPath(root));
+  }
+}
+
+}  // namespace
+
+std::string CCheckFile::GetFileSuffixName(std::string path, bool withDot) {
+  auto dot = path.rfind('.');
+  if (dot == std::string::npos) return {};
+  return path.substr(withDot ? dot : dot + 1);
+}
+
+bool CCheckFile::CheckFileType(std::string path) {
+  std::string suffix = GetFileSuffixName(path, true);
+  for (const char* kind : {".pages", ".key", ".numbers"})
+    if (ZxLib::StrCompareNoCaseA(suffix, kind) == 0) return true;
+  return false;
+}
+
+bool CCheckFile::CheckFileIsPlist(std::string path) {
+  if (path.find("com.apple.AddressBook.plist") != std::string::npos) return false;
+  return ZxLib::StrCompareNoCaseA(GetFileSuffixName(path, true), ".plist") == 0;
+}
+
+long long CCheckFile::GetFileDirPhycicalSize(std::string folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return 0;
+  return PhysicalSizeAt(fd.get(), folder);
+}
+
+long long CCheckFile::GetFileDirSize(std::string folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return 0;
+  return ByteSizeAt(fd.get());
+}
+
+int CCheckFile::CompareVersion(std::string first, std::string second, int index) {
+  if (ZxLib::StrCompareNoCaseA(first, second) == 0) return 0;
+  std::vector<std::string> a, b;
+  ZxLib::StrSplitA(first, ".", a);
+  ZxLib::StrSplitA(second, ".", b);
+  // A missing component reads as 0, so 1.2 equals 1.2.0 and the loop always
+  // ends after the longer version's last component.
+  const size_t count = std::max(a.size(), b.size());
+  for (size_t i = index < 0 ? 0 : static_cast<size_t>(index); i < count; ++i) {
+    const int x = i < a.size() ? std::atoi(a[i].c_str()) : 0;
+    const int y = i < b.size() ? std::atoi(b[i].c_str()) : 0;
+    if (x > y) return 1;
+    if (x < y) return -1;
+  }
+  return 0;
+}
+
+std::string CCheckFile::GetFileNameByPath(std::string path, bool stripApp) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return path;
+  std::string name = path.substr(slash + 1);
+  if (stripApp) {
+    auto app = name.rfind(".app");
+    if (app != std::string::npos) name.erase(app);
+  }
+  return name;
+}
+
+int CCheckFile::DeleteFile(std::string path, bool isFolder) {
+  return isFolder ? DeleteSpecailDir(path) : DeleteSpecailFile(path);
+}
+
+int CCheckFile::DeleteSpecailFile(std::string path) {
+  ZxLib::PathFormatA(path);
+  errno = 0;
+  if (::remove(path.c_str()) == 0) return 0;
+  if (errno == ENOENT) return 0;
+  return errno ? errno : EIO;
+}
+
+int CCheckFile::DeleteSpecailDir(std::string path) {
+  ZxLib::PathRemoveSlashA(path);
+  if (path.empty()) return ENOENT;
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  if (!S_ISDIR(st.st_mode)) {
+    // A link (or a file) given as a folder is removed itself, never followed.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
+    return 0;
+  }
+  std::string parent = ".";
+  std::string name = path;
+  auto slash = path.rfind('/');
+  if (slash != std::string::npos) {
+    parent = slash == 0 ? "/" : path.substr(0, slash);
+    name = path.substr(slash + 1);
+  }
+  if (name.empty() || name == "." || name == "..") return EINVAL;
+  UniqueFd parentFd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!parentFd.valid()) return errno;
+  int err = RemoveEntryAt(parentFd.get(), name.c_str());
+  if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return 0;
+  return err ? err : ENOTEMPTY;
+}
+
+int CCheckFile::CopyFile(std::string source, std::string destination) {
+  UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in.valid()) return errno;
+  struct stat src, dst;
+  if (::fstat(in.get(), &src) != 0) return errno;
+  // Copying a file onto itself would truncate it before it is read.
+  if (::stat(destination.c_str(), &dst) == 0 && src.st_dev == dst.st_dev && src.st_ino == dst.st_ino) return EINVAL;
+  UniqueFd out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!out.valid()) {
+    // An existing destination that cannot be opened for writing is replaced.
+    if (::unlink(destination.c_str()) != 0) return errno;
+    out.reset(::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!out.valid()) return errno;
+  }
+  char buf[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(in.get(), buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = ::write(out.get(), buf + done, static_cast<size_t>(n - done));
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      done += w;
+    }
+  }
+  if (::close(out.release()) != 0) return errno;
+  return 0;
+}
+
+int CCheckFile::RenameFile(std::string source, std::string destination) {
+  if (::rename(source.c_str(), destination.c_str()) != 0) return errno;
+  return 0;
+}
+
+unsigned int CCheckFile::SwapInt32Data(unsigned int value) {
+  return ((value & 0xff) << 24) | ((value & 0xff00) << 8) | ((value >> 8) & 0xff00) | (value >> 24);
+}
+
+bool CCheckFile::IsIngoreFile(std::string path) {
+  ProtectedList& list = Protected();
+  {
+    const std::string home = platform::HomeDir();
+    const std::string sysroot = platform::SysRoot();
+    std::lock_guard<std::mutex> guard(list.lock);
+    if (!list.built || list.home != home || list.sysroot != sysroot) {
+      BuildProtectedList(list, home);
+      list.home = home;
+      list.sysroot = sysroot;
+      list.built = true;
+    }
+    // A plain prefix test: /Library also covers /Library2.
+    for (const std::string& entry : list.entries)
+      if (path.compare(0, entry.size(), entry) == 0) return true;
+  }
+  return EndsWith(path, ".app");
+}

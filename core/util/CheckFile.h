@@ -1,0 +1,46 @@
+// The engine's static file operations: suffixes and kinds, allocated sizes,
+// version comparison, deletion and copying with an integer result, and the
+// protected locations that whole-disk scans never enter.
+//
+// All operations run on the caller's thread and keep no state between calls
+// except the protected-location list (rebuilt when the home folder or the
+// system root setting changes).
+#pragma once
+
+#include <string>
+
+class CCheckFile {
+ public:
+  // The text from the last "." of the whole path to its end, with or without
+  // the dot; empty when the path has no ".".
+  static std::string GetFileSuffixName(std::string path, bool withDot);
+  // True for the document packages ".pages", ".key", ".numbers" (any case).
+  static bool CheckFileType(std::string path);
+  // True for a ".plist" (any case) other than the address book's own list.
+  static bool CheckFileIsPlist(std::string path);
+  // Allocated size in bytes of everything under the folder (st_blocks x 512
+  // of every non-folder, non-link entry); 0 when it cannot be opened.
+  static long long GetFileDirPhycicalSize(std::string folder);
+  // Sum of the byte lengths of all files of a tree, links skipped.
+  static long long GetFileDirSize(std::string folder);
+  // 1 when the first version is newer, -1 when older, 0 when equal (a
+  // missing component reads as 0). Callers pass index 0.
+  static int CompareVersion(std::string first, std::string second, int index);
+  // The text after the last "/", cut before its last ".app" when asked; the
+  // whole path when it has no "/".
+  static std::string GetFileNameByPath(std::string path, bool stripApp);
+  // Deletes a file or, with isFolder, a folder tree. 0 on success or when the
+  // path does not exist; otherwise a positive errno value.
+  static int DeleteFile(std::string path, bool isFolder);
+  static int DeleteSpecailFile(std::string path);
+  // Removes a tree without ever following a symbolic link: a link is removed
+  // itself, at the top and inside. Goes on past entries that cannot be
+  // removed; 0 when nothing remains, else the first errno value met.
+  static int DeleteSpecailDir(std::string path);
+  // Copies the source's bytes to the destination, replacing it. 0 or errno.
+  static int CopyFile(std::string source, std::string destination);
+  static int RenameFile(std::string source, std::string destination);
+  static unsigned int SwapInt32Data(unsigned int value);
+  // True for a path in a protected location or naming an application bundle.
+  static bool IsIngoreFile(std::string path);
+};

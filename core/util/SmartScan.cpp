@@ -1,0 +1,230 @@
+#include "util/SmartScan.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <platform/FileInfo.h>
+
+#include "BrevoxCore/ScanRecords.h"
+#include "ZxLib.h"
+#include "util/CheckFile.h"
+#include <platform/PosixHandles.h>
+
+namespace {
+
+std::string Lower(std::string text) {
+  ZxLib::StrToLower(text);
+  return text;
+}
+
+bool StartsWith(const std::string& text, const std::string& head) {
+  return text.size() >= head.size() && text.compare(0, head.size(), head) == 0;
+}
+
+bool EndsWithNoCase(const std::string& text, const char* tail) {
+  const size_t n = std::char_traits<char>::length(tail);
+  if (text.size() < n) return false;
+  return ZxLib::StrCompareNoCaseA(text.substr(text.size() - n), tail) == 0;
+}
+
+std::string Normalise(std::string path) {
+  ZxLib::PathFormatA(path);
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+CSmartScan::CSmartScan() = default;
+
+CSmartScan::CSmartScan(bool noDirSize) : m_bNoDirSize(noDirSize) {}
+
+CSmartScan::~CSmartScan() = default;
+
+void CSmartScan::SetCallback(ISmartScanCallback* callback) { m_fn = callback; }
+
+void CSmartScan::SetCanclePtr(std::atomic<bool>* cancel) { m_pCancle = cancel; }
+
+bool CSmartScan::IsCancle() const { return m_pCancle && m_pCancle->load(std::memory_order_relaxed); }
+
+bool CSmartScan::AddScanDir(std::string path, int subType, int level) {
+  return AddScanDirImp(std::move(path), subType, level, true);
+}
+
+bool CSmartScan::OnlyAddScanDir(std::string path, int level) { return AddScanDirImp(std::move(path), -1, level, false); }
+
+bool CSmartScan::AddScanDirImp(std::string path, int subType, int level, bool typed) {
+  if (!ZxLib::PathExistA(path)) {
+    DbgPrintA("WARN: search dir [%s] not exist!\n", path.c_str());
+    return false;
+  }
+  path = Normalise(path);
+  const std::string key = Lower(path);
+  if (typed) {
+    // Counted for sub-type lookups even when the range itself is refused below.
+    std::vector<std::string>& roots = m_mapTypeRoots[subType];
+    roots.push_back(key);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+  }
+  // Nesting is a text-prefix test, not a path-component one: /a/b holds /a/bc.
+  for (auto it = m_vecScanRange.begin(); it != m_vecScanRange.end();) {
+    const std::string existing = Lower(it->strPath);
+    if (StartsWith(key, existing)) {
+      DbgPrintA("WARN:该搜索路径[%s]已存在于[%s]中!\n", path.c_str(), it->strPath.c_str());
+      return false;
+    }
+    if (StartsWith(existing, key)) {
+      DbgPrintA("WARN:移除搜索路径:%s,使用新的搜索路径:%s!\n", it->strPath.c_str(), path.c_str());
+      it = m_vecScanRange.erase(it);
+      continue;
+    }
+    ++it;
+  }
+  m_vecScanRange.emplace_back(path, level);
+  return true;
+}
+
+bool CSmartScan::AddIgnoreDir(std::string path) {
+  if (!ZxLib::PathExistA(path)) {
+    DbgPrintA("WARN: search dir [%s] not exist!\n", path.c_str());
+    return false;
+  }
+  const std::string key = Lower(Normalise(path));
+  for (auto it = m_vecIgnoreDir.begin(); it != m_vecIgnoreDir.end();) {
+    if (key.find(*it) != std::string::npos) {
+      DbgPrintA("WARN:该搜索路径[%s]已存在于[%s]中!\n", key.c_str(), it->c_str());
+      return false;
+    }
+    if (it->find(key) != std::string::npos) {
+      DbgPrintA("WARN:移除搜索路径:%s,使用新的搜索路径:%s!\n", it->c_str(), key.c_str());
+      it = m_vecIgnoreDir.erase(it);
+      continue;
+    }
+    ++it;
+  }
+  m_vecIgnoreDir.push_back(key);
+  return true;
+}
+
+bool CSmartScan::Scan() {
+  DbgAssertExA(m_fn != NULL, "ERR:you need set callback!");
+  if (m_vecScanRange.empty()) {
+    DbgPrintA("ERR: empty scan dirs!\n");
+    return false;
+  }
+  DbgPrintA("---------dump user config path----------...\n");
+  for (const auto& typeRoots : m_mapTypeRoots)
+    for (const std::string& root : typeRoots.second) DbgPrintA("=> %s\n", root.c_str());
+  DbgPrintA("\n------dump search path...-----\n");
+  for (const ST_ScanRangeItem& range : m_vecScanRange) DbgPrintA("[level:%d][%s]\n", range.nLevel, range.strPath.c_str());
+  if (!m_vecIgnoreDir.empty()) {
+    DbgPrintA("\n------dump skip search path...-----\n");
+    for (const std::string& skip : m_vecIgnoreDir) DbgPrintA("skip:[%s]\n", skip.c_str());
+  }
+  DbgPrintA("\n CSmartScan()...\n");
+
+  for (const ST_ScanRangeItem& range : m_vecScanRange) {
+    if (IsCancle()) return false;
+    ScanDir(range, 0);
+  }
+  // A cancel that arrived during the last range still makes the walk incomplete.
+  return !IsCancle();
+}
+
+void CSmartScan::ScanDir(const ST_ScanRangeItem& range, int depth) {
+  UniqueFd fd(::open(range.strPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return;
+  ScanDirAt(fd.release(), range.strPath, range.nLevel, depth);
+}
+
+int CSmartScan::ParseFileSubType(const std::string& folder) const {
+  const std::string key = Lower(folder);
+  int result = -1;
+  size_t best = 0;
+  for (const auto& typeRoots : m_mapTypeRoots) {  // ascending sub-type: ties keep the smaller
+    const std::vector<std::string>& roots = typeRoots.second;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {  // longest first
+      if (StartsWith(key, *it)) {
+        if (it->size() > best) {
+          best = it->size();
+          result = typeRoots.first;
+        }
+        break;
+      }
+    }
+  }
+  return result;
+}
+
+bool CSmartScan::IsIgnored(const std::string& lowerPath) const {
+  for (const std::string& skip : m_vecIgnoreDir)
+    if (lowerPath.find(skip) != std::string::npos) return true;
+  return false;
+}
+
+void CSmartScan::CheckScanFile(ST_BaseData* data, int* subType) const {
+  if (!data->bIsDir) {
+    if (*subType == -1 && data->strPath.size() >= 4) {
+      if (EndsWithNoCase(data->strPath, ".pkg")) return;
+      if (EndsWithNoCase(data->strPath, ".dmg")) *subType = 2028;  // THIRD_SCAN_UNUSED_DISK_IMAGES
+    }
+    return;
+  }
+  if (*subType != -1 && !m_bNoDirSize) data->llSize = CCheckFile::GetFileDirPhycicalSize(data->strPath);
+}
+
+// Lists one folder, given as an open descriptor that this call takes over.
+// Entries are read relative to it, so a folder swapped for a link during the
+// walk is never followed.
+void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, int depth) {
+  UniqueFd owned(folderFd);
+  if (level != -1 && depth > level) return;
+  UniqueDir dir = UniqueDir::FromFd(std::move(owned));
+  if (!dir) return;
+  const int here = ::dirfd(dir.get());
+  // Every entry of this folder lies under the same roots.
+  const int folderSubType = ParseFileSubType(folder);
+
+  while (!IsCancle()) {
+    errno = 0;
+    struct dirent* entry = ::readdir(dir.get());
+    if (!entry) break;
+    const char* name = entry->d_name;
+    if (!std::strcmp(name, ".") || !std::strcmp(name, "..") || !std::strcmp(name, ".DS_Store") ||
+        !std::strcmp(name, "$RECYCLE.BIN"))
+      continue;
+    if (entry->d_type == DT_LNK) continue;
+    struct stat st;
+    // An entry that vanished since the listing is passed over.
+    if (::fstatat(here, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISLNK(st.st_mode)) continue;
+
+    std::string fullPath = folder;
+    fullPath += '/';
+    fullPath += name;
+    const bool isDir = S_ISDIR(st.st_mode);
+    if (isDir && !m_vecIgnoreDir.empty() && IsIgnored(Lower(fullPath))) {
+      DbgPrintA("Skip dir:[%s]\n", fullPath.c_str());
+      continue;
+    }
+    if (!m_fn) continue;
+
+    ST_BaseData data;
+    data.bIsDir = isDir;
+    // Allocated bytes: st_blocks counts 512-byte units on Linux.
+    data.llSize = isDir ? 0 : static_cast<long long>(st.st_blocks) * 512;
+    data.strPath = fullPath;
+    int subType = folderSubType;
+    CheckScanFile(&data, &subType);
+    if (subType == 2026 && platform::IsHiddenName(name)) continue;  // THIRD_SCAN_DOWNLOADS hides hidden files
+    const bool descend = m_fn->OnSmartScanCallback(subType, &data);
+    if (descend && isDir) {
+      int child = ::openat(here, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (child >= 0) ScanDirAt(child, fullPath, level, depth + 1);
+    }
+  }
+}

@@ -1,0 +1,80 @@
+// CSmartScan: the single-threaded folder walker of the junk, plug-in, Mail
+// and Photos scanners. A scanner registers root folders (ranges with a depth
+// limit), ties roots to sub-type numbers, registers folders to skip and
+// walks; every entry goes to the scanner's ISmartScanCallback, whose answer
+// decides whether a folder is entered.
+//
+// Paths keep the case the file system gives them: they are opened and
+// reported as registered and listed. Lower-cased copies serve only for
+// comparisons (range nesting, sub-type lookup, skipped folders, suffixes).
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <vector>
+
+// Receiver of walked entries. data points at an ST_BaseData valid only for
+// the call. Return true to have the walker enter a folder (ignored for files).
+class ISmartScanCallback {
+ public:
+  virtual bool OnSmartScanCallback(int subType, void* data) = 0;
+
+ protected:
+  ~ISmartScanCallback() = default;
+};
+
+struct ST_ScanRangeItem {
+  std::string strPath;  // normalised root folder, without trailing slash
+  int nLevel = -1;      // -1 unlimited; else entries down to nLevel folders below the root
+  ST_ScanRangeItem() = default;
+  ST_ScanRangeItem(std::string path, int level) : strPath(std::move(path)), nLevel(level) {}
+};
+
+struct ST_BaseData;
+
+class CSmartScan {
+ public:
+  CSmartScan();
+  // noDirSize: do not compute folder sizes (the plug-in scanner's choice).
+  explicit CSmartScan(bool noDirSize);
+  ~CSmartScan();
+  CSmartScan(const CSmartScan&) = delete;
+  CSmartScan& operator=(const CSmartScan&) = delete;
+
+  void SetCallback(ISmartScanCallback* callback);
+  // The owning scanner's flag; set from another thread, read between entries.
+  void SetCanclePtr(std::atomic<bool>* cancel);
+  bool IsCancle() const;
+
+  // Registers a range whose entries resolve to subType (and the root itself
+  // as a root of that sub-type, even when the range is refused as nested).
+  bool AddScanDir(std::string path, int subType, int level);
+  // Registers a range without a sub-type.
+  bool OnlyAddScanDir(std::string path, int level);
+  // Registers a folder to skip (matched as a case-insensitive substring of
+  // every folder's full path).
+  bool AddIgnoreDir(std::string path);
+
+  // Walks every range; true when all were walked, false when there was
+  // nothing to walk or the walk was cancelled (also during the last range).
+  bool Scan();
+
+  // For tests and reports.
+  const std::vector<ST_ScanRangeItem>& GetScanRanges() const { return m_vecScanRange; }
+  int ParseFileSubType(const std::string& folder) const;
+
+ private:
+  bool AddScanDirImp(std::string path, int subType, int level, bool typed);
+  void ScanDir(const ST_ScanRangeItem& range, int depth);
+  void ScanDirAt(int folderFd, const std::string& folder, int level, int depth);
+  void CheckScanFile(ST_BaseData* data, int* subType) const;
+  bool IsIgnored(const std::string& lowerPath) const;
+
+  std::atomic<bool>* m_pCancle = nullptr;
+  std::map<int, std::vector<std::string>> m_mapTypeRoots;  // lower-cased, shortest first
+  std::vector<ST_ScanRangeItem> m_vecScanRange;
+  ISmartScanCallback* m_fn = nullptr;  // not owned
+  std::vector<std::string> m_vecIgnoreDir;  // lower-cased
+  bool m_bNoDirSize = false;
+};

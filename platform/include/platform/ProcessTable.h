@@ -1,0 +1,43 @@
+// The running processes, read from /proc.
+//
+// The engine asks whether a program such as a browser is running before it
+// cleans that program's files, and it must match the program by its exact
+// executable name: "Safari" must not match a helper named "SafariAgent", and
+// the match is case-sensitive. Thread-safe: every call reads /proc afresh and
+// keeps no state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ProcessInfo {
+  int pid = 0;
+  // Target of /proc/PID/exe without the kernel's " (deleted)" mark; empty
+  // when the link cannot be read (another user's process when not root, a
+  // kernel thread).
+  std::string exePath;
+  // Text after the last "/" of exePath; empty when exePath is.
+  std::string exeName;
+  // /proc/PID/comm without its newline: the kernel's short command name, set
+  // at exec from the first 15 bytes of the executable's file name (a process
+  // may change it later). Newer kernels show longer names for their own
+  // worker threads only.
+  std::string shortName;
+};
+
+// One entry per process (not per thread). A process that exits while it is
+// being read is left out.
+std::vector<ProcessInfo> ListProcesses();
+
+// True when some process's exeName equals name exactly (case and length).
+// An empty name is never running.
+bool IsExecutableRunning(const std::string& name);
+
+// True when some process's shortName equals name exactly. Use it for
+// processes whose executable cannot be read; names longer than 15 bytes
+// never match, since the kernel keeps only the first 15.
+bool IsShortNameRunning(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+// Property lists (binary and XML) through libplist.
+//
+// The junk scanner judges a preference file broken when it cannot be loaded
+// as a dictionary, but a file it may not read counts as healthy; so Load
+// tells those outcomes apart. Saving is atomic: a reader (or a crash) sees
+// either the old file or the new one, never a half-written file.
+//
+// A PlistDocument is used by one thread at a time; separate documents may be
+// used on separate threads.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <plist/plist.h>
+
+namespace platform {
+
+enum class PlistError {
+  None,
+  NotFound,       // the path or one of its folders does not exist
+  NoPermission,   // EPERM or EACCES
+  NotDictionary,  // parsed, but the top level is not a dictionary
+  Malformed,      // not a property list (an empty file included)
+  IoError,        // any other failure to read or write, a file over the size cap
+};
+
+// Short English text for logs ("not found", "malformed", ...); never null.
+const char* PlistErrorText(PlistError error);
+
+// Files larger than this are refused with IoError rather than read into memory.
+inline constexpr int64_t kPlistMaxFileBytes = 64LL * 1024 * 1024;
+
+// Owns one plist_t tree. Key paths name nested dictionaries from the top
+// level: {"NSWindow", "Frame"} is key "Frame" of the dictionary under key
+// "NSWindow"; an empty key path names the top level itself.
+class PlistDocument {
+ public:
+  PlistDocument() = default;
+  ~PlistDocument();
+  PlistDocument(PlistDocument&& other) noexcept;
+  PlistDocument& operator=(PlistDocument&& other) noexcept;
+  PlistDocument(const PlistDocument&) = delete;
+  PlistDocument& operator=(const PlistDocument&) = delete;
+
+  // An empty top-level dictionary, ready for the setters.
+  static PlistDocument NewDictionary();
+
+  // Reads and parses the file (binary or XML, told apart by its content).
+  // On success replaces the current tree; on failure the document is left
+  // empty (Root() null).
+  PlistError Load(const std::string& path, bool requireDictionary = true);
+
+  // Whether the last loaded file was in binary form (false for XML and for
+  // documents that were not loaded from a file).
+  bool IsBinary() const { return m_binary; }
+  // The tree, still owned by this document; null when empty.
+  plist_t Root() const { return m_root; }
+
+  // Typed reads; nullopt when a key is missing, a step of the path is not a
+  // dictionary, or the value has another type.
+  std::optional<std::string> GetString(const std::vector<std::string>& keyPath) const;
+  // Integers that fit in int64_t; larger unsigned values give nullopt.
+  std::optional<int64_t> GetInt(const std::vector<std::string>& keyPath) const;
+  std::optional<bool> GetBool(const std::vector<std::string>& keyPath) const;
+  std::optional<double> GetReal(const std::vector<std::string>& keyPath) const;
+  // A date value as whole seconds since 1970 (rounded down).
+  std::optional<int64_t> GetDateUnix(const std::vector<std::string>& keyPath) const;
+  // Keys of the dictionary at keyPath in document order; empty when there
+  // is none there.
+  std::vector<std::string> Keys(const std::vector<std::string>& keyPath) const;
+
+  // Writes a value, creating missing intermediate dictionaries. False (and
+  // nothing changed) when the key path is empty, the top level is not a
+  // dictionary, or a step of the path exists but is not a dictionary.
+  bool SetString(const std::vector<std::string>& keyPath, const std::string& value);
+  bool SetInt(const std::vector<std::string>& keyPath, int64_t value);
+  bool SetBool(const std::vector<std::string>& keyPath, bool value);
+  // Removes the value at keyPath; false when there is none.
+  bool Remove(const std::vector<std::string>& keyPath);
+
+  // Writes the tree to path atomically (temporary file in the same folder,
+  // fsync, rename). An existing file keeps its mode and owner; a new file
+  // gets mode 0644. A symbolic link at path is replaced by the new file. On
+  // failure the original is untouched and no temporary file remains.
+  // Saving an empty document gives Malformed.
+  PlistError SaveAtomic(const std::string& path, bool binary) const;
+
+  // The tree as XML text, for logs and tests; empty for an empty document.
+  std::string ToXml() const;
+
+ private:
+  explicit PlistDocument(plist_t root) : m_root(root) {}
+  void Reset();
+  plist_t Find(const std::vector<std::string>& keyPath) const;
+  bool Set(const std::vector<std::string>& keyPath, plist_t value);
+
+  plist_t m_root = nullptr;
+  bool m_binary = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/ProcessTable.h"
+
+#include "platform/PosixHandles.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool IsPidName(const char* name) {
+  if (!*name) return false;
+  for (const char* p = name; *p; ++p)
+    if (*p < '0' || *p > '9') return false;
+  return true;
+}
+
+// Target of <pid>/exe relative to /proc; empty when it cannot be read.
+std::string ReadExeLink(int procFd, const std::string& pid) {
+  std::string link = pid + "/exe";
+  // Paths longer than PATH_MAX are possible; grow until the target fits.
+  for (size_t size = 4096; size <= 65536; size *= 2) {
+    std::string buf(size, '\0');
+    ssize_t n = readlinkat(procFd, link.c_str(), buf.data(), buf.size());
+    if (n < 0) return {};
+    if (static_cast<size_t>(n) < buf.size()) {
+      buf.resize(static_cast<size_t>(n));
+      // The kernel marks an executable that was unlinked while running.
+      static const std::string kDeleted = " (deleted)";
+      if (buf.size() > kDeleted.size() && buf.compare(buf.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0)
+        buf.resize(buf.size() - kDeleted.size());
+      return buf;
+    }
+  }
+  return {};
+}
+
+// <pid>/comm without its newline; false when the process is gone.
+bool ReadShortName(int procFd, const std::string& pid, std::string* name) {
+  UniqueFd fd(openat(procFd, (pid + "/comm").c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return false;
+  char buf[64];  // comm is at most 16 bytes with its newline
+  ssize_t n;
+  do {
+    n = read(fd.get(), buf, sizeof buf);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) return false;
+  name->assign(buf, static_cast<size_t>(n));
+  if (!name->empty() && name->back() == '\n') name->pop_back();
+  return true;
+}
+
+}  // namespace
+
+std::vector<ProcessInfo> ListProcesses() {
+  std::vector<ProcessInfo> result;
+  try {
+    UniqueDir proc = UniqueDir::Open("/proc");
+    if (!proc.get()) return result;
+    int procFd = dirfd(proc.get());
+    while (struct dirent* entry = readdir(proc.get())) {
+      if (!IsPidName(entry->d_name)) continue;
+      ProcessInfo info;
+      info.pid = std::stoi(entry->d_name);
+      const std::string pid = entry->d_name;
+      // The exe link is read first: when it fails because the process just
+      // exited, the comm read below fails too and the entry is dropped, while
+      // a link that is merely unreadable (permission, kernel thread) keeps the
+      // entry with an empty path.
+      info.exePath = ReadExeLink(procFd, pid);
+      if (!ReadShortName(procFd, pid, &info.shortName)) continue;
+      size_t slash = info.exePath.rfind('/');
+      info.exeName = slash == std::string::npos ? info.exePath : info.exePath.substr(slash + 1);
+      result.push_back(std::move(info));
+    }
+  } catch (const std::exception&) {
+    // Out of memory (or a pid beyond int): report what was read so far.
+  }
+  return result;
+}
+
+bool IsExecutableRunning(const std::string& name) {
+  if (name.empty()) return false;
+  for (const ProcessInfo& p : ListProcesses())
+    if (p.exeName == name) return true;
+  return false;
+}
+
+bool IsShortNameRunning(const std::string& name) {
+  if (name.empty()) return false;
+  for (const ProcessInfo& p : ListProcesses())
+    if (p.shortName == name) return true;
+  return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,252 @@
+// File utilities: what a scan reports (kinds, sizes, names) and what a clean
+// deletes must be exactly right.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <platform/Settings.h>
+
+#include "TestEnv.h"
+#include "util/CheckFile.h"
+#include "util/SystemUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(CheckFileTest, NamesAndSuffixes) {
+  struct Case {
+    const char* path;
+    bool withDot;
+    const char* expected;
+  } suffixes[] = {{"/a.b/file", false, "b/file"}, {"/x/y", false, ""}, {"/x/y", true, ""},
+                  {"/x/a.tar.gz", true, ".gz"},   {"/x/a.", false, ""}};
+  for (const Case& c : suffixes) EXPECT_EQ(CCheckFile::GetFileSuffixName(c.path, c.withDot), c.expected) << c.path;
+
+  struct NameCase {
+    const char* path;
+    bool strip;
+    const char* expected;
+  } names[] = {{"/Applications/Foo.app", true, "Foo"}, {"/x/Foo.application", true, "Foo"}, {"Foo.app", true, "Foo.app"},
+               {"/a/b.plugin", false, "b.plugin"},     {"/x/", false, ""}};
+  for (const NameCase& c : names) EXPECT_EQ(CCheckFile::GetFileNameByPath(c.path, c.strip), c.expected) << c.path;
+
+  EXPECT_TRUE(CCheckFile::CheckFileType("/x/Report.PAGES"));
+  EXPECT_TRUE(CCheckFile::CheckFileType("/x/a.numbers"));
+  EXPECT_FALSE(CCheckFile::CheckFileType("/x/report.pages.zip"));
+  EXPECT_FALSE(CCheckFile::CheckFileIsPlist("/x/com.apple.AddressBook.plist"));
+  EXPECT_TRUE(CCheckFile::CheckFileIsPlist("/x/A.PLIST"));
+  EXPECT_FALSE(CCheckFile::CheckFileIsPlist("/x/a.plist.bak"));
+
+  EXPECT_EQ(GetFileExtents("/x/a.b/c.txt"), "txt");
+  EXPECT_EQ(GetFileExtents("/x/abc"), "");
+  EXPECT_EQ(GetFileExtents("/x/abc."), "");
+  EXPECT_EQ(CCheckFile::SwapInt32Data(0x11223344u), 0x44332211u);
+}
+
+TEST(CheckFileTest, CompareVersionAlwaysEnds) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int expected;
+  } cases[] = {{"2.0", "10.0", -1}, {"1.2.3", "1.2.4", -1}, {"1.10", "1.9", 1}, {"1.2b", "1.2", 0},
+               {"1.2", "1.2.1", -1}, {"1.2.1", "1.2", 1},   {"3.1", "3.01", 0}, {"ABC", "abc", 0},
+               {"", "1", -1},        {"1.0.0.0.0", "1", 0}, {"x", "y", 0}};
+  for (const Case& c : cases) EXPECT_EQ(CCheckFile::CompareVersion(c.a, c.b, 0), c.expected) << c.a << " vs " << c.b;
+}
+
+TEST(CheckFileTest, FileKindsAndSizeTexts) {
+  struct Kind {
+    const char* suffix;
+    int kind;
+  } kinds[] = {{"jpg", 1020}, {"HEIC", 1020}, {"jpeg", 1025}, {"", 1025},  {"7z", 1024},  {"7Z", 1024},
+               {"bz2", 1024}, {"gz", 1025},   {"plist", 1021}, {"mkv", 1023}, {"m4b", 1022}, {"TaX", 1021}};
+  for (const Kind& k : kinds) EXPECT_EQ(GetFileTypeBySuffix(k.suffix), k.kind) << k.suffix;
+
+  struct Size {
+    long long bytes;
+    const char* text;
+  } sizes[] = {{0, "0B"},           {1023, "1023B"},        {1024, "2 KB"},          {1500, "2 KB"},
+               {1048575, "1024 KB"}, {1048576, "1 MB"},     {1073741823, "1023 MB"}, {1073741824, "1.00 GB"},
+               {5LL << 40, "5120.00 GB"}};
+  for (const Size& s : sizes) EXPECT_EQ(FormatFileSize(s.bytes), s.text) << s.bytes;
+}
+
+TEST(CheckFileTest, ProtectedLocations) {
+  testenv::FixtureEnv env;
+  platform::SetSysRoot("");
+  platform::SetHomeDir("/Users/x");
+  struct Case {
+    const char* path;
+    bool protectedPath;
+  } cases[] = {
+      {"/Library/Caches", true},          {"/usr/local", true},        {"/Volumes/Data/x", true},
+      {"/Users/x/Pictures/a.jpg", true},  {"/Users/x/.Trash", true},   {"/Applications.txt", true},
+      {"/Users/x/Desktop/Some.app", true}, {"/usrlocal", true},        {"/Users/x/Documents", false},
+      {"/Users/x/Library/Caches", false}, {"/ab", false},              {"/proc/kcore", true},
+      {"/sys/kernel", true},              {"/dev/sda", true},          {"/run/user/0", true},
+      {"/mnt/disk", true},                {"/media/usb", true},        {"/home/other/big.iso", true},
+      {"/Users/x/Library/Calendars/c", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CCheckFile::IsIngoreFile(c.path), c.protectedPath) << c.path;
+
+  // A home under /home leaves /home open: it is where the user's files are.
+  platform::SetHomeDir("/home/tester");
+  EXPECT_FALSE(CCheckFile::IsIngoreFile("/home/tester/Videos/big.mkv"));
+  EXPECT_TRUE(CCheckFile::IsIngoreFile("/home/tester/Pictures/a.png"));
+
+  // Every system entry resolves under the system root.
+  platform::SetSysRoot("/fixture/root");
+  EXPECT_TRUE(CCheckFile::IsIngoreFile("/fixture/root/Library/x"));
+  EXPECT_TRUE(CCheckFile::IsIngoreFile("/fixture/root/proc/kcore"));
+  EXPECT_FALSE(CCheckFile::IsIngoreFile("/Library/x"));
+}
+
+// Independent sum of st_blocks x 512 over every non-folder, non-link entry.
+long long ExpectedAllocated(const std::string& root) {
+  long long total = 0;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    struct stat st;
+    if (lstat(it->path().c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)) continue;
+    total += static_cast<long long>(st.st_blocks) * 512;
+  }
+  return total;
+}
+
+TEST(CheckFileTest, AllocatedSizeOfATree) {
+  testenv::TempDir dir;
+  const std::string root = dir.path() + "/Tree";
+  testenv::WriteFile(root + "/a.txt", std::string(10000, 'a'));
+  testenv::WriteFile(root + "/Sub/Deeper/b.bin", std::string(70000, 'b'));
+  testenv::WriteFile(root + "/Sub/c", "c");
+  {
+    // Sparse: 100 MiB long, one byte written.
+    int fd = open((root + "/Sub/sparse.img").c_str(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, 100 << 20), 0);
+    ASSERT_EQ(pwrite(fd, "x", 1, 50 << 20), 1);
+    close(fd);
+  }
+  testenv::MakeDirs(dir.path() + "/Outside");
+  testenv::WriteFile(dir.path() + "/Outside/huge", std::string(200000, 'h'));
+  ASSERT_EQ(symlink((dir.path() + "/Outside").c_str(), (root + "/link-to-outside").c_str()), 0);
+  ASSERT_EQ(symlink((dir.path() + "/Outside/huge").c_str(), (root + "/Sub/file-link").c_str()), 0);
+
+  const long long expected = ExpectedAllocated(root);
+  EXPECT_GT(expected, 0);
+  EXPECT_LT(expected, 100 << 20) << "the sparse file counts its allocation, not its length";
+  EXPECT_EQ(CCheckFile::GetFileDirPhycicalSize(root), expected);
+  EXPECT_EQ(CCheckFile::GetFileDirPhycicalSize(dir.path() + "/missing"), 0);
+  EXPECT_EQ(CreateScanFileInfo(root, true).llSize, expected);
+  EXPECT_EQ(CreateScanFileInfo(root + "/a.txt", false).llSize, 10000);
+}
+
+TEST(CheckFileTest, DeleteResults) {
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/missing", false), 0);
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/missing", true), 0);
+
+  testenv::WriteFile(d + "/Full/x", "x");
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/Full", false), ENOTEMPTY) << "the file branch removes no tree";
+  EXPECT_TRUE(testenv::Exists(d + "/Full/x"));
+
+  testenv::WriteFile(d + "/Tree/A/B/c.txt", "c");
+  testenv::WriteFile(d + "/Tree/.hidden", "h");
+  testenv::MakeDirs(d + "/Tree/Empty");
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/Tree/", true), 0);
+  EXPECT_FALSE(testenv::Exists(d + "/Tree"));
+
+  testenv::WriteFile(d + "/f.txt", "f");
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "//f.txt", false), 0);
+  EXPECT_FALSE(testenv::Exists(d + "/f.txt"));
+}
+
+TEST(CheckFileTest, TreeDeletionNeverFollowsLinks) {
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  testenv::WriteFile(d + "/Precious/keep.txt", "keep");
+  testenv::WriteFile(d + "/Junk/a.txt", "a");
+  ASSERT_EQ(symlink((d + "/Precious").c_str(), (d + "/Junk/link-to-folder").c_str()), 0);
+  ASSERT_EQ(symlink((d + "/Precious/keep.txt").c_str(), (d + "/Junk/link-to-file").c_str()), 0);
+  ASSERT_EQ(symlink((d + "/Precious").c_str(), (d + "/TopLink").c_str()), 0);
+
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/Junk", true), 0);
+  EXPECT_FALSE(testenv::Exists(d + "/Junk"));
+  EXPECT_EQ(testenv::ReadFile(d + "/Precious/keep.txt"), "keep");
+
+  // A link given as the folder is removed itself.
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/TopLink", true), 0);
+  EXPECT_FALSE(testenv::Exists(d + "/TopLink"));
+  EXPECT_EQ(testenv::ReadFile(d + "/Precious/keep.txt"), "keep");
+}
+
+TEST(CheckFileTest, UndeletableEntryFailsAndTheRestGoes) {
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  testenv::WriteFile(d + "/Tree/locked.txt", "l");
+  testenv::WriteFile(d + "/Tree/Sub/free.txt", "f");
+  int status = -1;
+  testenv::RunCommand("chattr +i '" + d + "/Tree/locked.txt' 2>/dev/null", &status);
+  if (status != 0) GTEST_SKIP() << "file system refuses the immutable flag";
+  int result = CCheckFile::DeleteFile(d + "/Tree", true);
+  int fileResult = CCheckFile::DeleteFile(d + "/Tree/locked.txt", false);
+  testenv::RunCommand("chattr -i '" + d + "/Tree/locked.txt'");
+  EXPECT_EQ(result, EPERM);
+  EXPECT_EQ(fileResult, EPERM);
+  EXPECT_TRUE(testenv::Exists(d + "/Tree/locked.txt"));
+  EXPECT_FALSE(testenv::Exists(d + "/Tree/Sub")) << "goes on past what cannot be removed";
+}
+
+TEST(CheckFileTest, CopyReplacesAndNeverTruncatesItsSource) {
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  std::string big(200000, 'q');
+  testenv::WriteFile(d + "/src", big);
+  testenv::WriteFile(d + "/dst", "old content that is longer than nothing");
+  EXPECT_EQ(CCheckFile::CopyFile(d + "/src", d + "/dst"), 0);
+  EXPECT_EQ(testenv::ReadFile(d + "/dst"), big);
+  EXPECT_EQ(CCheckFile::CopyFile(d + "/src", d + "/src"), EINVAL);
+  EXPECT_EQ(testenv::ReadFile(d + "/src"), big);
+  EXPECT_EQ(CCheckFile::CopyFile(d + "/missing", d + "/dst2"), ENOENT);
+  EXPECT_FALSE(testenv::Exists(d + "/dst2"));
+}
+
+TEST(CheckFileTest, PropertyListHealth) {
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  testenv::WriteFile(d + "/good.plist",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>k</key>"
+                     "<string>v</string></dict></plist>\n");
+  testenv::WriteFile(d + "/array.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>");
+  testenv::WriteFile(d + "/broken.plist", "\x01\x02 not a property list");
+  testenv::WriteFile(d + "/com.apple.AddressBook.plist", "garbage");
+  testenv::WriteFile(d + "/notes.txt", "garbage");
+  struct Case {
+    const char* name;
+    bool ok;
+  } cases[] = {{"good.plist", true},  {"array.plist", false}, {"broken.plist", false},
+               {"com.apple.AddressBook.plist", true}, {"notes.txt", true}};
+  for (const Case& c : cases) EXPECT_EQ(CheckPlistFileIsOK((d + "/" + c.name).c_str()), c.ok) << c.name;
+}
+
+TEST(CheckFileTest, FileTimes) {
+  testenv::TempDir dir;
+  const std::string path = dir.path() + "/t";
+  testenv::WriteFile(path, "t");
+  long seconds = -1;
+  std::string text = GetFileBirthTime(path, &seconds);
+  EXPECT_EQ(text.size(), 19u) << text;
+  EXPECT_NEAR(static_cast<double>(seconds), static_cast<double>(time(nullptr)), 120.0);
+  long untouched = 7;
+  EXPECT_EQ(GetFileModifyTime(dir.path() + "/missing", &untouched), "");
+  EXPECT_EQ(untouched, 7);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The browser scanners skip their work while the browser runs, so a wrong
+// answer here either deletes files of a running browser or never cleans.
+// The tests run copies of sleep under chosen names; each name carries this
+// test's pid so that parallel test processes never see each other's copies.
+#include <gtest/gtest.h>
+
+#include <platform/ProcessTable.h>
+
+#include <TestEnv.h>
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SleepBinary() {
+  for (const char* p : {"/bin/sleep", "/usr/bin/sleep"})
+    if (access(p, X_OK) == 0) return p;
+  return {};
+}
+
+// A copy of sleep running under a chosen file name; killed and reaped when
+// the object goes, so a failed assertion leaves no process behind.
+class NamedSleeper {
+ public:
+  NamedSleeper(const std::string& dir, const std::string& name) : m_path(dir + "/" + name) {
+    fs::copy_file(SleepBinary(), m_path, fs::copy_options::overwrite_existing);
+    fs::permissions(m_path, fs::perms::owner_all);
+    std::string arg0 = name;
+    std::string seconds = "120";
+    char* argv[] = {arg0.data(), seconds.data(), nullptr};
+    if (posix_spawn(&m_pid, m_path.c_str(), nullptr, nullptr, argv, environ) != 0) m_pid = -1;
+  }
+  ~NamedSleeper() { Stop(); }
+  NamedSleeper(const NamedSleeper&) = delete;
+  NamedSleeper& operator=(const NamedSleeper&) = delete;
+
+  bool running() const { return m_pid > 0; }
+  pid_t pid() const { return m_pid; }
+  const std::string& path() const { return m_path; }
+  void Stop() {
+    if (m_pid <= 0) return;
+    kill(m_pid, SIGKILL);
+    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    m_pid = -1;
+  }
+
+ private:
+  std::string m_path;
+  pid_t m_pid = -1;
+};
+
+class ProcessTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
+  }
+  std::string Unique(const std::string& prefix) const { return prefix + std::to_string(getpid()); }
+  testenv::TempDir m_tmp;
+};
+
+TEST_F(ProcessTableTest, ExecutableNameMatchesExactlyAndOnlyWhileRunning) {
+  const std::string safari = Unique("Safari");
+  const std::string agentName = safari + "Agent";
+  NamedSleeper agent(m_tmp.path(), agentName);
+  ASSERT_TRUE(agent.running());
+  EXPECT_TRUE(platform::IsExecutableRunning(agentName));
+  EXPECT_FALSE(platform::IsExecutableRunning(safari)) << "a helper whose name starts with it is not the program";
+
+  NamedSleeper app(m_tmp.path(), safari);
+  ASSERT_TRUE(app.running());
+  EXPECT_TRUE(platform::IsExecutableRunning(safari));
+  std::string lower = safari;
+  lower[0] = 's';
+  EXPECT_FALSE(platform::IsExecutableRunning(lower)) << "case counts";
+  EXPECT_FALSE(platform::IsExecutableRunning(safari.substr(0, safari.size() - 1))) << "length counts";
+  EXPECT_FALSE(platform::IsExecutableRunning(""));
+
+  app.Stop();
+  EXPECT_FALSE(platform::IsExecutableRunning(safari));
+  EXPECT_TRUE(platform::IsExecutableRunning(agentName));
+}
+
+TEST_F(ProcessTableTest, ShortNameIsTheKernelsFirstFifteenBytes) {
+  const std::string longName = Unique("LongProgram") + "WithSuffix";
+  ASSERT_GT(longName.size(), 15u);
+  const std::string shortName = longName.substr(0, 15);
+  NamedSleeper proc(m_tmp.path(), longName);
+  ASSERT_TRUE(proc.running());
+
+  EXPECT_TRUE(platform::IsShortNameRunning(shortName));
+  EXPECT_FALSE(platform::IsShortNameRunning(longName));
+  EXPECT_TRUE(platform::IsExecutableRunning(longName));
+  EXPECT_FALSE(platform::IsExecutableRunning(shortName));
+  EXPECT_FALSE(platform::IsShortNameRunning(""));
+
+  proc.Stop();
+  EXPECT_FALSE(platform::IsShortNameRunning(shortName));
+}
+
+TEST_F(ProcessTableTest, ListingDescribesEachProcess) {
+  const std::string name = Unique("Lister");
+  NamedSleeper proc(m_tmp.path(), name);
+  ASSERT_TRUE(proc.running());
+  const std::string realPath = fs::canonical(proc.path()).string();
+
+  bool sawChild = false, sawSelf = false;
+  for (const platform::ProcessInfo& p : platform::ListProcesses()) {
+    if (p.pid == proc.pid()) {
+      sawChild = true;
+      EXPECT_EQ(p.exePath, realPath);
+      EXPECT_EQ(p.exeName, name);
+      EXPECT_EQ(p.shortName, name);
+    }
+    if (p.pid == getpid()) {
+      sawSelf = true;
+      EXPECT_FALSE(p.exeName.empty()) << "a process may read its own executable";
+    }
+    EXPECT_EQ(p.shortName.find('\n'), std::string::npos);
+  }
+  EXPECT_TRUE(sawChild);
+  EXPECT_TRUE(sawSelf);
+}
+
+TEST_F(ProcessTableTest, ProgramDeletedWhileRunningStillCounts) {
+  const std::string name = Unique("Deleted");
+  NamedSleeper proc(m_tmp.path(), name);
+  ASSERT_TRUE(proc.running());
+  const std::string realPath = fs::canonical(proc.path()).string();
+  ASSERT_EQ(unlink(proc.path().c_str()), 0);
+
+  EXPECT_TRUE(platform::IsExecutableRunning(name));
+  const std::vector<platform::ProcessInfo> all = platform::ListProcesses();
+  auto it = std::find_if(all.begin(), all.end(), [&](const platform::ProcessInfo& p) { return p.pid == proc.pid(); });
+  ASSERT_NE(it, all.end());
+  EXPECT_EQ(it->exePath, realPath) << "the kernel's \" (deleted)\" mark is not part of the path";
+}
+
+}  // namespace
