@@ -35,7 +35,7 @@ TEST_F(ProbeCommandTest, ScanPrintsBeginAndEndWithResultAndType) {
   } cases[] = {
       {"scan 6 --no-progress", "BEGIN\nEND\t0\t6\n"},
       {"scan 7", "BEGIN\nEND\t0\t7\n"},
-      {"scan 5 /tmp --user-dir /Users/x", "BEGIN\nEND\t0\t5\n"},
+      {"scan 5 --no-progress --user-dir /Users/x", "BEGIN\nEND\t0\t5\n"},
       // No task server: one END with the client's code and no BEGIN.
       {"scan 0 --root", "END\t-10000\t0\n"},
   };
