@@ -36,7 +36,7 @@ void CFileScanner::Scan(bool bRoot, std::string path) {
   // The start request carries at most 479 bytes of folder text and a zero
   // byte; a longer folder is never sent cut short: the task fails instead.
   int result;
-  if (home.size() > static_cast<size_t>(kScanStartSize - 32 - 1)) {
+  if (home.size() > static_cast<size_t>(kStartFolderMax)) {
     ZXLOG_ERROR("scan folder too long for the task server (%zu bytes): %s", home.size(), home.c_str());
     result = CLIENT_ERR_SEND_FAILED;
   } else {
@@ -56,6 +56,9 @@ void CFileScanner::Stop(bool bRoot) {
     CClientProcess::GetInstance().ExcuteStopTask(m_eFirstType);
     return;
   }
+  // Remembered too, so a stop that arrives before the scan has registered
+  // its flag still stops it (SetCanclePtr raises the flag then).
+  m_bStopRequested.store(true);
   if (std::atomic<bool>* cancel = m_pCancle.load()) cancel->store(true);
 }
 
@@ -67,7 +70,10 @@ void CFileScanner::SetCallback(CCallBack* callback) { m_pCallBack = callback; }
 
 CCallBack* CFileScanner::GetCallback() { return m_pCallBack; }
 
-void CFileScanner::SetCanclePtr(std::atomic<bool>* cancel) { m_pCancle.store(cancel); }
+void CFileScanner::SetCanclePtr(std::atomic<bool>* cancel) {
+  m_pCancle.store(cancel);
+  if (cancel && m_bStopRequested.load()) cancel->store(true);
+}
 
 std::atomic<bool>* CFileScanner::GetCanclePtr() { return m_pCancle.load(); }
 

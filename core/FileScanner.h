@@ -45,6 +45,9 @@ class CFileScanner : public IFileScanner {
   // The pointer itself is atomic too: Stop(false) may read it on another
   // thread while the scan thread registers the flag.
   std::atomic<std::atomic<bool>*> m_pCancle{nullptr};
+  // Set by Stop(false) even before a flag is registered; a scanner serves
+  // one scan, so an early stop belongs to the scan about to start.
+  std::atomic<bool> m_bStopRequested{false};
   CCallBack* m_pCallBack = nullptr;  // not owned; set once by the factory
   ENFirstLevelScanType m_eFirstType = FIRST_SCAN_JUNK;
   std::vector<ENSecondLevelScanType> m_vecScanDataType;  // junk scanner only

@@ -1,21 +1,267 @@
 #include "util/ClientProcess.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+#include <platform/ProcessTable.h>
+#include <platform/Settings.h>
+
+#include "FileScanner.h"
 #include "ZxLib.h"
+#include "util/TransformData.h"
+#include "util/WireIO.h"
+
+namespace {
+
+struct SettingsState {
+  std::mutex lock;
+  std::optional<ClientSettings> value;
+};
+
+SettingsState& State() {
+  static SettingsState* state = new SettingsState();  // lives until exit
+  return *state;
+}
+
+void EnvInt(const char* name, int* out) {
+  if (const char* v = std::getenv(name)) {
+    char* end = nullptr;
+    long n = std::strtol(v, &end, 10);
+    if (*v && !*end && n >= 0 && n <= 86400000) *out = static_cast<int>(n);
+  }
+}
+
+ClientSettings FromEnvironment() {
+  ClientSettings s;
+  EnvInt("BREVOX_CLIENT_CONNECT_TRIES", &s.connectTries);
+  EnvInt("BREVOX_CLIENT_CONNECT_PAUSE_MS", &s.connectPauseMs);
+  EnvInt("BREVOX_CLIENT_READ_PAUSE_MS", &s.emptyReadPauseMs);
+  EnvInt("BREVOX_CLIENT_EMPTY_READS", &s.emptyReadLimit);
+  EnvInt("BREVOX_CLIENT_TEXT_PAUSE_MS", &s.textReplyPauseMs);
+  EnvInt("BREVOX_CLIENT_RECEIVE_TIMEOUT_MS", &s.receiveTimeoutMs);
+  int require = s.requireServerProcess ? 1 : 0;
+  EnvInt("BREVOX_CLIENT_REQUIRE_PROCESS", &require);
+  s.requireServerProcess = require != 0;
+  if (const char* v = std::getenv("BREVOX_TASK_SERVER_UID")) {
+    char* end = nullptr;
+    long uid = std::strtol(v, &end, 10);
+    if (*v && !*end && uid >= -1) s.serverUid = uid;
+  }
+  if (s.connectTries < 1) s.connectTries = 1;
+  return s;
+}
+
+void PauseMs(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The server's credentials: only a server running as the expected user is
+// trusted with our requests and believed in its answers.
+bool PeerIsTrusted(int fd, long requiredUid) {
+  if (requiredUid < 0) return true;
+  struct ucred cred{};
+  socklen_t len = sizeof cred;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+  return static_cast<long>(cred.uid) == requiredUid;
+}
+
+}  // namespace
+
+CClientProcess::CClientProcess() {
+  // A write to a server that went away must fail, not end the process.
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
 CClientProcess& CClientProcess::GetInstance() {
   static CClientProcess* instance = new CClientProcess();  // lives until exit
   return *instance;
 }
 
-int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* /*startRequest*/, CFileScanner* /*scanner*/) {
-  ZXLOG_WARN("task server unreachable: root scan not run");
-  m_nStopType = -1;  // a new task drops a stale stop request
-  return CLIENT_ERR_NO_SERVER;
+ClientSettings CClientProcess::GetSettings() {
+  SettingsState& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (!s.value) s.value = FromEnvironment();
+  return *s.value;
 }
 
-int CClientProcess::ExcuteCleanTask(ST_ItemInfo* /*item*/) {
-  ZXLOG_WARN("task server unreachable: root clean not run");
-  return CLIENT_ERR_NO_SERVER;
+void CClientProcess::SetSettings(const ClientSettings& settings) {
+  SettingsState& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.value = settings;
+}
+
+void CClientProcess::ResetSettings() {
+  SettingsState& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.value.reset();
+}
+
+bool CClientProcess::CheckProcessIsRunning(const std::string& name) { return platform::IsShortNameRunning(name); }
+
+bool CClientProcess::Connection::ConnectServer(const ClientSettings& settings) {
+  CloseSocket();
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    perror("cannot create communication socket");
+    return false;
+  }
+  const std::string path = platform::TaskSocketPath();
+  struct sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (path.size() >= sizeof addr.sun_path) {
+    ::close(fd);
+    ZXLOG_ERROR("task socket path too long: %s", path.c_str());
+    return false;
+  }
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  if (::connect(fd, reinterpret_cast<struct sockaddr*>(&addr), sizeof addr) != 0) {
+    perror("cannot connect to the server");
+    ::close(fd);
+    return false;
+  }
+  if (!PeerIsTrusted(fd, settings.serverUid)) {
+    ZXLOG_ERROR("task socket %s is not served by the expected user: ignored", path.c_str());
+    ::close(fd);
+    return false;
+  }
+  if (settings.receiveTimeoutMs > 0) {
+    struct timeval tv{settings.receiveTimeoutMs / 1000, (settings.receiveTimeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  }
+  m_nSocket = fd;
+  return true;
+}
+
+bool CClientProcess::Connection::ReconnectAgent(const ClientSettings& settings) {
+  CloseSocket();
+  return ConnectServer(settings);
+}
+
+void CClientProcess::Connection::CloseSocket() {
+  if (m_nSocket >= 0) ::close(m_nSocket);
+  m_nSocket = -1;
+}
+
+bool CClientProcess::ConfirmProcessIsOK(Connection& conn, const ClientSettings& s) {
+  for (int attempt = 0; attempt < s.connectTries; ++attempt) {
+    if ((!s.requireServerProcess || CheckProcessIsRunning("Scanvoy")) && conn.ReconnectAgent(s)) return true;
+    PauseMs(s.connectPauseMs);
+  }
+  return false;
+}
+
+int CClientProcess::SendDataToServer(Connection& conn, const ClientSettings& s, const void* buffer, int length) {
+  if (conn.Socket() >= 0 && wire::WriteAll(conn.Socket(), buffer, static_cast<size_t>(length))) return length;
+  // One reconnect: the request then goes to a fresh connection.
+  if (!conn.ReconnectAgent(s)) return CLIENT_ERR_NO_SERVER;
+  if (wire::WriteAll(conn.Socket(), buffer, static_cast<size_t>(length))) return length;
+  return CLIENT_ERR_SEND_FAILED;
+}
+
+int CClientProcess::SendShortRequest(Connection& conn, const ClientSettings& s, int size, int command,
+                                     int firstType, int* lastSeq, const int* ackSeq) {
+  TAGSTSCANCOMMAND request;
+  std::memset(&request, 0, static_cast<size_t>(size));
+  request.nSize = size;
+  if (ackSeq) *lastSeq = *ackSeq;
+  request.nSeq = *lastSeq;
+  request.nCommand = command;
+  request.nFirstType = firstType;
+  return SendDataToServer(conn, s, &request, size);
+}
+
+int CClientProcess::SendGetScanDataRequest(Connection& conn, const ClientSettings& s, int* lastSeq,
+                                           const int* ackSeq) {
+  return SendShortRequest(conn, s, kScanPollSize, SCAN_CMD_GET_DATA, 0, lastSeq, ackSeq);
+}
+
+int CClientProcess::SendStopScan(Connection& conn, const ClientSettings& s, int* lastSeq, const int* ackSeq,
+                                 int stopType) {
+  return SendShortRequest(conn, s, kScanStopSize, SCAN_CMD_STOP, stopType, lastSeq, ackSeq);
+}
+
+int CClientProcess::SendNext(Connection& conn, const ClientSettings& s, int* lastSeq, const int* ackSeq) {
+  const int stopType = m_nStopType.exchange(-1);
+  if (stopType < 0) return SendGetScanDataRequest(conn, s, lastSeq, ackSeq);
+  int sent = SendStopScan(conn, s, lastSeq, ackSeq, stopType);
+  if (sent < 0) m_nStopType.store(stopType);  // not delivered: still pending
+  return sent;
+}
+
+int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner* scanner) {
+  const ClientSettings s = GetSettings();
+  m_nStopType = -1;  // a stop requested before this task belongs to no running scan
+  Connection conn;
+  if (!ConfirmProcessIsOK(conn, s)) return CLIENT_ERR_NO_SERVER;
+  startRequest->nSize = kScanStartSize;
+  int sent = SendDataToServer(conn, s, startRequest, kScanStartSize);
+  if (sent < 0) return sent;
+
+  auto record = std::make_unique<TAGSTSCANCOMMAND>();
+  int lastSeq = -1;
+  int emptyReads = 0;
+  for (;;) {
+    switch (wire::ReadReply(conn.Socket(), record.get())) {
+      case wire::Message::Closed:
+      case wire::Message::Invalid:
+        // Nothing usable came: count it (the count is never reset in a task).
+        if (++emptyReads >= s.emptyReadLimit) return CLIENT_ERR_NO_REPLY;
+        PauseMs(s.emptyReadPauseMs);
+        continue;
+      case wire::Message::NoData:
+      case wire::Message::StartScan:
+        PauseMs(s.textReplyPauseMs);
+        sent = SendNext(conn, s, &lastSeq, nullptr);
+        if (sent < 0) return sent;
+        continue;
+      case wire::Message::Record:
+        break;
+    }
+    switch (record->nCommand) {
+      case SCAN_STATUS_BEGIN:
+        scanner->SendCallback(CALLBACK_SCAN_BEGIN, 0, 0, nullptr);
+        break;
+      case SCAN_STATUS_END:
+        scanner->SendCallback(CALLBACK_SCAN_END, static_cast<unsigned long long>(static_cast<long long>(record->nSeq)),
+                              static_cast<unsigned long long>(record->nFirstType), nullptr);
+        return 0;
+      default:
+        CTransformData::TransDataToDoSomething(scanner->GetCallback(), record.get(), DO_SOMETHING_REPORT);
+        break;
+    }
+    if (record->nSeq == lastSeq) DbgPrintA("********************************************************\n");
+    const int ack = record->nSeq;
+    sent = SendNext(conn, s, &lastSeq, &ack);
+    if (sent < 0) return sent;
+  }
+}
+
+int CClientProcess::ExcuteCleanTask(ST_ItemInfo* item) {
+  if (!item) return -1;
+  const ClientSettings s = GetSettings();
+  auto request = std::make_unique<TAGSTSCANCOMMAND>();
+  if (!CTransformData::TransDataToDoNothing(item, request.get(), SCAN_CMD_CLEAN)) {
+    ZXLOG_ERROR("item too long for the task server: %s", item->pData ? item->pData->strPath.c_str() : "");
+    return CLIENT_ERR_SEND_FAILED;
+  }
+  Connection conn;
+  if (!ConfirmProcessIsOK(conn, s)) return CLIENT_ERR_NO_SERVER;
+  int sent = SendDataToServer(conn, s, request.get(), kScanCommandSize);
+  if (sent < 0) return sent;
+  auto reply = std::make_unique<TAGSTSCANCOMMAND>();
+  if (wire::ReadReply(conn.Socket(), reply.get()) != wire::Message::Record) return CLIENT_ERR_NO_REPLY;
+  return reply->nSeq;
 }
 
 int CClientProcess::ExcuteStopTask(int type) {

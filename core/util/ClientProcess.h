@@ -1,14 +1,18 @@
-// The engine's one client of the root task server.
+// CClientProcess: the engine's one client of the root task server.
 //
-// Until the task server and its socket exchange are built, no server can be
-// reached: every task answers CLIENT_ERR_NO_SERVER, which callers already
-// handle (a root scan ends with that code, a root clean reports failure).
+// Every task (a scan or a clean) runs on a connection of its own, so the
+// scan thread and the clean worker may talk to the server at once. The
+// server's peer credentials are checked on every connection: only a server
+// running as the expected user (root) is trusted; anything else counts as no
+// server at all.
 #pragma once
 
 #include <atomic>
+#include <string>
+
+#include "util/ScanCommand.h"
 
 struct ST_ItemInfo;
-struct TAGSTSCANCOMMAND;
 class CFileScanner;
 
 enum ENClientError : int {
@@ -17,18 +21,73 @@ enum ENClientError : int {
   CLIENT_ERR_NO_REPLY = -10002,
 };
 
+// Pauses and retry counts of the exchange. Defaults are the product's; each
+// can be set from the environment (read once) or by tests.
+struct ClientSettings {
+  int connectTries = 11;            // BREVOX_CLIENT_CONNECT_TRIES
+  int connectPauseMs = 5000;        // BREVOX_CLIENT_CONNECT_PAUSE_MS, after every failed try
+  int emptyReadPauseMs = 1000;      // BREVOX_CLIENT_READ_PAUSE_MS, after a read that got nothing
+  int emptyReadLimit = 100;         // BREVOX_CLIENT_EMPTY_READS, per scan task
+  int textReplyPauseMs = 3000;      // BREVOX_CLIENT_TEXT_PAUSE_MS, after "start scan" / "have no data!"
+  int receiveTimeoutMs = 60000;     // BREVOX_CLIENT_RECEIVE_TIMEOUT_MS, a hung server reads as nothing
+  bool requireServerProcess = true; // BREVOX_CLIENT_REQUIRE_PROCESS (0/1): a "Scanvoy" process must run
+  long serverUid = 0;               // BREVOX_TASK_SERVER_UID: the user the server must run as; -1 any
+};
+
 class CClientProcess {
  public:
   static CClientProcess& GetInstance();
 
-  // Runs one scan in the task server and relays its events to scanner.
+  static ClientSettings GetSettings();
+  static void SetSettings(const ClientSettings& settings);
+  static void ResetSettings();  // back to the environment and defaults
+
+  // Runs one scan in the task server and relays its events to scanner:
+  // 0 when an end record arrived (and was delivered), else an error code.
   int ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner* scanner);
-  // Has the task server clean one item; the server's result or an error code.
+  // Has the task server clean one item: the server's result, or an error code.
   int ExcuteCleanTask(ST_ItemInfo* item);
-  // Marks the running root scan of this type for stopping; returns 0.
+  // Marks the running root scan of this type for stopping: its next request
+  // goes out as a stop request. Returns 0. Any thread.
   int ExcuteStopTask(int type);
 
+  // True when a process named "Scanvoy" runs.
+  static bool CheckProcessIsRunning(const std::string& name);
+
+  // One task's connection to the server.
+  class Connection {
+   public:
+    Connection() = default;
+    ~Connection() { CloseSocket(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    // Connects to the socket and checks the peer; false leaves it closed.
+    bool ConnectServer(const ClientSettings& settings);
+    bool ReconnectAgent(const ClientSettings& settings);
+    void CloseSocket();
+    int Socket() const { return m_nSocket; }
+
+   private:
+    int m_nSocket = -1;
+  };
+
  private:
-  CClientProcess() = default;
+  CClientProcess();
+
+  // Waits for the server (up to connectTries tries) and connects.
+  bool ConfirmProcessIsOK(Connection& conn, const ClientSettings& s);
+  // Sends a whole message: its length, or -10000 (reconnect failed) or -10001.
+  int SendDataToServer(Connection& conn, const ClientSettings& s, const void* buffer, int length);
+  // A 16- or 64-byte request carrying lastSeq, or acknowledging *ackSeq
+  // (which becomes lastSeq).
+  int SendShortRequest(Connection& conn, const ClientSettings& s, int size, int command, int firstType, int* lastSeq,
+                       const int* ackSeq);
+  // A poll repeating lastSeq, or acknowledging *ackSeq (which becomes lastSeq).
+  int SendGetScanDataRequest(Connection& conn, const ClientSettings& s, int* lastSeq, const int* ackSeq);
+  // A stop request for the pending type, sequenced like a poll.
+  int SendStopScan(Connection& conn, const ClientSettings& s, int* lastSeq, const int* ackSeq, int stopType);
+  // The next request of a scan task: the pending stop if any, else a poll.
+  int SendNext(Connection& conn, const ClientSettings& s, int* lastSeq, const int* ackSeq);
+
   std::atomic<int> m_nStopType{-1};
 };

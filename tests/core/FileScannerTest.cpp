@@ -108,21 +108,29 @@ TEST(FileScannerTest, JunkCategoryListIsSetOnceInOrder) {
   EXPECT_EQ(scanner.GetScanDataType(), expected);
 }
 
-TEST(FileScannerTest, StopWithoutRegisteredFlagChangesNothing) {
+TEST(FileScannerTest, StopBeforeTheFlagIsRegisteredStillStopsTheScan) {
   testenv::FixtureEnv env;
   ListScanner scanner({}, 0);
   scanner.Stop(false);
-  EXPECT_FALSE(scanner.IsCancle());
+  EXPECT_FALSE(scanner.IsCancle()) << "nothing to cancel yet";
   EXPECT_EQ(scanner.GetCanclePtr(), nullptr);
 
   std::atomic<bool> flag{false};
   scanner.SetCanclePtr(&flag);
-  EXPECT_FALSE(scanner.IsCancle());
+  EXPECT_TRUE(flag.load()) << "the early stop reaches the scan when it registers its flag";
   testing::internal::CaptureStdout();
-  scanner.Stop(false);
-  EXPECT_TRUE(flag.load());
   EXPECT_TRUE(scanner.IsCancle());
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "user cancle!\n");
+}
+
+TEST(FileScannerTest, StopSetsTheRegisteredFlag) {
+  testenv::FixtureEnv env;
+  ListScanner scanner({}, 0);
+  std::atomic<bool> flag{false};
+  scanner.SetCanclePtr(&flag);
+  EXPECT_FALSE(scanner.IsCancle());
+  scanner.Stop(false);
+  EXPECT_TRUE(flag.load());
 }
 
 }  // namespace

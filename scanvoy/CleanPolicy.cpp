@@ -1,0 +1,136 @@
+#include "CleanPolicy.h"
+
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <vector>
+
+#include <platform/Settings.h>
+
+namespace {
+
+bool IsUnder(const std::string& path, const std::string& folder) {
+  if (folder.empty() || folder == "/") return false;
+  return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                            path[folder.size()] == '/');
+}
+
+// Folders whose content no cleaning feature ever reports: the system's own
+// programs, libraries, configuration and kernel interfaces.
+const char* const kSystemFolders[] = {"/System", "/bin",  "/sbin", "/usr",  "/etc",  "/dev",  "/proc",
+                                      "/sys",    "/boot", "/lib",  "/lib32", "/lib64", "/libx32", "/run",
+                                      "/private/etc", "/private/var/db", "/var/lib", "/snap"};
+
+// Homes of every user but the given one (the password database is read
+// under a lock: getpwent keeps its position in process-wide state).
+std::vector<std::string> OtherHomes(uid_t self) {
+  static std::mutex lock;
+  std::lock_guard<std::mutex> guard(lock);
+  std::vector<std::string> homes;
+  setpwent();
+  while (struct passwd* pw = getpwent()) {
+    if (pw->pw_uid == self || !pw->pw_dir) continue;
+    std::string home = pw->pw_dir;
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    if (home.size() > 1) homes.push_back(home);
+  }
+  endpwent();
+  return homes;
+}
+
+bool IsAllowedCleanKind(const ST_ItemInfo& item) {
+  switch (static_cast<int>(item.nFirstType)) {
+    case FIRST_SCAN_JUNK:
+    case FIRST_SCAN_APPS:
+    case FIRST_SCAN_PLUGINS:
+      return true;
+    case FIRST_SCAN_PRIVACY:  // only remembered Wi-Fi networks are cleaned as root
+      return item.nSecondType == SECOND_SCAN_ONLINE_TRACES &&
+             (item.nThirdType == THIRD_SCAN_OPEN_NETWORKS || item.nThirdType == THIRD_SCAN_SECURE_NETWORKS);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool ReadPeer(int socket, PeerInfo* peer) {
+  struct ucred cred{};
+  socklen_t len = sizeof cred;
+  if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+  peer->uid = cred.uid;
+  peer->gid = cred.gid;
+  peer->pid = cred.pid;
+  peer->home.clear();
+  std::vector<char> buf(16384);
+  struct passwd pw;
+  struct passwd* found = nullptr;
+  if (getpwuid_r(cred.uid, &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir)
+    peer->home = found->pw_dir;
+  return true;
+}
+
+bool LookUpUser(const std::string& name, uid_t* uid) {
+  if (name.empty()) return false;
+  std::vector<char> buf(16384);
+  struct passwd pw;
+  struct passwd* found = nullptr;
+  if (getpwnam_r(name.c_str(), &pw, buf.data(), buf.size(), &found) != 0 || !found) return false;
+  *uid = found->pw_uid;
+  return true;
+}
+
+bool IsPeerAllowed(const PeerInfo& peer, bool haveDesktopUser, uid_t desktopUid) {
+  return peer.uid == 0 || (haveDesktopUser && peer.uid == desktopUid);
+}
+
+std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
+  std::string path = rawPath;
+  if (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (path.empty() || path[0] != '/') return "not an absolute path";
+  // Components: no empty, "." or ".." parts; count them for the top-level rule.
+  int components = 0;
+  for (size_t start = 1; start <= path.size();) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return "path has an empty, \".\" or \"..\" component";
+    ++components;
+    start = end + 1;
+  }
+  if (components < 2) return "\"/\" or a top-level folder";
+  const std::string root = platform::SysRoot();
+  if (!root.empty() && IsUnder(path, root)) {
+    const std::string inner = path.substr(root.size());
+    if (inner.empty() || inner.find('/', 1) == std::string::npos) return "a top-level folder of the system root";
+  }
+  for (const char* folder : kSystemFolders) {
+    if (IsUnder(path, folder)) return std::string("inside the system folder ") + folder;
+    if (!root.empty() && IsUnder(path, platform::SysPath(folder))) return std::string("inside the system folder ") + folder;
+  }
+  // No symbolic link anywhere: a link could send the deletion elsewhere.
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string prefix = slash == std::string::npos ? path : path.substr(0, slash);
+    struct stat st;
+    if (lstat(prefix.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return "a symbolic link in " + prefix;
+    if (slash == std::string::npos) break;
+  }
+  if (peer.uid != 0) {
+    for (const std::string& home : OtherHomes(peer.uid))
+      if (IsUnder(path, home) && !(peer.home.size() > 1 && IsUnder(path, peer.home)))
+        return "inside another user's home " + home;
+  }
+  return {};
+}
+
+std::string CheckCleanRequest(const ST_ItemInfo& item, const PeerInfo& peer) {
+  if (!IsAllowedCleanKind(item)) return "item kind is not cleaned as root";
+  if (!item.pData) return "item carries no data";
+  // A Wi-Fi item names a network, not a file: the scanner rewrites the
+  // system's preferences and touches no path of the request.
+  if (item.nFirstType == FIRST_SCAN_PRIVACY) return {};
+  return CheckCleanPath(item.pData->strPath, peer);
+}

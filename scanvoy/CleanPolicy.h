@@ -1,0 +1,36 @@
+// Who the task server serves, and which deletions it will run as root.
+//
+// The server deletes as root on behalf of local clients, so every request is
+// checked: the peer must be root or the desktop user, and a clean request
+// must name an item of a kind the interface cleans with the root flag, at a
+// path that cannot reach beyond what a scan reports.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+#include "BrevoxCore/ScanRecords.h"
+
+struct PeerInfo {
+  uid_t uid = 0;
+  gid_t gid = 0;
+  pid_t pid = 0;
+  std::string home;  // the peer's home folder from the password database
+};
+
+// Credentials of a connected Unix-domain socket's peer (SO_PEERCRED).
+bool ReadPeer(int socket, PeerInfo* peer);
+
+// The user id of a user name; false when the name is empty or unknown.
+bool LookUpUser(const std::string& name, uid_t* uid);
+
+// Only root and the desktop user are served.
+bool IsPeerAllowed(const PeerInfo& peer, bool haveDesktopUser, uid_t desktopUid);
+
+// Empty when the clean may run; otherwise the reason it is refused.
+std::string CheckCleanRequest(const ST_ItemInfo& item, const PeerInfo& peer);
+
+// The path rules alone (absolute, no "." or ".." or empty components, no
+// symbolic link in any component, not "/" or a top-level folder, not a
+// system location, not inside another user's home for a non-root peer).
+std::string CheckCleanPath(const std::string& path, const PeerInfo& peer);

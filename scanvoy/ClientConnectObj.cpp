@@ -1,0 +1,153 @@
+#include "ClientConnectObj.h"
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "util/TransformData.h"
+#include "util/WireIO.h"
+
+namespace {
+
+std::string StartFolder(const TAGSTSCANCOMMAND& request) {
+  // Bounded: a request without a zero byte cannot make us read past it.
+  const char* text = request.szData;
+  const void* zero = std::memchr(text, '\0', kStartFolderMax + 1);
+  return zero ? std::string(text, static_cast<const char*>(zero) - text) : std::string();
+}
+
+}  // namespace
+
+CClientConnectObj::CClientConnectObj(int socket, IBrevoxMgr* manager, const PeerInfo& peer)
+    : m_socket(socket),
+      m_queue(std::make_unique<CMyTaskCallBack>()),
+      m_manager(manager),
+      m_peer(peer),
+      m_reply(new char[kScanCommandSize]) {}
+
+CClientConnectObj::~CClientConnectObj() { FreeMemory(); }
+
+void CClientConnectObj::Serve() {
+  auto request = std::make_unique<TAGSTSCANCOMMAND>();
+  for (;;) {
+    wire::Message kind = wire::ReadRequest(m_socket, request.get());
+    if (kind != wire::Message::Record) {
+      if (kind == wire::Message::Invalid) std::fprintf(stderr, "Scanvoy: malformed request, connection closed\n");
+      break;
+    }
+    if (!DoSomeThing(*request)) break;
+  }
+  StopAndJoinScan();
+}
+
+IFileScanner* CClientConnectObj::GetScanner(int command, int firstType, IBrevoxMgr* manager) {
+  m_manager = manager;
+  if (command == SCAN_CMD_GET_DATA) return nullptr;
+  if (command == SCAN_CMD_STOP || command == SCAN_CMD_STOP_ALT) return m_scanner;
+  DestroyScanner();
+  if (!m_manager) return nullptr;
+  m_scanner = m_manager->CreateScanner(static_cast<ENFirstLevelScanType>(firstType), m_queue.get());
+  return m_scanner;
+}
+
+bool CClientConnectObj::ReplyWithQueue(const TAGSTSCANCOMMAND& request) {
+  int length = m_queue->GetSendScanData(request, m_reply.get());
+  return wire::WriteAll(m_socket, m_reply.get(), static_cast<size_t>(length));
+}
+
+bool CClientConnectObj::DoSomeThing(const TAGSTSCANCOMMAND& request) {
+  const int command = request.nCommand;
+  // Each command comes with its own message size; anything else is not ours.
+  const bool sizeFits = (command == SCAN_CMD_START && request.nSize == kScanStartSize) ||
+                        (command == SCAN_CMD_GET_DATA && request.nSize == kScanPollSize) ||
+                        ((command == SCAN_CMD_STOP || command == SCAN_CMD_STOP_ALT) && request.nSize == kScanStopSize) ||
+                        (command == SCAN_CMD_CLEAN && request.nSize == kScanCommandSize) || command < 0 || command > 4;
+  if (!sizeFits) {
+    std::fprintf(stderr, "Scanvoy: command %d with size %d refused\n", command, request.nSize);
+    return false;
+  }
+  IFileScanner* scanner = GetScanner(command, request.nFirstType, m_manager);
+  if (!scanner) {
+    if (command == SCAN_CMD_START) {
+      // Nothing to run: the client still gets its end record.
+      m_queue->QueueEnd(-1, request.nFirstType);
+      return wire::SendStartScan(m_socket);
+    }
+    if (command == SCAN_CMD_CLEAN) {
+      TAGSTSCANCOMMAND reply;
+      std::memcpy(&reply, &request, kScanStopSize);
+      reply.nSize = kScanStopSize;
+      reply.nSeq = -1;
+      return wire::WriteAll(m_socket, &reply, kScanStopSize);
+    }
+    if (command < 0 || command > 4) return true;  // no reply
+    return ReplyWithQueue(request);
+  }
+  switch (command) {
+    case SCAN_CMD_START:
+      StartScan(scanner, request);
+      return wire::SendStartScan(m_socket);
+    case SCAN_CMD_CLEAN:
+      return HandleClean(scanner, request);
+    case SCAN_CMD_STOP:
+    case SCAN_CMD_STOP_ALT:
+      scanner->Stop(false);
+      return ReplyWithQueue(request);
+    default:
+      return true;  // unknown commands get no reply
+  }
+}
+
+void CClientConnectObj::StartScan(IFileScanner* scanner, const TAGSTSCANCOMMAND& request) {
+  // A root peer names the folder to scan; any other peer scans its own home.
+  scanner->SetScanUserDir(m_peer.uid == 0 ? StartFolder(request) : m_peer.home);
+  m_scanThread = std::thread([scanner] { scanner->Scan(false, ""); });
+}
+
+bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAND& request) {
+  ST_ItemInfo item;
+  ST_BaseData data;
+  CTransformData::DecodeItem(&request, &item, &data);
+  int result;
+  const std::string refusal = CheckCleanRequest(item, m_peer);
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "Scanvoy: clean of %.300s refused: %s\n", data.strPath.c_str(), refusal.c_str());
+    result = -1;
+  } else {
+    if (m_peer.uid != 0 && !m_peer.home.empty()) scanner->SetScanUserDir(m_peer.home);
+    result = scanner->Clean(&item, false);
+  }
+  TAGSTSCANCOMMAND reply;
+  std::memcpy(&reply, &request, kScanStopSize);
+  reply.nSize = kScanStopSize;
+  reply.nSeq = result;
+  return wire::WriteAll(m_socket, &reply, kScanStopSize);
+}
+
+void CClientConnectObj::StopAndJoinScan() {
+  if (!m_scanThread.joinable()) return;
+  if (m_scanner) m_scanner->Stop(false);
+  m_queue->Close();  // a scan waiting for room in the queue must not wait forever
+  m_scanThread.join();
+}
+
+void CClientConnectObj::DestroyScanner() {
+  // A scanner whose scan still runs is stopped and waited for first. Its
+  // queue is closed so a scan waiting for room cannot block the join, and a
+  // fresh queue serves whatever comes next on this connection.
+  if (m_scanThread.joinable()) {
+    if (m_scanner) m_scanner->Stop(false);
+    m_queue->Close();
+    m_scanThread.join();
+    m_queue = std::make_unique<CMyTaskCallBack>();
+  }
+  if (m_scanner && m_manager) m_manager->DestroyScanner(m_scanner);
+  m_scanner = nullptr;
+}
+
+void CClientConnectObj::FreeMemory() {
+  StopAndJoinScan();
+  if (m_socket >= 0) ::close(m_socket);
+  m_socket = -1;
+  DestroyScanner();
+}

@@ -1,0 +1,267 @@
+// The engine's client against the task server on a real Unix socket: many
+// clients at once, each with its own ordered stream, and the client's own
+// failure codes.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include <atomic>
+#include <thread>
+
+#include <platform/Settings.h>
+
+#include "FakeEngine.h"
+#include "FileScanner.h"
+#include "ScanvoyServer.h"
+#include "TestEnv.h"
+#include "util/ClientProcess.h"
+
+namespace {
+
+// A scanner whose root scan goes through the client (its own DoScan is
+// never used in these tests).
+class RootOnlyScanner : public CFileScanner {
+ public:
+  int DoScan(std::string) override { return 0; }
+};
+
+class Recorder : public CCallBack {
+ public:
+  int OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) override {
+    if (type == CALLBACK_SCAN_ITEM && data) {
+      auto* item = static_cast<ST_ItemInfo*>(data);
+      paths.push_back(item->pData ? item->pData->strPath : "");
+      seqs.push_back(static_cast<long long>(a));
+      firstTypes.push_back(static_cast<long long>(b));
+    } else {
+      events.push_back(type);
+      if (type == CALLBACK_SCAN_END) endResult = static_cast<long long>(a);
+    }
+    return 0;
+  }
+  std::vector<CallBackType> events;
+  std::vector<std::string> paths;
+  std::vector<long long> seqs, firstTypes;
+  long long endResult = 12345;
+};
+
+ClientSettings FastClient() {
+  ClientSettings s;
+  s.connectTries = 2;
+  s.connectPauseMs = 0;
+  s.emptyReadPauseMs = 0;
+  s.emptyReadLimit = 5;
+  s.textReplyPauseMs = 0;
+  s.receiveTimeoutMs = 10000;
+  s.requireServerProcess = false;  // the server runs in this test process
+  s.serverUid = static_cast<long>(geteuid());
+  return s;
+}
+
+class ClientServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_socket = m_env.root() + "/task.sock";
+    platform::SetTaskSocketPath(m_socket);
+    CClientProcess::SetSettings(FastClient());
+  }
+  void TearDown() override {
+    StopServer();
+    CClientProcess::ResetSettings();
+  }
+  void StartServer(FakeScript script) {
+    m_manager = std::make_unique<FakeManager>(script);
+    ServerSettings settings;
+    settings.socketPath = m_socket;
+    settings.userNamePlist = m_env.root() + "/no-such.plist";
+    m_server = std::make_unique<CScanvoyServer>(settings, m_manager.get());
+    ASSERT_EQ(m_server->CreateAndInitServerSocket() >= 0, true);
+    ASSERT_EQ(m_server->LinstenServerSocket(), 0);
+    m_thread = std::thread([this] { m_server->AcceptClientConnectRequest(); });
+  }
+  void StopServer() {
+    if (!m_server) return;
+    m_server->Shutdown();
+    m_thread.join();
+    m_server.reset();
+  }
+  testenv::FixtureEnv m_env;
+  std::string m_socket;
+  std::unique_ptr<FakeManager> m_manager;
+  std::unique_ptr<CScanvoyServer> m_server;
+  std::thread m_thread;
+};
+
+TEST_F(ClientServerTest, RootScanIsRelayedInOrder) {
+  FakeScript script;
+  script.items = 4;
+  script.result = 3;
+  StartServer(script);
+  Recorder rec;
+  RootOnlyScanner scanner;
+  scanner.SetCallback(&rec);
+  scanner.SetScanFirstType(FIRST_SCAN_JUNK);
+  scanner.SetScanUserDir("/Users/relay");
+  scanner.Scan(true, "");
+  ASSERT_EQ(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[0], CALLBACK_SCAN_BEGIN);
+  EXPECT_EQ(rec.events[1], CALLBACK_SCAN_END);
+  EXPECT_EQ(rec.endResult, 3);
+  ASSERT_EQ(rec.paths.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rec.paths[i], "/Users/relay/item-" + std::to_string(i));
+    EXPECT_EQ(rec.seqs[i], i + 1) << "relayed items carry their sequence number";
+    EXPECT_EQ(rec.firstTypes[i], FIRST_SCAN_JUNK);
+  }
+}
+
+TEST_F(ClientServerTest, FiftyClientsEachGetTheirOwnOrderedStream) {
+  FakeScript script;
+  script.items = 40;
+  StartServer(script);
+  constexpr int kClients = 50;
+  std::vector<Recorder> recorders(kClients);
+  std::vector<std::thread> threads;
+  for (int c = 0; c < kClients; ++c) {
+    threads.emplace_back([&, c] {
+      RootOnlyScanner scanner;
+      scanner.SetCallback(&recorders[c]);
+      scanner.SetScanUserDir("/client/" + std::to_string(c));
+      scanner.Scan(true, "");
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (int c = 0; c < kClients; ++c) {
+    const Recorder& rec = recorders[c];
+    ASSERT_EQ(rec.paths.size(), 40u) << "client " << c;
+    EXPECT_EQ(rec.endResult, 0) << "client " << c;
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(rec.paths[i], "/client/" + std::to_string(c) + "/item-" + std::to_string(i));
+  }
+}
+
+TEST_F(ClientServerTest, CleanReturnsTheServersResult) {
+  FakeScript script;
+  script.cleanResult = 0;
+  StartServer(script);
+  const std::string target = m_env.home() + "/Library/Caches/x.cache";
+  testenv::WriteFile(target, "x");
+  ST_ItemInfo item;
+  ST_BaseData data;
+  data.strPath = target;
+  item.nFirstType = FIRST_SCAN_JUNK;
+  item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
+  item.pData = &data;
+  EXPECT_EQ(CClientProcess::GetInstance().ExcuteCleanTask(&item), 0);
+  ASSERT_EQ(m_manager->log.cleaned.size(), 1u);
+  EXPECT_EQ(m_manager->log.cleaned[0], target);
+  data.strPath = "/etc/passwd";
+  EXPECT_NE(CClientProcess::GetInstance().ExcuteCleanTask(&item), 0);
+  EXPECT_EQ(m_manager->log.cleaned.size(), 1u);
+}
+
+TEST_F(ClientServerTest, StopRequestedDuringTheTaskReachesTheServer) {
+  FakeScript script;
+  script.blockUntilStopped = true;
+  script.items = 1;
+  script.result = 9;
+  StartServer(script);
+  Recorder rec;
+  RootOnlyScanner scanner;
+  scanner.SetCallback(&rec);
+  scanner.SetScanFirstType(FIRST_SCAN_JUNK);
+  std::thread scan([&] { scanner.Scan(true, ""); });
+  while (m_manager->log.created == 0) std::this_thread::yield();
+  // Keep asking until the server has seen it: the client sends it in place
+  // of its next poll.
+  while (m_manager->log.stops == 0) {
+    scanner.Stop(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  scan.join();
+  EXPECT_EQ(rec.endResult, 9);
+}
+
+TEST_F(ClientServerTest, NoServerMeansMinusTenThousand) {
+  Recorder rec;
+  RootOnlyScanner scanner;
+  scanner.SetCallback(&rec);
+  scanner.Scan(true, "");
+  ASSERT_EQ(rec.events.size(), 1u);
+  EXPECT_EQ(rec.events[0], CALLBACK_SCAN_END);
+  EXPECT_EQ(rec.endResult, CLIENT_ERR_NO_SERVER);
+  ST_ItemInfo item;
+  ST_BaseData data;
+  data.strPath = "/x/y";
+  item.pData = &data;
+  EXPECT_EQ(CClientProcess::GetInstance().ExcuteCleanTask(&item), CLIENT_ERR_NO_SERVER);
+}
+
+TEST_F(ClientServerTest, ServerOfAnotherUserIsNoServer) {
+  StartServer({});
+  ClientSettings s = FastClient();
+  s.serverUid = static_cast<long>(geteuid()) + 1;  // expects someone else
+  CClientProcess::SetSettings(s);
+  Recorder rec;
+  RootOnlyScanner scanner;
+  scanner.SetCallback(&rec);
+  scanner.Scan(true, "");
+  EXPECT_EQ(rec.endResult, CLIENT_ERR_NO_SERVER);
+  EXPECT_EQ(m_manager->log.created, 0);
+}
+
+TEST_F(ClientServerTest, ServerThatHangsUpEndsTheTaskWithNoReply) {
+  // A "server" that accepts and closes at once.
+  FakeScript script;
+  StartServer(script);
+  StopServer();
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  struct sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strcpy(addr.sun_path, m_socket.c_str());
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(fd, 4), 0);
+  std::thread closer([fd] {
+    int c = accept(fd, nullptr, nullptr);
+    if (c >= 0) close(c);
+  });
+  Recorder rec;
+  RootOnlyScanner scanner;
+  scanner.SetCallback(&rec);
+  scanner.Scan(true, "");
+  closer.join();
+  close(fd);
+  // The start request may or may not have gone out before the hang-up;
+  // either way the task fails and reports exactly one end.
+  EXPECT_TRUE(rec.endResult == CLIENT_ERR_NO_REPLY || rec.endResult == CLIENT_ERR_SEND_FAILED ||
+              rec.endResult == CLIENT_ERR_NO_SERVER)
+      << rec.endResult;
+  EXPECT_EQ(rec.events.size(), 1u);
+}
+
+TEST_F(ClientServerTest, SocketPathThatIsAFolderOrLinkIsRefused) {
+  testenv::MakeDirs(m_socket);
+  ServerSettings settings;
+  settings.socketPath = m_socket;
+  FakeManager manager;
+  CScanvoyServer server(settings, &manager);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(server.CreateAndInitServerSocket(), -1);
+  rmdir(m_socket.c_str());
+  ASSERT_EQ(symlink((m_env.root() + "/elsewhere").c_str(), m_socket.c_str()), 0);
+  EXPECT_EQ(server.CreateAndInitServerSocket(), -1);
+  testing::internal::GetCapturedStderr();
+  unlink(m_socket.c_str());
+  int fd = server.CreateAndInitServerSocket();
+  ASSERT_GE(fd, 0);
+  struct stat st;
+  ASSERT_EQ(lstat(m_socket.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  server.CloseServerScoket();
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The real Scanvoy program with the real engine library, driven by the
+// engine's own client through brevox-probe, on a fixture home.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <cstdlib>
+#include <pwd.h>
+#include <sstream>
+#include <thread>
+
+#include "TestEnv.h"
+
+extern char** environ;
+
+namespace {
+
+std::string BuildBundle() {
+  const char* b = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
+  return b ? b : "";
+}
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_socket = m_env.root() + "/task.sock";
+    struct passwd* pw = getpwuid(geteuid());
+    ASSERT_NE(pw, nullptr);
+    testenv::WriteFile(m_env.bundle() + "/Contents/Resources/username.plist",
+                       std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                   "<key>UserName</key><string>") +
+                           pw->pw_name + "</string></dict></plist>\n");
+    m_envVars = {"BREVOX_TASK_SOCKET=" + m_socket,
+                 "BREVOX_ENGINE_LIB=" + BuildBundle() + "/Contents/Frameworks/libBrevoxCore.so",
+                 "BREVOX_BUNDLE_DIR=" + m_env.bundle(),
+                 "BREVOX_USERNAME_PLIST=" + m_env.bundle() + "/Contents/Resources/username.plist",
+                 "BREVOX_SYSROOT=" + m_env.sysroot(),
+                 "HOME=" + m_env.home(),
+                 "BREVOX_CLIENT_CONNECT_PAUSE_MS=50",
+                 "BREVOX_CLIENT_READ_PAUSE_MS=10",
+                 "BREVOX_CLIENT_TEXT_PAUSE_MS=0",
+                 "BREVOX_TASK_SERVER_UID=" + std::to_string(geteuid()),
+                 "PATH=/usr/bin:/bin"};
+    StartServer();
+  }
+  void TearDown() override {
+    if (m_pid > 0) {
+      kill(m_pid, SIGTERM);
+      int status;
+      waitpid(m_pid, &status, 0);
+    }
+  }
+  void StartServer() {
+    std::vector<std::string> env = m_envVars;
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = BuildBundle() + "/Contents/MacOS/Scanvoy";
+    char* argv[] = {program.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (m_env.root() + "/scanvoy.out").c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, (m_env.root() + "/scanvoy.err").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_EQ(posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    for (int i = 0; i < 500 && !testenv::Exists(m_socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(testenv::Exists(m_socket)) << testenv::ReadFile(m_env.root() + "/scanvoy.err");
+  }
+  std::string Probe(const std::string& args, const std::string& input = "") {
+    std::string cmd;
+    for (const std::string& e : m_envVars) cmd += "'" + e + "' ";
+    cmd = "env -i " + cmd + "'" + BuildBundle() + "/Contents/MacOS/brevox-probe' " + args + " 2>/dev/null";
+    if (!input.empty()) {
+      testenv::WriteFile(m_env.root() + "/in.txt", input);
+      cmd += " < '" + m_env.root() + "/in.txt'";
+    }
+    int status = -1;
+    std::string out = testenv::RunCommand(cmd, &status);
+    EXPECT_EQ(status, 0) << cmd;
+    return out;
+  }
+  testenv::FixtureEnv m_env;
+  std::string m_socket;
+  std::vector<std::string> m_envVars;
+  pid_t m_pid = -1;
+};
+
+TEST_F(EndToEndTest, SocketBelongsToTheDesktopUserAndNobodyElse) {
+  struct stat st;
+  ASSERT_EQ(lstat(m_socket.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(st.st_uid, geteuid());
+}
+
+TEST_F(EndToEndTest, RootScanIsRelayedFromTheServer) {
+  testenv::WriteFile(m_env.home() + "/Library/Caches/com.example.app/cache.db", std::string(5000, 'c'));
+  std::string out = Probe("scan 0 --root --no-progress --user-dir '" + m_env.home() + "'");
+  std::istringstream lines(out);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);) all.push_back(line);
+  ASSERT_GE(all.size(), 2u) << out;
+  EXPECT_EQ(all.front(), "BEGIN") << out;
+  EXPECT_EQ(all.back(), "END\t0\t0") << out;
+  for (size_t i = 1; i + 1 < all.size(); ++i) {
+    EXPECT_EQ(all[i].rfind("ITEM\t0\t", 0), 0u) << all[i];
+    EXPECT_NE(all[i].find("\t" + m_env.home() + "/"), std::string::npos) << "only the fixture home: " << all[i];
+  }
+}
+
+TEST_F(EndToEndTest, RootCleanOfAnUnsafePathTouchesNothing) {
+  const std::string sibling = m_env.home() + "/Library/Caches/com.example.app/keep.cache";
+  testenv::WriteFile(sibling, "keep");
+  std::string out =
+      Probe("clean 0 --root", "ITEM\t0\t1001\t2006\t3000\t3\t0\t0\t1\t\tx\t" + m_env.home() + "/Library/../Library/Caches\n");
+  EXPECT_EQ(out.rfind("CLEAN\t", 0), 0u) << out;
+  EXPECT_NE(out.rfind("CLEAN\t0\t", 0), 0u) << out;
+  EXPECT_EQ(testenv::ReadFile(sibling), "keep");
+}
+
+}  // namespace

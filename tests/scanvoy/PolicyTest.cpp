@@ -1,0 +1,137 @@
+// Which deletions the root server accepts: a table of paths, and peers by
+// their credentials.
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+#include <platform/Settings.h>
+
+#include "CleanPolicy.h"
+#include "FakeEngine.h"
+#include "ScanvoyServer.h"
+#include "TestEnv.h"
+
+namespace {
+
+PeerInfo Peer(uid_t uid, const std::string& home) {
+  PeerInfo p;
+  p.uid = uid;
+  p.home = home;
+  return p;
+}
+
+TEST(PolicyTest, PathTable) {
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  testenv::WriteFile(d + "/Real/Caches/a.cache", "a");
+  ASSERT_EQ(symlink((d + "/Real").c_str(), (d + "/Link").c_str()), 0);
+  const PeerInfo root = Peer(0, "/root");
+  struct Case {
+    std::string path;
+    bool allowed;
+  } cases[] = {
+      {d + "/Real/Caches/a.cache", true},
+      {d + "/Real/Caches/missing", true},  // nothing there: the scanner reports success
+      {d + "/Real/Caches/", true},
+      {"/", false},
+      {"/etc", false},
+      {"/tmp", false},
+      {"/etc/passwd", false},
+      {"/usr/lib/x", false},
+      {"/proc/1/mem", false},
+      {"/System/Library/x", false},
+      {"", false},
+      {"relative/x", false},
+      {d + "/Real/../Real/Caches/a.cache", false},
+      {d + "/Real/./Caches/a.cache", false},
+      {d + "//Real/Caches/a.cache", false},
+      {d + "/Link/Caches/a.cache", false},
+      {d + "/Link", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CheckCleanPath(c.path, root).empty(), c.allowed) << c.path << ": " << CheckCleanPath(c.path, root);
+}
+
+TEST(PolicyTest, NonRootPeersStayOutOfOtherHomes) {
+  struct passwd* rootPw = getpwuid(0);
+  ASSERT_NE(rootPw, nullptr);
+  const std::string rootHome = rootPw->pw_dir;
+  if (rootHome.size() < 2) GTEST_SKIP() << "root has no home of its own here";
+  const PeerInfo desk = Peer(65534, "/nonexistent-desk-home");
+  EXPECT_FALSE(CheckCleanPath(rootHome + "/Library/Caches/x", desk).empty());
+  EXPECT_TRUE(CheckCleanPath(rootHome + "/Library/Caches/x", Peer(0, rootHome)).empty());
+}
+
+TEST(PolicyTest, CleanKinds) {
+  const PeerInfo root = Peer(0, "/root");
+  ST_BaseData data;
+  data.strPath = "/Users/x/Library/Caches/a";
+  struct Case {
+    int first, second, third;
+    bool allowed;
+  } cases[] = {{0, 1001, 2006, true}, {3, 0, 2000, true},    {4, 1015, 2000, true}, {1, 1011, 2020, true},
+               {1, 1011, 2021, true}, {1, 1011, 2018, false}, {1, 1008, 2025, false}, {5, 1020, 2000, false},
+               {6, 1023, 2000, false}, {2, 1000, 2000, false}, {-1, 0, 0, false}};
+  for (const Case& c : cases) {
+    ST_ItemInfo item;
+    item.nFirstType = static_cast<ENFirstLevelScanType>(c.first);
+    item.nSecondType = static_cast<ENSecondLevelScanType>(c.second);
+    item.nThirdType = static_cast<ENThirdLevelScanType>(c.third);
+    item.pData = &data;
+    EXPECT_EQ(CheckCleanRequest(item, root).empty(), c.allowed) << c.first << "/" << c.second << "/" << c.third;
+  }
+}
+
+TEST(PolicyTest, PeersServedAreRootAndTheDesktopUser) {
+  EXPECT_TRUE(IsPeerAllowed(Peer(0, "/root"), false, 0));
+  EXPECT_FALSE(IsPeerAllowed(Peer(1000, "/home/u"), false, 0));
+  EXPECT_TRUE(IsPeerAllowed(Peer(1000, "/home/u"), true, 1000));
+  EXPECT_FALSE(IsPeerAllowed(Peer(1001, "/home/v"), true, 1000));
+}
+
+// As root: a connection from an unprivileged process is closed unanswered.
+TEST(PolicyTest, UnprivilegedConnectionIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to start a process of another user";
+  testenv::TempDir dir;
+  chmod(dir.path().c_str(), 0755);
+  const std::string sock = dir.path() + "/task.sock";
+  FakeManager manager;
+  ServerSettings settings;
+  settings.socketPath = sock;
+  CScanvoyServer server(settings, &manager);
+  ASSERT_GE(server.CreateAndInitServerSocket(), 0);
+  ASSERT_EQ(server.LinstenServerSocket(), 0);
+  chmod(sock.c_str(), 0666);  // let the file permissions pass so the credential check is what refuses
+  std::thread accept([&] { server.AcceptClientConnectRequest(); });
+
+  pid_t child = fork();
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    struct sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, sock.c_str(), sizeof addr.sun_path - 1);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) _exit(4);
+    char poll[16] = {16, 0, 0, 0, -1, -1, -1, -1, 0, 0, 0, 0, 1, 0, 0, 0};
+    (void)!send(fd, poll, sizeof poll, MSG_NOSIGNAL);  // the server may have closed already
+    char reply[32];
+    ssize_t n = read(fd, reply, sizeof reply);
+    _exit(n <= 0 ? 0 : 1);  // 0: closed without a reply
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  server.Shutdown();
+  accept.join();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(manager.log.created, 0);
+}
+
+}  // namespace

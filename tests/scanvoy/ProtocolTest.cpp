@@ -1,0 +1,381 @@
+// The server side of the exchange, driven over a socket pair: what a client
+// receives for every request, and what malformed input can never make the
+// root server do.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+#include <thread>
+
+#include "ClientConnectObj.h"
+#include "FakeEngine.h"
+#include "TestEnv.h"
+#include "util/TransformData.h"
+#include "util/WireIO.h"
+
+namespace {
+
+class Harness {
+ public:
+  explicit Harness(FakeScript script = {}, PeerInfo peer = RootPeer()) : manager(script) {
+    int fds[2];
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
+    client = fds[0];
+    struct timeval tv{10, 0};  // a broken server fails the test instead of hanging it
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    server = std::thread([this, fd = fds[1], peer] {
+      CClientConnectObj connection(fd, &manager, peer);
+      connection.Serve();
+    });
+  }
+  ~Harness() {
+    Hangup();
+    server.join();
+  }
+  static PeerInfo RootPeer() {
+    PeerInfo p;
+    p.uid = 0;
+    p.home = "/root";
+    return p;
+  }
+  void Hangup() {
+    if (client >= 0) close(client);
+    client = -1;
+  }
+  void Send(const void* data, size_t size) { ASSERT_TRUE(wire::WriteAll(client, data, size)); }
+  void Request(int size, int command, int seq, int type, const std::string& text = "") {
+    TAGSTSCANCOMMAND r;
+    std::memset(&r, 0, sizeof r);
+    r.nSize = size;
+    r.nCommand = command;
+    r.nSeq = seq;
+    r.nFirstType = type;
+    std::memcpy(r.szData, text.data(), text.size());
+    Send(&r, static_cast<size_t>(size));
+  }
+  void Poll(int seq) { Request(16, SCAN_CMD_GET_DATA, seq, 0); }
+  void Start(int type, const std::string& folder) { Request(512, SCAN_CMD_START, 0, type, folder); }
+  void Clean(const std::string& path, int first = 0, int second = 1001) {
+    ST_ItemInfo item;
+    ST_BaseData data;
+    data.strPath = path;
+    item.nFirstType = static_cast<ENFirstLevelScanType>(first);
+    item.nSecondType = static_cast<ENSecondLevelScanType>(second);
+    item.pData = &data;
+    TAGSTSCANCOMMAND r;
+    ASSERT_TRUE(CTransformData::TransDataToDoNothing(&item, &r, SCAN_CMD_CLEAN));
+    Send(&r, sizeof r);
+  }
+  wire::Message Read(TAGSTSCANCOMMAND* out) { return wire::ReadReply(client, out); }
+  // Reads a record and checks its status and sequence number.
+  TAGSTSCANCOMMAND ExpectRecord(int command, int seq) {
+    TAGSTSCANCOMMAND r;
+    EXPECT_EQ(Read(&r), wire::Message::Record);
+    EXPECT_EQ(r.nCommand, command);
+    EXPECT_EQ(r.nSeq, seq);
+    return r;
+  }
+  // Polls (repeating seq) until a record comes.
+  TAGSTSCANCOMMAND PollUntilRecord(int seq) {
+    TAGSTSCANCOMMAND r;
+    for (int i = 0; i < 10000; ++i) {
+      Poll(seq);
+      wire::Message m = Read(&r);
+      if (m == wire::Message::Record) return r;
+      EXPECT_EQ(m, wire::Message::NoData);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "no record arrived";
+    return r;
+  }
+  FakeManager manager;
+  int client = -1;
+  std::thread server;
+};
+
+TEST(ProtocolTest, PollOnAFreshConnectionHasNoData) {
+  Harness h;
+  TAGSTSCANCOMMAND r;
+  h.Poll(-1);
+  EXPECT_EQ(h.Read(&r), wire::Message::NoData);
+  h.Request(64, SCAN_CMD_STOP, -1, 0);  // a stop without a scanner is answered like a poll
+  EXPECT_EQ(h.Read(&r), wire::Message::NoData);
+  EXPECT_EQ(h.manager.log.created, 0);
+}
+
+TEST(ProtocolTest, ScanRecordsComeOnePerAcknowledgement) {
+  FakeScript script;
+  script.items = 2;
+  script.result = 7;
+  Harness h(script);
+  TAGSTSCANCOMMAND r;
+  h.Start(FIRST_SCAN_JUNK, "/Users/x");
+  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  r = h.PollUntilRecord(-1);
+  EXPECT_EQ(r.nCommand, SCAN_STATUS_BEGIN);
+  EXPECT_EQ(r.nSeq, 0);
+  h.Poll(-1);  // repeating an old number: the same head again
+  h.ExpectRecord(SCAN_STATUS_BEGIN, 0);
+  // Wait for the whole scan to be queued, then walk it.
+  while (h.manager.log.scansFinished == 0) std::this_thread::yield();
+  h.Poll(0);
+  r = h.ExpectRecord(SCAN_STATUS_ITEM, 1);
+  ST_ItemInfo item;
+  ST_BaseData data;
+  CTransformData::DecodeItem(&r, &item, &data);
+  EXPECT_EQ(data.strPath, "/Users/x/item-0");
+  EXPECT_EQ(item.nThirdType, THIRD_SCAN_SYSTEM_CACHE);
+  h.Poll(1);
+  h.ExpectRecord(SCAN_STATUS_ITEM, 2);
+  h.Poll(2);
+  r = h.ExpectRecord(SCAN_STATUS_END, 7);
+  EXPECT_EQ(r.nFirstType, FIRST_SCAN_JUNK);
+  ASSERT_EQ(h.manager.log.folders.size(), 1u);
+  EXPECT_EQ(h.manager.log.folders[0], "/Users/x");
+}
+
+TEST(ProtocolTest, EndIsNeverRemovedByAnAcknowledgement) {
+  FakeScript script;
+  script.items = 0;
+  script.result = 0;  // the end record carries 0, like the begin record's number
+  Harness h(script);
+  TAGSTSCANCOMMAND r;
+  h.Start(FIRST_SCAN_JUNK, "/Users/x");
+  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  while (h.manager.log.scansFinished == 0) std::this_thread::yield();
+  h.Poll(-1);
+  h.ExpectRecord(SCAN_STATUS_BEGIN, 0);
+  h.Poll(0);
+  h.ExpectRecord(SCAN_STATUS_END, 0);
+  h.Poll(0);  // the client repeats its last acknowledgement
+  h.ExpectRecord(SCAN_STATUS_END, 0);
+}
+
+TEST(ProtocolTest, ProgressIsQueuedOnlyIntoAnEmptyQueue) {
+  FakeScript script;
+  script.items = 1;
+  script.progressFirst = true;
+  Harness h(script);
+  TAGSTSCANCOMMAND r;
+  h.Start(FIRST_SCAN_LARGE_FILES, "/v");
+  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  while (h.manager.log.scansFinished == 0) std::this_thread::yield();
+  h.Poll(-1);
+  h.ExpectRecord(SCAN_STATUS_BEGIN, 0);
+  h.Poll(0);
+  r = h.ExpectRecord(SCAN_STATUS_ITEM, 1);  // the progress record was dropped: BEGIN was waiting
+  EXPECT_EQ(r.nSecondType, SECOND_SCAN_SYSTEM_JUNK);
+}
+
+TEST(ProtocolTest, ScanWithoutScannerEndsWithMinusOne) {
+  Harness h;
+  TAGSTSCANCOMMAND r;
+  h.Start(FIRST_SCAN_SPEEDUP, "/Users/x");
+  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  h.Poll(-1);
+  r = h.ExpectRecord(SCAN_STATUS_END, -1);
+  EXPECT_EQ(r.nFirstType, FIRST_SCAN_SPEEDUP);
+}
+
+TEST(ProtocolTest, StopEndsABlockedScan) {
+  FakeScript script;
+  script.blockUntilStopped = true;
+  script.items = 0;
+  script.result = 1;
+  Harness h(script);
+  TAGSTSCANCOMMAND r;
+  h.Start(FIRST_SCAN_JUNK, "/Users/x");
+  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  r = h.PollUntilRecord(-1);
+  EXPECT_EQ(r.nCommand, SCAN_STATUS_BEGIN);
+  h.Request(64, SCAN_CMD_STOP, 0, FIRST_SCAN_JUNK);
+  // Answered like a poll: "have no data!" or already the end record.
+  wire::Message m = h.Read(&r);
+  if (m == wire::Message::NoData) r = h.PollUntilRecord(0);
+  EXPECT_EQ(r.nCommand, SCAN_STATUS_END);
+  EXPECT_EQ(r.nSeq, 1);
+}
+
+TEST(ProtocolTest, CleanRepliesWithSixtyFourBytesCarryingTheResult) {
+  testenv::TempDir dir;
+  FakeScript script;
+  script.cleanResult = 13;
+  Harness h(script);
+  const std::string target = dir.path() + "/Caches/junk.bin";
+  testenv::WriteFile(target, "x");
+  h.Clean(target);
+  char reply[64];
+  ASSERT_TRUE(wire::ReadExact(h.client, reply, sizeof reply));
+  int32_t size, seq;
+  std::memcpy(&size, reply, 4);
+  std::memcpy(&seq, reply + 4, 4);
+  EXPECT_EQ(size, 64);
+  EXPECT_EQ(seq, 13);
+  ASSERT_EQ(h.manager.log.cleaned.size(), 1u);
+  EXPECT_EQ(h.manager.log.cleaned[0], target);
+}
+
+TEST(ProtocolTest, UnknownCommandGetsNoReply) {
+  Harness h;
+  TAGSTSCANCOMMAND r;
+  h.Request(16, 7, 0, 0);
+  h.Poll(-1);  // the next reply answers this poll
+  EXPECT_EQ(h.Read(&r), wire::Message::NoData);
+}
+
+// Sizes the protocol does not use end the connection without a reply.
+TEST(ProtocolTest, MalformedSizesCloseTheConnection) {
+  for (int32_t size : {0, 3, 17, 8033, -1, 511}) {
+    Harness h;
+    char buf[8100] = {};
+    std::memcpy(buf, &size, 4);
+    h.Send(buf, 64);
+    TAGSTSCANCOMMAND r;
+    EXPECT_EQ(h.Read(&r), wire::Message::Closed) << "size " << size;
+  }
+  // A command sent with another command's size is refused too.
+  Harness h;
+  h.Request(16, SCAN_CMD_CLEAN, 0, 0);
+  TAGSTSCANCOMMAND r;
+  EXPECT_EQ(h.Read(&r), wire::Message::Closed);
+  EXPECT_TRUE(h.manager.log.cleaned.empty());
+}
+
+TEST(ProtocolTest, RandomRecordsNeverCrashTheServer) {
+  std::mt19937 rng(1234);
+  for (int round = 0; round < 40; ++round) {
+    Harness h;
+    const int sizes[] = {16, 64, 512, 8032};
+    for (int i = 0; i < 20; ++i) {
+      TAGSTSCANCOMMAND r;
+      auto* bytes = reinterpret_cast<unsigned char*>(&r);
+      for (size_t k = 0; k < sizeof r; ++k) bytes[k] = static_cast<unsigned char>(rng());
+      r.nSize = sizes[rng() % 4];
+      r.nCommand = static_cast<int>(rng() % 7) - 1;
+      if (r.nCommand == SCAN_CMD_CLEAN) r.nFirstType = 5;  // never a kind cleaned as root
+      if (!wire::WriteAll(h.client, &r, static_cast<size_t>(r.nSize))) break;
+    }
+    h.Hangup();
+  }
+  SUCCEED() << "every connection ended without bringing the process down";
+}
+
+TEST(ProtocolTest, SplitCleanIsActedOnOnceAndCutCleanNever) {
+  testenv::TempDir dir;
+  const std::string target = dir.path() + "/Caches/split.bin";
+  ST_ItemInfo item;
+  ST_BaseData data;
+  data.strPath = target;
+  item.nFirstType = FIRST_SCAN_JUNK;
+  item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
+  item.pData = &data;
+  TAGSTSCANCOMMAND r;
+  ASSERT_TRUE(CTransformData::TransDataToDoNothing(&item, &r, SCAN_CMD_CLEAN));
+  const char* bytes = reinterpret_cast<const char*>(&r);
+  {
+    Harness h;
+    h.Send(bytes, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    h.Send(bytes + 10, 3000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    h.Send(bytes + 3010, sizeof r - 3010);
+    char reply[64];
+    ASSERT_TRUE(wire::ReadExact(h.client, reply, sizeof reply));
+    h.Hangup();
+    h.server.join();
+    h.server = std::thread([] {});
+    ASSERT_EQ(h.manager.log.cleaned.size(), 1u);
+    EXPECT_EQ(h.manager.log.cleaned[0], target);
+  }
+  {
+    Harness h;
+    h.Send(bytes, 4000);
+    h.Hangup();
+    h.server.join();
+    h.server = std::thread([] {});
+    EXPECT_TRUE(h.manager.log.cleaned.empty()) << "a request cut short is never acted on";
+  }
+}
+
+TEST(ProtocolTest, RefusedCleansTouchNothing) {
+  testenv::TempDir dir;
+  testenv::WriteFile(dir.path() + "/Precious/keep.txt", "keep");
+  ASSERT_EQ(symlink((dir.path() + "/Precious").c_str(), (dir.path() + "/Link").c_str()), 0);
+  struct Case {
+    std::string path;
+    int first, second;
+  } cases[] = {
+      {"/", 0, 1001},
+      {"/etc", 0, 1001},
+      {"/etc/passwd", 0, 1001},
+      {dir.path() + "/Caches/../Precious/keep.txt", 0, 1001},
+      {dir.path() + "/Link/keep.txt", 0, 1001},
+      {"relative/path", 0, 1001},
+      {dir.path() + "/Precious/keep.txt", 5, 1020},  // duplicates are never cleaned as root
+      {dir.path() + "/Precious/keep.txt", 1, 1011},  // browser data is not Wi-Fi
+  };
+  for (const Case& c : cases) {
+    Harness h;
+    h.Clean(c.path, c.first, c.second);
+    char reply[64];
+    ASSERT_TRUE(wire::ReadExact(h.client, reply, sizeof reply)) << c.path;
+    int32_t seq;
+    std::memcpy(&seq, reply + 4, 4);
+    EXPECT_NE(seq, 0) << c.path;
+    EXPECT_TRUE(h.manager.log.cleaned.empty()) << c.path;
+  }
+  EXPECT_EQ(testenv::ReadFile(dir.path() + "/Precious/keep.txt"), "keep");
+}
+
+TEST(ProtocolTest, NonRootPeerScansItsOwnHome) {
+  PeerInfo peer;
+  peer.uid = 4242;
+  peer.home = "/home/desk";
+  Harness h({}, peer);
+  TAGSTSCANCOMMAND r;
+  h.Start(FIRST_SCAN_JUNK, "/home/someone-else");
+  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  while (h.manager.log.scansFinished == 0) std::this_thread::yield();
+  ASSERT_EQ(h.manager.log.folders.size(), 1u);
+  EXPECT_EQ(h.manager.log.folders[0], "/home/desk");
+}
+
+TEST(ProtocolTest, ClientThatHangsUpMidScanStopsItsScan) {
+  FakeScript script;
+  script.blockUntilStopped = true;
+  Harness h(script);
+  TAGSTSCANCOMMAND r;
+  h.Start(FIRST_SCAN_JUNK, "/Users/x");
+  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  h.Hangup();
+  h.server.join();  // the connection thread stopped and joined the scan
+  h.server = std::thread([] {});
+  EXPECT_GE(h.manager.log.stops, 1);
+  EXPECT_EQ(h.manager.log.destroyed, h.manager.log.created);
+}
+
+TEST(ProtocolTest, QueueIsBoundedAndASlowClientStillGetsEverything) {
+  FakeScript script;
+  script.items = 5000;  // more than the queue holds
+  Harness h(script);
+  TAGSTSCANCOMMAND r;
+  h.Start(FIRST_SCAN_JUNK, "/q");
+  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  r = h.PollUntilRecord(-1);
+  int expected = 0;
+  int items = 0;
+  for (;;) {
+    ASSERT_EQ(r.nSeq, expected);
+    if (r.nCommand == SCAN_STATUS_ITEM) ++items;
+    r = h.PollUntilRecord(expected++);  // acknowledges, then repeats until the next record
+    if (r.nCommand == SCAN_STATUS_END) break;
+  }
+  EXPECT_EQ(items, 5000);
+}
+
+}  // namespace
