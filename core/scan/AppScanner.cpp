@@ -1,7 +1,213 @@
 #include "scan/AppScanner.h"
 
-#include "scan/PendingScanner.h"
+#include <dirent.h>
+#include <sys/stat.h>
 
-int CAppScanner::DoScan(std::string /*path*/) { return PendingScan("CAppScanner"); }
+#include <cstring>
 
-int CAppScanner::Clean(void* item, bool bRoot) { return PendingClean("CAppScanner", item, bRoot, true); }
+#include <platform/PosixHandles.h>
+#include <platform/Settings.h>
+
+#include "ZxLib.h"
+#include "app/AppInfo.h"
+#include "app/AppLeftoverIndex.h"
+#include "app/CleanRequest.h"
+#include "util/ClientProcess.h"
+#include "util/LogManager.h"
+
+namespace {
+
+// The system's own applications and this product: never listed.
+const char* const kFilteredApps[] = {
+    "Notes.app",         "Stickies.app",     "Dictionary.app",         "Maps.app",
+    "Mission Control.app", "Chess.app",      "Calculator.app",         "Launchpad.app",
+    "Calendar.app",      "Time Machine.app", "Reminders.app",          "Contacts.app",
+    "Image Capture.app", "TextEdit.app",     "System Preferences.app", "Dashboard.app",
+    "Preview.app",       "Photos.app",       "Font Book.app",          "Automator.app",
+    "App Store.app",     "FaceTime.app",     "iBooks.app",             "iTunes.app",
+    "Photo Booth.app",   "QuickTime Player.app", "Safari.app",         "DVD Player.app",
+    "Siri.app",          "Messages.app",     "Mail.app",               "Korvane Ostrel.app"};
+
+bool EndsWith(const std::string& text, const char* tail) {
+  const size_t n = std::strlen(tail);
+  return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+// Names of the folder's own entries that are folders (links and files left
+// out), in directory order. *opened tells whether the folder could be read.
+std::vector<std::string> ListSubFolders(const std::string& folder, bool* opened) {
+  std::vector<std::string> names;
+  UniqueDir dir = UniqueDir::Open(folder.c_str());
+  *opened = static_cast<bool>(dir);
+  if (!dir) return names;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    const char* name = entry->d_name;
+    if (!std::strcmp(name, ".") || !std::strcmp(name, "..")) continue;
+    bool isDir = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_UNKNOWN) {  // file systems that do not fill the type
+      struct stat st;
+      isDir = ::fstatat(::dirfd(dir.get()), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    }
+    if (isDir) names.emplace_back(name);
+  }
+  return names;
+}
+
+// An uninstall request must name an application bundle as a scan lists it:
+// an absolute path without "." or ".." steps whose last step passes the
+// filter, and not a symbolic link. Anything else is refused before any
+// file is touched (the request may come from the task server's socket).
+bool IsUninstallablePath(const std::string& path) {
+  std::string name;
+  if (!GetPlainPathName(path, &name)) return false;
+  if (CAppScanner::IsNeedFilterApp(name)) return false;
+  struct stat st;
+  return ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode);
+}
+
+void LogAppFileConfig(const AppFileConfigMap& table) {
+  CLogManager* log = CLogManager::GetInstance();
+  for (const auto& kind : table) {
+    log->LogApp("------[%d]中的文件可能存在以下目录中-----\n", static_cast<int>(kind.first));
+    for (const ST_AppFileItemConfig& folder : kind.second)
+      log->LogApp("%s, level=%d\n", folder.strPath.c_str(), folder.nLevel);
+    log->LogApp("\n");
+  }
+}
+
+}  // namespace
+
+CAppScanner::CAppScanner() = default;
+
+CAppScanner::~CAppScanner() = default;
+
+void CAppScanner::AddAppPossibleDir(AppFileConfigMap* table, enAppFileType type, std::string path, int level) {
+  ZxLib::PathRemoveSlashA(path);
+  (*table)[type].emplace_back(path, level);
+}
+
+AppFileConfigMap CAppScanner::InitAppFileConfig(const std::string& homeDir) {
+  struct Row {
+    enAppFileType type;
+    bool inHome;  // under the home folder, else a system folder
+    const char* folder;
+    int level;
+  };
+  static const Row kRows[] = {
+      {APP_FILE_PREFERENCES, true, "/Library/Preferences", 0},
+      {APP_FILE_PREFERENCES, false, "/Library/Preferences", 0},
+      {APP_FILE_SUPPORT, true, "/Library/Application Support", 0},
+      {APP_FILE_SUPPORT, true, "/Library/Saved Application State", 0},
+      {APP_FILE_SUPPORT, false, "/private/var/folders", -1},
+      {APP_FILE_CACHES, true, "/Library/Caches", 0},
+      {APP_FILE_LAUNCH_AGENTS, true, "/Library/LaunchAgents", 0},
+      {APP_FILE_CRASH_REPORTS, true, "/Library/Logs/DiagnosticReports", 0},
+      {APP_FILE_CRASH_REPORTS, true, "/Library/Application Support/CrashReporter", 0},
+      {APP_FILE_CRASH_REPORTS, false, "/Library/Logs/DiagnosticReports", 0},
+      {APP_FILE_CRASH_REPORTS, false, "/Library/Application Support/CrashReporter", 0},
+      {APP_FILE_LIBRARY, true, "/Library", 0},
+      {APP_FILE_LIBRARY, true, "/Library/Developer", 0},
+      {APP_FILE_EXTENSIONS, true, "/Library/Extensions", 0},
+      {APP_FILE_SHARED, false, "/Users/Shared", 0},
+  };
+  AppFileConfigMap table;
+  for (const Row& row : kRows)
+    AddAppPossibleDir(&table, row.type, row.inHome ? homeDir + row.folder : platform::SysPath(row.folder), row.level);
+  LogAppFileConfig(table);
+  return table;
+}
+
+bool CAppScanner::IsNeedFilterApp(const std::string& name) {
+  if (!EndsWith(name, ".app")) return true;  // the suffix test heeds case
+  for (const char* filtered : kFilteredApps)
+    if (ZxLib::StrCompareNoCaseA(name, filtered) == 0) return true;
+  return false;
+}
+
+std::vector<std::string> CAppScanner::GetAppFolders() {
+  return {GetScanHomeDir() + "/Desktop", platform::SysPath("/Applications")};
+}
+
+std::vector<std::string> CAppScanner::InstalledAppIds() {
+  std::vector<std::string> folders = GetAppFolders();
+  folders.push_back(platform::SysPath("/Applications/Utilities"));
+  std::vector<std::string> ids;
+  for (const std::string& folder : folders) {
+    bool opened = false;
+    for (const std::string& name : ListSubFolders(folder, &opened)) {
+      if (name.size() < 4 || ZxLib::StrCompareNoCaseA(name.substr(name.size() - 4), ".app") != 0) continue;
+      std::string id = CAppInfo::ReadBundleId(folder + "/" + name);
+      if (!id.empty()) ids.push_back(std::move(id));
+    }
+  }
+  return ids;
+}
+
+bool CAppScanner::EnumApp(const std::string& folder, int /*level*/, std::vector<std::unique_ptr<CAppInfo>>* found) {
+  bool opened = false;
+  const std::vector<std::string> names = ListSubFolders(folder, &opened);
+  if (!opened) return false;
+  for (const std::string& name : names) {
+    if (ZxLib::StrCompareNoCaseA(name, "Utilities") == 0 || IsNeedFilterApp(name)) continue;
+    auto app = std::make_unique<CAppInfo>();
+    if (!app->Init(ZxLib::StrFormatA("%s/%s", folder.c_str(), name.c_str()))) continue;
+    found->push_back(std::move(app));
+  }
+  return true;
+}
+
+// Reads every application first, then lists the leftover folders once for
+// all of them (instead of once per application) and reports the
+// applications in directory order, Desktop first.
+int CAppScanner::DoScan(std::string /*path*/) {
+  std::vector<std::unique_ptr<CAppInfo>> apps;
+  for (const std::string& folder : GetAppFolders()) EnumApp(folder, 0, &apps);
+
+  const std::string home = GetScanHomeDir();
+  const AppFileConfigMap table = InitAppFileConfig(home);
+  if (apps.empty()) return 0;  // nothing to look for: the folders are not listed
+  CAppLeftoverIndex index(table);
+  std::vector<ST_AppKeys> keys;
+  keys.reserve(apps.size());
+  for (const auto& app : apps) keys.push_back(app->GetKeys());
+  const std::vector<AppFileMap> leftovers = index.FindLeftovers(keys, InstalledAppIds());
+
+  for (size_t i = 0; i < apps.size(); ++i) {
+    apps[i]->ScanAppFile(leftovers[i], home);
+    ST_ItemInfo item;
+    item.nFirstType = FIRST_SCAN_APPS;
+    item.pData = apps[i]->GetAppInfo();
+    SendCallback(CALLBACK_SCAN_ITEM, 0, 0, &item);
+    m_vecAppInfo.push_back(std::move(apps[i]));
+  }
+  return 0;
+}
+
+int CAppScanner::Clean(void* item, bool bRoot) {
+  auto* info = static_cast<ST_ItemInfo*>(item);
+  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
+  return CleanTryData(info, false);
+}
+
+int CAppScanner::CleanTryData(ST_ItemInfo* item, bool bRoot) {
+  return CleanWithRetries([&] { return CleanData(item, bRoot); });
+}
+
+int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
+  if (!item || item->nFirstType != FIRST_SCAN_APPS || !item->pData) return -1;
+  const std::string path = item->pData->strPath;
+  if (!IsUninstallablePath(path)) {
+    ZXLOG_WARN("uninstall refused: not an application bundle path: %s", path.c_str());
+    return -1;
+  }
+  CAppInfo app;
+  if (!app.Init(path)) return -2;
+  const std::string home = GetScanHomeDir();
+  return app.Uninstal(InitAppFileConfig(home), InstalledAppIds(), home);
+}
+
+CAppInfo* CAppScanner::QueryAppInfoByID(const std::string& id) {
+  for (const auto& app : m_vecAppInfo)
+    if (ZxLib::StrCompareNoCaseA(app->GetID(), id) == 0) return app.get();
+  return nullptr;
+}

@@ -1,10 +1,59 @@
-// Application scanner: installed applications with their leftovers.
+// Application scanner: the applications on the user's Desktop and in
+// /Applications with their leftover files, one item per application (first
+// level 3); cleaning an item uninstalls the application.
+//
+// Runs on its caller's thread (the scan thread or the clean worker of the
+// interface, a connection thread of the task server). A started scan is not
+// stopped by Stop: it always runs to its end.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "FileScanner.h"
+#include "app/AppFileTypes.h"
+
+class CAppInfo;
 
 class CAppScanner : public CFileScanner {
  public:
+  CAppScanner();
+  ~CAppScanner() override;
+
   int DoScan(std::string path) override;
   int Clean(void* item, bool bRoot) override;
+  // CleanData until it succeeds, three attempts at most; the last result.
+  int CleanTryData(ST_ItemInfo* item, bool bRoot);
+  // Uninstalls the application of the item: -1 for an item that is not an
+  // application item, -2 when its Info.plist cannot be read (also when the
+  // bundle is gone), else the first deletion failure (0 when all went).
+  int CleanData(ST_ItemInfo* item, bool bRoot);
+
+  // Reads the applications among the folder's own entries (level is not
+  // used) and appends them to found, in directory order. False when the
+  // folder cannot be opened.
+  bool EnumApp(const std::string& folder, int level, std::vector<std::unique_ptr<CAppInfo>>* found);
+  // True when a folder of that name is not listed as an application.
+  static bool IsNeedFilterApp(const std::string& name);
+
+  // The folders searched for leftovers, for the given home folder (each
+  // scanner passes its own; the system folders lie under the system root).
+  static AppFileConfigMap InitAppFileConfig(const std::string& homeDir);
+  static void AddAppPossibleDir(AppFileConfigMap* table, enAppFileType type, std::string path, int level);
+
+  // The first application reported by this scanner with that identifier
+  // (ignoring case), or null.
+  CAppInfo* QueryAppInfoByID(const std::string& id);
+
+ private:
+  // The two folders listed for applications: the Desktop, then /Applications.
+  std::vector<std::string> GetAppFolders();
+  // Lower-cased identifiers of every application bundle in those folders
+  // and in /Applications/Utilities, filtered ones included: their data is
+  // never another application's leftover.
+  std::vector<std::string> InstalledAppIds();
+
+  // Every application reported, in reporting order; items point into them.
+  std::vector<std::unique_ptr<CAppInfo>> m_vecAppInfo;
 };

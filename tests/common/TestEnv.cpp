@@ -39,6 +39,15 @@ FixtureEnv::FixtureEnv() {
   platform::SetHomeDir(m_home);
   platform::SetSysRoot(m_sysroot);
   platform::SetBundleDir(m_bundle);
+  // Never reach a task server running on this machine, and do not wait for
+  // one: the engine's client reads these on its first task.
+  platform::SetTaskSocketPath(m_tmp.path() + "/task.sock");
+  setenv("BREVOX_TASK_SOCKET", (m_tmp.path() + "/task.sock").c_str(), 1);
+  setenv("BREVOX_CLIENT_CONNECT_TRIES", "1", 1);
+  setenv("BREVOX_CLIENT_CONNECT_PAUSE_MS", "0", 1);
+  setenv("BREVOX_CLIENT_READ_PAUSE_MS", "0", 1);
+  setenv("BREVOX_CLIENT_TEXT_PAUSE_MS", "0", 1);
+  setenv("BREVOX_CLIENT_EMPTY_READS", "3", 1);
 }
 
 FixtureEnv::~FixtureEnv() { platform::ResetSettings(); }

@@ -3,7 +3,9 @@
 // FixtureEnv makes a fresh temporary folder with a fixture home, a fixture
 // system root and a fixture application bundle, and points the platform
 // settings at them for the life of the object, so no test touches the real
-// home or system folders. The tree is removed on destruction.
+// home or system folders. The tree is removed on destruction. The engine's
+// task-server client is pointed at a socket inside the tree and told not to
+// wait, so no test reaches (or waits for) a task server of the machine.
 #pragma once
 
 #include <string>

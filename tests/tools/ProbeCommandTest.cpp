@@ -17,7 +17,8 @@ class ProbeCommandTest : public ::testing::Test {
   // Runs the probe against the fixture (its log goes to the fixture bundle).
   std::string Run(const std::string& args, int* status, const std::string& input = "") {
     std::string cmd = "BREVOX_BUNDLE_DIR='" + m_env.bundle() + "' HOME='" + m_env.home() + "' BREVOX_SYSROOT='" +
-                      m_env.sysroot() + "' BREVOX_TASK_SOCKET='" + m_env.root() + "/no-server.sock' ";
+                      m_env.sysroot() + "' BREVOX_TASK_SOCKET='" + m_env.root() + "/no-server.sock' " +
+                      "BREVOX_CLIENT_CONNECT_TRIES=1 BREVOX_CLIENT_CONNECT_PAUSE_MS=0 ";
     if (!input.empty()) {
       testenv::WriteFile(m_env.root() + "/stdin.txt", input);
       cmd = "cat '" + m_env.root() + "/stdin.txt' | " + cmd;

@@ -1,0 +1,242 @@
+#include "app/AppInfo.h"
+
+#include <uuid/uuid.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include <platform/PropertyList.h>
+#include <platform/ToolRunner.h>
+
+#include "ZxLib.h"
+#include "util/CheckFile.h"
+#include "util/LogManager.h"
+#include "util/SystemUtil.h"
+
+namespace {
+
+const char* const kInfoKeys[] = {"CFBundleExecutable",         "CFBundleIdentifier", "CFBundleName",
+                                 "CFBundleVersion",            "NSLocationUsageDescription",
+                                 "MDItemKeywords",             "CFBundleDisplayName"};
+
+// The metadata tool answers from an index; a hung tool must not hold up the
+// scan for more than this (milliseconds).
+constexpr int kMetadataTimeoutMs = 5000;
+// Only this much of the tool's answer is read (bytes).
+constexpr size_t kMetadataOutputCap = 1024;
+
+std::string Lower(std::string text) {
+  ZxLib::StrToLower(text);
+  return text;
+}
+
+// Whether text is well-formed UTF-8 (the form property-list paths must have).
+bool IsUtf8(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    size_t extra = 0;
+    unsigned long code = lead;
+    if (lead < 0x80) {
+      extra = 0;
+    } else if ((lead & 0xE0) == 0xC0) {
+      extra = 1;
+      code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+      code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3;
+      code = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (extra && i + extra >= text.size()) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      const unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+    static const unsigned long kMinimum[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kMinimum[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+// "2019-03-15 06:23:11" read as UTC; 0 when it has another form.
+int64_t ParseUtcDateTime(const std::string& text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
+                  &used) != 6 ||
+      static_cast<size_t>(used) != text.size())
+    return 0;
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) return 0;
+  struct tm utc{};
+  utc.tm_year = year - 1900;
+  utc.tm_mon = month - 1;
+  utc.tm_mday = day;
+  utc.tm_hour = hour;
+  utc.tm_min = minute;
+  utc.tm_sec = second;
+  return static_cast<int64_t>(timegm(&utc));
+}
+
+void LogAppFiles(const std::string& id, const AppFileMap& files) {
+  CLogManager* log = CLogManager::GetInstance();
+  log->LogApp("----[%s]扫描结果----\n\n", id.c_str());
+  for (const auto& kind : files) {
+    log->LogApp("%d:\n", static_cast<int>(kind.first));
+    for (const ST_BaseData& record : kind.second)
+      log->LogApp("=>[%d] [%s] %s:\n", record.bIsDir ? 1 : 0, FormatFileSize(record.llSize).c_str(),
+                  record.strPath.c_str());
+    log->LogApp("\n");
+  }
+}
+
+}  // namespace
+
+std::string DictGetValue(const platform::PlistDocument& dict, const std::string& key) {
+  return dict.GetString({key}).value_or(std::string());
+}
+
+CAppInfo::CAppInfo() = default;
+
+CAppInfo::~CAppInfo() = default;
+
+bool CAppInfo::Init(std::string bundlePath) {
+  m_strAppPath = bundlePath;
+  m_strInfoPlistPath = ZxLib::StrFormatA("%s/Contents/Info.plist", bundlePath.c_str());
+  if (!ParseInfoPlit()) {
+    CLogManager::GetInstance()->LogApp("ERR:parse info.plist fail![%s]\n", bundlePath.c_str());
+    return false;
+  }
+  m_stAppData.strId = GetUuid();
+  m_stAppData.strPath = bundlePath;
+  m_stAppData.strName = CCheckFile::GetFileNameByPath(bundlePath, true);
+  if (!m_stAppData.pTimeData) m_stAppData.pTimeData = new ST_TimeData();
+  long birth = 0;
+  GetFileBirthTime(bundlePath, &birth);
+  m_stAppData.pTimeData->llBirthTime = birth;
+  m_stAppData.pTimeData->llLastUseTime = GetLastOpenTime(bundlePath);
+  return true;
+}
+
+bool CAppInfo::ParseInfoPlit() {
+  if (!IsUtf8(m_strInfoPlistPath)) {
+    // The system reads property lists only from UTF-8 paths.
+    ZxLib::DbgAssertExImpA(false, "nsPath != NULL", "ParseInfoPlit", __LINE__, "%s", m_strInfoPlistPath.c_str());
+    return false;
+  }
+  platform::PlistDocument dict;
+  const platform::PlistError error = dict.Load(m_strInfoPlistPath, true);
+  if (error != platform::PlistError::None) {
+    ZXLOG_INFO("Info.plist not read (%s): %s", platform::PlistErrorText(error), m_strInfoPlistPath.c_str());
+    return false;
+  }
+  m_mapInfo.clear();
+  for (const char* key : kInfoKeys) m_mapInfo[key] = DictGetValue(dict, key);
+  m_setKeyword.clear();
+  for (const std::string& keyword : {Lower(GetID()), Lower(GetName())})
+    if (!keyword.empty()) m_setKeyword.insert(keyword);
+  const std::string icon = DictGetValue(dict, "CFBundleIconFile");
+  if (!icon.empty())
+    m_stAppData.strIconPath = ZxLib::StrFormatA("%s/Contents/Resources/%s", m_strAppPath.c_str(), icon.c_str());
+  if (m_setKeyword.empty()) {
+    DbgAssertExA(false, "packageName=%s,bundleName=%s", GetID().c_str(), GetName().c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string CAppInfo::GetUuid() {
+  uuid_t bytes;
+  uuid_generate(bytes);
+  std::string text;
+  for (size_t i = 0; i < sizeof bytes; ++i)
+    text += ZxLib::StrFormatA(i + 1 < sizeof bytes ? "%02X-" : "%02X", static_cast<unsigned>(bytes[i]));
+  return text;
+}
+
+int64_t CAppInfo::GetLastOpenTime(std::string bundlePath) {
+  const platform::ToolResult run =
+      platform::RunTool("mdls", {"-name", "kMDItemLastUsedDate", bundlePath}, kMetadataTimeoutMs);
+  if (!run.started || run.timedOut || run.exitStatus != 0) {
+    if (!run.started) DbgPrintA("mdls not run: %s\n", run.failure.c_str());
+    return 0;
+  }
+  const std::string output = run.output.substr(0, kMetadataOutputCap);
+  const std::string date = ZxLib::StrGetMidStrA(output, "kMDItemLastUsedDate = ", " +0000", 0);
+  if (date.empty()) return 0;  // "(null)": never opened
+  return ParseUtcDateTime(date);
+}
+
+std::string CAppInfo::ReadBundleId(const std::string& bundlePath) {
+  platform::PlistDocument dict;
+  if (dict.Load(bundlePath + "/Contents/Info.plist", true) != platform::PlistError::None) return {};
+  return Lower(DictGetValue(dict, "CFBundleIdentifier"));
+}
+
+std::string CAppInfo::GetID() const {
+  auto found = m_mapInfo.find("CFBundleIdentifier");
+  return found == m_mapInfo.end() ? std::string() : found->second;
+}
+
+std::string CAppInfo::GetName() const {
+  auto display = m_mapInfo.find("CFBundleDisplayName");
+  if (display != m_mapInfo.end() && !display->second.empty()) return display->second;
+  auto name = m_mapInfo.find("CFBundleName");
+  return name == m_mapInfo.end() ? std::string() : name->second;
+}
+
+std::string CAppInfo::GetExeName() const {
+  auto found = m_mapInfo.find("CFBundleExecutable");
+  return found == m_mapInfo.end() ? std::string() : found->second;
+}
+
+ST_AppKeys CAppInfo::GetKeys() const {
+  ST_AppKeys keys;
+  keys.keywords = m_setKeyword;
+  keys.id = Lower(GetID());
+  return keys;
+}
+
+void CAppInfo::ScanAppFile(const AppFileMap& leftovers, const std::string& homeDir) {
+  m_mapAppFile.clear();
+  const ST_BaseData bundle = CreateScanFileInfo(m_strAppPath, true);
+  m_stAppData.llSize = bundle.llSize;
+  InsertToMap(APP_FILE_BUNDLE, bundle, m_mapAppFile);
+  for (const auto& kind : leftovers) {
+    for (const ST_BaseData& record : kind.second) {
+      m_stAppData.llSize += record.llSize;
+      InsertToMap(kind.first, record, m_mapAppFile);
+    }
+  }
+  // The developer tools keep their simulators outside any folder of the
+  // table; they go with the application but are not counted in its size.
+  if (ZxLib::StrCompareNoCaseA(GetID(), "com.apple.dt.Xcode") == 0) {
+    InsertToMap(APP_FILE_LIBRARY,
+                CreateScanFileInfo(ZxLib::StrFormatA("%s/Library/Developer/CoreSimulator", homeDir.c_str()), true),
+                m_mapAppFile);
+  }
+  LogAppFiles(GetID(), m_mapAppFile);
+}
+
+int CAppInfo::Uninstal(const AppFileConfigMap& table, const std::vector<std::string>& installedIds,
+                       const std::string& homeDir) {
+  // Look again: what is deleted is what exists now, not what a scan saw.
+  CAppLeftoverIndex index(table);
+  std::vector<AppFileMap> found = index.FindLeftovers({GetKeys()}, installedIds);
+  ScanAppFile(found.front(), homeDir);
+  for (const auto& kind : m_mapAppFile) {
+    for (const ST_BaseData& record : kind.second) {
+      const int result = CCheckFile::DeleteFile(record.strPath, record.bIsDir);
+      if (result != 0) {
+        ZXLOG_ERROR("uninstall stopped: cannot delete %s (error %d)", record.strPath.c_str(), result);
+        return result;
+      }
+    }
+  }
+  return 0;
+}

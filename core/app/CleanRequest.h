@@ -1,0 +1,35 @@
+// Shared steps of the application and plug-in cleans: the check on a path
+// that arrives with a clean request (from the interface or the task
+// server's socket) before anything is deleted, and the retries.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ZxLib.h"
+
+// A failed clean is tried again at once while it fails, this many times in all.
+inline constexpr int kCleanAttempts = 3;
+
+// True when path is absolute and has no empty, "." or ".." step; *last then
+// receives its last step. A clean never acts on any other path.
+inline bool GetPlainPathName(const std::string& path, std::string* last) {
+  if (path.empty() || path[0] != '/') return false;
+  std::vector<std::string> steps;
+  ZxLib::StrSplitA(path.substr(1), "/", steps);
+  for (const std::string& step : steps)
+    if (step.empty() || step == "." || step == "..") return false;
+  *last = steps.back();
+  return true;
+}
+
+// Runs attempt until it returns 0, kCleanAttempts times at most; the last result.
+inline int CleanWithRetries(const std::function<int()>& attempt) {
+  int result = -1;
+  for (int i = 0; i < kCleanAttempts; ++i) {
+    result = attempt();
+    if (result == 0) break;
+  }
+  return result;
+}

@@ -1,0 +1,210 @@
+#include "privacy/GoogleManager.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <deque>
+
+#include <platform/PosixHandles.h>
+
+#include "ZxLib.h"
+#include "util/CheckFile.h"
+#include "util/SqliteHandles.h"
+#include "util/SystemUtil.h"
+
+namespace {
+
+constexpr const char* kChromeProcess = "Google Chrome";
+
+constexpr const char* kHistoryDb = "History";
+constexpr const char* kWebDataDb = "Web Data";
+constexpr const char* kCookiesDb = "Cookies";
+constexpr const char* kLastSession = "Last Session";
+constexpr const char* kCache = "Cache";
+constexpr const char* kCodeCache = "Code Cache";
+
+bool ChromeRuns() { return CheckProcessIsRunning(kChromeProcess); }
+
+}  // namespace
+
+CGoogleManager::CGoogleManager() = default;
+
+CGoogleManager::~CGoogleManager() = default;
+
+std::string CGoogleManager::ProfileFile(const char* name) {
+  return GetScanHomeDir() + "/Library/Application Support/Google/Chrome/Default/" + name;
+}
+
+std::string CGoogleManager::CacheFolder(const char* name) {
+  return GetScanHomeDir() + "/Library/Caches/Google/Chrome/Default/" + name;
+}
+
+void CGoogleManager::ReportItem(ENSecondLevelScanType second, ENThirdLevelScanType third,
+                                ENFourthLevelScanType fourth, ST_BaseData* record) {
+  ST_ItemInfo item{FIRST_SCAN_PRIVACY, second, third, fourth, record};
+  SendCallback(CALLBACK_SCAN_ITEM, 0, 1, &item);
+}
+
+int CGoogleManager::DoScan(std::string /*path*/) {
+  using Step = int (CGoogleManager::*)();
+  static constexpr Step kSteps[] = {&CGoogleManager::ScanLastSession,   &CGoogleManager::ScanBrowseHistory,
+                                    &CGoogleManager::ScanDownloadHistory, &CGoogleManager::ScanLocalStorage,
+                                    &CGoogleManager::ScanAutoFillCorrections, &CGoogleManager::ScanCookies};
+  for (Step step : kSteps)
+    if ((this->*step)() == -1) break;
+  return 0;
+}
+
+int CGoogleManager::ScanLastSession() {
+  if (IsCancle()) return -1;
+  const std::string path = ProfileFile(kLastSession);
+  if (!ZxLib::PathExistA(path)) return 0;
+  ST_BaseData record;
+  record.nCount = 1;
+  record.strName = kLastSession;
+  record.strPath = path;
+  ReportItem(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_LAST_SESSION, &record);
+  return 1;
+}
+
+int CGoogleManager::ScanTable(const char* database, const char* sql, ENFourthLevelScanType kind, bool waitForChrome) {
+  if (IsCancle()) return -1;
+  // Chrome keeps these databases locked and rewrites them while it runs.
+  if (waitForChrome && ChromeRuns()) return 0;
+  return QueryNumberBySqlite(ProfileFile(database).c_str(), sql, kind);
+}
+
+int CGoogleManager::ScanBrowseHistory() {
+  return ScanTable(kHistoryDb, "select count(*) from urls;", FOURTH_SCAN_BROWSING_HISTORY, true);
+}
+
+int CGoogleManager::ScanDownloadHistory() {
+  return ScanTable(kHistoryDb, "select count(*) from downloads;", FOURTH_SCAN_DOWNLOAD_HISTORY, true);
+}
+
+int CGoogleManager::ScanAutoFillCorrections() {
+  return ScanTable(kWebDataDb, "select count(*) from autofill;", FOURTH_SCAN_AUTOFILL_VALUES, true);
+}
+
+int CGoogleManager::ScanCookies() {
+  return ScanTable(kCookiesDb, "select count(*) from cookies;", FOURTH_SCAN_COOKIES, false);
+}
+
+int CGoogleManager::ScanLocalStorage() {
+  if (IsCancle()) return -1;
+  // Breadth first over both cache folders. Links are never followed (a link
+  // to a folder could lead anywhere on the disk, or round in a loop).
+  std::deque<std::string> folders{CacheFolder(kCache), CacheFolder(kCodeCache)};
+  int files = 0;
+  int result = 0;
+  while (!folders.empty() && result != -1) {
+    if (IsCancle()) {
+      result = -1;
+      break;
+    }
+    const std::string folder = std::move(folders.front());
+    folders.pop_front();
+    UniqueDir dir = UniqueDir::Open(folder.c_str());
+    if (!dir) continue;
+    while (struct dirent* entry = ::readdir(dir.get())) {
+      if (IsCancle()) {
+        result = -1;
+        break;
+      }
+      const char* name = entry->d_name;
+      if (!std::strcmp(name, ".") || !std::strcmp(name, "..") || !std::strcmp(name, ".DS_Store")) continue;
+      struct stat st;
+      if (::fstatat(::dirfd(dir.get()), name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      std::string path = ZxLib::StrFormatA("%s/%s", folder.c_str(), name);
+      if (S_ISDIR(st.st_mode)) {
+        folders.push_back(std::move(path));
+      } else if (S_ISREG(st.st_mode)) {
+        ST_BaseData progress;
+        progress.strName = CCheckFile::GetFileNameByPath(path, false);
+        progress.strPath = std::move(path);
+        ReportItem(SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, &progress);
+        ++files;
+        result = 1;
+      }
+    }
+  }
+  if (result == 1) {
+    ST_BaseData record;
+    record.nCount = files;
+    ReportItem(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_HTML5_STORAGE, &record);
+  }
+  return result;
+}
+
+int CGoogleManager::QueryNumberBySqlite(const char* path, const char* sql, const ENFourthLevelScanType& kind) {
+  CSqliteDatabase db;
+  // A scan only reads: a missing database stays missing.
+  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path);
+  if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
+  const std::optional<int64_t> number =
+      opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64(sql) : std::nullopt;
+  if (!number) ZXLOG_WARN("Chrome database %s unreadable: %s", path, db.LastError().c_str());
+  db.Close();
+  if (!number || *number <= 0) return 0;
+  ST_BaseData record;
+  record.nCount = static_cast<int32_t>(*number);
+  ReportItem(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, kind, &record);
+  return 1;
+}
+
+int CGoogleManager::DeleteTable(const char* path, const char* sql) {
+  CSqliteDatabase db;
+  switch (db.OpenReadWrite(path)) {
+    case CSqliteDatabase::OpenResult::Missing:
+      return 0;  // nothing kept, nothing to erase
+    case CSqliteDatabase::OpenResult::Failed:
+      ZXLOG_ERROR("ERR: open Chrome database %s: %s", path, db.LastError().c_str());
+      return -2;
+    case CSqliteDatabase::OpenResult::Ok:
+      break;
+  }
+  // Deleted rows are overwritten, not just unlinked from the tree.
+  if (!db.EnableSecureDelete() || !db.Exec(sql)) {
+    ZXLOG_ERROR("ERR: [%s] on Chrome database %s: %s", sql, path, db.LastError().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
+  const ST_ItemInfo* info = static_cast<const ST_ItemInfo*>(item);
+  if (!info || info->nFirstType != FIRST_SCAN_PRIVACY || info->nSecondType != SECOND_SCAN_ONLINE_TRACES ||
+      info->nThirdType != THIRD_SCAN_CHROME) {
+    ZXLOG_INFO("ERR: CGoogleManager clean FirstLayerType = %d, SecondLayerType = %d, ThirdLayerType = %d",
+               info ? static_cast<int>(info->nFirstType) : 0, info ? static_cast<int>(info->nSecondType) : 0,
+               info ? static_cast<int>(info->nThirdType) : 0);
+    return -1;
+  }
+  switch (info->nFourthType) {
+    case FOURTH_SCAN_HTML5_STORAGE: {
+      // "Code Cache" goes only after "Cache" went, so a failure is retried
+      // from the start.
+      const int result = CCheckFile::DeleteSpecailDir(CacheFolder(kCache));
+      return result != 0 ? result : CCheckFile::DeleteSpecailDir(CacheFolder(kCodeCache));
+    }
+    case FOURTH_SCAN_AUTOFILL_VALUES:
+      return ChromeRuns() ? -1 : DeleteTable(ProfileFile(kWebDataDb).c_str(), "delete from autofill;");
+    case FOURTH_SCAN_LAST_SESSION:
+      return CCheckFile::DeleteFile(ProfileFile(kLastSession), false);
+    case FOURTH_SCAN_BROWSING_HISTORY:
+      return ChromeRuns() ? -1 : DeleteTable(ProfileFile(kHistoryDb).c_str(), "delete from urls;");
+    case FOURTH_SCAN_COOKIES:
+      // Chrome holds its cookie database locked while it runs; then the
+      // statement fails after the busy wait and the failure is reported.
+      return DeleteTable(ProfileFile(kCookiesDb).c_str(), "delete from cookies;");
+    case FOURTH_SCAN_DOWNLOAD_HISTORY:
+      return ChromeRuns() ? -1 : DeleteTable(ProfileFile(kHistoryDb).c_str(), "delete from downloads;");
+    case FOURTH_SCAN_NONE:
+      return 0;  // the item names no kind: nothing to erase
+    default:
+      ZXLOG_INFO("ERR: CGoogleManager clean of unknown kind %d", static_cast<int>(info->nFourthType));
+      return -1;
+  }
+}

@@ -1,0 +1,50 @@
+// Google Chrome's traces in the default profile: the last session, the
+// browsing and download history, the caches (shown as HTML5 storage), the
+// autofill values and the cookies.
+//
+// Counts and deletes rows of Chrome's databases and leaves the database
+// files in place. Made by the privacy scanner for one scan step, and again
+// for each Chrome item that is cleaned; runs on the caller's thread. The
+// home folder is the user's the process runs as (no argument).
+#pragma once
+
+#include <string>
+
+#include "FileScanner.h"
+
+class CGoogleManager : public CFileScanner {
+ public:
+  CGoogleManager();
+  ~CGoogleManager() override;
+
+  // Clean results: 0 done (also when the database is missing: nothing to
+  // erase); 1 the delete statement failed; -2 the database exists but cannot
+  // be opened; -1 Chrome runs (history, downloads, autofill) or the item is
+  // not a Chrome item; for caches and last session CCheckFile's result.
+  // Always in this process: the root flag is not used.
+  int Clean(void* item, bool bRoot) override;
+  int DoScan(std::string path) override;
+
+  // Each step: -1 the scan was stopped, 0 nothing reported, 1 reported.
+  int ScanLastSession();
+  int ScanBrowseHistory();
+  int ScanDownloadHistory();
+  int ScanLocalStorage();
+  int ScanAutoFillCorrections();
+  int ScanCookies();
+
+  // Runs a fixed count statement on a database that is opened read-only and
+  // never created; reports the kind when the count is above 0 (then 1).
+  int QueryNumberBySqlite(const char* path, const char* sql, const ENFourthLevelScanType& kind);
+  // Runs a fixed delete statement; result as Clean's for databases.
+  int DeleteTable(const char* path, const char* sql);
+
+ private:
+  std::string ProfileFile(const char* name);
+  std::string CacheFolder(const char* name);
+  // One database step: -1 when stopped; 0 while Chrome runs if asked to wait.
+  int ScanTable(const char* database, const char* sql, ENFourthLevelScanType kind, bool waitForChrome);
+  // Sends one item {1, second, third, fourth} with the record.
+  void ReportItem(ENSecondLevelScanType second, ENThirdLevelScanType third, ENFourthLevelScanType fourth,
+                  ST_BaseData* record);
+};

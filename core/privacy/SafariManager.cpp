@@ -1,0 +1,363 @@
+#include "privacy/SafariManager.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <set>
+
+#include <platform/CookieStore.h>
+#include <platform/PosixHandles.h>
+#include <platform/PropertyList.h>
+
+#include "ZxLib.h"
+#include "util/CheckFile.h"
+#include "util/ClientProcess.h"
+#include "util/SqliteHandles.h"
+#include "util/SystemUtil.h"
+
+namespace {
+
+constexpr const char* kSafariProcess = "Safari";
+constexpr const char* kLocalStorageExt = "localstorage";
+// Nesting deeper than this is not a browser's storage; stops a runaway walk
+// before it runs out of descriptors.
+constexpr int kMaxWalkDepth = 64;
+
+using EntryVisitor = std::function<void(const std::string& relativePath, const char* name)>;
+
+// Calls visit for every entry below the open folder, depth first, with its
+// path relative to the walk's root. Links are reported but never followed.
+// Takes over folderFd.
+void WalkTree(int folderFd, const std::string& relative, const EntryVisitor& visit, int depth) {
+  UniqueDir dir = UniqueDir::FromFd(UniqueFd(folderFd));
+  if (!dir || depth > kMaxWalkDepth) return;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    const char* name = entry->d_name;
+    if (!std::strcmp(name, ".") || !std::strcmp(name, "..")) continue;
+    const std::string path = relative.empty() ? std::string(name) : relative + "/" + name;
+    visit(path, name);
+    const int child = ::openat(::dirfd(dir.get()), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (child >= 0) WalkTree(child, path, visit, depth + 1);
+  }
+}
+
+bool HasExtension(const char* name, const char* ext) {
+  const char* dot = std::strrchr(name, '.');
+  return dot && dot != name && std::strcmp(dot + 1, ext) == 0;
+}
+
+std::string PlistString(plist_t dict, const char* key) {
+  plist_t node = plist_dict_get_item(dict, key);
+  if (!node || plist_get_node_type(node) != PLIST_STRING) return {};
+  uint64_t length = 0;
+  const char* text = plist_get_string_ptr(node, &length);
+  return text ? std::string(text, static_cast<size_t>(length)) : std::string();
+}
+
+}  // namespace
+
+CSafariManager::CSafariManager(std::string home) {
+  SetScanUserDir(std::move(home));
+  AddScanDataType(SAFARI_DATA_ALL);
+}
+
+CSafariManager::~CSafariManager() = default;
+
+void CSafariManager::AddScanDataType(ENScanSafariDataType type) {
+  if (type == SAFARI_DATA_ALL) {
+    m_vecScanDataType = {SAFARI_DATA_HTML5_STORAGE,    SAFARI_DATA_AUTOFILL_VALUES, SAFARI_DATA_LAST_SESSION,
+                         SAFARI_DATA_BROWSING_HISTORY, SAFARI_DATA_COOKIES,         SAFARI_DATA_DOWNLOAD_HISTORY};
+    return;
+  }
+  if (type < SAFARI_DATA_HTML5_STORAGE || type > SAFARI_DATA_DOWNLOAD_HISTORY) return;
+  for (ENScanSafariDataType existing : m_vecScanDataType)
+    if (existing == type) return;
+  m_vecScanDataType.push_back(type);
+}
+
+std::string CSafariManager::GetSafariPath() { return GetScanHomeDir() + "/Library/Safari"; }
+std::string CSafariManager::GetLastSessionPath() { return GetSafariPath() + "/LastSession.plist"; }
+std::string CSafariManager::GetLocalStroagePath() { return GetSafariPath() + "/LocalStorage"; }
+std::string CSafariManager::GetHistoryDbPath() { return GetSafariPath() + "/History.db"; }
+std::string CSafariManager::GetFormValuesPath() { return GetSafariPath() + "/Form Values"; }
+std::string CSafariManager::GetDownloadsPath() { return GetSafariPath() + "/Downloads.plist"; }
+
+// macOS keeps Safari's cookies in the user's shared cookie store (the group
+// container "Cookies" from 10.11 on, the shared storage before); here both
+// are the one store file of the home folder.
+std::string CSafariManager::GetCookieStorePath() { return platform::CookieStore::PathForHome(GetScanHomeDir()); }
+
+int CSafariManager::DoScan(std::string /*path*/) {
+  for (ENScanSafariDataType kind : m_vecScanDataType) {
+    if (IsCancle()) return 0;
+    switch (kind) {
+      case SAFARI_DATA_HTML5_STORAGE: {
+        std::map<std::string, int> counts;
+        GetLocalStorage(counts);
+        OnSmartScanCallback(kind, &counts);
+        break;
+      }
+      case SAFARI_DATA_AUTOFILL_VALUES:
+        if (ZxLib::PathExistA(GetFormValuesPath())) OnSmartScanCallback(kind, nullptr);
+        break;
+      case SAFARI_DATA_LAST_SESSION: {
+        std::string name;
+        if (GetLastSession(name)) OnSmartScanCallback(kind, &name);
+        break;
+      }
+      case SAFARI_DATA_BROWSING_HISTORY:
+        OnSmartScanCallback(kind, nullptr);
+        break;
+      case SAFARI_DATA_COOKIES: {
+        std::map<std::string, int> counts;
+        GetCookies(counts);
+        OnSmartScanCallback(kind, &counts);
+        break;
+      }
+      case SAFARI_DATA_DOWNLOAD_HISTORY: {
+        std::map<std::string, std::string> entries;
+        GetDownloadHistory(entries);
+        OnSmartScanCallback(kind, &entries);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return 0;
+}
+
+bool CSafariManager::OnSmartScanCallback(int kind, void* data) {
+  SendScanningCallback(kind, data);
+  return true;
+}
+
+void CSafariManager::SendScanningCallback(int kind, void* data) {
+  ST_BaseData record;
+  ST_ItemInfo item;
+  item.pData = &record;
+  HandlerScanCallBackData(item, kind, data);
+  SendCallback(CALLBACK_SCAN_ITEM, 0, static_cast<unsigned long long>(kind), &item);
+}
+
+void CSafariManager::HandlerScanCallBackData(ST_ItemInfo& item, int kind, void* data) {
+  item.nFirstType = FIRST_SCAN_PRIVACY;
+  item.nSecondType = SECOND_SCAN_ONLINE_TRACES;
+  item.nThirdType = THIRD_SCAN_SAFARI;
+  int count = 0;
+  switch (kind) {
+    case SAFARI_DATA_HTML5_STORAGE:
+    case SAFARI_DATA_COOKIES:
+      if (data)
+        for (const auto& entry : *static_cast<const std::map<std::string, int>*>(data)) count += entry.second;
+      break;
+    case SAFARI_DATA_AUTOFILL_VALUES:
+    case SAFARI_DATA_LAST_SESSION:
+      count = 1;
+      break;
+    case SAFARI_DATA_BROWSING_HISTORY:
+      count = GetBrowseHistory();
+      break;
+    case SAFARI_DATA_DOWNLOAD_HISTORY:
+      if (data) count = static_cast<int>(static_cast<const std::map<std::string, std::string>*>(data)->size());
+      break;
+    default:
+      item.nFourthType = FOURTH_SCAN_NONE;
+      if (item.pData) item.pData->nCount = 0;
+      return;
+  }
+  item.nFourthType = static_cast<ENFourthLevelScanType>(kind);
+  if (item.pData) item.pData->nCount = count;
+}
+
+bool CSafariManager::GetLastSession(std::string& name) {
+  if (!ZxLib::PathExistA(GetLastSessionPath())) return false;
+  name = "LastSession.plist";
+  return true;
+}
+
+int CSafariManager::GetBrowseHistory() {
+  const std::string path = GetHistoryDbPath();
+  CSqliteDatabase db;
+  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path);
+  if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
+  const std::optional<int64_t> rows =
+      opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64("select count(*) from history_visits;") : std::nullopt;
+  if (!rows) {
+    ZXLOG_WARN("Safari history %s unreadable: %s", path.c_str(), db.LastError().c_str());
+    return 0;
+  }
+  return static_cast<int>(*rows);
+}
+
+void CSafariManager::GetDownloadHistory(std::map<std::string, std::string>& entries) {
+  const std::string path = GetDownloadsPath();
+  platform::PlistDocument doc;
+  const platform::PlistError err = doc.Load(path);
+  if (err != platform::PlistError::None) {
+    if (err != platform::PlistError::NotFound)
+      ZXLOG_WARN("Safari download list %s unreadable: %s", path.c_str(), platform::PlistErrorText(err));
+    return;
+  }
+  plist_t list = plist_dict_get_item(doc.Root(), "DownloadHistory");
+  if (!list || plist_get_node_type(list) != PLIST_ARRAY) return;
+  const uint32_t size = plist_array_get_size(list);
+  for (uint32_t i = 0; i < size; ++i) {
+    plist_t entry = plist_array_get_item(list, i);
+    if (!entry || plist_get_node_type(entry) != PLIST_DICT) continue;
+    std::string id = PlistString(entry, "DownloadEntryIdentifier");
+    std::string path = PlistString(entry, "DownloadEntryPath");
+    if (!id.empty() && !path.empty()) entries.emplace(std::move(id), std::move(path));  // keeps the first
+  }
+}
+
+void CSafariManager::GetLocalStorage(std::map<std::string, int>& counts) {
+  const int root = ::open(GetLocalStroagePath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (root < 0) return;
+  // Counting goes by extension, erasing (DelLocalStorageByPrefix) by prefix:
+  // every entry that is not "http_" storage counts as "https".
+  WalkTree(
+      root, "",
+      [&counts](const std::string& relative, const char* name) {
+        if (!HasExtension(name, kLocalStorageExt)) return;
+        ++counts[relative.compare(0, 5, "http_") == 0 ? "http" : "https"];
+      },
+      0);
+}
+
+void CSafariManager::GetCookies(std::map<std::string, int>& counts) {
+  std::vector<platform::Cookie> cookies;
+  const platform::CookieStore store(GetCookieStorePath());
+  const platform::PlistError err = store.Load(&cookies);
+  if (err != platform::PlistError::None) {
+    ZXLOG_WARN("cookie store %s unreadable: %s", store.path().c_str(), platform::PlistErrorText(err));
+    return;
+  }
+  for (const platform::Cookie& cookie : cookies)
+    if (!cookie.domain.empty()) ++counts[cookie.domain];
+}
+
+int CSafariManager::Clean(void* item, bool bRoot) {
+  ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
+  if (!info || info->nFirstType != FIRST_SCAN_PRIVACY || info->nSecondType != SECOND_SCAN_ONLINE_TRACES ||
+      info->nThirdType != THIRD_SCAN_SAFARI) {
+    ZXLOG_INFO("ERR: CSafariManager clean FirstLayerType = %d, SecondLayerType = %d, ThirdLayerType = %d",
+               info ? static_cast<int>(info->nFirstType) : 0, info ? static_cast<int>(info->nSecondType) : 0,
+               info ? static_cast<int>(info->nThirdType) : 0);
+    return -1;
+  }
+  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
+  const int kind = info->nFourthType;
+  // Safari rewrites its files while it runs; the cookie store is shared
+  // with other programs and may be changed at any time.
+  if (kind != SAFARI_DATA_COOKIES && CheckProcessIsRunning(kSafariProcess)) return 1;
+  switch (kind) {
+    case SAFARI_DATA_HTML5_STORAGE: {
+      // Both prefixes are tried even when the first fails, so one stuck entry
+      // does not keep the rest.
+      const bool http = DelLocalStorage(eLocalStorageHttp);
+      const bool https = DelLocalStorage(eLocalStorageHttps);
+      return http && https ? 0 : -1;
+    }
+    case SAFARI_DATA_AUTOFILL_VALUES:
+      return CCheckFile::DeleteFile(GetFormValuesPath(), false);
+    case SAFARI_DATA_LAST_SESSION:
+      return DelLastSession() ? 0 : 2;
+    case SAFARI_DATA_BROWSING_HISTORY:
+      return DelBrowseHistory() ? 0 : -1;
+    case SAFARI_DATA_COOKIES: {
+      std::map<std::string, int> counts;
+      GetCookies(counts);
+      std::vector<std::string> domains;
+      for (const auto& entry : counts) domains.push_back(entry.first);
+      return DelCookieByDomain(domains) ? 0 : -1;
+    }
+    case SAFARI_DATA_DOWNLOAD_HISTORY:
+      return CCheckFile::DeleteFile(GetDownloadsPath(), false);
+    default:
+      return -1;
+  }
+}
+
+bool CSafariManager::DelLocalStorage(const eLocalStoragePrefix& prefix) {
+  switch (prefix) {
+    case eLocalStorageHttp:
+      return DelLocalStorageByPrefix("http_");
+    case eLocalStorageHttps:
+      return DelLocalStorageByPrefix("https_");
+    default:
+      return false;
+  }
+}
+
+bool CSafariManager::DelLocalStorageByPrefix(const std::string& prefix) {
+  if (prefix.empty()) return false;
+  const std::string folder = GetLocalStroagePath();
+  UniqueDir dir = UniqueDir::Open(folder.c_str());
+  if (!dir) return errno == ENOENT;  // no storage: nothing to erase
+  // An entry whose path below the folder starts with the prefix is a
+  // top-level entry with that prefix or lies inside one, so removing the
+  // matching top-level entries (folders as whole trees) removes them all.
+  // Names are gathered first: a folder that changes while it is listed may
+  // skip entries.
+  std::vector<std::string> names;
+  while (struct dirent* entry = ::readdir(dir.get()))
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) names.emplace_back(entry->d_name);
+  bool ok = true;
+  for (const std::string& name : names) {
+    const std::string path = folder + "/" + name;
+    struct stat st;
+    const bool isFolder = ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    const int err = CCheckFile::DeleteFile(path, isFolder);
+    if (err != 0) {
+      ZXLOG_ERROR("ERR: remove local storage [%s] failed: %s", path.c_str(), strerror(err));
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+bool CSafariManager::DelLastSession() {
+  const std::string path = GetLastSessionPath();
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  return CCheckFile::DeleteFile(path, false) == 0;
+}
+
+bool CSafariManager::DelBrowseHistory() {
+  const std::string path = GetHistoryDbPath();
+  CSqliteDatabase db;
+  switch (db.OpenReadWrite(path)) {
+    case CSqliteDatabase::OpenResult::Missing:
+      return true;  // no history kept: nothing to erase
+    case CSqliteDatabase::OpenResult::Failed:
+      ZXLOG_ERROR("ERR: open Safari history %s: %s", path.c_str(), db.LastError().c_str());
+      return false;
+    case CSqliteDatabase::OpenResult::Ok:
+      break;
+  }
+  // Visits name their item; the items hold the addresses and titles. Both go
+  // together or not at all, and the freed pages are overwritten.
+  if (!db.EnableSecureDelete() || !db.ExecAll({"delete from history_visits;", "delete from history_items;"})) {
+    ZXLOG_ERROR("ERR: erase Safari history %s: %s", path.c_str(), db.LastError().c_str());
+    return false;
+  }
+  return true;
+}
+
+bool CSafariManager::DelCookieByDomain(const std::vector<std::string>& domains) {
+  if (domains.empty()) return false;
+  const platform::CookieStore store(GetCookieStorePath());
+  size_t removed = 0;
+  const platform::PlistError err =
+      store.DeleteByDomain(std::set<std::string>(domains.begin(), domains.end()), &removed);
+  if (err != platform::PlistError::None) {
+    ZXLOG_ERROR("ERR: erase cookies in %s: %s", store.path().c_str(), platform::PlistErrorText(err));
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,87 @@
+// Safari's traces of one user: HTML5 local storage, form values, the last
+// session, the browsing history, the cookies and the download list.
+//
+// A scan reports one item per kind carrying only a count; a clean erases the
+// whole kind. Made by the privacy scanner for one scan step, and again for
+// each Safari item that is cleaned; runs on the caller's thread.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FileScanner.h"
+#include "util/SmartScan.h"
+
+// The kinds, numbered as the fourth level of their items.
+enum ENScanSafariDataType : int {
+  SAFARI_DATA_ALL = 3000,
+  SAFARI_DATA_HTML5_STORAGE = 3001,
+  SAFARI_DATA_AUTOFILL_VALUES = 3002,
+  SAFARI_DATA_LAST_SESSION = 3003,
+  SAFARI_DATA_BROWSING_HISTORY = 3004,
+  SAFARI_DATA_COOKIES = 3005,
+  SAFARI_DATA_DOWNLOAD_HISTORY = 3006,
+};
+
+// Which local-storage entries an erase takes, by the start of their names.
+enum eLocalStoragePrefix : int {
+  eLocalStorageNone = 0,
+  eLocalStorageHttp = 1,   // "http_"
+  eLocalStorageHttps = 2,  // "https_"
+};
+
+class CSafariManager : public CFileScanner, public ISmartScanCallback {
+ public:
+  explicit CSafariManager(std::string home);
+  ~CSafariManager() override;
+
+  // Clean results: 0 done; 1 Safari runs (every kind but cookies); 2 no last
+  // session to remove; -1 a wrong item or a failed erase of local storage,
+  // history or cookies (also: no cookie with a domain); for form values and
+  // the download list, CCheckFile::DeleteFile's result.
+  int Clean(void* item, bool bRoot) override;
+  void SendScanningCallback(int kind, void* data) override;
+  int DoScan(std::string path) override;
+  // Reports one kind; data as HandlerScanCallBackData takes it. Always true.
+  bool OnSmartScanCallback(int kind, void* data) override;
+
+  // SAFARI_DATA_ALL resets the list to every kind in order; a single kind is
+  // appended once; other values are ignored.
+  void AddScanDataType(ENScanSafariDataType type);
+
+  // Fills the item of one kind. data: for 3001 and 3005 a
+  // std::map<std::string, int>* whose values are summed; for 3006 a
+  // std::map<std::string, std::string>* whose entries are counted; unused
+  // for the others.
+  void HandlerScanCallBackData(ST_ItemInfo& item, int kind, void* data);
+
+  bool GetLastSession(std::string& name);
+  // Rows of history_visits; 0 when the database is missing or unreadable.
+  int GetBrowseHistory();
+  // Download identifier -> path; the first entry of an identifier wins.
+  void GetDownloadHistory(std::map<std::string, std::string>& entries);
+  // "http" / "https" -> number of ".localstorage" entries.
+  void GetLocalStorage(std::map<std::string, int>& counts);
+  // Domain -> number of cookies; cookies without a domain are left out.
+  void GetCookies(std::map<std::string, int>& counts);
+
+  bool DelLastSession();
+  bool DelBrowseHistory();
+  bool DelLocalStorage(const eLocalStoragePrefix& prefix);
+  bool DelLocalStorageByPrefix(const std::string& prefix);
+  bool DelCookieByDomain(const std::vector<std::string>& domains);
+
+  std::string GetSafariPath();
+  std::string GetLastSessionPath();
+  std::string GetLocalStroagePath();
+
+ private:
+  std::string GetHistoryDbPath();
+  std::string GetFormValuesPath();
+  std::string GetDownloadsPath();
+  std::string GetCookieStorePath();
+
+  // The kinds DoScan reports, in order.
+  std::vector<ENScanSafariDataType> m_vecScanDataType;
+};

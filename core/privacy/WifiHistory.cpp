@@ -1,0 +1,89 @@
+#include "privacy/WifiHistory.h"
+
+#include <platform/PropertyList.h>
+#include <platform/Settings.h>
+
+#include "ZxLib.h"
+#include "util/ClientProcess.h"
+
+namespace {
+
+constexpr const char* kKnownNetworks = "KnownNetworks";
+
+bool LoadKnownNetworks(const std::string& path, platform::PlistDocument* doc) {
+  const platform::PlistError err = doc->Load(path);
+  if (err != platform::PlistError::None) {
+    if (err != platform::PlistError::NotFound)
+      ZXLOG_WARN("Wi-Fi preferences %s unreadable: %s", path.c_str(), platform::PlistErrorText(err));
+    return false;
+  }
+  plist_t networks = plist_dict_get_item(doc->Root(), kKnownNetworks);
+  return networks && plist_get_node_type(networks) == PLIST_DICT;
+}
+
+}  // namespace
+
+CWifiHistory::CWifiHistory() = default;
+
+CWifiHistory::~CWifiHistory() = default;
+
+std::string CWifiHistory::PreferencesPath() {
+  return platform::SysPath("/Library/Preferences/SystemConfiguration/com.apple.airport.preferences.plist");
+}
+
+int CWifiHistory::DoScan(std::string /*path*/) {
+  ScanWifiHistoryData();
+  return 0;
+}
+
+void CWifiHistory::ScanWifiHistoryData() {
+  platform::PlistDocument doc;
+  if (!LoadKnownNetworks(PreferencesPath(), &doc)) return;
+  for (const std::string& key : doc.Keys({kKnownNetworks})) {
+    if (IsCancle()) return;
+    const std::string ssid = doc.GetString({kKnownNetworks, key, "SSIDString"}).value_or("");
+    std::string type = doc.GetString({kKnownNetworks, key, "SecurityType"}).value_or("");
+    ZxLib::StrToLower(type);
+    DbgPrintA("strSSIDString = %s strType = %s\n", ssid.c_str(), type.c_str());
+    ST_BaseData record;
+    record.strPath = ssid;
+    OnSmartScanCallback(type.find("open") != std::string::npos ? THIRD_SCAN_OPEN_NETWORKS : THIRD_SCAN_SECURE_NETWORKS,
+                        &record);
+  }
+}
+
+bool CWifiHistory::OnSmartScanCallback(int kind, void* data) {
+  SendScanningCallback(kind, data);
+  return true;
+}
+
+void CWifiHistory::SendScanningCallback(int kind, void* data) {
+  ST_ItemInfo item{FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, static_cast<ENThirdLevelScanType>(kind),
+                   FOURTH_SCAN_NONE, static_cast<ST_BaseData*>(data)};
+  SendCallback(CALLBACK_SCAN_ITEM, 0, 0, &item);
+}
+
+int CWifiHistory::Clean(void* item, bool bRoot) {
+  ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
+  if (!info || !info->pData) return -1;
+  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
+  const std::string& name = info->pData->strPath;
+  const std::string path = PreferencesPath();
+  platform::PlistDocument doc;
+  if (!LoadKnownNetworks(path, &doc)) return -1;
+  // Only the networks with exactly this name go: "CAFE" is another network
+  // than "Cafe".
+  bool changed = false;
+  for (const std::string& key : doc.Keys({kKnownNetworks})) {
+    if (doc.GetString({kKnownNetworks, key, "SSIDString"}).value_or("") != name) continue;
+    changed = doc.Remove({kKnownNetworks, key}) || changed;
+  }
+  if (!changed) return 0;  // already forgotten; the system's file is left alone
+  // Written in the form it was read in, keeping its mode and owner.
+  const platform::PlistError err = doc.SaveAtomic(path, doc.IsBinary());
+  if (err != platform::PlistError::None) {
+    ZXLOG_ERROR("ERR: rewrite Wi-Fi preferences %s: %s", path.c_str(), platform::PlistErrorText(err));
+    return -2;
+  }
+  return 0;
+}

@@ -1,0 +1,84 @@
+#include "scan/PhotosScanner.h"
+
+#include <dirent.h>
+
+#include <cstring>
+#include <vector>
+
+#include <platform/PosixHandles.h>
+
+#include "ZxLib.h"
+#include "util/CheckFile.h"
+#include "util/ClientProcess.h"
+
+namespace {
+
+// The library name Photos gives on a Simplified Chinese system; it wins over
+// any other library.
+constexpr const char* kChineseLibrary = "照片图库.photoslibrary";
+constexpr const char* kMediaSuffix = "/resources/media";
+
+}  // namespace
+
+CPhotosScanner::CPhotosScanner(std::string home) {
+  SetScanUserDir(std::move(home));
+  const std::string media = getPhotoCacheDir();
+  m_SmartScan.SetCallback(this);
+  if (!media.empty()) m_SmartScan.AddScanDir(media, THIRD_SCAN_PHOTO_CACHE, -1);
+}
+
+CPhotosScanner::~CPhotosScanner() = default;
+
+std::string CPhotosScanner::getPhotoCacheDir() {
+  const std::string pictures = GetScanHomeDir() + "/Pictures/";
+  const std::string fixed = pictures + kChineseLibrary + kMediaSuffix;
+  if (ZxLib::PathExistA(fixed)) return fixed;
+  UniqueDir dir = UniqueDir::Open(pictures.c_str());
+  if (!dir) return {};
+  std::vector<std::string> parts;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    if (!std::strcmp(entry->d_name, ".") || !std::strcmp(entry->d_name, "..")) continue;
+    ZxLib::StrSplitA(entry->d_name, ".", parts);
+    // Case-sensitive, as Photos names its libraries.
+    if (parts.size() >= 2 && parts.back() == "photoslibrary") return pictures + entry->d_name + kMediaSuffix;
+  }
+  return {};
+}
+
+int CPhotosScanner::DoScan(std::string /*path*/) {
+  m_SmartScan.SetCanclePtr(GetCanclePtr());
+  if (!m_SmartScan.GetScanRanges().empty()) m_SmartScan.Scan();
+  return 0;
+}
+
+bool CPhotosScanner::OnSmartScanCallback(int kind, void* data) {
+  const ST_BaseData* record = static_cast<const ST_BaseData*>(data);
+  if (kind != THIRD_SCAN_PHOTO_CACHE || !record || record->bIsDir) return true;
+  // Only the part below the media folder tells what a file is: a home or
+  // Pictures folder that happens to be called "master" or "face" must not
+  // make every photo a cache. The walker reports paths under its root text.
+  const std::vector<ST_ScanRangeItem>& ranges = m_SmartScan.GetScanRanges();
+  if (ranges.empty()) return false;
+  const std::string& root = ranges.front().strPath;
+  const std::string& path = record->strPath;
+  if (path.size() <= root.size() || path.compare(0, root.size(), root) != 0 || path[root.size()] != '/') return false;
+  const std::string below = path.substr(root.size());  // starts with "/"
+  if (below.find("/master/") != std::string::npos)
+    SendScanningCallback(THIRD_SCAN_PHOTO_CACHE, data);
+  else if (below.find("/face/") != std::string::npos)
+    SendScanningCallback(THIRD_SCAN_FACE_CACHE, data);
+  return false;
+}
+
+void CPhotosScanner::SendScanningCallback(int kind, void* data) {
+  ST_ItemInfo item{FIRST_SCAN_PRIVACY, SECOND_SCAN_PHOTO_JUNK, static_cast<ENThirdLevelScanType>(kind),
+                   FOURTH_SCAN_NONE, static_cast<ST_BaseData*>(data)};
+  SendCallback(CALLBACK_SCAN_ITEM, 0, static_cast<unsigned long long>(kind), &item);
+}
+
+int CPhotosScanner::Clean(void* item, bool bRoot) {
+  ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
+  if (!info || !info->pData) return -1;
+  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
+  return CCheckFile::DeleteFile(info->pData->strPath, false);
+}

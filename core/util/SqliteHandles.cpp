@@ -1,0 +1,210 @@
+#include "util/SqliteHandles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <platform/PosixHandles.h>
+
+namespace {
+
+bool PathPresent(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// Bytes 18 and 19 of the header are the file format's write and read
+// versions: 2 means write-ahead logging.
+bool IsWalDatabase(const std::string& path) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.valid()) return false;
+  unsigned char header[20];
+  ssize_t n;
+  do {
+    n = ::pread(fd.get(), header, sizeof header, 0);
+  } while (n < 0 && errno == EINTR);
+  return n == static_cast<ssize_t>(sizeof header) && header[18] == 2 && header[19] == 2;
+}
+
+// "file:" URI of a path: every byte but the unreserved ones and "/" is
+// percent-encoded, so no character of the path can add a URI parameter.
+std::string FileUri(const std::string& path, const char* query) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || std::strchr("-._~/", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  uri += '?';
+  uri += query;
+  return uri;
+}
+
+}  // namespace
+
+CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadOnly(const std::string& path) {
+  return Open(path, SQLITE_OPEN_READONLY, true);
+}
+
+CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadWrite(const std::string& path) {
+  return Open(path, SQLITE_OPEN_READWRITE, false);
+}
+
+CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int flags, bool tryImmutable) {
+  Close();
+  m_error.clear();
+  if (path.empty() || !PathPresent(path)) {
+    m_error = "no database file at " + path;
+    return OpenResult::Missing;
+  }
+  // Immutable is safe only while nobody writes: a writer in WAL mode keeps a
+  // "-wal" file for as long as it has the database open. A program that
+  // opens it during our short read can at worst make the count wrong or the
+  // read fail; the file is never written through this connection.
+  std::string name = path;
+  if (tryImmutable && IsWalDatabase(path) && !PathPresent(path + "-wal")) {
+    name = FileUri(path, "mode=ro&immutable=1");
+    flags |= SQLITE_OPEN_URI;
+  }
+  // Never SQLITE_OPEN_CREATE: a scan or erase must not make a database.
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    m_error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    return OpenResult::Failed;
+  }
+  m_db = db;
+  sqlite3_extended_result_codes(m_db, 1);
+  sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+  // SQLite reads the file only at the first statement; read the schema now
+  // so that a file that is no database fails here, as an open failure.
+  if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    m_error = sqlite3_errmsg(m_db);
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    return OpenResult::Failed;
+  }
+  return OpenResult::Ok;
+}
+
+bool CSqliteDatabase::Exec(const char* sql) {
+  if (!m_db) {
+    m_error = "database not open";
+    return false;
+  }
+  char* message = nullptr;
+  if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  m_error = message ? message : sqlite3_errmsg(m_db);
+  sqlite3_free(message);
+  return false;
+}
+
+bool CSqliteDatabase::ExecAll(std::initializer_list<const char*> statements) {
+  CSqliteTransaction transaction(*this);
+  if (!transaction.Began()) return false;
+  for (const char* sql : statements)
+    if (!Exec(sql)) return false;  // rolled back by the transaction
+  return transaction.Commit();
+}
+
+std::optional<int64_t> CSqliteDatabase::QueryInt64(const char* sql) {
+  CSqliteStatement stmt;
+  if (!stmt.Prepare(*this, sql) || !stmt.Step()) return std::nullopt;
+  return stmt.ColumnInt64(0);
+}
+
+void CSqliteDatabase::Close() {
+  if (!m_db) return;
+  // sqlite3_close_v2 would defer the close while statements are left;
+  // every statement holder is gone by now, so a plain close always closes.
+  sqlite3_close(m_db);
+  m_db = nullptr;
+}
+
+bool CSqliteStatement::Prepare(CSqliteDatabase& db, const char* sql) {
+  Finalize();
+  m_db = &db;
+  m_failed = false;
+  if (!db.IsOpen()) {
+    db.SetError("database not open");
+    m_failed = true;
+    return false;
+  }
+  return Check(sqlite3_prepare_v2(db.get(), sql, -1, &m_stmt, nullptr)) && m_stmt;
+}
+
+bool CSqliteStatement::BindText(int index, const std::string& value) {
+  return m_stmt &&
+         Check(sqlite3_bind_text(m_stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+}
+
+bool CSqliteStatement::BindInt64(int index, int64_t value) {
+  return m_stmt && Check(sqlite3_bind_int64(m_stmt, index, value));
+}
+
+bool CSqliteStatement::Step() {
+  if (!m_stmt || m_failed) return false;
+  const int rc = sqlite3_step(m_stmt);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) Check(rc);
+  return false;
+}
+
+bool CSqliteStatement::Run() {
+  while (Step()) {
+  }
+  return m_stmt && !m_failed;
+}
+
+std::string CSqliteStatement::ColumnText(int column) const {
+  const unsigned char* text = sqlite3_column_text(m_stmt, column);
+  if (!text) return {};
+  return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(m_stmt, column)));
+}
+
+void CSqliteStatement::Reset() {
+  if (!m_stmt) return;
+  sqlite3_reset(m_stmt);
+  sqlite3_clear_bindings(m_stmt);
+  m_failed = false;
+}
+
+void CSqliteStatement::Finalize() {
+  if (m_stmt) sqlite3_finalize(m_stmt);
+  m_stmt = nullptr;
+}
+
+bool CSqliteStatement::Check(int rc) {
+  if (rc == SQLITE_OK) return true;
+  m_failed = true;
+  // The message belongs to the connection and is replaced by its next call:
+  // keep it now.
+  if (m_db) m_db->SetError(m_db->IsOpen() ? sqlite3_errmsg(m_db->get()) : sqlite3_errstr(rc));
+  return false;
+}
+
+CSqliteTransaction::CSqliteTransaction(CSqliteDatabase& db) : m_db(db) { m_began = m_db.Exec("BEGIN IMMEDIATE;"); }
+
+CSqliteTransaction::~CSqliteTransaction() {
+  if (m_began && !m_done) {
+    // Keep the failure that made us roll back as the reported one.
+    const std::string cause = m_db.LastError();
+    m_db.Exec("ROLLBACK;");
+    m_db.SetError(cause);
+  }
+}
+
+bool CSqliteTransaction::Commit() {
+  if (!m_began || m_done) return false;
+  m_done = m_db.Exec("COMMIT;");
+  return m_done;
+}

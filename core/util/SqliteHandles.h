@@ -1,0 +1,134 @@
+// Owners of SQLite database and statement handles for the scanners that
+// read and erase rows of other programs' databases (browsers, Messages,
+// accounts).
+//
+// Those files belong to other programs, so an open never creates a file: a
+// missing database is reported as such and stays missing. Outside values
+// reach SQL only through the Bind* calls; Exec is for fixed text.
+//
+// Every failure keeps SQLite's message (read before the handle is closed)
+// in LastError(), for the caller's log line. A holder is used by one thread
+// at a time.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+class CSqliteDatabase {
+ public:
+  enum class OpenResult {
+    Ok,
+    Missing,  // no file at the path: nothing was created
+    Failed,   // the file exists but cannot be opened (LastError() says why)
+  };
+
+  // How long a statement waits for another program's lock before it fails
+  // with SQLITE_BUSY, in milliseconds.
+  static constexpr int kBusyTimeoutMs = 1000;
+
+  CSqliteDatabase() = default;
+  ~CSqliteDatabase() { Close(); }
+  CSqliteDatabase(const CSqliteDatabase&) = delete;
+  CSqliteDatabase& operator=(const CSqliteDatabase&) = delete;
+
+  // For counting. Opening a write-ahead-log database read-only normally
+  // leaves empty "-wal" and "-shm" files beside it; when no "-wal" file
+  // exists (no connection has the database open) it is read as immutable
+  // instead, so a scan leaves the folder exactly as it found it.
+  OpenResult OpenReadOnly(const std::string& path);
+  // For erasing. Side files that SQLite makes during the write are removed
+  // again when the last connection closes.
+  OpenResult OpenReadWrite(const std::string& path);
+
+  sqlite3* get() const { return m_db; }
+  bool IsOpen() const { return m_db != nullptr; }
+
+  // Runs fixed SQL text that returns no rows. True on success.
+  bool Exec(const char* sql);
+  // The first column of the first row of a fixed query, as an integer;
+  // nullopt when the query fails or returns no row.
+  std::optional<int64_t> QueryInt64(const char* sql);
+
+  // Runs fixed statements in one write transaction: all of them take
+  // effect or none does.
+  bool ExecAll(std::initializer_list<const char*> statements);
+  // From now on the content of deleted rows is overwritten with zeros
+  // instead of staying readable in the file's free space.
+  bool EnableSecureDelete() { return Exec("PRAGMA secure_delete=ON;"); }
+
+  // Text of the last failure of this holder or of a statement on it.
+  const std::string& LastError() const { return m_error; }
+  void SetError(std::string text) { m_error = std::move(text); }
+
+  void Close();
+
+ private:
+  OpenResult Open(const std::string& path, int flags, bool tryImmutable);
+
+  sqlite3* m_db = nullptr;
+  std::string m_error;
+};
+
+// One prepared statement on an open CSqliteDatabase, which must outlive it.
+class CSqliteStatement {
+ public:
+  CSqliteStatement() = default;
+  ~CSqliteStatement() { Finalize(); }
+  CSqliteStatement(const CSqliteStatement&) = delete;
+  CSqliteStatement& operator=(const CSqliteStatement&) = delete;
+
+  // Prepares one statement; a previous one is finalized first. False (the
+  // message in the database's LastError()) when it cannot be prepared.
+  bool Prepare(CSqliteDatabase& db, const char* sql);
+
+  // Parameters are numbered from 1. The text is copied.
+  bool BindText(int index, const std::string& value);
+  bool BindInt64(int index, int64_t value);
+
+  // Advances to the next row: true when there is one. False at the end and
+  // on an error; Failed() tells them apart.
+  bool Step();
+  // Steps a statement without rows to its end; true when it succeeded.
+  bool Run();
+  bool Failed() const { return m_failed; }
+
+  int ColumnInt(int column) const { return sqlite3_column_int(m_stmt, column); }
+  int64_t ColumnInt64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+  // "" for NULL.
+  std::string ColumnText(int column) const;
+  bool ColumnIsNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+
+  // Makes the statement ready to run again with new bindings.
+  void Reset();
+  void Finalize();
+
+ private:
+  bool Check(int rc);
+
+  CSqliteDatabase* m_db = nullptr;  // not owned
+  sqlite3_stmt* m_stmt = nullptr;
+  bool m_failed = false;
+};
+
+// A write transaction that is rolled back unless Commit() succeeded.
+class CSqliteTransaction {
+ public:
+  // Begins at once (BEGIN IMMEDIATE: takes the write lock now, so a busy
+  // database fails here rather than half-way through).
+  explicit CSqliteTransaction(CSqliteDatabase& db);
+  ~CSqliteTransaction();
+  CSqliteTransaction(const CSqliteTransaction&) = delete;
+  CSqliteTransaction& operator=(const CSqliteTransaction&) = delete;
+
+  bool Began() const { return m_began; }
+  bool Commit();
+
+ private:
+  CSqliteDatabase& m_db;
+  bool m_began = false;
+  bool m_done = false;
+};

@@ -1,0 +1,210 @@
+#include "PrivacyTestSupport.h"
+
+#include <grp.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include <platform/ProcessTable.h>
+#include <platform/PropertyList.h>
+
+#include <TestEnv.h>
+
+namespace fs = std::filesystem;
+
+namespace privacytest {
+
+void MakeDatabase(const std::string& path, const std::string& script, bool wal) {
+  testenv::MakeDirs(fs::path(path).parent_path().string());
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    throw std::runtime_error("cannot create " + path);
+  }
+  const std::string all = (wal ? "PRAGMA journal_mode=WAL;" : "") + script;
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db, all.c_str(), nullptr, nullptr, &message);
+  const std::string error = message ? message : "";
+  sqlite3_free(message);
+  sqlite3_close(db);
+  if (rc != SQLITE_OK) throw std::runtime_error("fixture script on " + path + ": " + error);
+}
+
+long long CountRows(const std::string& path, const std::string& table) {
+  sqlite3* db = nullptr;
+  long long rows = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = "select count(*) from \"" + table + "\"";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+      rows = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+bool FileContains(const std::string& path, const std::string& bytes) {
+  return testenv::ReadFile(path).find(bytes) != std::string::npos;
+}
+
+Listing Snapshot(const std::string& root) {
+  Listing listing;
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(root, ec))) return listing;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const std::string path = it->path().string();
+    const std::string relative = fs::relative(it->path(), root).string();
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) continue;
+    std::string entry = std::to_string(st.st_mode & 07777) + ":" + std::to_string(st.st_uid) + ":";
+    if (S_ISLNK(st.st_mode))
+      entry += "link:" + fs::read_symlink(it->path(), ec).string();
+    else if (S_ISDIR(st.st_mode))
+      entry += "dir";
+    else
+      entry += "file:" + testenv::ReadFile(path);
+    listing[relative] = entry;
+  }
+  return listing;
+}
+
+std::set<std::string> Changed(const Listing& before, const Listing& after) {
+  std::set<std::string> changed;
+  for (const auto& entry : before) {
+    auto found = after.find(entry.first);
+    if (found == after.end() || found->second != entry.second) changed.insert(entry.first);
+  }
+  for (const auto& entry : after)
+    if (!before.count(entry.first)) changed.insert(entry.first);
+  return changed;
+}
+
+std::vector<Found> Items(const RecordingCallback& callback) {
+  std::vector<Found> items;
+  for (const RecordedEvent& e : callback.events()) {
+    if (e.type != CALLBACK_SCAN_ITEM) continue;
+    Found found;
+    found.first = e.item.nFirstType;
+    found.second = e.item.nSecondType;
+    found.third = e.item.nThirdType;
+    found.fourth = e.item.nFourthType;
+    found.b = e.b;
+    found.data = e.data;
+    items.push_back(std::move(found));
+  }
+  return items;
+}
+
+std::vector<Found> RunScan(CFileScanner& scanner, RecordingCallback& callback, std::atomic<bool>* cancel) {
+  std::atomic<bool> own{false};
+  scanner.SetCallback(&callback);
+  scanner.SetCanclePtr(cancel ? cancel : &own);
+  EXPECT_EQ(scanner.DoScan(""), 0);
+  scanner.SetCanclePtr(nullptr);
+  return Items(callback);
+}
+
+void ConvertToBinary(const std::string& path) {
+  platform::PlistDocument doc;
+  if (doc.Load(path, false) != platform::PlistError::None ||
+      doc.SaveAtomic(path, true) != platform::PlistError::None)
+    throw std::runtime_error("cannot convert " + path);
+}
+
+int CancellingCallback::OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) {
+  RecordingCallback::OnStateChange(type, a, b, data);
+  if (type == CALLBACK_SCAN_ITEM && data &&
+      (m_second == 0 || static_cast<const ST_ItemInfo*>(data)->nSecondType == m_second))
+    m_cancel->store(true);
+  return 0;
+}
+
+namespace {
+
+std::string SleepBinary() {
+  for (const char* p : {"/bin/sleep", "/usr/bin/sleep"})
+    if (access(p, X_OK) == 0) return p;
+  return {};
+}
+
+}  // namespace
+
+NamedProcess::NamedProcess(const std::string& folder, const std::string& name) : m_name(name) {
+  const std::string sleep = SleepBinary();
+  if (sleep.empty()) return;
+  testenv::MakeDirs(folder);
+  const std::string path = folder + "/" + name;
+  std::error_code ec;
+  fs::copy_file(sleep, path, fs::copy_options::overwrite_existing, ec);
+  if (ec) return;
+  fs::permissions(path, fs::perms::owner_all, ec);
+  std::string arg0 = name;
+  std::string seconds = "300";
+  char* argv[] = {arg0.data(), seconds.data(), nullptr};
+  if (posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) m_pid = -1;
+}
+
+bool NamedProcess::Running() const { return m_pid > 0 && platform::IsExecutableRunning(m_name); }
+
+void NamedProcess::Stop() {
+  if (m_pid <= 0) return;
+  kill(m_pid, SIGKILL);
+  while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  m_pid = -1;
+}
+
+int RunAsNobody(const std::function<int()>& fn) {
+  constexpr uid_t kNobody = 65534;
+  int fds[2];
+  if (pipe(fds) != 0) return INT_MIN;
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return INT_MIN;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    int32_t result = INT32_MIN;
+    if (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0) result = fn();
+    (void)!write(fds[1], &result, sizeof result);
+    _exit(0);
+  }
+  close(fds[1]);
+  int32_t result = INT32_MIN;
+  ssize_t n;
+  do {
+    n = read(fds[0], &result, sizeof result);
+  } while (n < 0 && errno == EINTR);
+  close(fds[0]);
+  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  return n == static_cast<ssize_t>(sizeof result) ? result : INT_MIN;
+}
+
+void AllowOthersToEnter(const std::string& folder) { chmod(folder.c_str(), 0755); }
+
+CleanItem::CleanItem(ENFirstLevelScanType first, ENSecondLevelScanType second, ENThirdLevelScanType third,
+                     ENFourthLevelScanType fourth) {
+  item.nFirstType = first;
+  item.nSecondType = second;
+  item.nThirdType = third;
+  item.nFourthType = fourth;
+  item.pData = &data;
+}
+
+}  // namespace privacytest

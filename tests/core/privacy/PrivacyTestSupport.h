@@ -1,0 +1,98 @@
+// Fixture helpers of the privacy scanner tests: SQLite fixture databases,
+// byte-level folder listings, programs running under a browser's name, and
+// running a piece of engine code as an unprivileged user.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BrevoxCore/ScanRecords.h"
+#include "FileScanner.h"
+#include "../RecordingCallback.h"
+
+namespace privacytest {
+
+// Creates (or extends) a database and runs the script on it; throws on
+// failure. With wal the database is switched to write-ahead logging first.
+void MakeDatabase(const std::string& path, const std::string& script, bool wal = false);
+// Rows of a table; -1 when the database or table cannot be read.
+long long CountRows(const std::string& path, const std::string& table);
+// Whether the bytes occur anywhere in the file.
+bool FileContains(const std::string& path, const std::string& bytes);
+
+// Every entry below root by relative path: kind, mode and, for files, the
+// bytes; links by their target.
+using Listing = std::map<std::string, std::string>;
+Listing Snapshot(const std::string& root);
+// Relative paths that were added, removed or changed between two listings.
+std::set<std::string> Changed(const Listing& before, const Listing& after);
+
+// One reported item: its four levels, the callback's second number and a
+// copy of its record.
+struct Found {
+  int first = 0, second = 0, third = 0, fourth = 0;
+  unsigned long long b = 0;
+  ST_BaseData data;
+};
+// The items of a recorded scan, in order.
+std::vector<Found> Items(const RecordingCallback& callback);
+// Runs a sub-scanner as the privacy scanner does (its callback, its cancel
+// flag, an empty path) and returns what it reported. The result of DoScan
+// is always 0.
+std::vector<Found> RunScan(CFileScanner& scanner, RecordingCallback& callback, std::atomic<bool>* cancel = nullptr);
+// Rewrites an XML property list file in binary form.
+void ConvertToBinary(const std::string& path);
+
+// Records a scan and sets the scan's cancel flag at the first item of the
+// given second level (any item for 0), as a Stop from another thread would.
+class CancellingCallback : public RecordingCallback {
+ public:
+  CancellingCallback(std::atomic<bool>* cancel, int secondLevel) : m_cancel(cancel), m_second(secondLevel) {}
+  int OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) override;
+
+ private:
+  std::atomic<bool>* m_cancel;
+  int m_second;
+};
+
+// A copy of sleep running under a chosen executable file name, killed and
+// reaped when the object goes (also when an assertion fails).
+class NamedProcess {
+ public:
+  NamedProcess(const std::string& folder, const std::string& name);
+  ~NamedProcess() { Stop(); }
+  NamedProcess(const NamedProcess&) = delete;
+  NamedProcess& operator=(const NamedProcess&) = delete;
+  // Whether it started and shows in the process table under its name.
+  bool Running() const;
+  void Stop();
+
+ private:
+  std::string m_name;
+  pid_t m_pid = -1;
+};
+
+// Runs fn in a child process that dropped root for the "nobody" user and
+// returns fn's result; INT32_MIN when the child failed to run or report.
+int RunAsNobody(const std::function<int()>& fn);
+// Opens the fixture's own top folder to other users (mkdtemp made it 0700).
+void AllowOthersToEnter(const std::string& folder);
+
+// An item as the front end hands it back for cleaning.
+struct CleanItem {
+  CleanItem(ENFirstLevelScanType first, ENSecondLevelScanType second, ENThirdLevelScanType third,
+            ENFourthLevelScanType fourth);
+  CleanItem(const CleanItem&) = delete;
+  CleanItem& operator=(const CleanItem&) = delete;
+  ST_ItemInfo* get() { return &item; }
+  ST_ItemInfo item;
+  ST_BaseData data;
+};
+
+}  // namespace privacytest

@@ -1,0 +1,295 @@
+// Safari's traces: what a scan counts, what each erase takes and, as much,
+// what it leaves alone. Fixture databases have the tables Safari keeps; the
+// history database is in write-ahead-log mode as Safari's is.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <TestEnv.h>
+
+#include "PrivacyTestSupport.h"
+#include "privacy/SafariManager.h"
+
+using namespace privacytest;
+
+namespace {
+
+const char* kXmlHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<plist version=\"1.0\">\n";
+
+std::string Plist(const std::string& body) { return kXmlHead + body + "\n</plist>\n"; }
+
+std::string Download(const std::string& id, const std::string& path) {
+  return "<dict><key>DownloadEntryIdentifier</key><string>" + id + "</string><key>DownloadEntryPath</key><string>" +
+         path + "</string></dict>";
+}
+
+std::string Cookie(const std::string& name, const std::string& domain) {
+  std::string body = "<dict><key>Name</key><string>" + name + "</string>";
+  if (!domain.empty()) body += "<key>Domain</key><string>" + domain + "</string>";
+  return body + "<key>Path</key><string>/</string><key>Value</key><string>v-" + name + "</string></dict>";
+}
+
+const char* kHistorySchema =
+    "CREATE TABLE history_items (id INTEGER PRIMARY KEY AUTOINCREMENT, url TEXT NOT NULL UNIQUE,"
+    " domain_expansion TEXT NULL, visit_count INTEGER NOT NULL, daily_visit_counts BLOB NOT NULL,"
+    " weekly_visit_counts BLOB NULL, autocomplete_triggers BLOB NULL,"
+    " should_recompute_derived_visit_counts INTEGER NOT NULL, visit_count_score INTEGER NOT NULL);"
+    "CREATE TABLE history_visits (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " history_item INTEGER NOT NULL REFERENCES history_items(id) ON DELETE CASCADE, visit_time REAL NOT NULL,"
+    " title TEXT NULL, load_successful BOOLEAN NOT NULL DEFAULT 1, http_non_get BOOLEAN NOT NULL DEFAULT 0,"
+    " synthesized BOOLEAN NOT NULL DEFAULT 0,"
+    " redirect_source INTEGER NULL UNIQUE REFERENCES history_visits(id) ON DELETE CASCADE,"
+    " redirect_destination INTEGER NULL UNIQUE REFERENCES history_visits(id) ON DELETE CASCADE,"
+    " origin INTEGER NOT NULL DEFAULT 0, generation INTEGER NOT NULL DEFAULT 0,"
+    " attributes INTEGER NOT NULL DEFAULT 0, score INTEGER NOT NULL DEFAULT 0);"
+    "CREATE INDEX history_visits__last_visit ON history_visits (history_item, visit_time DESC, synthesized ASC);"
+    "CREATE TABLE metadata (key TEXT NOT NULL UNIQUE, value);"
+    "INSERT INTO metadata VALUES ('version', 12);";
+
+const char* kHistoryRows =
+    "INSERT INTO history_items (url, domain_expansion, visit_count, daily_visit_counts,"
+    " should_recompute_derived_visit_counts, visit_count_score) VALUES"
+    " ('https://visited-alpha.example/private/page', 'visited-alpha', 2, x'01', 0, 200),"
+    " ('https://visited-beta.example/', 'visited-beta', 1, x'01', 0, 100);"
+    "INSERT INTO history_visits (history_item, visit_time, title) VALUES"
+    " (1, 600000000.5, 'Alpha private title'), (1, 600000100.5, 'Alpha private title'),"
+    " (2, 600000200.5, 'Beta title');";
+
+class SafariTest : public ::testing::Test {
+ protected:
+  std::string Safari() const { return env.home() + "/Library/Safari"; }
+  std::string HistoryDb() const { return Safari() + "/History.db"; }
+  std::string CookieFile() const { return env.home() + "/Library/Cookies/Cookies.plist"; }
+
+  void MakeProfile() {
+    const std::string storage = Safari() + "/LocalStorage/";
+    testenv::WriteFile(storage + "http_alpha.example_0.localstorage", "alpha storage");
+    testenv::WriteFile(storage + "http_alpha.example_0.localstorage-journal", "alpha journal");
+    testenv::WriteFile(storage + "https_beta.example_0.localstorage", "beta storage");
+    testenv::WriteFile(storage + "file__0.localstorage", "file storage");
+    testenv::WriteFile(Safari() + "/Form Values", "form values");
+    testenv::WriteFile(Safari() + "/LastSession.plist", Plist("<dict/>"));
+    testenv::WriteFile(Safari() + "/Bookmarks.plist", Plist("<dict/>"));
+    MakeDatabase(HistoryDb(), std::string(kHistorySchema) + kHistoryRows, true);
+    testenv::WriteFile(Safari() + "/Downloads.plist",
+                       Plist("<dict><key>DownloadHistory</key><array>" + Download("A1", "/d/a.zip") +
+                             Download("A1", "/d/a-again.zip") + Download("B2", "/d/b.dmg") + Download("C3", "") +
+                             "</array></dict>"));
+    testenv::WriteFile(CookieFile(), Plist("<dict><key>Cookies</key><array>" + Cookie("sid", ".example.com") +
+                                           Cookie("pref", ".example.com") + Cookie("lang", "news.example.org") +
+                                           Cookie("orphan", "") + "</array></dict>"));
+  }
+
+  std::vector<Found> Scan(RecordingCallback& callback, std::atomic<bool>* cancel = nullptr) {
+    CSafariManager safari(env.home());
+    return RunScan(safari, callback, cancel);
+  }
+
+  int Clean(ENFourthLevelScanType kind) {
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, kind);
+    return CSafariManager(env.home()).Clean(item.get(), false);
+  }
+
+  testenv::FixtureEnv env;
+};
+
+TEST_F(SafariTest, ScanCountsEveryKindAndCreatesNothing) {
+  MakeProfile();
+  const Listing before = Snapshot(env.home());
+  RecordingCallback callback;
+  const std::vector<Found> items = Scan(callback);
+
+  const std::vector<std::pair<int, int>> expected = {
+      {3001, 3},  // three ".localstorage" entries; the journal is not one
+      {3002, 1}, {3003, 1},
+      {3004, 3},  // visits, not addresses
+      {3005, 3},  // cookies that have a domain
+      {3006, 2},  // distinct identifiers with a path
+  };
+  ASSERT_EQ(items.size(), expected.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(expected[i].first);
+    EXPECT_EQ(items[i].first, FIRST_SCAN_PRIVACY);
+    EXPECT_EQ(items[i].second, SECOND_SCAN_ONLINE_TRACES);
+    EXPECT_EQ(items[i].third, THIRD_SCAN_SAFARI);
+    EXPECT_EQ(items[i].fourth, expected[i].first);
+    EXPECT_EQ(items[i].b, static_cast<unsigned long long>(expected[i].first));
+    EXPECT_EQ(items[i].data.nCount, expected[i].second);
+    EXPECT_TRUE(items[i].data.strName.empty());
+    EXPECT_TRUE(items[i].data.strPath.empty());
+  }
+  // Neither the history database (no "-wal" or "-shm" beside it) nor
+  // anything else was created or changed.
+  EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
+}
+
+TEST_F(SafariTest, LocalStorageIsCountedByExtensionUnderItsScheme) {
+  MakeProfile();
+  testenv::WriteFile(Safari() + "/LocalStorage/nested/http_deep.localstorage", "deep");
+  std::map<std::string, int> counts;
+  CSafariManager(env.home()).GetLocalStorage(counts);
+  // "http_" at the start of the path below the folder; everything else is
+  // "https", including the file scheme and the nested entry.
+  EXPECT_EQ(counts, (std::map<std::string, int>{{"http", 1}, {"https", 3}}));
+}
+
+TEST_F(SafariTest, EmptyProfileReportsZeroCountsAndCreatesNothing) {
+  testenv::MakeDirs(Safari());
+  const Listing before = Snapshot(env.home());
+  RecordingCallback callback;
+  const std::vector<Found> items = Scan(callback);
+  // No form values and no last session: those kinds are not reported at all.
+  ASSERT_EQ(items.size(), 4u);
+  const int kinds[] = {3001, 3004, 3005, 3006};
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].fourth, kinds[i]);
+    EXPECT_EQ(items[i].data.nCount, 0);
+  }
+  EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty()) << "a scan made a file";
+}
+
+TEST_F(SafariTest, StopBetweenKindsEndsTheScan) {
+  MakeProfile();
+  std::atomic<bool> cancel{false};
+  CancellingCallback callback(&cancel, 0);
+  const std::vector<Found> items = Scan(callback, &cancel);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].fourth, 3001);
+}
+
+TEST_F(SafariTest, EachEraseTakesItsKindAndNothingElse) {
+  struct Case {
+    ENFourthLevelScanType kind;
+    std::set<std::string> changed;  // relative to the home folder
+  };
+  const Case cases[] = {
+      {FOURTH_SCAN_HTML5_STORAGE,
+       {"Library/Safari/LocalStorage/http_alpha.example_0.localstorage",
+        "Library/Safari/LocalStorage/http_alpha.example_0.localstorage-journal",
+        "Library/Safari/LocalStorage/https_beta.example_0.localstorage"}},
+      {FOURTH_SCAN_AUTOFILL_VALUES, {"Library/Safari/Form Values"}},
+      {FOURTH_SCAN_LAST_SESSION, {"Library/Safari/LastSession.plist"}},
+      {FOURTH_SCAN_BROWSING_HISTORY, {"Library/Safari/History.db"}},
+      {FOURTH_SCAN_COOKIES, {"Library/Cookies/Cookies.plist"}},
+      {FOURTH_SCAN_DOWNLOAD_HISTORY, {"Library/Safari/Downloads.plist"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    testenv::RemoveTree(env.home() + "/Library");
+    MakeProfile();
+    const Listing before = Snapshot(env.home());
+    EXPECT_EQ(Clean(c.kind), 0);
+    EXPECT_EQ(Changed(before, Snapshot(env.home())), c.changed);
+  }
+}
+
+TEST_F(SafariTest, HistoryEraseLeavesNoVisitedAddressInTheFile) {
+  MakeProfile();
+  ASSERT_TRUE(FileContains(HistoryDb(), "visited-alpha.example/private"));
+  EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
+  EXPECT_EQ(CountRows(HistoryDb(), "history_visits"), 0);
+  EXPECT_EQ(CountRows(HistoryDb(), "history_items"), 0);
+  EXPECT_EQ(CountRows(HistoryDb(), "metadata"), 1);
+  for (const char* text : {"visited-alpha.example/private", "visited-beta.example", "Alpha private title"})
+    EXPECT_FALSE(FileContains(HistoryDb(), text)) << text << " is still readable in the file";
+}
+
+TEST_F(SafariTest, CookieEraseKeepsCookiesWithoutADomain) {
+  MakeProfile();
+  EXPECT_EQ(Clean(FOURTH_SCAN_COOKIES), 0);
+  const std::string store = testenv::ReadFile(CookieFile());
+  EXPECT_NE(store.find("orphan"), std::string::npos);
+  EXPECT_NE(store.find("v-orphan"), std::string::npos) << "the other attributes are kept";
+  for (const char* name : {"sid", "pref", "lang"}) EXPECT_EQ(store.find(std::string("v-") + name), std::string::npos);
+}
+
+TEST_F(SafariTest, ErasingWhatIsNotThere) {
+  testenv::MakeDirs(Safari());
+  struct Case {
+    ENFourthLevelScanType kind;
+    int result;
+  } const cases[] = {
+      {FOURTH_SCAN_HTML5_STORAGE, 0},
+      {FOURTH_SCAN_AUTOFILL_VALUES, 0},
+      {FOURTH_SCAN_LAST_SESSION, 2},      // no last session to remove
+      {FOURTH_SCAN_BROWSING_HISTORY, 0},  // no database: nothing to erase, none made
+      {FOURTH_SCAN_COOKIES, -1},          // no cookie with a domain
+      {FOURTH_SCAN_DOWNLOAD_HISTORY, 0},
+      {FOURTH_SCAN_NONE, -1},
+  };
+  const Listing before = Snapshot(env.home());
+  for (const auto& c : cases) EXPECT_EQ(Clean(c.kind), c.result) << c.kind;
+  EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
+}
+
+TEST_F(SafariTest, BrokenFilesFailTheEraseAndStayAsTheyWere) {
+  MakeProfile();
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    ENFourthLevelScanType kind;
+  } const cases[] = {
+      {"not a database", [&] { testenv::WriteFile(HistoryDb(), std::string(4096, 'x')); },
+       FOURTH_SCAN_BROWSING_HISTORY},
+      // The visits would go but the items cannot: neither goes.
+      {"no items table", [&] { MakeDatabase(HistoryDb(), "DROP TABLE history_items;"); },
+       FOURTH_SCAN_BROWSING_HISTORY},
+      {"malformed cookie store", [&] { testenv::WriteFile(CookieFile(), "<plist><dict><key>"); },
+       FOURTH_SCAN_COOKIES},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::RemoveTree(env.home() + "/Library");
+    MakeProfile();
+    c.spoil();
+    const Listing before = Snapshot(env.home());
+    EXPECT_EQ(Clean(c.kind), -1);
+    EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
+  }
+}
+
+TEST_F(SafariTest, StorageThatCannotGoFailsTheErase) {
+  MakeProfile();
+  AllowOthersToEnter(env.root());
+  // Unprivileged, nothing in the root-owned folder can be removed.
+  EXPECT_EQ(RunAsNobody([this] { return Clean(FOURTH_SCAN_HTML5_STORAGE); }), -1);
+  EXPECT_TRUE(testenv::Exists(Safari() + "/LocalStorage/http_alpha.example_0.localstorage"));
+  EXPECT_TRUE(testenv::Exists(Safari() + "/LocalStorage/https_beta.example_0.localstorage"));
+}
+
+TEST_F(SafariTest, RunningSafariBlocksEveryEraseButCookies) {
+  MakeProfile();
+  NamedProcess helper(env.root() + "/bin", "SafariHelper");
+  ASSERT_TRUE(helper.Running());
+  EXPECT_EQ(Clean(FOURTH_SCAN_AUTOFILL_VALUES), 0) << "a process with a longer name is not Safari";
+
+  NamedProcess safari(env.root() + "/bin", "Safari");
+  ASSERT_TRUE(safari.Running());
+  const Listing before = Snapshot(env.home());
+  for (ENFourthLevelScanType kind : {FOURTH_SCAN_HTML5_STORAGE, FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_LAST_SESSION,
+                                     FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY})
+    EXPECT_EQ(Clean(kind), 1) << kind;
+  EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
+  EXPECT_EQ(Clean(FOURTH_SCAN_COOKIES), 0);
+  EXPECT_EQ(Changed(before, Snapshot(env.home())), std::set<std::string>{"Library/Cookies/Cookies.plist"});
+  safari.Stop();
+  EXPECT_EQ(Clean(FOURTH_SCAN_LAST_SESSION), 0);
+}
+
+TEST_F(SafariTest, ForeignItemsAreRefused) {
+  MakeProfile();
+  const Listing before = Snapshot(env.home());
+  CleanItem chrome(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+  CleanItem junk(FIRST_SCAN_JUNK, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
+  CSafariManager safari(env.home());
+  EXPECT_EQ(safari.Clean(chrome.get(), false), -1);
+  EXPECT_EQ(safari.Clean(junk.get(), false), -1);
+  EXPECT_EQ(safari.Clean(nullptr, false), -1);
+  EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
+}
+
+}  // namespace

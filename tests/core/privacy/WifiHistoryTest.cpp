@@ -1,0 +1,159 @@
+// Remembered Wi-Fi networks: each is reported open or secure, and forgetting
+// one rewrites the system's preferences without exactly that network, in
+// the form, mode and owner the file had.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+
+#include <platform/PropertyList.h>
+
+#include <TestEnv.h>
+
+#include "PrivacyTestSupport.h"
+#include "privacy/WifiHistory.h"
+
+using namespace privacytest;
+
+namespace {
+
+std::string Network(const std::string& ssid, const char* type) {
+  std::string body = "<dict><key>SSIDString</key><string>" + ssid + "</string>";
+  if (type) body += std::string("<key>SecurityType</key><string>") + type + "</string>";
+  return body + "<key>AutoLogin</key><true/></dict>";
+}
+
+std::string PreferencesXml() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+         "<plist version=\"1.0\"><dict>"
+         "<key>Counter</key><integer>7</integer>"
+         "<key>KnownNetworks</key><dict>"
+         "<key>wifi.ssid.home</key>" +
+         Network("HomeNet", "WPA2 Personal") + "<key>wifi.ssid.cafe</key>" + Network("Cafe", "Open") +
+         "<key>wifi.ssid.CAFE</key>" + Network("CAFE", "OPEN") + "<key>wifi.ssid.cafe.secure</key>" +
+         Network("Cafe", "WPA Personal") + "<key>wifi.ssid.lobby</key>" + Network("Lobby", nullptr) +
+         "</dict></dict></plist>\n";
+}
+
+class WifiTest : public ::testing::TestWithParam<bool> {
+ protected:
+  std::string Prefs() const { return CWifiHistory::PreferencesPath(); }
+  std::string Folder() const { return env.sysroot() + "/Library/Preferences/SystemConfiguration"; }
+  bool Binary() const { return GetParam(); }
+
+  void WritePrefs(mode_t mode = 0600) {
+    testenv::WriteFile(Prefs(), PreferencesXml());
+    if (Binary()) ConvertToBinary(Prefs());
+    chmod(Prefs().c_str(), mode);
+  }
+
+  static int Forget(const std::string& ssid) {
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_OPEN_NETWORKS, FOURTH_SCAN_NONE);
+    item.data.strPath = ssid;
+    return CWifiHistory().Clean(item.get(), false);
+  }
+
+  testenv::FixtureEnv env;
+};
+
+TEST_P(WifiTest, EachNetworkIsReportedOpenOrSecure) {
+  WritePrefs();
+  ASSERT_EQ(Prefs(), Folder() + "/com.apple.airport.preferences.plist");
+  const Listing before = Snapshot(env.sysroot());
+  RecordingCallback callback;
+  CWifiHistory wifi;
+  const std::vector<Found> items = RunScan(wifi, callback);
+
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"HomeNet", THIRD_SCAN_SECURE_NETWORKS},
+      {"Cafe", THIRD_SCAN_OPEN_NETWORKS},
+      {"CAFE", THIRD_SCAN_OPEN_NETWORKS},  // "open" in any case
+      {"Cafe", THIRD_SCAN_SECURE_NETWORKS},
+      {"Lobby", THIRD_SCAN_SECURE_NETWORKS},  // no type at all
+  };
+  ASSERT_EQ(items.size(), expected.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].first, FIRST_SCAN_PRIVACY);
+    EXPECT_EQ(items[i].second, SECOND_SCAN_ONLINE_TRACES);
+    EXPECT_EQ(items[i].fourth, FOURTH_SCAN_NONE);
+    EXPECT_EQ(items[i].data.strPath, expected[i].first);
+    EXPECT_EQ(items[i].third, expected[i].second) << expected[i].first;
+    EXPECT_TRUE(items[i].data.strName.empty());
+  }
+  EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
+}
+
+TEST_P(WifiTest, ForgettingTakesExactlyThatNameAndKeepsTheFilesForm) {
+  WritePrefs(0600);
+  ASSERT_EQ(chown(Prefs().c_str(), 65534, 65534), 0);
+  EXPECT_EQ(Forget("Cafe"), 0);
+
+  platform::PlistDocument doc;
+  ASSERT_EQ(doc.Load(Prefs()), platform::PlistError::None);
+  EXPECT_EQ(doc.IsBinary(), Binary());
+  // Both "Cafe" entries went; "CAFE" is another network.
+  EXPECT_EQ(doc.Keys({"KnownNetworks"}), (std::vector<std::string>{"wifi.ssid.home", "wifi.ssid.CAFE", "wifi.ssid.lobby"}));
+  EXPECT_EQ(doc.GetInt({"Counter"}), 7);
+  EXPECT_EQ(doc.GetBool({"KnownNetworks", "wifi.ssid.home", "AutoLogin"}), true);
+  struct stat st;
+  ASSERT_EQ(stat(Prefs().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  // No temporary file is left beside it.
+  EXPECT_EQ(Snapshot(Folder()).size(), 1u);
+}
+
+TEST_P(WifiTest, ForgettingAnUnknownNetworkChangesNothing) {
+  WritePrefs();
+  const Listing before = Snapshot(env.sysroot());
+  EXPECT_EQ(Forget("Nowhere"), 0);
+  EXPECT_EQ(Forget("cafe"), 0);
+  EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
+}
+
+TEST_P(WifiTest, UnprivilegedRewriteFailsAndLeavesTheFile) {
+  WritePrefs(0644);
+  AllowOthersToEnter(env.root());
+  const Listing before = Snapshot(env.sysroot());
+  EXPECT_EQ(RunAsNobody([] { return Forget("Cafe"); }), -2);
+  EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WifiTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Binary" : "Xml"; });
+
+TEST(WifiPreferencesTest, NoKnownNetworksIsNothingToScanAndAFailedForget) {
+  testenv::FixtureEnv env;
+  const std::string prefs = CWifiHistory::PreferencesPath();
+  struct Case {
+    const char* what;
+    const char* content;  // null: no file
+  } const cases[] = {
+      {"no file", nullptr},
+      {"no KnownNetworks", "<plist version=\"1.0\"><dict><key>Counter</key><integer>1</integer></dict></plist>"},
+      {"KnownNetworks not a dictionary", "<plist version=\"1.0\"><dict><key>KnownNetworks</key><array/></dict></plist>"},
+      {"malformed", "<plist><dict><key>KnownNetworks"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::RemoveTree(prefs);
+    testenv::MakeDirs(env.sysroot() + "/Library/Preferences/SystemConfiguration");
+    if (c.content) testenv::WriteFile(prefs, c.content);
+    const Listing before = Snapshot(env.sysroot());
+
+    RecordingCallback callback;
+    CWifiHistory wifi;
+    EXPECT_TRUE(RunScan(wifi, callback).empty());
+
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS, FOURTH_SCAN_NONE);
+    item.data.strPath = "Cafe";
+    EXPECT_EQ(wifi.Clean(item.get(), false), -1);
+    EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
+  }
+}
+
+}  // namespace
