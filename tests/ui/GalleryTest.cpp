@@ -1,0 +1,202 @@
+// Writes screenshots of the kit's windows and controls to a folder, so a
+// reviewer can look at them: OSTREL_GALLERY_DIR, else the build's gallery
+// folder. Each picture is taken with QWidget::grab, so transparent margins
+// stay transparent.
+#include "CSkin.h"
+#include "CommonZxToolTips.h"
+#include "UiTestUtil.h"
+#include "ZxLabel.h"
+#include "ZxMessageBox.h"
+#include "ZxStyleButton.h"
+#include "ZxStyleCheckBox.h"
+#include "ZxStyleComboBox.h"
+#include "ZxStyleDialog.h"
+#include "ZxStyleWidgetTitle.h"
+#include "ZxToolTips.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QPainter>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString GalleryDir()
+{
+    const QString dir = qEnvironmentVariableIsSet("OSTREL_GALLERY_DIR") ? qEnvironmentVariable("OSTREL_GALLERY_DIR")
+                                                                         : QStringLiteral(OSTREL_GALLERY_DEFAULT_DIR);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void Save(QWidget* widget, const char* name)
+{
+    widget->show();
+    const QPixmap shot = widget->grab();
+    ASSERT_FALSE(shot.isNull());
+    const QString path = GalleryDir() + QLatin1Char('/') + QLatin1String(name);
+    EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    widget->hide();
+}
+
+const QString kRoot = QStringLiteral(":/Ostrel/skin/");
+
+// A plain page of the given background with a vertical layout.
+QVBoxLayout* MakePage(QWidget& page, const char* background)
+{
+    page.setStyleSheet(QStringLiteral("background: %1;").arg(QLatin1String(background)));
+    return new QVBoxLayout(&page);
+}
+
+TEST(Gallery, MessageBox)
+{
+    ZxMessageBox box(QStringLiteral("Are you sure you want to quit the application?"), QString(),
+                     ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, nullptr, true);
+    QString details = QStringLiteral("Quitting the application will interrupt the process and result in "
+                                     "incomplete cleanup.");
+    box.setDetailsText(details);
+    Save(&box, "message_box.png");
+    ZxMessageBox all(QStringLiteral("Every button of the box."), QStringLiteral("Korvane Ostrel"), 15);
+    Save(&all, "message_box_all_buttons.png");
+}
+
+TEST(Gallery, StyledDialog)
+{
+    ZxStyleDialog dialog;
+    dialog.setFixedSize(420, 220);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setSpacing(0);
+    auto* title = new ZxStyleWidgetTitle(&dialog);
+    title->setFixedHeight(26);
+    title->setBackgroundImage(kRoot + "Common/win_title_bg@2x.png");
+    title->setEnabledMouseDrag(&dialog, true);
+    title->setText(QStringLiteral("Language"));
+    layout->addWidget(title);
+    auto* body = new QLabel(QStringLiteral("A frameless dialog with its shadow, title bar and buttons."), &dialog);
+    body->setWordWrap(true);
+    body->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
+    body->setStyleSheet(QStringLiteral("color:#333333; padding: 20px;"));
+    layout->addWidget(body, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (const char* text : {"Cancel", "OK"}) {
+        auto* button = new ZxStyleButton(&dialog);
+        button->setFixedSize(100, 28);
+        button->setText(QLatin1String(text));
+        button->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
+        button->setImages(kRoot + "MessageBox/ButtonNormal_100x28.png", kRoot + "MessageBox/ButtonHover_100x28.png",
+                          kRoot + "MessageBox/ButtonNormal_100x28.png", QString());
+        button->setTextColor(QStringLiteral("#4080ff"), QStringLiteral("#4080ff"), QStringLiteral("#4080ff"), QString());
+        row->addWidget(button);
+    }
+    row->setContentsMargins(0, 0, 20, 20);
+    layout->addLayout(row);
+    Save(&dialog, "styled_dialog.png");
+}
+
+TEST(Gallery, ToolTip)
+{
+    ZxToolTips tip;
+    tip.SetLabelWidth(320);
+    tip.SetToolTipsText(QStringLiteral("Grant Full Disk Access so that Ostrel can scan Mail attachments, "
+                                       "Messages and Safari data. 完全磁盘访问权限"),
+                        20);
+    tip.SetBackgroundCircularEnable(true);
+    QWidget frame;
+    frame.setStyleSheet(QStringLiteral("background: rgb(242, 245, 247);"));
+    frame.resize(tip.width() + 40, tip.height() + 40);
+    QImage canvas(frame.size(), QImage::Format_ARGB32);
+    canvas.fill(QColor(242, 245, 247));
+    QPainter painter(&canvas);
+    painter.drawPixmap(20, 20, tip.grab());
+    painter.end();
+    const QString path = GalleryDir() + QStringLiteral("/tool_tip.png");
+    EXPECT_TRUE(canvas.save(path, "PNG"));
+}
+
+TEST(Gallery, CheckBoxesInEveryState)
+{
+    QWidget page;
+    QVBoxLayout* layout = MakePage(page, "white");
+    const struct {
+        const char* text;
+        Qt::CheckState state;
+        bool selectable;
+    } boxes[] = {{"Unchecked", Qt::Unchecked, true},
+                 {"Partly checked", Qt::PartiallyChecked, true},
+                 {"Checked", Qt::Checked, true},
+                 {"Not selectable", Qt::Unchecked, false}};
+    for (const auto& b : boxes) {
+        auto* box = new ZxStyleCheckBox(&page);
+        box->setText(QLatin1String(b.text));
+        box->setChecked(b.selectable);
+        if (b.selectable) {
+            box->setCheckState(b.state);
+        }
+        layout->addWidget(box);
+    }
+    page.resize(220, 130);
+    Save(&page, "check_boxes.png");
+}
+
+TEST(Gallery, ButtonsInEveryState)
+{
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("background: rgb(242, 245, 247);"));
+    auto* grid = new QGridLayout(&page);
+    grid->setSpacing(12);
+    const struct {
+        const char* base;
+        const char* text;
+        bool white;
+    } kinds[] = {{"Button/button160", "Scan", false}, {"Button/button160_white", "Cancel", true}};
+    const char* states[] = {"normal", "hover", "pressed", "disabled"};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            auto* button = new ZxStyleButton(&page);
+            button->setFixedSize(160, 40);
+            button->setText(QLatin1String(kinds[row].text));
+            button->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX16));
+            const QString base = kRoot + QLatin1String(kinds[row].base);
+            button->setImages(base + "_normal@2x.png", base + "_hover@2x.png", base + "_pressing@2x.png",
+                              kinds[row].white ? base + "_normal@2x.png" : kRoot + "Button/button140_disable@2x.png");
+            if (kinds[row].white) {
+                button->setTextColor("#333333", "#333333", "#ffffff", "#777777");
+            }
+            grid->addWidget(button, row, column);
+            if (column == 1) {
+                uitest::Enter(button);
+            } else if (column == 2) {
+                uitest::Press(button, QPoint(80, 20));
+            } else if (column == 3) {
+                button->setEnabled(false);
+            }
+            if (row == 0) {
+                auto* caption = new QLabel(QLatin1String(states[column]), &page);
+                caption->setAlignment(Qt::AlignCenter);
+                grid->addWidget(caption, 2, column);
+            }
+        }
+    }
+    page.resize(720, 150);
+    Save(&page, "buttons.png");
+}
+
+TEST(Gallery, ComboBox)
+{
+    QWidget page;
+    QVBoxLayout* layout = MakePage(page, "white");
+    auto* combo = new ZxStyleComboBox(&page);
+    combo->AddItems({QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("简体中文"),
+                     QStringLiteral("日本語")});
+    combo->setFixedSize(240, 36);
+    layout->addWidget(combo);
+    page.resize(280, 70);
+    Save(&page, "combo_box.png");
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "UiTestUtil.h"
+#include "ZxLabel.h"
+#include "ZxMessageBox.h"
+#include "ZxStyleButton.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ZxStyleButton* Button(ZxMessageBox& box, const char* name)
+{
+    return box.findChild<ZxStyleButton*>(QLatin1String(name));
+}
+
+// Runs the box modally and performs `action` once it is up.
+int RunModal(ZxMessageBox& box, const std::function<void()>& action)
+{
+    QTimer::singleShot(0, &box, action);
+    box.exec();
+    return box.GetClickedBtn();
+}
+
+// Names of the visible buttons, left to right.
+QStringList VisibleRow(ZxMessageBox& box)
+{
+    box.show();
+    QList<ZxStyleButton*> shown;
+    for (const char* name : {"pushButton_cancel", "pushButton_no", "pushButton_ok", "pushButton_yes"}) {
+        if (Button(box, name)->isVisible()) {
+            shown << Button(box, name);
+        }
+    }
+    std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    QStringList names;
+    for (QWidget* button : shown) {
+        names << button->objectName();
+    }
+    box.hide();
+    return names;
+}
+
+TEST(ZxMessageBox, VisibleButtonsAndOrderForEachMask)
+{
+    const struct {
+        int mask;
+        QStringList row;
+    } cases[] = {
+        {0, {}},
+        {ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, {"pushButton_no", "pushButton_yes"}},
+        {ZxMessageBox::MSGBOX_OK, {"pushButton_ok"}},
+        {ZxMessageBox::MSGBOX_CANCEL | ZxMessageBox::MSGBOX_YES, {"pushButton_cancel", "pushButton_yes"}},
+        {15, {"pushButton_cancel", "pushButton_no", "pushButton_ok", "pushButton_yes"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        ZxMessageBox box(QStringLiteral("Question?"), QString(), c.mask);
+        const QStringList row = VisibleRow(box);
+        EXPECT_EQ(row, c.row);
+        // The row is pushed to the right edge (margin 30 + 5 of the shadow).
+        // Four buttons do not fit the box's fixed width; no page asks for them.
+        if (!row.isEmpty() && row.size() <= 2) {
+            box.show();
+            const QWidget* last = Button(box, row.last().toLatin1().constData());
+            EXPECT_EQ(last->mapTo(&box, QPoint(last->width(), 0)).x(), 470 - 5 - 30);
+            box.hide();
+        }
+    }
+}
+
+TEST(ZxMessageBox, ClickedButtonCodeIsReadOnce)
+{
+    const struct {
+        const char* button;
+        int code;
+    } cases[] = {{"pushButton_yes", 1}, {"pushButton_no", 2}, {"pushButton_ok", 4}, {"pushButton_cancel", 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ZxMessageBox box(QStringLiteral("Sure?"), QStringLiteral("Title"), 15);
+        ZxStyleButton* button = Button(box, c.button);
+        EXPECT_EQ(RunModal(box, [button] { QTest::mouseClick(button, Qt::LeftButton); }), c.code);
+        EXPECT_EQ(box.GetClickedBtn(), 0);
+        EXPECT_FALSE(box.isVisible());
+    }
+}
+
+TEST(ZxMessageBox, ClosingWithoutAButtonGivesZero)
+{
+    const int mask = ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO;
+    {
+        ZxMessageBox box(QStringLiteral("Escape"), QString(), mask);
+        EXPECT_EQ(RunModal(box, [&box] { QTest::keyClick(&box, Qt::Key_Escape); }), 0);
+    }
+    {
+        ZxMessageBox box(QStringLiteral("Title bar close"), QString(), 0);
+        auto* close = box.findChild<QWidget*>(QStringLiteral("widget"))->findChild<ZxStyleButton*>(
+            QStringLiteral("pushButton_close"));
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(RunModal(box, [close] { QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(6, 6)); }), 0);
+    }
+    {
+        ZxMessageBox box(QStringLiteral("Operation ended"), QString(), mask);
+        EXPECT_EQ(RunModal(box, [&box] { box.slotCloseView(); }), 0);
+    }
+}
+
+TEST(ZxMessageBox, TitleTextAndDetails)
+{
+    ZxMessageBox box(QStringLiteral("<b>Quit?</b>"), QString(), 3, nullptr, true);
+    EXPECT_EQ(box.size(), QSize(470, 210));
+    auto* title = box.findChild<QWidget*>(QStringLiteral("widget"))->findChild<QLabel*>(QStringLiteral("label_title"));
+    EXPECT_EQ(title->text(), QStringLiteral("Korvane Ostrel"));
+    auto* label = box.findChild<ZxLabel*>(QStringLiteral("label"));
+    EXPECT_EQ(label->text(), QStringLiteral("<b>Quit?</b>"));
+    EXPECT_TRUE(label->openExternalLinks());
+    EXPECT_EQ(label->font().pixelSize(), 14);
+
+    box.show();
+    auto* details = box.findChild<QWidget*>(QStringLiteral("widget_details"));
+    auto* line = box.findChild<QLabel*>(QStringLiteral("label_vertical"));
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_TRUE(line->isVisible());
+    QString more = QStringLiteral("Quitting will interrupt the process.");
+    box.setDetailsText(more);
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("label_details"))->text(), more);
+    EXPECT_EQ(label->text(), QStringLiteral("<b>Quit?</b>"));
+
+    ZxMessageBox titled(QStringLiteral("x"), QStringLiteral("Language"), 3);
+    EXPECT_EQ(titled.findChild<QWidget*>(QStringLiteral("widget"))->findChild<QLabel*>(QStringLiteral("label_title"))->text(),
+              QStringLiteral("Language"));
+    EXPECT_FALSE(titled.findChild<ZxLabel*>(QStringLiteral("label"))->openExternalLinks());
+}
+
+TEST(ZxMessageBox, ButtonTextsAndIcon)
+{
+    ZxMessageBox box(QStringLiteral("x"), QString(), 15);
+    box.SetBtnText(ZxMessageBox::MSGBOX_NO, QStringLiteral("Keep"));
+    box.SetBtnText(static_cast<ZxMessageBox::ZxMessageBox_Style>(3), QStringLiteral("Bad"));
+    box.SetBtnText(static_cast<ZxMessageBox::ZxMessageBox_Style>(16), QStringLiteral("Bad"));
+    EXPECT_EQ(Button(box, "pushButton_no")->text(), QStringLiteral("Keep"));
+    for (const char* name : {"pushButton_yes", "pushButton_ok", "pushButton_cancel"}) {
+        EXPECT_NE(Button(box, name)->text(), QStringLiteral("Bad"));
+    }
+    box.setButtonText("A", "B", "C", "D");
+    EXPECT_EQ(Button(box, "pushButton_yes")->text(), QStringLiteral("A"));
+    EXPECT_EQ(Button(box, "pushButton_cancel")->text(), QStringLiteral("D"));
+    box.setOkBtnImage();
+    EXPECT_EQ(Button(box, "pushButton_ok")->size(), QSize(105, 21));
+
+    auto* pic = box.findChild<QLabel*>(QStringLiteral("label_pic"));
+    const QPixmap icon = pic->pixmap(Qt::ReturnByValue);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size() / icon.devicePixelRatio(), QSize(40, 40));
+    box.setIcon(QStringLiteral("other.png"));
+    EXPECT_EQ(pic->pixmap(Qt::ReturnByValue).cacheKey(), icon.cacheKey());
+}
+
+TEST(ZxMessageBox, ContentClickIsReEmitted)
+{
+    ZxMessageBox box(QStringLiteral("x"), QString(), 1);
+    int clicks = 0;
+    QObject::connect(&box, &ZxMessageBox::signalContentClicked, [&clicks] { ++clicks; });
+    uitest::Click(box.findChild<ZxLabel*>(QStringLiteral("label")), QPoint(2, 2));
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

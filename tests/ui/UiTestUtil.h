@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPoint>
+#include <QWidget>
+
+// Mouse and hover events sent straight to a widget, so the local and global
+// positions are exactly the ones given (no window system in between).
+namespace uitest {
+
+inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint local, QPoint global,
+                      Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+inline void Press(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+{
+    SendMouse(widget, QEvent::MouseButtonPress, local, widget->mapToGlobal(local), button);
+}
+
+inline void Release(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+{
+    SendMouse(widget, QEvent::MouseButtonRelease, local, widget->mapToGlobal(local), button);
+}
+
+inline void Click(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+{
+    Press(widget, local, button);
+    Release(widget, local, button);
+}
+
+inline void Enter(QWidget* widget)
+{
+    QEvent event(QEvent::Enter);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+inline void Leave(QWidget* widget)
+{
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// What the widget itself paints (no window background), one device pixel
+// per logical pixel here; unpainted pixels stay transparent.
+inline QImage Shot(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The colour an image file shows at a point of a widget it is stretched over.
+inline QColor ImageColorAt(const QString& path, QSize widgetSize, QPoint at)
+{
+    const QImage image(path);
+    const int x = at.x() * image.width() / widgetSize.width();
+    const int y = at.y() * image.height() / widgetSize.height();
+    return image.pixelColor(x, y);
+}
+
+// Two colours within a small tolerance (antialiasing and scaling).
+inline bool Near(const QColor& a, const QColor& b, int tolerance = 8)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+}  // namespace uitest

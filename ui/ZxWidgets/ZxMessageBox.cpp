@@ -1,0 +1,172 @@
+#include "ZxMessageBox.h"
+
+#include "CSkin.h"
+#include "ProductInfo.h"
+#include "ui_ZxMessageBox.h"
+
+#include <QDebug>
+
+namespace {
+
+const char* const kBlueImages[] = {"Button/button100_normal@2x.png", "Button/button100_hover@2x.png",
+                                   "Button/button100_pressing@2x.png"};
+const char* const kWhiteImages[] = {"Button/button100_white_normal@2x.png",
+                                    "Button/button100_white_hover@2x.png",
+                                    "Button/button100_white_pressing@2x.png"};
+
+// Normal, hover and pressed images from the skin; no disabled image.
+void SetSkinImages(ZxStyleButton* button, const char* const (&names)[3])
+{
+    const QString root = gSkin.GetImagePath();
+    button->setImages(root + QLatin1String(names[0]), root + QLatin1String(names[1]),
+                      root + QLatin1String(names[2]), QString());
+}
+
+}  // namespace
+
+ZxMessageBox::ZxMessageBox(const QString& text, const QString& title, int buttons, QWidget* parent,
+                           bool openExternalLinks)
+    : ZxStyleDialog(parent)
+    , m_strTitle(title)
+    , m_strText(text)
+    , m_nBtnStyle(buttons)
+    , ui(std::make_unique<Ui::ZxMessageBox>())
+{
+    ui->setupUi(this);
+    ZxMakeFrameless(this);
+    ApplyImages();
+
+    if (m_strTitle.isEmpty()) {
+        m_strTitle = QString::fromLatin1(ProductInfo::kMakerProductName);
+    }
+    ui->widget->setText(m_strTitle);
+    ui->widget->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+
+    ui->label->setOpenExternalLinks(openExternalLinks);
+    ui->label->setText(m_strText);
+    ui->label->setStyleSheet(QStringLiteral("color:#303030;"));
+    ui->widget_details->hide();
+
+    const QFont font = gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14);
+    for (QWidget* widget : {static_cast<QWidget*>(ui->label), static_cast<QWidget*>(ui->label_details),
+                            static_cast<QWidget*>(ui->pushButton_yes), static_cast<QWidget*>(ui->pushButton_no),
+                            static_cast<QWidget*>(ui->pushButton_ok),
+                            static_cast<QWidget*>(ui->pushButton_cancel)}) {
+        widget->setFont(font);
+    }
+    // White buttons keep dark text except while pressed (blue image).
+    const QString dark = QStringLiteral("#333333");
+    const QString white = QStringLiteral("#ffffff");
+    ui->pushButton_ok->setTextColor(dark, dark, white, QString());
+    ui->pushButton_no->setTextColor(dark, dark, white, QString());
+
+    connect(ui->pushButton_yes, &QPushButton::clicked, this, &ZxMessageBox::slotClose_yes);
+    connect(ui->pushButton_no, &QPushButton::clicked, this, &ZxMessageBox::slotClose_no);
+    connect(ui->pushButton_ok, &QPushButton::clicked, this, &ZxMessageBox::slotClose_ok);
+    connect(ui->pushButton_cancel, &QPushButton::clicked, this, &ZxMessageBox::slotClose_cancel);
+    connect(ui->label, &ZxLabel::Signal_LabelClicked, this, &ZxMessageBox::signalContentClicked);
+    connect(ui->label, &QLabel::linkActivated, this, &ZxMessageBox::signallinkActivated);
+
+    ApplyButtonVisibility();
+    ui->label_pic->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/tips_mark@2x.png")));
+}
+
+ZxMessageBox::~ZxMessageBox()
+{
+    qDebug() << "==============~~~~~~~ MessageBox==========" << this;
+}
+
+void ZxMessageBox::ApplyImages()
+{
+    ui->widget->setEnabledMouseDrag(this, true);
+    ui->widget->setBackgroundImage(gSkin.GetImagePath() + QStringLiteral("Common/win_title_bg@2x.png"));
+    SetSkinImages(ui->pushButton_yes, kBlueImages);
+    SetSkinImages(ui->pushButton_cancel, kBlueImages);
+    SetSkinImages(ui->pushButton_no, kWhiteImages);
+    SetSkinImages(ui->pushButton_ok, kWhiteImages);
+}
+
+void ZxMessageBox::ApplyButtonVisibility()
+{
+    // The row keeps the order Cancel, No, Ok, Yes, pushed to the right.
+    for (int bit : {MSGBOX_YES, MSGBOX_NO, MSGBOX_OK, MSGBOX_CANCEL}) {
+        ButtonOf(bit)->setVisible((m_nBtnStyle & bit) != 0);
+    }
+}
+
+ZxStyleButton* ZxMessageBox::ButtonOf(int which) const
+{
+    switch (which) {
+    case MSGBOX_YES: return ui->pushButton_yes;
+    case MSGBOX_NO: return ui->pushButton_no;
+    case MSGBOX_OK: return ui->pushButton_ok;
+    case MSGBOX_CANCEL: return ui->pushButton_cancel;
+    default: return nullptr;
+    }
+}
+
+int ZxMessageBox::GetClickedBtn()
+{
+    const int clicked = m_nClickedBtn;
+    m_nClickedBtn = MSGBOX_NONE;
+    return clicked;
+}
+
+void ZxMessageBox::setDetailsText(QString& text)
+{
+    ui->label_details->setText(text);
+    ui->label_details->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->widget_details->show();
+    ui->label_vertical->hide();
+}
+
+void ZxMessageBox::SetDialogInfomationContent(const QString& text)
+{
+    m_strText = text;
+    ui->label->setText(text);
+}
+
+void ZxMessageBox::SetBtnText(const ZxMessageBox_Style& which, const QString& text)
+{
+    if (ZxStyleButton* button = ButtonOf(which)) {
+        button->setText(text);
+    }
+}
+
+void ZxMessageBox::setButtonText(QString yes, QString no, QString ok, QString cancel)
+{
+    ui->pushButton_yes->setText(yes);
+    ui->pushButton_no->setText(no);
+    ui->pushButton_ok->setText(ok);
+    ui->pushButton_cancel->setText(cancel);
+}
+
+void ZxMessageBox::setOkBtnImage()
+{
+    ui->pushButton_ok->setFixedSize(105, 21);
+    SetSkinImages(ui->pushButton_ok, kBlueImages);
+}
+
+void ZxMessageBox::setIcon(QString /*icon*/)
+{
+}
+
+void ZxMessageBox::CloseWith(int code)
+{
+    m_nClickedBtn = code;
+    close();
+}
+
+void ZxMessageBox::slotClose_yes() { CloseWith(MSGBOX_YES); }
+void ZxMessageBox::slotClose_no() { CloseWith(MSGBOX_NO); }
+void ZxMessageBox::slotClose_ok() { CloseWith(MSGBOX_OK); }
+void ZxMessageBox::slotClose_cancel() { CloseWith(MSGBOX_CANCEL); }
+
+void ZxMessageBox::slotCloseView()
+{
+    close();
+}
+
+void ZxMessageBox::slot_peekPassword()
+{
+}

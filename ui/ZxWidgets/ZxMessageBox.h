@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ZxStyleDialog.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace Ui {
+class ZxMessageBox;
+}
+class ZxStyleButton;
+
+// The modal confirmation box of every page: title bar, tips icon, text, an
+// optional details line and up to four buttons. The caller makes it on its
+// stack, runs exec() and reads GetClickedBtn(); it acts only on MSGBOX_YES.
+// Interface thread only.
+class ZxMessageBox : public ZxStyleDialog
+{
+    Q_OBJECT
+
+public:
+    // Button bits, also the codes of the button that closed the box.
+    // A fixed underlying type: callers may pass any int (SetBtnText ignores
+    // values that name no button).
+    enum ZxMessageBox_Style : int {
+        MSGBOX_NONE = 0,  // closed without a button
+        MSGBOX_YES = 1,
+        MSGBOX_NO = 2,
+        MSGBOX_OK = 4,
+        MSGBOX_CANCEL = 8,
+    };
+
+    // buttons: a set of ZxMessageBox_Style bits; an empty title shows the
+    // default "Korvane Ostrel"; text is shown as rich text when it is HTML.
+    ZxMessageBox(const QString& text, const QString& title, int buttons, QWidget* parent = nullptr,
+                 bool openExternalLinks = false);
+    ~ZxMessageBox() override;
+
+    // The code of the button that closed the box (0 for any other way);
+    // reading it resets it, so a second call returns 0.
+    int GetClickedBtn();
+    // Shows the grey details line under the text and removes the 2-pixel
+    // line above it; the main text stays.
+    void setDetailsText(QString& text);
+    void SetDialogInfomationContent(const QString& text);
+    // Text of the button of which (1, 2, 4 or 8); any other value changes nothing.
+    void SetBtnText(const ZxMessageBox_Style& which, const QString& text);
+    void setButtonText(QString yes, QString no, QString ok, QString cancel);
+    // The Ok button at 105 x 21 with the blue images.
+    void setOkBtnImage();
+    // Has no effect: the icon stays the tips mark.
+    void setIcon(QString icon);
+
+signals:
+    void signalContentClicked();
+    void signallinkActivated(QString link);
+
+public slots:
+    // Closes the box without a button code; pages connect it to the signals
+    // that end what the box asks about.
+    void slotCloseView();
+
+private slots:
+    void slotClose_yes();
+    void slotClose_no();
+    void slotClose_ok();
+    void slotClose_cancel();
+    void slot_peekPassword();
+
+private:
+    void ApplyImages();
+    void ApplyButtonVisibility();
+    ZxStyleButton* ButtonOf(int which) const;
+    void CloseWith(int code);
+
+    QString m_strTitle;
+    QString m_strText;
+    int m_nBtnStyle = 0;
+    int m_nClickedBtn = MSGBOX_NONE;
+    std::unique_ptr<Ui::ZxMessageBox> ui;
+};
