@@ -1,7 +1,532 @@
 #include "scan/DataFileScanner.h"
 
-#include "scan/PendingScanner.h"
+#include <sys/stat.h>
 
-int CDataFileScanner::DoScan(std::string /*path*/) { return PendingScan("CDataFileScanner"); }
+#include <platform/FileInfo.h>
+#include <platform/PosixHandles.h>
+#include <platform/PropertyList.h>
+#include <platform/Settings.h>
+#include <platform/SharedFileList.h>
 
-int CDataFileScanner::Clean(void* item, bool bRoot) { return PendingClean("CDataFileScanner", item, bRoot, true); }
+#include "BrevoxCore/ScanRecords.h"
+#include "ZxLib.h"
+#include "scan/DocumentRevisions.h"
+#include "util/CheckFile.h"
+#include "util/ClientProcess.h"
+#include "util/IOSBackupParse.h"
+#include "util/IOSBackupRelocate.h"
+#include "util/PlistUtil.h"
+#include "util/SystemUtil.h"
+
+namespace {
+
+// Category and sub-category of an item, by the walker sub-type it came with.
+std::pair<int, int> ItemLevels(int kind) {
+  switch (kind) {
+    case THIRD_SCAN_SYSTEM_LOG_FILES:
+    case THIRD_SCAN_XCODE_JUNK:
+    case THIRD_SCAN_OUTDATED_UPDATES:
+    case THIRD_SCAN_CORRUPTED_PREFERENCES:
+    case THIRD_SCAN_DAMAGED_LOGIN_ITEMS:
+    case THIRD_SCAN_SYSTEM_CACHE:
+    case THIRD_SCAN_DOCUMENTS:
+      return {SECOND_SCAN_SYSTEM_JUNK, kind};
+    case THIRD_SCAN_ITUNES_CACHE:
+    case THIRD_SCAN_BROKEN_DOWNLOADS:
+      return {SECOND_SCAN_ITUNES_JUNK, kind};
+    case THIRD_SCAN_APP_CACHE:
+    case THIRD_SCAN_APP_LOG_FILES:
+      return {SECOND_SCAN_APP_JUNK, kind};
+    case THIRD_SCAN_IOS_DEVICE_BACKUPS:
+    case THIRD_SCAN_IOS_APPS:
+    case THIRD_SCAN_IOS_SOFTWARE_UPDATES:
+      return {SECOND_SCAN_IOS_JUNK, kind};
+    case THIRD_SCAN_DOWNLOADS:
+      return {SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE};
+    case THIRD_SCAN_TRASH:
+      return {SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE};
+    case THIRD_SCAN_UNUSED_DISK_IMAGES:
+      return {SECOND_SCAN_UNUSED_DISK_IMAGES, THIRD_SCAN_NONE};
+    default:
+      return {SECOND_SCAN_NONE, THIRD_SCAN_NONE};
+  }
+}
+
+std::string Lower(std::string text) {
+  ZxLib::StrToLower(text);
+  return text;
+}
+
+// The walker's form of a root: formatted, no trailing slash, lower-cased.
+std::string RootKey(std::string path) {
+  ZxLib::PathFormatA(path);
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return Lower(path);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The pieces of an entry's lower-cased name split at ".".
+std::vector<std::string> NameParts(const std::string& path) {
+  std::vector<std::string> parts;
+  ZxLib::StrSplitA(Lower(NameOf(path)), ".", parts);
+  return parts;
+}
+
+bool EndsWithNoCase(const std::string& text, const char* tail) {
+  const size_t n = std::char_traits<char>::length(tail);
+  return text.size() >= n && ZxLib::StrCompareNoCaseA(text.substr(text.size() - n), tail) == 0;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Calls fn(name) for each sub-folder of folder (links and files left out)
+// until fn returns false; nothing happens when the folder cannot be listed.
+template <typename Fn>
+void ForEachSubFolder(const std::string& folder, Fn&& fn) {
+  UniqueDir dir = UniqueDir::Open(folder.c_str());
+  if (!dir) return;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (IsFolder(folder + "/" + name) && !fn(name)) return;
+  }
+}
+
+std::string GetAppVersionFromPlist(const std::string& infoPlist) {
+  platform::PlistDocument doc;
+  if (doc.Load(infoPlist, true) != platform::PlistError::None) return std::string();
+  return doc.GetString({"KSVersion"}).value_or(std::string());
+}
+
+// A folder that holds the home folder (or is it) as a Downloads root would
+// turn every entry of the home folder into a download.
+bool HoldsHome(const std::string& folder, const std::string& home) {
+  const std::string f = RootKey(folder), h = RootKey(home);
+  return f == "/" || h == f || (h.size() > f.size() && h.compare(0, f.size(), f) == 0 && h[f.size()] == '/');
+}
+
+}  // namespace
+
+CDataFileScanner::CDataFileScanner() = default;
+
+CDataFileScanner::~CDataFileScanner() = default;
+
+int CDataFileScanner::DoScan(std::string /*path*/) {
+  m_bCancel = false;
+  AddScanPathDir();
+  AddIgnorePath();
+  m_SmartScan.Scan();
+  ScanDamagedLoginItem();
+  ScanDocumentPublishItem();
+  ScanOldUpdateItem();
+  // The backups were moved aside for the walk (AddScanIOSData): put them back
+  // whatever happened since, a cancel included.
+  if (IsMajaveOS(14, 10)) RestoreAlliTunesBackupFromBak(GetScanHomeDir());
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Registration
+
+void CDataFileScanner::AddScanPathDir() {
+  m_SmartScan.SetCallback(this);
+  SetCanclePtr(&m_bCancel);
+  m_SmartScan.SetCanclePtr(&m_bCancel);
+  for (ENSecondLevelScanType category : m_vecScanDataType) {
+    switch (category) {
+      case SECOND_SCAN_SYSTEM_JUNK: AddScanSystem(); break;
+      case SECOND_SCAN_ITUNES_JUNK: AddScanITunes(); break;
+      case SECOND_SCAN_APP_JUNK: AddScanAppData(); break;
+      case SECOND_SCAN_TRASH_BIN: AddScanTrash(); break;
+      case SECOND_SCAN_DOWNLOADS: AddScanDownloadData(); break;
+      case SECOND_SCAN_IOS_JUNK: AddScanIOSData(); break;
+      case SECOND_SCAN_UNUSED_DISK_IMAGES: AddScanOther(); break;
+      default: break;
+    }
+  }
+}
+
+void CDataFileScanner::AddTypedRoot(const std::string& path, int subType) {
+  m_SmartScan.AddScanDir(path, subType, 0);
+  // The walker keeps an existing root for sub-type lookups even when it
+  // refuses the range as nested; a missing one it drops.
+  if (ZxLib::PathExistA(path)) m_vecTypedRoots.emplace_back(RootKey(path), subType);
+}
+
+void CDataFileScanner::AddScanSystem() {
+  const char* home = m_strScanHomeDir.c_str();
+  AddTypedRoot(ZxLib::StrFormatA("%s/Library/Developer/Xcode/iOS Device Logs", home), THIRD_SCAN_XCODE_JUNK);
+  AddTypedRoot(ZxLib::StrFormatA("%s/Library/Developer/Xcode/DerivedData/ModuleCache", home), THIRD_SCAN_XCODE_JUNK);
+  AddTypedRoot(ZxLib::StrFormatA("%s/Library/Developer/Xcode/DerivedData", home), THIRD_SCAN_XCODE_JUNK);
+  AddTypedRoot(ZxLib::StrFormatA("%s/Library/Logs", home), THIRD_SCAN_SYSTEM_LOG_FILES);
+  AddTypedRoot(platform::SysPath("/private/var/log"), THIRD_SCAN_SYSTEM_LOG_FILES);
+  AddTypedRoot(platform::SysPath("/Library/Logs"), THIRD_SCAN_SYSTEM_LOG_FILES);
+  AddTypedRoot(ZxLib::StrFormatA("%s/Library/Caches", home), THIRD_SCAN_SYSTEM_CACHE);
+  AddTypedRoot(ZxLib::StrFormatA("%s/Library/Preferences", home), THIRD_SCAN_CORRUPTED_PREFERENCES);
+  CheckSystemAndCallBackData();
+}
+
+void CDataFileScanner::CheckSystemAndCallBackData() {
+  const std::string diagnostics = platform::SysPath("/private/var/db/diagnostics");
+  if (!ZxLib::PathExistA(diagnostics)) return;
+  ST_BaseData data;
+  data.strPath = diagnostics;
+  data.bIsDir = true;
+  data.llSize = CCheckFile::GetFileDirPhycicalSize(diagnostics);
+  SendScanningCallback(THIRD_SCAN_SYSTEM_LOG_FILES, &data);
+}
+
+void CDataFileScanner::AddScanITunes() {
+  const char* home = m_strScanHomeDir.c_str();
+  AddTypedRoot(ZxLib::StrFormatA("%s/Music/iTunes/Album Artwork", home), THIRD_SCAN_ITUNES_CACHE);
+  AddTypedRoot(ZxLib::StrFormatA("%s/Music/iTunes/iTunes Media/Downloads", home), THIRD_SCAN_BROKEN_DOWNLOADS);
+}
+
+void CDataFileScanner::AddScanAppData() {
+  const char* home = m_strScanHomeDir.c_str();
+  AddTypedRoot(ZxLib::StrFormatA("%s/Library/Caches", home), THIRD_SCAN_APP_CACHE);
+  AddTypedRoot(platform::SysPath("/Library/Caches"), THIRD_SCAN_APP_CACHE);
+  AddTypedRoot(ZxLib::StrFormatA("%s/Library/Application Support/CrashReporter", home), THIRD_SCAN_APP_LOG_FILES);
+  AddTypedRoot(platform::SysPath("/Library/Application Support/CrashReporter"), THIRD_SCAN_APP_LOG_FILES);
+}
+
+void CDataFileScanner::AddScanTrash() {
+  AddTypedRoot(ZxLib::StrFormatA("%s/.Trash", m_strScanHomeDir.c_str()), THIRD_SCAN_TRASH);
+}
+
+void CDataFileScanner::AddScanDownloadData() {
+  const std::string downloads = ZxLib::StrFormatA("%s/Downloads", m_strScanHomeDir.c_str());
+  AddTypedRoot(downloads, THIRD_SCAN_DOWNLOADS);
+  const std::string safari = GetSafariDownloadPath();
+  if (safari.empty() || ZxLib::StrCompareNoCaseA(RootKey(safari), RootKey(downloads)) == 0) return;
+  if (HoldsHome(safari, m_strScanHomeDir)) {
+    ZXLOG_WARN("Safari's download folder %s holds the home folder: not scanned as downloads", safari.c_str());
+    return;
+  }
+  AddTypedRoot(safari, THIRD_SCAN_DOWNLOADS);
+}
+
+std::string CDataFileScanner::GetSafariDownloadPath() {
+  const std::string home = GetScanHomeDir();
+  const std::string plistPath = ZxLib::StrFormatA("%s/Library/Safari/Downloads.plist", home.c_str());
+  if (!ZxLib::PathExistA(plistPath)) return std::string();
+  platform::PlistDocument doc;
+  const platform::PlistError err = doc.Load(plistPath, true);
+  if (err != platform::PlistError::None) {
+    ZXLOG_WARN("cannot read %s: %s", plistPath.c_str(), platform::PlistErrorText(err));
+    return std::string();
+  }
+  plist_t history = plist_dict_get_item(doc.Root(), "DownloadHistory");
+  if (!util_plist_check_type(history, PLIST_ARRAY)) return std::string();
+  for (uint32_t i = 0, n = plist_array_get_size(history); i < n; ++i) {
+    std::string entry;
+    if (!util_plist_dict_get_string(plist_array_get_item(history, i), "DownloadEntryPath", entry) || entry.empty())
+      continue;
+    if (entry.compare(0, 2, "~/") == 0) entry = home + entry.substr(1);
+    std::string parent;
+    if (entry[0] != '/' || !ZxLib::PathGetUpFolderA(entry, parent)) {
+      ZXLOG_WARN("Safari download path is not absolute: %s", entry.c_str());
+      return std::string();
+    }
+    return parent;
+  }
+  return std::string();
+}
+
+void CDataFileScanner::AddScanIOSData() {
+  const std::string& home = m_strScanHomeDir;
+  std::string backups = ZxLib::StrFormatA("%s/Library/Application Support/MobileSync/Backup", home.c_str());
+  if (IsMajaveOS(14, 10)) {
+    // The walk reads the backups where the relocation puts them; DoScan
+    // moves them back at its end.
+    MoveAlliTunesBackupToBak(home);
+    backups = GetDefualtiTunesBackupDir(home);
+  }
+  AddTypedRoot(backups, THIRD_SCAN_IOS_DEVICE_BACKUPS);
+  AddTypedRoot(ZxLib::StrFormatA("%s/Library/iTunes/iPhone Software Updates", home.c_str()),
+               THIRD_SCAN_IOS_SOFTWARE_UPDATES);
+}
+
+void CDataFileScanner::AddScanOther() { m_SmartScan.OnlyAddScanDir(m_strScanHomeDir, -1); }
+
+void CDataFileScanner::AddIgnorePath() {
+  static const char* const kIgnored[] = {
+      "/Korvane_Full_Backup",   "/Korvane_WhatsApp_Backup",   "/Korvane_iCloud_Backup",
+      "/Library/Application Support/korvane", "/Library/Caches/CloudKit",
+      "/Library/Application Support/AddressBook", "/Library/Calendars", "/Library/Reminders",
+      "/Library/CloudStorage",  "/Library/Mobile Documents",  "/Pictures"};
+  for (const char* folder : kIgnored) m_SmartScan.AddIgnoreDir(m_strScanHomeDir + folder);
+}
+
+// ---------------------------------------------------------------------------
+// Walked entries
+
+int CDataFileScanner::ComponentSubType(int walkerSubType, const ST_BaseData& data) const {
+  const size_t slash = data.strPath.rfind('/');
+  if (slash == std::string::npos) return walkerSubType;
+  const std::string folder = Lower(data.strPath.substr(0, slash));
+  int result = -1;
+  size_t best = 0;
+  for (const auto& typed : m_vecTypedRoots) {
+    const std::string& root = typed.first;
+    const bool under = folder.compare(0, root.size(), root) == 0 &&
+                       (folder.size() == root.size() || folder[root.size()] == '/' || root == "/");
+    if (!under) continue;
+    // Longest root wins; of two equal roots the smaller sub-type, as in the walker.
+    if (root.size() > best || (root.size() == best && typed.second < result)) {
+      best = root.size();
+      result = typed.second;
+    }
+  }
+  // What the walker does for an entry under no typed root.
+  if (result == -1 && !data.bIsDir && EndsWithNoCase(data.strPath, ".dmg")) result = THIRD_SCAN_UNUSED_DISK_IMAGES;
+  return result;
+}
+
+bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
+  auto* record = static_cast<ST_BaseData*>(data);
+  if (!record) return false;
+  // The walker matches roots by text prefix, so "Downloads Old" would pass
+  // for "Downloads": typed entries are checked against whole components.
+  if (subType != -1 && subType != THIRD_SCAN_UNUSED_DISK_IMAGES) {
+    const int checked = ComponentSubType(subType, *record);
+    if (checked != subType) {
+      subType = checked;
+      if (subType == THIRD_SCAN_DOWNLOADS && platform::IsHiddenName(NameOf(record->strPath))) return false;
+      if (subType == -1) record->llSize = 0;
+    }
+  }
+  switch (subType) {
+    case THIRD_SCAN_SYSTEM_LOG_FILES:
+    case THIRD_SCAN_XCODE_JUNK:
+    case THIRD_SCAN_OUTDATED_UPDATES:
+    case THIRD_SCAN_CORRUPTED_PREFERENCES:
+    case THIRD_SCAN_DAMAGED_LOGIN_ITEMS:
+    case THIRD_SCAN_SYSTEM_CACHE:
+    case THIRD_SCAN_DOCUMENTS:
+    case THIRD_SCAN_APP_CACHE:
+    case THIRD_SCAN_APP_LOG_FILES:
+    case THIRD_SCAN_DOWNLOADS:
+    case THIRD_SCAN_UNUSED_DISK_IMAGES:
+      return ScanSystemCallBackData(subType, record);
+    case THIRD_SCAN_ITUNES_CACHE:
+    case THIRD_SCAN_BROKEN_DOWNLOADS:
+    case THIRD_SCAN_IOS_DEVICE_BACKUPS:
+    case THIRD_SCAN_IOS_APPS:
+    case THIRD_SCAN_IOS_SOFTWARE_UPDATES:
+      return ScaniTunesCallbackData(subType, record);
+    case THIRD_SCAN_TRASH:
+      return ScanTrashCallBackData(record);
+    default:
+      return ScanOtherCallBackData(record);
+  }
+}
+
+bool CDataFileScanner::ScanSystemCallBackData(int subType, ST_BaseData* data) {
+  // A preference folder (such as ByHost) and a healthy list are progress only.
+  if (subType == THIRD_SCAN_CORRUPTED_PREFERENCES && (data->bIsDir || CheckPlistFileIsOK(data->strPath.c_str())))
+    SendScanningCallback(-1, data);
+  else
+    SendScanningCallback(subType, data);
+  return false;
+}
+
+bool CDataFileScanner::ScaniTunesCallbackData(int subType, ST_BaseData* data) {
+  switch (subType) {
+    case THIRD_SCAN_BROKEN_DOWNLOADS:
+      // Unfinished downloads are folders "<name>.tmp" (or "tmp").
+      if (data->bIsDir && NameParts(data->strPath).back() == "tmp") SendScanningCallback(subType, data);
+      break;
+    case THIRD_SCAN_IOS_DEVICE_BACKUPS: {
+      if (!data->bIsDir) break;
+      ST_BaseData backup;
+      backup.pBackupData = new ST_BackupData();
+      CIOSBackupParse parser;
+      if (parser.Parse(data->strPath, &backup)) {
+        backup.llSize = data->llSize;
+        SendScanningCallback(subType, &backup);
+      }
+      break;
+    }
+    case THIRD_SCAN_IOS_SOFTWARE_UPDATES: {
+      const std::vector<std::string> parts = NameParts(data->strPath);
+      if (parts.size() < 2) break;
+      if (parts.back() == "ipsw") SendScanningCallback(THIRD_SCAN_IOS_SOFTWARE_UPDATES, data);
+      else if (parts.back() == "download") SendScanningCallback(THIRD_SCAN_BROKEN_DOWNLOADS, data);
+      break;
+    }
+    default:  // album artwork (and iOS applications)
+      SendScanningCallback(subType, data);
+      break;
+  }
+  return false;
+}
+
+bool CDataFileScanner::ScanTrashCallBackData(ST_BaseData* data) {
+  SendScanningCallback(THIRD_SCAN_TRASH, data);
+  return false;
+}
+
+bool CDataFileScanner::ScanOtherCallBackData(ST_BaseData* data) {
+  data->llSize = 0;
+  SendItem(SECOND_SCAN_NONE, THIRD_SCAN_NONE, 0, data);
+  return true;
+}
+
+void CDataFileScanner::SendScanningCallback(int kind, void* data) {
+  const std::pair<int, int> levels = ItemLevels(kind);
+  SendItem(levels.first, levels.second, static_cast<unsigned long long>(static_cast<long long>(kind)),
+           static_cast<ST_BaseData*>(data));
+}
+
+void CDataFileScanner::SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data) {
+  ST_ItemInfo item;
+  item.nFirstType = FIRST_SCAN_JUNK;
+  item.nSecondType = static_cast<ENSecondLevelScanType>(secondType);
+  item.nThirdType = static_cast<ENThirdLevelScanType>(thirdType);
+  item.nFourthType = FOURTH_SCAN_NONE;
+  item.pData = data;
+  SendCallback(CALLBACK_SCAN_ITEM, 0, b, &item);
+}
+
+// ---------------------------------------------------------------------------
+// Items no walk finds
+
+void CDataFileScanner::ScanDamagedLoginItem() {
+  platform::SharedFileList list(platform::SharedFileListType::SessionLoginItems, m_strScanHomeDir);
+  const platform::SharedFileListSnapshot snapshot = list.Snapshot();
+  if (snapshot.error) ZXLOG_WARN("cannot read login items %s (errno %d)", list.Path().c_str(), snapshot.error);
+  for (const std::string& problem : snapshot.problems)
+    ZXLOG_WARN("login items %s: skipped %s", list.Path().c_str(), problem.c_str());
+  for (const platform::SharedFileListItem& item : snapshot.items) {
+    if (IsCancle()) return;
+    if (platform::SharedFileList::Resolve(item)) continue;
+    ST_BaseData data;
+    data.strPath = item.displayName;
+    ScanSystemCallBackData(THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data);
+  }
+}
+
+void CDataFileScanner::ScanDocumentPublishItem() {
+  CDocumentRevisionDb db;
+  if (!db.Open()) return;
+  db.ForEachDocument([this](const std::string& path, long long bytes) {
+    if (IsCancle()) return false;
+    ST_BaseData data;
+    data.strPath = path;
+    data.llSize = bytes;
+    ScanSystemCallBackData(THIRD_SCAN_DOCUMENTS, &data);
+    return true;
+  });
+}
+
+void CDataFileScanner::ScanOldUpdateItem() {
+  ScanAppOldUpdateItemFromPath(platform::SysPath("/Applications"));
+  ScanAppOldUpdateItemFromPath(ZxLib::StrFormatA("%s/Desktop", m_strScanHomeDir.c_str()));
+}
+
+// Self-updating applications keep earlier versions in Contents/Versions;
+// every version older than the one the application reports is junk.
+void CDataFileScanner::ScanAppOldUpdateItemFromPath(const std::string& folder) {
+  ForEachSubFolder(folder, [&](const std::string& name) {
+    if (IsCancle()) return false;
+    if (ZxLib::StrCompareNoCaseA(name, "Utilities") == 0) return true;
+    const std::string app = folder + "/" + name;
+    const std::string version = GetAppVersionFromPlist(ZxLib::StrFormatA("%s/Contents/Info.plist", app.c_str()));
+    if (version.empty()) return true;
+    const std::string versions = ZxLib::StrFormatA("%s/Contents/Versions", app.c_str());
+    ForEachSubFolder(versions, [&](const std::string& old) {
+      if (IsCancle()) return false;
+      if (CCheckFile::CompareVersion(version, old, 0) <= 0) return true;
+      ST_BaseData data;
+      data.bIsDir = true;
+      data.strPath = versions + "/" + old;
+      data.llSize = CCheckFile::GetFileDirPhycicalSize(data.strPath);
+      ScanSystemCallBackData(THIRD_SCAN_OUTDATED_UPDATES, &data);
+      return true;
+    });
+    return !IsCancle();
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Cleaning
+
+int CDataFileScanner::Clean(void* item, bool bRoot) {
+  auto* info = static_cast<ST_ItemInfo*>(item);
+  if (!info || !info->pData) {
+    ZXLOG_WARN("junk clean: no item");
+    return -1;
+  }
+  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
+  return CleanTryData(info);
+}
+
+int CDataFileScanner::CleanTryData(ST_ItemInfo* item) {
+  int result = CleanData(item, false);
+  for (int attempt = 1; result != 0 && attempt < 3; ++attempt) result = CleanData(item, false);
+  return result;
+}
+
+int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
+  const ST_BaseData* data = item->pData;
+  const int third = item->nThirdType;
+  // A progress item names a folder that was only walked through (the home
+  // folder among them): it is never a thing to delete.
+  if (item->nSecondType == SECOND_SCAN_NONE) {
+    ZXLOG_WARN("junk clean: progress item refused: %s", data->strPath.c_str());
+    return -1;
+  }
+  // Damaged login items are named by their display name; every other item
+  // by its absolute path.
+  if (third != THIRD_SCAN_DAMAGED_LOGIN_ITEMS && (data->strPath.empty() || data->strPath[0] != '/')) {
+    ZXLOG_WARN("junk clean: not an absolute path: %s", data->strPath.c_str());
+    return -1;
+  }
+  const std::string home = GetScanHomeDir();
+  const bool relocate = third == THIRD_SCAN_IOS_DEVICE_BACKUPS && IsMajaveOS(14, 10);
+  if (relocate) MoveAlliTunesBackupToBak(home);
+  int result;
+  switch (third) {
+    case THIRD_SCAN_DAMAGED_LOGIN_ITEMS: result = DeleteDamagedLoginItem(data->strPath); break;
+    case THIRD_SCAN_DOCUMENTS: result = DeleteDocumentPublishItem(data->strPath); break;
+    case THIRD_SCAN_OUTDATED_UPDATES: result = CCheckFile::DeleteFile(data->strPath, data->bIsDir); break;
+    default:
+      // A backup is a folder whatever its record says.
+      result = CCheckFile::DeleteFile(data->strPath, third == THIRD_SCAN_IOS_DEVICE_BACKUPS || data->bIsDir);
+      break;
+  }
+  if (relocate) RestoreAlliTunesBackupFromBak(home);
+  DbgPrintA("strFilePath = %s nRet = %d bIsRootScan = %d\n", data->strPath.c_str(), result, bRoot ? 1 : 0);
+  return result;
+}
+
+// Removes the first damaged login item of that name (ignoring case). An item
+// of the same name that still resolves was not reported and stays.
+int CDataFileScanner::DeleteDamagedLoginItem(const std::string& name) {
+  platform::SharedFileList list(platform::SharedFileListType::SessionLoginItems, m_strScanHomeDir);
+  size_t removed = 0;
+  const int err = list.Remove(
+      [&](const platform::SharedFileListItem& item) {
+        return ZxLib::StrCompareNoCaseA(item.displayName, name) == 0 && !platform::SharedFileList::Resolve(item);
+      },
+      true, &removed);
+  if (err) {
+    ZXLOG_WARN("cannot rewrite login items %s (errno %d)", list.Path().c_str(), err);
+    return err;
+  }
+  return removed ? 0 : -1;
+}
+
+int CDataFileScanner::DeleteDocumentPublishItem(const std::string& path) {
+  CDocumentRevisionDb db;
+  if (!db.Open()) return -2;
+  return db.DeleteVersionsOf(path);
+}

@@ -1,10 +1,77 @@
-// Junk scanner: system and application caches, logs, trash, iTunes and iOS leftovers, downloads and disk images.
+// Junk scanner: system and application caches and logs, Xcode leftovers,
+// corrupted preferences, damaged login items, stored document versions,
+// superseded application versions, trash, iTunes and iOS leftovers,
+// downloads and disk images.
+//
+// It registers one set of folders per junk category with its walker, walks
+// them on the calling thread and reports each entry as an item of its
+// category (1001-1007) or as a progress item (1000); then it adds the items
+// no folder walk finds. Only the cancel flag is touched by another thread
+// (Stop). Clean deletes one selected item in-process, or hands it to the
+// task server when asked to run as root.
 #pragma once
 
-#include "FileScanner.h"
+#include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
 
-class CDataFileScanner : public CFileScanner {
+#include "FileScanner.h"
+#include "util/SmartScan.h"
+
+struct ST_BaseData;
+struct ST_ItemInfo;
+
+class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
  public:
+  CDataFileScanner();
+  ~CDataFileScanner() override;
+
   int DoScan(std::string path) override;
   int Clean(void* item, bool bRoot) override;
+  // Sends one item: kind is the walker sub-type (or -1), which picks the
+  // item's category and sub-category, and travels as the event's b value.
+  void SendScanningCallback(int kind, void* data) override;
+  bool OnSmartScanCallback(int subType, void* data) override;
+
+ private:
+  // Registration, in the order of the category list.
+  void AddScanPathDir();
+  void AddScanSystem();
+  void CheckSystemAndCallBackData();
+  void AddScanITunes();
+  void AddScanAppData();
+  void AddScanTrash();
+  void AddScanDownloadData();
+  void AddScanIOSData();
+  void AddScanOther();
+  void AddIgnorePath();
+  // Registers a typed root with the walker and in the scanner's own table.
+  void AddTypedRoot(const std::string& path, int subType);
+  std::string GetSafariDownloadPath();
+
+  // The walker's sub-type, checked against whole path components.
+  int ComponentSubType(int walkerSubType, const ST_BaseData& data) const;
+  bool ScanSystemCallBackData(int subType, ST_BaseData* data);
+  bool ScaniTunesCallbackData(int subType, ST_BaseData* data);
+  bool ScanTrashCallBackData(ST_BaseData* data);
+  bool ScanOtherCallBackData(ST_BaseData* data);
+  void SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data);
+
+  // Items no walk finds.
+  void ScanDamagedLoginItem();
+  void ScanDocumentPublishItem();
+  void ScanOldUpdateItem();
+  void ScanAppOldUpdateItemFromPath(const std::string& folder);
+
+  // One deletion attempt, and the retries around it.
+  int CleanTryData(ST_ItemInfo* item);
+  int CleanData(ST_ItemInfo* item, bool bRoot);
+  int DeleteDamagedLoginItem(const std::string& name);
+  int DeleteDocumentPublishItem(const std::string& path);
+
+  CSmartScan m_SmartScan;
+  std::atomic<bool> m_bCancel{false};
+  // Lower-cased typed roots with their sub-types, as given to the walker.
+  std::vector<std::pair<std::string, int>> m_vecTypedRoots;
 };

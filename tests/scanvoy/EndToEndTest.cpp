@@ -124,4 +124,20 @@ TEST_F(EndToEndTest, RootCleanOfAnUnsafePathTouchesNothing) {
   EXPECT_EQ(testenv::ReadFile(sibling), "keep");
 }
 
+TEST_F(EndToEndTest, RootCleanDeletesExactlyTheSelectedFile) {
+  const std::string target = m_env.home() + "/Library/Caches/com.example.app/old.cache";
+  const std::string sibling = m_env.home() + "/Library/Caches/com.example.app/keep.cache";
+  testenv::WriteFile(target, "old");
+  testenv::WriteFile(sibling, "keep");
+  std::string out = Probe("clean 0 --root", "ITEM\t0\t1001\t2006\t3000\t3\t0\t0\t0\t\told.cache\t" + target + "\n");
+  EXPECT_EQ(out, "CLEAN\t0\t" + target + "\n");
+  EXPECT_FALSE(testenv::Exists(target));
+  EXPECT_EQ(testenv::ReadFile(sibling), "keep");
+
+  // A refused path answers non-zero and touches nothing.
+  out = Probe("clean 0 --root", "ITEM\t0\t1001\t2006\t3000\t3\t0\t0\t0\t\tx\t" + m_env.home() + "/Library/../Library/Caches\n");
+  EXPECT_NE(out.rfind("CLEAN\t0\t", 0), 0u) << out;
+  EXPECT_EQ(testenv::ReadFile(sibling), "keep");
+}
+
 }  // namespace

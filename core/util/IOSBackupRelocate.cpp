@@ -1,0 +1,253 @@
+#include "util/IOSBackupRelocate.h"
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <sys/stat.h>
+
+#include <platform/PosixHandles.h>
+#include <platform/Settings.h>
+
+#include "ZxLib.h"
+#include "util/CheckFile.h"
+#include "util/SystemUtil.h"
+
+namespace {
+
+// Device backup folders are named after the device (40 hexadecimal digits,
+// or 24 and more for newer devices); shorter names are something else.
+constexpr size_t kMinBackupNameLength = 20;
+
+std::string HomeOr(const std::string& home) { return home.empty() ? std::string(ObjcGetHomeDirectory()) : home; }
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Names of the device backups directly inside folder; empty when it cannot
+// be listed.
+std::vector<std::string> DeviceBackupNames(const std::string& folder) {
+  std::vector<std::string> names;
+  UniqueDir dir = UniqueDir::Open(folder.c_str());
+  if (!dir) return names;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != ".." && name.size() >= kMinBackupNameLength) names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<std::string> SplitAt(const std::string& text, const std::string& separator) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (;;) {
+    size_t at = text.find(separator, start);
+    pieces.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return pieces;
+    start = at + separator.size();
+  }
+}
+
+std::string TrimSpace(const std::string& text) {
+  const char* blanks = " \t\r\n";
+  size_t first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// Moves one entry of folder out of the way of a clashing name: "<name>-<date>".
+std::string DatedName(const std::string& folder, const std::string& name) {
+  return ZxLib::StrFormatA("%s/%s-%s", folder.c_str(), name.c_str(), iosbackup::GetFormatDate().c_str());
+}
+
+// Step 3 of the move: lists the backups, retrying after up to two consent
+// resets while Finder refuses.
+std::optional<std::vector<std::string>> ListWithConsentRetries(const std::string& home) {
+  std::optional<std::vector<std::string>> list = iosbackup::ListiTunesBackup(home);
+  for (int reset = 0; !list && reset < 2; ++reset) {
+    ZXLOG_INFO("list is nil");
+    // Stand-in for "tccutil reset AppleEvents": there is no consent store to reset.
+    if (!platform::ResetAppleEventsConsent()) ZXLOG_INFO("tccutil reset AppleEvents: nothing to reset here");
+    list = iosbackup::ListiTunesBackup(home);
+    ZXLOG_INFO("open appleevent try again");
+  }
+  return list;
+}
+
+// Step 7 of the move: merges the backups of a bak backup folder that was set
+// aside into the new one. The set-aside folder is removed only when every
+// backup in it was moved; otherwise it is kept, so no backup is lost.
+void MergeSetAside(const std::string& setAside, const std::string& bakBackup) {
+  bool allMoved = true;
+  for (const std::string& name : DeviceBackupNames(setAside)) {
+    const std::string from = setAside + "/" + name;
+    std::string to = bakBackup + "/" + name;
+    if (Exists(to)) to = DatedName(bakBackup, name);
+    if (int err = platform::MoveItemNoReplace(from, to)) {
+      ZXLOG_WARN("MoveAlliTunesBackupToBak: cannot move %s to %s (errno %d)", from.c_str(), to.c_str(), err);
+      allMoved = false;
+    }
+  }
+  if (!allMoved) {
+    ZXLOG_WARN("MoveAlliTunesBackupToBak: kept %s: some backups in it could not be moved", setAside.c_str());
+    return;
+  }
+  if (!iosbackup::RmFile(setAside)) ZXLOG_WARN("MoveAlliTunesBackupToBak: cannot remove %s", setAside.c_str());
+}
+
+}  // namespace
+
+bool IsMajaveOS(int minor, int major) {
+  int sysMajor = 0, sysMinor = 0;
+  platform::OsVersionNumbers(&sysMajor, &sysMinor);
+  // Compared as a pair, so 11.0 counts as later than 10.14.
+  return sysMajor != major ? sysMajor > major : sysMinor >= minor;
+}
+
+std::string GetDefualtiTunesBackupDir(const std::string& home) {
+  return ZxLib::StrFormatA("%s/%s", iosbackup::iTunesMobileSyncBakDir(home).c_str(), "Backup");
+}
+
+std::optional<std::string> MoveAlliTunesBackupToBak(const std::string& home) {
+  ZXLOG_INFO("MoveAlliTunesBackupToBak begin!");
+  if (!IsMajaveOS(14, 10)) return std::nullopt;
+  if (!Exists(iosbackup::iTunesBackupDir(home))) return std::nullopt;
+
+  std::optional<std::vector<std::string>> list = ListWithConsentRetries(home);
+  ZXLOG_INFO("list %s", list ? JoinNames(*list).c_str() : "(null)");
+  if (!list || list->empty()) return std::nullopt;
+
+  const std::string bakBackup = GetDefualtiTunesBackupDir(home);
+  std::optional<std::string> setAside;
+  if (Exists(bakBackup)) {
+    setAside = iosbackup::RenameFile(bakBackup);
+    if (!setAside) return std::nullopt;
+  } else if (!iosbackup::CreateDir(iosbackup::iTunesMobileSyncBakDir(home))) {
+    return std::nullopt;
+  }
+  if (!iosbackup::MoveiTunesDir("", false, home)) return std::nullopt;
+  if (setAside) MergeSetAside(*setAside, bakBackup);
+  return bakBackup;
+}
+
+bool RestoreAlliTunesBackupFromBak(const std::string& home) {
+  if (!IsMajaveOS(14, 10)) return false;
+  const std::string backup = iosbackup::iTunesBackupDir(home);
+  if (!Exists(backup)) return iosbackup::MoveiTunesDir("", true, home);
+
+  // A backup folder was made meanwhile: move the backups back one by one.
+  const std::string bakBackup = GetDefualtiTunesBackupDir(home);
+  for (std::string name : DeviceBackupNames(bakBackup)) {
+    if (Exists(backup + "/" + name)) {
+      const std::string from = bakBackup + "/" + name;
+      const std::string to = DatedName(bakBackup, name);
+      if (int err = platform::MoveItemNoReplace(from, to)) {
+        ZXLOG_INFO("RestoreAlliTunesBackupFromBak moveItemAtPath %s to %s failed.Error:%d", name.c_str(), to.c_str(),
+                   err);
+      } else {
+        name = ZxLib::PathGetNameA(to);
+      }
+    }
+    if (!iosbackup::MoveiTunesDir(name, true, home)) ZXLOG_INFO("RestoreAlliTunesBackupFromBak %s failed!", name.c_str());
+  }
+  return true;
+}
+
+namespace iosbackup {
+
+std::string iTunesBackupSyncDir(const std::string& home) {
+  return HomeOr(home) + "/Library/Application Support/MobileSync";
+}
+
+std::string iTunesBackupDir(const std::string& home) { return iTunesBackupSyncDir(home) + "/Backup"; }
+
+std::string iTunesMobileSyncBakDir(const std::string& home) {
+  return HomeOr(home) + "/Library/Application Support/MobileSyncBak";
+}
+
+std::optional<std::string> OsascriptDataTask(platform::FinderCommand command, const std::vector<std::string>& paths) {
+  platform::FinderScriptResult result = platform::RunFinderScript(command, paths);
+  if (!result.started) {
+    std::fprintf(stderr, "**************%s", result.errorOutput.c_str());
+    return std::nullopt;
+  }
+  std::string reply = result.output.empty() ? result.errorOutput : result.output;
+  ZXLOG_INFO("got\n %s", reply.c_str());
+  return reply;
+}
+
+std::optional<std::vector<std::string>> ListiTunesBackup(const std::string& home) {
+  std::optional<std::string> reply = OsascriptDataTask(platform::FinderCommand::ListItems, {iTunesBackupDir(home)});
+  std::vector<std::string> names;
+  if (!reply) return names;
+  if (reply->find("folder MobileSync") != std::string::npos) {
+    for (const std::string& entry : SplitAt(*reply, ", ")) {
+      // "folder <name> of folder Backup of ...": the name follows "folder ".
+      if (entry.size() <= 7 || entry.find("folder") == std::string::npos) continue;
+      const size_t of = entry.find("of", 7);
+      if (of == std::string::npos) continue;
+      names.push_back(TrimSpace(entry.substr(7, of - 7)));
+    }
+    return names;
+  }
+  if (reply->find("-1743") != std::string::npos) {
+    ZXLOG_INFO("ListiTunesBackup not authorized");
+    return std::nullopt;
+  }
+  return names;
+}
+
+bool MoveiTunesDir(const std::string& name, bool toSync, const std::string& home) {
+  if (name == "." || name == ".." || name.find('/') != std::string::npos) return false;
+  const std::string backup = iTunesBackupDir(home);
+  const std::string bakBackup = GetDefualtiTunesBackupDir(home);
+  std::string item, destination;
+  if (!toSync) {
+    item = name.empty() ? backup : backup + "/" + name;
+    destination = name.empty() ? iTunesMobileSyncBakDir(home) : bakBackup;
+  } else {
+    item = name.empty() ? bakBackup : bakBackup + "/" + name;
+    destination = name.empty() ? iTunesBackupSyncDir(home) : backup;
+  }
+  std::optional<std::string> reply = OsascriptDataTask(platform::FinderCommand::Move, {item, destination});
+  // Finder's error texts quote the item, so they may hold the name too: an
+  // error reply is never a success.
+  if (!reply || reply->find("execution error") != std::string::npos) return false;
+  const std::string expected = name.empty() ? std::string("folder Backup") : name.substr(0, name.find('-'));
+  return reply->find(expected) != std::string::npos;
+}
+
+std::optional<std::string> RenameFile(const std::string& path) {
+  // Process-wide, as the numbers only need to be free at the moment of use.
+  static std::atomic<int> counter{1};
+  std::string candidate;
+  do {
+    candidate = ZxLib::StrFormatA("%s%d", path.c_str(), counter.fetch_add(1));
+  } while (Exists(candidate));
+  if (int err = platform::MoveItemNoReplace(path, candidate)) {
+    ZXLOG_WARN("cannot move %s to %s (errno %d)", path.c_str(), candidate.c_str(), err);
+    return std::nullopt;
+  }
+  return candidate;
+}
+
+std::string GetFormatDate() {
+  const time_t now = time(nullptr);
+  struct tm local;
+  char text[32] = "";
+  if (localtime_r(&now, &local)) strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+bool CreateDir(const std::string& path) { return ZxLib::FileEnsureDirExistA(path); }
+
+bool RmFile(const std::string& path) { return CCheckFile::DeleteFile(path, true) == 0; }
+
+}  // namespace iosbackup

@@ -1,0 +1,27 @@
+// Small helpers over libplist for reading device-backup property lists.
+// Each loaded tree is owned by a UniquePlist, which frees it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <plist/plist.h>
+
+struct PlistNodeFree {
+  void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
+};
+// Owns one plist_t tree (plist_t is a void*).
+using UniquePlist = std::unique_ptr<void, PlistNodeFree>;
+
+// Reads the whole file and parses it as a binary, else an XML, property
+// list. An unreadable or empty file raises the failed check "pData != NULL",
+// bytes that are no property list raise "root != NULL" (the foundation
+// library's assertion alert, which never blocks); both give null.
+UniquePlist util_plist_load_from_file(const std::string& path);
+
+// True when the node exists and is of that type.
+bool util_plist_check_type(plist_t node, plist_type type);
+
+// When dict is a dictionary whose key holds a string, sets out to it and
+// returns true; otherwise false with out unchanged.
+bool util_plist_dict_get_string(plist_t dict, const char* key, std::string& out);

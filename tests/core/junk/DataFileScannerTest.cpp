@@ -1,0 +1,241 @@
+// The junk scan on a fixture home and system root: exactly which items of
+// which categories it reports, the progress items around them, and the
+// sources no folder walk finds (login items, document versions, superseded
+// application versions, device backups, moved aside on 10.14 and later).
+#include <gtest/gtest.h>
+
+#include <platform/Settings.h>
+#include <sqlite3.h>
+
+#include "JunkFixture.h"
+#include "RecordingCallback.h"
+#include "scan/DataFileScanner.h"
+
+namespace {
+
+using junkfixture::ItemKey;
+
+struct ScanResult {
+  std::vector<RecordedEvent> events;
+  std::set<ItemKey> items;                  // non-progress items
+  std::vector<RecordedEvent> progress;      // second level 1000
+  std::string contract;
+};
+
+ScanResult RunScan(const std::string& home) {
+  RecordingCallback cb;
+  CDataFileScanner scanner;
+  junkfixture::SetUpJunkScanner(&scanner, &cb, home);
+  testing::internal::CaptureStdout();  // the walker's range report
+  scanner.Scan(false, "");
+  testing::internal::GetCapturedStdout();
+  ScanResult result;
+  result.events = cb.events();
+  result.contract = cb.contractViolation();
+  for (const RecordedEvent& e : result.events) {
+    if (e.type != CALLBACK_SCAN_ITEM) continue;
+    if (e.item.nSecondType == SECOND_SCAN_NONE)
+      result.progress.push_back(e);
+    else
+      result.items.insert(ItemKey{e.data.strPath, e.item.nSecondType, e.item.nThirdType, e.data.llSize});
+  }
+  return result;
+}
+
+const RecordedEvent* FindEvent(const std::vector<RecordedEvent>& events, const std::string& path) {
+  for (const RecordedEvent& e : events)
+    if (e.type == CALLBACK_SCAN_ITEM && e.data.strPath == path) return &e;
+  return nullptr;
+}
+
+std::string Describe(const std::set<ItemKey>& items) {
+  std::string text;
+  for (const ItemKey& k : items)
+    text += std::get<0>(k) + " " + std::to_string(std::get<1>(k)) + "/" + std::to_string(std::get<2>(k)) + " " +
+            std::to_string(std::get<3>(k)) + "\n";
+  return text;
+}
+
+void ExpectSameItems(const std::set<ItemKey>& expected, const std::set<ItemKey>& actual) {
+  std::set<ItemKey> missing, extra;
+  for (const ItemKey& k : expected)
+    if (!actual.count(k)) missing.insert(k);
+  for (const ItemKey& k : actual)
+    if (!expected.count(k)) extra.insert(k);
+  EXPECT_TRUE(missing.empty() && extra.empty()) << "missing:\n" << Describe(missing) << "unexpected:\n" << Describe(extra);
+}
+
+TEST(JunkScanTest, ReportsExactlyTheFixtureItems) {
+  junkfixture::JunkTree tree;
+  junkfixture::LogCapture log;
+  const std::set<ItemKey> expected = tree.ExpectedItems();
+  ScanResult scan = RunScan(tree.home());
+  ASSERT_EQ(scan.contract, "");
+  EXPECT_EQ(static_cast<long long>(scan.events.back().a), 0);
+  ExpectSameItems(expected, scan.items);
+  // The malformed login-item line is skipped with a log line.
+  EXPECT_EQ(log.count("skipped line 3"), 1) << log.text();
+
+  for (const RecordedEvent& e : scan.events) {
+    if (e.type != CALLBACK_SCAN_ITEM) continue;
+    EXPECT_EQ(e.item.nFirstType, FIRST_SCAN_JUNK);
+    EXPECT_EQ(e.item.nFourthType, FOURTH_SCAN_NONE);
+    EXPECT_EQ(e.a, 0u);
+  }
+}
+
+TEST(JunkScanTest, ItemShapesAndEventValues) {
+  junkfixture::JunkTree tree;
+  ScanResult scan = RunScan(tree.home());
+  const std::string& h = tree.home();
+  struct Case {
+    std::string path;
+    long long b;   // the walker sub-type travels as b
+    bool isDir;
+  } cases[] = {
+      {h + "/Downloads/x.dmg", 2026, false},
+      {h + "/.Trash/OldDir", 2027, true},
+      {h + "/Desktop/x.dmg", 2028, false},
+      {h + "/Library/Caches/com.foo.app", 2006, true},  // never 2010
+      {"OldHelper", 2005, false},
+      {tree.sys() + "/Applications/Chrome.app/Contents/Versions/79.0", 2003, true},
+      // Progress items: a healthy preference list (sent as kind -1) and a
+      // walked entry (a = b = 0, size 0).
+      {h + "/Library/Preferences/good.plist", -1, false},
+      {h + "/Desktop/readme.txt", 0, false},
+  };
+  for (const Case& c : cases) {
+    const RecordedEvent* e = FindEvent(scan.events, c.path);
+    ASSERT_NE(e, nullptr) << c.path;
+    EXPECT_EQ(static_cast<long long>(e->b), c.b) << c.path;
+    EXPECT_EQ(e->data.bIsDir, c.isDir) << c.path;
+  }
+  EXPECT_EQ(FindEvent(scan.events, h + "/Desktop/readme.txt")->data.llSize, 0);
+}
+
+TEST(JunkScanTest, ProgressItemsAndWhatIsNeverOffered) {
+  junkfixture::JunkTree tree;
+  ScanResult scan = RunScan(tree.home());
+  const std::string& h = tree.home();
+  const std::string prefs = h + "/Library/Preferences";
+  // Walked or healthy entries arrive as progress items {0, 1000, 2000, 3000}.
+  for (const std::string& path :
+       {prefs + "/good.plist", prefs + "/good-xml.plist", prefs + "/notes.txt", prefs + "/ByHost",
+        prefs + "/com.brevox.loginitems.list", h + "/Desktop/a.pkg", h + "/Downloads Old", h + "/Downloads Old/y.txt",
+        h + "/Library", h + "/Library/Application Support/MobileSync"}) {
+    const RecordedEvent* e = FindEvent(scan.events, path);
+    ASSERT_NE(e, nullptr) << path;
+    EXPECT_EQ(e->item.nSecondType, SECOND_SCAN_NONE) << path;
+    EXPECT_EQ(e->item.nThirdType, THIRD_SCAN_NONE) << path;
+  }
+  // Not offered at all: hidden downloads, ignored folders, folders that are
+  // not entered, backup-root entries that are no backups, iTunes leftovers
+  // that are no downloads.
+  for (const std::string& path :
+       {h + "/Downloads/.hidden", h + "/Library/Caches/CloudKit", h + "/Library/Caches/CloudKit/ck.db",
+        h + "/Pictures/photo.dmg", h + "/Library/Calendars/cal.dmg", prefs + "/ByHost/inner.plist",
+        h + "/Library/Caches/com.foo.app/Cache.db", tree.backupRoot() + "/NotABackup", tree.backupRoot() + "/stray.txt",
+        tree.backupA() + "/Manifest.plist", h + "/Music/iTunes/iTunes Media/Downloads/b.tmp",
+        h + "/Music/iTunes/iTunes Media/Downloads/other", h + "/Library/iTunes/iPhone Software Updates/notes.txt",
+        std::string("Dropbox"), tree.sys() + "/Applications/Chrome.app/Contents/Versions/80.0"}) {
+    EXPECT_EQ(FindEvent(scan.events, path), nullptr) << path;
+  }
+  // The diagnostics folder is reported before the walk begins.
+  ASSERT_GE(scan.events.size(), 2u);
+  EXPECT_EQ(scan.events[1].data.strPath, tree.sys() + "/private/var/db/diagnostics");
+}
+
+TEST(JunkScanTest, DeviceBackupsCarryTheirManifest) {
+  junkfixture::JunkTree tree;
+  ScanResult scan = RunScan(tree.home());
+  const RecordedEvent* a = FindEvent(scan.events, tree.backupA());
+  const RecordedEvent* b = FindEvent(scan.events, tree.backupB());
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  ASSERT_NE(a->data.pBackupData, nullptr);
+  ASSERT_NE(b->data.pBackupData, nullptr);
+  EXPECT_EQ(a->data.strName, "Test iPhone");
+  EXPECT_EQ(a->data.strId, "00008030-001A2B3C4D5E6F70");
+  EXPECT_TRUE(a->data.pBackupData->bIsEncrypted);
+  EXPECT_EQ(a->data.pBackupData->nBackupDate, 1552630991);
+  EXPECT_EQ(a->data.pBackupData->strProductType, "iPhone10,3");
+  EXPECT_EQ(a->data.pBackupData->strProductVersion, "16.1");
+  EXPECT_EQ(a->data.pBackupData->strSerialNumber, "F2LXK0ABCD");
+  EXPECT_EQ(b->data.strName, "Test iPad");  // the XML manifest
+  EXPECT_FALSE(b->data.pBackupData->bIsEncrypted);
+  EXPECT_EQ(b->data.pBackupData->nBackupDate, 0);
+}
+
+// The system's revision database is copied with its "-wal" file: rows that
+// live only there (the system holds the database open) are seen too.
+TEST(JunkScanTest, DocumentVersionsWithAndWithoutWal) {
+  for (bool keepOpen : {false, true}) {
+    junkfixture::JunkTree tree;
+    testenv::RemoveTree(tree.revisionDb());
+    auto writer = tree.WriteRevisions(keepOpen);
+    ASSERT_EQ(testenv::Exists(tree.revisionDb() + "-wal"), keepOpen);
+    const std::string before = testenv::ReadFile(tree.revisionDb());
+    ScanResult scan = RunScan(tree.home());
+    const RecordedEvent* e = FindEvent(scan.events, "/Users/tester/Documents/Report.pages");
+    ASSERT_NE(e, nullptr) << "keepOpen " << keepOpen;
+    EXPECT_EQ(e->data.llSize, 4000 + 5000000000LL);
+    EXPECT_EQ(e->item.nThirdType, THIRD_SCAN_DOCUMENTS);
+    EXPECT_EQ(testenv::ReadFile(tree.revisionDb()), before) << "the system's database is only read";
+  }
+}
+
+TEST(JunkScanTest, MissingOrBrokenRevisionDatabaseDropsOnlyThoseItems) {
+  for (const char* content : {"", "not a database at all, just text"}) {
+    junkfixture::JunkTree tree;
+    testenv::RemoveTree(tree.revisionDb());
+    if (*content) testenv::WriteFile(tree.revisionDb(), content);
+    std::set<ItemKey> expected = tree.ExpectedItems();
+    expected.erase(ItemKey{"/Users/tester/Documents/Report.pages", 1001, 2007, 4000 + 5000000000LL});
+    ScanResult scan = RunScan(tree.home());
+    ASSERT_EQ(scan.contract, "");
+    ExpectSameItems(expected, scan.items);
+  }
+}
+
+// On 10.14 and later the backups are walked where the relocation put them
+// and are back in place when the scan ends.
+TEST(JunkScanTest, BackupsAreMovedAsideForTheWalkFrom1014) {
+  junkfixture::JunkTree tree;
+  platform::SetOsVersion("10.14");
+  const auto before = junkfixture::TreeListing(tree.backupRoot());
+  ScanResult scan = RunScan(tree.home());
+  const std::string bak = tree.home() + "/Library/Application Support/MobileSyncBak/Backup/";
+  const RecordedEvent* a = FindEvent(scan.events, bak + junkfixture::BackupName('a'));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->item.nThirdType, THIRD_SCAN_IOS_DEVICE_BACKUPS);
+  EXPECT_NE(FindEvent(scan.events, bak + junkfixture::BackupName('b')), nullptr);
+  EXPECT_EQ(FindEvent(scan.events, tree.backupA()), nullptr);
+  EXPECT_EQ(junkfixture::TreeListing(tree.backupRoot()), before);
+  EXPECT_FALSE(testenv::Exists(bak));
+}
+
+TEST(JunkScanTest, SafariDownloadFolderHoldingTheHomeIsNotADownloadsRoot) {
+  junkfixture::JunkTree tree;
+  plist_t history = plist_new_array();
+  plist_t entry = plist_new_dict();
+  plist_dict_set_item(entry, "DownloadEntryPath", plist_new_string((tree.home() + "/file.zip").c_str()));
+  plist_array_append_item(history, entry);
+  plist_t root = plist_new_dict();
+  plist_dict_set_item(root, "DownloadHistory", history);
+  junkfixture::WritePlist(tree.home() + "/Library/Safari/Downloads.plist", root, true);
+  ScanResult scan = RunScan(tree.home());
+  for (const ItemKey& k : scan.items) EXPECT_NE(std::get<0>(k), tree.home() + "/Documents") << "home entry as download";
+  const RecordedEvent* docs = FindEvent(scan.events, tree.home() + "/Documents");
+  ASSERT_NE(docs, nullptr);
+  EXPECT_EQ(docs->item.nSecondType, SECOND_SCAN_NONE);
+}
+
+TEST(JunkScanTest, EmptyHomeReportsNothingButSucceeds) {
+  testenv::FixtureEnv env;
+  platform::SetOsVersion("10.13");
+  ScanResult scan = RunScan(env.home());
+  ASSERT_EQ(scan.contract, "");
+  EXPECT_EQ(scan.events.size(), 2u);
+}
+
+}  // namespace

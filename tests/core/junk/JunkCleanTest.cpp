@@ -1,0 +1,251 @@
+// Cleaning junk items: exactly the selected items go, in-process with three
+// attempts, or through the task server when asked to run as root.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <platform/Settings.h>
+#include <platform/SharedFileList.h>
+
+#include "JunkFixture.h"
+#include "RecordingCallback.h"
+#include "scan/DataFileScanner.h"
+#include "util/ClientProcess.h"
+
+namespace {
+
+// Scans the fixture and keeps the items it reported, to clean them as the
+// interface would (with their records as received).
+class JunkCleanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_tmp = m_tree.root() + "/tmp";
+    testenv::MakeDirs(m_tmp);
+    const char* old = std::getenv("TMPDIR");
+    m_oldTmp = old ? old : "";
+    setenv("TMPDIR", m_tmp.c_str(), 1);
+  }
+  void TearDown() override {
+    if (m_oldTmp.empty())
+      unsetenv("TMPDIR");
+    else
+      setenv("TMPDIR", m_oldTmp.c_str(), 1);
+  }
+
+  std::vector<RecordedEvent> Scan() {
+    RecordingCallback cb;
+    CDataFileScanner scanner;
+    junkfixture::SetUpJunkScanner(&scanner, &cb, m_tree.home());
+    testing::internal::CaptureStdout();
+    scanner.Scan(false, "");
+    testing::internal::GetCapturedStdout();
+    return cb.events();
+  }
+
+  // Cleans one item with a fresh scanner, as the clean worker does; the
+  // scanner's standard output (one line per attempt) goes to *printed.
+  int Clean(ST_ItemInfo item, bool root, std::string* printed = nullptr) {
+    CDataFileScanner scanner;
+    scanner.SetScanUserDir(m_tree.home());
+    testing::internal::CaptureStdout();
+    const int result = scanner.Clean(&item, root);
+    const std::string out = testing::internal::GetCapturedStdout();
+    if (printed) *printed = out;
+    return result;
+  }
+
+  static ST_ItemInfo Item(int second, int third, ST_BaseData* data) {
+    ST_ItemInfo item;
+    item.nFirstType = FIRST_SCAN_JUNK;
+    item.nSecondType = static_cast<ENSecondLevelScanType>(second);
+    item.nThirdType = static_cast<ENThirdLevelScanType>(third);
+    item.pData = data;
+    return item;
+  }
+
+  // The fixture's files; the bundle (where the engine writes its log) is left out.
+  std::map<std::string, std::string> Listing() {
+    auto listing = junkfixture::TreeListing(m_tree.root());
+    const std::string bundle = m_tree.env().bundle().substr(m_tree.root().size());
+    for (auto it = listing.begin(); it != listing.end();)
+      it = it->first.compare(0, bundle.size(), bundle) == 0 ? listing.erase(it) : ++it;
+    return listing;
+  }
+
+  static int CountLines(const std::string& text, const std::string& needle) {
+    int n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+  }
+
+  junkfixture::JunkTree m_tree;
+  std::string m_tmp;
+  std::string m_oldTmp;
+};
+
+TEST_F(JunkCleanTest, DeletesExactlyTheSelectedItems) {
+  const std::vector<RecordedEvent> events = Scan();
+  const std::string& h = m_tree.home();
+  const std::string& s = m_tree.sys();
+  const std::string versions = m_tree.storeRoot() + "PerUID/501/1/com.apple.documentVersions/";
+  // Selected item → what it removes from the fixture (relative to the root).
+  const std::map<std::string, std::vector<std::string>> selected = {
+      {h + "/Library/Caches/com.foo.app", {h + "/Library/Caches/com.foo.app"}},
+      {h + "/Downloads/x.dmg", {h + "/Downloads/x.dmg"}},
+      {h + "/.Trash/OldDir", {h + "/.Trash/OldDir"}},
+      {s + "/private/var/log/system.log", {s + "/private/var/log/system.log"}},
+      {s + "/private/var/db/diagnostics", {s + "/private/var/db/diagnostics"}},
+      {m_tree.backupA(), {m_tree.backupA()}},
+      {s + "/Applications/Chrome.app/Contents/Versions/79.0", {s + "/Applications/Chrome.app/Contents/Versions/79.0"}},
+      {"/Users/tester/Documents/Report.pages", {versions + "A.pages", versions + "B.pages"}},
+      {"OldHelper", {}},
+  };
+  const std::string loginList =
+      platform::SharedFileListPath(platform::SharedFileListType::SessionLoginItems, h);
+  auto before = Listing();
+
+  size_t cleaned = 0;
+  for (const RecordedEvent& e : events) {
+    if (e.type != CALLBACK_SCAN_ITEM || !selected.count(e.data.strPath)) continue;
+    ST_BaseData data = e.data;  // the interface's own copy
+    EXPECT_EQ(Clean(Item(e.item.nSecondType, e.item.nThirdType, &data), false), 0) << e.data.strPath;
+    ++cleaned;
+  }
+  ASSERT_EQ(cleaned, selected.size());
+
+  auto after = Listing();
+  // Every removed path (with its content) and nothing else; the login list
+  // changed by exactly one line.
+  const std::string rootDir = m_tree.root();
+  for (const auto& sel : selected)
+    for (const std::string& gone : sel.second) {
+      const std::string rel = gone.substr(rootDir.size());
+      for (auto it = before.begin(); it != before.end();)
+        it = (it->first == rel || it->first.compare(0, rel.size() + 1, rel + "/") == 0) ? before.erase(it) : ++it;
+    }
+  const std::string listRel = loginList.substr(rootDir.size());
+  EXPECT_EQ(before.erase(listRel), 1u);
+  EXPECT_EQ(after.erase(listRel), 1u);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(testenv::ReadFile(loginList), "Dropbox\t" + s + "/Applications/Dropbox.app\nno separator on this line\n");
+  // No private copy of the revision database is left behind.
+  EXPECT_TRUE(junkfixture::TreeListing(m_tmp).empty());
+}
+
+TEST_F(JunkCleanTest, ImmutableFileTakesThreeAttemptsAndFails) {
+  const std::string locked = m_tree.home() + "/Downloads/x.dmg";
+  int status = -1;
+  testenv::RunCommand("chattr +i '" + locked + "' 2>/dev/null", &status);
+  if (status != 0) GTEST_SKIP() << "chattr not available on this file system";
+  ST_BaseData data;
+  data.strPath = locked;
+  std::string printed;
+  const int result = Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &data), false, &printed);
+  testenv::RunCommand("chattr -i '" + locked + "'");
+  EXPECT_EQ(result, EPERM);
+  EXPECT_EQ(CountLines(printed, "strFilePath = " + locked + " nRet = 1 bIsRootScan = 0\n"), 3) << printed;
+  EXPECT_TRUE(testenv::Exists(locked));
+}
+
+TEST_F(JunkCleanTest, FailuresAreReportedAndDeleteNothing) {
+  const std::string& h = m_tree.home();
+  ST_BaseData homeRecord;
+  homeRecord.strPath = h;
+  homeRecord.bIsDir = true;
+  ST_BaseData relative;
+  relative.strPath = "Downloads/x.dmg";
+  ST_BaseData unknownLogin;
+  unknownLogin.strPath = "NoSuchItem";
+  ST_BaseData workingLogin;  // resolves: it was never reported as damaged
+  workingLogin.strPath = "dropbox";
+  ST_BaseData unknownDocument;
+  unknownDocument.strPath = "/Users/tester/Unknown.pages";
+  ST_BaseData vanished;
+  vanished.strPath = h + "/Downloads/already-gone.dmg";
+  struct Case {
+    const char* what;
+    ST_ItemInfo item;
+    int expected;
+    int attempts;  // lines printed by the deletion step
+  } cases[] = {
+      {"progress item naming the home folder", Item(SECOND_SCAN_NONE, THIRD_SCAN_NONE, &homeRecord), -1, 0},
+      {"relative path", Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &relative), -1, 0},
+      {"login item not in the list", Item(1001, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &unknownLogin), -1, 3},
+      {"login item that resolves", Item(1001, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &workingLogin), -1, 3},
+      {"document without versions", Item(1001, THIRD_SCAN_DOCUMENTS, &unknownDocument), 0, 1},
+      {"file already gone", Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &vanished), 0, 1},
+  };
+  const auto before = Listing();
+  for (Case& c : cases) {
+    std::string printed;
+    EXPECT_EQ(Clean(c.item, false, &printed), c.expected) << c.what;
+    EXPECT_EQ(CountLines(printed, "strFilePath = "), c.attempts) << c.what << "\n" << printed;
+  }
+  CDataFileScanner scanner;
+  EXPECT_EQ(scanner.Clean(nullptr, false), -1);
+  ST_ItemInfo noData = Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, nullptr);
+  EXPECT_EQ(scanner.Clean(&noData, false), -1);
+  EXPECT_EQ(Listing(), before);
+}
+
+TEST_F(JunkCleanTest, RevisionDatabaseThatCannotBeCopiedFails) {
+  testenv::RemoveTree(m_tree.revisionDb());
+  testenv::MakeDirs(m_tree.revisionDb());  // a folder cannot be copied as a file
+  ST_BaseData data;
+  data.strPath = "/Users/tester/Documents/Report.pages";
+  const auto before = Listing();
+  EXPECT_EQ(Clean(Item(1001, THIRD_SCAN_DOCUMENTS, &data), false), -2);
+  EXPECT_EQ(Listing(), before);
+}
+
+TEST_F(JunkCleanTest, VersionPathsOutsideTheStoreAreNeverDeleted) {
+  ST_BaseData data;
+  data.strPath = "/Users/tester/Documents/Report.pages";
+  EXPECT_EQ(Clean(Item(1001, THIRD_SCAN_DOCUMENTS, &data), false), 0);
+  EXPECT_TRUE(testenv::Exists(m_tree.sys() + "/escape.pages"));
+  EXPECT_TRUE(testenv::Exists(m_tree.storeRoot() + "abs.pages"));
+  EXPECT_TRUE(testenv::Exists(m_tree.storeRoot() + "PerUID/501/2/n.txt"));
+  EXPECT_FALSE(testenv::Exists(m_tree.storeRoot() + "PerUID/501/1/com.apple.documentVersions/A.pages"));
+}
+
+// A backup record says it is no folder (the parser's default); it is
+// deleted as one all the same.
+TEST_F(JunkCleanTest, BackupIsDeletedAsAFolder) {
+  ST_BaseData data;
+  data.strPath = m_tree.backupB();
+  data.bIsDir = false;
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS, &data), false), 0);
+  EXPECT_FALSE(testenv::Exists(m_tree.backupB()));
+  EXPECT_TRUE(testenv::Exists(m_tree.backupA()));
+}
+
+// From 10.14 the backups are moved aside around the deletion and restored.
+TEST_F(JunkCleanTest, BackupCleanOn1014RelocatesAroundTheDeletion) {
+  platform::SetOsVersion("10.14");
+  const std::string bak = m_tree.home() + "/Library/Application Support/MobileSyncBak/Backup/";
+  const std::vector<RecordedEvent> events = Scan();  // reports paths under the bak folder
+  const RecordedEvent* a = nullptr;
+  for (const RecordedEvent& e : events)
+    if (e.type == CALLBACK_SCAN_ITEM && e.data.strPath == bak + junkfixture::BackupName('a')) a = &e;
+  ASSERT_NE(a, nullptr);
+  ST_BaseData data = a->data;
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS, &data), false), 0);
+  EXPECT_FALSE(testenv::Exists(m_tree.backupA()));
+  EXPECT_TRUE(testenv::Exists(m_tree.backupB() + "/Manifest.plist"));
+  EXPECT_FALSE(testenv::Exists(bak));
+}
+
+TEST_F(JunkCleanTest, RootCleanWithoutServerFailsAndDeletesNothing) {
+  ClientSettings once = CClientProcess::GetSettings();
+  once.connectTries = 1;  // no server will appear: do not wait for one
+  once.connectPauseMs = 0;
+  CClientProcess::SetSettings(once);
+  ST_BaseData data;
+  data.strPath = m_tree.home() + "/Downloads/x.dmg";
+  const auto before = Listing();
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &data), true), -10000);
+  CClientProcess::ResetSettings();
+  EXPECT_EQ(Listing(), before);
+}
+
+}  // namespace
