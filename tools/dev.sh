@@ -17,7 +17,7 @@ PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   qtbase5-dev qttools5-dev-tools
   xvfb xauth fonts-dejavu-core fonts-noto-cjk
-  e2fsprogs
+  e2fsprogs fdupes
 )
 
 log() { printf '\n== %s\n' "$*"; }
@@ -38,12 +38,21 @@ install_packages() {
   fi
 }
 
-# build DIR [cmake options...]
+# build DIR [cmake options...] [-- build targets...]
 build() {
   local dir="$1"; shift
-  log "building in ${dir#$ROOT/} $*"
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS"
+  local options=() targets=()
+  while (($#)); do
+    if [[ "$1" == "--" ]]; then shift; targets=("$@"); break; fi
+    options+=("$1"); shift
+  done
+  log "building in ${dir#$ROOT/} ${options[*]} ${targets[*]}"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+  if ((${#targets[@]})); then
+    cmake --build "$dir" -j "$JOBS" --target "${targets[@]}"
+  else
+    cmake --build "$dir" -j "$JOBS"
+  fi
 }
 
 # ctest_in DIR [ctest options...]
@@ -69,10 +78,13 @@ cmd_test() {
   log "tests"
   ctest_in "$ROOT/build"
   if [[ "${BREVOX_SKIP_SANITIZERS:-0}" != 1 ]]; then
-    build "$ROOT/build-asan" -DBREVOX_ASAN=ON -DBREVOX_BUILD_BENCH=OFF
+    # Sanitizer builds are unoptimised: they compile much faster, and the
+    # tests are short.
+    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_BUILD_BENCH=OFF
     log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan"
-    build "$ROOT/build-tsan" -DBREVOX_TSAN=ON -DBREVOX_BUILD_BENCH=OFF
+    build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_BUILD_BENCH=OFF \
+      -DBREVOX_BUILD_UI=OFF -- brevox_concurrency_tests
     log "concurrency tests under ThreadSanitizer"
     TSAN_OPTIONS=halt_on_error=1 ctest_in "$ROOT/build-tsan" -L concurrency
   fi

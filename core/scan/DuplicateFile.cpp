@@ -1,7 +1,211 @@
 #include "scan/DuplicateFile.h"
 
-#include "scan/PendingScanner.h"
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
-int CDuplicateFile::DoScan(std::string /*path*/) { return PendingScan("CDuplicateFile"); }
+#include "BrevoxCore/ScanRecords.h"
+#include "ZxLib.h"
+#include "scan/DupCleanGuard.h"
+#include "scan/LargeFileCleanCheck.h"
+#include "scan/LargeFileWalker.h"
+#include "util/CheckFile.h"
+#include "util/SystemUtil.h"
 
-int CDuplicateFile::Clean(void* item, bool bRoot) { return PendingClean("CDuplicateFile", item, bRoot, false); }
+namespace {
+
+// "/a//b/" -> "/a/b": one spelling per folder, so that the protected-location
+// prefix tests see every path the way they are written.
+std::string NormaliseFolder(const std::string& folder) {
+  std::string out;
+  for (char c : folder)
+    if (c != '/' || out.empty() || out.back() != '/') out.push_back(c);
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
+// The chosen folder with every link resolved; empty when it cannot be.
+std::string RealFolder(const std::string& folder) {
+  std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr), &std::free);
+  return real ? std::string(real.get()) : std::string();
+}
+
+// Collects the walked files and announces each one, on the scanning thread.
+// A folder is entered unless it is protected under either spelling of the
+// chosen folder: as chosen, or with its links resolved (a home folder reached
+// through a link must still keep its Pictures out of reach).
+class CDupWalkCollector : public IFolderQueueVisitor {
+ public:
+  CDupWalkCollector(CFileScanner& scanner, CDupFileTable& files, std::string root, std::string realRoot)
+      : m_scanner(scanner), m_files(files), m_root(std::move(root)), m_realRoot(std::move(realRoot)) {}
+
+  bool OnFolder(const std::string& path) override {
+    if (CCheckFile::IsIngoreFile(path)) return false;
+    if (m_realRoot.empty() || m_realRoot == m_root) return true;
+    return !CCheckFile::IsIngoreFile(m_realRoot + path.substr(m_root.size()));
+  }
+
+  void OnFile(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) override {
+    m_files.Add(folderSeq, folder, name, st);
+    ST_BaseData data;
+    data.strPath = folder + name;
+    ST_ItemInfo item;
+    item.nFirstType = FIRST_SCAN_DUPLICATES;
+    item.nSecondType = SECOND_SCAN_NONE;
+    item.pData = &data;
+    m_scanner.SendCallback(CALLBACK_SCAN_ITEM, 0, FIRST_SCAN_DUPLICATES, &item);
+  }
+
+ private:
+  CFileScanner& m_scanner;
+  CDupFileTable& m_files;
+  const std::string m_root;
+  const std::string m_realRoot;
+};
+
+}  // namespace
+
+CDuplicateFile::CDuplicateFile() = default;
+
+CDuplicateFile::~CDuplicateFile() { Release(); }
+
+int CDuplicateFile::DoScan(std::string folder) {
+  if (folder.empty()) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the directory is empty.");
+    return 0;
+  }
+  SetCanclePtr(&m_bCancel);
+  Release();
+  if (GetDuplicateFile(folder)) JudgeDuplicateFile();
+  Release();
+  return 0;
+}
+
+bool CDuplicateFile::GetDuplicateFile(std::string folder) {
+  // A relative text or one with "." or ".." parts could lead into a
+  // protected location that the prefix tests below would not recognise.
+  if (!IsAbsoluteWithoutDots(folder)) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] not a plain absolute folder, nothing searched: %s", folder.c_str());
+    return false;
+  }
+  folder = NormaliseFolder(folder);
+  const std::string real = RealFolder(folder);
+  if (CCheckFile::IsIngoreFile(folder) || (!real.empty() && CCheckFile::IsIngoreFile(real))) return false;
+
+  CDupWalkCollector collector(*this, m_files, folder, real);
+  CFolderQueueWalker walker([this] { return IsCancle(); });
+  if (!walker.Walk(folder, collector)) return false;
+
+  std::vector<DupGroup> groups;
+  CDupContentGrouper grouper(m_files, [this] { return IsCancle(); }, m_blockHash);
+  if (!grouper.Run(&groups)) return false;
+  // Groups that share a digest are reported in the order their first
+  // members were met (a multimap keeps equal keys in insertion order).
+  std::sort(groups.begin(), groups.end(),
+            [](const DupGroup& a, const DupGroup& b) { return a.members.front() < b.members.front(); });
+  for (DupGroup& g : groups)
+    m_mapMd5Files.emplace(std::move(g.digest), std::list<uint32_t>(g.members.begin(), g.members.end()));
+  return true;
+}
+
+bool CDuplicateFile::JudgeDuplicateFile() {
+  for (auto& entry : m_mapMd5Files) {
+    if (IsCancle()) return true;
+    ReportGroup(entry.first, entry.second);
+  }
+  return true;
+}
+
+void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members) {
+  // Leave out what is no longer the file that was read: the kept file must
+  // be chosen among files that are still there.
+  for (auto it = members.begin(); it != members.end();) {
+    if (IsCancle()) return;
+    const std::string path = m_files.Path(*it);
+    struct stat st;
+    const DupFileEntry& e = m_files[*it];
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == e.dev && st.st_ino == e.ino) {
+      ++it;
+      continue;
+    }
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] path:%s status unreadable or changed, left out.", path.c_str());
+    it = members.erase(it);
+  }
+  if (members.size() < 2) return;
+
+  const std::string firstPath = m_files.Path(members.front());
+  const auto kind =
+      static_cast<ENSecondLevelScanType>(GetFileTypeBySuffix(CCheckFile::GetFileSuffixName(firstPath, false)));
+  // The times are those the walk read (see CDupFileTable); a complete tie
+  // keeps the file met first.
+  uint32_t kept = members.front();
+  for (uint32_t m : members) {
+    if (IsCancle()) break;
+    if (CompareStat(m_files.WalkedStat(m), m_files.WalkedStat(kept))) kept = m;
+  }
+  if (IsCancle()) return;
+
+  const std::string keptPath = m_files.Path(kept);
+  ST_BaseData data;
+  data.strId = digest;
+  data.strName = CCheckFile::GetFileNameByPath(keptPath, false);
+  data.strPath = keptPath;
+  data.strIconPath = keptPath;
+  data.llSize = m_files[kept].size;
+  data.nFlag = 0;
+  SendItem(kind, &data);
+  for (uint32_t m : members) {
+    if (m == kept) continue;
+    data.nFlag = 1;
+    data.strPath = m_files.Path(m);
+    data.strIconPath = data.strPath;
+    CDupKeptFiles::GetInstance().Remember(data.strPath, digest, keptPath);
+    SendItem(kind, &data);
+  }
+}
+
+void CDuplicateFile::SendItem(ENSecondLevelScanType kind, ST_BaseData* data) {
+  ST_ItemInfo item;
+  item.nFirstType = FIRST_SCAN_DUPLICATES;
+  item.nSecondType = kind;
+  item.pData = data;  // owned by the caller's local record
+  SendCallback(CALLBACK_SCAN_ITEM, 0, FIRST_SCAN_DUPLICATES, &item);
+}
+
+bool CDuplicateFile::CompareStat(struct stat a, struct stat b) {
+  if (a.st_atim.tv_sec != b.st_atim.tv_sec) return a.st_atim.tv_sec < b.st_atim.tv_sec;
+  if (a.st_mtim.tv_sec != b.st_mtim.tv_sec) return a.st_mtim.tv_sec < b.st_mtim.tv_sec;
+  return a.st_ctim.tv_sec < b.st_ctim.tv_sec;
+}
+
+void CDuplicateFile::Release() {
+  m_mapMd5Files.clear();
+  m_files.Clear();
+}
+
+int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
+  const ST_BaseData* data = CleanItemData(item, FIRST_SCAN_DUPLICATES, "CDuplicateFile");
+  if (!data) return kCleanWrongItem;
+  if (data->nFlag != 0 && data->nFlag != 1) {
+    ZXLOG_INFO("ERR: CDuplicateFile clean flag = %d", data->nFlag);
+    return kCleanWrongItem;
+  }
+  const std::string& path = data->strPath;
+  struct stat st;
+  int result = 0;
+  if (!CheckCleanTarget(path, &st, &result)) return result;
+  // A copy goes only while the file it duplicates is still there, unchanged
+  // (when this process's scan told us which that is).
+  std::string digest = data->strId, keptPath;
+  ZxLib::StrToLower(digest);
+  const bool knowsKept = data->nFlag == 1 && CDupKeptFiles::GetInstance().Lookup(path, digest, &keptPath);
+  struct stat verified;
+  if (!VerifyDuplicateItem(*data, knowsKept ? &keptPath : nullptr, &verified)) return kCleanContentChanged;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != verified.st_dev ||
+      st.st_ino != verified.st_ino) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
+    return kCleanContentChanged;
+  }
+  return CCheckFile::DeleteFile(path, false);
+}

@@ -1,7 +1,76 @@
 #include "scan/LargeFileScan.h"
 
-#include "scan/PendingScanner.h"
+#include <platform/Settings.h>
 
-int CLargeFileScan::DoScan(std::string /*path*/) { return PendingScan("CLargeFileScan"); }
+#include "BrevoxCore/ScanRecords.h"
+#include "ZxLib.h"
+#include "scan/LargeFileCleanCheck.h"
+#include "scan/LargeFileWalker.h"
+#include "util/CheckFile.h"
+#include "util/SystemUtil.h"
 
-int CLargeFileScan::Clean(void* item, bool bRoot) { return PendingClean("CLargeFileScan", item, bRoot, false); }
+namespace {
+
+// Turns walked entries into items, on the scanning thread.
+class CLargeFileReporter : public IFolderQueueVisitor {
+ public:
+  explicit CLargeFileReporter(CFileScanner& scanner) : m_scanner(scanner) {}
+
+  // Every folder met is announced, entered or not.
+  bool OnFolder(const std::string& path) override {
+    const bool enter = !CCheckFile::IsIngoreFile(path);
+    ST_BaseData data;
+    data.strPath = path;
+    Send(SECOND_SCAN_NONE, &data);
+    return enter;
+  }
+
+  void OnFile(size_t, const std::string& folder, const char* name, const struct stat& st) override {
+    if (st.st_size < CLargeFileScan::kLargeFileMinBytes) return;
+    ST_BaseData data;
+    data.strName = name;
+    data.strPath = folder + name;
+    data.strIconPath = data.strPath;
+    data.llSize = st.st_size;
+    data.pTimeData = new ST_TimeData();
+    data.pTimeData->llLastUseTime = st.st_mtim.tv_sec;
+    // The suffix is taken from the whole path, as everywhere in the engine:
+    // /x/a.b/data reads "b/data", which is no known kind.
+    const int kind = GetFileTypeBySuffix(CCheckFile::GetFileSuffixName(data.strPath, false));
+    Send(static_cast<ENSecondLevelScanType>(kind), &data);
+  }
+
+ private:
+  void Send(ENSecondLevelScanType kind, ST_BaseData* data) {
+    ST_ItemInfo item;
+    item.nFirstType = FIRST_SCAN_LARGE_FILES;
+    item.nSecondType = kind;
+    item.pData = data;  // owned by the caller's local record
+    m_scanner.SendCallback(CALLBACK_SCAN_ITEM, 0, FIRST_SCAN_LARGE_FILES, &item);
+  }
+
+  CFileScanner& m_scanner;
+};
+
+}  // namespace
+
+CLargeFileScan::CLargeFileScan() = default;
+
+CLargeFileScan::~CLargeFileScan() = default;
+
+int CLargeFileScan::DoScan(std::string /*path*/) {
+  SetCanclePtr(&m_bCancel);
+  CLargeFileReporter reporter(*this);
+  CFolderQueueWalker walker([this] { return IsCancle(); });
+  walker.Walk(platform::SysPath("/"), reporter);
+  return 0;
+}
+
+int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
+  const ST_BaseData* data = CleanItemData(item, FIRST_SCAN_LARGE_FILES, "CLargeFileScan");
+  if (!data) return kCleanWrongItem;
+  struct stat st;
+  int result = 0;
+  if (!CheckCleanTarget(data->strPath, &st, &result)) return result;
+  return CCheckFile::DeleteFile(data->strPath, false);
+}

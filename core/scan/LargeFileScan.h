@@ -1,10 +1,34 @@
-// Large-file scanner: every regular file of 50 MiB or more.
+// Large-file scanner (first-level type 6): walks the whole disk breadth first
+// from the system root and reports every regular file of 50 MiB or more with
+// its kind, size and modification time. Protected locations and application
+// bundles are announced as progress but never entered; links are never
+// followed. Deletes a selected file in the calling process, one attempt.
 #pragma once
+
+#include <atomic>
+#include <string>
 
 #include "FileScanner.h"
 
 class CLargeFileScan : public CFileScanner {
  public:
-  int DoScan(std::string path) override;
+  static constexpr long long kLargeFileMinBytes = 52428800;  // 50 MiB
+
+  CLargeFileScan();
+  ~CLargeFileScan() override;
+
+  // 0 when the file was deleted or is already gone; kCleanWrongItem for an
+  // item of another feature; kCleanRefusedTarget when the path is now a
+  // folder, a link or anything but a regular file; else the errno value of
+  // the failed deletion. bRoot is not used: this scanner always cleans
+  // in-process.
   int Clean(void* item, bool bRoot) override;
+  // Always 0, also when stopped. The path is not used: the walk starts at
+  // the system root.
+  int DoScan(std::string path) override;
+
+ private:
+  // Set by Stop(false) on another thread; never cleared, so a second scan of
+  // a stopped scanner returns at once.
+  std::atomic<bool> m_bCancel{false};
 };

@@ -222,7 +222,9 @@ int CCheckFile::DeleteFile(std::string path, bool isFolder) {
 }
 
 int CCheckFile::DeleteSpecailFile(std::string path) {
-  ZxLib::PathFormatA(path);
+  // Only runs of slashes are folded: a backslash is an ordinary character of
+  // a Linux file name, and turning it into "/" would name another file.
+  while (path.find("//") != std::string::npos) ZxLib::StrReplaceAllA(path, "//", "/");
   errno = 0;
   if (::remove(path.c_str()) == 0) return 0;
   if (errno == ENOENT) return 0;

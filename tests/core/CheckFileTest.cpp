@@ -166,6 +166,13 @@ TEST(CheckFileTest, DeleteResults) {
   testenv::WriteFile(d + "/f.txt", "f");
   EXPECT_EQ(CCheckFile::DeleteFile(d + "//f.txt", false), 0);
   EXPECT_FALSE(testenv::Exists(d + "/f.txt"));
+
+  // A backslash is part of a name here: deleting "a\\b" never touches a/b.
+  testenv::WriteFile(d + "/a\\b", "name with a backslash");
+  testenv::WriteFile(d + "/a/b", "another file");
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/a\\b", false), 0);
+  EXPECT_FALSE(testenv::Exists(d + "/a\\b"));
+  EXPECT_EQ(testenv::ReadFile(d + "/a/b"), "another file");
 }
 
 TEST(CheckFileTest, TreeDeletionNeverFollowsLinks) {

@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# Times the engine's duplicate finder against the public tools on one
+# generated tree, side by side, after checking that every tool found exactly
+# the same groups:
+#   brevox-probe scan 5 TREE            (the engine, loaded as the programs load it; one thread)
+#   jdupes -rHz TREE, fdupes -rH TREE, rdfind -dryrun true TREE, rmlint -T df TREE
+# and the large-file scan (brevox-probe scan 6 over a second tree, given as
+# the system root) against find ROOT -type f -size +52428799c.
+#
+#   bench/duplicates.sh [BUILD_DIR]     (default: build; needs -DBREVOX_BUILD_BENCH=ON)
+#
+# Fixture (under $BREVOX_BENCH_DIR or /tmp): about 8,000 files and 5 GB -
+# 250 files of 6-20 MiB with sizes no other file has, 1,000 originals with
+# 1-2 copies each at other depths (about 30 % of the files are in a group),
+# 300 sizes shared by 8 different files each (a third of them with equal
+# leading and trailing blocks, differing in the middle), small files of
+# random size. No empty files and no hard links, so every tool's defaults
+# mean the same groups. The system-root tree: 200,000 empty files in 20,000
+# folders and 40 sparse files of 50 MiB or more (no disk space).
+# Times are the median of $BREVOX_BENCH_RUNS (default 5) warm runs.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${1:-$ROOT/build}"
+PROBE="$BUILD/Ostrel.app/Contents/MacOS/brevox-probe"
+DRIVER="$BUILD/bench/brevox-bench-duplicates"
+RUNS="${BREVOX_BENCH_RUNS:-5}"
+for exe in "$PROBE" "$DRIVER"; do
+  [[ -x "$exe" ]] || { echo "build first (with -DBREVOX_BUILD_BENCH=ON): $exe missing" >&2; exit 2; }
+done
+
+# The public tools are needed for the comparison only, never by the build.
+missing=()
+for tool in jdupes fdupes rdfind rmlint; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+if ((${#missing[@]})); then
+  echo "installing ${missing[*]} for the comparison ..." >&2
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get install -y "${missing[@]}" >&2
+fi
+
+WORK="$(mktemp -d "${BREVOX_BENCH_DIR:-/tmp}/brevox-dups-XXXXXX")"
+# BREVOX_BENCH_KEEP=1 keeps the fixture and the tools' outputs for a look.
+[[ "${BREVOX_BENCH_KEEP:-0}" == 1 ]] || trap 'rm -rf "$WORK"' EXIT
+TREE="$WORK/tree"
+mkdir -p "$WORK/out"
+
+echo "building fixture in $TREE ..." >&2
+python3 - "$TREE" <<'PY'
+import math, os, random, sys
+root = sys.argv[1]
+rng = random.Random(20240611)
+pool = os.urandom(64 << 20)
+MiB = 1 << 20
+
+def folder():
+    parts = ["d%02d" % rng.randrange(20), "s%d" % rng.randrange(10)]
+    if rng.random() < 0.4:
+        parts.append("t%d" % rng.randrange(4))
+    path = os.path.join(root, *parts)
+    os.makedirs(path, exist_ok=True)
+    return path
+
+count = 0
+def write(data, suffix=".dat"):
+    global count
+    count += 1
+    with open(os.path.join(folder(), "f%05d%s" % (count, suffix)), "wb") as fh:
+        fh.write(data)
+
+def slice_(size, offset=None):
+    if offset is None:
+        offset = rng.randrange(len(pool) - size + 1)
+    return pool[offset:offset + size]
+
+def log_uniform(lo, hi):
+    return int(math.exp(rng.uniform(math.log(lo), math.log(hi))))
+
+used = set()
+def unique_size(lo, hi):
+    while True:
+        size = rng.randrange(lo, hi)
+        if size not in used:
+            used.add(size)
+            return size
+
+for _ in range(250):                       # large files of unique size
+    write(slice_(unique_size(6 * MiB, 20 * MiB)), ".mov")
+for _ in range(1000):                      # originals and their copies
+    data = slice_(log_uniform(1, 4 * MiB))
+    for _ in range(rng.randrange(2, 4)):
+        write(data, ".jpg")
+for klass in range(300):                   # same size, different content
+    size = log_uniform(1024, 2 * MiB)
+    head = tail = None
+    for k in range(8):
+        data = bytearray(slice_(size, (klass * 8 + k) * 4099 % (len(pool) - size)))
+        if klass % 3 == 0 and size > 16384:
+            if head is None:
+                head, tail = data[:4096], data[-4096:]
+            data[:4096], data[-4096:] = head, tail
+            data[size // 2] ^= k + 1
+        write(bytes(data), ".doc")
+while count < 8000:                        # small files of random size
+    write(slice_(log_uniform(1, MiB)), ".txt")
+PY
+echo "building system-root fixture in $WORK/sysroot ..." >&2
+python3 - "$WORK/sysroot" <<'PY'
+import os, sys
+root = sys.argv[1]
+for d in range(20000):
+    folder = os.path.join(root, "D%02d" % (d // 1000), "S%02d" % (d // 50 % 20), "T%02d" % (d % 50))
+    os.makedirs(folder, exist_ok=True)
+    for f in range(10):
+        open(os.path.join(folder, "f%d.dat" % f), "wb").close()
+    if d % 500 == 0:
+        with open(os.path.join(folder, "big.iso"), "wb") as fh:
+            fh.truncate(50 * (1 << 20) + d)
+PY
+echo "$(find "$TREE" -type f | wc -l) files, $(du -sh --apparent-size "$TREE" | cut -f1)" >&2
+
+# Each tool's groups in one form: one line per group, its paths sorted and
+# tab-separated; lines sorted.
+canon_blank_separated() {  # fdupes-style: groups of lines separated by blank lines
+  awk 'NF == 0 { if (g != "") print g; g = ""; next } { g = (g == "" ? $0 : g "\t" $0) } END { if (g != "") print g }' |
+    canon_lines
+}
+canon_lines() {  # one group per line, tab-separated
+  while IFS= read -r line; do tr '\t' '\n' <<<"$line" | sort | paste -sd '\t'; done | sort
+}
+canon_probe() {  # ITEM lines: a kept item (flag 0, field 8) starts a group; path is field 12
+  awk -F'\t' '$1 == "ITEM" && $3 != 1000 { if ($8 == 0 && g != "") { print g; g = "" } g = (g == "" ? $12 : g "\t" $12) }
+              END { if (g != "") print g }' | canon_lines
+}
+canon_rdfind() {  # results file: duptype id depth size device inode priority name; copies carry -id
+  awk '!/^#/ && NF >= 8 { id = ($2 < 0 ? -$2 : $2); name = $8; for (i = 9; i <= NF; i++) name = name " " $i;
+       g[id] = (g[id] == "" ? name : g[id] "\t" name) } END { for (id in g) print g[id] }' | canon_lines
+}
+
+probe_dups() { env HOME="$WORK/home" "$PROBE" scan 5 "$TREE" --no-progress 2>/dev/null; }
+probe_large() { env HOME="$WORK/home" BREVOX_SYSROOT="$WORK/sysroot" "$PROBE" scan 6 --no-progress 2>/dev/null; }
+mkdir -p "$WORK/home"
+
+probe_dups | canon_probe >"$WORK/out/ours"
+"$DRIVER" "$TREE" 2>"$WORK/out/driver.err" | canon_lines >"$WORK/out/driver"
+jdupes -rHzq "$TREE" | canon_blank_separated >"$WORK/out/jdupes"
+fdupes -rHq "$TREE" | canon_blank_separated >"$WORK/out/fdupes"
+(cd "$WORK/out" && rdfind -dryrun true -outputname rdfind.txt "$TREE" >/dev/null)
+canon_rdfind <"$WORK/out/rdfind.txt" >"$WORK/out/rdfind"
+rmlint -T df -o fdupes:"$WORK/out/rmlint.txt" "$TREE" >/dev/null 2>&1 || true
+canon_blank_separated <"$WORK/out/rmlint.txt" >"$WORK/out/rmlint"
+
+groups=$(wc -l <"$WORK/out/ours")
+[[ "$groups" -gt 0 ]] || { echo "no groups found: fixture broken" >&2; exit 1; }
+for tool in driver jdupes fdupes rdfind rmlint; do
+  if ! cmp -s "$WORK/out/ours" "$WORK/out/$tool"; then
+    echo "groups differ between the engine and $tool:" >&2
+    diff "$WORK/out/ours" "$WORK/out/$tool" | head -20 >&2
+    exit 1
+  fi
+done
+members=$(tr '\t' '\n' <"$WORK/out/ours" | wc -l)
+echo "all tools agree: $groups groups, $members files in them" >&2
+
+probe_large | awk -F'\t' '$1 == "ITEM" && $3 != 1000 { print $12 }' | sort >"$WORK/out/large-ours"
+find "$WORK/sysroot" -type f -size +52428799c | sort >"$WORK/out/large-find"
+cmp -s "$WORK/out/large-ours" "$WORK/out/large-find" || { echo "large files differ from find" >&2; exit 1; }
+
+# median_ms CMD...: median wall time in ms over $RUNS runs, after one warm-up.
+median_ms() {
+  "$@" >/dev/null 2>&1 || true
+  local times=()
+  for ((i = 0; i < RUNS; i++)); do
+    local t0 t1
+    t0=$(date +%s%N)
+    "$@" >/dev/null 2>&1 || true
+    t1=$(date +%s%N)
+    times+=($(((t1 - t0) / 1000000)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'
+}
+
+rmlint_run() { rmlint -T df -o fdupes:/dev/null "$TREE"; }
+rdfind_run() { (cd "$WORK/out" && rdfind -dryrun true -outputname rdfind-run.txt "$TREE"); }
+
+ours=$(median_ms probe_dups)
+declare -A theirs=(
+  [jdupes]=$(median_ms jdupes -rHzq "$TREE")
+  [fdupes]=$(median_ms fdupes -rHq "$TREE")
+  [rdfind]=$(median_ms rdfind_run)
+  [rmlint]=$(median_ms rmlint_run)
+)
+large_ours=$(median_ms probe_large)
+large_find=$(median_ms find "$WORK/sysroot" -type f -size +52428799c)
+
+echo
+echo "duplicates: $(find "$TREE" -type f | wc -l) files, $(du -sh --apparent-size "$TREE" | cut -f1), $groups groups; median of $RUNS warm runs, $(nproc) cores"
+printf '%-34s %8d ms\n' "engine (brevox-probe scan 5)" "$ours"
+for tool in jdupes fdupes rdfind rmlint; do
+  awk -v t="$tool" -v o="$ours" -v m="${theirs[$tool]}" \
+    'BEGIN { printf "%-34s %8d ms   engine/tool %.2f\n", t, m, (m > 0 ? o / m : 0) }'
+done
+echo "engine $(cat "$WORK/out/driver.err") of $(du -sb --apparent-size "$TREE" | cut -f1) in the tree"
+echo
+awk -v o="$large_ours" -v f="$large_find" -v n="$(wc -l <"$WORK/out/large-find")" -v e="$(find "$WORK/sysroot" | wc -l)" \
+  'BEGIN { printf "large files (%d entries, %d found): engine (scan 6) %d ms, find -size +52428799c %d ms, ratio %.2f\n", e, n, o, f, (f > 0 ? o / f : 0) }'

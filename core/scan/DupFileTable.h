@@ -1,0 +1,44 @@
+// The regular files a duplicate scan met, in the order met. Each folder's
+// text is kept once, so a tree of a million files costs its names, not a
+// million full paths. Filled and read on the scanning thread.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DupFileEntry {
+  uint32_t folder = 0;  // index into the folder texts
+  std::string name;
+  off_t size = 0;  // bytes
+  dev_t dev = 0;
+  ino_t ino = 0;
+  // Whole seconds of the status the walk read, before this scan read any
+  // file: reading moves access times, and the kept-file rule must not depend
+  // on which files a scan happened to read.
+  time_t atime = 0;
+  time_t mtime = 0;
+  time_t ctime = 0;
+};
+
+class CDupFileTable {
+ public:
+  // folder ends in "/". Folders arrive one listing at a time, so a file of a
+  // new folder sequence number starts a new folder text.
+  void Add(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st);
+  void Clear();
+
+  size_t Size() const { return m_files.size(); }
+  const DupFileEntry& operator[](size_t i) const { return m_files[i]; }
+  std::string Path(size_t i) const { return m_folders[m_files[i].folder] + m_files[i].name; }
+  // A status record with the walked identity, size and times (the rest 0).
+  struct stat WalkedStat(size_t i) const;
+
+ private:
+  std::vector<std::string> m_folders;
+  std::vector<DupFileEntry> m_files;
+  size_t m_lastSeq = static_cast<size_t>(-1);
+};

@@ -1,0 +1,56 @@
+#include "scan/LargeFileCleanCheck.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "ZxLib.h"
+
+bool IsAbsoluteWithoutDots(const std::string& path) {
+  if (path.empty() || path[0] != '/') return false;
+  size_t start = 1;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(start, end - start);
+    if (part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+const ST_BaseData* CleanItemData(void* item, ENFirstLevelScanType own, const char* scanner) {
+  const auto* info = static_cast<const ST_ItemInfo*>(item);
+  if (!info || !info->pData) {
+    ZXLOG_INFO("ERR: %s clean without an item", scanner);
+    return nullptr;
+  }
+  if (info->nFirstType != own) {
+    ZXLOG_INFO("ERR: %s clean type = %d", scanner, static_cast<int>(info->nFirstType));
+    return nullptr;
+  }
+  return info->pData;
+}
+
+bool CheckCleanTarget(const std::string& path, struct stat* st, int* result) {
+  *result = kCleanRefusedTarget;
+  // A backslash is an ordinary name character here, but the deletion helper
+  // takes it for a separator and would delete another path.
+  if (!IsAbsoluteWithoutDots(path) || path.find('\\') != std::string::npos) {
+    ZXLOG_INFO("clean refused, not a plain absolute path: %s", path.c_str());
+    return false;
+  }
+  if (::lstat(path.c_str(), st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      *result = 0;  // already gone: what the user asked for
+      return false;
+    }
+    ZXLOG_INFO("clean refused, status unreadable (%s): %s", std::strerror(errno), path.c_str());
+    return false;
+  }
+  if (S_ISREG(st->st_mode)) return true;
+  // Only regular files were reported: a folder or a link here is not what
+  // the user selected.
+  ZXLOG_INFO("clean refused, no longer a regular file (mode %o): %s", static_cast<unsigned>(st->st_mode),
+             path.c_str());
+  return false;
+}

@@ -1,0 +1,54 @@
+// The breadth-first folder walk shared by the large-file scan and the
+// duplicate finder: a first-in-first-out queue of folders, every entry's
+// status read without following links, symbolic links never followed, and
+// only the folders the visitor accepts queued.
+//
+// Runs on the scanning thread; the cancel test is polled before every folder
+// and every entry.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+
+class IFolderQueueVisitor {
+ public:
+  // A sub-folder met in a listing (path without trailing "/"). Return true
+  // to queue it: it is listed after every folder queued before it.
+  virtual bool OnFolder(const std::string& path) = 0;
+  // A regular file met in a listing. folder ends in "/", so its path is
+  // folder + name; folderSeq numbers the listed folders from 0, so a visitor
+  // can keep each folder's text once. st is read without following links.
+  virtual void OnFile(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) = 0;
+
+ protected:
+  ~IFolderQueueVisitor() = default;
+};
+
+class CFolderQueueWalker {
+ public:
+  explicit CFolderQueueWalker(std::function<bool()> isCancelled) : m_isCancelled(std::move(isCancelled)) {}
+
+  // Walks from root (which is followed when it is itself a link: the caller
+  // chose it). False when the walk was cancelled, true when the queue ran
+  // empty. Folders that cannot be opened and entries whose status cannot be
+  // read are skipped.
+  bool Walk(const std::string& root, IFolderQueueVisitor& visitor);
+
+ private:
+  struct QueuedFolder {
+    std::string path;
+    dev_t dev = 0;  // identity seen in the parent's listing; 0/0 for the root
+    ino_t ino = 0;
+  };
+  // Lists one open folder, queueing the sub-folders the visitor accepts.
+  // False when cancelled while listing.
+  bool ListFolder(int dirFd, const std::string& folder, size_t seq, IFolderQueueVisitor& visitor,
+                  std::deque<QueuedFolder>& queue);
+
+  std::function<bool()> m_isCancelled;
+};

@@ -1,0 +1,141 @@
+// Deleting a duplicate is only safe while it still is a duplicate: the copy
+// must still hold the group's content and the kept file must still be there.
+// Anything else would lose data the user meant to keep.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "FilesFixture.h"
+#include "TestEnv.h"
+#include "scan/DuplicateFile.h"
+#include "scan/LargeFileCleanCheck.h"
+
+namespace {
+
+using namespace files_test;
+
+class DupCleanTest : public ::testing::Test {
+ protected:
+  std::string D(const std::string& rel) { return m_env.home() + "/Dups/" + rel; }
+  // Scans the folder and returns the one group found: kept file first.
+  std::vector<RecordedEvent> ScanGroup() {
+    HookedCallback cb;
+    CDuplicateFile scanner;
+    scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
+    scanner.SetCallback(&cb);
+    testing::internal::CaptureStdout();
+    scanner.Scan(false, m_env.home() + "/Dups");
+    testing::internal::GetCapturedStdout();
+    std::vector<ReportedGroup> groups = GroupsOf(cb);
+    if (groups.size() != 1) return {};
+    return groups[0].items;
+  }
+  int Clean(RecordedEvent item, ENFirstLevelScanType type = FIRST_SCAN_DUPLICATES) {
+    ST_ItemInfo info = item.item;
+    info.nFirstType = type;
+    info.pData = &item.data;  // the clean thread's own copy
+    CDuplicateFile cleaner;   // a scanner of its own, as the front end uses
+    testing::internal::CaptureStdout();
+    const int result = cleaner.Clean(&info, false);
+    testing::internal::GetCapturedStdout();
+    return result;
+  }
+
+  testenv::FixtureEnv m_env;
+};
+
+TEST_F(DupCleanTest, CopyGoesOnlyWhileItAndItsKeptFileAreUnchanged) {
+  const std::string content = Bytes(300000, 1);
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& kept, const std::string& copy)> change;
+    int expected;
+    bool copyGone;
+  } cases[] = {
+      {"unchanged", [](const std::string&, const std::string&) {}, 0, true},
+      {"kept file gone", [](const std::string& kept, const std::string&) { ::unlink(kept.c_str()); },
+       kCleanContentChanged, false},
+      {"kept file differs, same size",
+       [&](const std::string& kept, const std::string&) {
+         std::string other = content;
+         other[123456] ^= 1;
+         testenv::WriteFile(kept, other);
+       },
+       kCleanContentChanged, false},
+      {"kept file replaced by a link to the copy",
+       [](const std::string& kept, const std::string& copy) {
+         ::unlink(kept.c_str());
+         MakeLink(copy, kept);
+       },
+       kCleanContentChanged, false},
+      {"copy changed", [&](const std::string&, const std::string& copy) { testenv::WriteFile(copy, content + "x"); },
+       kCleanContentChanged, false},
+      {"copy changed, same size",
+       [&](const std::string&, const std::string& copy) { testenv::WriteFile(copy, Bytes(300000, 2)); },
+       kCleanContentChanged, false},
+      {"copy now a folder",
+       [](const std::string&, const std::string& copy) {
+         ::unlink(copy.c_str());
+         testenv::WriteFile(copy + "/inside", "x");
+       },
+       kCleanRefusedTarget, false},
+      {"copy now a link to the kept file",
+       [](const std::string& kept, const std::string& copy) {
+         ::unlink(copy.c_str());
+         MakeLink(kept, copy);
+       },
+       kCleanRefusedTarget, false},
+      {"copy already gone", [](const std::string&, const std::string& copy) { ::unlink(copy.c_str()); }, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(m_env.home() + "/Dups");
+    testenv::WriteFile(D("a.bin"), content);
+    testenv::WriteFile(D("sub/b.bin"), content);
+    const std::vector<RecordedEvent> group = ScanGroup();
+    ASSERT_EQ(group.size(), 2u);
+    const std::string kept = group[0].data.strPath, copy = group[1].data.strPath;
+    c.change(kept, copy);
+    const std::string keptBefore = testenv::ReadFile(kept);
+    EXPECT_EQ(Clean(group[1]), c.expected);
+    EXPECT_EQ(!testenv::Exists(copy), c.copyGone);
+    EXPECT_EQ(testenv::ReadFile(kept), keptBefore) << "the kept file is never touched";
+  }
+}
+
+TEST_F(DupCleanTest, ItemsCheckedWithoutScanKnowledgeAndWrongItems) {
+  const std::string content = Bytes(5000, 3);
+  testenv::WriteFile(D("a.txt"), content);
+  testenv::WriteFile(D("b.txt"), content);
+  const std::vector<RecordedEvent> group = ScanGroup();
+  ASSERT_EQ(group.size(), 2u);
+
+  RecordedEvent wrongType = group[1];
+  EXPECT_EQ(Clean(wrongType, FIRST_SCAN_APPS), kCleanWrongItem);
+  RecordedEvent badFlag = group[1];
+  badFlag.data.nFlag = 7;
+  EXPECT_EQ(Clean(badFlag), kCleanWrongItem);
+  RecordedEvent wrongDigest = group[1];
+  wrongDigest.data.strId = "0123456789abcdef0123456789abcdef";
+  EXPECT_EQ(Clean(wrongDigest), kCleanContentChanged);
+  RecordedEvent noDigest = group[1];
+  noDigest.data.strId.clear();
+  EXPECT_EQ(Clean(noDigest), kCleanContentChanged);
+  EXPECT_TRUE(testenv::Exists(group[0].data.strPath) && testenv::Exists(group[1].data.strPath));
+
+  // A copy no scan of this process reported: its own content is checked.
+  testenv::WriteFile(D("c.txt"), content);
+  RecordedEvent unknown = group[1];
+  unknown.data.strPath = D("c.txt");
+  EXPECT_EQ(Clean(unknown), 0);
+  EXPECT_FALSE(testenv::Exists(D("c.txt")));
+
+  // The kept file itself, when selected, goes once its content is confirmed.
+  EXPECT_EQ(Clean(group[0]), 0);
+  EXPECT_FALSE(testenv::Exists(group[0].data.strPath));
+  EXPECT_TRUE(testenv::Exists(group[1].data.strPath));
+  EXPECT_EQ(Clean(group[1]), kCleanContentChanged) << "its kept file is gone now";
+  EXPECT_TRUE(testenv::Exists(group[1].data.strPath)) << "the last copy stays";
+}
+
+}  // namespace

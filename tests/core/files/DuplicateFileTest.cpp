@@ -1,0 +1,264 @@
+// The duplicate finder tells the user which files are safe to delete: a
+// group that is not exactly a set of identical files, or a wrong kept file,
+// offers a file's only copy for deletion.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "FilesFixture.h"
+#include "TestEnv.h"
+#include "scan/DuplicateFile.h"
+
+namespace {
+
+using namespace files_test;
+
+class DuplicateFileTest : public ::testing::Test {
+ protected:
+  std::string D(const std::string& rel = "") { return m_env.home() + "/Dups" + (rel.empty() ? "" : "/" + rel); }
+  void Write(const std::string& rel, const std::string& content) { testenv::WriteFile(D(rel), content); }
+  void Scan(const std::string& folder, HookedCallback& cb, DupBlockHash hash = nullptr) {
+    CDuplicateFile scanner;
+    scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
+    scanner.SetCallback(&cb);
+    if (hash) scanner.SetBlockHash(hash);
+    testing::internal::CaptureStdout();
+    scanner.Scan(false, folder);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(cb.contractViolation(), "");
+    EXPECT_EQ(static_cast<long long>(cb.events().back().a), 0);
+    EXPECT_EQ(cb.events().back().b, 5u);
+  }
+  std::string Log() { return testenv::ReadFile(m_env.exeDir() + "/Log/ZxBasicsUsing.log"); }
+
+  testenv::FixtureEnv m_env;
+};
+
+TEST_F(DuplicateFileTest, GroupsAreExactlyTheSetsOfIdenticalFiles) {
+  const std::string a = Bytes(10000, 1);
+  Write("a1.txt", a);
+  Write("sub/a2.txt", a);
+  Write("sub/deeper/a3.txt", a);
+  // Same size as the a files, different content: never grouped.
+  Write("x1.txt", Bytes(10000, 2));
+  Write("sub/x2.txt", Bytes(10000, 3));
+  // Same leading and trailing blocks, a difference in the middle only.
+  const std::string head = Bytes(4096, 4), tail = Bytes(4096, 5);
+  std::string middle = Bytes(300000, 6);
+  Write("p1.bin", head + middle + tail);
+  Write("sub/deeper/p3.bin", head + middle + tail);
+  middle[150000] ^= 1;
+  Write("sub/p2.bin", head + middle + tail);
+  // Empty files are one group; hard links to one file are a group.
+  Write("e1", "");
+  Write("sub/e2", "");
+  Write("sub/deeper/e3", "");
+  Write("h1.doc", Bytes(5555, 7));
+  MakeHardLink(D("h1.doc"), D("sub/h2.doc"));
+  Write("u.bin", Bytes(777, 8));
+  // A link to a duplicate is not a file of its own.
+  MakeLink(D("a1.txt"), D("sub/link.txt"));
+
+  HookedCallback cb;
+  Scan(D(), cb);
+  const std::vector<ReportedGroup> groups = GroupsOf(cb);
+  const GroupSet expected = {{D("a1.txt"), D("sub/a2.txt"), D("sub/deeper/a3.txt")},
+                             {D("p1.bin"), D("sub/deeper/p3.bin")},
+                             {D("e1"), D("sub/e2"), D("sub/deeper/e3")},
+                             {D("h1.doc"), D("sub/h2.doc")}};
+  EXPECT_EQ(PathSets(groups), expected);
+  EXPECT_EQ(NaiveMd5Groups(D()), expected) << "the reference agrees";
+
+  const std::map<std::string, int> kindOf = {{D("a1.txt"), 1021}, {D("p1.bin"), 1025}, {D("e1"), 1025},
+                                             {D("h1.doc"), 1021}};
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const ReportedGroup& group = groups[g];
+    if (g > 0) {
+      EXPECT_LT(groups[g - 1].id, group.id) << "ascending digest order";
+    }
+    const RecordedEvent& kept = group.items.front();
+    SCOPED_TRACE(kept.data.strPath);
+    EXPECT_EQ(group.id, Md5Of(kept.data.strPath));
+    const std::string keptName = kept.data.strPath.substr(kept.data.strPath.rfind('/') + 1);
+    int kind = 0;
+    for (const RecordedEvent& e : group.items)
+      if (kindOf.count(e.data.strPath)) kind = kindOf.at(e.data.strPath);
+    for (size_t i = 0; i < group.items.size(); ++i) {
+      const RecordedEvent& e = group.items[i];
+      EXPECT_EQ(e.data.nFlag, i == 0 ? 0 : 1);
+      EXPECT_EQ(e.data.strId, group.id);
+      EXPECT_EQ(e.data.strName, keptName) << "copies carry the kept file's name";
+      EXPECT_EQ(e.data.strIconPath, e.data.strPath);
+      EXPECT_EQ(e.data.llSize, static_cast<long long>(testenv::ReadFile(kept.data.strPath).size()));
+      EXPECT_EQ(static_cast<int>(e.item.nSecondType), kind) << "the kind of the path met first";
+      EXPECT_EQ(e.a, 0u);
+      EXPECT_EQ(e.b, 5u);
+    }
+  }
+  for (const ReportedGroup& g : groups) {
+    if (g.Paths().count(D("e1"))) {
+      EXPECT_EQ(g.id, "d41d8cd98f00b204e9800998ecf8427e") << "the empty input's digest";
+    }
+  }
+}
+
+TEST_F(DuplicateFileTest, KeptFileIsTheOneAccessedThenModifiedLongestAgo) {
+  struct Case {
+    const char* name;
+    time_t atime[3];
+    time_t mtime[3];
+    int kept;
+  } cases[] = {
+      {"oldest access wins", {3000, 1000, 2000}, {1000, 3000, 1000}, 1},
+      {"equal access: oldest modification", {1000, 1000, 1000}, {3000, 2000, 2500}, 1},
+      {"access before modification", {1000, 1500, 1000}, {5000, 100, 4000}, 2},
+      // Equal whole seconds: the status-change times were set in the order
+      // met, so the file met first stays either way.
+      {"complete tie", {1000, 1000, 1000}, {2000, 2000, 2000}, 0},
+  };
+  // One file per depth, so the breadth-first walk meets them in this order.
+  const std::string rel[3] = {"k0.dat", "s/k1.dat", "s/t/k2.dat"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(D());
+    for (int i = 0; i < 3; ++i) Write(rel[i], "same content");
+    for (int i = 0; i < 3; ++i) SetTimes(D(rel[i]), c.atime[i], c.mtime[i]);
+    HookedCallback cb;
+    Scan(D(), cb);
+    const std::vector<ReportedGroup> groups = GroupsOf(cb);
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0].items.size(), 3u);
+    EXPECT_EQ(groups[0].items[0].data.strPath, D(rel[c.kept]));
+    // The copies follow in the order met.
+    std::vector<std::string> copies;
+    for (int i = 0; i < 3; ++i)
+      if (i != c.kept) copies.push_back(D(rel[i]));
+    EXPECT_EQ(groups[0].items[1].data.strPath, copies[0]);
+    EXPECT_EQ(groups[0].items[2].data.strPath, copies[1]);
+  }
+}
+
+TEST(DuplicateCompareStatTest, OlderMeansEarlierAccessThenModificationThenStatusChange) {
+  auto st = [](time_t a, long an, time_t m, time_t c) {
+    struct stat s {};
+    s.st_atim.tv_sec = a;
+    s.st_atim.tv_nsec = an;
+    s.st_mtim.tv_sec = m;
+    s.st_ctim.tv_sec = c;
+    return s;
+  };
+  struct Case {
+    struct stat a, b;
+    bool older;
+  } cases[] = {
+      {st(1, 0, 9, 9), st(2, 0, 1, 1), true},
+      {st(2, 0, 1, 1), st(1, 0, 9, 9), false},
+      {st(1, 0, 1, 9), st(1, 0, 2, 1), true},
+      {st(1, 0, 1, 1), st(1, 0, 1, 2), true},
+      {st(1, 0, 1, 2), st(1, 0, 1, 1), false},
+      {st(1, 0, 1, 1), st(1, 0, 1, 1), false},
+      // Fractions of a second take no part.
+      {st(1, 5, 1, 1), st(1, 900, 1, 2), true},
+      {st(1, 900, 1, 1), st(1, 5, 1, 1), false},
+  };
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+    EXPECT_EQ(CDuplicateFile::CompareStat(cases[i].a, cases[i].b), cases[i].older) << "case " << i;
+}
+
+TEST_F(DuplicateFileTest, OneProgressItemPerRegularFileMet) {
+  Write("one", "1");
+  Write("sub/two", "2");
+  Write("sub/deeper/three", "3");
+  Write(".DS_Store", "finder");
+  MakeLink(D("one"), D("sub/link"));
+  testenv::MakeDirs(D("empty"));
+  HookedCallback cb;
+  Scan(D(), cb);
+  std::vector<std::string> paths;
+  for (const RecordedEvent& e : ProgressItems(cb)) {
+    EXPECT_EQ(e.item.nFirstType, FIRST_SCAN_DUPLICATES);
+    EXPECT_EQ(e.b, 5u);
+    paths.push_back(e.data.strPath);
+  }
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(paths, (std::vector<std::string>{D("one"), D("sub/deeper/three"), D("sub/two")}));
+  EXPECT_TRUE(FoundItems(cb).empty());
+}
+
+TEST_F(DuplicateFileTest, ProtectedOrMalformedFoldersAreNeverSearched) {
+  const std::string pictures = m_env.home() + "/Pictures";
+  testenv::WriteFile(pictures + "/a.jpg", "photo");
+  testenv::WriteFile(pictures + "/sub/b.jpg", "photo");
+  testenv::WriteFile(m_env.sysroot() + "/Volumes/Backup/a", "same");
+  testenv::WriteFile(m_env.sysroot() + "/Volumes/Backup/b", "same");
+  testenv::WriteFile(m_env.home() + "/.Trash/a", "same");
+  testenv::WriteFile(m_env.home() + "/.Trash/b", "same");
+  MakeLink(pictures, D("pics"));
+  const std::string folders[] = {pictures,
+                                 pictures + "/",
+                                 pictures + "/sub",
+                                 m_env.home() + "//Pictures",
+                                 m_env.sysroot() + "/Volumes/Backup",
+                                 m_env.home() + "/.Trash",
+                                 D("../Pictures"),
+                                 D("pics"),
+                                 "relative/Pictures"};
+  for (const std::string& folder : folders) {
+    HookedCallback cb;
+    Scan(folder, cb);
+    EXPECT_EQ(cb.count(CALLBACK_SCAN_ITEM), 0) << folder;
+  }
+  // Searching the home folder leaves its protected folders out, and does
+  // not follow the link into them.
+  Write("a.jpg", "photo");
+  HookedCallback cb;
+  Scan(m_env.home(), cb);
+  for (const RecordedEvent& e : ProgressItems(cb))
+    EXPECT_EQ(e.data.strPath.find(pictures), std::string::npos) << e.data.strPath;
+  EXPECT_TRUE(GroupsOf(cb).empty());
+}
+
+TEST_F(DuplicateFileTest, EmptyFolderTextIsLoggedAndFindsNothing) {
+  HookedCallback cb;
+  Scan("", cb);
+  EXPECT_EQ(cb.count(CALLBACK_SCAN_ITEM), 0);
+  EXPECT_NE(Log().find("[SCANTYPE:kDuplicateFile] the directory is empty."), std::string::npos) << Log();
+}
+
+TEST_F(DuplicateFileTest, FileVanishedAfterTheWalkIsSkippedWithALogLine) {
+  Write("v1", "vanishing content");
+  Write("s/v2", "vanishing content");
+  Write("s/t/v3", "vanishing content");
+  HookedCallback cb;
+  cb.onItem = [&](const ST_ItemInfo& item) {
+    if (item.nSecondType == SECOND_SCAN_NONE && item.pData->strPath == D("s/v2")) ::unlink(D("s/v2").c_str());
+  };
+  Scan(D(), cb);
+  EXPECT_EQ(PathSets(GroupsOf(cb)), (GroupSet{{D("v1"), D("s/t/v3")}}));
+  EXPECT_NE(Log().find("[SCANTYPE:kDuplicateFile] path:" + D("s/v2") + " MD5Encode fail."), std::string::npos)
+      << Log();
+}
+
+TEST_F(DuplicateFileTest, MemberGoneBeforeItsGroupIsReportedIsLeftOut) {
+  // Two groups of three; while the first (lower digest) is reported, a
+  // member of the second disappears.
+  std::string first = "group one", second = "group two";
+  Write("probe1", first);
+  Write("probe2", second);
+  if (Md5Of(D("probe1")) > Md5Of(D("probe2"))) std::swap(first, second);
+  testenv::RemoveTree(D());
+  for (const char* rel : {"f1", "s/f2", "s/t/f3"}) Write(rel, first);
+  for (const char* rel : {"g1", "s/g2", "s/t/g3"}) Write(rel, second);
+  HookedCallback cb;
+  cb.onItem = [&](const ST_ItemInfo& item) {
+    if (item.nSecondType != SECOND_SCAN_NONE) ::unlink(D("s/g2").c_str());
+  };
+  Scan(D(), cb);
+  EXPECT_EQ(PathSets(GroupsOf(cb)), (GroupSet{{D("f1"), D("s/f2"), D("s/t/f3")}, {D("g1"), D("s/t/g3")}}));
+  EXPECT_NE(Log().find("path:" + D("s/g2") + " status unreadable or changed, left out."), std::string::npos)
+      << Log();
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// Shared helpers of the large-file and duplicate tests: files of chosen size
+// and times, scans run with a recording callback, and the reported items.
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../RecordingCallback.h"
+#include "BrevoxCore/ScanRecords.h"
+
+namespace files_test {
+
+// A file of `size` bytes that takes no disk space (a hole).
+void MakeSparse(const std::string& path, off_t size);
+// Sets access and modification times in whole seconds (not following links).
+void SetTimes(const std::string& path, time_t atime, time_t mtime);
+void MakeLink(const std::string& target, const std::string& link);
+void MakeHardLink(const std::string& existing, const std::string& link);
+// Deterministic pseudo-random bytes.
+std::string Bytes(size_t size, unsigned seed);
+// The MD5 text of a file, computed the plain way (hash every byte).
+std::string Md5Of(const std::string& path);
+
+// A callback that records like RecordingCallback and also runs a hook on the
+// scanning thread for every item, before recording it.
+class HookedCallback : public RecordingCallback {
+ public:
+  int OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) override;
+  std::function<void(const ST_ItemInfo&)> onItem;
+};
+
+// Items of the recorded events, progress ones (second level 1000) or found
+// ones (everything else).
+std::vector<RecordedEvent> FoundItems(const RecordingCallback& cb);
+std::vector<RecordedEvent> ProgressItems(const RecordingCallback& cb);
+
+// Reported duplicate groups: each starts at a kept item (flag 0).
+struct ReportedGroup {
+  std::string id;
+  std::vector<RecordedEvent> items;  // kept first, then copies
+  std::set<std::string> Paths() const;
+};
+std::vector<ReportedGroup> GroupsOf(const RecordingCallback& cb);
+
+// Sets of member paths, to compare groups whatever their order.
+using GroupSet = std::set<std::set<std::string>>;
+GroupSet PathSets(const std::vector<ReportedGroup>& groups);
+// What hashing every regular file under root with MD5 and grouping by digest
+// gives (no links followed, no protected folders in these trees).
+GroupSet NaiveMd5Groups(const std::string& root);
+
+}  // namespace files_test
