@@ -22,7 +22,7 @@ namespace {
 int g_items = 10000;
 
 // A scanner that reports g_items items at once.
-class BurstScanner : public IFileScanner {
+class BurstScanner final : public IFileScanner {
  public:
   explicit BurstScanner(CCallBack* cb) : m_cb(cb) {}
   void Scan(bool, std::string) override {

@@ -1,6 +1,7 @@
 #include "FileScanner.h"
 
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <ctime>
 
@@ -18,7 +19,7 @@ void CFileScanner::Scan(bool bRoot, std::string path) {
   if (!bRoot) {
     SendCallback(CALLBACK_SCAN_BEGIN, 0, 0, nullptr);
     ZXLOG_INFO("Start Scan ...");
-    const int result = DoScan(path);
+    const int result = DoScanGuarded(path);
     ZXLOG_INFO("Scan complete,ret = %d, [%d秒]!!!\n\n", result, static_cast<int>(time(nullptr) - start));
     SendCallback(CALLBACK_SCAN_END, static_cast<unsigned long long>(static_cast<long long>(result)),
                  static_cast<unsigned long long>(m_eFirstType), nullptr);
@@ -49,6 +50,19 @@ void CFileScanner::Scan(bool bRoot, std::string path) {
   if (result != 0)
     SendCallback(CALLBACK_SCAN_END, static_cast<unsigned long long>(static_cast<long long>(result)),
                  static_cast<unsigned long long>(m_eFirstType), nullptr);
+}
+
+int CFileScanner::DoScanGuarded(const std::string& path) {
+  // No exception leaves the engine: a scan that throws (out of memory, a
+  // library error) ends like any failed scan, with its END event.
+  try {
+    return DoScan(path);
+  } catch (const std::exception& e) {
+    ZXLOG_ERROR("scan of type %d failed: %s", static_cast<int>(m_eFirstType), e.what());
+  } catch (...) {
+    ZXLOG_ERROR("scan of type %d failed", static_cast<int>(m_eFirstType));
+  }
+  return -1;
 }
 
 void CFileScanner::Stop(bool bRoot) {

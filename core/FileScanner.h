@@ -42,6 +42,9 @@ class CFileScanner : public IFileScanner {
   ENFirstLevelScanType GetScanFirstType() const { return m_eFirstType; }
 
  protected:
+  // DoScan with every exception turned into a failed result (-1).
+  int DoScanGuarded(const std::string& path);
+
   // The pointer itself is atomic too: Stop(false) may read it on another
   // thread while the scan thread registers the flag.
   std::atomic<std::atomic<bool>*> m_pCancle{nullptr};

@@ -101,21 +101,31 @@ bool CClientConnectObj::DoSomeThing(const TAGSTSCANCOMMAND& request) {
 void CClientConnectObj::StartScan(IFileScanner* scanner, const TAGSTSCANCOMMAND& request) {
   // A root peer names the folder to scan; any other peer scans its own home.
   scanner->SetScanUserDir(m_peer.uid == 0 ? StartFolder(request) : m_peer.home);
-  m_scanThread = std::thread([scanner] { scanner->Scan(false, ""); });
+  m_scanThread = std::thread([scanner] {
+    // An exception must not end the root server with this thread.
+    try {
+      scanner->Scan(false, "");
+    } catch (...) {
+      std::fprintf(stderr, "Scanvoy: a scan ended with an exception\n");
+    }
+  });
 }
 
 bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAND& request) {
   ST_ItemInfo item;
   ST_BaseData data;
   CTransformData::DecodeItem(&request, &item, &data);
-  int result;
+  int result = -1;
   const std::string refusal = CheckCleanRequest(item, m_peer);
   if (!refusal.empty()) {
     std::fprintf(stderr, "Scanvoy: clean of %.300s refused: %s\n", data.strPath.c_str(), refusal.c_str());
-    result = -1;
   } else {
     if (m_peer.uid != 0 && !m_peer.home.empty()) scanner->SetScanUserDir(m_peer.home);
-    result = scanner->Clean(&item, false);
+    try {
+      result = scanner->Clean(&item, false);
+    } catch (...) {
+      std::fprintf(stderr, "Scanvoy: clean of %.300s ended with an exception\n", data.strPath.c_str());
+    }
   }
   TAGSTSCANCOMMAND reply;
   std::memcpy(&reply, &request, kScanStopSize);

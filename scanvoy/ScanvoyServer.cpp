@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <thread>
 
 #include <platform/PropertyList.h>
@@ -228,9 +229,12 @@ void CScanvoyServer::AcceptClientConnectRequest() {
     IBrevoxMgr* manager = m_manager;
     try {
       std::thread([this, client, manager, peer] {
-        {
+        try {
           CClientConnectObj connection(client, manager, peer);
           connection.Serve();
+        } catch (const std::exception& e) {
+          // One connection failing must not end the server.
+          std::fprintf(stderr, "Scanvoy: connection ended: %s\n", e.what());
         }
         --m_active;
       }).detach();

@@ -1,6 +1,8 @@
 // The callback contract every scanner follows, and the base scanner's state.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "FileScanner.h"
 #include "RecordingCallback.h"
 #include "TestEnv.h"
@@ -52,6 +54,23 @@ TEST(FileScannerTest, InProcessScanDeliversBeginItemsEnd) {
   EXPECT_EQ(static_cast<long long>(events[4].a), -2);
   EXPECT_EQ(events[4].b, static_cast<unsigned long long>(FIRST_SCAN_LARGE_FILES));
   EXPECT_EQ(scanner.m_scannedPath, "/where");
+}
+
+// A scan that throws still ends with one END, carrying -1.
+class ThrowingScanner : public CFileScanner {
+ public:
+  int DoScan(std::string) override { throw std::runtime_error("broken scan"); }
+};
+
+TEST(FileScannerTest, ExceptionInsideAScanEndsItWithMinusOne) {
+  testenv::FixtureEnv env;
+  RecordingCallback cb;
+  ThrowingScanner scanner;
+  scanner.SetCallback(&cb);
+  scanner.SetScanFirstType(FIRST_SCAN_PLUGINS);
+  scanner.Scan(false, "");
+  EXPECT_EQ(cb.contractViolation(), "");
+  EXPECT_EQ(static_cast<long long>(cb.events().back().a), -1);
 }
 
 TEST(FileScannerTest, NoCallbackIsHarmless) {
