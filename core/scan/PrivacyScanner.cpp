@@ -1,7 +1,163 @@
 #include "scan/PrivacyScanner.h"
 
-#include "scan/PendingScanner.h"
+#include <exception>
+#include <thread>
 
-int CPrivacyScanner::DoScan(std::string /*path*/) { return PendingScan("CPrivacyScanner"); }
+#include "ZxLib.h"
+#include "privacy/FinderHistory.h"
+#include "privacy/GoogleManager.h"
+#include "privacy/ImessageManager.h"
+#include "privacy/SafariManager.h"
+#include "privacy/WifiHistory.h"
+#include "scan/EmailScanner.h"
+#include "scan/PhotosScanner.h"
+#include "util/ClientProcess.h"
 
-int CPrivacyScanner::Clean(void* item, bool bRoot) { return PendingClean("CPrivacyScanner", item, bRoot, true); }
+namespace {
+
+constexpr int kCleanAttempts = 3;
+
+using ScannerPtr = std::unique_ptr<CFileScanner>;
+using MakeScanner = ScannerPtr (*)(const std::string& home);
+
+template <class T>
+ScannerPtr MakeForHome(const std::string& home) {
+  return std::make_unique<T>(home);
+}
+
+// The remembered networks are the system's, not the home folder's.
+ScannerPtr MakeWifi(const std::string& /*home*/) { return std::make_unique<CWifiHistory>(); }
+
+// Chrome's scanner takes no folder when made; it is given the privacy
+// scanner's own, like the others, so a scan of another user's folder reads
+// that user's profile.
+ScannerPtr MakeChrome(const std::string& home) {
+  auto chrome = std::make_unique<CGoogleManager>();
+  chrome->SetScanUserDir(home);
+  return chrome;
+}
+
+// The sub-scanners in the order their items reach the user. The product
+// pauses before Chrome's step; the pause is kept so a scan paces as it
+// always did.
+struct ScanStep {
+  MakeScanner make;
+  const char* name;  // for log lines
+  bool pauseBefore;
+};
+constexpr ScanStep kScanSteps[] = {
+    {MakeWifi, "Wi-Fi", false},
+    {MakeForHome<CPhotosScanner>, "Photos", false},
+    {MakeForHome<CSafariManager>, "Safari", false},
+    {MakeChrome, "Chrome", true},
+    {MakeForHome<CEmailScanner>, "Mail", false},
+    {MakeForHome<ImessageManager>, "Messages", false},
+};
+
+// The scanner that owns an item's kind, or null for a kind no scanner owns
+// (recent items are not a scanner's).
+MakeScanner CleanerOf(const ST_ItemInfo& item) {
+  switch (item.nSecondType) {
+    case SECOND_SCAN_CHAT_DATA:
+      return MakeForHome<ImessageManager>;
+    case SECOND_SCAN_MAIL_ATTACHMENTS:
+      return MakeForHome<CEmailScanner>;
+    case SECOND_SCAN_PHOTO_JUNK:
+      return MakeForHome<CPhotosScanner>;
+    case SECOND_SCAN_ONLINE_TRACES:
+      switch (item.nThirdType) {
+        case THIRD_SCAN_OPEN_NETWORKS:
+        case THIRD_SCAN_SECURE_NETWORKS:
+          return MakeWifi;
+        case THIRD_SCAN_SAFARI:
+          return MakeForHome<CSafariManager>;
+        case THIRD_SCAN_CHROME:
+          return MakeChrome;
+        default:
+          return nullptr;
+      }
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+CPrivacyScanner::CPrivacyScanner() = default;
+
+CPrivacyScanner::~CPrivacyScanner() = default;
+
+int CPrivacyScanner::DoScan(std::string /*path*/) {
+  // Cleared before it is registered: a Stop that came before the scan
+  // raises it again in SetCanclePtr.
+  m_bCancel.store(false);
+  SetCanclePtr(&m_bCancel);
+
+  // The flag is not tested here: each sub-scanner tests it in its own loops,
+  // so a stopped scan still passes through every step (Messages, which has
+  // no loop, still reports its count).
+  const std::string home = GetScanHomeDir();
+  m_pFinderHistory = std::make_unique<CFinderHistory>(home);
+  for (const ST_BaseData& entry : m_pFinderHistory->GetData()) {
+    ST_BaseData copy(entry);
+    ST_ItemInfo item{FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, static_cast<ENThirdLevelScanType>(entry.nFlag),
+                     FOURTH_SCAN_NONE, &copy};
+    SendCallback(CALLBACK_SCAN_ITEM, 0, 0, &item);
+  }
+
+  for (const ScanStep& step : kScanSteps) {
+    if (step.pauseBefore) std::this_thread::sleep_for(m_browserPause);
+    // One step failing (out of memory) must not take the others or the
+    // scan's end event with it.
+    try {
+      ScannerPtr scanner = step.make(home);
+      scanner->SetCanclePtr(&m_bCancel);
+      scanner->SetCallback(GetCallback());
+      scanner->DoScan("");
+    } catch (const std::exception& e) {
+      ZXLOG_ERROR("ERR: privacy scan step %s failed: %s", step.name, e.what());
+    }
+  }
+  return 0;
+}
+
+int CPrivacyScanner::Clean(void* item, bool bRoot) {
+  if (!item) return -1;
+  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(static_cast<ST_ItemInfo*>(item));
+  try {
+    return CleanTryData(item, false);
+  } catch (const std::exception& e) {
+    ZXLOG_ERROR("ERR: privacy clean failed: %s", e.what());
+    return -1;
+  }
+}
+
+int CPrivacyScanner::CleanTryData(void* item, bool bRoot) {
+  int result = CleanData(item, bRoot);
+  for (int attempt = 1; result != 0 && attempt < kCleanAttempts; ++attempt) result = CleanData(item, bRoot);
+  return result;
+}
+
+int CPrivacyScanner::CleanData(void* item, bool bRoot) {
+  ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
+  if (!info) return -1;
+  if (info->nFirstType != FIRST_SCAN_PRIVACY) {
+    ZXLOG_INFO("ERR: CPrivacyScanner clean type = %d", static_cast<int>(info->nFirstType));
+    return -1;
+  }
+  if (info->nSecondType == SECOND_SCAN_USAGE_TRACES) {
+    const ST_BaseData* pFinderInfo = info->pData;
+    // Reported as the product does, then refused: nothing names the entry.
+    DbgAssertExA(pFinderInfo != NULL, "ERR: recent item without data");
+    if (!pFinderInfo) return -1;
+    if (CFinderHistory::DeleteHistory(GetScanHomeDir(), pFinderInfo)) return 0;
+    // The entry's name is the user's private data: information level.
+    ZXLOG_INFO("ERR:DeleteHistory fail! [%s]", pFinderInfo->strPath.c_str());
+    return -2;
+  }
+  const MakeScanner make = CleanerOf(*info);
+  if (!make) return -1;
+  // Clean sends root requests away before they get here, so the owner
+  // cleans in this process (Chrome's always does).
+  return make(GetScanHomeDir())->Clean(info, bRoot);
+}

@@ -110,7 +110,7 @@ TEST(FactoryTest, InitHandsOutOneFactoryAndRefusesNull) {
   EXPECT_NE(log.find("InitFileCleanMgr..."), std::string::npos) << log;
 }
 
-TEST(FactoryTest, PendingScannersNeverReportACleanThatDidNotHappen) {
+TEST(FactoryTest, NoScannerReportsACleanThatDidNotHappen) {
   testenv::FixtureEnv env;
   IBrevoxMgr* mgr = nullptr;
   ASSERT_TRUE(InitFileCleanMgr(&mgr));

@@ -140,4 +140,22 @@ TEST_F(EndToEndTest, RootCleanDeletesExactlyTheSelectedFile) {
   EXPECT_EQ(testenv::ReadFile(sibling), "keep");
 }
 
+TEST_F(EndToEndTest, RootWifiCleanForgetsExactlyThatNetwork) {
+  const std::string prefs =
+      m_env.sysroot() + "/Library/Preferences/SystemConfiguration/com.apple.airport.preferences.plist";
+  testenv::WriteFile(prefs,
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                     "<key>KnownNetworks</key><dict>"
+                     "<key>wifi.ssid.home</key><dict><key>SSIDString</key><string>HomeNet</string>"
+                     "<key>SecurityType</key><string>WPA2 Personal</string></dict>"
+                     "<key>wifi.ssid.cafe</key><dict><key>SSIDString</key><string>Cafe</string>"
+                     "<key>SecurityType</key><string>Open</string></dict>"
+                     "</dict></dict></plist>\n");
+  std::string out = Probe("clean 1 --root", "ITEM\t1\t1011\t2020\t3000\t0\t0\t0\t0\t\tCafe\tCafe\n");
+  EXPECT_EQ(out, "CLEAN\t0\tCafe\n");
+  const std::string after = testenv::ReadFile(prefs);
+  EXPECT_EQ(after.find("<string>Cafe</string>"), std::string::npos) << after;
+  EXPECT_NE(after.find("<string>HomeNet</string>"), std::string::npos) << after;
+}
+
 }  // namespace

@@ -1,0 +1,37 @@
+// The user's recent items: the recent servers, documents and applications
+// the system lists keep (platform::SharedFileList stand-ins under the home
+// folder). The privacy scanner reports them and removes them one at a time.
+//
+// Plain object used on one thread at a time; it keeps only the enumeration
+// it made when constructed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "BrevoxCore/ScanRecords.h"
+
+class CFinderHistory {
+ public:
+  // Enumerates the three lists of the home folder at once.
+  explicit CFinderHistory(std::string home);
+  ~CFinderHistory();
+
+  // Appends every entry: servers, then documents, then applications, each
+  // in its list's order. strName is the display name; strPath is
+  // "/Volumes/<name>" for a server and the name itself otherwise (no target
+  // is looked up); nFlag is the kind (THIRD_SCAN_RECENT_*).
+  void EnumHistory();
+  std::vector<ST_BaseData>& GetData() { return m_vecHistory; }
+
+  // Removes the first entry of the list named by pData->nFlag whose display
+  // name equals pData->strName byte for byte. Works on the list as it is
+  // now, so it needs no enumerated object. True when an entry was removed;
+  // false for another nFlag, a null record, no such entry, or a list that
+  // could not be read or rewritten (left unchanged).
+  static bool DeleteHistory(const std::string& home, const ST_BaseData* pData);
+
+ private:
+  std::string m_strHome;
+  std::vector<ST_BaseData> m_vecHistory;
+};
