@@ -108,6 +108,9 @@ TEST_F(EndToEndTest, RootScanIsRelayedFromTheServer) {
   ASSERT_GE(all.size(), 2u) << out;
   EXPECT_EQ(all.front(), "BEGIN") << out;
   EXPECT_EQ(all.back(), "END\t0\t0") << out;
+  // The cache folder came back through the server as a system-cache item.
+  EXPECT_NE(out.find("ITEM\t0\t1001\t2006\t3000\t"), std::string::npos) << out;
+  EXPECT_NE(out.find(m_env.home() + "/Library/Caches/com.example.app\n"), std::string::npos) << out;
   for (size_t i = 1; i + 1 < all.size(); ++i) {
     EXPECT_EQ(all[i].rfind("ITEM\t0\t", 0), 0u) << all[i];
     EXPECT_NE(all[i].find("\t" + m_env.home() + "/"), std::string::npos) << "only the fixture home: " << all[i];
