@@ -47,7 +47,7 @@ build() {
     options+=("$1"); shift
   done
   log "building in ${dir#$ROOT/} ${options[*]} ${targets[*]}"
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVOX_BUILD_UI=ON "${options[@]}" >/dev/null
   if ((${#targets[@]})); then
     cmake --build "$dir" -j "$JOBS" --target "${targets[@]}"
   else
