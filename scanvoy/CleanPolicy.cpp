@@ -126,11 +126,51 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
   return {};
 }
 
-std::string CheckCleanRequest(const ST_ItemInfo& item, const PeerInfo& peer) {
-  if (!IsAllowedCleanKind(item)) return "item kind is not cleaned as root";
-  if (!item.pData) return "item carries no data";
+namespace {
+
+// System folders whose content the root-cleaning features report: caches and
+// logs, crash reports, applications and extensions, stored document versions.
+bool InReportedSystemFolder(const std::string& path) {
+  for (const char* folder : {"/Library", "/Applications", "/private/var/log", "/private/var/folders",
+                             "/private/var/db/diagnostics", "/.DocumentRevisions-V100",
+                             "/System/Volumes/Data/.DocumentRevisions-V100"})
+    if (IsUnder(path, platform::SysPath(folder))) return true;
+  return false;
+}
+
+}  // namespace
+
+CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer) {
+  CleanPlan plan;
+  if (!IsAllowedCleanKind(item)) {
+    plan.refusal = "item kind is not cleaned as root";
+    return plan;
+  }
+  if (!item.pData) {
+    plan.refusal = "item carries no data";
+    return plan;
+  }
   // A Wi-Fi item names a network, not a file: the scanner rewrites the
   // system's preferences and touches no path of the request.
-  if (item.nFirstType == FIRST_SCAN_PRIVACY) return {};
-  return CheckCleanPath(item.pData->strPath, peer);
+  if (item.nFirstType == FIRST_SCAN_PRIVACY) return plan;
+  const bool peerIsRoot = peer.uid == 0;
+  // A damaged login item is named by its display name; the scanner rewrites
+  // the list in the peer's own home.
+  if (item.nFirstType == FIRST_SCAN_JUNK && item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) {
+    plan.asPeer = !peerIsRoot;
+    return plan;
+  }
+  const std::string& path = item.pData->strPath;
+  plan.refusal = CheckCleanPath(path, peer);
+  if (!plan.refusal.empty() || peerIsRoot) return plan;
+  if (peer.home.size() > 1 && IsUnder(path, peer.home)) {
+    // Stored document versions live in the system's store, which only root
+    // may change; the scanner touches nothing but that store's generations.
+    plan.asPeer = !(item.nFirstType == FIRST_SCAN_JUNK && item.nThirdType == THIRD_SCAN_DOCUMENTS);
+    return plan;
+  }
+  if (!InReportedSystemFolder(path)) plan.refusal = "outside the peer's home and the cleaned system folders";
+  return plan;
 }
+
+std::string CheckCleanRequest(const ST_ItemInfo& item, const PeerInfo& peer) { return PlanClean(item, peer).refusal; }

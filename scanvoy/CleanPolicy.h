@@ -27,6 +27,21 @@ bool LookUpUser(const std::string& name, uid_t* uid);
 // Only root and the desktop user are served.
 bool IsPeerAllowed(const PeerInfo& peer, bool haveDesktopUser, uid_t desktopUid);
 
+// How a clean request may run.
+struct CleanPlan {
+  std::string refusal;  // empty when the clean may run
+  // Run with the peer's file-system identity (its own files in its home):
+  // whatever the path turns out to reach, the deletion can do no more than
+  // the peer could do itself.
+  bool asPeer = false;
+};
+
+// Root peers are refused only system folders and unsafe paths. Any other
+// peer may have deleted: files in its own home (as itself), files in the
+// system folders the cleaning features report (as root), remembered Wi-Fi
+// networks (as root).
+CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer);
+
 // Empty when the clean may run; otherwise the reason it is refused.
 std::string CheckCleanRequest(const ST_ItemInfo& item, const PeerInfo& peer);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "ScopedFileSystemIds.h"
 #include "util/TransformData.h"
 #include "util/WireIO.h"
 
@@ -116,13 +117,14 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
   ST_BaseData data;
   CTransformData::DecodeItem(&request, &item, &data);
   int result = -1;
-  const std::string refusal = CheckCleanRequest(item, m_peer);
-  if (!refusal.empty()) {
-    std::fprintf(stderr, "Scanvoy: clean of %.300s refused: %s\n", data.strPath.c_str(), refusal.c_str());
+  const CleanPlan plan = PlanClean(item, m_peer);
+  if (!plan.refusal.empty()) {
+    std::fprintf(stderr, "Scanvoy: clean of %.300s refused: %s\n", data.strPath.c_str(), plan.refusal.c_str());
   } else {
     if (m_peer.uid != 0 && !m_peer.home.empty()) scanner->SetScanUserDir(m_peer.home);
     try {
-      result = scanner->Clean(&item, false);
+      ScopedFileSystemIds identity(plan.asPeer, m_peer.uid, m_peer.gid);
+      result = identity.Active() ? scanner->Clean(&item, false) : -1;
     } catch (...) {
       std::fprintf(stderr, "Scanvoy: clean of %.300s ended with an exception\n", data.strPath.c_str());
     }

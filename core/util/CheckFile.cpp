@@ -232,7 +232,9 @@ int CCheckFile::DeleteSpecailFile(std::string path) {
 }
 
 int CCheckFile::DeleteSpecailDir(std::string path) {
-  ZxLib::PathRemoveSlashA(path);
+  // Trailing slashes only: a backslash is an ordinary character of a Linux
+  // name, and "a\\..\\victim" must stay one (missing) name, not become a/../victim.
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
   if (path.empty()) return ENOENT;
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;

@@ -223,15 +223,25 @@ int SharedFileList::Add(const SharedFileListItem& item) {
 int SharedFileList::WriteAtomically(const std::string& text) const {
   const std::string dir = ParentOf(m_path);
   if (int err = EnsureDir(dir)) return err;
+  // The new file keeps the old one's permission bits and owner. Set-id and
+  // sticky bits are never carried over: a rewrite by root must not turn a
+  // user's file into a root-owned set-uid one.
   mode_t mode = 0644;
+  bool keepOwner = false;
   struct stat st;
-  if (::stat(m_path.c_str(), &st) == 0) mode = st.st_mode & 07777;
+  if (::lstat(m_path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    mode = st.st_mode & 0777;
+    keepOwner = true;
+  }
 
   std::string tmp = m_path + ".XXXXXX";
   UniqueFd fd(::mkostemp(tmp.data(), O_CLOEXEC));
   if (!fd.valid()) return errno;
   int err = 0;
-  if (::fchmod(fd.get(), mode) != 0) err = errno;
+  if (keepOwner && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+      ::fchown(fd.get(), st.st_uid, st.st_gid) != 0)
+    err = errno;
+  if (!err && ::fchmod(fd.get(), mode) != 0) err = errno;
   if (!err) err = WriteAll(fd.get(), text);
   if (!err && ::fsync(fd.get()) != 0) err = errno;
   if (!err && !fd.Close()) err = errno ? errno : EIO;

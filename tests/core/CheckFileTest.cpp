@@ -175,6 +175,21 @@ TEST(CheckFileTest, DeleteResults) {
   EXPECT_EQ(testenv::ReadFile(d + "/a/b"), "another file");
 }
 
+TEST(CheckFileTest, BackslashesInFolderNamesAreOrdinaryCharacters) {
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  testenv::WriteFile(d + "/Reports\\2019/a.txt", "unzipped");
+  testenv::WriteFile(d + "/Reports/2019/keep.txt", "keep");
+  testenv::WriteFile(d + "/victim/keep.txt", "keep");
+  testenv::MakeDirs(d + "/home/a");
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/Reports\\2019", true), 0);
+  EXPECT_FALSE(testenv::Exists(d + "/Reports\\2019"));
+  EXPECT_EQ(testenv::ReadFile(d + "/Reports/2019/keep.txt"), "keep");
+  // Names a missing folder "a\\..\\..\\victim" inside home/: nothing else goes.
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/home/a\\..\\..\\victim", true), 0);
+  EXPECT_EQ(testenv::ReadFile(d + "/victim/keep.txt"), "keep");
+}
+
 TEST(CheckFileTest, TreeDeletionNeverFollowsLinks) {
   testenv::TempDir dir;
   const std::string d = dir.path();

@@ -143,6 +143,27 @@ TEST(SharedFileListTest, RemoveRewritesOnlyTheMatchingLines) {
   }
 }
 
+// Rewritten by root (the task server), a user's list stays the user's and
+// never gains a set-id bit.
+TEST(SharedFileListTest, RewriteKeepsTheOwnerAndDropsSetIdBits) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to own a file as another user";
+  testenv::TempDir dir;
+  const std::string path = dir.path() + "/user.list";
+  testenv::WriteFile(path, "A\t/missing\nB\t/b\n");
+  ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(path.c_str(), 06755), 0);
+  SharedFileList list(path);
+  size_t removed = 0;
+  EXPECT_EQ(list.Remove([](const SharedFileListItem& i) { return i.displayName == "A"; }, true, &removed), 0);
+  EXPECT_EQ(removed, 1u);
+  struct stat st;
+  ASSERT_EQ(lstat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
+  EXPECT_EQ(testenv::ReadFile(path), "B\t/b\n");
+}
+
 TEST(SharedFileListTest, UnreadableOrUnwritableListsReportErrorsAndStayUnchanged) {
   testenv::TempDir dir;
   const std::string folderList = dir.path() + "/folder.list";

@@ -1,5 +1,7 @@
 #include "FakeEngine.h"
 
+#include <sys/fsuid.h>
+
 FakeScanner::FakeScanner(ENFirstLevelScanType type, CCallBack* callback, const FakeScript& script, FakeLog* log)
     : m_type(type), m_callback(callback), m_script(script), m_log(log) {}
 
@@ -47,6 +49,7 @@ int FakeScanner::Clean(void* item, bool) {
   auto* info = static_cast<ST_ItemInfo*>(item);
   std::lock_guard<std::mutex> guard(m_log->lock);
   m_log->cleaned.push_back(info && info->pData ? info->pData->strPath : "");
+  m_log->cleanFsUids.push_back(static_cast<unsigned>(setfsuid(static_cast<uid_t>(-1))));
   return m_script.cleanResult;
 }
 

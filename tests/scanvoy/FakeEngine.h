@@ -19,7 +19,7 @@ struct FakeScript {
   int cleanResult = 0;
 };
 
-class FakeScanner : public IFileScanner {
+class FakeScanner final : public IFileScanner {
  public:
   FakeScanner(ENFirstLevelScanType type, CCallBack* callback, const FakeScript& script, struct FakeLog* log);
   void Scan(bool bRoot, std::string path) override;
@@ -44,6 +44,7 @@ struct FakeLog {
   std::mutex lock;
   std::vector<std::string> cleaned;  // paths handed to Clean
   std::vector<std::string> folders;  // scan folders set
+  std::vector<unsigned> cleanFsUids;  // the file-system identity each clean ran with
   // Counters are read by tests while server threads run.
   std::atomic<int> created{0};
   std::atomic<int> destroyed{0};

@@ -69,6 +69,53 @@ TEST(PolicyTest, NonRootPeersStayOutOfOtherHomes) {
   EXPECT_TRUE(CheckCleanPath(rootHome + "/Library/Caches/x", Peer(0, rootHome)).empty());
 }
 
+TEST(PolicyTest, OtherPeersCleanTheirHomeAsThemselvesAndOnlyReportedSystemFolders) {
+  testenv::FixtureEnv env;  // the system root is the fixture's
+  testenv::WriteFile(env.sysroot() + "/Library/Caches/com.example/c.db", "c");
+  testenv::WriteFile(env.home() + "/Library/Caches/x.cache", "x");
+  const PeerInfo desk = Peer(4242, env.home());
+  struct Case {
+    std::string path;
+    int third;
+    bool allowed;
+    bool asPeer;
+  } cases[] = {
+      {env.home() + "/Library/Caches/x.cache", 2006, true, true},
+      {env.home() + "/Documents/report.pages", 2007, true, false},  // versions live in the system's store
+      {env.sysroot() + "/Library/Caches/com.example/c.db", 2006, true, false},
+      {env.sysroot() + "/Applications/Foo.app", 2000, true, false},
+      {env.sysroot() + "/var/spool/cron/crontabs/root", 2001, false, false},
+      {env.sysroot() + "/opt/google", 2000, false, false},
+      {"/tmp/.X11-unix/X0", 2000, false, false},
+      {"/var/log/auth.log", 2001, false, false},
+  };
+  for (const Case& c : cases) {
+    ST_BaseData data;
+    data.strPath = c.path;
+    ST_ItemInfo item;
+    item.nFirstType = FIRST_SCAN_JUNK;
+    item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
+    item.nThirdType = static_cast<ENThirdLevelScanType>(c.third);
+    item.pData = &data;
+    const CleanPlan plan = PlanClean(item, desk);
+    EXPECT_EQ(plan.refusal.empty(), c.allowed) << c.path << ": " << plan.refusal;
+    if (c.allowed) {
+      EXPECT_EQ(plan.asPeer, c.asPeer) << c.path;
+    }
+    EXPECT_FALSE(PlanClean(item, Peer(0, "/root")).asPeer) << "root peers act as root";
+  }
+  // A damaged login item names no path: it is rewritten in the peer's list, as the peer.
+  ST_BaseData login;
+  login.strPath = "Old Helper";
+  ST_ItemInfo item;
+  item.nFirstType = FIRST_SCAN_JUNK;
+  item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
+  item.nThirdType = THIRD_SCAN_DAMAGED_LOGIN_ITEMS;
+  item.pData = &login;
+  EXPECT_TRUE(PlanClean(item, desk).refusal.empty());
+  EXPECT_TRUE(PlanClean(item, desk).asPeer);
+}
+
 TEST(PolicyTest, CleanKinds) {
   const PeerInfo root = Peer(0, "/root");
   ST_BaseData data;

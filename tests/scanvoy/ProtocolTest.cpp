@@ -332,6 +332,27 @@ TEST(ProtocolTest, RefusedCleansTouchNothing) {
   EXPECT_EQ(testenv::ReadFile(dir.path() + "/Precious/keep.txt"), "keep");
 }
 
+// A file in the peer's own home is deleted with the peer's identity.
+TEST(ProtocolTest, CleansInThePeersHomeRunAsThePeer) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+  testenv::TempDir dir;
+  PeerInfo peer;
+  peer.uid = 65534;
+  peer.gid = 65534;
+  peer.home = dir.path() + "/home/desk";
+  const std::string target = peer.home + "/Library/Caches/a.cache";
+  testenv::WriteFile(target, "a");
+  Harness h({}, peer);
+  h.Clean(target);
+  char reply[64];
+  ASSERT_TRUE(wire::ReadExact(h.client, reply, sizeof reply));
+  h.Hangup();
+  h.server.join();
+  h.server = std::thread([] {});
+  ASSERT_EQ(h.manager.log.cleanFsUids.size(), 1u);
+  EXPECT_EQ(h.manager.log.cleanFsUids[0], 65534u);
+}
+
 TEST(ProtocolTest, NonRootPeerScansItsOwnHome) {
   PeerInfo peer;
   peer.uid = 4242;
