@@ -70,7 +70,10 @@ bool CClientConnectObj::DoSomeThing(const TAGSTSCANCOMMAND& request) {
   IFileScanner* scanner = GetScanner(command, request.nFirstType, m_manager);
   if (!scanner) {
     if (command == SCAN_CMD_START) {
-      // Nothing to run: the client still gets its end record.
+      // Nothing to run: the client still gets its end record, in a fresh
+      // queue (no scan runs now), so repeated starts cannot fill it up and
+      // leave this thread waiting for room only it could make.
+      m_queue = std::make_unique<CMyTaskCallBack>();
       m_queue->QueueEnd(-1, request.nFirstType);
       return wire::SendStartScan(m_socket);
     }

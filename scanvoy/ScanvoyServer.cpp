@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -28,6 +29,15 @@ std::string EnvOr(const char* name, const std::string& fallback) {
 }
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+constexpr int kMaxConnections = 128;
+constexpr int kSendTimeoutSeconds = 30;
+constexpr int kIdleTimeoutSeconds = 600;  // clients poll every few seconds
+
+void SetSocketTimeout(int fd, int option, int seconds) {
+  struct timeval tv{seconds, 0};
+  setsockopt(fd, SOL_SOCKET, option, &tv, sizeof tv);
+}
 
 }  // namespace
 
@@ -225,6 +235,21 @@ void CScanvoyServer::AcceptClientConnectRequest() {
       close(client);
       continue;
     }
+    if (peer.uid != 0 && peer.home.size() < 2) {
+      std::fprintf(stderr, "Scanvoy: uid %u has no home folder: refused\n", static_cast<unsigned>(peer.uid));
+      close(client);
+      continue;
+    }
+    if (m_active.load() >= kMaxConnections) {
+      // Idle connections must not use up the server's threads and descriptors.
+      std::fprintf(stderr, "Scanvoy: too many connections: refused\n");
+      close(client);
+      continue;
+    }
+    // A client that stops reading, or goes quiet for long, loses its
+    // connection instead of holding a thread for ever (its scan is stopped).
+    SetSocketTimeout(client, SO_SNDTIMEO, kSendTimeoutSeconds);
+    SetSocketTimeout(client, SO_RCVTIMEO, kIdleTimeoutSeconds);
     ++m_active;
     IBrevoxMgr* manager = m_manager;
     try {

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <vector>
+
 class ScopedFileSystemIds {
  public:
   // With use false nothing changes and Active() is true. As a process that
@@ -22,4 +24,5 @@ class ScopedFileSystemIds {
   bool m_active = true;
   uid_t m_oldUid = 0;
   gid_t m_oldGid = 0;
+  std::vector<gid_t> m_oldGroups;
 };

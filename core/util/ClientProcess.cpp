@@ -50,6 +50,7 @@ ClientSettings FromEnvironment() {
   EnvInt("BREVOX_CLIENT_EMPTY_READS", &s.emptyReadLimit);
   EnvInt("BREVOX_CLIENT_TEXT_PAUSE_MS", &s.textReplyPauseMs);
   EnvInt("BREVOX_CLIENT_RECEIVE_TIMEOUT_MS", &s.receiveTimeoutMs);
+  EnvInt("BREVOX_CLIENT_CLEAN_TIMEOUT_MS", &s.cleanReplyTimeoutMs);
   int require = s.requireServerProcess ? 1 : 0;
   EnvInt("BREVOX_CLIENT_REQUIRE_PROCESS", &require);
   s.requireServerProcess = require != 0;
@@ -60,6 +61,13 @@ ClientSettings FromEnvironment() {
   }
   if (s.connectTries < 1) s.connectTries = 1;
   return s;
+}
+
+// A socket time-out in milliseconds; 0 leaves the call unbounded.
+void SetTimeout(int fd, int option, int ms) {
+  if (ms <= 0) return;
+  struct timeval tv{ms / 1000, (ms % 1000) * 1000};
+  ::setsockopt(fd, SOL_SOCKET, option, &tv, sizeof tv);
 }
 
 void PauseMs(int ms) {
@@ -125,6 +133,10 @@ bool CClientProcess::Connection::ConnectServer(const ClientSettings& settings) {
     return false;
   }
   std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  // Set before connecting: a server whose backlog is full would otherwise
+  // keep connect (and any write) waiting for ever.
+  SetTimeout(fd, SO_SNDTIMEO, settings.receiveTimeoutMs);
+  SetTimeout(fd, SO_RCVTIMEO, settings.receiveTimeoutMs);
   if (::connect(fd, reinterpret_cast<struct sockaddr*>(&addr), sizeof addr) != 0) {
     perror("cannot connect to the server");
     ::close(fd);
@@ -134,10 +146,6 @@ bool CClientProcess::Connection::ConnectServer(const ClientSettings& settings) {
     ZXLOG_ERROR("task socket %s is not served by the expected user: ignored", path.c_str());
     ::close(fd);
     return false;
-  }
-  if (settings.receiveTimeoutMs > 0) {
-    struct timeval tv{settings.receiveTimeoutMs / 1000, (settings.receiveTimeoutMs % 1000) * 1000};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
   }
   m_nSocket = fd;
   return true;
@@ -161,8 +169,10 @@ bool CClientProcess::ConfirmProcessIsOK(Connection& conn, const ClientSettings& 
   return false;
 }
 
-int CClientProcess::SendDataToServer(Connection& conn, const ClientSettings& s, const void* buffer, int length) {
+int CClientProcess::SendDataToServer(Connection& conn, const ClientSettings& s, const void* buffer, int length,
+                                     bool mayReconnect) {
   if (conn.Socket() >= 0 && wire::WriteAll(conn.Socket(), buffer, static_cast<size_t>(length))) return length;
+  if (!mayReconnect) return CLIENT_ERR_SEND_FAILED;
   // One reconnect: the request then goes to a fresh connection.
   if (!conn.ReconnectAgent(s)) return CLIENT_ERR_NO_SERVER;
   if (wire::WriteAll(conn.Socket(), buffer, static_cast<size_t>(length))) return length;
@@ -178,7 +188,8 @@ int CClientProcess::SendShortRequest(Connection& conn, const ClientSettings& s, 
   request.nSeq = *lastSeq;
   request.nCommand = command;
   request.nFirstType = firstType;
-  return SendDataToServer(conn, s, &request, size);
+  // Short requests only travel inside a running scan task.
+  return SendDataToServer(conn, s, &request, size, false);
 }
 
 int CClientProcess::SendGetScanDataRequest(Connection& conn, const ClientSettings& s, int* lastSeq,
@@ -191,17 +202,18 @@ int CClientProcess::SendStopScan(Connection& conn, const ClientSettings& s, int*
   return SendShortRequest(conn, s, kScanStopSize, SCAN_CMD_STOP, stopType, lastSeq, ackSeq);
 }
 
-int CClientProcess::SendNext(Connection& conn, const ClientSettings& s, int* lastSeq, const int* ackSeq) {
-  const int stopType = m_nStopType.exchange(-1);
-  if (stopType < 0) return SendGetScanDataRequest(conn, s, lastSeq, ackSeq);
-  int sent = SendStopScan(conn, s, lastSeq, ackSeq, stopType);
-  if (sent < 0) m_nStopType.store(stopType);  // not delivered: still pending
+int CClientProcess::SendNext(Connection& conn, const ClientSettings& s, int type, int* lastSeq, const int* ackSeq) {
+  std::atomic<bool>& pending = m_bStopPending[StopSlot(type)];
+  if (!pending.exchange(false)) return SendGetScanDataRequest(conn, s, lastSeq, ackSeq);
+  int sent = SendStopScan(conn, s, lastSeq, ackSeq, type);
+  if (sent < 0) pending.store(true);  // not delivered: still pending
   return sent;
 }
 
 int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner* scanner) {
   const ClientSettings s = GetSettings();
-  m_nStopType = -1;  // a stop requested before this task belongs to no running scan
+  const int type = startRequest->nFirstType;
+  m_bStopPending[StopSlot(type)] = false;  // a stop requested before this task belongs to no running scan
   Connection conn;
   if (!ConfirmProcessIsOK(conn, s)) return CLIENT_ERR_NO_SERVER;
   startRequest->nSize = kScanStartSize;
@@ -213,8 +225,11 @@ int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner*
   int emptyReads = 0;
   for (;;) {
     switch (wire::ReadReply(conn.Socket(), record.get())) {
-      case wire::Message::Closed:
       case wire::Message::Invalid:
+        // A length or text the protocol does not use: the stream is out of
+        // step and nothing more on it can be trusted.
+        return CLIENT_ERR_NO_REPLY;
+      case wire::Message::Closed:
         // Nothing usable came: count it (the count is never reset in a task).
         if (++emptyReads >= s.emptyReadLimit) return CLIENT_ERR_NO_REPLY;
         PauseMs(s.emptyReadPauseMs);
@@ -222,7 +237,7 @@ int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner*
       case wire::Message::NoData:
       case wire::Message::StartScan:
         PauseMs(s.textReplyPauseMs);
-        sent = SendNext(conn, s, &lastSeq, nullptr);
+        sent = SendNext(conn, s, type, &lastSeq, nullptr);
         if (sent < 0) return sent;
         continue;
       case wire::Message::Record:
@@ -242,7 +257,7 @@ int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner*
     }
     if (record->nSeq == lastSeq) DbgPrintA("********************************************************\n");
     const int ack = record->nSeq;
-    sent = SendNext(conn, s, &lastSeq, &ack);
+    sent = SendNext(conn, s, type, &lastSeq, &ack);
     if (sent < 0) return sent;
   }
 }
@@ -260,11 +275,12 @@ int CClientProcess::ExcuteCleanTask(ST_ItemInfo* item) {
   int sent = SendDataToServer(conn, s, request.get(), kScanCommandSize);
   if (sent < 0) return sent;
   auto reply = std::make_unique<TAGSTSCANCOMMAND>();
+  SetTimeout(conn.Socket(), SO_RCVTIMEO, s.cleanReplyTimeoutMs);  // the deletion runs while we wait
   if (wire::ReadReply(conn.Socket(), reply.get()) != wire::Message::Record) return CLIENT_ERR_NO_REPLY;
   return reply->nSeq;
 }
 
 int CClientProcess::ExcuteStopTask(int type) {
-  m_nStopType = type;
+  m_bStopPending[StopSlot(type)] = true;
   return 0;
 }

@@ -29,7 +29,9 @@ struct ClientSettings {
   int emptyReadPauseMs = 1000;      // BREVOX_CLIENT_READ_PAUSE_MS, after a read that got nothing
   int emptyReadLimit = 100;         // BREVOX_CLIENT_EMPTY_READS, per scan task
   int textReplyPauseMs = 3000;      // BREVOX_CLIENT_TEXT_PAUSE_MS, after "start scan" / "have no data!"
-  int receiveTimeoutMs = 60000;     // BREVOX_CLIENT_RECEIVE_TIMEOUT_MS, a hung server reads as nothing
+  int receiveTimeoutMs = 60000;     // BREVOX_CLIENT_RECEIVE_TIMEOUT_MS, a hung server reads as nothing;
+                                    // also bounds connecting and every write
+  int cleanReplyTimeoutMs = 3600000; // BREVOX_CLIENT_CLEAN_TIMEOUT_MS, a large deletion may take long
   bool requireServerProcess = true; // BREVOX_CLIENT_REQUIRE_PROCESS (0/1): a "Scanvoy" process must run
   long serverUid = 0;               // BREVOX_TASK_SERVER_UID: the user the server must run as; -1 any
 };
@@ -77,7 +79,10 @@ class CClientProcess {
   // Waits for the server (up to connectTries tries) and connects.
   bool ConfirmProcessIsOK(Connection& conn, const ClientSettings& s);
   // Sends a whole message: its length, or -10000 (reconnect failed) or -10001.
-  int SendDataToServer(Connection& conn, const ClientSettings& s, const void* buffer, int length);
+  // Once a scan has started on a connection, a new connection would know
+  // nothing of it: then a failed write is final (-10001), never retried.
+  int SendDataToServer(Connection& conn, const ClientSettings& s, const void* buffer, int length,
+                       bool mayReconnect = true);
   // A 16- or 64-byte request carrying lastSeq, or acknowledging *ackSeq
   // (which becomes lastSeq).
   int SendShortRequest(Connection& conn, const ClientSettings& s, int size, int command, int firstType, int* lastSeq,
@@ -87,7 +92,11 @@ class CClientProcess {
   // A stop request for the pending type, sequenced like a poll.
   int SendStopScan(Connection& conn, const ClientSettings& s, int* lastSeq, const int* ackSeq, int stopType);
   // The next request of a scan task: the pending stop if any, else a poll.
-  int SendNext(Connection& conn, const ClientSettings& s, int* lastSeq, const int* ackSeq);
+  int SendNext(Connection& conn, const ClientSettings& s, int type, int* lastSeq, const int* ackSeq);
 
-  std::atomic<int> m_nStopType{-1};
+  // One pending stop per feature: two root scans of different features may
+  // run at once (each on its own connection), and a stop belongs to one.
+  static constexpr int kStopSlots = 8;
+  std::atomic<bool> m_bStopPending[kStopSlots] = {};
+  static int StopSlot(int type) { return type >= 0 && type < kStopSlots - 1 ? type : kStopSlots - 1; }
 };

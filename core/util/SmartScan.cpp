@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <platform/FileInfo.h>
 
@@ -29,6 +30,8 @@ bool EndsWithNoCase(const std::string& text, const char* tail) {
   if (text.size() < n) return false;
   return ZxLib::StrCompareNoCaseA(text.substr(text.size() - n), tail) == 0;
 }
+
+constexpr int kMaxDepth = 256;
 
 std::string Normalise(std::string path) {
   ZxLib::PathFormatA(path);
@@ -136,7 +139,10 @@ bool CSmartScan::Scan() {
 }
 
 void CSmartScan::ScanDir(const ST_ScanRangeItem& range, int depth) {
-  UniqueFd fd(::open(range.strPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // As root (the task server) a root that is a symbolic link is not
+  // followed: a user could point a folder of their home at a private one.
+  const int noFollow = ::geteuid() == 0 ? O_NOFOLLOW : 0;
+  UniqueFd fd(::open(range.strPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | noFollow));
   if (!fd.valid()) return;
   ScanDirAt(fd.release(), range.strPath, range.nLevel, depth);
 }
@@ -222,6 +228,12 @@ void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, i
     CheckScanFile(&data, &subType);
     if (subType == 2026 && platform::IsHiddenName(name)) continue;  // THIRD_SCAN_DOWNLOADS hides hidden files
     const bool descend = m_fn->OnSmartScanCallback(subType, &data);
+    if (descend && isDir && depth + 1 > kMaxDepth) {
+      // Every level holds one open folder: a chain deeper than this would run
+      // the process out of descriptors.
+      ZXLOG_WARN("folder too deep, not entered: %s", fullPath.c_str());
+      continue;
+    }
     if (descend && isDir) {
       int child = ::openat(here, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (child >= 0) ScanDirAt(child, fullPath, level, depth + 1);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <dirent.h>
+#include <unistd.h>
 #include <functional>
 #include <map>
 #include <thread>
@@ -157,6 +158,31 @@ TEST_F(SmartScanTest, SkippedFoldersAndLinks) {
   EXPECT_EQ(rec.seen.count(P("R/keep/d")), 1u);
   EXPECT_EQ(rec.seen.count(P("R/keep/link")), 0u) << "links are neither reported nor followed";
   for (const auto& e : rec.seen) EXPECT_EQ(e.first.find("secret"), std::string::npos);
+}
+
+TEST_F(SmartScanTest, VeryDeepChainsAreCutWithoutRunningOutOfDescriptors) {
+  std::string path = P("Deep");
+  for (int i = 0; i < 300; ++i) path += "/d";
+  testenv::MakeDirs(path);
+  CSmartScan walker;
+  Recorder rec;
+  walker.SetCallback(&rec);
+  walker.OnlyAddScanDir(P("Deep"), -1);
+  EXPECT_TRUE(walker.Scan());
+  EXPECT_EQ(rec.calls, 257) << "folders down to the depth limit are reported";
+}
+
+TEST_F(SmartScanTest, AsRootALinkedRootIsNotFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "the rule is for the root server";
+  testenv::WriteFile(P("Private/secret.txt"), "s");
+  testenv::MakeDirs(P("Home/Library"));
+  ASSERT_EQ(symlink(P("Private").c_str(), P("Home/Library/Caches").c_str()), 0);
+  CSmartScan walker;
+  Recorder rec;
+  walker.SetCallback(&rec);
+  walker.AddScanDir(P("Home/Library/Caches"), 2006, -1);
+  walker.Scan();
+  EXPECT_EQ(rec.calls, 0);
 }
 
 TEST_F(SmartScanTest, NothingToWalk) {

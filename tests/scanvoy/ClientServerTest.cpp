@@ -186,6 +186,73 @@ TEST_F(ClientServerTest, StopRequestedDuringTheTaskReachesTheServer) {
   EXPECT_EQ(rec.endResult, 9);
 }
 
+TEST_F(ClientServerTest, AStopReachesOnlyTheScanOfItsFeature) {
+  FakeScript script;
+  script.blockUntilStopped = true;
+  script.items = 0;
+  StartServer(script);
+  Recorder junkRec, largeRec;
+  RootOnlyScanner junk, large;
+  junk.SetCallback(&junkRec);
+  junk.SetScanFirstType(FIRST_SCAN_JUNK);
+  large.SetCallback(&largeRec);
+  large.SetScanFirstType(FIRST_SCAN_LARGE_FILES);
+  std::atomic<bool> junkDone{false}, largeDone{false};
+  std::thread t1([&] {
+    junk.Scan(true, "");
+    junkDone = true;
+  });
+  std::thread t2([&] {
+    large.Scan(true, "");
+    largeDone = true;
+  });
+  while (m_manager->log.created < 2) std::this_thread::yield();
+  while (!largeDone.load()) {
+    large.Stop(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  t2.join();
+  EXPECT_FALSE(junkDone.load()) << "the junk scan was not asked to stop";
+  while (!junkDone.load()) {
+    junk.Stop(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  t1.join();
+  EXPECT_EQ(largeRec.endResult, 0);
+  EXPECT_EQ(junkRec.endResult, 0);
+}
+
+TEST_F(ClientServerTest, AReplyOutOfStepEndsTheTask) {
+  StartServer({});
+  StopServer();
+  // A "server" that answers the start with bytes the protocol never uses.
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  struct sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strcpy(addr.sun_path, m_socket.c_str());
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(fd, 4), 0);
+  std::thread liar([fd] {
+    int c = accept(fd, nullptr, nullptr);
+    if (c < 0) return;
+    char request[512];
+    (void)!read(c, request, sizeof request);
+    const char garbage[] = "garbage that is no record";
+    (void)!write(c, garbage, sizeof garbage);
+    char more[64];
+    while (read(c, more, sizeof more) > 0) {
+    }
+    close(c);
+  });
+  Recorder rec;
+  RootOnlyScanner scanner;
+  scanner.SetCallback(&rec);
+  scanner.Scan(true, "");
+  liar.join();
+  close(fd);
+  EXPECT_EQ(rec.endResult, CLIENT_ERR_NO_REPLY);
+}
+
 TEST_F(ClientServerTest, NoServerMeansMinusTenThousand) {
   Recorder rec;
   RootOnlyScanner scanner;

@@ -182,6 +182,17 @@ TEST(ProtocolTest, ScanWithoutScannerEndsWithMinusOne) {
   EXPECT_EQ(r.nFirstType, FIRST_SCAN_SPEEDUP);
 }
 
+TEST(ProtocolTest, ManyStartsWithoutScannerNeverFillTheQueue) {
+  Harness h;
+  TAGSTSCANCOMMAND r;
+  for (int i = 0; i < 2100; ++i) {  // more than the queue holds
+    h.Start(FIRST_SCAN_SPEEDUP, "/Users/x");
+    ASSERT_EQ(h.Read(&r), wire::Message::StartScan) << i;
+  }
+  h.Poll(-1);
+  r = h.ExpectRecord(SCAN_STATUS_END, -1);
+}
+
 TEST(ProtocolTest, StopEndsABlockedScan) {
   FakeScript script;
   script.blockUntilStopped = true;
