@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include <platform/PosixHandles.h>
 
@@ -19,6 +20,27 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// Words that name no application: the first steps of reverse-domain
+// identifiers, the system's vendor, and the words the Library's folders and
+// their entries are named with. A keyword made only of these ("com",
+// "Support", "com.apple", "Apple Support") would match shared data of every
+// application, so it matches nothing. Lower case.
+bool IsGenericWord(const std::string& word) {
+  static const std::unordered_set<std::string> kGeneric = {
+      // reverse-domain prefixes
+      "com", "org", "net", "edu", "gov", "info", "biz",
+      // the system
+      "apple", "mac", "macos", "osx", "system",
+      // folders of the Library and what is kept in them
+      "library", "application", "applications", "app", "apps", "support", "data", "cache", "caches",
+      "preference", "preferences", "settings", "config", "logs", "log", "temp", "tmp", "saved", "state",
+      "containers", "group", "cookies", "frameworks", "developer", "launchagents", "launchdaemons",
+      "diagnosticreports", "crashreporter", "shared", "users", "user", "private", "var", "folders", "files",
+      "helper", "helpers", "agent", "daemon", "service", "services", "update", "updater", "updates",
+      "plugin", "plugins", "extension", "extensions"};
+  return kGeneric.count(word) != 0;
+}
+
 // The keywords of all applications and the identifiers that guard other
 // applications' data, in one matcher.
 class CKeywordOwners {
@@ -27,7 +49,7 @@ class CKeywordOwners {
       : m_appId(apps.size(), CKeywordMatcher::npos) {
     for (size_t app = 0; app < apps.size(); ++app) {
       for (const std::string& keyword : apps[app].keywords) {
-        if (keyword.size() < CAppLeftoverIndex::kMinKeywordLength) continue;
+        if (!CAppLeftoverIndex::IsDistinctiveKeyword(keyword)) continue;
         Slot(m_matcher.Add(keyword)).apps.push_back(app);
       }
       m_appId[app] = AddId(apps[app].id);
@@ -36,13 +58,17 @@ class CKeywordOwners {
     m_matcher.Build();
   }
 
-  // The applications whose leftover the entry name is (ascending, each once).
+  // The applications whose leftover the entry name is (ascending, each
+  // once): those with a keyword standing in it as a whole token, unless it
+  // names another application.
   std::vector<size_t> Owners(const std::string& lowerName) const {
     std::vector<size_t> owners;
-    const std::vector<size_t> found = m_matcher.Find(lowerName);
-    for (size_t keyword : found)
-      for (size_t app : m_slots[keyword].apps)
+    const std::vector<CKeywordMatcher::Match> found = m_matcher.Find(lowerName);
+    for (const CKeywordMatcher::Match& match : found) {
+      if (!match.wholeToken) continue;
+      for (size_t app : m_slots[match.keyword].apps)
         if (!HoldsOtherId(app, found)) owners.push_back(app);
+    }
     std::sort(owners.begin(), owners.end());
     owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
     return owners;
@@ -67,14 +93,16 @@ class CKeywordOwners {
   }
 
   // True when the name (whose keywords are found) holds the identifier of
-  // another application, other than a part of this application's own
-  // identifier that the name also holds.
-  bool HoldsOtherId(size_t app, const std::vector<size_t>& found) const {
+  // another application anywhere, other than a part of this application's
+  // own identifier that stands in the name as a whole token. Found as a
+  // mere substring, another identifier still protects: the safe side.
+  bool HoldsOtherId(size_t app, const std::vector<CKeywordMatcher::Match>& found) const {
     const size_t own = m_appId[app];
-    const bool ownFound = own != CKeywordMatcher::npos && std::binary_search(found.begin(), found.end(), own);
-    for (size_t keyword : found) {
-      if (!m_slots[keyword].isId || keyword == own) continue;
-      if (ownFound && m_matcher.Keyword(own).find(m_matcher.Keyword(keyword)) != std::string::npos) continue;
+    bool ownToken = false;
+    for (const CKeywordMatcher::Match& match : found) ownToken = ownToken || (match.keyword == own && match.wholeToken);
+    for (const CKeywordMatcher::Match& match : found) {
+      if (!m_slots[match.keyword].isId || match.keyword == own) continue;
+      if (ownToken && m_matcher.Keyword(own).find(m_matcher.Keyword(match.keyword)) != std::string::npos) continue;
       return true;
     }
     return false;
@@ -99,6 +127,24 @@ CAppLeftoverIndex::CAppLeftoverIndex(const AppFileConfigMap& table) {
       m_roots.push_back({row.first, begin, static_cast<uint32_t>(m_entries.size())});
     }
   }
+}
+
+bool CAppLeftoverIndex::IsDistinctiveKeyword(const std::string& lowerKeyword) {
+  if (lowerKeyword.size() < kMinKeywordLength) return false;
+  // The runs of word bytes, as the matcher splits tokens.
+  size_t begin = 0;
+  while (begin < lowerKeyword.size()) {
+    if (!CKeywordMatcher::IsWordByte(static_cast<unsigned char>(lowerKeyword[begin]))) {
+      ++begin;
+      continue;
+    }
+    size_t end = begin;
+    while (end < lowerKeyword.size() && CKeywordMatcher::IsWordByte(static_cast<unsigned char>(lowerKeyword[end])))
+      ++end;
+    if (!IsGenericWord(lowerKeyword.substr(begin, end - begin))) return true;
+    begin = end;
+  }
+  return false;
 }
 
 bool CAppLeftoverIndex::IsProtectedPath(const std::string& lowerPath) const {

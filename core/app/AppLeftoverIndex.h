@@ -6,15 +6,30 @@
 // listing order. Each listed entry name is then matched once against the
 // keywords of all applications together. The result per application is what
 // searching every folder anew for that application alone would find: an
-// entry whose name contains one of its keywords is a leftover and is not
-// entered; a folder that does not match is entered while its depth limit
-// allows. Guards keep shared data out of an uninstall:
+// entry whose name holds one of its keywords as a whole token is a leftover
+// and is not entered; a folder that does not match is entered while its
+// depth limit allows.
+//
+// A keyword matches a name only as a whole token, ignoring case: it starts
+// at the beginning of the name or after a character that is not a letter or
+// digit, and ends at the end of the name or before one (CKeywordMatcher).
+// "arc" matches "Arc", "Arc.plist" and "company.arc.browser" but not
+// "com.apple.searchd.plist"; "com.example.foo" matches "com.example.foo" and
+// "com.example.foo.plist" but not "com.example.foobar.plist". An uninstall
+// deletes what matched, so a name that merely contains a keyword must never
+// count.
+//
+// Guards keep shared data out of an uninstall:
 //   - a keyword shorter than kMinKeywordLength characters matches nothing;
+//   - a keyword made only of generic words (reverse-domain prefixes and the
+//     words Library folders are named with: "com", "apple", "support",
+//     "caches", "com.apple"...) matches nothing (IsDistinctiveKeyword);
 //   - a folder of the table, and a folder holding one, is never a leftover;
 //   - an entry whose name contains the bundle identifier of another
-//     installed application is that application's, not this one's (unless
-//     the name also holds this application's identifier and that identifier
-//     is the longer one containing the other's).
+//     installed application (anywhere, not only as a token) is that
+//     application's, not this one's, unless the name also holds this
+//     application's identifier as a whole token and that identifier is the
+//     longer one containing the other's.
 //
 // Used on one thread at a time (the scan thread or the clean worker).
 #pragma once
@@ -43,6 +58,11 @@ class CAppLeftoverIndex {
   // Lists every folder of the table now. A folder that cannot be opened
   // yields nothing.
   explicit CAppLeftoverIndex(const AppFileConfigMap& table);
+
+  // Whether a lower-cased keyword may recognise leftovers: at least
+  // kMinKeywordLength bytes and holding a run of letters or digits that is
+  // not a generic word.
+  static bool IsDistinctiveKeyword(const std::string& lowerKeyword);
 
   // For each application, its leftovers per kind in the order found.
   // installedIds: lower-cased bundle identifiers of every installed

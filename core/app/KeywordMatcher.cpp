@@ -64,18 +64,37 @@ void CKeywordMatcher::Build() {
   m_built = true;
 }
 
-std::vector<size_t> CKeywordMatcher::Find(const std::string& text) const {
-  std::vector<size_t> found;
+bool CKeywordMatcher::IsWordByte(unsigned char byte) {
+  return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
+
+bool CKeywordMatcher::IsWholeToken(const std::string& text, size_t begin, size_t end) {
+  const bool startsToken = begin == 0 || !IsWordByte(static_cast<unsigned char>(text[begin - 1]));
+  const bool endsToken = end == text.size() || !IsWordByte(static_cast<unsigned char>(text[end]));
+  return startsToken && endsToken;
+}
+
+std::vector<CKeywordMatcher::Match> CKeywordMatcher::Find(const std::string& text) const {
+  std::vector<Match> found;
   DbgAssertExA(m_built, "keyword matcher used before Build");
   if (!m_built) return found;
   int state = 0;
-  for (unsigned char byte : text) {
-    state = Step(state, byte);
-    if (m_nodes[state].keyword >= 0) found.push_back(static_cast<size_t>(m_nodes[state].keyword));
-    for (int out = m_nodes[state].outLink; out != -1; out = m_nodes[out].outLink)
-      found.push_back(static_cast<size_t>(m_nodes[out].keyword));
+  for (size_t end = 1; end <= text.size(); ++end) {
+    state = Step(state, static_cast<unsigned char>(text[end - 1]));
+    // Every keyword ending here: this node's own, then those along its
+    // output chain; each occurrence is tested as a token where it lies.
+    for (int node = m_nodes[state].keyword >= 0 ? state : m_nodes[state].outLink; node != -1;
+         node = m_nodes[node].outLink) {
+      const size_t keyword = static_cast<size_t>(m_nodes[node].keyword);
+      found.push_back({keyword, IsWholeToken(text, end - m_keywords[keyword].size(), end)});
+    }
   }
-  std::sort(found.begin(), found.end());
-  found.erase(std::unique(found.begin(), found.end()), found.end());
+  // One entry per keyword; a whole-token occurrence sorts first and is kept.
+  std::sort(found.begin(), found.end(), [](const Match& a, const Match& b) {
+    return a.keyword != b.keyword ? a.keyword < b.keyword : a.wholeToken > b.wholeToken;
+  });
+  found.erase(std::unique(found.begin(), found.end(),
+                          [](const Match& a, const Match& b) { return a.keyword == b.keyword; }),
+              found.end());
   return found;
 }

@@ -1,7 +1,14 @@
 // Finds which of a fixed set of keywords occur in a text, in one pass over
 // the text whatever the number of keywords (an Aho-Corasick automaton over
-// bytes). The application scan uses it to match every application's keywords
-// against each listed entry name once, instead of once per application.
+// bytes), and whether an occurrence stands as a whole token. The application
+// scan uses it to match every application's keywords against each listed
+// entry name once, instead of once per application.
+//
+// A whole token starts at the beginning of the text or after a byte that is
+// not a word byte, and ends at the end of the text or before one. Word bytes
+// are the ASCII letters and digits and every byte of 0x80 and above: the
+// bytes of a UTF-8 letter never end a token, so "ditor" is not a token of
+// "\xc3\xa9ditor" (the safe side: no match rather than a false one).
 //
 // Not thread-safe while keywords are added; Find on a built matcher may be
 // called from several threads.
@@ -22,9 +29,20 @@ class CKeywordMatcher {
   size_t Add(const std::string& keyword);
   // Prepares the automaton; call after the last Add.
   void Build();
-  // The indices of the keywords contained in text, each once, ascending.
+  struct Match {
+    size_t keyword;   // index from Add
+    bool wholeToken;  // at least one occurrence is a whole token
+    bool operator==(const Match& other) const {
+      return keyword == other.keyword && wholeToken == other.wholeToken;
+    }
+  };
+  // The keywords contained in text (anywhere), each once, ascending by
+  // index, each telling whether it also stands there as a whole token.
   // Nothing is found before Build.
-  std::vector<size_t> Find(const std::string& text) const;
+  std::vector<Match> Find(const std::string& text) const;
+
+  // Whether a byte can belong to a word (see above).
+  static bool IsWordByte(unsigned char byte);
 
   size_t Size() const { return m_keywords.size(); }
   const std::string& Keyword(size_t index) const { return m_keywords[index]; }
@@ -39,6 +57,8 @@ class CKeywordMatcher {
     long keyword = -1;  // the keyword ending exactly here
   };
   int Step(int state, unsigned char byte) const;
+  // Whether text[begin, end) has no word byte on either side.
+  static bool IsWholeToken(const std::string& text, size_t begin, size_t end);
 
   std::vector<Node> m_nodes;
   std::vector<std::string> m_keywords;

@@ -43,6 +43,30 @@ class AppScannerTest : public AppsTest {
     return paths;
   }
 
+  // Every leftover path of the application (all kinds but the bundle), sorted.
+  static std::vector<std::string> Leftovers(CAppInfo* app) {
+    std::vector<std::string> paths;
+    for (const auto& kind : app->GetAppFiles())
+      if (kind.first != APP_FILE_BUNDLE)
+        for (const ST_BaseData& record : kind.second) paths.push_back(record.strPath);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+  }
+
+  // Expected leftovers (all kinds but the bundle, any order) of a scanned
+  // application.
+  struct LeftoverCase {
+    const char* id;
+    std::vector<std::string> leftovers;
+  };
+  static void ExpectLeftovers(CAppScanner& scanner, const std::vector<LeftoverCase>& cases) {
+    for (const LeftoverCase& c : cases) {
+      CAppInfo* app = scanner.QueryAppInfoByID(c.id);
+      ASSERT_NE(app, nullptr) << c.id;
+      EXPECT_EQ(Leftovers(app), Sorted(c.leftovers)) << c.id;
+    }
+  }
+
   static std::vector<std::string> Sorted(std::vector<std::string> paths) {
     std::sort(paths.begin(), paths.end());
     return paths;
@@ -57,9 +81,13 @@ class EditorLeftoversTest : public AppScannerTest {
     m_bundle = MakeBundle(Home("/Desktop"), "Editor.app",
                           BundleSpec{"com.example.editor", "Editor", "Editor", "", false, 6000});
     testenv::WriteFile(Home("/Library/Preferences/com.example.editor.plist"), std::string(123, 'p'));
-    testenv::WriteFile(Home("/Library/Preferences/EditorSettings/a.txt"), std::string(10000, 'a'));
-    testenv::WriteFile(Home("/Library/Preferences/EditorSettings/editor.cfg"), "c");
+    testenv::WriteFile(Home("/Library/Preferences/Editor Settings/a.txt"), std::string(10000, 'a'));
+    testenv::WriteFile(Home("/Library/Preferences/Editor Settings/editor.cfg"), "c");
     testenv::WriteFile(Home("/Library/Preferences/com.other.viewer.plist"), "other");
+    // Names that contain a keyword without it standing as a whole token.
+    testenv::WriteFile(Home("/Library/Preferences/EditorSettings/x"), "x");
+    testenv::WriteFile(Home("/Library/Preferences/com.example.editorial.plist"), "another application's");
+    testenv::WriteFile(Sys("/private/var/folders/ab/cd/T/texteditor.tmp"), "t");
     testenv::MakeDirs(m_env.root() + "/target");
     symlink((m_env.root() + "/target").c_str(), Home("/Library/Preferences/editor-link").c_str());
     testenv::WriteFile(Sys("/Library/Preferences/com.example.editor.plist"), std::string(50, 's'));
@@ -84,7 +112,7 @@ class EditorLeftoversTest : public AppScannerTest {
     return {
         {APP_FILE_BUNDLE, {m_bundle}},
         {APP_FILE_PREFERENCES,
-         Sorted({Home("/Library/Preferences/com.example.editor.plist"), Home("/Library/Preferences/EditorSettings"),
+         Sorted({Home("/Library/Preferences/com.example.editor.plist"), Home("/Library/Preferences/Editor Settings"),
                  Sys("/Library/Preferences/com.example.editor.plist")})},
         {APP_FILE_SUPPORT,
          Sorted({Home("/Library/Application Support/Editor"),

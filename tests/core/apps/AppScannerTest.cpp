@@ -273,10 +273,11 @@ TEST_F(AppScannerTest, GuardsKeepSharedDataOutOfLeftovers) {
   MakeBundle(Home("/Desktop"), "Syncthing.app", BundleSpec{"com.other.syncthing", "Syncthing"});
   MakeBundle(apps, "Term.app", BundleSpec{"org.term", "Term"});
   // Installed but never listed: still protects its own data.
-  MakeBundle(apps + "/Utilities", "Terminal.app", BundleSpec{"com.apple.Terminal", "Terminal"});
+  MakeBundle(apps + "/Utilities", "Terminal.app", BundleSpec{"com.apple.term.shell", "Terminal"});
   const std::string prefs = Home("/Library/Preferences/");
   for (const char* name : {"Cabinet.plist", "com.acme.sync.plist", "com.other.syncthing.plist",
-                           "com.acme.sync.pro.plist", "SyncNotes.txt", "com.apple.Terminal.plist", "TermConfig"})
+                           "com.acme.sync.pro.plist", "Sync Notes.txt", "SyncNotes.txt", "com.apple.term.shell.plist",
+                           "Term Config"})
     WriteFile(prefs + name, name);
   WriteFile(Home("/Library/Caches/com.example.caches/c"), "c");
   WriteFile(Home("/Library/Caches/other/c"), "c");
@@ -286,30 +287,54 @@ TEST_F(AppScannerTest, GuardsKeepSharedDataOutOfLeftovers) {
   CAppScanner scanner;
   RecordingCallback cb;
   ASSERT_EQ(Scan(scanner, cb).size(), 7u);
-  struct Case {
-    const char* id;
-    std::vector<std::string> leftovers;  // every kind but the bundle, sorted
-  } cases[] = {
+  ExpectLeftovers(scanner, {
       {"ab", {}},  // a two-letter keyword matches nothing
       // The home Library's Caches is a folder of the table: never a leftover.
       {"com.example.caches", {Home("/Library/Caches/com.example.caches")}},
       // Logs holds a folder of the table.
       {"com.example.logs", {}},
       // Another application's identifier keeps its files out.
-      {"com.acme.sync", {prefs + "SyncNotes.txt", prefs + "com.acme.sync.plist"}},
+      {"com.acme.sync", {prefs + "Sync Notes.txt", prefs + "com.acme.sync.plist"}},
       {"com.acme.sync.pro", {prefs + "com.acme.sync.pro.plist"}},
       {"com.other.syncthing", {prefs + "com.other.syncthing.plist"}},
-      {"org.term", {prefs + "TermConfig"}},
-  };
-  for (const Case& c : cases) {
-    CAppInfo* app = scanner.QueryAppInfoByID(c.id);
-    ASSERT_NE(app, nullptr) << c.id;
-    std::vector<std::string> found;
-    for (const auto& kind : app->GetAppFiles())
-      if (kind.first != APP_FILE_BUNDLE)
-        for (const ST_BaseData& record : kind.second) found.push_back(record.strPath);
-    EXPECT_EQ(Sorted(found), Sorted(c.leftovers)) << c.id;
-  }
+      // "term" stands as a token in com.apple.term.shell.plist, which names
+      // the installed Terminal.
+      {"org.term", {prefs + "Term Config"}},
+  });
+}
+
+// A keyword counts only as a whole token of an entry name, and keywords made
+// of generic words count nowhere: an application named Arc does not own the
+// system's searchd and archive utility preferences, an identifier does not
+// own a longer identifier's files, and "Com" or "Support" own nothing.
+TEST_F(AppScannerTest, LeftoversMatchWholeTokensOfDistinctiveKeywords) {
+  const std::string apps = Sys("/Applications");
+  MakeBundle(apps, "Arc.app", BundleSpec{"company.thebrowser.Browser", "Arc"});
+  MakeBundle(apps, "Foo.app", BundleSpec{"com.example.foo", "Foo"});
+  MakeBundle(apps, "Com.app", BundleSpec{"com.example.comtool", "Com"});
+  MakeBundle(Home("/Desktop"), "Support.app", BundleSpec{"com.example.support", "Support"});
+  const std::string prefs = Home("/Library/Preferences/");
+  for (const char* name :
+       {"com.apple.searchd.plist", "com.apple.archiveutility.plist", "Arc.plist", "company.arc.browser",
+        "company.thebrowser.Browser.plist", "com.example.foo.plist", "com.example.foobar.plist",
+        "com.example.comtool.plist", "com.vendor.support.plist", "com.example.support.plist"})
+    WriteFile(prefs + name, name);
+  WriteFile(prefs + "com.example.foo/state", "s");
+  const std::string temp = Sys("/private/var/folders/zz/xy/T/");
+  WriteFile(temp + "com.apple.searchd/db", "system");
+  WriteFile(temp + "Arc/cache", "arc");
+  WriteFile(Sys("/Users/Shared/Support/readme"), "shared");
+
+  CAppScanner scanner;
+  RecordingCallback cb;
+  ASSERT_EQ(Scan(scanner, cb).size(), 4u);
+  ExpectLeftovers(scanner, {
+      {"company.thebrowser.browser",
+       {prefs + "Arc.plist", prefs + "company.arc.browser", prefs + "company.thebrowser.Browser.plist", temp + "Arc"}},
+      {"com.example.foo", {prefs + "com.example.foo", prefs + "com.example.foo.plist"}},
+      {"com.example.comtool", {prefs + "com.example.comtool.plist"}},
+      {"com.example.support", {prefs + "com.example.support.plist"}},
+  });
 }
 
 // Each scanner searches under its own home folder, however many scanners

@@ -85,7 +85,7 @@ TEST_F(UninstallTest, StopsAtTheFirstFailureInKindOrder) {
   // The repeats find no bundle any more.
   EXPECT_EQ(m_scanner.Clean(&item, false), -2);
   const std::vector<std::string> deleted = {m_bundle, Home("/Library/Preferences/com.example.editor.plist"),
-                                            Home("/Library/Preferences/EditorSettings")};
+                                            Home("/Library/Preferences/Editor Settings")};
   ExpectOnlyDeleted(deleted);
   EXPECT_FALSE(Gone(stuck));
 }
@@ -128,21 +128,32 @@ TEST_F(UninstallTest, RootCleanWithoutTaskServerDeletesNothing) {
   ExpectOnlyDeleted({});
 }
 
-// Uninstalling an application named like a shared folder removes its own
-// files only.
+// Uninstalling an application named like a shared folder, with a short name
+// found inside other words, or with a generic name removes its own files
+// only.
 TEST_F(AppScannerTest, UninstallKeepsGuardedSharedData) {
   const std::string caches = MakeBundle(Sys("/Applications"), "Caches.app", BundleSpec{"com.example.caches", "Caches"});
   const std::string sync = MakeBundle(Sys("/Applications"), "Sync.app", BundleSpec{"com.acme.sync", "Sync"});
   MakeBundle(Sys("/Applications"), "Ab.app", BundleSpec{"ab", "Ab"});
   MakeBundle(Sys("/Applications"), "Syncthing.app", BundleSpec{"com.other.syncthing", "Syncthing"});
+  MakeBundle(Sys("/Applications"), "Arc.app", BundleSpec{"company.thebrowser.Browser", "Arc"});
+  MakeBundle(Sys("/Applications"), "Com.app", BundleSpec{"com.example.comtool", "Com"});
   const std::string prefs = Home("/Library/Preferences/");
   testenv::WriteFile(prefs + "com.acme.sync.plist", "mine");
+  testenv::WriteFile(prefs + "com.acme.syncer.plist", "another's");
   testenv::WriteFile(prefs + "com.other.syncthing.plist", "theirs");
   testenv::WriteFile(prefs + "Cabinet.plist", "cab");
+  testenv::WriteFile(prefs + "Arc.plist", "arc");
   testenv::WriteFile(Home("/Library/Caches/com.example.caches/c"), "c");
   testenv::WriteFile(Home("/Library/Caches/other/c"), "c");
+  // The system's data whose names contain "arc" or "com" inside words or as
+  // generic words: never an uninstall's.
+  const std::vector<std::string> system = {prefs + "com.apple.searchd.plist", prefs + "com.apple.archiveutility.plist",
+                                           Sys("/Library/Preferences/com.apple.loginwindow.plist"),
+                                           Sys("/private/var/folders/zz/xy/T/com.apple.searchd/db")};
+  for (const std::string& path : system) testenv::WriteFile(path, "system");
   CAppScanner scanner;
-  for (const char* bundle : {"Caches.app", "Sync.app", "Ab.app"}) {
+  for (const char* bundle : {"Caches.app", "Sync.app", "Ab.app", "Arc.app", "Com.app"}) {
     ST_BaseData data;
     data.strPath = Sys("/Applications/") + bundle;
     ST_ItemInfo item;
@@ -155,6 +166,9 @@ TEST_F(AppScannerTest, UninstallKeepsGuardedSharedData) {
   EXPECT_TRUE(Gone(sync));
   EXPECT_TRUE(Gone(Home("/Library/Caches/com.example.caches")));
   EXPECT_TRUE(Gone(prefs + "com.acme.sync.plist"));
+  EXPECT_TRUE(Gone(prefs + "Arc.plist"));
+  EXPECT_EQ(testenv::ReadFile(prefs + "com.acme.syncer.plist"), "another's");
+  for (const std::string& path : system) EXPECT_EQ(testenv::ReadFile(path), "system") << path;
   EXPECT_EQ(testenv::ReadFile(Home("/Library/Caches/other/c")), "c");
   EXPECT_EQ(testenv::ReadFile(prefs + "com.other.syncthing.plist"), "theirs");
   EXPECT_EQ(testenv::ReadFile(prefs + "Cabinet.plist"), "cab");
