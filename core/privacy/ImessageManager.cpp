@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kSaveTriggers =
     "select name, sql from sqlite_master where type = 'trigger'"
     " and name in ('before_delete_on_attachment', 'after_delete_on_attachment') order by name;";
+// Where Messages keeps attachment files, below the home folder.
+constexpr const char* kAttachmentsFolder = "/Library/Messages/Attachments";
+
 constexpr const char* kDropTriggers[] = {
     "DROP TRIGGER IF EXISTS before_delete_on_attachment;",
     "DROP TRIGGER IF EXISTS after_delete_on_attachment;",
@@ -181,19 +184,19 @@ int ImessageManager::DelChatSessionById(int64_t id) {
     if (!db.Exec(drop)) return fail(-2, "drop trigger");
 
   // The names are read before the conversation row goes, which takes the
-  // join rows with it.
-  std::vector<std::string> names;
+  // join rows with it. Every name is checked before anything is deleted: a
+  // refused one keeps the whole conversation.
+  std::vector<std::string> paths;
   CSqliteStatement attachments;
   if (!attachments.Prepare(db, kConversationAttachments) || !attachments.BindInt64(1, id))
     return fail(-2, "list attachments");
-  while (attachments.Step())
-    if (!attachments.ColumnIsNull(1)) names.push_back(attachments.ColumnText(1));
+  while (attachments.Step()) {
+    if (attachments.ColumnIsNull(1)) continue;
+    paths.push_back(AttachmentPath(attachments.ColumnText(1)));
+    if (paths.back().empty()) return -1;
+  }
   if (attachments.Failed()) return fail(-2, "list attachments");
   attachments.Finalize();
-  for (const std::string& name : names) {
-    const int result = DelAttachmentByPath(name);
-    if (result != 0) return result;
-  }
 
   CSqliteStatement erase;
   if (!erase.Prepare(db, "delete from chat where rowid = ?1;") || !erase.BindInt64(1, id) || !erase.Run())
@@ -202,25 +205,51 @@ int ImessageManager::DelChatSessionById(int64_t id) {
   for (const SavedTrigger& trigger : triggers)
     if (!RestoreTrigger(db, trigger)) return fail(-2, "restore trigger");
   if (!transaction.Commit()) return fail(-2, "commit");
-  return 0;
+
+  // Files go only once the conversation is gone for good: a failed erase
+  // must not leave its messages pointing at deleted files. A file that
+  // cannot be deleted now fails the clean, but the others still go.
+  int result = 0;
+  for (const std::string& file : paths) {
+    const int deleted = DeleteAttachmentFile(file);
+    if (result == 0) result = deleted;
+  }
+  return result;
 }
 
-int ImessageManager::DelAttachmentByPath(const std::string& name) {
-  if (name.empty()) return -1;
-  const std::string home = GetScanHomeDir();
+std::string ImessageManager::AttachmentPath(const std::string& name) {
+  std::string home = GetScanHomeDir();
+  while (!home.empty() && home.back() == '/') home.pop_back();
+  // A home of "/" (or none) would put "~/..." anywhere on the disk.
+  if (home.empty() || home[0] != '/') {
+    ZXLOG_ERROR("ERR: Messages attachments refused: no usable home folder [%s]", GetScanHomeDir().c_str());
+    return {};
+  }
   // "~" stands for the home folder only as a whole first step; "~x" would
   // name a sibling of it.
   const std::string path = name.compare(0, 2, "~/") == 0 ? home + name.substr(1) : name;
-  // File names are the user's private data: logged at information level.
-  if (!homepath::IsBelow(path, home)) {
-    ZXLOG_ERROR("ERR: Messages attachment name outside the home folder refused");
+  // Messages keeps every attachment file in its own folder; a name pointing
+  // anywhere else (a row edited to "~/Documents/...") is not an attachment.
+  if (!homepath::IsBelow(path, home + kAttachmentsFolder)) {
+    ZXLOG_ERROR("ERR: Messages attachment name outside the attachments folder refused");
+    // File names are the user's private data: logged at information level.
     ZXLOG_INFO("refused Messages attachment name [%s]", name.c_str());
-    return -1;
+    return {};
   }
+  return path;
+}
+
+int ImessageManager::DeleteAttachmentFile(const std::string& path) {
   const int result = CCheckFile::DeleteFile(path, false);
   if (result != 0) {
     ZXLOG_ERROR("ERR: delete Messages attachment: %d", result);
     ZXLOG_INFO("undeleted Messages attachment [%s]", path.c_str());
   }
   return result;
+}
+
+int ImessageManager::DelAttachmentByPath(const std::string& name) {
+  if (name.empty()) return -1;
+  const std::string path = AttachmentPath(name);
+  return path.empty() ? -1 : DeleteAttachmentFile(path);
 }

@@ -41,13 +41,23 @@ class ImessageManager : public CFileScanner {
   // value), those with a rowid up to upTo when given. 0, also for a missing
   // database (nothing to erase); -2 when it cannot be opened or read.
   int GetChatSessions(std::map<int64_t, std::string>& sessions, std::optional<int64_t> upTo);
-  // Erases one conversation and its attachment files in one transaction;
-  // results as Clean's.
+  // Erases one conversation in one transaction, then (once it committed)
+  // its attachment files; results as Clean's. A refused attachment name
+  // keeps the conversation and every file; a file that cannot be deleted
+  // after the commit is the result, the conversation being gone already.
   int DelChatSessionById(int64_t id);
-  // Deletes one attachment file by its stored name: "~/..." under the home
-  // folder, or an absolute path inside it. Any other name (empty, relative,
-  // outside the home folder, with a ".." step) is refused with -1.
+  // Deletes one attachment file by its stored name: "~/..." or an absolute
+  // path, below <home>/Library/Messages/Attachments. Any other name (empty,
+  // relative, outside that folder, with a ".." step) and any name under a
+  // home folder of "/" or none is refused with -1.
   int DelAttachmentByPath(const std::string& name);
 
   std::string GetDatabasePath();
+
+ private:
+  // The file a stored attachment name stands for; "" (logged) when refused
+  // (see DelAttachmentByPath).
+  std::string AttachmentPath(const std::string& name);
+  // CCheckFile::DeleteFile's result, logged when it fails.
+  int DeleteAttachmentFile(const std::string& path);
 };

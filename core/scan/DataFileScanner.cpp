@@ -112,6 +112,23 @@ bool HoldsHome(const std::string& folder, const std::string& home) {
   return f == "/" || h == f || (h.size() > f.size() && h.compare(0, f.size(), f) == 0 && h[f.size()] == '/');
 }
 
+// A folder of the user's own that Safari may have saved one file into: as a
+// Downloads root it would make everything in it a download. The home's
+// standard folders, and anything inside Library, are never download folders.
+// Compared as the walker compares roots (lower-cased: the disk ignores case);
+// a "." or ".." step could hide any of them, so such a path counts as one.
+bool IsUserStandardFolder(const std::string& folder, const std::string& home) {
+  const std::string f = RootKey(folder);
+  std::vector<std::string> steps;
+  ZxLib::StrSplitA(f, "/", steps);
+  for (const std::string& step : steps)
+    if (step == "." || step == "..") return true;
+  for (const char* name : {"Desktop", "Documents", "Pictures", "Music", "Movies", "Public"})
+    if (f == RootKey(home + "/" + name)) return true;
+  const std::string library = RootKey(home + "/Library");
+  return f.compare(0, library.size(), library) == 0 && (f.size() == library.size() || f[library.size()] == '/');
+}
+
 }  // namespace
 
 CDataFileScanner::CDataFileScanner() = default;
@@ -208,6 +225,11 @@ void CDataFileScanner::AddScanDownloadData() {
   if (safari.empty() || ZxLib::StrCompareNoCaseA(RootKey(safari), RootKey(downloads)) == 0) return;
   if (HoldsHome(safari, m_strScanHomeDir)) {
     ZXLOG_WARN("Safari's download folder %s holds the home folder: not scanned as downloads", safari.c_str());
+    return;
+  }
+  if (IsUserStandardFolder(safari, m_strScanHomeDir)) {
+    ZXLOG_INFO("Safari's download folder %s is one of the user's own folders: not scanned as downloads",
+               safari.c_str());
     return;
   }
   AddTypedRoot(safari, THIRD_SCAN_DOWNLOADS);

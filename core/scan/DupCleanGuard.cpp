@@ -18,10 +18,16 @@ namespace {
 constexpr size_t kVerifyBlock = 256 * 1024;
 
 // Opens a regular file without following a link at its last component.
+// Non-blocking, so that a FIFO (or device) put at the path after it was
+// checked cannot hold the clean thread in open(); whatever opened must then
+// be a regular file, and only that gets blocking reads back.
 UniqueFd OpenRegular(const std::string& path, struct stat* st) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOATIME));
-  if (!fd.valid() && errno == EPERM) fd.reset(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  UniqueFd fd(::open(path.c_str(), kFlags | O_NOATIME));
+  if (!fd.valid() && errno == EPERM) fd.reset(::open(path.c_str(), kFlags));
   if (!fd.valid() || ::fstat(fd.get(), st) != 0 || !S_ISREG(st->st_mode)) return UniqueFd();
+  const int status = ::fcntl(fd.get(), F_GETFL);
+  if (status == -1 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) == -1) return UniqueFd();
   return fd;
 }
 

@@ -8,6 +8,7 @@
 #include <platform/PosixHandles.h>
 
 #include "ZxLib.h"
+#include "privacy/HomePath.h"
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
 
@@ -54,19 +55,8 @@ int CPhotosScanner::DoScan(std::string /*path*/) {
 bool CPhotosScanner::OnSmartScanCallback(int kind, void* data) {
   const ST_BaseData* record = static_cast<const ST_BaseData*>(data);
   if (kind != THIRD_SCAN_PHOTO_CACHE || !record || record->bIsDir) return true;
-  // Only the part below the media folder tells what a file is: a home or
-  // Pictures folder that happens to be called "master" or "face" must not
-  // make every photo a cache. The walker reports paths under its root text.
-  const std::vector<ST_ScanRangeItem>& ranges = m_SmartScan.GetScanRanges();
-  if (ranges.empty()) return false;
-  const std::string& root = ranges.front().strPath;
-  const std::string& path = record->strPath;
-  if (path.size() <= root.size() || path.compare(0, root.size(), root) != 0 || path[root.size()] != '/') return false;
-  const std::string below = path.substr(root.size());  // starts with "/"
-  if (below.find("/master/") != std::string::npos)
-    SendScanningCallback(THIRD_SCAN_PHOTO_CACHE, data);
-  else if (below.find("/face/") != std::string::npos)
-    SendScanningCallback(THIRD_SCAN_FACE_CACHE, data);
+  const int cache = CacheKindOf(record->strPath);
+  if (cache != 0) SendScanningCallback(cache, data);
   return false;
 }
 
@@ -76,9 +66,31 @@ void CPhotosScanner::SendScanningCallback(int kind, void* data) {
   SendCallback(CALLBACK_SCAN_ITEM, 0, static_cast<unsigned long long>(kind), &item);
 }
 
+int CPhotosScanner::CacheKindOf(const std::string& path) {
+  // Only the part below the media folder tells what a file is: a home or
+  // Pictures folder that happens to be called "master" or "face" must not
+  // make every photo a cache. The walker reports paths under its root text.
+  const std::vector<ST_ScanRangeItem>& ranges = m_SmartScan.GetScanRanges();
+  if (ranges.empty()) return 0;
+  const std::string& root = ranges.front().strPath;
+  if (!homepath::IsBelow(path, root)) return 0;
+  const std::string below = path.substr(root.size());  // starts with "/"
+  if (below.find("/master/") != std::string::npos) return THIRD_SCAN_PHOTO_CACHE;
+  if (below.find("/face/") != std::string::npos) return THIRD_SCAN_FACE_CACHE;
+  return 0;
+}
+
 int CPhotosScanner::Clean(void* item, bool bRoot) {
   ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
   if (!info || !info->pData) return -1;
+  // The item's path is only data handed back by the front end: it must name
+  // a file a scan of this home could have reported.
+  if (CacheKindOf(info->pData->strPath) == 0) {
+    ZXLOG_ERROR("ERR: Photos clean refused, not a cache file of the Photos library");
+    // The path is the user's private data: information level.
+    ZXLOG_INFO("refused Photos clean path [%s]", info->pData->strPath.c_str());
+    return -1;
+  }
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
   return CCheckFile::DeleteFile(info->pData->strPath, false);
 }

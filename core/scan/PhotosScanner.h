@@ -18,7 +18,8 @@ class CPhotosScanner : public CFileScanner, public ISmartScanCallback {
   ~CPhotosScanner() override;
 
   // CCheckFile::DeleteFile's result for the item's file (0 done); -1 for an
-  // item without a record.
+  // item without a record or whose path is no cache file (CacheKindOf),
+  // with nothing deleted.
   int Clean(void* item, bool bRoot) override;
   // Sends {1, 1010, kind, 3000} with the record.
   void SendScanningCallback(int kind, void* data) override;
@@ -31,5 +32,11 @@ class CPhotosScanner : public CFileScanner, public ISmartScanCallback {
   std::string getPhotoCacheDir();
 
  private:
+  // THIRD_SCAN_PHOTO_CACHE for a path below the media folder (whole
+  // components, no "..") inside a "master" folder of it, else
+  // THIRD_SCAN_FACE_CACHE inside a "face" folder; 0 for any other path and
+  // when there is no media folder.
+  int CacheKindOf(const std::string& path);
+
   CSmartScan m_SmartScan;  // its one root is the media folder, type 2016
 };

@@ -3,10 +3,14 @@
 // Anything else would lose data the user meant to keep.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "FilesFixture.h"
 #include "TestEnv.h"
+#include "scan/DupCleanGuard.h"
 #include "scan/DuplicateFile.h"
 #include "scan/LargeFileCleanCheck.h"
 
@@ -136,6 +140,33 @@ TEST_F(DupCleanTest, ItemsCheckedWithoutScanKnowledgeAndWrongItems) {
   EXPECT_TRUE(testenv::Exists(group[1].data.strPath));
   EXPECT_EQ(Clean(group[1]), kCleanContentChanged) << "its kept file is gone now";
   EXPECT_TRUE(testenv::Exists(group[1].data.strPath)) << "the last copy stays";
+}
+
+// A FIFO nobody writes to, put where a checked file was, must be refused at
+// once: opening it to read would otherwise wait for a writer forever and
+// hold the clean thread (this test would then hang until CTest's time-out).
+TEST_F(DupCleanTest, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
+  const std::string content = Bytes(4000, 5);
+  testenv::WriteFile(D("a.bin"), content);
+  testenv::WriteFile(D("b.bin"), content);
+  const std::vector<RecordedEvent> group = ScanGroup();
+  ASSERT_EQ(group.size(), 2u);
+  const std::string kept = group[0].data.strPath, copy = group[1].data.strPath;
+
+  // The kept file is only opened, never checked beforehand.
+  ASSERT_EQ(::unlink(kept.c_str()), 0);
+  ASSERT_EQ(::mkfifo(kept.c_str(), 0600), 0);
+  EXPECT_EQ(Clean(group[1]), kCleanContentChanged);
+  EXPECT_EQ(testenv::ReadFile(copy), content);
+
+  // The copy swapped for a FIFO after the clean checked its path.
+  ASSERT_EQ(::unlink(copy.c_str()), 0);
+  ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0);
+  struct stat verified;
+  EXPECT_FALSE(VerifyDuplicateItem(group[1].data, nullptr, &verified));
+  struct stat st;
+  ASSERT_EQ(::lstat(copy.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -214,20 +214,67 @@ TEST(JunkScanTest, BackupsAreMovedAsideForTheWalkFrom1014) {
   EXPECT_FALSE(testenv::Exists(bak));
 }
 
-TEST(JunkScanTest, SafariDownloadFolderHoldingTheHomeIsNotADownloadsRoot) {
-  junkfixture::JunkTree tree;
+// Safari's download history, its one entry naming the file it saved last.
+void WriteSafariDownload(const std::string& home, const std::string& savedFile) {
   plist_t history = plist_new_array();
   plist_t entry = plist_new_dict();
-  plist_dict_set_item(entry, "DownloadEntryPath", plist_new_string((tree.home() + "/file.zip").c_str()));
+  plist_dict_set_item(entry, "DownloadEntryPath", plist_new_string(savedFile.c_str()));
   plist_array_append_item(history, entry);
   plist_t root = plist_new_dict();
   plist_dict_set_item(root, "DownloadHistory", history);
-  junkfixture::WritePlist(tree.home() + "/Library/Safari/Downloads.plist", root, true);
+  junkfixture::WritePlist(home + "/Library/Safari/Downloads.plist", root, true);
+}
+
+TEST(JunkScanTest, SafariDownloadFolderHoldingTheHomeIsNotADownloadsRoot) {
+  junkfixture::JunkTree tree;
+  WriteSafariDownload(tree.home(), tree.home() + "/file.zip");
   ScanResult scan = RunScan(tree.home());
   for (const ItemKey& k : scan.items) EXPECT_NE(std::get<0>(k), tree.home() + "/Documents") << "home entry as download";
   const RecordedEvent* docs = FindEvent(scan.events, tree.home() + "/Documents");
   ASSERT_NE(docs, nullptr);
   EXPECT_EQ(docs->item.nSecondType, SECOND_SCAN_NONE);
+}
+
+// One file saved by Safari into one of the user's own folders does not make
+// everything in that folder a download; a folder kept for downloads does
+// hold downloads.
+TEST(JunkScanTest, SafariDownloadFolderCountsOnlyWhenItIsNoStandardFolder) {
+  const struct {
+    const char* folder;  // below the home folder; with a leading "/" below the fixture's root
+    bool downloads;
+  } cases[] = {
+      {"Desktop", false},
+      {"Documents", false},
+      {"Pictures", false},
+      {"Music", false},
+      {"Movies", false},
+      {"Public", false},
+      {"Library", false},
+      {"Library/Safari", false},
+      {"Library/Application Support/Notes", false},
+      {"/home/other/../tester/Documents", false},  // Documents, spelled another way
+      {"Torrents", true},
+      {"Desktop/Incoming", true},
+      {"/Volumes/Data/Downloads", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    junkfixture::JunkTree tree;
+    const std::string folder = c.folder[0] == '/' ? tree.root() + c.folder : tree.home() + "/" + c.folder;
+    testenv::WriteFile(folder + "/saved.zip", std::string(1000, 'z'));
+    testenv::WriteFile(folder + "/mine.txt", "the user's own file");
+    WriteSafariDownload(tree.home(), folder + "/saved.zip");
+    ScanResult scan = RunScan(tree.home());
+    ASSERT_EQ(scan.contract, "");
+    std::set<std::string> downloads;
+    for (const ItemKey& k : scan.items)
+      if (std::get<1>(k) == SECOND_SCAN_DOWNLOADS && std::get<0>(k).compare(0, folder.size() + 1, folder + "/") == 0)
+        downloads.insert(std::get<0>(k).substr(folder.size() + 1));
+    if (c.downloads)
+      EXPECT_EQ(downloads, (std::set<std::string>{"mine.txt", "saved.zip"}));
+    else
+      EXPECT_EQ(downloads, std::set<std::string>{});
+  }
 }
 
 TEST(JunkScanTest, EmptyHomeReportsNothingButSucceeds) {

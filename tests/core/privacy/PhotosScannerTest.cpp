@@ -103,4 +103,46 @@ TEST_F(PhotosTest, CleaningDeletesJustThatFile) {
   EXPECT_EQ(CPhotosScanner(home).Clean(nullptr, false), -1);
 }
 
+// A clean item's path is handed back by the front end; only a file the
+// scan could have reported (below a "master" or "face" folder of the walked
+// media folder) may be deleted.
+TEST_F(PhotosTest, CleanRefusesPathsThatAreNoCacheOfTheLibrary) {
+  MakeLibrary("Family.photoslibrary");
+  const std::string media = Media("Family.photoslibrary");
+  testenv::WriteFile(home + "/Documents/thesis.pdf", "the user's thesis");
+  testenv::WriteFile(env.root() + "/face/master/photo.jpg", "outside the home");
+  testenv::WriteFile(media + "x/master/a.jpg", "beside the media folder");
+  testenv::WriteFile(home + "/Pictures/Other.photoslibrary/resources/media/master/b.jpg", "another library");
+  const Listing before = Snapshot(home);
+  const std::string refused[] = {
+      "",
+      home + "/Documents/thesis.pdf",
+      env.root() + "/face/master/photo.jpg",                           // "master" above the home
+      media + "x/master/a.jpg",                                         // a text prefix of the folder
+      home + "/Pictures/Other.photoslibrary/resources/media/master/b.jpg",  // not the walked library
+      media + "/derivatives/thumb.jpg",                                // no cache folder
+      media + "/master",                                               // the cache folder itself
+      media + "/master/../../../../../Documents/thesis.pdf",
+      media + "/face/../derivatives/thumb.jpg",
+      "resources/media/master/IMG_0002.heic",                          // relative
+  };
+  for (const std::string& path : refused) {
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_PHOTO_JUNK, THIRD_SCAN_PHOTO_CACHE, FOURTH_SCAN_NONE);
+    item.data.strPath = path;
+    EXPECT_EQ(CPhotosScanner(home).Clean(item.get(), false), -1) << path;
+    // Refused before it could reach the task server (which is not running).
+    EXPECT_EQ(CPhotosScanner(home).Clean(item.get(), true), -1) << path;
+  }
+  EXPECT_EQ(Changed(before, Snapshot(home)), std::set<std::string>{});
+  EXPECT_TRUE(testenv::Exists(env.root() + "/face/master/photo.jpg"));
+
+  // Without a library there is nothing a clean may delete.
+  testenv::RemoveTree(home + "/Pictures");
+  testenv::WriteFile(home + "/Pictures/master/p.jpg", "no library");
+  CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_PHOTO_JUNK, THIRD_SCAN_PHOTO_CACHE, FOURTH_SCAN_NONE);
+  item.data.strPath = home + "/Pictures/master/p.jpg";
+  EXPECT_EQ(CPhotosScanner(home).Clean(item.get(), false), -1);
+  EXPECT_TRUE(testenv::Exists(item.data.strPath));
+}
+
 }  // namespace

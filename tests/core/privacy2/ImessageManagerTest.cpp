@@ -161,23 +161,29 @@ TEST_F(MessagesTest, AnAttachmentThatCannotBeDeletedStopsTheClean) {
   store.AddMessage(1, {AttachmentFile("1/a.jpg")});
   // A folder with content where chat 2's file should be: not removable as a file.
   testenv::WriteFile(Attachment("2/stuck.jpg/inside"), "x");
-  store.AddMessage(2, {AttachmentFile("2/before.jpg"), "~/Library/Messages/Attachments/2/stuck.jpg"});
+  store.AddMessage(2, {"~/Library/Messages/Attachments/2/stuck.jpg", AttachmentFile("2/after.jpg")});
   store.AddMessage(3, {AttachmentFile("3/c.jpg")});
   const auto triggers = store.Triggers();
 
+  // Files go after their conversation is erased: chat 2 is gone with every
+  // file that could go, and the clean stops there.
   EXPECT_EQ(ScanAndClean(), ENOTEMPTY);
-  EXPECT_EQ(store.Chats(), (std::vector<int>{2, 3}));  // chat 1 went first, in row order
+  EXPECT_EQ(store.Chats(), std::vector<int>{3});  // chats 1 and 2 went first, in row order
   EXPECT_FALSE(testenv::Exists(Attachment("1/a.jpg")));
+  EXPECT_FALSE(testenv::Exists(Attachment("2/after.jpg")));
+  EXPECT_TRUE(testenv::Exists(Attachment("2/stuck.jpg/inside")));
   EXPECT_TRUE(testenv::Exists(Attachment("3/c.jpg")));
-  EXPECT_EQ(store.Rows("attachment"), 3);  // chat 2's rows all stay with it
+  EXPECT_EQ(store.Rows("attachment"), 1);  // chat 3's
   EXPECT_EQ(store.Triggers(), triggers);
   EXPECT_TRUE(store.IntegrityOk());
 }
 
-TEST_F(MessagesTest, AttachmentNamesOutsideTheHomeFolderAreRefused) {
+TEST_F(MessagesTest, AttachmentNamesOutsideTheAttachmentsFolderAreRefused) {
   const std::string outside = env.root() + "/outside.txt";
   testenv::WriteFile(outside, "not the user's attachment");
-  testenv::WriteFile(Home("inside.txt"), "x");
+  testenv::WriteFile(Home("Documents/thesis.pdf"), "the user's thesis");
+  testenv::WriteFile(Home("Library/Messages/AttachmentsOld/a.jpg"), "x");
+  testenv::WriteFile(Attachment("ok.jpg"), "x");
   ImessageManager messages(env.home());
   const struct {
     std::string name;
@@ -186,26 +192,57 @@ TEST_F(MessagesTest, AttachmentNamesOutsideTheHomeFolderAreRefused) {
       {"", -1},
       {"~", -1},
       {"~/", -1},
-      {"~tester2/inside.txt", -1},  // another user's "~"
-      {"Library/Messages/inside.txt", -1},  // relative: no base to read it from
+      {"~tester2/Library/Messages/Attachments/ok.jpg", -1},  // another user's "~"
+      {"Library/Messages/Attachments/ok.jpg", -1},  // relative: no base to read it from
       {outside, -1},
-      {"~/../outside.txt", -1},
-      {Home("Library/../../outside.txt"), -1},
+      {"~/Documents/thesis.pdf", -1},  // in the home, but no attachment
+      {Home("Documents/thesis.pdf"), -1},
+      {"~/Library/Messages/AttachmentsOld/a.jpg", -1},  // a text prefix, not the folder
+      {"~/Library/Messages/Attachments", -1},
+      {"~/Library/Messages/Attachments/../../../Documents/thesis.pdf", -1},
+      {Home("Library/Messages/Attachments/../../../../outside.txt"), -1},
       {env.home(), -1},
-      {"~/missing.jpg", 0},  // already gone
-      {"~/inside.txt", 0},
+      {"~/Library/Messages/Attachments/missing.jpg", 0},  // already gone
+      {"~/Library/Messages/Attachments/ok.jpg", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(messages.DelAttachmentByPath(c.name), c.result) << c.name;
   EXPECT_EQ(testenv::ReadFile(outside), "not the user's attachment");
-  EXPECT_FALSE(testenv::Exists(Home("inside.txt")));
+  EXPECT_EQ(testenv::ReadFile(Home("Documents/thesis.pdf")), "the user's thesis");
+  EXPECT_TRUE(testenv::Exists(Home("Library/Messages/AttachmentsOld/a.jpg")));
+  EXPECT_FALSE(testenv::Exists(Attachment("ok.jpg")));
 
-  // Through a clean: the conversation stays and nothing outside is touched.
+  // A home folder of "/" or none would hold every path of the disk.
+  for (const std::string home : {"/", "//", ""}) {
+    EXPECT_EQ(ImessageManager(home).DelAttachmentByPath(outside), -1) << "home [" << home << "]";
+    EXPECT_EQ(ImessageManager(home).DelAttachmentByPath("~" + outside), -1) << "home [" << home << "]";
+  }
+  EXPECT_TRUE(testenv::Exists(outside));
+
+  // Through a clean: one refused name keeps the conversation and all its
+  // files, those that come before it included.
   MessagesStore store(env.home());
   store.AddChat(1, "iMessage");
-  store.AddMessage(1, {outside});
+  store.AddMessage(1, {AttachmentFile("1/first.jpg"), "~/Documents/thesis.pdf"});
   EXPECT_EQ(ScanAndClean(), -1);
   EXPECT_EQ(store.Chats(), std::vector<int>{1});
-  EXPECT_TRUE(testenv::Exists(outside));
+  EXPECT_TRUE(testenv::Exists(Attachment("1/first.jpg")));
+  EXPECT_EQ(testenv::ReadFile(Home("Documents/thesis.pdf")), "the user's thesis");
+}
+
+// A conversation whose row cannot be deleted is not erased: its files must
+// stay with it, or its messages would point at files that are gone.
+TEST_F(MessagesTest, AttachmentFilesStayWhenTheConversationIsNotErased) {
+  MessagesStore store(env.home());
+  store.AddChat(1, "iMessage");
+  store.AddMessage(1, {AttachmentFile("1/kept.jpg")});
+  MakeDatabase(store.path(), "CREATE TRIGGER keep_chat BEFORE DELETE ON chat BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+  const auto triggers = store.Triggers();
+
+  EXPECT_EQ(ScanAndClean(), -3);
+  EXPECT_EQ(store.Chats(), std::vector<int>{1});
+  EXPECT_EQ(store.Rows("attachment"), 1);
+  EXPECT_TRUE(testenv::Exists(Attachment("1/kept.jpg")));
+  EXPECT_EQ(store.Triggers(), triggers);
 }
 
 TEST_F(MessagesTest, CleanResultsForUnusableStoresAndItems) {
@@ -224,12 +261,6 @@ TEST_F(MessagesTest, CleanResultsForUnusableStoresAndItems) {
   CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE);
   EXPECT_EQ(ImessageManager(env.home()).Clean(item.get(), true), -10000);
   EXPECT_EQ(store.Chats(), std::vector<int>{1});
-  // A conversation row that cannot be deleted: -3, and the triggers stay.
-  MakeDatabase(store.path(), "CREATE TRIGGER keep_chat BEFORE DELETE ON chat BEGIN SELECT RAISE(ABORT, 'kept'); END;");
-  const auto triggers = store.Triggers();
-  EXPECT_EQ(Clean(ST_BaseData()), -3);
-  EXPECT_EQ(store.Chats(), std::vector<int>{1});
-  EXPECT_EQ(store.Triggers(), triggers);
 }
 
 }  // namespace
