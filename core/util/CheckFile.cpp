@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <algorithm>
 #include <mutex>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -120,6 +121,42 @@ int RemoveEntryAt(int dirFd, const char* name) {
   return firstError;
 }
 
+// True while this thread acts with root's file-system identity (the task
+// server cleaning for root or in system folders).
+bool ActsAsRoot() { return ::geteuid() == 0 && ::setfsuid(static_cast<uid_t>(-1)) == 0; }
+
+// Opens the folder that holds the last component of path and names that
+// component. Acting as root, every folder on the way is opened without
+// following links, one component at a time: a folder of the path that a
+// user swaps for a link after the request was checked cannot send root's
+// deletion elsewhere (such a path fails with ELOOP or ENOTDIR). Otherwise
+// the folder is opened by its path, as the user's own rights bound what a
+// deletion can reach.
+int OpenParentFolder(const std::string& path, UniqueFd* parent, std::string* name) {
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  *name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!ActsAsRoot() || folder[0] != '/') {
+    parent->reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return parent->valid() ? 0 : errno;
+  }
+  UniqueFd current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!current.valid()) return errno;
+  for (size_t start = 1; start < folder.size();) {
+    size_t end = folder.find('/', start);
+    if (end == std::string::npos) end = folder.size();
+    const std::string part = folder.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") return EINVAL;
+    UniqueFd next(::openat(current.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!next.valid()) return errno;
+    current = std::move(next);
+  }
+  *parent = std::move(current);
+  return 0;
+}
+
 struct ProtectedList {
   std::mutex lock;
   std::string home;
@@ -225,10 +262,15 @@ int CCheckFile::DeleteSpecailFile(std::string path) {
   // Only runs of slashes are folded: a backslash is an ordinary character of
   // a Linux file name, and turning it into "/" would name another file.
   while (path.find("//") != std::string::npos) ZxLib::StrReplaceAllA(path, "//", "/");
-  errno = 0;
-  if (::remove(path.c_str()) == 0) return 0;
-  if (errno == ENOENT) return 0;
-  return errno ? errno : EIO;
+  std::string name;
+  UniqueFd parent;
+  if (int err = OpenParentFolder(path, &parent, &name)) return err == ENOENT ? 0 : err;
+  // A file, or an empty folder, as remove() would take.
+  if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return 0;
+  int err = errno;
+  if (err == EISDIR && ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0) return 0;
+  if (err == EISDIR) err = errno;
+  return err == ENOENT ? 0 : err;
 }
 
 int CCheckFile::DeleteSpecailDir(std::string path) {
@@ -236,25 +278,19 @@ int CCheckFile::DeleteSpecailDir(std::string path) {
   // name, and "a\\..\\victim" must stay one (missing) name, not become a/../victim.
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   if (path.empty()) return ENOENT;
+  std::string name;
+  UniqueFd parent;
+  if (int err = OpenParentFolder(path, &parent, &name)) return err == ENOENT ? 0 : err;
+  if (name.empty() || name == "." || name == "..") return EINVAL;
   struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
   if (!S_ISDIR(st.st_mode)) {
     // A link (or a file) given as a folder is removed itself, never followed.
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
+    if (::unlinkat(parent.get(), name.c_str(), 0) != 0 && errno != ENOENT) return errno;
     return 0;
   }
-  std::string parent = ".";
-  std::string name = path;
-  auto slash = path.rfind('/');
-  if (slash != std::string::npos) {
-    parent = slash == 0 ? "/" : path.substr(0, slash);
-    name = path.substr(slash + 1);
-  }
-  if (name.empty() || name == "." || name == "..") return EINVAL;
-  UniqueFd parentFd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!parentFd.valid()) return errno;
-  int err = RemoveEntryAt(parentFd.get(), name.c_str());
-  if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return 0;
+  int err = RemoveEntryAt(parent.get(), name.c_str());
+  if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return 0;
   return err ? err : ENOTEMPTY;
 }
 

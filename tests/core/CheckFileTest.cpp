@@ -209,6 +209,26 @@ TEST(CheckFileTest, TreeDeletionNeverFollowsLinks) {
   EXPECT_EQ(testenv::ReadFile(d + "/Precious/keep.txt"), "keep");
 }
 
+// As root (the task server), a path whose folders include a link is never
+// followed: a user could swap a folder for a link after the request passed.
+TEST(CheckFileTest, AsRootALinkInsideThePathStopsTheDeletion) {
+  if (geteuid() != 0) GTEST_SKIP() << "the rule is for deletions done as root";
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  testenv::WriteFile(d + "/Elsewhere/secret.txt", "secret");
+  testenv::WriteFile(d + "/Elsewhere/Folder/keep.txt", "keep");
+  testenv::MakeDirs(d + "/User");
+  ASSERT_EQ(symlink((d + "/Elsewhere").c_str(), (d + "/User/Caches").c_str()), 0);
+  EXPECT_NE(CCheckFile::DeleteFile(d + "/User/Caches/secret.txt", false), 0);
+  EXPECT_NE(CCheckFile::DeleteFile(d + "/User/Caches/Folder", true), 0);
+  EXPECT_EQ(testenv::ReadFile(d + "/Elsewhere/secret.txt"), "secret");
+  EXPECT_EQ(testenv::ReadFile(d + "/Elsewhere/Folder/keep.txt"), "keep");
+  // The same paths without a link are deleted.
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/Elsewhere/secret.txt", false), 0);
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/Elsewhere/Folder", true), 0);
+  EXPECT_FALSE(testenv::Exists(d + "/Elsewhere/Folder"));
+}
+
 TEST(CheckFileTest, UndeletableEntryFailsAndTheRestGoes) {
   testenv::TempDir dir;
   const std::string d = dir.path();
