@@ -19,6 +19,7 @@
 # folders and 40 sparse files of 50 MiB or more (no disk space).
 # Times are the median of $BREVOX_BENCH_RUNS (default 5) warm runs.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${1:-$ROOT/build}"
 PROBE="$BUILD/Ostrel.app/Contents/MacOS/brevox-probe"
@@ -165,19 +166,6 @@ probe_large | awk -F'\t' '$1 == "ITEM" && $3 != 1000 { print $12 }' | sort >"$WO
 find "$WORK/sysroot" -type f -size +52428799c | sort >"$WORK/out/large-find"
 cmp -s "$WORK/out/large-ours" "$WORK/out/large-find" || { echo "large files differ from find" >&2; exit 1; }
 
-# median_ms CMD...: median wall time in ms over $RUNS runs, after one warm-up.
-median_ms() {
-  "$@" >/dev/null 2>&1 || true
-  local times=()
-  for ((i = 0; i < RUNS; i++)); do
-    local t0 t1
-    t0=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
-    t1=$(date +%s%N)
-    times+=($(((t1 - t0) / 1000000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'
-}
 
 rmlint_run() { rmlint -T df -o fdupes:/dev/null "$TREE"; }
 rdfind_run() { (cd "$WORK/out" && rdfind -dryrun true -outputname rdfind-run.txt "$TREE"); }
