@@ -204,15 +204,22 @@ void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, i
         !std::strcmp(name, "$RECYCLE.BIN"))
       continue;
     if (entry->d_type == DT_LNK) continue;
+    // A folder needs no status of its own (its size, when wanted, is its
+    // content's); files need theirs for the allocated size. Entries of an
+    // unknown kind are looked at.
     struct stat st;
-    // An entry that vanished since the listing is passed over.
-    if (::fstatat(here, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISLNK(st.st_mode)) continue;
+    st.st_blocks = 0;
+    bool isDir = entry->d_type == DT_DIR;
+    if (!isDir) {
+      // An entry that vanished since the listing is passed over.
+      if (::fstatat(here, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (S_ISLNK(st.st_mode)) continue;
+      isDir = S_ISDIR(st.st_mode);
+    }
 
     std::string fullPath = folder;
     fullPath += '/';
     fullPath += name;
-    const bool isDir = S_ISDIR(st.st_mode);
     if (isDir && !m_vecIgnoreDir.empty() && IsIgnored(Lower(fullPath))) {
       DbgPrintA("Skip dir:[%s]\n", fullPath.c_str());
       continue;
