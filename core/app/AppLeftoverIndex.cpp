@@ -131,6 +131,13 @@ CAppLeftoverIndex::CAppLeftoverIndex(const AppFileConfigMap& table) {
 
 bool CAppLeftoverIndex::IsDistinctiveKeyword(const std::string& lowerKeyword) {
   if (lowerKeyword.size() < kMinKeywordLength) return false;
+  // A bundle identifier of only two parts ("com.google") names a vendor, not
+  // an application: it would take every com.google.* entry of every
+  // application of that vendor.
+  if (lowerKeyword.find(' ') == std::string::npos &&
+      std::count(lowerKeyword.begin(), lowerKeyword.end(), '.') == 1 && lowerKeyword.front() != '.' &&
+      lowerKeyword.back() != '.')
+    return false;
   // The runs of word bytes, as the matcher splits tokens.
   size_t begin = 0;
   while (begin < lowerKeyword.size()) {

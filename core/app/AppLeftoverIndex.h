@@ -23,7 +23,8 @@
 //   - a keyword shorter than kMinKeywordLength characters matches nothing;
 //   - a keyword made only of generic words (reverse-domain prefixes and the
 //     words Library folders are named with: "com", "apple", "support",
-//     "caches", "com.apple"...) matches nothing (IsDistinctiveKeyword);
+//     "caches", "com.apple"...) matches nothing, nor does a two-part bundle
+//     identifier such as "com.google", which names a vendor (IsDistinctiveKeyword);
 //   - a folder of the table, and a folder holding one, is never a leftover;
 //   - an entry whose name contains the bundle identifier of another
 //     installed application (anywhere, not only as a token) is that

@@ -120,9 +120,10 @@ TEST(KeywordMatcherTest, RepeatedAndEmptyKeywordsAndUseBeforeBuild) {
 TEST(AppKeywordTest, GenericAndShortKeywordsAreNotDistinctive) {
   for (const char* keyword : {"ab", "com", "org", "net", "app", "apple", "library", "cache", "caches", "preferences",
                               "support", "data", "logs", "temp", "helper", "update", "updater", "plugin", "plugins",
-                              "extension", "extensions", "com.apple", "apple support", "com.app", "..."})
+                              "extension", "extensions", "com.apple", "apple support", "com.app", "...", "com.google"})
     EXPECT_FALSE(CAppLeftoverIndex::IsDistinctiveKeyword(keyword)) << keyword;
-  for (const char* keyword : {"arc", "com.example.foo", "data rescue", "com.apple.dt.xcode", "editor",
+  for (const char* keyword : {"arc", "com.example.foo", "data rescue", "com.apple.dt.xcode", "editor", "com.google.chrome",
+                              "google chrome",
                               "\xc3\xa9" "diteur"})
     EXPECT_TRUE(CAppLeftoverIndex::IsDistinctiveKeyword(keyword)) << keyword;
 }
