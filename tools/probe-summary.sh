@@ -8,9 +8,9 @@ PROBE="$1"
 HOME_DIR="$2"
 
 printf '%-22s %10s %16s  %s\n' "scanner" "items" "bytes" "result"
-for spec in "0:junk" "1:privacy" "3:applications" "4:extensions" "5:duplicates" "6:large files"; do
-  type="${spec%%:*}"
-  name="${spec#*:}"
+for entry in "0:junk" "1:privacy" "3:applications" "4:extensions" "5:duplicates" "6:large files"; do
+  type="${entry%%:*}"
+  name="${entry#*:}"
   folder=()
   [[ "$type" == 5 ]] && folder=("$HOME_DIR")
   "$PROBE" scan "$type" "${folder[@]}" --user-dir "$HOME_DIR" --no-progress 2>/dev/null |

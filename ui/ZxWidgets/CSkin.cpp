@@ -37,13 +37,13 @@ constexpr int kWeightNormal = 50;
 constexpr int kWeightDemiBold = 62;
 constexpr int kWeightBold = 75;
 
-struct FontSpec {
+struct FontFacts {
     int size;       // points or pixels; 0: the default font
     bool pixels;
     int weight;
 };
 
-FontSpec FontSpecOf(int id)
+FontFacts FontFactsOf(int id)
 {
     switch (id) {
     case CSkin::FONT_STYLE_PRESET_0:
@@ -98,15 +98,15 @@ CSkin::~CSkin() = default;
 
 QFont CSkin::GetFontStyle(FontStyle id) const
 {
-    const FontSpec spec = FontSpecOf(id);
-    if (spec.size == 0) {
+    const FontFacts fields = FontFactsOf(id);
+    if (fields.size == 0) {
         return QFont(m_strFontName, 11, kWeightNormal, false);
     }
-    if (!spec.pixels) {
-        return QFont(m_strFontName, spec.size, spec.weight, false);
+    if (!fields.pixels) {
+        return QFont(m_strFontName, fields.size, fields.weight, false);
     }
-    QFont font(m_strFontName, -1, spec.weight, false);
-    font.setPixelSize(spec.size);
+    QFont font(m_strFontName, -1, fields.weight, false);
+    font.setPixelSize(fields.size);
     return font;
 }
 

@@ -79,7 +79,7 @@ class EditorLeftoversTest : public AppScannerTest {
  protected:
   void SetUp() override {
     m_bundle = MakeBundle(Home("/Desktop"), "Editor.app",
-                          BundleSpec{"com.example.editor", "Editor", "Editor", "", false, 6000});
+                          BundleFields{"com.example.editor", "Editor", "Editor", "", false, 6000});
     testenv::WriteFile(Home("/Library/Preferences/com.example.editor.plist"), std::string(123, 'p'));
     testenv::WriteFile(Home("/Library/Preferences/Editor Settings/a.txt"), std::string(10000, 'a'));
     testenv::WriteFile(Home("/Library/Preferences/Editor Settings/editor.cfg"), "c");

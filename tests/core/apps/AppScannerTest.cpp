@@ -23,7 +23,7 @@ namespace {
 using appstest::AllocatedSize;
 using appstest::AppScannerTest;
 using appstest::EditorLeftoversTest;
-using appstest::BundleSpec;
+using appstest::BundleFields;
 using appstest::ByteSize;
 using appstest::FoundItem;
 using appstest::Items;
@@ -33,7 +33,7 @@ using testenv::WriteFile;
 
 TEST_F(AppScannerTest, ListsOnlyUserApplicationBundles) {
   const std::string apps = Sys("/Applications");
-  const BundleSpec plain{"com.example.x", "X", "", "", false, 100};
+  const BundleFields plain{"com.example.x", "X", "", "", false, 100};
   // Left out: the system's own applications (any case of the name), a
   // suffix in capitals, Utilities, the product itself, a folder without the
   // suffix, a plain file and a link named like bundles.
@@ -46,13 +46,13 @@ TEST_F(AppScannerTest, ListsOnlyUserApplicationBundles) {
   // Left out, with their reasons logged: no Info.plist, no identifier and
   // no name, a name that is not UTF-8.
   MakeDirs(apps + "/Empty.app/Contents");
-  MakeBundle(apps, "Nameless.app", BundleSpec{"", "", "", "", false, 100});
+  MakeBundle(apps, "Nameless.app", BundleFields{"", "", "", "", false, 100});
   MakeBundle(Home("/Desktop"), "Bad\xff.app", plain);
   // Listed: an XML Info.plist on the Desktop, a binary one in /Applications,
   // one named only by its identifier.
-  MakeBundle(Home("/Desktop"), "Desk.app", BundleSpec{"com.example.desk", "Desk", "", "", false, 100});
-  MakeBundle(apps, "Binary.app", BundleSpec{"com.example.binary", "Binary", "", "", true, 100});
-  MakeBundle(apps, "IdOnly.app", BundleSpec{"com.example.idonly", "", "", "", true, 100});
+  MakeBundle(Home("/Desktop"), "Desk.app", BundleFields{"com.example.desk", "Desk", "", "", false, 100});
+  MakeBundle(apps, "Binary.app", BundleFields{"com.example.binary", "Binary", "", "", true, 100});
+  MakeBundle(apps, "IdOnly.app", BundleFields{"com.example.idonly", "", "", "", true, 100});
 
   std::vector<std::string> alerts;
   platform::SetAlertHook([&](const std::string& header, const std::string&) { alerts.push_back(header); });
@@ -86,9 +86,9 @@ TEST_F(AppScannerTest, ReportsValuesIconSizeAndTimes) {
   tzset();
   const time_t before = time(nullptr);
   const std::string editor = MakeBundle(Sys("/Applications"), "Editor.app",
-                                        BundleSpec{"com.example.editor", "EditorName", "Editor", "Editor.icns", true, 9000});
+                                        BundleFields{"com.example.editor", "EditorName", "Editor", "Editor.icns", true, 9000});
   const std::string viewer =
-      MakeBundle(Home("/Desktop"), "Viewer.app", BundleSpec{"com.example.viewer", "Viewer", "", "", false, 5000});
+      MakeBundle(Home("/Desktop"), "Viewer.app", BundleFields{"com.example.viewer", "Viewer", "", "", false, 5000});
   const time_t after = time(nullptr);
 
   CAppScanner scanner;
@@ -144,7 +144,7 @@ TEST_F(AppScannerTest, LastUsedTimeIsZeroWithoutTheTool) {
       {"#!/bin/sh\necho 'kMDItemLastUsedDate = yesterday +0000'\n"},                   // not a date
       {"#!/bin/sh\necho 'kMDItemLastUsedDate = 2019-03-15 06:23:11 +0100'\n"},         // not UTC
   };
-  const std::string bundle = MakeBundle(Sys("/Applications"), "Tool.app", BundleSpec{"com.example.tool", "Tool"});
+  const std::string bundle = MakeBundle(Sys("/Applications"), "Tool.app", BundleFields{"com.example.tool", "Tool"});
   for (const Case& c : cases) {
     testenv::RemoveTree(m_toolDir + "/mdls");
     if (c.script) {
@@ -224,7 +224,7 @@ TEST_F(EditorLeftoversTest, SecondScanReportsNewIdentifiersAndKeepsEarlierRecord
 // The temporary-folder tree is searched at any depth, however large: every
 // leftover inside it is found with its real path.
 TEST_F(AppScannerTest, TemporaryFolderTreeIsSearchedAtAnyDepth) {
-  MakeBundle(Sys("/Applications"), "Editor.app", BundleSpec{"com.example.editor", "Editor"});
+  MakeBundle(Sys("/Applications"), "Editor.app", BundleFields{"com.example.editor", "Editor"});
   const std::string folders = Sys("/private/var/folders");
   std::vector<std::string> expected;
   for (int i = 0; i < 40; ++i) {
@@ -246,7 +246,7 @@ TEST_F(AppScannerTest, TemporaryFolderTreeIsSearchedAtAnyDepth) {
 
 TEST_F(AppScannerTest, DeveloperToolsIncludeTheSimulatorsWithoutCountingThem) {
   const std::string xcode =
-      MakeBundle(Sys("/Applications"), "Xcode.app", BundleSpec{"com.apple.dt.Xcode", "Xcode", "", "", false, 2000});
+      MakeBundle(Sys("/Applications"), "Xcode.app", BundleFields{"com.apple.dt.Xcode", "Xcode", "", "", false, 2000});
   WriteFile(Home("/Library/Developer/CoreSimulator/Devices/d.img"), std::string(20000, 'd'));
   WriteFile(Home("/Library/Developer/Xcode/DerivedData/x"), "dd");
   CAppScanner scanner;
@@ -265,15 +265,15 @@ TEST_F(AppScannerTest, DeveloperToolsIncludeTheSimulatorsWithoutCountingThem) {
 // "leftovers" never do.
 TEST_F(AppScannerTest, GuardsKeepSharedDataOutOfLeftovers) {
   const std::string apps = Sys("/Applications");
-  MakeBundle(apps, "Ab.app", BundleSpec{"ab", "Ab"});
-  MakeBundle(apps, "Caches.app", BundleSpec{"com.example.caches", "Caches"});
-  MakeBundle(apps, "Logs.app", BundleSpec{"com.example.logs", "Logs"});
-  MakeBundle(apps, "Sync.app", BundleSpec{"com.acme.sync", "Sync"});
-  MakeBundle(apps, "Sync Pro.app", BundleSpec{"com.acme.sync.pro", "Sync Pro"});
-  MakeBundle(Home("/Desktop"), "Syncthing.app", BundleSpec{"com.other.syncthing", "Syncthing"});
-  MakeBundle(apps, "Term.app", BundleSpec{"org.term", "Term"});
+  MakeBundle(apps, "Ab.app", BundleFields{"ab", "Ab"});
+  MakeBundle(apps, "Caches.app", BundleFields{"com.example.caches", "Caches"});
+  MakeBundle(apps, "Logs.app", BundleFields{"com.example.logs", "Logs"});
+  MakeBundle(apps, "Sync.app", BundleFields{"com.acme.sync", "Sync"});
+  MakeBundle(apps, "Sync Pro.app", BundleFields{"com.acme.sync.pro", "Sync Pro"});
+  MakeBundle(Home("/Desktop"), "Syncthing.app", BundleFields{"com.other.syncthing", "Syncthing"});
+  MakeBundle(apps, "Term.app", BundleFields{"org.term", "Term"});
   // Installed but never listed: still protects its own data.
-  MakeBundle(apps + "/Utilities", "Terminal.app", BundleSpec{"com.apple.term.shell", "Terminal"});
+  MakeBundle(apps + "/Utilities", "Terminal.app", BundleFields{"com.apple.term.shell", "Terminal"});
   const std::string prefs = Home("/Library/Preferences/");
   for (const char* name : {"Cabinet.plist", "com.acme.sync.plist", "com.other.syncthing.plist",
                            "com.acme.sync.pro.plist", "Sync Notes.txt", "SyncNotes.txt", "com.apple.term.shell.plist",
@@ -309,10 +309,10 @@ TEST_F(AppScannerTest, GuardsKeepSharedDataOutOfLeftovers) {
 // own a longer identifier's files, and "Com" or "Support" own nothing.
 TEST_F(AppScannerTest, LeftoversMatchWholeTokensOfDistinctiveKeywords) {
   const std::string apps = Sys("/Applications");
-  MakeBundle(apps, "Arc.app", BundleSpec{"company.thebrowser.Browser", "Arc"});
-  MakeBundle(apps, "Foo.app", BundleSpec{"com.example.foo", "Foo"});
-  MakeBundle(apps, "Com.app", BundleSpec{"com.example.comtool", "Com"});
-  MakeBundle(Home("/Desktop"), "Support.app", BundleSpec{"com.example.support", "Support"});
+  MakeBundle(apps, "Arc.app", BundleFields{"company.thebrowser.Browser", "Arc"});
+  MakeBundle(apps, "Foo.app", BundleFields{"com.example.foo", "Foo"});
+  MakeBundle(apps, "Com.app", BundleFields{"com.example.comtool", "Com"});
+  MakeBundle(Home("/Desktop"), "Support.app", BundleFields{"com.example.support", "Support"});
   const std::string prefs = Home("/Library/Preferences/");
   for (const char* name :
        {"com.apple.searchd.plist", "com.apple.archiveutility.plist", "Arc.plist", "company.arc.browser",
@@ -341,8 +341,8 @@ TEST_F(AppScannerTest, LeftoversMatchWholeTokensOfDistinctiveKeywords) {
 // for other homes came before it.
 TEST_F(AppScannerTest, EachScannerSearchesItsOwnHome) {
   const std::string otherHome = m_env.root() + "/home/other";
-  MakeBundle(Sys("/Applications"), "Editor.app", BundleSpec{"com.example.editor", "Editor"});
-  MakeBundle(otherHome + "/Desktop", "Other.app", BundleSpec{"com.example.other", "Other"});
+  MakeBundle(Sys("/Applications"), "Editor.app", BundleFields{"com.example.editor", "Editor"});
+  MakeBundle(otherHome + "/Desktop", "Other.app", BundleFields{"com.example.other", "Other"});
   for (const std::string& home : {m_env.home(), otherHome})
     WriteFile(home + "/Library/Preferences/com.example.editor.plist", home);
 

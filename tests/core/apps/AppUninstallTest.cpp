@@ -10,7 +10,7 @@
 namespace {
 
 using appstest::AppScannerTest;
-using appstest::BundleSpec;
+using appstest::BundleFields;
 using appstest::EditorLeftoversTest;
 using appstest::FoundItem;
 using appstest::MakeBundle;
@@ -32,7 +32,7 @@ class UninstallTest : public EditorLeftoversTest {
   void SetUp() override {
     EditorLeftoversTest::SetUp();
     // A second application whose files must all survive.
-    MakeBundle(Home("/Desktop"), "Viewer.app", BundleSpec{"com.other.viewer", "Viewer"});
+    MakeBundle(Home("/Desktop"), "Viewer.app", BundleFields{"com.other.viewer", "Viewer"});
     m_items = Scan(m_scanner, m_cb);
     ASSERT_EQ(m_items.size(), 2u);
     ASSERT_EQ(m_items[0].data.strPath, m_bundle);
@@ -107,7 +107,7 @@ TEST_F(UninstallTest, RequestsThatAreNotApplicationBundlesTouchNothing) {
       {FIRST_SCAN_APPS, Home("/Desktop/Linked.app"), true, -1},        // a link to a bundle
       {FIRST_SCAN_APPS, Sys("/Applications/Gone.app"), true, -2},      // no Info.plist
   };
-  MakeBundle(Sys("/Applications"), "Safari.app", BundleSpec{"com.apple.Safari", "Safari"});
+  MakeBundle(Sys("/Applications"), "Safari.app", BundleFields{"com.apple.Safari", "Safari"});
   ASSERT_EQ(symlink(m_bundle.c_str(), Home("/Desktop/Linked.app").c_str()), 0);
   m_before = Snapshot(m_env.root());
   for (const Case& c : cases) {
@@ -132,12 +132,12 @@ TEST_F(UninstallTest, RootCleanWithoutTaskServerDeletesNothing) {
 // found inside other words, or with a generic name removes its own files
 // only.
 TEST_F(AppScannerTest, UninstallKeepsGuardedSharedData) {
-  const std::string caches = MakeBundle(Sys("/Applications"), "Caches.app", BundleSpec{"com.example.caches", "Caches"});
-  const std::string sync = MakeBundle(Sys("/Applications"), "Sync.app", BundleSpec{"com.acme.sync", "Sync"});
-  MakeBundle(Sys("/Applications"), "Ab.app", BundleSpec{"ab", "Ab"});
-  MakeBundle(Sys("/Applications"), "Syncthing.app", BundleSpec{"com.other.syncthing", "Syncthing"});
-  MakeBundle(Sys("/Applications"), "Arc.app", BundleSpec{"company.thebrowser.Browser", "Arc"});
-  MakeBundle(Sys("/Applications"), "Com.app", BundleSpec{"com.example.comtool", "Com"});
+  const std::string caches = MakeBundle(Sys("/Applications"), "Caches.app", BundleFields{"com.example.caches", "Caches"});
+  const std::string sync = MakeBundle(Sys("/Applications"), "Sync.app", BundleFields{"com.acme.sync", "Sync"});
+  MakeBundle(Sys("/Applications"), "Ab.app", BundleFields{"ab", "Ab"});
+  MakeBundle(Sys("/Applications"), "Syncthing.app", BundleFields{"com.other.syncthing", "Syncthing"});
+  MakeBundle(Sys("/Applications"), "Arc.app", BundleFields{"company.thebrowser.Browser", "Arc"});
+  MakeBundle(Sys("/Applications"), "Com.app", BundleFields{"com.example.comtool", "Com"});
   const std::string prefs = Home("/Library/Preferences/");
   testenv::WriteFile(prefs + "com.acme.sync.plist", "mine");
   testenv::WriteFile(prefs + "com.acme.syncer.plist", "another's");

@@ -54,21 +54,21 @@ bool ImmutableFile::SetFlag(bool on) {
   return done;
 }
 
-std::string MakeBundle(const std::string& folder, const std::string& bundleName, const BundleSpec& spec) {
+std::string MakeBundle(const std::string& folder, const std::string& bundleName, const BundleFields& fields) {
   const std::string bundle = folder + "/" + bundleName;
   platform::PlistDocument doc = platform::PlistDocument::NewDictionary();
-  const std::string exe = spec.name.empty() ? "app" : spec.name;
+  const std::string exe = fields.name.empty() ? "app" : fields.name;
   doc.SetString({"CFBundleExecutable"}, exe);
   doc.SetString({"CFBundleVersion"}, "1.0");
-  if (!spec.id.empty()) doc.SetString({"CFBundleIdentifier"}, spec.id);
-  if (!spec.name.empty()) doc.SetString({"CFBundleName"}, spec.name);
-  if (!spec.displayName.empty()) doc.SetString({"CFBundleDisplayName"}, spec.displayName);
-  if (!spec.icon.empty()) doc.SetString({"CFBundleIconFile"}, spec.icon);
+  if (!fields.id.empty()) doc.SetString({"CFBundleIdentifier"}, fields.id);
+  if (!fields.name.empty()) doc.SetString({"CFBundleName"}, fields.name);
+  if (!fields.displayName.empty()) doc.SetString({"CFBundleDisplayName"}, fields.displayName);
+  if (!fields.icon.empty()) doc.SetString({"CFBundleIconFile"}, fields.icon);
   doc.SetInt({"LSMinimumSystemVersionNumber"}, 10);  // a value of another type
   testenv::MakeDirs(bundle + "/Contents");
-  EXPECT_EQ(doc.SaveAtomic(bundle + "/Contents/Info.plist", spec.binary), platform::PlistError::None);
-  testenv::WriteFile(bundle + "/Contents/MacOS/" + exe, std::string(spec.exeBytes, 'x'));
-  if (!spec.icon.empty()) testenv::WriteFile(bundle + "/Contents/Resources/" + spec.icon, std::string(300, 'i'));
+  EXPECT_EQ(doc.SaveAtomic(bundle + "/Contents/Info.plist", fields.binary), platform::PlistError::None);
+  testenv::WriteFile(bundle + "/Contents/MacOS/" + exe, std::string(fields.exeBytes, 'x'));
+  if (!fields.icon.empty()) testenv::WriteFile(bundle + "/Contents/Resources/" + fields.icon, std::string(300, 'i'));
   return bundle;
 }
 

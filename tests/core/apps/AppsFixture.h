@@ -48,22 +48,22 @@ class ImmutableFile {
   bool m_ok = false;
 };
 
-struct BundleSpec {
+struct BundleFields {
   std::string id;           // CFBundleIdentifier ("" leaves it out)
   std::string name;         // CFBundleName ("" leaves it out)
   std::string displayName;  // CFBundleDisplayName ("" leaves it out)
   std::string icon;         // CFBundleIconFile ("" leaves it out)
   bool binary;              // binary or XML Info.plist
   size_t exeBytes;          // size of Contents/MacOS/<name>
-  BundleSpec(std::string id_, std::string name_, std::string displayName_ = "", std::string icon_ = "",
+  BundleFields(std::string id_, std::string name_, std::string displayName_ = "", std::string icon_ = "",
              bool binary_ = false, size_t exeBytes_ = 4096)
       : id(std::move(id_)), name(std::move(name_)), displayName(std::move(displayName_)),
         icon(std::move(icon_)), binary(binary_), exeBytes(exeBytes_) {}
 };
 
-// Makes folder/bundleName with Contents/Info.plist (as spec), an executable
+// Makes folder/bundleName with Contents/Info.plist (as described by fields), an executable
 // and, with an icon, Contents/Resources/<icon>. Returns the bundle path.
-std::string MakeBundle(const std::string& folder, const std::string& bundleName, const BundleSpec& spec);
+std::string MakeBundle(const std::string& folder, const std::string& bundleName, const BundleFields& fields);
 
 // Writes an executable fake "mdls" into folder: for a bundle whose name is a
 // key of lastUsed it prints the tool's line with that UTC date

@@ -14,7 +14,7 @@
 namespace {
 
 using junkfixture::BackupName;
-using junkfixture::ManifestSpec;
+using junkfixture::ManifestFields;
 
 constexpr int32_t kMarch2019 = 1552630991;  // 2019-03-15 06:23:11 UTC
 constexpr int32_t kEpoch2001 = 978307200;
@@ -55,25 +55,25 @@ Parsed ParseFolder(const std::string& folder) {
 
 TEST(IOSBackupParseTest, ManifestTable) {
   testenv::FixtureEnv env;
-  ManifestSpec full;
+  ManifestFields full;
   full.date2001 = kMarch2019 - kEpoch2001;
-  ManifestSpec xmlPlain = full;
+  ManifestFields xmlPlain = full;
   xmlPlain.encrypted = false;
-  ManifestSpec zeroDate = full;
+  ManifestFields zeroDate = full;
   zeroDate.date2001 = 0;
-  ManifestSpec negativeDate = full;
+  ManifestFields negativeDate = full;
   negativeDate.date2001 = -5;
-  ManifestSpec noLockdown = full;
+  ManifestFields noLockdown = full;
   noLockdown.lockdown = false;
-  ManifestSpec noEncrypted = full;
+  ManifestFields noEncrypted = full;
   noEncrypted.encrypted.reset();
-  ManifestSpec encryptedText = full;
+  ManifestFields encryptedText = full;
   encryptedText.encryptedAsText = true;
-  ManifestSpec noKeyBag = full;
+  ManifestFields noKeyBag = full;
   noKeyBag.keyBag = false;
   struct Case {
     const char* what;
-    ManifestSpec spec;
+    ManifestFields fields;
     bool binary;
     bool encrypted;
     int32_t date;
@@ -91,7 +91,7 @@ TEST(IOSBackupParseTest, ManifestTable) {
   int n = 0;
   for (const Case& c : cases) {
     const std::string folder =
-        junkfixture::WriteDeviceBackup(env.home() + "/Backup", BackupName(static_cast<char>('a' + n++)), c.spec, c.binary);
+        junkfixture::WriteDeviceBackup(env.home() + "/Backup", BackupName(static_cast<char>('a' + n++)), c.fields, c.binary);
     Parsed p = ParseFolder(folder);
     ASSERT_TRUE(p.ok) << c.what;
     EXPECT_EQ(p.record.strPath, folder) << c.what;
@@ -149,8 +149,8 @@ TEST(IOSBackupParseTest, MarkersAndUnreadableManifests) {
 TEST(IOSBackupParseTest, LowerCaseManifestAndFolderFormatting) {
   testenv::FixtureEnv env;
   const std::string folder = env.home() + "/Backup/" + BackupName('c');
-  ManifestSpec spec;
-  junkfixture::WritePlist(folder + "/manifest.plist", junkfixture::MakeManifest(spec), false);
+  ManifestFields fields;
+  junkfixture::WritePlist(folder + "/manifest.plist", junkfixture::MakeManifest(fields), false);
   testenv::WriteFile(folder + "/Status.plist", "marker");
   Parsed p = ParseFolder(env.home() + "//Backup//" + BackupName('c'));
   ASSERT_TRUE(p.ok);

@@ -71,30 +71,30 @@ void WritePlist(const std::string& path, plist_t root, bool binary) {
   testenv::WriteFile(path, bytes);
 }
 
-plist_t MakeManifest(const ManifestSpec& spec) {
+plist_t MakeManifest(const ManifestFields& fields) {
   plist_t root = plist_new_dict();
-  if (spec.encrypted)
+  if (fields.encrypted)
     plist_dict_set_item(root, "IsEncrypted",
-                        spec.encryptedAsText ? plist_new_string("yes") : plist_new_bool(*spec.encrypted ? 1 : 0));
-  if (spec.keyBag) plist_dict_set_item(root, "BackupKeyBag", plist_new_data("\x01\x02\x03\x04", 4));
-  if (spec.date2001) plist_dict_set_item(root, "Date", plist_new_date(*spec.date2001, 0));
+                        fields.encryptedAsText ? plist_new_string("yes") : plist_new_bool(*fields.encrypted ? 1 : 0));
+  if (fields.keyBag) plist_dict_set_item(root, "BackupKeyBag", plist_new_data("\x01\x02\x03\x04", 4));
+  if (fields.date2001) plist_dict_set_item(root, "Date", plist_new_date(*fields.date2001, 0));
   plist_dict_set_item(root, "Version", plist_new_string("10.0"));
-  if (spec.lockdown)
+  if (fields.lockdown)
     plist_dict_set_item(root, "Lockdown",
-                        Dict({{"DeviceName", plist_new_string(spec.deviceName.c_str())},
-                              {"ProductType", plist_new_string(spec.productType.c_str())},
-                              {"ProductVersion", plist_new_string(spec.productVersion.c_str())},
-                              {"SerialNumber", plist_new_string(spec.serialNumber.c_str())},
-                              {"UniqueDeviceID", plist_new_string(spec.udid.c_str())},
+                        Dict({{"DeviceName", plist_new_string(fields.deviceName.c_str())},
+                              {"ProductType", plist_new_string(fields.productType.c_str())},
+                              {"ProductVersion", plist_new_string(fields.productVersion.c_str())},
+                              {"SerialNumber", plist_new_string(fields.serialNumber.c_str())},
+                              {"UniqueDeviceID", plist_new_string(fields.udid.c_str())},
                               {"BuildVersion", plist_new_uint(20)}}));
   return root;
 }
 
-std::string WriteDeviceBackup(const std::string& backupRoot, const std::string& name, const ManifestSpec& spec,
+std::string WriteDeviceBackup(const std::string& backupRoot, const std::string& name, const ManifestFields& fields,
                               bool binary) {
   const std::string folder = backupRoot + "/" + name;
-  WritePlist(folder + "/Manifest.plist", MakeManifest(spec), binary);
-  WritePlist(folder + "/Info.plist", Dict({{"Device Name", plist_new_string(spec.deviceName.c_str())}}), binary);
+  WritePlist(folder + "/Manifest.plist", MakeManifest(fields), binary);
+  WritePlist(folder + "/Info.plist", Dict({{"Device Name", plist_new_string(fields.deviceName.c_str())}}), binary);
   testenv::WriteFile(folder + "/Manifest.db", std::string(4096, 'm'));
   testenv::WriteFile(folder + "/3d/3d0d7e5fb2ce288813306e4d4636395e047a3d28", std::string(10000, 'd'));
   return folder;
@@ -258,10 +258,10 @@ void JunkTree::BuildITunesAndIOS() {
   File(updates + "/x.download", 100);
   File(updates + "/notes.txt", 10);
 
-  ManifestSpec a;
+  ManifestFields a;
   a.date2001 = 1552630991 - 978307200;  // 2019-03-15 06:23:11 UTC
   WriteDeviceBackup(backupRoot(), BackupName('a'), a, true);
-  ManifestSpec b;
+  ManifestFields b;
   b.encrypted = false;
   b.deviceName = "Test iPad";
   b.productType = "iPad8,1";

@@ -39,7 +39,7 @@ long long AllocatedBytes(const std::string& path);
 void WritePlist(const std::string& path, plist_t root, bool binary);
 
 // A device-backup manifest. Every field that is unset is left out.
-struct ManifestSpec {
+struct ManifestFields {
   std::optional<bool> encrypted = true;
   bool encryptedAsText = false;   // "IsEncrypted" as a string instead of a boolean
   bool keyBag = true;             // "BackupKeyBag" data present
@@ -51,11 +51,11 @@ struct ManifestSpec {
   std::string serialNumber = "F2LXK0ABCD";
   std::string udid = "00008030-001A2B3C4D5E6F70";
 };
-plist_t MakeManifest(const ManifestSpec& spec);
+plist_t MakeManifest(const ManifestFields& fields);
 
 // Creates a backup folder with Manifest.plist (binary or XML), Info.plist,
 // Manifest.db and one data file; returns the folder.
-std::string WriteDeviceBackup(const std::string& backupRoot, const std::string& name, const ManifestSpec& spec,
+std::string WriteDeviceBackup(const std::string& backupRoot, const std::string& name, const ManifestFields& fields,
                               bool binary);
 
 // One 40-digit device-backup folder name per seed.

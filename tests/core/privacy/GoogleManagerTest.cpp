@@ -200,9 +200,9 @@ TEST_F(GoogleTest, EachEraseTakesItsKindAndNothingElse) {
     EXPECT_EQ(Clean(c.kind), 0);
     EXPECT_EQ(Changed(before, Snapshot(env.home())), expected);
     for (const auto& r : c.rows) {
-      const std::string spec = r.first;
-      const size_t colon = spec.find(':');
-      EXPECT_EQ(CountRows(Profile() + "/" + spec.substr(0, colon), spec.substr(colon + 1)), r.second) << spec;
+      const std::string fields = r.first;
+      const size_t colon = fields.find(':');
+      EXPECT_EQ(CountRows(Profile() + "/" + fields.substr(0, colon), fields.substr(colon + 1)), r.second) << fields;
     }
     if (!c.goneText) continue;
     for (const auto& entry : Snapshot(env.home())) {

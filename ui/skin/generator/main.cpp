@@ -33,34 +33,34 @@ bool EnsureFolder(const QString& file)
     return QDir().mkpath(QFileInfo(file).absolutePath());
 }
 
-bool WriteImage(const QString& root, const SkinImage& spec)
+bool WriteImage(const QString& root, const SkinImage& fields)
 {
-    QImage image = Canvas(spec.size, spec.scale);
+    QImage image = Canvas(fields.size, fields.scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(spec.scale, spec.scale);
-        spec.paint(painter, QRectF(QPointF(0, 0), QSizeF(spec.size)));
+        painter.scale(fields.scale, fields.scale);
+        fields.paint(painter, QRectF(QPointF(0, 0), QSizeF(fields.size)));
     }
-    const QString path = root + QLatin1Char('/') + spec.file;
+    const QString path = root + QLatin1Char('/') + fields.file;
     return EnsureFolder(path) && image.save(path, "PNG");
 }
 
-bool WriteAnimation(const QString& root, const SkinAnimation& spec)
+bool WriteAnimation(const QString& root, const SkinAnimation& fields)
 {
     QVector<QImage> frames;
-    for (int i = 0; i < spec.frames; ++i) {
-        QImage frame = Canvas(spec.size, spec.scale);
+    for (int i = 0; i < fields.frames; ++i) {
+        QImage frame = Canvas(fields.size, fields.scale);
         {
             QPainter painter(&frame);
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(spec.scale, spec.scale);
-            spec.paint(painter, QRectF(QPointF(0, 0), QSizeF(spec.size)), static_cast<qreal>(i) / spec.frames);
+            painter.scale(fields.scale, fields.scale);
+            fields.paint(painter, QRectF(QPointF(0, 0), QSizeF(fields.size)), static_cast<qreal>(i) / fields.frames);
         }
         frames.push_back(frame);
     }
-    const QString path = root + QLatin1Char('/') + spec.file;
-    return EnsureFolder(path) && GifWriter::Write(path, frames, spec.delayCs, kAnimationMatte);
+    const QString path = root + QLatin1Char('/') + fields.file;
+    return EnsureFolder(path) && GifWriter::Write(path, frames, fields.delayCs, kAnimationMatte);
 }
 
 QString XmlEscaped(const QString& text)
@@ -97,19 +97,19 @@ int main(int argc, char** argv)
     }
     const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QStringList files;
-    for (const SkinImage& spec : SkinImages()) {
-        if (!WriteImage(root, spec)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(spec.file));
+    for (const SkinImage& fields : SkinImages()) {
+        if (!WriteImage(root, fields)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(fields.file));
             return 1;
         }
-        files << spec.file;
+        files << fields.file;
     }
-    for (const SkinAnimation& spec : SkinAnimations()) {
-        if (!WriteAnimation(root, spec)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(spec.file));
+    for (const SkinAnimation& fields : SkinAnimations()) {
+        if (!WriteAnimation(root, fields)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(fields.file));
             return 1;
         }
-        files << spec.file;
+        files << fields.file;
     }
     if (files.removeDuplicates() != 0) {
         std::fprintf(stderr, "an image is listed twice\n");
