@@ -20,16 +20,11 @@
 # (default 1) for the find reference, which takes seconds.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${1:-$ROOT/build}"
-PROBE="$BUILD/Ostrel.app/Contents/MacOS/brevox-probe"
-RUNS="${BREVOX_BENCH_RUNS:-5}"
+bench_paths "${1:-}"
 # The one-find-per-application reference takes seconds: fewer runs of it.
 REF_RUNS="${BREVOX_BENCH_REF_RUNS:-1}"
-[[ -x "$PROBE" ]] || { echo "build first: $PROBE missing" >&2; exit 2; }
 
-WORK="$(mktemp -d "${BREVOX_BENCH_DIR:-/tmp}/brevox-apps-XXXXXX")"
-trap 'rm -rf "$WORK"' EXIT
+bench_workdir apps
 HOME_DIR="$WORK/home"
 SYSROOT="$WORK/sysroot"
 SPARE="$WORK/spare-apps"   # applications not installed for the current N

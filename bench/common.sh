@@ -14,3 +14,31 @@ median_ms() {
   done
   printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'
 }
+
+# bench_paths [BUILD_DIR]: sets ROOT, BUILD, PROBE and RUNS, and stops when
+# the probe has not been built.
+bench_paths() {
+  ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  BUILD="${1:-$ROOT/build}"
+  PROBE="$BUILD/Ostrel.app/Contents/MacOS/brevox-probe"
+  RUNS="${BREVOX_BENCH_RUNS:-5}"
+  [[ -x "$PROBE" ]] || { echo "build first: $PROBE missing" >&2; exit 2; }
+}
+
+# bench_workdir NAME: a fresh fixture folder in WORK, removed on exit unless
+# BREVOX_BENCH_KEEP=1.
+bench_workdir() {
+  WORK="$(mktemp -d "${BREVOX_BENCH_DIR:-/tmp}/brevox-$1-XXXXXX")"
+  [[ "${BREVOX_BENCH_KEEP:-0}" == 1 ]] || trap 'rm -rf "$WORK"' EXIT
+}
+
+# bench_install TOOL...: installs the missing public tools (Debian packages
+# of the same names) needed for a comparison only, never by the build.
+bench_install() {
+  local missing=() tool sudo_cmd=()
+  for tool in "$@"; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+  ((${#missing[@]})) || return 0
+  echo "installing ${missing[*]} for the comparison ..." >&2
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get install -y "${missing[@]}" >&2
+}

@@ -20,28 +20,13 @@
 # Times are the median of $BREVOX_BENCH_RUNS (default 5) warm runs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${1:-$ROOT/build}"
-PROBE="$BUILD/Ostrel.app/Contents/MacOS/brevox-probe"
+bench_paths "${1:-}"
 DRIVER="$BUILD/bench/brevox-bench-duplicates"
-RUNS="${BREVOX_BENCH_RUNS:-5}"
-for exe in "$PROBE" "$DRIVER"; do
-  [[ -x "$exe" ]] || { echo "build first (with -DBREVOX_BUILD_BENCH=ON): $exe missing" >&2; exit 2; }
-done
+[[ -x "$DRIVER" ]] || { echo "build first (with -DBREVOX_BUILD_BENCH=ON): $DRIVER missing" >&2; exit 2; }
 
-# The public tools are needed for the comparison only, never by the build.
-missing=()
-for tool in jdupes fdupes rdfind rmlint; do command -v "$tool" >/dev/null || missing+=("$tool"); done
-if ((${#missing[@]})); then
-  echo "installing ${missing[*]} for the comparison ..." >&2
-  sudo_cmd=()
-  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get install -y "${missing[@]}" >&2
-fi
-
-WORK="$(mktemp -d "${BREVOX_BENCH_DIR:-/tmp}/brevox-dups-XXXXXX")"
+bench_install jdupes fdupes rdfind rmlint
 # BREVOX_BENCH_KEEP=1 keeps the fixture and the tools' outputs for a look.
-[[ "${BREVOX_BENCH_KEEP:-0}" == 1 ]] || trap 'rm -rf "$WORK"' EXIT
+bench_workdir dups
 TREE="$WORK/tree"
 mkdir -p "$WORK/out"
 

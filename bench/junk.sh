@@ -16,14 +16,9 @@
 # $BREVOX_BENCH_RUNS (default 5) warm runs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${1:-$ROOT/build}"
-PROBE="$BUILD/Ostrel.app/Contents/MacOS/brevox-probe"
-RUNS="${BREVOX_BENCH_RUNS:-5}"
-[[ -x "$PROBE" ]] || { echo "build first: $PROBE missing" >&2; exit 2; }
+bench_paths "${1:-}"
 
-WORK="$(mktemp -d "${BREVOX_BENCH_DIR:-/tmp}/brevox-junk-XXXXXX")"
-trap 'rm -rf "$WORK"' EXIT
+bench_workdir junk
 HOME_DIR="$WORK/home"
 mkdir -p "$WORK/sysroot" "$WORK/bundle"
 

@@ -17,25 +17,15 @@
 # Times are the median of $BREVOX_BENCH_RUNS (default 5) warm runs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${1:-$ROOT/build}"
-PROBE="$BUILD/Ostrel.app/Contents/MacOS/brevox-probe"
-RUNS="${BREVOX_BENCH_RUNS:-5}"
-[[ -x "$PROBE" ]] || { echo "build first: $PROBE missing" >&2; exit 2; }
+bench_paths "${1:-}"
 if pgrep -x "Google Chrome" >/dev/null; then
   echo "a process named \"Google Chrome\" runs: the engine would skip its databases" >&2
   exit 2
 fi
 # The sqlite3 shell is needed for the fixture and the comparison only.
-if ! command -v sqlite3 >/dev/null; then
-  echo "installing sqlite3 for the comparison ..." >&2
-  sudo_cmd=()
-  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get install -y sqlite3 >&2
-fi
+bench_install sqlite3
 
-WORK="$(mktemp -d "${BREVOX_BENCH_DIR:-/tmp}/brevox-privacy-XXXXXX")"
-trap 'rm -rf "$WORK"' EXIT
+bench_workdir privacy
 FIXTURE="$WORK/fixture"      # never touched after it is built
 HOME_DIR="$WORK/home"        # the copy each run works on
 PROFILE_REL="Library/Application Support/Google/Chrome/Default"

@@ -84,6 +84,19 @@ class ClientServerTest : public ::testing::Test {
     ASSERT_EQ(m_server->LinstenServerSocket(), 0);
     m_thread = std::thread([this] { m_server->AcceptClientConnectRequest(); });
   }
+  // A listening socket of our own at the task path, for servers that
+  // misbehave on purpose; -1 on failure.
+  int ListenOnTaskSocket() {
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    struct sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, m_socket.c_str());
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 4) != 0) {
+      close(fd);
+      return -1;
+    }
+    return fd;
+  }
   void StopServer() {
     if (!m_server) return;
     m_server->Shutdown();
@@ -226,12 +239,8 @@ TEST_F(ClientServerTest, AReplyOutOfStepEndsTheTask) {
   StartServer({});
   StopServer();
   // A "server" that answers the start with bytes the protocol never uses.
-  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  struct sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::strcpy(addr.sun_path, m_socket.c_str());
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  ASSERT_EQ(listen(fd, 4), 0);
+  const int fd = ListenOnTaskSocket();
+  ASSERT_GE(fd, 0);
   std::thread liar([fd] {
     int c = accept(fd, nullptr, nullptr);
     if (c < 0) return;
@@ -286,12 +295,8 @@ TEST_F(ClientServerTest, ServerThatHangsUpEndsTheTaskWithNoReply) {
   FakeScript script;
   StartServer(script);
   StopServer();
-  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  struct sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::strcpy(addr.sun_path, m_socket.c_str());
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  ASSERT_EQ(listen(fd, 4), 0);
+  const int fd = ListenOnTaskSocket();
+  ASSERT_GE(fd, 0);
   std::thread closer([fd] {
     int c = accept(fd, nullptr, nullptr);
     if (c >= 0) close(c);

@@ -60,6 +60,12 @@ class Harness {
   }
   void Poll(int seq) { Request(16, SCAN_CMD_GET_DATA, seq, 0); }
   void Start(int type, const std::string& folder) { Request(512, SCAN_CMD_START, 0, type, folder); }
+  // Sends a start and expects the server's "start scan" answer.
+  void StartScan(int type, const std::string& folder) {
+    Start(type, folder);
+    TAGSTSCANCOMMAND r;
+    EXPECT_EQ(Read(&r), wire::Message::StartScan);
+  }
   void Clean(const std::string& path, int first = 0, int second = 1001) {
     ST_ItemInfo item;
     ST_BaseData data;
@@ -114,8 +120,7 @@ TEST(ProtocolTest, ScanRecordsComeOnePerAcknowledgement) {
   script.result = 7;
   Harness h(script);
   TAGSTSCANCOMMAND r;
-  h.Start(FIRST_SCAN_JUNK, "/Users/x");
-  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  h.StartScan(FIRST_SCAN_JUNK, "/Users/x");
   r = h.PollUntilRecord(-1);
   EXPECT_EQ(r.nCommand, SCAN_STATUS_BEGIN);
   EXPECT_EQ(r.nSeq, 0);
@@ -144,9 +149,7 @@ TEST(ProtocolTest, EndIsNeverRemovedByAnAcknowledgement) {
   script.items = 0;
   script.result = 0;  // the end record carries 0, like the begin record's number
   Harness h(script);
-  TAGSTSCANCOMMAND r;
-  h.Start(FIRST_SCAN_JUNK, "/Users/x");
-  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  h.StartScan(FIRST_SCAN_JUNK, "/Users/x");
   while (h.manager.log.scansFinished == 0) std::this_thread::yield();
   h.Poll(-1);
   h.ExpectRecord(SCAN_STATUS_BEGIN, 0);
@@ -162,8 +165,7 @@ TEST(ProtocolTest, ProgressIsQueuedOnlyIntoAnEmptyQueue) {
   script.progressFirst = true;
   Harness h(script);
   TAGSTSCANCOMMAND r;
-  h.Start(FIRST_SCAN_LARGE_FILES, "/v");
-  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  h.StartScan(FIRST_SCAN_LARGE_FILES, "/v");
   while (h.manager.log.scansFinished == 0) std::this_thread::yield();
   h.Poll(-1);
   h.ExpectRecord(SCAN_STATUS_BEGIN, 0);
@@ -175,8 +177,7 @@ TEST(ProtocolTest, ProgressIsQueuedOnlyIntoAnEmptyQueue) {
 TEST(ProtocolTest, ScanWithoutScannerEndsWithMinusOne) {
   Harness h;
   TAGSTSCANCOMMAND r;
-  h.Start(FIRST_SCAN_SPEEDUP, "/Users/x");
-  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  h.StartScan(FIRST_SCAN_SPEEDUP, "/Users/x");
   h.Poll(-1);
   r = h.ExpectRecord(SCAN_STATUS_END, -1);
   EXPECT_EQ(r.nFirstType, FIRST_SCAN_SPEEDUP);
@@ -200,8 +201,7 @@ TEST(ProtocolTest, StopEndsABlockedScan) {
   script.result = 1;
   Harness h(script);
   TAGSTSCANCOMMAND r;
-  h.Start(FIRST_SCAN_JUNK, "/Users/x");
-  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  h.StartScan(FIRST_SCAN_JUNK, "/Users/x");
   r = h.PollUntilRecord(-1);
   EXPECT_EQ(r.nCommand, SCAN_STATUS_BEGIN);
   h.Request(64, SCAN_CMD_STOP, 0, FIRST_SCAN_JUNK);
@@ -369,9 +369,7 @@ TEST(ProtocolTest, NonRootPeerScansItsOwnHome) {
   peer.uid = 4242;
   peer.home = "/home/desk";
   Harness h({}, peer);
-  TAGSTSCANCOMMAND r;
-  h.Start(FIRST_SCAN_JUNK, "/home/someone-else");
-  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  h.StartScan(FIRST_SCAN_JUNK, "/home/someone-else");
   while (h.manager.log.scansFinished == 0) std::this_thread::yield();
   ASSERT_EQ(h.manager.log.folders.size(), 1u);
   EXPECT_EQ(h.manager.log.folders[0], "/home/desk");
@@ -381,9 +379,7 @@ TEST(ProtocolTest, ClientThatHangsUpMidScanStopsItsScan) {
   FakeScript script;
   script.blockUntilStopped = true;
   Harness h(script);
-  TAGSTSCANCOMMAND r;
-  h.Start(FIRST_SCAN_JUNK, "/Users/x");
-  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  h.StartScan(FIRST_SCAN_JUNK, "/Users/x");
   h.Hangup();
   h.server.join();  // the connection thread stopped and joined the scan
   h.server = std::thread([] {});
@@ -396,8 +392,7 @@ TEST(ProtocolTest, QueueIsBoundedAndASlowClientStillGetsEverything) {
   script.items = 5000;  // more than the queue holds
   Harness h(script);
   TAGSTSCANCOMMAND r;
-  h.Start(FIRST_SCAN_JUNK, "/q");
-  EXPECT_EQ(h.Read(&r), wire::Message::StartScan);
+  h.StartScan(FIRST_SCAN_JUNK, "/q");
   r = h.PollUntilRecord(-1);
   int expected = 0;
   int items = 0;
