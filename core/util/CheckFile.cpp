@@ -14,6 +14,7 @@
 #include <platform/Settings.h>
 
 #include "ZxLib.h"
+#include "util/TransformData.h"
 #include <platform/PosixHandles.h>
 
 namespace {
@@ -244,14 +245,7 @@ int CCheckFile::CompareVersion(std::string first, std::string second, int index)
 }
 
 std::string CCheckFile::GetFileNameByPath(std::string path, bool stripApp) {
-  auto slash = path.rfind('/');
-  if (slash == std::string::npos) return path;
-  std::string name = path.substr(slash + 1);
-  if (stripApp) {
-    auto app = name.rfind(".app");
-    if (app != std::string::npos) name.erase(app);
-  }
-  return name;
+  return CTransformData::GetFileNameByPath(path, stripApp);  // the codec's rule, one place
 }
 
 int CCheckFile::DeleteFile(std::string path, bool isFolder) {
