@@ -1,11 +1,38 @@
 #include "CommonTools.h"
 
+#include "log/LogHandler.h"
+
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Written on the interface thread, read by the CPU monitor thread.
+std::atomic<int> g_curWorkModel{FIRST_SCAN_JUNK};
+
+constexpr QChar kSeparator = QLatin1Char('/');
+
+}  // namespace
 
 bool CommonTools::s_bIsHDScreen = false;
+QString CommonTools::m_strCurLanguage = QStringLiteral("English");
+
+void CommonTools::SetCurWorkModel(ENFirstLevelScanType model)
+{
+    g_curWorkModel.store(static_cast<int>(model), std::memory_order_relaxed);
+}
+
+ENFirstLevelScanType CommonTools::GetCurWorkModel()
+{
+    return static_cast<ENFirstLevelScanType>(g_curWorkModel.load(std::memory_order_relaxed));
+}
 
 bool CommonTools::IsHDScreenSize(int width, int height, int ratio)
 {
@@ -30,4 +57,117 @@ void CommonTools::UpdataIsHDScreenSet()
 bool CommonTools::IsHDScreen()
 {
     return s_bIsHDScreen;
+}
+
+void CommonTools::PrintLogInfo(QString text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    log_handler("PrintLogInfo", __FILE__, __LINE__, kLogPriorityInfo, "%s", utf8.constData());
+}
+
+QString CommonTools::TrasnferSizeToQString(long long bytes)
+{
+    // Whole kilobytes first (the remainder is dropped), then decimal steps.
+    const double kilobytes = static_cast<double>(bytes / 1000);
+    if (kilobytes < 1000) {
+        return QString::number(kilobytes, 'f', 2) + QStringLiteral("KB");
+    }
+    const double megabytes = kilobytes / 1000;
+    if (megabytes < 1000) {
+        return QString::number(megabytes, 'f', 2) + QStringLiteral("MB");
+    }
+    return QString::number(megabytes / 1000, 'f', 2) + QStringLiteral("GB");
+}
+
+long long CommonTools::TrasnferSizeFromQString(QString text)
+{
+    if (text.size() >= 3 && text.endsWith(QLatin1Char('B'))) {
+        float factor = 1.0f;
+        if (text.endsWith(QStringLiteral("KB"))) {
+            factor = 1000.0f;
+        } else if (text.endsWith(QStringLiteral("MB"))) {
+            factor = 1000000.0f;
+        } else if (text.endsWith(QStringLiteral("GB"))) {
+            factor = 1000000000.0f;
+        }
+        bool ok = false;
+        const float number = text.left(text.size() - 2).toFloat(&ok);
+        const float bytes = ok ? factor * number : 0.0f;
+        // A text beyond the range of a count (or not finite) must not become
+        // an undefined conversion.
+        constexpr float kLimit = 9.2e18f;
+        if (!std::isfinite(bytes) || bytes >= kLimit) {
+            return std::numeric_limits<long long>::max();
+        }
+        if (bytes <= -kLimit) {
+            return std::numeric_limits<long long>::min();
+        }
+        return static_cast<long long>(bytes);
+    }
+    if (text.isEmpty() || text.endsWith(QLatin1Char('B'))) {
+        return 0;
+    }
+    return text.toLongLong();  // 0 when it is no decimal integer
+}
+
+QString CommonTools::FormateDate(long long seconds, QString format)
+{
+    const quint32 since1970 = static_cast<quint32>(seconds);
+    return QDateTime::fromSecsSinceEpoch(since1970, Qt::LocalTime).toString(format);
+}
+
+QString CommonTools::GetAppName(QString path)
+{
+    const int slash = path.lastIndexOf(kSeparator);
+    const int app = path.lastIndexOf(QStringLiteral(".app"));
+    const int count = app - slash - 1;
+    if (count < 0) {
+        return path.mid(slash + 1);
+    }
+    return path.mid(slash + 1, count);
+}
+
+int CommonTools::CompareVersion(const QString& a, const QString& b)
+{
+    const QStringList left = a.split(QLatin1Char('.'));
+    const QStringList right = b.split(QLatin1Char('.'));
+    for (int i = 0; i < left.size() && i < right.size(); ++i) {
+        const long long x = left.at(i).toLongLong();
+        const long long y = right.at(i).toLongLong();
+        if (x > y) {
+            return 1;
+        }
+        if (x < y) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
+QString CommonTools::PathCombine(QString first, QString second)
+{
+    const bool firstEnds = first.endsWith(kSeparator);
+    const bool secondBegins = second.startsWith(kSeparator);
+    if (firstEnds && secondBegins) {
+        return first + second.mid(1);
+    }
+    if (firstEnds || secondBegins) {
+        return first + second;
+    }
+    return first + kSeparator + second;
+}
+
+QString CommonTools::GetCurLanguage()
+{
+    return m_strCurLanguage;
+}
+
+QString CommonTools::GetCurLanguageBlankSpace()
+{
+    return BlankSpaceFor(m_strCurLanguage);
+}
+
+QString CommonTools::BlankSpaceFor(const QString& language)
+{
+    return language.contains(QStringLiteral("Chinese")) ? QString() : QStringLiteral(" ");
 }

@@ -1,0 +1,31 @@
+// Folders of the installed program, derived from the bundle location
+// (platform/Settings.h), so the engine and the interface agree on them and
+// tests can point both at a fixture bundle.
+//
+// Thread-safe: every call reads the settings afresh and keeps no state.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// "<bundle>/Contents/MacOS": the folder of the executables, the helper
+// programs and the Log folder. Empty when the bundle is unknown.
+std::string BundleExecutableDir();
+
+// "<bundle>/Contents/Resources". Empty when the bundle is unknown.
+std::string BundleResourcesDir();
+
+// Where a program keeps its logs when the Log folder beside it cannot be
+// written (a system install): "$XDG_STATE_HOME/<product>/Log" when that
+// variable holds an absolute path, else "<home>/.local/state/<product>/Log".
+std::string UserStateLogDir(const std::string& product);
+
+// Creates the folder and any missing parents (mode 0755 before the umask).
+// True when the folder exists afterwards.
+bool MakeFolders(const std::string& path);
+
+// True when the folder exists and the calling process may create files in it.
+bool IsWritableFolder(const std::string& path);
+
+}  // namespace platform
