@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -50,15 +51,30 @@ std::string FileUri(const std::string& path, const char* query) {
 
 }  // namespace
 
+CSqliteDatabase::ReadForm CSqliteDatabase::ChooseReadForm(const std::string& path) {
+  if (!IsWalDatabase(path)) return ReadForm::Normal;
+  // A connection that has the database open keeps both side files; without
+  // them nobody does, and a plain read-only open would create them.
+  if (!PathPresent(path + "-wal")) return ReadForm::Immutable;
+  if (!PathPresent(path + "-shm")) return ReadForm::PrivateIndex;
+  return ReadForm::Normal;
+}
+
 CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadOnly(const std::string& path) {
-  return Open(path, SQLITE_OPEN_READONLY, true);
+  const ReadForm form = ChooseReadForm(path);
+  if (form != ReadForm::PrivateIndex) return Open(path, SQLITE_OPEN_READONLY, form);
+  const OpenResult result = Open(path, SQLITE_OPEN_READWRITE, ReadForm::PrivateIndex);
+  if (result != OpenResult::Failed) return result;
+  // Not ours to write (or taken meanwhile by its program): the main file
+  // alone can still be read without touching anything.
+  return Open(path, SQLITE_OPEN_READONLY, ReadForm::Immutable);
 }
 
 CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadWrite(const std::string& path) {
-  return Open(path, SQLITE_OPEN_READWRITE, false);
+  return Open(path, SQLITE_OPEN_READWRITE, ReadForm::Normal);
 }
 
-CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int flags, bool tryImmutable) {
+CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int flags, ReadForm form) {
   Close();
   m_error.clear();
   if (path.empty() || !PathPresent(path)) {
@@ -70,7 +86,7 @@ CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int f
   // opens it during our short read can at worst make the count wrong or the
   // read fail; the file is never written through this connection.
   std::string name = path;
-  if (tryImmutable && IsWalDatabase(path) && !PathPresent(path + "-wal")) {
+  if (form == ReadForm::Immutable) {
     name = FileUri(path, "mode=ro&immutable=1");
     flags |= SQLITE_OPEN_URI;
   }
@@ -85,6 +101,20 @@ CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int f
   m_db = db;
   sqlite3_extended_result_codes(m_db, 1);
   sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+  if (form == ReadForm::PrivateIndex) {
+    // Exclusive locking before the first read keeps the log's index in this
+    // connection's memory (no "-shm" file); query_only refuses every write,
+    // and without the checkpoint on close the log and the database file are
+    // left byte for byte as they were.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_exec(m_db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=ON;", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+      m_error = sqlite3_errmsg(m_db);
+      sqlite3_close(m_db);
+      m_db = nullptr;
+      return OpenResult::Failed;
+    }
+  }
   // SQLite reads the file only at the first statement; read the schema now
   // so that a file that is no database fails here, as an open failure.
   if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -120,6 +150,104 @@ std::optional<int64_t> CSqliteDatabase::QueryInt64(const char* sql) {
   CSqliteStatement stmt;
   if (!stmt.Prepare(*this, sql) || !stmt.Step()) return std::nullopt;
   return stmt.ColumnInt64(0);
+}
+
+bool CSqliteDatabase::EnableForeignKeys() {
+  // The pragma is silently ignored inside a transaction: read it back.
+  if (!Exec("PRAGMA foreign_keys=ON;")) return false;
+  if (QueryInt64("PRAGMA foreign_keys;") == 1) return true;
+  if (m_error.empty()) m_error = "foreign keys could not be turned on";
+  return false;
+}
+
+std::optional<bool> CSqliteDatabase::FindTable(const std::string& name) {
+  CSqliteStatement stmt;
+  if (!stmt.Prepare(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1;") ||
+      !stmt.BindText(1, name))
+    return std::nullopt;
+  const bool found = stmt.Step();
+  if (stmt.Failed()) return std::nullopt;
+  return found;
+}
+
+bool CSqliteDatabase::TableExists(const std::string& name) { return FindTable(name).value_or(false); }
+
+namespace {
+
+void ReturnNull(sqlite3_context* context, int /*argc*/, sqlite3_value** /*argv*/) { sqlite3_result_null(context); }
+
+}  // namespace
+
+bool CSqliteDatabase::AddStandInFunction(const std::string& name) {
+  if (!m_db) {
+    m_error = "database not open";
+    return false;
+  }
+  // Any number of arguments (-1); not deterministic, so SQLite never
+  // evaluates it once for several rows.
+  const int rc = sqlite3_create_function_v2(m_db, name.c_str(), -1, SQLITE_UTF8, nullptr, &ReturnNull, nullptr,
+                                            nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  m_error = sqlite3_errmsg(m_db);
+  return false;
+}
+
+std::string CSqliteDatabase::MissingFunctionName(const std::string& error) {
+  static const std::string kMarker = "no such function: ";
+  const size_t at = error.find(kMarker);
+  if (at == std::string::npos) return {};
+  std::string name;
+  for (size_t i = at + kMarker.size(); i < error.size(); ++i) {
+    const char c = error[i];
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$')) break;
+    name += c;
+  }
+  return name;
+}
+
+bool CSqliteDatabase::FlushLog() {
+  if (!m_db) {
+    m_error = "database not open";
+    return false;
+  }
+  CSqliteStatement mode;
+  if (!mode.Prepare(*this, "PRAGMA journal_mode;") || !mode.Step()) return false;
+  const std::string journal = mode.ColumnText(0);
+  mode.Finalize();
+  if (journal != "wal") return true;
+  int logFrames = -1;
+  int copiedFrames = -1;
+  // Waits (the busy timeout) for readers of the log to finish, then copies
+  // every frame into the database file and truncates the log to 0 bytes.
+  const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
+  if (rc == SQLITE_OK) return true;
+  if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+    m_error = "another connection keeps the write-ahead log in use (" + std::to_string(copiedFrames) + " of " +
+              std::to_string(logFrames) +
+              " log frames copied): the erased rows stay in the log and the old pages until it closes";
+  } else {
+    m_error = std::string("checkpoint failed: ") + sqlite3_errmsg(m_db);
+  }
+  return false;
+}
+
+CSqliteDatabase::EraseResult CSqliteDatabase::EraseTables(const std::vector<std::string>& tables) {
+  if (!EnableSecureDelete()) return EraseResult::Failed;
+  {
+    CSqliteTransaction transaction(*this);
+    if (!transaction.Began()) return EraseResult::Failed;
+    for (const std::string& table : tables) {
+      const std::optional<bool> present = FindTable(table);
+      if (!present) return EraseResult::Failed;  // rolled back
+      if (!*present) continue;
+      std::string quoted;
+      for (char c : table) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+      const std::string sql = "DELETE FROM \"" + quoted + "\";";
+      if (!Exec(sql.c_str())) return EraseResult::Failed;
+    }
+    if (!transaction.Commit()) return EraseResult::Failed;
+  }
+  return FlushLog() ? EraseResult::Done : EraseResult::Incomplete;
 }
 
 void CSqliteDatabase::Close() {

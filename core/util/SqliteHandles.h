@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CSqliteDatabase {
  public:
@@ -35,10 +36,17 @@ class CSqliteDatabase {
   CSqliteDatabase(const CSqliteDatabase&) = delete;
   CSqliteDatabase& operator=(const CSqliteDatabase&) = delete;
 
-  // For counting. Opening a write-ahead-log database read-only normally
-  // leaves empty "-wal" and "-shm" files beside it; when no "-wal" file
-  // exists (no connection has the database open) it is read as immutable
-  // instead, so a scan leaves the folder exactly as it found it.
+  // For counting; nothing beside the database is created or changed.
+  // Opening a write-ahead-log database read-only normally makes "-wal" and
+  // "-shm" files beside it, so:
+  //   - with no "-wal" file (no connection has the database open) it is
+  //     read as immutable;
+  //   - with a "-wal" file but no "-shm" file (its last writer left the log
+  //     behind) the log is read through a private index in memory: opened
+  //     for writing but with writes refused, never checkpointed on close;
+  //     when that is not allowed, as immutable (the log's rows then go
+  //     uncounted);
+  //   - with both, the way every other connection reads it.
   OpenResult OpenReadOnly(const std::string& path);
   // For erasing. Side files that SQLite makes during the write are removed
   // again when the last connection closes.
@@ -59,6 +67,38 @@ class CSqliteDatabase {
   // From now on the content of deleted rows is overwritten with zeros
   // instead of staying readable in the file's free space.
   bool EnableSecureDelete() { return Exec("PRAGMA secure_delete=ON;"); }
+  // Lets the schema's ON DELETE CASCADE clauses act for this connection
+  // (SQLite leaves them off unless asked). Outside a transaction only.
+  bool EnableForeignKeys();
+
+  // Whether the database has a table of that name.
+  bool TableExists(const std::string& name);
+
+  // Registers, on this connection only, a function of that name taking any
+  // arguments and returning NULL: a harmless stand-in for a function that
+  // only the database's own program registers and that its triggers call
+  // for side effects (a trigger naming an unknown function cannot run).
+  bool AddStandInFunction(const std::string& name);
+  // The function named by a "no such function: NAME" error text, else "".
+  static std::string MissingFunctionName(const std::string& error);
+
+  // After an erase: in write-ahead-log mode, copies the log into the
+  // database file and empties it (a TRUNCATE checkpoint), so that what was
+  // deleted is neither left in the log nor in the file's old pages. True
+  // when that is done or the database keeps no log. False (LastError() says
+  // why) when another connection's open read keeps the log in use, after
+  // the busy wait: the erased rows then stay readable until it closes.
+  bool FlushLog();
+
+  enum class EraseResult {
+    Done,
+    Failed,      // nothing was erased (LastError() says why)
+    Incomplete,  // the rows are gone, but FlushLog() failed
+  };
+  // Empties the listed tables that exist, in order, in one write
+  // transaction with secure_delete on, then flushes the log. The names are
+  // the caller's fixed text, never outside input.
+  EraseResult EraseTables(const std::vector<std::string>& tables);
 
   // Text of the last failure of this holder or of a statement on it.
   const std::string& LastError() const { return m_error; }
@@ -67,7 +107,11 @@ class CSqliteDatabase {
   void Close();
 
  private:
-  OpenResult Open(const std::string& path, int flags, bool tryImmutable);
+  enum class ReadForm { Normal, Immutable, PrivateIndex };
+  // Whether the table exists; nullopt when the schema cannot be read.
+  std::optional<bool> FindTable(const std::string& name);
+  OpenResult Open(const std::string& path, int flags, ReadForm form);
+  static ReadForm ChooseReadForm(const std::string& path);
 
   sqlite3* m_db = nullptr;
   std::string m_error;

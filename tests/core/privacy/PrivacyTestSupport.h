@@ -78,6 +78,32 @@ class NamedProcess {
   pid_t m_pid = -1;
 };
 
+// Another program that has a database open, as the system's own agents
+// keep Safari's and Messages' databases: a child process with its own
+// SQLite connection, which has read the database (so it shares the
+// write-ahead log) and, with holdRead, stays inside a read transaction. It
+// closes its connection and exits when the object goes or at Release().
+class OtherProcessConnection {
+ public:
+  OtherProcessConnection(const std::string& dbPath, bool holdRead);
+  ~OtherProcessConnection() { Release(); }
+  OtherProcessConnection(const OtherProcessConnection&) = delete;
+  OtherProcessConnection& operator=(const OtherProcessConnection&) = delete;
+  // Whether the child opened and read the database.
+  bool Ready() const { return m_ready; }
+  void Release();
+
+ private:
+  pid_t m_pid = -1;
+  int m_hold = -1;  // write end: closing it lets the child finish
+  bool m_ready = false;
+};
+
+// Leaves a write-ahead-log database with its log but without the "-shm"
+// index, as a writer that stopped without closing it does; the rows of
+// logScript exist only in the log.
+void LeaveLogWithoutIndex(const std::string& dbPath, const std::string& logScript);
+
 // Runs fn in a child process that dropped root for the "nobody" user and
 // returns fn's result; INT32_MIN when the child failed to run or report.
 int RunAsNobody(const std::function<int()>& fn);

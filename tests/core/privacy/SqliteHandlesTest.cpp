@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <TestEnv.h>
 
@@ -101,6 +102,141 @@ TEST_F(SqliteHandlesTest, ReadingALogModeDatabaseLeavesNoSideFiles) {
     EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM a;"), 3);
   }
   sqlite3_close(writer);
+}
+
+// A log left behind without its index (a writer that stopped without
+// closing) is read with the log's rows and without a file being made or
+// changed; a reader that may not write still reads the main file unchanged.
+TEST_F(SqliteHandlesTest, ReadingALogWithoutItsIndexCreatesNothing) {
+  MakeDatabase(Db(), "CREATE TABLE a (x); INSERT INTO a VALUES (1);", true);
+  LeaveLogWithoutIndex(Db(), "INSERT INTO a VALUES (2);");
+  const Listing before = Snapshot(tmp.path());
+  {
+    CSqliteDatabase db;
+    ASSERT_EQ(db.OpenReadOnly(Db()), OpenResult::Ok) << db.LastError();
+    EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM a;"), 2);  // the log's row counts
+    EXPECT_FALSE(db.Exec("INSERT INTO a VALUES (3);")) << "writes are refused";
+    EXPECT_FALSE(testenv::Exists(Db() + "-shm"));
+  }
+  EXPECT_TRUE(Changed(before, Snapshot(tmp.path())).empty());
+
+  // Someone who may only read the files: the main file alone, still
+  // without a file made.
+  AllowOthersToEnter(tmp.path());
+  const std::string folder = tmp.path() + "/data";
+  if (geteuid() != 0) ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  const Listing readOnly = Snapshot(tmp.path());
+  auto count = [&] {
+    CSqliteDatabase db;
+    if (db.OpenReadOnly(Db()) != OpenResult::Ok) return -1;
+    return static_cast<int>(db.QueryInt64("SELECT count(*) FROM a;").value_or(-2));
+  };
+  const int rows = geteuid() == 0 ? RunAsNobody(count) : count();
+  chmod(folder.c_str(), 0755);
+  EXPECT_EQ(rows, 1);
+  EXPECT_TRUE(Changed(readOnly, Snapshot(tmp.path())).empty());
+}
+
+// What an erase leaves readable in the files: nothing once the log could be
+// emptied, and a result that says so when another program's open read
+// keeps the log in use.
+TEST_F(SqliteHandlesTest, AnEraseEmptiesTheLogOrSaysItCouldNot) {
+  const std::string secret = "erase-me-4711";
+  struct Case {
+    const char* what;
+    bool wal;
+    int other;  // 0 none, 1 open and idle, 2 inside a read transaction
+    CSqliteDatabase::EraseResult result;
+  } cases[] = {
+      {"rollback journal", false, 0, CSqliteDatabase::EraseResult::Done},
+      {"log, nobody else", true, 0, CSqliteDatabase::EraseResult::Done},
+      {"log, another program has it open", true, 1, CSqliteDatabase::EraseResult::Done},
+      {"log, another program is reading", true, 2, CSqliteDatabase::EraseResult::Incomplete},
+  };
+  for (const Case& c : cases) {
+    testenv::RemoveTree(tmp.path() + "/data");
+    MakeDatabase(Db(),
+                 "CREATE TABLE visits (id INTEGER PRIMARY KEY, title TEXT); CREATE TABLE keep (x);"
+                 "INSERT INTO keep VALUES ('kept');"
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+                 " INSERT INTO visits (title) SELECT '" + secret + "-' || i FROM n;",
+                 c.wal);
+    OtherProcessConnection other(Db(), c.other == 2);
+    if (c.other == 0) other.Release();
+    ASSERT_TRUE(c.other == 0 || other.Ready()) << c.what;
+    CSqliteDatabase db;
+    ASSERT_EQ(db.OpenReadWrite(Db()), OpenResult::Ok) << c.what;
+    EXPECT_EQ(db.EraseTables({"visits", "not_in_this_version"}), c.result) << c.what << ": " << db.LastError();
+    EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM visits;"), 0) << c.what;
+    EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM keep;"), 1) << c.what;
+    if (c.result == CSqliteDatabase::EraseResult::Incomplete) {
+      EXPECT_NE(db.LastError().find("another connection"), std::string::npos) << db.LastError();
+      // Once the other program's read is over, the same erase completes.
+      other.Release();
+      EXPECT_EQ(db.EraseTables({"visits"}), CSqliteDatabase::EraseResult::Done) << db.LastError();
+    }
+    // Read while our connection is still open: no close-time checkpoint
+    // has tidied up after the erase.
+    for (const char* file : {"", "-wal", "-journal"})
+      if (testenv::Exists(Db() + file))
+        EXPECT_FALSE(FileContains(Db() + file, secret)) << c.what << ": erased text readable in " << Db() << file;
+  }
+}
+
+TEST_F(SqliteHandlesTest, AFailedEraseKeepsEveryTable) {
+  MakeDatabase(Db(),
+               "CREATE TABLE a (x); CREATE TABLE b (x); INSERT INTO a VALUES (1); INSERT INTO b VALUES (2);"
+               "CREATE TRIGGER keep_b BEFORE DELETE ON b BEGIN SELECT RAISE(ABORT, 'b is kept'); END;");
+  CSqliteDatabase db;
+  ASSERT_EQ(db.OpenReadWrite(Db()), OpenResult::Ok);
+  EXPECT_EQ(db.EraseTables({"a", "b"}), CSqliteDatabase::EraseResult::Failed);
+  EXPECT_NE(db.LastError().find("b is kept"), std::string::npos) << db.LastError();
+  EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM a;"), 1);
+  EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM b;"), 1);
+}
+
+// A trigger that calls a function only its own program registers stops
+// every deletion it fires on, until a stand-in is registered.
+TEST_F(SqliteHandlesTest, StandInsForFunctionsOnlyTheOwningProgramRegisters) {
+  MakeDatabase(Db(),
+               "CREATE TABLE parent (id INTEGER PRIMARY KEY);"
+               "CREATE TABLE child (parent_id INTEGER REFERENCES parent (id) ON DELETE CASCADE, note TEXT);"
+               "CREATE TRIGGER tell_owner AFTER DELETE ON child BEGIN SELECT owner_hook(OLD.parent_id, OLD.note); END;"
+               "INSERT INTO parent VALUES (1), (2); INSERT INTO child VALUES (1, 'a'), (2, 'b');");
+  CSqliteDatabase db;
+  ASSERT_EQ(db.OpenReadWrite(Db()), OpenResult::Ok);
+  CSqliteStatement erase;
+  EXPECT_FALSE(erase.Prepare(db, "DELETE FROM child WHERE parent_id = 1;"));
+  EXPECT_EQ(CSqliteDatabase::MissingFunctionName(db.LastError()), "owner_hook") << db.LastError();
+  ASSERT_TRUE(db.AddStandInFunction("owner_hook"));
+  ASSERT_TRUE(erase.Prepare(db, "DELETE FROM child WHERE parent_id = 1;"));
+  EXPECT_TRUE(erase.Run());
+  erase.Finalize();
+  EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM child;"), 1);
+
+  // The schema's cascade acts only with foreign keys on, and they cannot be
+  // turned on inside a transaction.
+  EXPECT_TRUE(db.Exec("DELETE FROM parent WHERE id = 1;"));
+  EXPECT_TRUE(db.Exec("BEGIN;"));
+  EXPECT_FALSE(db.EnableForeignKeys());
+  EXPECT_TRUE(db.Exec("ROLLBACK;"));
+  ASSERT_TRUE(db.EnableForeignKeys());
+  EXPECT_TRUE(db.Exec("DELETE FROM parent WHERE id = 2;"));
+  EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM child;"), 0);
+  EXPECT_TRUE(db.TableExists("child"));
+  EXPECT_FALSE(db.TableExists("tell_owner"));  // a trigger, not a table
+
+  const struct {
+    const char* error;
+    const char* name;
+  } names[] = {
+      {"no such function: owner_hook", "owner_hook"},
+      {"no such function: delete_attachment_path", "delete_attachment_path"},
+      {"no such function: x$1 (more)", "x$1"},
+      {"no such table: owner_hook", ""},
+      {"", ""},
+  };
+  for (const auto& c : names) EXPECT_EQ(CSqliteDatabase::MissingFunctionName(c.error), c.name) << c.error;
 }
 
 }  // namespace
