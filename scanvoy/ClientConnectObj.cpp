@@ -4,7 +4,11 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "ScopedFileSystemIds.h"
+#include <algorithm>
+
+#include <platform/FileSystemIdentity.h>
+
+#include "CleanGate.h"
 #include "util/TransformData.h"
 #include "util/WireIO.h"
 
@@ -19,12 +23,15 @@ std::string StartFolder(const TAGSTSCANCOMMAND& request) {
 
 }  // namespace
 
-CClientConnectObj::CClientConnectObj(int socket, IBrevoxMgr* manager, const PeerInfo& peer)
+CClientConnectObj::CClientConnectObj(int socket, IBrevoxMgr* manager, const PeerInfo& peer, ConnectionRules rules)
     : m_socket(socket),
-      m_queue(std::make_unique<CMyTaskCallBack>()),
+      m_queue(std::make_unique<CMyTaskCallBack>(rules.queueRecords)),
       m_manager(manager),
       m_peer(peer),
-      m_reply(new char[kScanCommandSize]) {}
+      m_rules(rules),
+      m_reply(new char[kScanCommandSize]) {
+  if (!m_rules.reports) m_rules.reports = &CReportedItems::Shared();
+}
 
 CClientConnectObj::~CClientConnectObj() { FreeMemory(); }
 
@@ -67,16 +74,15 @@ bool CClientConnectObj::DoSomeThing(const TAGSTSCANCOMMAND& request) {
     std::fprintf(stderr, "Scanvoy: command %d with size %d refused\n", command, request.nSize);
     return false;
   }
+  if (command == SCAN_CMD_START && !IsServedScanType(request.nFirstType)) {
+    std::fprintf(stderr, "Scanvoy: scan of type %d for uid %u refused: only junk scans run here\n",
+                 request.nFirstType, static_cast<unsigned>(m_peer.uid));
+    DestroyScanner();
+    return EndWithoutScan(request);
+  }
   IFileScanner* scanner = GetScanner(command, request.nFirstType, m_manager);
   if (!scanner) {
-    if (command == SCAN_CMD_START) {
-      // Nothing to run: the client still gets its end record, in a fresh
-      // queue (no scan runs now), so repeated starts cannot fill it up and
-      // leave this thread waiting for room only it could make.
-      m_queue = std::make_unique<CMyTaskCallBack>();
-      m_queue->QueueEnd(-1, request.nFirstType);
-      return wire::SendStartScan(m_socket);
-    }
+    if (command == SCAN_CMD_START) return EndWithoutScan(request);
     if (command == SCAN_CMD_CLEAN) {
       TAGSTSCANCOMMAND reply;
       std::memcpy(&reply, &request, kScanStopSize);
@@ -102,9 +108,31 @@ bool CClientConnectObj::DoSomeThing(const TAGSTSCANCOMMAND& request) {
   }
 }
 
+bool CClientConnectObj::IsServedScanType(int type) const {
+  return std::find(m_rules.servedScanTypes.begin(), m_rules.servedScanTypes.end(), type) !=
+         m_rules.servedScanTypes.end();
+}
+
+bool CClientConnectObj::EndWithoutScan(const TAGSTSCANCOMMAND& request) {
+  // No scan runs now, so no producer can be waiting on the old queue; a
+  // fresh one means this thread never waits for room only it could make.
+  m_queue = std::make_unique<CMyTaskCallBack>(m_rules.queueRecords);
+  m_queue->QueueEnd(-1, request.nFirstType);
+  return wire::SendStartScan(m_socket);
+}
+
 void CClientConnectObj::StartScan(IFileScanner* scanner, const TAGSTSCANCOMMAND& request) {
   // A root peer names the folder to scan; any other peer scans its own home.
-  scanner->SetScanUserDir(m_peer.uid == 0 ? StartFolder(request) : m_peer.home);
+  const std::string home = m_peer.uid == 0 ? StartFolder(request) : m_peer.home;
+  scanner->SetScanUserDir(home);
+  if (request.nFirstType == FIRST_SCAN_JUNK) {
+    // What this scan reports to the peer is what the peer may then have
+    // cleaned as root; it replaces the peer's previous report.
+    CReportedItems* reports = m_rules.reports;
+    const uid_t uid = m_peer.uid;
+    const uint64_t scan = reports->BeginScan(uid, home);
+    m_queue->SetItemObserver([reports, uid, scan](const ST_ItemInfo& item) { reports->Record(uid, scan, item); });
+  }
   m_scanThread = std::thread([scanner] {
     // An exception must not end the root server with this thread.
     try {
@@ -120,17 +148,19 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
   ST_BaseData data;
   CTransformData::DecodeItem(&request, &item, &data);
   int result = -1;
-  const CleanPlan plan = PlanClean(item, m_peer);
-  if (!plan.refusal.empty()) {
-    std::fprintf(stderr, "Scanvoy: clean of %.300s refused: %s\n", data.strPath.c_str(), plan.refusal.c_str());
-  } else {
-    if (m_peer.uid != 0 && !m_peer.home.empty()) scanner->SetScanUserDir(m_peer.home);
-    try {
-      ScopedFileSystemIds identity(plan.asPeer, m_peer.uid, m_peer.gid);
-      result = identity.Active() ? scanner->Clean(&item, false) : -1;
-    } catch (...) {
-      std::fprintf(stderr, "Scanvoy: clean of %.300s ended with an exception\n", data.strPath.c_str());
+  try {
+    std::unique_ptr<CleanOrder> order = DecideClean(item, m_peer, m_manager, *m_rules.reports);
+    if (!order->refusal.empty()) {
+      std::fprintf(stderr, "Scanvoy: clean of %.300s for uid %u refused: %s\n", data.strPath.c_str(),
+                   static_cast<unsigned>(m_peer.uid), order->refusal.c_str());
+    } else {
+      IFileScanner* cleaner = order->scanner ? order->scanner->get() : scanner;
+      if (!order->home.empty()) cleaner->SetScanUserDir(order->home);
+      platform::ScopedFileSystemIds identity(order->asPeer, m_peer.uid, m_peer.gid);
+      result = identity.Active() ? cleaner->Clean(&order->item, false) : -1;
     }
+  } catch (...) {
+    std::fprintf(stderr, "Scanvoy: clean of %.300s ended with an exception\n", data.strPath.c_str());
   }
   TAGSTSCANCOMMAND reply;
   std::memcpy(&reply, &request, kScanStopSize);
@@ -154,7 +184,7 @@ void CClientConnectObj::DestroyScanner() {
     if (m_scanner) m_scanner->Stop(false);
     m_queue->Close();
     m_scanThread.join();
-    m_queue = std::make_unique<CMyTaskCallBack>();
+    m_queue = std::make_unique<CMyTaskCallBack>(m_rules.queueRecords);
   }
   if (m_scanner && m_manager) m_manager->DestroyScanner(m_scanner);
   m_scanner = nullptr;

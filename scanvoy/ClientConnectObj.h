@@ -5,17 +5,30 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "BrevoxCore/ScanInterfaces.h"
 #include "CleanPolicy.h"
 #include "MyTaskCallBack.h"
+#include "ReportedItems.h"
 #include "util/ScanCommand.h"
+
+// What a connection serves, from the server's settings.
+struct ConnectionRules {
+  // Scans run for clients: the junk scan only (the program runs the others
+  // itself, without root).
+  std::vector<int> servedScanTypes{FIRST_SCAN_JUNK};
+  // Records queued per connection at most.
+  size_t queueRecords = kDefaultQueueRecords;
+  // Where junk scans record what they report; null: the server's shared one.
+  CReportedItems* reports = nullptr;
+};
 
 class CClientConnectObj {
  public:
   // Takes over the connected socket. manager may be null (no engine): every
   // request that needs a scanner then fails cleanly.
-  CClientConnectObj(int socket, IBrevoxMgr* manager, const PeerInfo& peer);
+  CClientConnectObj(int socket, IBrevoxMgr* manager, const PeerInfo& peer, ConnectionRules rules = {});
   ~CClientConnectObj();  // FreeMemory
   CClientConnectObj(const CClientConnectObj&) = delete;
   CClientConnectObj& operator=(const CClientConnectObj&) = delete;
@@ -34,6 +47,10 @@ class CClientConnectObj {
   bool ReplyWithQueue(const TAGSTSCANCOMMAND& request);
   bool HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAND& request);
   void StartScan(IFileScanner* scanner, const TAGSTSCANCOMMAND& request);
+  // A start the server does not run: the client still gets its end record
+  // (-1), in a fresh queue, so repeated starts cannot fill it up.
+  bool EndWithoutScan(const TAGSTSCANCOMMAND& request);
+  bool IsServedScanType(int type) const;
   void StopAndJoinScan();
   void DestroyScanner();
   void FreeMemory();
@@ -43,6 +60,7 @@ class CClientConnectObj {
   IFileScanner* m_scanner = nullptr;  // made and destroyed through m_manager
   IBrevoxMgr* m_manager;
   PeerInfo m_peer;
+  ConnectionRules m_rules;
   std::thread m_scanThread;  // runs m_scanner->Scan(false, "")
   std::unique_ptr<char[]> m_reply;  // room for one whole record
 };

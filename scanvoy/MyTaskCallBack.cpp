@@ -52,6 +52,7 @@ void CMyTaskCallBack::AddScanDataToVector(CallBackType type, unsigned long long 
                    item->pData ? item->pData->strPath.c_str() : "");
       return;
     }
+    if (m_observer) m_observer(*item);
     AddDataToVector(std::move(r), true);
     return;
   }
@@ -60,6 +61,10 @@ void CMyTaskCallBack::AddScanDataToVector(CallBackType type, unsigned long long 
   } else if (type == CALLBACK_SCAN_END) {
     QueueEnd(static_cast<int>(a & 0xffffffffu), static_cast<int>(b & 0xffffffffu));
   }
+}
+
+void CMyTaskCallBack::SetItemObserver(std::function<void(const ST_ItemInfo&)> observer) {
+  m_observer = std::move(observer);
 }
 
 void CMyTaskCallBack::QueueEnd(int result, int firstType) {

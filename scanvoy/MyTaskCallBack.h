@@ -6,17 +6,21 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
 #include "BrevoxCore/ScanInterfaces.h"
 #include "util/ScanCommand.h"
 
+// Records a connection holds at most: about 1 MB of whole records.
+inline constexpr size_t kDefaultQueueRecords = (1u << 20) / kScanCommandSize;
+
 class CMyTaskCallBack : public CCallBack {
  public:
   // capacity: records held at most; a producer waits for room, so a slow
   // client slows the scan down instead of growing memory without bound.
-  explicit CMyTaskCallBack(size_t capacity = 2048);
+  explicit CMyTaskCallBack(size_t capacity = kDefaultQueueRecords);
   ~CMyTaskCallBack();
   CMyTaskCallBack(const CMyTaskCallBack&) = delete;
   CMyTaskCallBack& operator=(const CMyTaskCallBack&) = delete;
@@ -28,6 +32,10 @@ class CMyTaskCallBack : public CCallBack {
   // it, then writes the head record (8032 bytes) or "have no data!" (14
   // bytes) to out (room for a whole record) and returns the length.
   int GetSendScanData(const TAGSTSCANCOMMAND& request, char* out);
+
+  // Called (on the scan thread) for every item queued from now on; set
+  // before the scan starts.
+  void SetItemObserver(std::function<void(const ST_ItemInfo&)> observer);
 
   // An end record for a scan that could not run.
   void QueueEnd(int result, int firstType);
@@ -51,6 +59,7 @@ class CMyTaskCallBack : public CCallBack {
   std::condition_variable m_room;
   std::deque<Entry> m_queue;
   int m_nNextSeq = 0;
+  std::function<void(const ST_ItemInfo&)> m_observer;
   bool m_closed = false;
   const size_t m_capacity;
 };

@@ -1,6 +1,7 @@
 #include "ScanvoyServer.h"
 
 #include <dlfcn.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -14,11 +15,13 @@
 #include <cstring>
 #include <exception>
 #include <thread>
+#include <vector>
 
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
+#include <platform/ToolRunner.h>
+#include <platform/TrustedPath.h>
 
-#include "ClientConnectObj.h"
 #include "CleanPolicy.h"
 
 namespace {
@@ -28,47 +31,103 @@ std::string EnvOr(const char* name, const std::string& fallback) {
   return v && *v ? std::string(v) : fallback;
 }
 
+// A user id from the environment; -1 when absent or not a number.
+long EnvUid(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v || !*v) return -1;
+  char* end = nullptr;
+  errno = 0;
+  const long uid = std::strtol(v, &end, 10);
+  return (*end || errno || uid < 0 || uid > 0x7fffffffL) ? -1 : uid;
+}
+
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-constexpr int kMaxConnections = 128;
-constexpr int kSendTimeoutSeconds = 30;
-constexpr int kIdleTimeoutSeconds = 600;  // clients poll every few seconds
-
-void SetSocketTimeout(int fd, int option, int seconds) {
-  struct timeval tv{seconds, 0};
+void SetSocketTimeout(int fd, int option, int ms) {
+  if (ms <= 0) return;
+  struct timeval tv{ms / 1000, (ms % 1000) * 1000};
   setsockopt(fd, SOL_SOCKET, option, &tv, sizeof tv);
+}
+
+std::string ParentOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The socket's folder: made (mode 0755) when missing, and then it must be
+// one that no other user can change, or a sticky one like /tmp, where no
+// other user can remove or replace the server's socket.
+bool PrepareSocketFolder(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
+    std::fprintf(stderr, "Scanvoy: cannot create %s: %s\n", folder.c_str(), std::strerror(errno));
+    return false;
+  }
+  const std::string unsafe = platform::CheckTrustedPath(folder);
+  if (!unsafe.empty()) {
+    std::fprintf(stderr, "Scanvoy: socket folder refused: %s\n", unsafe.c_str());
+    return false;
+  }
+  return true;
+}
+
+// Whatever another user may have left at the socket's name in a sticky
+// folder (a link, a file, an empty folder) is removed, never followed: it
+// must not keep the server from starting. A folder with content stays.
+bool ClearSocketName(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  const int rc = S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str());
+  if (rc != 0 && errno != ENOENT) {
+    std::fprintf(stderr, "Scanvoy: cannot clear %s: %s\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
+void SanitizeRootEnvironment() {
+  if (geteuid() != 0) return;
+  std::vector<char> buf(16384);
+  struct passwd pw;
+  struct passwd* found = nullptr;
+  const bool known = getpwuid_r(0, &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir &&
+                     found->pw_dir[0] == '/';
+  setenv("HOME", known ? found->pw_dir : "/root", 1);
+  setenv("PATH", platform::kRootToolPath, 1);
+}
+
 ServerSettings ServerSettings::FromEnvironment() {
   ServerSettings s;
-  const std::string bundle = platform::BundleDir();
+  s.bundlePath = platform::BundleDir();
+  s.sysRoot = platform::SysRoot();
   s.socketPath = platform::TaskSocketPath();
-  s.enginePath = EnvOr("BREVOX_ENGINE_LIB", bundle.empty() ? "" : bundle + "/Contents/Frameworks/libBrevoxCore.so");
-  s.userNamePlist = EnvOr("BREVOX_USERNAME_PLIST", bundle.empty() ? "" : bundle + "/Contents/Resources/username.plist");
+  s.enginePath =
+      EnvOr("BREVOX_ENGINE_LIB", s.bundlePath.empty() ? "" : s.bundlePath + "/Contents/Frameworks/libBrevoxCore.so");
+  s.userNamePlist =
+      EnvOr("BREVOX_USERNAME_PLIST", s.bundlePath.empty() ? "" : s.bundlePath + "/Contents/Resources/username.plist");
+  // pkexec names the user who asked in PKEXEC_UID, sudo in SUDO_UID. An
+  // environment kept through "sudo -E" may carry a PKEXEC_UID of the
+  // user's choosing: when both are there and differ, neither is believed.
+  const long pkexecUid = EnvUid("PKEXEC_UID");
+  const long sudoUid = EnvUid("SUDO_UID");
+  if (pkexecUid >= 0 && sudoUid >= 0 && pkexecUid != sudoUid) {
+    std::fprintf(stderr, "Scanvoy: PKEXEC_UID and SUDO_UID disagree: serving root only\n");
+    s.launcherUid = -2;
+  } else {
+    s.launcherUid = pkexecUid >= 0 ? pkexecUid : sudoUid;
+  }
   return s;
 }
 
-std::string CheckRootOwnedPath(const std::string& path) {
-  if (path.empty() || path[0] != '/') return "not an absolute path: " + path;
-  std::string current = path;
-  for (;;) {
-    struct stat st;
-    if (lstat(current.c_str(), &st) != 0) return current + ": " + std::strerror(errno);
-    if (S_ISLNK(st.st_mode)) return current + " is a symbolic link";
-    if (st.st_uid != 0) return current + " is not owned by root";
-    // A sticky folder owned by root (like /tmp) lets nobody replace root's entries.
-    const bool stickyDir = S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX);
-    if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !stickyDir) return current + " is writable by other users";
-    if (current == "/") return {};
-    auto slash = current.rfind('/');
-    current = slash == 0 ? "/" : current.substr(0, slash);
-  }
-}
+std::string CheckRootOwnedPath(const std::string& path) { return platform::CheckTrustedPath(path); }
 
 CScanvoyServer& CScanvoyServer::GetInstance() {
-  static CScanvoyServer* server = new CScanvoyServer(ServerSettings::FromEnvironment());  // lives until exit
+  static CScanvoyServer* server = [] {
+    SanitizeRootEnvironment();  // before the settings and the engine read it
+    return new CScanvoyServer(ServerSettings::FromEnvironment());  // lives until exit
+  }();
   return *server;
 }
 
@@ -96,16 +155,20 @@ void CScanvoyServer::InitDll() {
     return;
   }
   if (geteuid() == 0) {
-    // Root must not load code or write its log through a path another user
-    // could replace.
-    std::string unsafe = CheckRootOwnedPath(path);
-    const std::string exeDir = platform::BundleDir() + "/Contents/MacOS";
+    // Root must not load code, write its log or search system folders
+    // through a path another user could replace.
+    std::vector<std::string> mustBeRoots = {path, m_settings.bundlePath};
+    const std::string exeDir = m_settings.bundlePath + "/Contents/MacOS";
     struct stat st;
     const std::string logDir = exeDir + "/Log";
-    if (unsafe.empty()) unsafe = CheckRootOwnedPath(lstat(logDir.c_str(), &st) == 0 ? logDir : exeDir);
-    if (!unsafe.empty()) {
-      m_loadError = "refusing to run as root: " + unsafe;
-      return;
+    mustBeRoots.push_back(lstat(logDir.c_str(), &st) == 0 ? logDir : exeDir);
+    if (!m_settings.sysRoot.empty()) mustBeRoots.push_back(m_settings.sysRoot);
+    for (const std::string& file : mustBeRoots) {
+      const std::string unsafe = CheckRootOwnedPath(file);
+      if (!unsafe.empty()) {
+        m_loadError = "refusing to run as root: " + unsafe;
+        return;
+      }
     }
   }
   // RTLD_NODELETE: the engine's objects live until the process ends.
@@ -132,34 +195,54 @@ void CScanvoyServer::InitData() { m_socket = -1; }
 
 std::string CScanvoyServer::GetUserName() const {
   if (m_settings.userNamePlist.empty()) return {};
+  // The name decides who besides root may use the server: only a file that
+  // no other user can have written counts.
+  const std::string unsafe = platform::CheckTrustedPath(m_settings.userNamePlist);
+  if (!unsafe.empty()) {
+    std::fprintf(stderr, "Scanvoy: user name file not used: %s\n", unsafe.c_str());
+    return {};
+  }
   platform::PlistDocument doc;
   if (doc.Load(m_settings.userNamePlist, true) != platform::PlistError::None) return {};
   return doc.GetString({"UserName"}).value_or("");
 }
 
+bool CScanvoyServer::FindDesktopUser(uid_t* desktopUid) const {
+  if (m_settings.launcherUid == -2) return false;
+  if (m_settings.launcherUid >= 0) {
+    std::vector<char> buf(16384);
+    struct passwd pw;
+    struct passwd* found = nullptr;
+    if (getpwuid_r(static_cast<uid_t>(m_settings.launcherUid), &pw, buf.data(), buf.size(), &found) != 0 || !found) {
+      std::fprintf(stderr, "Scanvoy: the launching user %ld is unknown: serving root only\n", m_settings.launcherUid);
+      return false;
+    }
+    *desktopUid = found->pw_uid;
+    return true;
+  }
+  return LookUpUser(GetUserName(), desktopUid);
+}
+
 bool CScanvoyServer::ModifyFileLimit(uid_t* desktopUid) {
-  const std::string name = GetUserName();
-  if (!LookUpUser(name, desktopUid)) return false;  // stays root's: only root can connect
-  if (geteuid() == 0 && chown(m_settings.socketPath.c_str(), *desktopUid, static_cast<gid_t>(-1)) != 0)
+  if (!FindDesktopUser(desktopUid)) return false;  // stays root's: only root can connect
+  if (geteuid() == 0 && lchown(m_settings.socketPath.c_str(), *desktopUid, static_cast<gid_t>(-1)) != 0)
     perror("cannot give the socket to the desktop user");
   return true;
+}
+
+bool CScanvoyServer::DesktopUser(uid_t* uid) const {
+  if (m_haveDesktopUser && uid) *uid = m_desktopUid;
+  return m_haveDesktopUser;
 }
 
 int CScanvoyServer::CreateAndInitServerSocket() {
   const std::string& path = m_settings.socketPath;
   struct sockaddr_un addr{};
-  if (path.empty() || path.size() >= sizeof addr.sun_path) {
+  if (path.empty() || path[0] != '/' || path.size() >= sizeof addr.sun_path) {
     std::fprintf(stderr, "Scanvoy: unusable socket path '%s'\n", path.c_str());
     return -1;
   }
-  struct stat st;
-  if (lstat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)) {
-      std::fprintf(stderr, "Scanvoy: %s is a folder or a symbolic link: not started\n", path.c_str());
-      return -1;
-    }
-    unlink(path.c_str());
-  }
+  if (!PrepareSocketFolder(ParentOf(path))) return -1;
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) {
     perror("cannot create communication socket");
@@ -167,13 +250,21 @@ int CScanvoyServer::CreateAndInitServerSocket() {
   }
   addr.sun_family = AF_UNIX;
   std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  if (bind(fd, reinterpret_cast<struct sockaddr*>(&addr), sizeof addr) != 0) {
+  // In a sticky folder another user may plant the name again between our
+  // clearing and binding: a few tries.
+  bool bound = false;
+  for (int attempt = 0; attempt < 3 && !bound; ++attempt) {
+    if (!ClearSocketName(path)) break;
+    bound = bind(fd, reinterpret_cast<struct sockaddr*>(&addr), sizeof addr) == 0;
+  }
+  if (!bound) {
     perror("cannot bind server socket");
     close(fd);
     return -1;
   }
   // Until chmod, the socket has the default mode, which without write
-  // permission for others lets no other user connect either.
+  // permission for others lets no other user connect either. The folder
+  // passed the check above: nobody else can swap the new socket for a link.
   if (chmod(path.c_str(), 0600) != 0) {
     perror("cannot restrict the socket");
     close(fd);
@@ -217,6 +308,26 @@ void CScanvoyServer::Shutdown() {
   if (m_socket >= 0) shutdown(m_socket, SHUT_RDWR);  // wakes accept
 }
 
+bool CScanvoyServer::TakeConnectionSlot(uid_t uid) {
+  std::lock_guard<std::mutex> guard(m_slotLock);
+  if (m_active.load() >= m_settings.maxConnections) return false;
+  int& open = m_perUser[uid];
+  if (uid != 0 && open >= m_settings.maxConnectionsPerUser) return false;
+  ++open;
+  ++m_active;
+  return true;
+}
+
+void CScanvoyServer::ReleaseConnectionSlot(uid_t uid) {
+  {
+    std::lock_guard<std::mutex> guard(m_slotLock);
+    auto found = m_perUser.find(uid);
+    if (found != m_perUser.end() && --found->second <= 0) m_perUser.erase(found);
+  }
+  // Last: once the count is back, the destructor may end this object.
+  --m_active;
+}
+
 void CScanvoyServer::AcceptClientConnectRequest() {
   while (!m_stopping.load()) {
     int client = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
@@ -240,33 +351,34 @@ void CScanvoyServer::AcceptClientConnectRequest() {
       close(client);
       continue;
     }
-    if (m_active.load() >= kMaxConnections) {
-      // Idle connections must not use up the server's threads and descriptors.
-      std::fprintf(stderr, "Scanvoy: too many connections: refused\n");
+    // Idle connections of one user must not use up the server's threads and
+    // descriptors for everybody else; root is always served.
+    if (!TakeConnectionSlot(peer.uid)) {
+      std::fprintf(stderr, "Scanvoy: too many connections from uid %u: refused\n", static_cast<unsigned>(peer.uid));
       close(client);
       continue;
     }
-    // A client that stops reading, or goes quiet for long, loses its
-    // connection instead of holding a thread for ever (its scan is stopped).
-    SetSocketTimeout(client, SO_SNDTIMEO, kSendTimeoutSeconds);
-    SetSocketTimeout(client, SO_RCVTIMEO, kIdleTimeoutSeconds);
-    ++m_active;
+    // A client that stops reading, or goes quiet, loses its connection
+    // instead of holding a thread (its scan is stopped).
+    SetSocketTimeout(client, SO_SNDTIMEO, m_settings.sendTimeoutMs);
+    SetSocketTimeout(client, SO_RCVTIMEO, m_settings.idleTimeoutMs);
     IBrevoxMgr* manager = m_manager;
+    const ConnectionRules rules = m_settings.rules;
     try {
-      std::thread([this, client, manager, peer] {
+      std::thread([this, client, manager, peer, rules] {
         try {
-          CClientConnectObj connection(client, manager, peer);
+          CClientConnectObj connection(client, manager, peer, rules);
           connection.Serve();
         } catch (const std::exception& e) {
           // One connection failing must not end the server.
           std::fprintf(stderr, "Scanvoy: connection ended: %s\n", e.what());
         }
-        --m_active;
+        ReleaseConnectionSlot(peer.uid);
       }).detach();
     } catch (const std::exception& e) {
       std::fprintf(stderr, "Scanvoy: cannot start a connection thread: %s\n", e.what());
       close(client);
-      --m_active;
+      ReleaseConnectionSlot(peer.uid);
     }
   }
   CloseServerScoket();

@@ -3,18 +3,32 @@
 // thread of its own (CClientConnectObj).
 #pragma once
 
-#include <atomic>
-#include <mutex>
-#include <string>
 #include <sys/types.h>
 
-#include "BrevoxCore/ScanInterfaces.h"
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
 
-// Where the server finds its files; the defaults lie in the bundle.
+#include "BrevoxCore/ScanInterfaces.h"
+#include "ClientConnectObj.h"
+
+// Where the server finds its files and how much it serves; the defaults lie
+// in the bundle and are the product's.
 struct ServerSettings {
   std::string socketPath;      // BREVOX_TASK_SOCKET (platform setting)
   std::string enginePath;      // BREVOX_ENGINE_LIB, else <bundle>/Contents/Frameworks/libBrevoxCore.so
   std::string userNamePlist;   // BREVOX_USERNAME_PLIST, else <bundle>/Contents/Resources/username.plist
+  std::string bundlePath;      // the bundle (platform setting); checked as root
+  std::string sysRoot;         // BREVOX_SYSROOT (platform setting); checked as root
+  // The user who had the server started: PKEXEC_UID (pkexec), else
+  // SUDO_UID (sudo); -1 when neither names one, and then username.plist.
+  long launcherUid = -1;
+  ConnectionRules rules;
+  int maxConnections = 128;        // all users together
+  int maxConnectionsPerUser = 8;   // any user but root, who is always served
+  int idleTimeoutMs = 30000;       // a connection that sends nothing for this long is dropped
+  int sendTimeoutMs = 30000;       // ... and one that stops reading
   static ServerSettings FromEnvironment();
 };
 
@@ -39,6 +53,8 @@ class CScanvoyServer {
   void Shutdown();
   // Connections being served right now.
   int ActiveConnections() const { return m_active.load(); }
+  // The desktop user served besides root, when there is one.
+  bool DesktopUser(uid_t* uid) const;
 
   int CreateAndInitServerSocket();
   int LinstenServerSocket();
@@ -50,7 +66,12 @@ class CScanvoyServer {
   void InitDll();
   void InitData();
   std::string GetUserName() const;
+  // Finds the desktop user and gives the socket to them.
   bool ModifyFileLimit(uid_t* desktopUid);
+  bool FindDesktopUser(uid_t* desktopUid) const;
+  // Counts a new connection of uid; false when uid has too many.
+  bool TakeConnectionSlot(uid_t uid);
+  void ReleaseConnectionSlot(uid_t uid);
 
   ServerSettings m_settings;
   IBrevoxMgr* m_manager = nullptr;
@@ -64,9 +85,17 @@ class CScanvoyServer {
   uid_t m_desktopUid = 0;
   std::atomic<bool> m_stopping{false};
   std::atomic<int> m_active{0};
+  std::mutex m_slotLock;
+  std::map<uid_t, int> m_perUser;  // open connections by user; guarded by m_slotLock
 };
 
 // As root, a file the server loads or writes through must not be replaceable
 // by another user: it and every folder above it are owned by root and not
 // writable by group or others. Empty when safe, else the reason.
 std::string CheckRootOwnedPath(const std::string& path);
+
+// As root, settings that the environment of the user who started the
+// server could set to redirect it are replaced before anything reads them:
+// HOME becomes root's home from the password database and PATH a fixed
+// system path. Does nothing for other users.
+void SanitizeRootEnvironment();

@@ -3,8 +3,12 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <platform/FileSystemIdentity.h>
 #include <platform/PosixHandles.h>
 #include <platform/Settings.h>
 
@@ -102,6 +106,45 @@ void MergeSetAside(const std::string& setAside, const std::string& bakBackup) {
   if (!iosbackup::RmFile(setAside)) ZXLOG_WARN("MoveAlliTunesBackupToBak: cannot remove %s", setAside.c_str());
 }
 
+// The relocation moves folders inside a user's home. Run as root (the task
+// server's junk scans and cleans), it would follow links the user swapped
+// in and could move root's own files into the home, or the home's into
+// root's folders. So a root process does it as the home's owner, and only
+// when no folder on the way down from the home is a symbolic link.
+class HomeOwnerWork {
+ public:
+  explicit HomeOwnerWork(const std::string& home) {
+    if (::geteuid() != 0) return;
+    const std::string base = HomeOr(home);
+    struct stat st;
+    if (::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+      m_refusal = "no home folder";
+      return;
+    }
+    for (const char* below : {"/Library", "/Library/Application Support", "/Library/Application Support/MobileSync",
+                              "/Library/Application Support/MobileSync/Backup",
+                              "/Library/Application Support/MobileSyncBak",
+                              "/Library/Application Support/MobileSyncBak/Backup"}) {
+      const std::string folder = base + below;
+      if (::lstat(folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+        m_refusal = folder + " is not a folder";
+        return;
+      }
+    }
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (!platform::FolderOwner(base, &uid, &gid)) return;  // root's own home
+    m_identity = std::make_unique<platform::ScopedFileSystemIds>(true, uid, gid);
+    if (!m_identity->Active()) m_refusal = "cannot act as the home's owner";
+  }
+  // Empty when the relocation may go on, else why not.
+  const std::string& Refusal() const { return m_refusal; }
+
+ private:
+  std::string m_refusal;
+  std::unique_ptr<platform::ScopedFileSystemIds> m_identity;
+};
+
 }  // namespace
 
 bool IsMajaveOS(int minor, int major) {
@@ -118,6 +161,11 @@ std::string GetDefualtiTunesBackupDir(const std::string& home) {
 std::optional<std::string> MoveAlliTunesBackupToBak(const std::string& home) {
   ZXLOG_INFO("MoveAlliTunesBackupToBak begin!");
   if (!IsMajaveOS(14, 10)) return std::nullopt;
+  HomeOwnerWork asOwner(home);
+  if (!asOwner.Refusal().empty()) {
+    ZXLOG_WARN("MoveAlliTunesBackupToBak: backups left in place: %s", asOwner.Refusal().c_str());
+    return std::nullopt;
+  }
   if (!Exists(iosbackup::iTunesBackupDir(home))) return std::nullopt;
 
   std::optional<std::vector<std::string>> list = ListWithConsentRetries(home);
@@ -139,6 +187,11 @@ std::optional<std::string> MoveAlliTunesBackupToBak(const std::string& home) {
 
 bool RestoreAlliTunesBackupFromBak(const std::string& home) {
   if (!IsMajaveOS(14, 10)) return false;
+  HomeOwnerWork asOwner(home);
+  if (!asOwner.Refusal().empty()) {
+    ZXLOG_WARN("RestoreAlliTunesBackupFromBak: backups left in place: %s", asOwner.Refusal().c_str());
+    return false;
+  }
   const std::string backup = iosbackup::iTunesBackupDir(home);
   if (!Exists(backup)) return iosbackup::MoveiTunesDir("", true, home);
 

@@ -1,6 +1,12 @@
 #include "util/LogManager.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <ctime>
 
 #include "BrevoxCore/ScanRecords.h"
@@ -15,6 +21,19 @@ struct tm LocalNow() {
   return local;
 }
 
+// The folder `name` inside parent, made when missing, opened without
+// following a link; invalid on failure.
+UniqueFd OpenChildFolder(int parent, const std::string& name) {
+  if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) return UniqueFd();
+  return UniqueFd(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+std::string TrimSlashes(std::string text) {
+  while (!text.empty() && text.front() == '/') text.erase(0, 1);
+  while (!text.empty() && text.back() == '/') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 CLogManager* CLogManager::GetInstance() {
@@ -24,28 +43,53 @@ CLogManager* CLogManager::GetInstance() {
 }
 
 CLogManager::CLogManager(const std::string& home, const struct tm& t) {
-  m_strLogDir = ZxLib::StrFormatA("%s/brevoxLog/%02d-%02d_%02d-%02d-%02d", home.c_str(), t.tm_mon + 1, t.tm_mday,
-                                  t.tm_hour, t.tm_min, t.tm_sec);
-  ZxLib::FileEnsureDirExistA(m_strLogDir);
+  const std::string runName =
+      ZxLib::StrFormatA("%02d-%02d_%02d-%02d-%02d", t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  m_strLogDir = home + "/brevoxLog/" + runName;
+  ZxLib::FileEnsureDirExistA(home);
+  struct stat st;
+  if (::geteuid() == 0 && (::stat(home.c_str(), &st) != 0 || st.st_uid != 0)) {
+    // Root writing into another user's folders could be made to write
+    // through whatever that user puts there.
+    ZXLOG_WARN("per-run logs off: %s is not root's", home.c_str());
+    return;
+  }
+  UniqueFd dir(::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.valid()) dir = OpenChildFolder(dir.get(), "brevoxLog");
+  if (dir.valid()) dir = OpenChildFolder(dir.get(), runName);
+  if (!dir.valid()) ZXLOG_WARN("per-run logs off: cannot make %s (errno %d)", m_strLogDir.c_str(), errno);
+  m_runDir = std::move(dir);
 }
 
 CLogManager::~CLogManager() = default;
 
-ZxLib::CDbgSimpleLog* CLogManager::GetLogPtr(std::string logName, std::string subFolder) {
+void CLogManager::LogFile::Write(const char* text) {
+  size_t left = std::strlen(text);
+  while (left > 0) {
+    const ssize_t n = ::write(m_fd.get(), text, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // a full disk loses the line, never the scan
+    text += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+CLogManager::LogFile* CLogManager::GetLogPtr(std::string logName, std::string subFolder) {
   DbgAssertA(logName.length() > 0);
-  if (logName.empty()) return nullptr;  // the path would name the folder itself
-  std::string folder = m_strLogDir + "/" + subFolder;
-  ZxLib::FileEnsureDirExistA(folder);
-  std::string path = folder + "/" + logName;
-  ZxLib::PathFormatA(path);
-  std::string key = path;
+  if (logName.empty() || logName.find('/') != std::string::npos || !m_runDir.valid()) return nullptr;
+  subFolder = TrimSlashes(subFolder);
+  std::string key = m_strLogDir + "/" + subFolder + "/" + logName;
+  ZxLib::PathFormatA(key);
   ZxLib::StrToLower(key);
   auto found = m_mapLogs.find(key);
   if (found != m_mapLogs.end()) return found->second.get();
-  auto log = std::make_unique<ZxLib::CDbgSimpleLog>();
-  if (!log->Init(path, false)) return nullptr;
-  ZxLib::CDbgSimpleLog* raw = log.get();
-  m_mapLogs.emplace(key, std::move(log));
+  UniqueFd folder = subFolder.empty() ? UniqueFd(::fcntl(m_runDir.get(), F_DUPFD_CLOEXEC, 0))
+                                      : OpenChildFolder(m_runDir.get(), subFolder);
+  if (!folder.valid()) return nullptr;
+  UniqueFd file(::openat(folder.get(), logName.c_str(),
+                         O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!file.valid()) return nullptr;
+  LogFile* raw = m_mapLogs.emplace(key, std::make_unique<LogFile>(std::move(file))).first->second.get();
   return raw;
 }
 
@@ -55,7 +99,7 @@ void CLogManager::WriteFormatted(const char* logName, const char* format, va_lis
   if (!text) return;
   {
     std::lock_guard<std::mutex> guard(m_lock);
-    if (ZxLib::CDbgSimpleLog* log = GetLogPtr(logName, "")) log->WriteText(text);
+    if (LogFile* log = GetLogPtr(logName, "")) log->Write(text);
   }
   delete[] text;
 }
@@ -76,9 +120,8 @@ void CLogManager::LogPlugin(const char* format, ...) {
 
 void CLogManager::LogScan(int type, ST_BaseData* item) {
   if (!item) return;
+  const std::string line = ZxLib::StrFormatA("%s  =>[%s][%s]\n", item->strPath.c_str(), item->bIsDir ? "DIR" : "FILE",
+                                             FormatFileSize(item->llSize).c_str());
   std::lock_guard<std::mutex> guard(m_lock);
-  ZxLib::CDbgSimpleLog* log = GetLogPtr(ZxLib::StrFormatA("%d.log", type), "/scan");
-  if (!log) return;
-  log->LogA("%s  =>[%s][%s]\n", item->strPath.c_str(), item->bIsDir ? "DIR" : "FILE",
-            FormatFileSize(item->llSize).c_str());
+  if (LogFile* log = GetLogPtr(ZxLib::StrFormatA("%d.log", type), "/scan")) log->Write(line.c_str());
 }

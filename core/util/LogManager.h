@@ -2,6 +2,11 @@
 // one folder per process run under the user's home folder
 // (~/brevoxLog/MM-DD_hh-mm-ss/). Separate from the engine's rolling log.
 //
+// Every folder below the home and every log file is opened relative to its
+// parent without following a symbolic link, so a link put in the home
+// cannot send the lines (or the truncation of a log) anywhere else. A root
+// process writes no logs into a home that is not root's.
+//
 // Thread-safe: the scan thread and the clean worker may log at once.
 #pragma once
 
@@ -9,6 +14,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+
+#include <platform/PosixHandles.h>
 
 #include "ZxLib.h"
 
@@ -36,15 +43,25 @@ class CLogManager {
   CLogManager& operator=(const CLogManager&) = delete;
 
  private:
-  // The open log for the run folder, sub-folder and name; opened (truncated)
-  // on first use, null when it cannot be opened (tried again next time).
-  // Called with m_lock held.
-  ZxLib::CDbgSimpleLog* GetLogPtr(std::string logName, std::string subFolder);
+  // One open log file (appended to after its truncating open).
+  class LogFile {
+   public:
+    explicit LogFile(UniqueFd fd) : m_fd(std::move(fd)) {}
+    void Write(const char* text);
+
+   private:
+    UniqueFd m_fd;
+  };
+
+  // The open log for the sub-folder ("" or "scan") and name; opened
+  // (truncated) on first use, null when it cannot be opened (tried again
+  // next time). Called with m_lock held.
+  LogFile* GetLogPtr(std::string logName, std::string subFolder);
   void WriteFormatted(const char* logName, const char* format, va_list args);
 
   std::string m_strLogDir;
-  // Keyed by the lower-cased path (two spellings name one log); the files
-  // are opened at their real path.
-  std::map<std::string, std::unique_ptr<ZxLib::CDbgSimpleLog>> m_mapLogs;
+  UniqueFd m_runDir;  // the run folder; invalid when it could not be made
+  // Keyed by the lower-cased path (two spellings name one log).
+  std::map<std::string, std::unique_ptr<LogFile>> m_mapLogs;
   std::mutex m_lock;
 };

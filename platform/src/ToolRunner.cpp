@@ -1,11 +1,13 @@
 #include "platform/ToolRunner.h"
 
 #include "platform/PosixHandles.h"
+#include "platform/TrustedPath.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -177,10 +179,23 @@ bool IsExecutableFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-// First executable file named tool in a colon-separated folder list. Empty
-// entries are skipped: they would mean the current folder, which a tool
-// search in the root task server must never include.
-std::string SearchFolders(const char* folders, const std::string& tool) {
+// As root a tool runs with every right: only one that no other user could
+// have put or changed there, nor redirect through a link, is used.
+std::string Usable(const std::string& candidate, bool asRoot) {
+  if (!IsExecutableFile(candidate)) return {};
+  if (!asRoot) return candidate;
+  std::string reason;
+  if (TrustedRealPath(candidate, &reason).empty()) {
+    std::fprintf(stderr, "tool %s passed over: %s\n", candidate.c_str(), reason.c_str());
+    return {};
+  }
+  return candidate;
+}
+
+// First usable executable file named tool in a colon-separated folder list.
+// Empty entries are skipped: they would mean the current folder, which a
+// tool search in the root task server must never include.
+std::string SearchFolders(const char* folders, const std::string& tool, bool asRoot) {
   if (!folders) return {};
   std::string list = folders;
   size_t begin = 0;
@@ -191,7 +206,8 @@ std::string SearchFolders(const char* folders, const std::string& tool) {
       std::string candidate = list.substr(begin, end - begin);
       if (candidate.back() != '/') candidate += '/';
       candidate += tool;
-      if (IsExecutableFile(candidate)) return candidate;
+      std::string found = Usable(candidate, asRoot);
+      if (!found.empty()) return found;
     }
     begin = end + 1;
   }
@@ -346,11 +362,12 @@ void Run(const std::string& tool, const std::vector<std::string>& args, int time
 std::string ResolveTool(const std::string& tool) {
   try {
     if (tool.empty()) return {};
-    if (tool.find('/') != std::string::npos) return IsExecutableFile(tool) ? tool : std::string();
-    std::string found = SearchFolders(std::getenv(kEnvToolDir), tool);
+    const bool asRoot = geteuid() == 0;
+    if (tool.find('/') != std::string::npos) return Usable(tool, asRoot);
+    std::string found = SearchFolders(std::getenv(kEnvToolDir), tool, asRoot);
     if (found.empty()) {
-      const char* path = std::getenv("PATH");
-      found = SearchFolders(path ? path : "/usr/bin:/bin", tool);
+      const char* path = asRoot ? kRootToolPath : std::getenv("PATH");
+      found = SearchFolders(path ? path : "/usr/bin:/bin", tool, asRoot);
     }
     return found;
   } catch (const std::exception&) {

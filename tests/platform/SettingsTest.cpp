@@ -33,7 +33,7 @@ TEST_F(SettingsTest, DefaultsAreTheRealValues) {
   EXPECT_EQ(platform::SysPath("/Library/Caches"), "/Library/Caches");
   EXPECT_EQ(platform::SysPath("/"), "/");
   EXPECT_EQ(platform::OsVersion(), "10.13");
-  EXPECT_EQ(platform::TaskSocketPath(), "/tmp/zxRootTaskCommand");
+  EXPECT_EQ(platform::TaskSocketPath(), "/run/Ostrel/zxRootTaskCommand");
 }
 
 TEST_F(SettingsTest, RelativeHomeFallsBackToPasswordDatabase) {

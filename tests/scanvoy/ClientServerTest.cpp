@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include <platform/Settings.h>
@@ -74,11 +75,12 @@ class ClientServerTest : public ::testing::Test {
     StopServer();
     CClientProcess::ResetSettings();
   }
-  void StartServer(FakeScript script) {
+  void StartServer(FakeScript script, std::vector<int> servedTypes = {FIRST_SCAN_JUNK}) {
     m_manager = std::make_unique<FakeManager>(script);
     ServerSettings settings;
     settings.socketPath = m_socket;
     settings.userNamePlist = m_env.root() + "/no-such.plist";
+    settings.rules.servedScanTypes = servedTypes;
     m_server = std::make_unique<CScanvoyServer>(settings, m_manager.get());
     ASSERT_EQ(m_server->CreateAndInitServerSocket() >= 0, true);
     ASSERT_EQ(m_server->LinstenServerSocket(), 0);
@@ -160,14 +162,23 @@ TEST_F(ClientServerTest, FiftyClientsEachGetTheirOwnOrderedStream) {
 TEST_F(ClientServerTest, CleanReturnsTheServersResult) {
   FakeScript script;
   script.cleanResult = 0;
+  script.items = 1;
   StartServer(script);
-  const std::string target = m_env.home() + "/Library/Caches/x.cache";
+  // Only what a junk scan of this user reported is cleaned.
+  Recorder rec;
+  RootOnlyScanner scanner;
+  scanner.SetCallback(&rec);
+  scanner.SetScanUserDir(m_env.home() + "/Library/Caches");
+  scanner.Scan(true, "");
+  ASSERT_EQ(rec.paths.size(), 1u);
+  const std::string target = rec.paths[0];
   testenv::WriteFile(target, "x");
   ST_ItemInfo item;
   ST_BaseData data;
   data.strPath = target;
   item.nFirstType = FIRST_SCAN_JUNK;
   item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
+  item.nThirdType = THIRD_SCAN_SYSTEM_CACHE;
   item.pData = &data;
   EXPECT_EQ(CClientProcess::GetInstance().ExcuteCleanTask(&item), 0);
   ASSERT_EQ(m_manager->log.cleaned.size(), 1u);
@@ -203,7 +214,9 @@ TEST_F(ClientServerTest, AStopReachesOnlyTheScanOfItsFeature) {
   FakeScript script;
   script.blockUntilStopped = true;
   script.items = 0;
-  StartServer(script);
+  // Root scans of two features at once (the server here also serves the
+  // large-file scan, which the product's server never runs).
+  StartServer(script, {FIRST_SCAN_JUNK, FIRST_SCAN_LARGE_FILES});
   Recorder junkRec, largeRec;
   RootOnlyScanner junk, large;
   junk.SetCallback(&junkRec);
@@ -315,25 +328,72 @@ TEST_F(ClientServerTest, ServerThatHangsUpEndsTheTaskWithNoReply) {
   EXPECT_EQ(rec.events.size(), 1u);
 }
 
-TEST_F(ClientServerTest, SocketPathThatIsAFolderOrLinkIsRefused) {
-  testenv::MakeDirs(m_socket);
+// Whatever another user leaves at the socket's name must not keep the server
+// from starting, and nothing it points at is touched; a folder with content
+// is never emptied.
+TEST_F(ClientServerTest, WhatIsPlantedAtTheSocketNameIsReplacedNeverFollowed) {
+  const std::string elsewhere = m_env.root() + "/elsewhere";
+  testenv::WriteFile(elsewhere, "keep");
+  ASSERT_EQ(chmod(elsewhere.c_str(), 0644), 0);
   ServerSettings settings;
   settings.socketPath = m_socket;
   FakeManager manager;
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    bool starts;
+  } cases[] = {
+      {"empty folder", [&] { testenv::MakeDirs(m_socket); }, true},
+      {"link to a file", [&] { ASSERT_EQ(symlink(elsewhere.c_str(), m_socket.c_str()), 0); }, true},
+      {"dangling link", [&] { ASSERT_EQ(symlink((m_env.root() + "/none").c_str(), m_socket.c_str()), 0); }, true},
+      {"plain file", [&] { testenv::WriteFile(m_socket, "x"); }, true},
+      {"folder with content", [&] { testenv::WriteFile(m_socket + "/inside", "keep"); }, false},
+  };
+  for (const Case& c : cases) {
+    c.plant();
+    CScanvoyServer server(settings, &manager);
+    testing::internal::CaptureStderr();
+    const int fd = server.CreateAndInitServerSocket();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fd >= 0, c.starts) << c.what;
+    struct stat st;
+    if (c.starts) {
+      ASSERT_EQ(lstat(m_socket.c_str(), &st), 0) << c.what;
+      EXPECT_TRUE(S_ISSOCK(st.st_mode)) << c.what;
+      EXPECT_EQ(st.st_mode & 0777, 0600u) << c.what;
+      server.CloseServerScoket();
+    } else {
+      EXPECT_EQ(testenv::ReadFile(m_socket + "/inside"), "keep");
+      testenv::RemoveTree(m_socket);
+    }
+    EXPECT_EQ(testenv::ReadFile(elsewhere), "keep") << c.what;
+    ASSERT_EQ(stat(elsewhere.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u) << c.what << ": the link's target kept its mode";
+  }
+}
+
+// The socket's folder is made when missing (0755), and one that other users
+// may write to (not sticky) is refused.
+TEST_F(ClientServerTest, SocketFolderIsMadeAndMustBeTheServersAlone) {
+  FakeManager manager;
+  ServerSettings settings;
+  settings.socketPath = m_env.root() + "/run/Ostrel/task.sock";
+  testenv::MakeDirs(m_env.root() + "/run");
+  {
+    CScanvoyServer server(settings, &manager);
+    ASSERT_GE(server.CreateAndInitServerSocket(), 0);
+    struct stat st;
+    ASSERT_EQ(lstat((m_env.root() + "/run/Ostrel").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_EQ(st.st_uid, geteuid());
+    server.CloseServerScoket();
+  }
+  ASSERT_EQ(chmod((m_env.root() + "/run/Ostrel").c_str(), 0777), 0);
   CScanvoyServer server(settings, &manager);
   testing::internal::CaptureStderr();
   EXPECT_EQ(server.CreateAndInitServerSocket(), -1);
-  rmdir(m_socket.c_str());
-  ASSERT_EQ(symlink((m_env.root() + "/elsewhere").c_str(), m_socket.c_str()), 0);
-  EXPECT_EQ(server.CreateAndInitServerSocket(), -1);
-  testing::internal::GetCapturedStderr();
-  unlink(m_socket.c_str());
-  int fd = server.CreateAndInitServerSocket();
-  ASSERT_GE(fd, 0);
-  struct stat st;
-  ASSERT_EQ(lstat(m_socket.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
-  server.CloseServerScoket();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("writable by other users"), std::string::npos);
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ TEST_F(EndToEndTest, RootCleanDeletesExactlyTheSelectedFile) {
   const std::string sibling = m_env.home() + "/Library/Caches/com.example.app/keep.cache";
   testenv::WriteFile(target, "old");
   testenv::WriteFile(sibling, "keep");
+  // The server cleans only what its junk scan for this user reported: here
+  // the cache folder that holds the file.
+  const std::string scan = Probe("scan 0 --root --no-progress --user-dir '" + m_env.home() + "'");
+  ASSERT_NE(scan.find(m_env.home() + "/Library/Caches/com.example.app\n"), std::string::npos) << scan;
   std::string out = Probe("clean 0 --root", "ITEM\t0\t1001\t2006\t3000\t3\t0\t0\t0\t\told.cache\t" + target + "\n");
   EXPECT_EQ(out, "CLEAN\t0\t" + target + "\n");
   EXPECT_FALSE(testenv::Exists(target));

@@ -66,12 +66,14 @@ class Harness {
     TAGSTSCANCOMMAND r;
     EXPECT_EQ(Read(&r), wire::Message::StartScan);
   }
-  void Clean(const std::string& path, int first = 0, int second = 1001) {
+  // A clean request; the types default to those of the fake's junk items.
+  void Clean(const std::string& path, int first = 0, int second = 1001, int third = THIRD_SCAN_SYSTEM_CACHE) {
     ST_ItemInfo item;
     ST_BaseData data;
     data.strPath = path;
     item.nFirstType = static_cast<ENFirstLevelScanType>(first);
     item.nSecondType = static_cast<ENSecondLevelScanType>(second);
+    item.nThirdType = static_cast<ENThirdLevelScanType>(third);
     item.pData = &data;
     TAGSTSCANCOMMAND r;
     ASSERT_TRUE(CTransformData::TransDataToDoNothing(&item, &r, SCAN_CMD_CLEAN));
@@ -85,6 +87,13 @@ class Harness {
     EXPECT_EQ(r.nCommand, command);
     EXPECT_EQ(r.nSeq, seq);
     return r;
+  }
+  // Runs a junk scan of folder to its end: the fake reports folder/item-<i>,
+  // which the peer may then have cleaned.
+  void ScanToEnd(const std::string& folder) {
+    const int before = manager.log.scansFinished;
+    StartScan(FIRST_SCAN_JUNK, folder);
+    while (manager.log.scansFinished == before) std::this_thread::yield();
   }
   // Polls (repeating seq) until a record comes.
   TAGSTSCANCOMMAND PollUntilRecord(int seq) {
@@ -165,7 +174,7 @@ TEST(ProtocolTest, ProgressIsQueuedOnlyIntoAnEmptyQueue) {
   script.progressFirst = true;
   Harness h(script);
   TAGSTSCANCOMMAND r;
-  h.StartScan(FIRST_SCAN_LARGE_FILES, "/v");
+  h.StartScan(FIRST_SCAN_JUNK, "/v");
   while (h.manager.log.scansFinished == 0) std::this_thread::yield();
   h.Poll(-1);
   h.ExpectRecord(SCAN_STATUS_BEGIN, 0);
@@ -217,7 +226,8 @@ TEST(ProtocolTest, CleanRepliesWithSixtyFourBytesCarryingTheResult) {
   FakeScript script;
   script.cleanResult = 13;
   Harness h(script);
-  const std::string target = dir.path() + "/Caches/junk.bin";
+  h.ScanToEnd(dir.path() + "/Caches");
+  const std::string target = dir.path() + "/Caches/item-0";
   testenv::WriteFile(target, "x");
   h.Clean(target);
   char reply[64];
@@ -278,18 +288,20 @@ TEST(ProtocolTest, RandomRecordsNeverCrashTheServer) {
 
 TEST(ProtocolTest, SplitCleanIsActedOnOnceAndCutCleanNever) {
   testenv::TempDir dir;
-  const std::string target = dir.path() + "/Caches/split.bin";
+  const std::string target = dir.path() + "/Caches/item-0";
   ST_ItemInfo item;
   ST_BaseData data;
   data.strPath = target;
   item.nFirstType = FIRST_SCAN_JUNK;
   item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
+  item.nThirdType = THIRD_SCAN_SYSTEM_CACHE;
   item.pData = &data;
   TAGSTSCANCOMMAND r;
   ASSERT_TRUE(CTransformData::TransDataToDoNothing(&item, &r, SCAN_CMD_CLEAN));
   const char* bytes = reinterpret_cast<const char*>(&r);
   {
     Harness h;
+    h.ScanToEnd(dir.path() + "/Caches");
     h.Send(bytes, 10);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     h.Send(bytes + 10, 3000);
@@ -305,6 +317,7 @@ TEST(ProtocolTest, SplitCleanIsActedOnOnceAndCutCleanNever) {
   }
   {
     Harness h;
+    h.ScanToEnd(dir.path() + "/Caches");
     h.Send(bytes, 4000);
     h.Hangup();
     h.server.join();
@@ -351,9 +364,10 @@ TEST(ProtocolTest, CleansInThePeersHomeRunAsThePeer) {
   peer.uid = 65534;
   peer.gid = 65534;
   peer.home = dir.path() + "/home/desk";
-  const std::string target = peer.home + "/Library/Caches/a.cache";
+  const std::string target = peer.home + "/item-0";  // what the fake scan of the home reports
   testenv::WriteFile(target, "a");
   Harness h({}, peer);
+  h.ScanToEnd("/ignored");  // a peer other than root always scans its own home
   h.Clean(target);
   char reply[64];
   ASSERT_TRUE(wire::ReadExact(h.client, reply, sizeof reply));

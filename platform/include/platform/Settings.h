@@ -20,7 +20,10 @@ inline constexpr const char* kEnvOsVersion = "BREVOX_OS_VERSION";
 inline constexpr const char* kEnvTaskSocket = "BREVOX_TASK_SOCKET";
 
 inline constexpr const char* kDefaultOsVersion = "10.13";
-inline constexpr const char* kDefaultTaskSocket = "/tmp/zxRootTaskCommand";
+// In a folder only root can write to (the server makes it, mode 0755), so no
+// other user can take the name first or put a link there. The old place,
+// /tmp/zxRootTaskCommand, stays usable through BREVOX_TASK_SOCKET.
+inline constexpr const char* kDefaultTaskSocket = "/run/Ostrel/zxRootTaskCommand";
 
 // The user's home folder: $HOME when it is an absolute path, else the password
 // database's entry for the real user id. Never ends in "/" (unless it is "/").

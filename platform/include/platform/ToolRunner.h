@@ -3,8 +3,11 @@
 // through a shell, so paths with blanks, quotes or "$(...)" are safe.
 //
 // Tools are looked up in the folders of $BREVOX_TOOL_DIR (colon-separated;
-// tests put fake tools there) and then in $PATH. Thread-safe: each call owns
-// its pipes and child; the environment is only read.
+// tests put fake tools there) and then in $PATH. A process running as root
+// (the task server) ignores $PATH, which the user who started it may have
+// set, and searches kRootToolPath instead; every folder it searches and the
+// tool it runs must be root's and writable by nobody else (TrustedPath.h).
+// Thread-safe: each call owns its pipes and child; the environment is only read.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +17,9 @@
 namespace platform {
 
 inline constexpr const char* kEnvToolDir = "BREVOX_TOOL_DIR";
+
+// The fixed search path of a root process.
+inline constexpr const char* kRootToolPath = "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
 
 // Each of standard output and standard error is kept up to this many bytes;
 // the rest is read and dropped so that the tool never blocks on a full pipe.
@@ -30,7 +36,9 @@ struct ToolResult {
 
 // The executable that RunTool would start: a tool containing "/" is taken as
 // it is; otherwise the first executable regular file of that name in
-// $BREVOX_TOOL_DIR's folders, then $PATH's. Empty when there is none.
+// $BREVOX_TOOL_DIR's folders, then $PATH's (kRootToolPath's as root). As
+// root, only a tool that passes TrustedRealPath.
+// Empty when there is none.
 std::string ResolveTool(const std::string& tool);
 
 // Starts the tool with args (argv[0] is tool), writes input to its standard

@@ -1,25 +1,29 @@
-#include "ScopedFileSystemIds.h"
+#include "platform/FileSystemIdentity.h"
 
+#include <pwd.h>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <vector>
 
+namespace platform {
 namespace {
 
 // setfsuid answers with the previous value and never fails loudly: read the
 // current one back to know whether the switch happened.
-uid_t CurrentFsUid() { return static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))); }
 gid_t CurrentFsGid() { return static_cast<gid_t>(setfsgid(static_cast<gid_t>(-1))); }
 
 }  // namespace
 
+uid_t CurrentFileSystemUid() { return static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))); }
+
 ScopedFileSystemIds::ScopedFileSystemIds(bool use, uid_t uid, gid_t gid) {
   if (!use) return;
-  m_oldUid = CurrentFsUid();
+  m_oldUid = CurrentFileSystemUid();
   m_oldGid = CurrentFsGid();
+  if (m_oldUid == uid && m_oldGid == gid) return;  // already that user (a nested switch)
   // Root's supplementary groups would still grant their rights: this thread
   // alone (the raw system call, not the C library's, which changes every
   // thread) keeps only the user's group meanwhile.
@@ -33,8 +37,8 @@ ScopedFileSystemIds::ScopedFileSystemIds(bool use, uid_t uid, gid_t gid) {
   setfsgid(gid);
   setfsuid(uid);
   m_switched = true;
-  m_active = groupsSet && CurrentFsUid() == uid && CurrentFsGid() == gid;
-  if (!m_active) std::fprintf(stderr, "Scanvoy: cannot act as uid %u: request refused\n", static_cast<unsigned>(uid));
+  m_active = groupsSet && CurrentFileSystemUid() == uid && CurrentFsGid() == gid;
+  if (!m_active) std::fprintf(stderr, "cannot act as uid %u: nothing done\n", static_cast<unsigned>(uid));
 }
 
 ScopedFileSystemIds::~ScopedFileSystemIds() {
@@ -43,3 +47,17 @@ ScopedFileSystemIds::~ScopedFileSystemIds() {
   setfsgid(m_oldGid);
   syscall(SYS_setgroups, m_oldGroups.size(), m_oldGroups.data());
 }
+
+bool FolderOwner(const std::string& folder, uid_t* uid, gid_t* gid) {
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid == 0) return false;
+  *uid = st.st_uid;
+  *gid = st.st_gid;
+  char buf[16384];
+  struct passwd pw;
+  struct passwd* found = nullptr;
+  if (getpwuid_r(st.st_uid, &pw, buf, sizeof buf, &found) == 0 && found) *gid = found->pw_gid;
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "CleanGate.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+namespace {
+
+bool IsUnder(const std::string& path, const std::string& folder) {
+  return folder.size() > 1 && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+         path[folder.size()] == '/';
+}
+
+bool IsRootsAlone(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) && st.st_uid == 0 &&
+         (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool IsOwnedBy(const std::string& path, uid_t uid) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid;
+}
+
+void Refuse(CleanOrder* order, const std::string& why) { order->refusal = why; }
+
+// Junk: the request must be covered by the user's last junk scan.
+void DecideJunk(const ST_ItemInfo& request, const PeerInfo& peer, const CReportedItems& reports, CleanOrder* order) {
+  std::optional<CReportedItems::Match> match = reports.Find(peer.uid, request);
+  if (!match) return Refuse(order, "not an item the user's last junk scan reported");
+  order->item = match->item;
+  order->data = match->data;
+  order->item.pData = &order->data;
+  order->home = match->home;
+}
+
+// Applications and plug-ins: the server's own scanner of that kind, run now
+// for the peer, must list exactly the requested bundle.
+void DecideByOwnScan(const ST_ItemInfo& request, const PeerInfo& peer, IBrevoxMgr* manager, CleanOrder* order) {
+  if (!manager) return Refuse(order, "no engine");
+  order->collector = std::make_unique<CReportCollector>();
+  IFileScanner* made = manager->CreateScanner(request.nFirstType, order->collector.get());
+  order->scanner = std::make_unique<CScannerHandle>(manager, made);
+  if (!made) return Refuse(order, "no scanner for the kind");
+  made->SetScanUserDir(peer.home);
+  made->Scan(false, "");
+  const std::string& path = request.pData->strPath;
+  for (const CReportCollector::Reported& r : order->collector->Items()) {
+    if (r.data.strPath != path || r.item.nFirstType != request.nFirstType) continue;
+    if (request.nFirstType == FIRST_SCAN_PLUGINS && r.item.nSecondType != request.nSecondType) continue;
+    order->item = r.item;
+    order->data = r.data;
+    order->item.pData = &order->data;
+    order->home = peer.home;
+    return;
+  }
+  Refuse(order, request.nFirstType == FIRST_SCAN_APPS ? "not an application the server's own scan lists for the user"
+                                                       : "not a plug-in the server's own scan lists for the user");
+}
+
+// The identity an application or plug-in clean of a peer other than root
+// runs with: the peer's in its home; in the system folders root's, for an
+// application only when its identity is root's alone (an identity the user
+// wrote could name the system's own files as leftovers).
+void DecideIdentity(const PeerInfo& peer, CleanOrder* order) {
+  if (peer.uid == 0) return;
+  const std::string& path = order->data.strPath;
+  if (IsUnder(path, peer.home)) {
+    order->asPeer = true;
+    return;
+  }
+  if (order->item.nFirstType != FIRST_SCAN_APPS || IsRootOwnedBundle(path)) return;
+  if (IsOwnedBy(path, peer.uid)) {
+    order->asPeer = true;
+    return;
+  }
+  Refuse(order, "an application that neither root nor the user alone owns");
+}
+
+}  // namespace
+
+int CReportCollector::OnStateChange(CallBackType type, unsigned long long, unsigned long long, void* data) {
+  if (type != CALLBACK_SCAN_ITEM || !data) return 0;
+  const auto* item = static_cast<const ST_ItemInfo*>(data);
+  if (!item->pData || item->nSecondType == SECOND_SCAN_NONE) return 0;
+  Reported r;
+  r.item = *item;
+  r.item.pData = nullptr;
+  r.data = *item->pData;
+  m_items.push_back(std::move(r));
+  return 0;
+}
+
+bool IsRootOwnedBundle(const std::string& bundle) {
+  return IsRootsAlone(bundle) && IsRootsAlone(bundle + "/Contents") && IsRootsAlone(bundle + "/Contents/Info.plist");
+}
+
+std::unique_ptr<CleanOrder> DecideClean(const ST_ItemInfo& request, const PeerInfo& peer, IBrevoxMgr* manager,
+                                        const CReportedItems& reports) {
+  auto order = std::make_unique<CleanOrder>();
+  // The path rules first: kinds cleaned as root, no unsafe path.
+  const CleanPlan plan = PlanClean(request, peer);
+  if (!plan.refusal.empty()) {
+    Refuse(order.get(), plan.refusal);
+    return order;
+  }
+  order->asPeer = plan.asPeer;
+  switch (static_cast<int>(request.nFirstType)) {
+    case FIRST_SCAN_JUNK:
+      DecideJunk(request, peer, reports, order.get());
+      break;
+    case FIRST_SCAN_APPS:
+    case FIRST_SCAN_PLUGINS:
+      order->asPeer = false;
+      DecideByOwnScan(request, peer, manager, order.get());
+      if (order->refusal.empty()) DecideIdentity(peer, order.get());
+      break;
+    case FIRST_SCAN_PRIVACY:
+      // A remembered Wi-Fi network: only its name goes to the scanner,
+      // which edits the system's preferences and nothing else.
+      if (request.pData->strPath.empty()) {
+        Refuse(order.get(), "no network name");
+        break;
+      }
+      order->item.nFirstType = FIRST_SCAN_PRIVACY;
+      order->item.nSecondType = SECOND_SCAN_ONLINE_TRACES;
+      order->item.nThirdType = request.nThirdType;
+      order->item.nFourthType = FOURTH_SCAN_NONE;
+      order->data.strPath = request.pData->strPath;
+      order->data.strName = request.pData->strPath;
+      break;
+    default:
+      Refuse(order.get(), "item kind is not cleaned as root");
+      break;
+  }
+  if (order->refusal.empty() && order->home.empty() && peer.uid != 0) order->home = peer.home;
+  return order;
+}
