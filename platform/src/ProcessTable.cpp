@@ -3,8 +3,11 @@
 #include "platform/PosixHandles.h"
 
 #include <cerrno>
+#include <cstring>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -52,6 +55,32 @@ bool ReadShortName(int procFd, const std::string& pid, std::string* name) {
   return true;
 }
 
+// The first word of <pid>/cmdline when it is an absolute path; empty
+// otherwise (kernel threads have an empty command line).
+std::string ReadCmdlinePath(int procFd, const std::string& pid) {
+  UniqueFd fd(openat(procFd, (pid + "/cmdline").c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return {};
+  std::string word;
+  char buf[4096];
+  for (;;) {
+    ssize_t n;
+    do {
+      n = read(fd.get(), buf, sizeof buf);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) break;
+    const char* end = static_cast<const char*>(memchr(buf, '\0', static_cast<size_t>(n)));
+    word.append(buf, end ? static_cast<size_t>(end - buf) : static_cast<size_t>(n));
+    if (end || word.size() > 65536) break;
+  }
+  return !word.empty() && word[0] == '/' ? word : std::string();
+}
+
+long ReadOwner(int procFd, const std::string& pid) {
+  struct stat st;
+  if (fstatat(procFd, pid.c_str(), &st, 0) != 0) return -1;
+  return static_cast<long>(st.st_uid);
+}
+
 }  // namespace
 
 std::vector<ProcessInfo> ListProcesses() {
@@ -71,6 +100,8 @@ std::vector<ProcessInfo> ListProcesses() {
       // entry with an empty path.
       info.exePath = ReadExeLink(procFd, pid);
       if (!ReadShortName(procFd, pid, &info.shortName)) continue;
+      info.uid = ReadOwner(procFd, pid);
+      if (info.exePath.empty()) info.cmdlinePath = ReadCmdlinePath(procFd, pid);
       size_t slash = info.exePath.rfind('/');
       info.exeName = slash == std::string::npos ? info.exePath : info.exePath.substr(slash + 1);
       result.push_back(std::move(info));
@@ -79,6 +110,22 @@ std::vector<ProcessInfo> ListProcesses() {
     // Out of memory (or a pid beyond int): report what was read so far.
   }
   return result;
+}
+
+std::string ProcessPath(const ProcessInfo& process) {
+  return process.exePath.empty() ? process.cmdlinePath : process.exePath;
+}
+
+int TerminateProcessesNamed(const std::string& name) {
+  if (name.empty()) return 0;
+  const long self = static_cast<long>(getpid());
+  const long user = static_cast<long>(getuid());
+  int signalled = 0;
+  for (const ProcessInfo& p : ListProcesses()) {
+    if (p.pid == self || p.uid != user || p.exeName != name) continue;
+    if (kill(static_cast<pid_t>(p.pid), SIGTERM) == 0) ++signalled;
+  }
+  return signalled;
 }
 
 bool IsExecutableRunning(const std::string& name) {

@@ -6,56 +6,20 @@
 
 #include <platform/ProcessTable.h>
 
+#include <NamedProcess.h>
 #include <TestEnv.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string SleepBinary() {
-  for (const char* p : {"/bin/sleep", "/usr/bin/sleep"})
-    if (access(p, X_OK) == 0) return p;
-  return {};
-}
-
-// A copy of sleep running under a chosen file name; killed and reaped when
-// the object goes, so a failed assertion leaves no process behind.
-class NamedSleeper {
- public:
-  NamedSleeper(const std::string& dir, const std::string& name) : m_path(dir + "/" + name) {
-    fs::copy_file(SleepBinary(), m_path, fs::copy_options::overwrite_existing);
-    fs::permissions(m_path, fs::perms::owner_all);
-    std::string arg0 = name;
-    std::string seconds = "120";
-    char* argv[] = {arg0.data(), seconds.data(), nullptr};
-    if (posix_spawn(&m_pid, m_path.c_str(), nullptr, nullptr, argv, environ) != 0) m_pid = -1;
-  }
-  ~NamedSleeper() { Stop(); }
-  NamedSleeper(const NamedSleeper&) = delete;
-  NamedSleeper& operator=(const NamedSleeper&) = delete;
-
-  bool running() const { return m_pid > 0; }
-  pid_t pid() const { return m_pid; }
-  const std::string& path() const { return m_path; }
-  void Stop() {
-    if (m_pid <= 0) return;
-    kill(m_pid, SIGKILL);
-    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-    m_pid = -1;
-  }
-
- private:
-  std::string m_path;
-  pid_t m_pid = -1;
-};
+using NamedSleeper = testenv::NamedProcess;
+using testenv::SleepBinary;
 
 class ProcessTableTest : public ::testing::Test {
  protected:
@@ -141,6 +105,49 @@ TEST_F(ProcessTableTest, ProgramDeletedWhileRunningStillCounts) {
   auto it = std::find_if(all.begin(), all.end(), [&](const platform::ProcessInfo& p) { return p.pid == proc.pid(); });
   ASSERT_NE(it, all.end());
   EXPECT_EQ(it->exePath, realPath) << "the kernel's \" (deleted)\" mark is not part of the path";
+}
+
+TEST_F(ProcessTableTest, OwnerAndPathOfEachProcess) {
+  const std::string name = Unique("Owned");
+  NamedSleeper proc(m_tmp.path(), name, "/opt/Claimed/Name");
+  ASSERT_TRUE(proc.running());
+  const std::vector<platform::ProcessInfo> all = platform::ListProcesses();
+  auto it = std::find_if(all.begin(), all.end(), [&](const platform::ProcessInfo& p) { return p.pid == proc.pid(); });
+  ASSERT_NE(it, all.end());
+  EXPECT_EQ(it->uid, static_cast<long>(geteuid()));
+  // The executable is readable, so the command line is not consulted.
+  EXPECT_EQ(it->cmdlinePath, "");
+  EXPECT_EQ(platform::ProcessPath(*it), fs::canonical(proc.path()).string());
+
+  platform::ProcessInfo unreadable;
+  unreadable.cmdlinePath = "/opt/Ostrel.app/Contents/MacOS/Scanvoy";
+  EXPECT_EQ(platform::ProcessPath(unreadable), unreadable.cmdlinePath);
+}
+
+TEST_F(ProcessTableTest, TerminateEndsOnlyTheExactName) {
+  const std::string name = Unique("Feedback");
+  NamedSleeper exact(m_tmp.path() + "/a", name);
+  NamedSleeper longer(m_tmp.path(), "My" + name + "Tool");
+  NamedSleeper prefix(m_tmp.path(), name + "Helper");
+  NamedSleeper blank(m_tmp.path(), name + " Tool");
+  NamedSleeper dash(m_tmp.path(), "-" + name);
+  ASSERT_TRUE(exact.running() && longer.running() && prefix.running() && blank.running() && dash.running());
+
+  EXPECT_EQ(platform::TerminateProcessesNamed(name), 1);
+  EXPECT_EQ(exact.WaitForEnd(), SIGTERM);
+  EXPECT_FALSE(longer.Ended());
+  EXPECT_FALSE(prefix.Ended());
+  EXPECT_FALSE(blank.Ended());
+  EXPECT_FALSE(dash.Ended());
+
+  // A name holding a blank is one name; one starting with "-" is a name too.
+  EXPECT_EQ(platform::TerminateProcessesNamed(name + " Tool"), 1);
+  EXPECT_EQ(blank.WaitForEnd(), SIGTERM);
+  EXPECT_EQ(platform::TerminateProcessesNamed("-" + name), 1);
+  EXPECT_EQ(dash.WaitForEnd(), SIGTERM);
+  EXPECT_FALSE(longer.Ended());
+  EXPECT_EQ(platform::TerminateProcessesNamed(""), 0);
+  EXPECT_EQ(platform::TerminateProcessesNamed(Unique("Nobody")), 0);
 }
 
 }  // namespace

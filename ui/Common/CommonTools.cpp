@@ -1,7 +1,12 @@
 #include "CommonTools.h"
 
+#include "ProductInfo.h"
 #include "log/LogHandler.h"
 
+#include <platform/AppFolders.h>
+#include <platform/Settings.h>
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,10 +24,46 @@ std::atomic<int> g_curWorkModel{FIRST_SCAN_JUNK};
 
 constexpr QChar kSeparator = QLatin1Char('/');
 
+// <home>/Library/Preferences/com.<maker>.<product>.<what>.plist
+QString PreferencesPlist(const char* what)
+{
+    return QString::fromStdString(platform::HomeDir()) +
+           QStringLiteral("/Library/Preferences/com.%1.%2.%3.plist")
+               .arg(QLatin1String(ProductInfo::kMakerName), QLatin1String(ProductInfo::kProductName),
+                    QLatin1String(what));
+}
+
 }  // namespace
 
 bool CommonTools::s_bIsHDScreen = false;
 QString CommonTools::m_strCurLanguage = QStringLiteral("English");
+QString CommonTools::m_strXmlFileName;
+
+QString CommonTools::GetAppDirPath()
+{
+    const QString dir = QString::fromStdString(platform::BundleExecutableDir());
+    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+}
+
+QString CommonTools::GetLanguageFilePath(const QString& name)
+{
+    return PathCombine(GetAppDirPath(), QStringLiteral("../Resources/Language/") + name);
+}
+
+QString CommonTools::GetLanguagePlistPath()
+{
+    return PreferencesPlist("language");
+}
+
+QString CommonTools::GetCleanInfoPlistPath()
+{
+    return PreferencesPlist("cleaninfo");
+}
+
+QString CommonTools::GetUserNamePlistPath()
+{
+    return PathCombine(GetAppDirPath(), QStringLiteral("../Resources/username.plist"));
+}
 
 void CommonTools::SetCurWorkModel(ENFirstLevelScanType model)
 {

@@ -2,10 +2,20 @@
 
 #include <BrevoxCore/ScanTypes.h>
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // Static helpers of the interface: logging, size and date texts, names and
-// versions, the current work model and the HD-screen flag.
+// versions, the current work model, the HD-screen flag, the language and the
+// per-language link file, the small settings files, the helper programs and
+// ending processes by name.
+//
+// Files are found from the program's folder (GetAppDirPath, the bundle's
+// Contents/MacOS) and the user's home (platform::HomeDir), so tests point
+// both at a fixture.
 //
 // Threads: everything runs on the interface thread, except the work model
 // (read by the CPU monitor thread too; held atomically), PrintLogInfo and the
@@ -13,6 +23,19 @@
 class CommonTools
 {
 public:
+    // --- folders and files --------------------------------------------------
+    // The program's folder: the bundle's Contents/MacOS (platform settings),
+    // else the running executable's folder.
+    static QString GetAppDirPath();
+    // <app folder>/../Resources/Language/<name>
+    static QString GetLanguageFilePath(const QString& name);
+    // <home>/Library/Preferences/com.Korvane.Ostrel.language.plist
+    static QString GetLanguagePlistPath();
+    // <home>/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist
+    static QString GetCleanInfoPlistPath();
+    // <app folder>/../Resources/username.plist
+    static QString GetUserNamePlistPath();
+
     // --- current work model -------------------------------------------------
     // The module in front, process-wide; FIRST_SCAN_JUNK until first set. The
     // main window sets it on every page switch.
@@ -62,6 +85,27 @@ public:
     static QString PathCombine(QString first, QString second);
 
     // --- language -----------------------------------------------------------
+    // Chooses the interface language once at start-up, before any window:
+    // the stored choice of the per-user language file, else the language
+    // whose native name in language.ini equals the system locale's (stored
+    // for later starts), else "English". Sets the current language and link
+    // file and installs the language's translation.
+    static void InitLanguage();
+    // InitLanguage with the system locale's native name given.
+    static void InitLanguageWith(const QString& systemNativeName);
+
+    struct LanguageDecision {
+        QString language;
+        bool store = false;  // write it to the per-user language file
+    };
+    // The rule of InitLanguage. `list` maps language keys to native names;
+    // a stored choice counts when it is a key of the list or letters only
+    // (it becomes part of file names).
+    static LanguageDecision DecideLanguage(const QMap<QString, QString>& list, const QString& stored,
+                                           const QString& systemNativeName);
+    // Group "Language" of language.ini: language key to native name.
+    static QMap<QString, QString> ReadLanguageList();
+
     // The current interface language key ("English", "ChineseTW", ...).
     static QString GetCurLanguage();
     // The separator between words of an assembled sentence: empty when the
@@ -70,7 +114,94 @@ public:
     // The rule of GetCurLanguageBlankSpace for a given key.
     static QString BlankSpaceFor(const QString& language);
 
+    // --- the link file -------------------------------------------------------
+    // An empty file argument means the current language's link file.
+    // Sets isShow and url from the entry whose name contains `name` (the last
+    // "menu" element that has one wins); leaves both unchanged otherwise.
+    static void ReadXMLGetUrl(QString name, int& isShow, QString& url, const QString& file = QString());
+    // Sets the show flag and/or address (an empty text leaves that value) of
+    // the first entry whose name contains `name`, and rewrites the file
+    // atomically. True when the file was rewritten (also when no entry
+    // answered); false when nothing was written.
+    static bool WriteXMLByName(const QString& name, const QString& isShow, const QString& url,
+                               const QString& file = QString());
+    // True when the entry's show flag is non-zero.
+    static bool IsLinkOpen(QString name);
+    // The "Home" / "AboutSupport" address when its flag is exactly 1 and it is
+    // not empty, else the built-in default.
+    static QString GetHomeLink();
+    static QString GetSupportLink();
+    // Open an entry's page in the default browser (its address when its flag
+    // is exactly 1 and it is not empty, else the built-in default).
+    static void LinkWebTutorial();
+    static void LinkWebFrequentlyAskedQuestions();
+    static void LinkWebWriteProductReview();
+    static void LinkWebContactUs();
+    static void LinkWebViewFacebookFanPage();
+    static void LinkWebFollowUsTwitter();
+    static void LinkWebHome();
+    static void LinkWebSupport();
+    // The path of the language's default link file (group "AppDefaultURL" of
+    // language.ini), falling back to English, then to the first existing file
+    // in key order; changes `language` to the language whose file it returns.
+    // Empty when none exists.
+    static QString GetLanguageDefaultURL(QString& language);
+    // The first-run step: when the link file's "IsFirstRunning" flag is 1 and
+    // this user has not had it yet, opens its address (when not empty),
+    // clears the flag in every language's link file, and ends a running
+    // Scanvoy of this user by name.
+    static void LinkWebWelcome();
+    // The current link file's path.
+    static QString GetXmlFileName();
+
+    // --- settings files -----------------------------------------------------
+    // "LastCleanDate" and "LastCleanSize" of the clean-info file; empty texts
+    // when missing.
+    static void GetLastCleanDateAndSize(QString& date, QString& size);
+    static void SetLastCleanDateAndSize(QString date, QString size);
+    // Stores the login name of the user running the program as "UserName" in
+    // username.plist, which Scanvoy reads.
+    static void SetUserName();
+
+    // --- helper programs and processes --------------------------------------
+    // Start the crash reporter / the feedback form beside the program with
+    // their argument vectors; logged, not reported, when absent.
+    static void CreateFaultpost();
+    static void FeedbackWindow();
+    // Nothing calls these; they do nothing.
+    static void UpdateWindow();
+    static void UpdateWindow(QString url);
+    // Ends (SIGTERM) every process of this user whose executable is named
+    // exactly `name`; an empty name does nothing.
+    static void KillProcess(QString name);
+    // Reveals the file or folder in the file manager; an empty path does
+    // nothing.
+    static void OpenFileDirectory(QString path);
+
+    // --- disk space ---------------------------------------------------------
+    // Size texts of the free and used space of the program's volume; empty
+    // texts when it cannot be queried.
+    static void GetMacSpace(QString& freeSpace, QString& usedSpace);
+    // Bytes available to an ordinary user on the program's volume; -1 when it
+    // cannot be queried.
+    static long long GetAppDiskFreeSpace();
+
+    // --- seams --------------------------------------------------------------
+    // How KillProcess ends processes (default: the platform's exact-name
+    // termination); tests record the names instead. Null restores the default.
+    static void SetProcessKiller(std::function<void(const QString& name)> killer);
+    // How OpenFileDirectory reveals a path (the shell installs the file
+    // manager's D-Bus call); returns false to fall back to opening the parent
+    // folder with the desktop services. Null: always that fallback.
+    static void SetFileRevealer(std::function<bool(const QString& path)> revealer);
+
 private:
+    static void OpenLinkAddress(const QString& address);
+    static void OpenLinkEntry(const char* entry, const QString& defaultAddress);
+    static QString GetLinkOrDefault(const char* entry, const QString& defaultAddress);
+    static void StartHelper(const char* name, const QStringList& arguments);
+
     static bool s_bIsHDScreen;
     static QString m_strCurLanguage;
+    static QString m_strXmlFileName;
 };

@@ -25,11 +25,28 @@ struct ProcessInfo {
   // may change it later). Newer kernels show longer names for their own
   // worker threads only.
   std::string shortName;
+  // Owner of /proc/PID: the process's effective user at exec; -1 when it
+  // cannot be read.
+  long uid = -1;
+  // When exePath is empty only: the first word of /proc/PID/cmdline when it
+  // is an absolute path (a root process seen by a user still shows it), else
+  // empty. The process chose that word itself, so it names the program only
+  // as far as the process can be trusted.
+  std::string cmdlinePath;
 };
 
 // One entry per process (not per thread). A process that exits while it is
 // being read is left out.
 std::vector<ProcessInfo> ListProcesses();
+
+// exePath when it is known, else cmdlinePath (may be empty).
+std::string ProcessPath(const ProcessInfo& process);
+
+// Sends SIGTERM, by pid, to every process of the calling user (uid equal to
+// the real user id) whose exeName equals name exactly; never to this process.
+// A name is one name, blanks included; an empty name ends nothing. Returns
+// how many processes were signalled.
+int TerminateProcessesNamed(const std::string& name);
 
 // True when some process's exeName equals name exactly (case and length).
 // An empty name is never running.

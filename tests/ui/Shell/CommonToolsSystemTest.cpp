@@ -1,0 +1,216 @@
+// Settings files, helper programs, ending processes, reveal and disk space.
+#include "ShellFixture.h"
+
+#include "NamedProcess.h"
+
+#include <platform/PropertyList.h>
+#include <platform/Settings.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Waits (briefly) for a file that a started helper writes.
+std::string WaitForFile(const std::string& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 10000) {
+        const std::string text = testenv::ReadFile(path);
+        if (!text.empty() && text.back() == '\n' && text.find("END\n") != std::string::npos) {
+            return text;
+        }
+        QThread::msleep(20);
+    }
+    return testenv::ReadFile(path);
+}
+
+// Limits the size of files this process writes while alive (writes past it
+// fail with EFBIG instead of raising SIGXFSZ).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    struct rlimit m_old {};
+};
+
+class SystemTools : public ::testing::Test
+{
+protected:
+    // A stand-in helper beside the program that writes its arguments, one
+    // per line, then "END".
+    void InstallHelper(const std::string& name)
+    {
+        const std::string path = m_env.exeDir() + "/" + name;
+        testenv::WriteFile(path, "#!/bin/sh\n: > \"$0.args.tmp\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$0.args.tmp\"; done\n"
+                                 "echo END >> \"$0.args.tmp\"\nmv \"$0.args.tmp\" \"$0.args\"\n");
+        chmod(path.c_str(), 0755);
+    }
+    testenv::FixtureEnv m_env;
+};
+
+TEST_F(SystemTools, LastCleanIsKeptInAPropertyList)
+{
+    QString date = QStringLiteral("x"), size = QStringLiteral("y");
+    CommonTools::GetLastCleanDateAndSize(date, size);
+    EXPECT_EQ(date, QString());
+    EXPECT_EQ(size, QString());
+
+    CommonTools::SetLastCleanDateAndSize(QStringLiteral("2024-03-01"), QStringLiteral("12.50MB"));
+    CommonTools::GetLastCleanDateAndSize(date, size);
+    EXPECT_EQ(date, QStringLiteral("2024-03-01"));
+    EXPECT_EQ(size, QStringLiteral("12.50MB"));
+
+    const std::string path = m_env.home() + "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist";
+    EXPECT_EQ(CommonTools::GetCleanInfoPlistPath(), QString::fromStdString(path));
+    platform::PlistDocument doc;
+    ASSERT_EQ(doc.Load(path), platform::PlistError::None);
+    EXPECT_EQ(doc.GetString({"LastCleanSize"}).value_or(""), "12.50MB");
+}
+
+TEST_F(SystemTools, BrokenSettingsFileReadsEmptyAndIsReplacedWhole)
+{
+    const std::string path = m_env.home() + "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist";
+    testenv::WriteFile(path, "<plist><dict><key>LastCleanDate");
+    QString date = QStringLiteral("x"), size = QStringLiteral("y");
+    CommonTools::GetLastCleanDateAndSize(date, size);
+    EXPECT_EQ(date, QString());
+    CommonTools::SetLastCleanDateAndSize(QStringLiteral("2024-03-02"), QStringLiteral("1.00KB"));
+    CommonTools::GetLastCleanDateAndSize(date, size);
+    EXPECT_EQ(date, QStringLiteral("2024-03-02"));
+}
+
+TEST_F(SystemTools, FailedWritesLeaveTheOldFiles)
+{
+    CommonTools::SetLastCleanDateAndSize(QStringLiteral("2024-03-01"), QStringLiteral("1.00KB"));
+    shelltest::WriteLinkFile(m_env, "English_URL.xml",
+                             shelltest::LinkFileXml({{{"Home", "1", "https://h.example/"}}}));
+    const QString linkFile = shelltest::LinkFilePath(m_env, "English_URL.xml");
+    const std::string cleanInfo = testenv::ReadFile(CommonTools::GetCleanInfoPlistPath().toStdString());
+    const std::string links = testenv::ReadFile(linkFile.toStdString());
+    {
+        // No file may grow past 32 bytes now: every rewrite fails midway,
+        // whatever the user's rights.
+        FileSizeLimit limit(32);
+        CommonTools::SetLastCleanDateAndSize(QStringLiteral("2025-01-01"), QStringLiteral("2.00KB"));
+        EXPECT_FALSE(CommonTools::WriteXMLByName(QStringLiteral("Home"), QStringLiteral("0"), QString(), linkFile));
+    }
+    EXPECT_EQ(testenv::ReadFile(CommonTools::GetCleanInfoPlistPath().toStdString()), cleanInfo);
+    EXPECT_EQ(testenv::ReadFile(linkFile.toStdString()), links);
+    // No temporary file remains beside either.
+    const QDir::Filters files = QDir::Files | QDir::Hidden;
+    EXPECT_EQ(QDir(QString::fromStdString(m_env.home() + "/Library/Preferences")).entryList(files),
+              QStringList{QStringLiteral("com.Korvane.Ostrel.cleaninfo.plist")});
+    EXPECT_EQ(QDir(QString::fromStdString(shelltest::LanguageDir(m_env))).entryList(files),
+              QStringList{QStringLiteral("English_URL.xml")});
+}
+
+TEST_F(SystemTools, UserNameFileNamesTheRunningUser)
+{
+    CommonTools::SetUserName();
+    const std::string path = m_env.bundle() + "/Contents/Resources/username.plist";
+    EXPECT_EQ(CommonTools::GetUserNamePlistPath(),
+              QString::fromStdString(m_env.exeDir() + "/../Resources/username.plist"));
+    platform::PlistDocument doc;
+    ASSERT_EQ(doc.Load(path), platform::PlistError::None);
+    const struct passwd* me = getpwuid(getuid());
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(doc.GetString({"UserName"}).value_or("<none>"), me->pw_name);
+}
+
+TEST_F(SystemTools, HelpersGetTheirArgumentsButNoPassword)
+{
+    InstallHelper("Feedback");
+    InstallHelper("Faultpost");
+    CommonTools::FeedbackWindow();
+    CommonTools::CreateFaultpost();
+    const std::string app = QCoreApplication::applicationFilePath().toStdString();
+    EXPECT_EQ(WaitForFile(m_env.exeDir() + "/Feedback.args"),
+              "support@korvane.com\n" + app + "\n \nreports@korvane.com\n1\nEND\n");
+    EXPECT_EQ(WaitForFile(m_env.exeDir() + "/Faultpost.args"), "z124\n" + app + "\n \nreports@korvane.com\nEND\n");
+}
+
+TEST_F(SystemTools, MissingHelperIsNoError)
+{
+    CommonTools::FeedbackWindow();
+    CommonTools::CreateFaultpost();
+    EXPECT_FALSE(testenv::Exists(m_env.exeDir() + "/Feedback.args"));
+}
+
+TEST_F(SystemTools, KillProcessEndsOnlyTheExactName)
+{
+    if (testenv::SleepBinary().empty()) {
+        GTEST_SKIP() << "no sleep program to copy";
+    }
+    const std::string name = "ShellKill" + std::to_string(getpid());
+    testenv::NamedProcess exact(m_env.root() + "/a", name);
+    testenv::NamedProcess longer(m_env.root() + "/b", name + "Tool");
+    testenv::NamedProcess blank(m_env.root() + "/c", name + " Two");
+    ASSERT_TRUE(exact.running() && longer.running() && blank.running());
+
+    CommonTools::KillProcess(QString::fromStdString(name));
+    EXPECT_EQ(exact.WaitForEnd(), SIGTERM);
+    EXPECT_FALSE(longer.Ended());
+    CommonTools::KillProcess(QString::fromStdString(name + " Two"));
+    EXPECT_EQ(blank.WaitForEnd(), SIGTERM);
+    CommonTools::KillProcess(QString());
+    EXPECT_FALSE(longer.Ended());
+}
+
+TEST_F(SystemTools, RevealFallsBackToTheParentFolder)
+{
+    shelltest::UrlCatcher urls;
+    CommonTools::OpenFileDirectory(QString());
+    CommonTools::OpenFileDirectory(QStringLiteral("/data/My Files/report 100%.txt"));
+    QStringList revealed;
+    CommonTools::SetFileRevealer([&revealed](const QString& path) {
+        revealed << path;
+        return path.endsWith(QStringLiteral(".txt"));
+    });
+    CommonTools::OpenFileDirectory(QStringLiteral("/data/a.txt"));
+    CommonTools::OpenFileDirectory(QStringLiteral("/data/folder"));
+    CommonTools::SetFileRevealer(nullptr);
+    EXPECT_EQ(revealed, (QStringList{QStringLiteral("/data/a.txt"), QStringLiteral("/data/folder")}));
+    EXPECT_EQ(urls.Opened(), (QStringList{QStringLiteral("file:///data/My Files"), QStringLiteral("file:///data")}));
+}
+
+TEST_F(SystemTools, DiskSpaceOfTheProgramsVolume)
+{
+    QString freeText, usedText;
+    CommonTools::GetMacSpace(freeText, usedText);
+    EXPECT_TRUE(freeText.endsWith(QLatin1String("B"))) << freeText.toStdString();
+    EXPECT_TRUE(usedText.endsWith(QLatin1String("B"))) << usedText.toStdString();
+    const long long free = CommonTools::GetAppDiskFreeSpace();
+    EXPECT_GT(free, 0);
+    EXPECT_GT(CommonTools::TrasnferSizeFromQString(usedText), 0);
+
+    platform::SetBundleDir(m_env.root() + "/no/such/bundle");
+    EXPECT_EQ(CommonTools::GetAppDiskFreeSpace(), -1);
+    CommonTools::GetMacSpace(freeText, usedText);
+    EXPECT_EQ(freeText, QString());
+    EXPECT_EQ(usedText, QString());
+}
+
+}  // namespace

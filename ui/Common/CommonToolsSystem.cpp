@@ -1,0 +1,190 @@
+// Settings files, helper programs, processes, reveal and disk space.
+// Interface thread.
+#include "CommonTools.h"
+
+#include "PlistSettings.h"
+#include "ProductInfo.h"
+#include "log/LogHandler.h"
+
+#include <platform/ProcessTable.h>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#include <pwd.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+const QString kLastCleanDateKey = QStringLiteral("LastCleanDate");
+const QString kLastCleanSizeKey = QStringLiteral("LastCleanSize");
+const QString kUserNameKey = QStringLiteral("UserName");
+
+std::function<void(const QString&)>& ProcessKiller()
+{
+    static std::function<void(const QString&)> killer;
+    return killer;
+}
+
+std::function<bool(const QString&)>& FileRevealer()
+{
+    static std::function<bool(const QString&)> revealer;
+    return revealer;
+}
+
+// The login name of the real user id; empty when the account database has
+// no entry for it.
+QString LoginName()
+{
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    if (size < 1024) {
+        size = 16384;
+    }
+    std::vector<char> buffer(static_cast<size_t>(size));
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_name == nullptr) {
+        return QString();
+    }
+    return QString::fromLocal8Bit(found->pw_name).trimmed();
+}
+
+bool VolumeOfAppDir(struct statvfs* info)
+{
+    const QByteArray dir = QFile::encodeName(CommonTools::GetAppDirPath());
+    return statvfs(dir.constData(), info) == 0;
+}
+
+}  // namespace
+
+void CommonTools::GetLastCleanDateAndSize(QString& date, QString& size)
+{
+    const CPlistSettings settings(GetCleanInfoPlistPath());
+    date = settings.String(kLastCleanDateKey);
+    size = settings.String(kLastCleanSizeKey);
+}
+
+void CommonTools::SetLastCleanDateAndSize(QString date, QString size)
+{
+    CPlistSettings settings(GetCleanInfoPlistPath());
+    settings.SetString(kLastCleanDateKey, date);
+    settings.SetString(kLastCleanSizeKey, size);
+    settings.Save();
+}
+
+void CommonTools::SetUserName()
+{
+    const QString name = LoginName();
+    if (name.isEmpty()) {
+        OSTREL_LOG_WARN("no login name for user id %u", static_cast<unsigned>(getuid()));
+    }
+    CPlistSettings settings(GetUserNamePlistPath());
+    settings.SetString(kUserNameKey, name);
+    settings.Save();
+}
+
+void CommonTools::StartHelper(const char* name, const QStringList& arguments)
+{
+    const QString program = PathCombine(GetAppDirPath(), QLatin1String(name));
+    const QByteArray where = program.toUtf8();
+    if (!QFileInfo(program).isExecutable()) {
+        OSTREL_LOG_INFO("helper %s not installed", where.constData());
+        return;
+    }
+    if (!QProcess::startDetached(program, arguments)) {
+        OSTREL_LOG_WARN("helper %s did not start", where.constData());
+        return;
+    }
+    OSTREL_LOG_INFO("helper %s started", where.constData());
+}
+
+void CommonTools::CreateFaultpost()
+{
+    StartHelper(ProductInfo::kFaultpostName,
+                {QLatin1String(ProductInfo::kHelperProductId), QCoreApplication::applicationFilePath(),
+                 QStringLiteral(" "), QLatin1String(ProductInfo::kHelperSenderAccount)});
+}
+
+void CommonTools::FeedbackWindow()
+{
+    StartHelper(ProductInfo::kFeedbackName,
+                {QLatin1String(ProductInfo::kSupportMailbox), QCoreApplication::applicationFilePath(),
+                 QStringLiteral(" "), QLatin1String(ProductInfo::kHelperSenderAccount), QStringLiteral("1")});
+}
+
+void CommonTools::UpdateWindow()
+{
+}
+
+void CommonTools::UpdateWindow(QString /*url*/)
+{
+}
+
+void CommonTools::SetProcessKiller(std::function<void(const QString&)> killer)
+{
+    ProcessKiller() = std::move(killer);
+}
+
+void CommonTools::SetFileRevealer(std::function<bool(const QString&)> revealer)
+{
+    FileRevealer() = std::move(revealer);
+}
+
+void CommonTools::KillProcess(QString name)
+{
+    if (name.isEmpty()) {
+        return;
+    }
+    if (ProcessKiller()) {
+        ProcessKiller()(name);
+        return;
+    }
+    const int ended = platform::TerminateProcessesNamed(QFile::encodeName(name).toStdString());
+    const QByteArray text = name.toUtf8();
+    OSTREL_LOG_INFO("asked %d process(es) named \"%s\" to end", ended, text.constData());
+}
+
+void CommonTools::OpenFileDirectory(QString path)
+{
+    if (path.isEmpty()) {
+        return;
+    }
+    const QByteArray text = path.toUtf8();
+    OSTREL_LOG_DEBUG("open path=%s", text.constData());
+    if (FileRevealer() && FileRevealer()(path)) {
+        return;
+    }
+    // No file manager to select the item: show the folder that holds it.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+void CommonTools::GetMacSpace(QString& freeSpace, QString& usedSpace)
+{
+    struct statvfs info {};
+    if (!VolumeOfAppDir(&info)) {
+        freeSpace.clear();
+        usedSpace.clear();
+        return;
+    }
+    // f_frsize is the unit of the block counts. Blocks kept for root count
+    // as used, as the user cannot have them.
+    const unsigned long long unit = info.f_frsize;
+    freeSpace = TrasnferSizeToQString(static_cast<long long>(info.f_bavail * unit));
+    usedSpace = TrasnferSizeToQString(static_cast<long long>((info.f_blocks - info.f_bavail) * unit));
+}
+
+long long CommonTools::GetAppDiskFreeSpace()
+{
+    struct statvfs info {};
+    if (!VolumeOfAppDir(&info)) {
+        return -1;
+    }
+    return static_cast<long long>(info.f_bavail * info.f_frsize);
+}
