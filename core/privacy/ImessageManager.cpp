@@ -13,18 +13,22 @@
 
 namespace {
 
-// The two triggers Messages fires when an attachment row goes; their bodies
-// call functions registered only by Messages itself.
-constexpr const char* kSaveTriggers =
-    "select name, sql from sqlite_master where type = 'trigger'"
-    " and name in ('before_delete_on_attachment', 'after_delete_on_attachment') order by name;";
 // Where Messages keeps attachment files, below the home folder.
 constexpr const char* kAttachmentsFolder = "/Library/Messages/Attachments";
 
-constexpr const char* kDropTriggers[] = {
-    "DROP TRIGGER IF EXISTS before_delete_on_attachment;",
-    "DROP TRIGGER IF EXISTS after_delete_on_attachment;",
-};
+// Functions Messages registers on its own connections and its triggers
+// call when messages and attachment rows go (to remove the files and tell
+// the plug-ins). Here the files are removed by this code.
+constexpr const char* kTriggerFunctions[] = {"before_delete_attachment_path", "delete_attachment_path",
+                                             "after_delete_message_plugin"};
+// A later release may add triggers calling further functions; each one a
+// statement reports as missing gets a stand-in too, up to this many.
+constexpr int kMaxLaterStandIns = 16;
+
+// The messages only this conversation shows, as a subquery of ?1.
+#define EXCLUSIVE_MESSAGES                                                                         \
+  "(select message_id from chat_message_join where chat_id = ?1 except"                          \
+  " select message_id from chat_message_join where chat_id <> ?1 and chat_id in (select rowid from chat))"
 
 // The attachments of one conversation's messages, by a join (a conversation
 // may hold more messages than SQLite takes parameters). An attachment that a
@@ -41,29 +45,37 @@ constexpr const char* kConversationAttachments =
     "  and other_cmj.chat_id in (select rowid from chat))"
     " order by a.rowid;";
 
-struct SavedTrigger {
-  std::string name;
-  std::string sql;
+// The erase, in this order: a statement of a table the store does not have
+// (an older layout) is passed over. Explicit statements do what Messages'
+// cascades do, so that a store whose triggers differ loses the same rows.
+struct EraseStep {
+  const char* table;  // the statement runs only when this table exists
+  const char* sql;    // ?1 = the conversation's rowid
 };
+constexpr EraseStep kEraseSteps[] = {
+    {"message_attachment_join", "delete from message_attachment_join where message_id in " EXCLUSIVE_MESSAGES ";"},
+    {"message", "delete from message where rowid in " EXCLUSIVE_MESSAGES ";"},
+    {"chat_message_join", "delete from chat_message_join where chat_id = ?1;"},
+    {"chat_handle_join", "delete from chat_handle_join where chat_id = ?1;"},
+};
+#undef EXCLUSIVE_MESSAGES
 
-bool SaveAttachmentTriggers(CSqliteDatabase& db, std::vector<SavedTrigger>& saved) {
-  CSqliteStatement stmt;
-  if (!stmt.Prepare(db, kSaveTriggers)) return false;
-  while (stmt.Step()) saved.push_back({stmt.ColumnText(0), stmt.ColumnText(1)});
-  return !stmt.Failed();
+// Prepares a statement of the erase. A trigger it fires may call a function
+// registered only by Messages: each one SQLite names as missing gets a
+// stand-in on this connection and the statement is prepared again.
+bool PrepareErase(CSqliteDatabase& db, CSqliteStatement& stmt, const char* sql) {
+  for (int added = 0; added <= kMaxLaterStandIns; ++added) {
+    if (stmt.Prepare(db, sql)) return true;
+    const std::string name = CSqliteDatabase::MissingFunctionName(db.LastError());
+    if (name.empty() || added == kMaxLaterStandIns || !db.AddStandInFunction(name)) return false;
+    ZXLOG_INFO("Messages database: stand-in for the trigger function %s", name.c_str());
+  }
+  return false;
 }
 
-// Creates a saved trigger again. The text comes from the database's own
-// schema, where SQLite stores every trigger as one CREATE TRIGGER statement;
-// anything else is refused, and only that one statement is compiled.
-bool RestoreTrigger(CSqliteDatabase& db, const SavedTrigger& trigger) {
-  static const std::string kCreate = "CREATE TRIGGER ";
-  if (trigger.sql.compare(0, kCreate.size(), kCreate) != 0) {
-    db.SetError("trigger " + trigger.name + " is stored without a CREATE TRIGGER statement");
-    return false;
-  }
+bool RunErase(CSqliteDatabase& db, const char* sql, int64_t id) {
   CSqliteStatement stmt;
-  return stmt.Prepare(db, trigger.sql.c_str()) && stmt.Run();
+  return PrepareErase(db, stmt, sql) && stmt.BindInt64(1, id) && stmt.Run();
 }
 
 // A rowid bound as the scan wrote it in the item: decimal digits only.
@@ -131,11 +143,15 @@ int ImessageManager::Clean(void* item, bool bRoot) {
   std::map<int64_t, std::string> sessions;
   const int listed = GetChatSessions(sessions, upTo);
   if (listed != 0) return listed;
+  int result = 0;
   for (const auto& session : sessions) {
-    const int result = DelChatSessionById(session.first);
-    if (result != 0) return result;
+    result = EraseConversation(session.first);
+    if (result != 0) break;
   }
-  return 0;
+  // Also when nothing was left to erase: an earlier attempt may have erased
+  // the rows while another program's read kept them in the log.
+  const int flushed = FlushStoreLog();
+  return result != 0 ? result : flushed;
 }
 
 int ImessageManager::GetChatSessions(std::map<int64_t, std::string>& sessions, std::optional<int64_t> upTo) {
@@ -157,64 +173,87 @@ int ImessageManager::GetChatSessions(std::map<int64_t, std::string>& sessions, s
 }
 
 int ImessageManager::DelChatSessionById(int64_t id) {
+  const int result = EraseConversation(id);
+  return result != 0 ? result : FlushStoreLog();
+}
+
+int ImessageManager::OpenStore(CSqliteDatabase& db, int missing) {
   const std::string path = GetDatabasePath();
-  CSqliteDatabase db;
   switch (db.OpenReadWrite(path)) {
     case CSqliteDatabase::OpenResult::Missing:
-      return 2;
+      return missing;
     case CSqliteDatabase::OpenResult::Failed:
       ZXLOG_ERROR("ERR: open Messages database %s: %s", path.c_str(), db.LastError().c_str());
       return -2;
     case CSqliteDatabase::OpenResult::Ok:
       break;
   }
+  return 0;
+}
+
+int ImessageManager::FlushStoreLog() {
+  const std::string path = GetDatabasePath();
+  CSqliteDatabase db;
+  if (const int opened = OpenStore(db, 0)) return opened;
+  if (!db.IsOpen()) return 0;  // no database: no log
+  if (db.FlushLog()) return 0;
+  ZXLOG_ERROR("ERR: Messages erase incomplete in %s: %s", path.c_str(), db.LastError().c_str());
+  return -2;
+}
+
+int ImessageManager::EraseConversation(int64_t id) {
+  CSqliteDatabase db;
+  if (const int opened = OpenStore(db, 2)) return opened;
   // Whatever fails from here rolls the transaction back: the conversation
-  // and both triggers stay as they were.
+  // stays whole.
   auto fail = [&](int result, const char* step) {
     ZXLOG_ERROR("ERR: Messages conversation %lld, %s: %s", static_cast<long long>(id), step, db.LastError().c_str());
     return result;
   };
-  // Erased rows are overwritten in the file, not left readable in free pages.
+  // Both settings hold for this connection only and must be made outside
+  // the transaction. Erased rows are overwritten in the file, not left
+  // readable in free pages.
+  if (!db.EnableForeignKeys()) return fail(-2, "foreign keys");
   if (!db.EnableSecureDelete()) return fail(-2, "secure delete");
+  for (const char* function : kTriggerFunctions)
+    if (!db.AddStandInFunction(function)) return fail(-2, "trigger function stand-in");
   CSqliteTransaction transaction(db);
   if (!transaction.Began()) return fail(-2, "begin");
-  std::vector<SavedTrigger> triggers;
-  if (!SaveAttachmentTriggers(db, triggers)) return fail(-2, "read triggers");
-  for (const char* drop : kDropTriggers)
-    if (!db.Exec(drop)) return fail(-2, "drop trigger");
 
-  // The names are read before the conversation row goes, which takes the
-  // join rows with it. Every name is checked before anything is deleted: a
-  // refused one keeps the whole conversation.
-  std::vector<std::string> paths;
+  // The names are read before anything is deleted, and every name is
+  // checked first: a refused one keeps the whole conversation.
+  std::vector<std::pair<int64_t, std::string>> files;  // attachment rowid, file
   CSqliteStatement attachments;
   if (!attachments.Prepare(db, kConversationAttachments) || !attachments.BindInt64(1, id))
     return fail(-2, "list attachments");
   while (attachments.Step()) {
-    if (attachments.ColumnIsNull(1)) continue;
-    paths.push_back(AttachmentPath(attachments.ColumnText(1)));
-    if (paths.back().empty()) return -1;
+    std::string file = attachments.ColumnIsNull(1) ? std::string() : AttachmentPath(attachments.ColumnText(1));
+    if (!attachments.ColumnIsNull(1) && file.empty()) return -1;
+    files.emplace_back(attachments.ColumnInt64(0), std::move(file));
   }
   if (attachments.Failed()) return fail(-2, "list attachments");
   attachments.Finalize();
 
-  CSqliteStatement erase;
-  if (!erase.Prepare(db, "delete from chat where rowid = ?1;") || !erase.BindInt64(1, id) || !erase.Run())
-    return fail(-3, "delete conversation");
-  erase.Finalize();
-  for (const SavedTrigger& trigger : triggers)
-    if (!RestoreTrigger(db, trigger)) return fail(-2, "restore trigger");
-  if (!transaction.Commit()) return fail(-2, "commit");
-
-  // Files go only once the conversation is gone for good: a failed erase
-  // must not leave its messages pointing at deleted files. A file that
-  // cannot be deleted now fails the clean, but the others still go.
-  int result = 0;
-  for (const std::string& file : paths) {
-    const int deleted = DeleteAttachmentFile(file);
-    if (result == 0) result = deleted;
+  for (const EraseStep& step : kEraseSteps) {
+    const std::optional<bool> present = db.FindTable(step.table);
+    if (!present) return fail(-2, "read schema");
+    if (*present && !RunErase(db, step.sql, id)) return fail(-2, step.table);
   }
-  return result;
+  for (const auto& file : files)
+    if (!RunErase(db, "delete from attachment where rowid = ?1;", file.first)) return fail(-2, "attachment");
+  if (!RunErase(db, "delete from chat where rowid = ?1;", id)) return fail(-3, "delete conversation");
+
+  // The files go before the commit, in row order, stopping at the first
+  // that cannot be deleted: then nothing of the conversation is committed,
+  // and a repeated clean meets the same file and the same failure instead
+  // of finding the conversation gone.
+  for (const auto& file : files) {
+    if (file.second.empty()) continue;
+    const int deleted = DeleteAttachmentFile(file.second);
+    if (deleted != 0) return deleted;  // rolled back
+  }
+  if (!transaction.Commit()) return fail(-2, "commit");
+  return 0;
 }
 
 std::string ImessageManager::AttachmentPath(const std::string& name) {

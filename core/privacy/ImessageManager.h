@@ -2,11 +2,16 @@
 // Messages database and reports them as one item; cleaning that item erases
 // those conversations and the attachment files of their messages.
 //
-// Only the conversation row is deleted by this code; the Messages database's
-// own triggers take the messages, joins and attachment rows with it. Its two
-// attachment triggers call functions that exist only inside Messages, so
-// they are dropped for the deletion and created again, from their stored
-// text, before the same transaction commits.
+// A conversation is erased whole, in one transaction: its messages (those
+// no other conversation shows), their joins, its attachment rows and files
+// (those no other conversation shows), its correspondents' rows when no
+// longer used, and the conversation row. Foreign keys are turned on so that
+// the schema's cascades act, and the database's own triggers run as in
+// Messages; the functions some of them call exist only inside Messages, so
+// this connection registers harmless stand-ins for them (the schema is
+// never changed). Deleted content is overwritten (secure_delete) and the
+// write-ahead log is emptied afterwards, so nothing erased stays readable
+// in the files.
 //
 // Made by the privacy scanner for one scan step and again for each clean;
 // runs on the caller's thread.
@@ -19,6 +24,8 @@
 
 #include "FileScanner.h"
 
+class CSqliteDatabase;
+
 class ImessageManager : public CFileScanner {
  public:
   explicit ImessageManager(std::string home);
@@ -26,10 +33,13 @@ class ImessageManager : public CFileScanner {
 
   // Clean results: 0 done (also when there was nothing to erase); 2 the
   // database vanished between listing and erasing; -2 it cannot be opened,
-  // read or written; -3 a conversation row was not deleted; -1 a wrong item
-  // or a refused attachment name; CCheckFile::DeleteFile's error for an
-  // attachment file that could not be deleted. A failing conversation stops
-  // the clean: it and the ones after it stay whole.
+  // read or written, or another program's open read keeps the erased rows
+  // in its write-ahead log (logged; a later clean completes it); -3 a
+  // conversation row was not deleted; -1 a wrong item or a refused
+  // attachment name; CCheckFile::DeleteFile's error for an attachment file
+  // that could not be deleted. A failing conversation stops the clean: it
+  // and the ones after it stay whole, so a repeated clean meets the same
+  // failure again.
   int Clean(void* item, bool bRoot) override;
   // Sends the Messages item {1, 1008, 2025, 3000} with the record.
   void SendScanningCallback(int kind, void* data) override;
@@ -41,10 +51,12 @@ class ImessageManager : public CFileScanner {
   // value), those with a rowid up to upTo when given. 0, also for a missing
   // database (nothing to erase); -2 when it cannot be opened or read.
   int GetChatSessions(std::map<int64_t, std::string>& sessions, std::optional<int64_t> upTo);
-  // Erases one conversation in one transaction, then (once it committed)
-  // its attachment files; results as Clean's. A refused attachment name
-  // keeps the conversation and every file; a file that cannot be deleted
-  // after the commit is the result, the conversation being gone already.
+  // Erases one conversation and its attachment files, then empties the
+  // log; results as Clean's. The files are deleted inside the transaction,
+  // before it commits: a refused name or a file that cannot be deleted
+  // rolls the whole conversation back (files deleted before the failing
+  // one stay deleted; their rows then name missing files, which Messages
+  // shows as not downloaded).
   int DelChatSessionById(int64_t id);
   // Deletes one attachment file by its stored name: "~/..." or an absolute
   // path, below <home>/Library/Messages/Attachments. Any other name (empty,
@@ -55,6 +67,15 @@ class ImessageManager : public CFileScanner {
   std::string GetDatabasePath();
 
  private:
+  // Opens the database for writing: 0 (db open, or not when missing is 0
+  // and there is no database), missing when there is none, -2 (logged)
+  // when it cannot be opened.
+  int OpenStore(CSqliteDatabase& db, int missing);
+  // DelChatSessionById without emptying the log (Clean does that once).
+  int EraseConversation(int64_t id);
+  // Empties the database's write-ahead log: 0 when done (or no database),
+  // -2 (logged) when it cannot be done.
+  int FlushStoreLog();
   // The file a stored attachment name stands for; "" (logged) when refused
   // (see DelAttachmentByPath).
   std::string AttachmentPath(const std::string& name);

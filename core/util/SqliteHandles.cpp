@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -49,7 +50,14 @@ std::string FileUri(const std::string& path, const char* query) {
   return uri;
 }
 
+std::atomic<int>& BusyTimeoutMs() {
+  static std::atomic<int> milliseconds{CSqliteDatabase::kBusyTimeoutMs};
+  return milliseconds;
+}
+
 }  // namespace
+
+void CSqliteDatabase::SetBusyTimeoutMs(int milliseconds) { BusyTimeoutMs().store(milliseconds); }
 
 CSqliteDatabase::ReadForm CSqliteDatabase::ChooseReadForm(const std::string& path) {
   if (!IsWalDatabase(path)) return ReadForm::Normal;
@@ -100,7 +108,7 @@ CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int f
   }
   m_db = db;
   sqlite3_extended_result_codes(m_db, 1);
-  sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(m_db, BusyTimeoutMs().load());
   if (form == ReadForm::PrivateIndex) {
     // Exclusive locking before the first read keeps the log's index in this
     // connection's memory (no "-shm" file); query_only refuses every write,

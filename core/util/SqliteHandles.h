@@ -27,9 +27,12 @@ class CSqliteDatabase {
     Failed,   // the file exists but cannot be opened (LastError() says why)
   };
 
-  // How long a statement waits for another program's lock before it fails
-  // with SQLITE_BUSY, in milliseconds.
+  // How long a statement (or the log flush) waits for another program's
+  // lock before it fails with SQLITE_BUSY, in milliseconds.
   static constexpr int kBusyTimeoutMs = 1000;
+  // Replaces kBusyTimeoutMs for connections opened from now on, in every
+  // thread (tests that hold a lock on purpose shorten the wait).
+  static void SetBusyTimeoutMs(int milliseconds);
 
   CSqliteDatabase() = default;
   ~CSqliteDatabase() { Close(); }
@@ -71,7 +74,10 @@ class CSqliteDatabase {
   // (SQLite leaves them off unless asked). Outside a transaction only.
   bool EnableForeignKeys();
 
-  // Whether the database has a table of that name.
+  // Whether the database has a table of that name; nullopt when its schema
+  // cannot be read.
+  std::optional<bool> FindTable(const std::string& name);
+  // FindTable, an unreadable schema counting as no table.
   bool TableExists(const std::string& name);
 
   // Registers, on this connection only, a function of that name taking any
@@ -108,8 +114,6 @@ class CSqliteDatabase {
 
  private:
   enum class ReadForm { Normal, Immutable, PrivateIndex };
-  // Whether the table exists; nullopt when the schema cannot be read.
-  std::optional<bool> FindTable(const std::string& name);
   OpenResult Open(const std::string& path, int flags, ReadForm form);
   static ReadForm ChooseReadForm(const std::string& path);
 

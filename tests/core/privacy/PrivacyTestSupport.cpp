@@ -21,6 +21,8 @@
 
 #include <TestEnv.h>
 
+#include "util/SqliteHandles.h"
+
 namespace fs = std::filesystem;
 
 namespace privacytest {
@@ -251,6 +253,9 @@ void OtherProcessConnection::Release() {
   }
   m_pid = -1;
 }
+
+ShortBusyWait::ShortBusyWait() { CSqliteDatabase::SetBusyTimeoutMs(50); }
+ShortBusyWait::~ShortBusyWait() { CSqliteDatabase::SetBusyTimeoutMs(CSqliteDatabase::kBusyTimeoutMs); }
 
 void LeaveLogWithoutIndex(const std::string& dbPath, const std::string& logScript) {
   sqlite3* db = nullptr;

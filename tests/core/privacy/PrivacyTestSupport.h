@@ -99,6 +99,14 @@ class OtherProcessConnection {
   bool m_ready = false;
 };
 
+// Shortens the SQLite busy wait for its lifetime (tests that keep a
+// database busy on purpose).
+class ShortBusyWait {
+ public:
+  ShortBusyWait();
+  ~ShortBusyWait();
+};
+
 // Leaves a write-ahead-log database with its log but without the "-shm"
 // index, as a writer that stopped without closing it does; the rows of
 // logScript exist only in the log.

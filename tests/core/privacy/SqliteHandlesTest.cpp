@@ -161,6 +161,7 @@ TEST_F(SqliteHandlesTest, AnEraseEmptiesTheLogOrSaysItCouldNot) {
                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
                  " INSERT INTO visits (title) SELECT '" + secret + "-' || i FROM n;",
                  c.wal);
+    privacytest::ShortBusyWait shortWait;
     OtherProcessConnection other(Db(), c.other == 2);
     if (c.other == 0) other.Release();
     ASSERT_TRUE(c.other == 0 || other.Ready()) << c.what;

@@ -1,7 +1,9 @@
-// Messages conversations: what a scan counts, what a clean erases (exactly
-// the counted conversations, with their attachment files) and what it
-// leaves: other services' conversations, files another conversation still
-// shows, and the store's attachment triggers.
+// Messages conversations, on a store with Messages' own schema, foreign keys
+// and triggers: what a scan counts, what a clean erases (exactly the counted
+// conversations, with their messages, attachment rows and files, and
+// nothing of them left readable in the files) and what it leaves: other
+// services' conversations, files another conversation still shows, and the
+// store's schema.
 #include <gtest/gtest.h>
 
 #include <TestEnv.h>
@@ -125,15 +127,17 @@ TEST_F(MessagesTest, CleanErasesTheCountedConversationsAndTheirFilesOnly) {
   for (const char* kept : {"3/shared.gif", "4/sms.jpg", "6/new.jpg"})
     EXPECT_TRUE(testenv::Exists(Attachment(kept))) << kept;
   EXPECT_EQ(testenv::ReadFile(env.root() + "/Library/Messages/Attachments/1/photo.jpg"), "decoy");
-  // The store's own triggers took the rows with the conversations.
+  // The rows went with the conversations.
   EXPECT_EQ(store.Rows("message"), 3);  // chats 4, 5 and 6
   EXPECT_EQ(store.Rows("chat_message_join"), 3);
   EXPECT_EQ(store.Rows("attachment"), 3);  // sms.jpg, shared.gif, new.jpg
-  // Both attachment triggers are back, as they were.
+  // sms.jpg, new.jpg and the SMS message's showing of shared.gif.
+  EXPECT_EQ(store.Rows("message_attachment_join"), 3);
+  // The schema is untouched.
   EXPECT_EQ(store.Triggers(), triggers);
   EXPECT_TRUE(store.IntegrityOk());
 
-  // A second scan and clean work with the triggers restored.
+  // A second scan and clean erase the conversation that came later.
   ASSERT_EQ(ScanAndClean(), 0);
   EXPECT_EQ(store.Chats(), (std::vector<int>{4, 5}));
   EXPECT_FALSE(testenv::Exists(Attachment("6/new.jpg")));
@@ -155,7 +159,10 @@ TEST_F(MessagesTest, AConversationLargerThanTheParameterLimitIsErased) {
   EXPECT_FALSE(testenv::Exists(Attachment("big/first.jpg")));
 }
 
-TEST_F(MessagesTest, AnAttachmentThatCannotBeDeletedStopsTheClean) {
+// A file that cannot be deleted fails its conversation's erase before it
+// commits: the conversation stays whole, so every attempt of the clean
+// meets it again and the user is never told it went.
+TEST_F(MessagesTest, AnAttachmentThatCannotBeDeletedKeepsItsConversation) {
   MessagesStore store(env.home());
   for (int chat : {1, 2, 3}) store.AddChat(chat, "iMessage");
   store.AddMessage(1, {AttachmentFile("1/a.jpg")});
@@ -165,17 +172,124 @@ TEST_F(MessagesTest, AnAttachmentThatCannotBeDeletedStopsTheClean) {
   store.AddMessage(3, {AttachmentFile("3/c.jpg")});
   const auto triggers = store.Triggers();
 
-  // Files go after their conversation is erased: chat 2 is gone with every
-  // file that could go, and the clean stops there.
-  EXPECT_EQ(ScanAndClean(), ENOTEMPTY);
-  EXPECT_EQ(store.Chats(), std::vector<int>{3});  // chats 1 and 2 went first, in row order
+  const std::vector<Found> items = Scan();
+  ASSERT_EQ(items.size(), 1u);
+  // The privacy scanner's three attempts: each one the same failure.
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    EXPECT_EQ(Clean(items[0].data), ENOTEMPTY) << "attempt " << attempt;
+    EXPECT_EQ(store.Chats(), (std::vector<int>{2, 3})) << "attempt " << attempt;
+  }
   EXPECT_FALSE(testenv::Exists(Attachment("1/a.jpg")));
-  EXPECT_FALSE(testenv::Exists(Attachment("2/after.jpg")));
   EXPECT_TRUE(testenv::Exists(Attachment("2/stuck.jpg/inside")));
+  EXPECT_TRUE(testenv::Exists(Attachment("2/after.jpg")));  // after the failing one: not reached
   EXPECT_TRUE(testenv::Exists(Attachment("3/c.jpg")));
-  EXPECT_EQ(store.Rows("attachment"), 1);  // chat 3's
+  EXPECT_EQ(store.Rows("attachment"), 3);  // chat 2's two, chat 3's
+  EXPECT_EQ(store.Rows("message"), 2);
   EXPECT_EQ(store.Triggers(), triggers);
   EXPECT_TRUE(store.IntegrityOk());
+
+  // Once the obstacle is gone, the same item erases the rest.
+  testenv::RemoveTree(Attachment("2/stuck.jpg"));
+  EXPECT_EQ(Clean(items[0].data), 0);
+  EXPECT_TRUE(store.Chats().empty());
+  EXPECT_FALSE(testenv::Exists(Attachment("2/after.jpg")));
+  EXPECT_FALSE(testenv::Exists(Attachment("3/c.jpg")));
+  EXPECT_EQ(store.Rows("attachment"), 0);
+}
+
+// Everything that names or shows an erased conversation goes with it and
+// cannot be read in the files afterwards: its messages' text (also a
+// recently deleted part kept for recovery), its correspondent, its
+// attachment rows and their file names. Messages' own triggers run, with
+// stand-ins for the functions only Messages registers (one of them called
+// for a message from an app plug-in).
+TEST_F(MessagesTest, AnErasedConversationLeavesNothingReadable) {
+  MessagesStore store(env.home());
+  for (int chat : {1, 2}) store.AddChat(chat, "iMessage");
+  store.AddChat(3, "SMS");
+  const int first = store.AddMessage(1, {AttachmentFile("1/holiday-photo-secret.jpg")});
+  const int plugin = store.AddMessage(1);
+  store.Exec("UPDATE message SET balloon_bundle_id = 'com.apple.messages.URLBalloonProvider' WHERE ROWID = " +
+             std::to_string(plugin) + ";"
+             "INSERT INTO chat_recoverable_message_join (chat_id, message_id, delete_date) VALUES (1, " +
+             std::to_string(first) + ", 1);"
+             "INSERT INTO recoverable_message_part (chat_id, message_id, part_index, delete_date, part_text)"
+             " VALUES (1, " + std::to_string(first) + ", 0, 1, 'recoverable-secret-part');");
+  store.AddMessage(2, {AttachmentFile("2/kept.jpg")});
+  const int sms = store.AddMessage(3);
+  const std::string smsText = Query(store.path(), "SELECT text FROM message WHERE ROWID = " + std::to_string(sms)).at(0).at(0);
+  const auto triggers = store.Triggers();
+  const std::string gone[] = {MessagesStore::TextOf("msg-1"), MessagesStore::TextOf("msg-3"),
+                              MessagesStore::Correspondent(1), "holiday-photo-secret", "recoverable-secret-part"};
+  for (const std::string& text : gone) ASSERT_TRUE(store.FilesHold(text)) << text;
+
+  const std::vector<Found> items = Scan();
+  ASSERT_EQ(items.size(), 1u);
+  CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE);
+  item.data = items[0].data;
+  ImessageManager messages(env.home());
+  ASSERT_EQ(messages.Clean(item.get(), false), 0);
+
+  EXPECT_EQ(store.Chats(), std::vector<int>{3});
+  for (const std::string& text : gone) EXPECT_FALSE(store.FilesHold(text)) << text << " is still readable";
+  for (const char* table : {"chat_message_join", "message", "chat_handle_join", "handle"})
+    EXPECT_EQ(store.Rows(table), 1) << table;  // the SMS conversation's
+  for (const char* table : {"message_attachment_join", "attachment", "recoverable_message_part",
+                            "chat_recoverable_message_join"})
+    EXPECT_EQ(store.Rows(table), 0) << table;
+  EXPECT_EQ(Query(store.path(), "SELECT text FROM message").at(0).at(0), smsText);
+  EXPECT_FALSE(testenv::Exists(Attachment("1/holiday-photo-secret.jpg")));
+  EXPECT_FALSE(testenv::Exists(Attachment("2/kept.jpg")));  // chat 2 was counted too
+  EXPECT_EQ(store.Triggers(), triggers);
+  EXPECT_TRUE(store.IntegrityOk());
+}
+
+// A later release's trigger calling a function not known here gets a
+// stand-in as well, instead of failing every attempt.
+TEST_F(MessagesTest, TriggerFunctionsOfALaterReleaseGetStandInsToo) {
+  MessagesStore store(env.home());
+  store.AddChat(1, "iMessage");
+  store.AddMessage(1, {AttachmentFile("1/a.jpg")});
+  store.Exec("CREATE TRIGGER later_release_chat_hook BEFORE DELETE ON chat BEGIN"
+             " SELECT later_release_hook(OLD.guid); END;");
+  const auto triggers = store.Triggers();
+  EXPECT_EQ(ScanAndClean(), 0);
+  EXPECT_TRUE(store.Chats().empty());
+  EXPECT_EQ(store.Rows("message"), 0);
+  EXPECT_EQ(store.Triggers(), triggers);
+}
+
+// Messages' agents keep the store open. While one only has it open the
+// erase completes; while one is inside a read, the erased rows stay in the
+// log and the clean says so on every attempt, until a later clean can
+// empty the log.
+TEST_F(MessagesTest, AStoreHeldOpenByAnotherProgram) {
+  for (bool reading : {false, true}) {
+    testenv::RemoveTree(Home("Library"));
+    MessagesStore store(env.home());
+    for (int chat : {1, 2}) store.AddChat(chat, "iMessage");
+    for (int i = 0; i < 20; ++i) store.AddMessage(1);
+    store.AddMessage(2, {AttachmentFile("2/b.jpg")});
+    const std::vector<Found> items = Scan();
+    ASSERT_EQ(items.size(), 1u);
+    const std::string secret = MessagesStore::TextOf("msg-1");
+    ASSERT_TRUE(store.FilesHold(secret));
+
+    privacytest::ShortBusyWait shortWait;
+    privacytest::OtherProcessConnection agent(store.path(), reading);
+    ASSERT_TRUE(agent.Ready());
+    if (!reading) {
+      EXPECT_EQ(Clean(items[0].data), 0);
+      EXPECT_FALSE(store.FilesHold(secret));
+      continue;
+    }
+    for (int attempt = 1; attempt <= 3; ++attempt) EXPECT_EQ(Clean(items[0].data), -2) << "attempt " << attempt;
+    EXPECT_TRUE(store.Chats().empty());  // the rows are gone, but still in the log
+    agent.Release();
+    EXPECT_EQ(Clean(items[0].data), 0);
+    EXPECT_FALSE(store.FilesHold(secret));
+    EXPECT_FALSE(testenv::Exists(Attachment("2/b.jpg")));
+  }
 }
 
 TEST_F(MessagesTest, AttachmentNamesOutsideTheAttachmentsFolderAreRefused) {

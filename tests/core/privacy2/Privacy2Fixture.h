@@ -16,35 +16,43 @@ namespace privacy2 {
 // database cannot be read.
 std::vector<std::vector<std::string>> Query(const std::string& dbPath, const std::string& sql);
 
-// <home>/Library/Messages/chat.db, made in write-ahead-log mode as Messages
-// keeps it. Deleting a chat row cascades through the store's own triggers to
-// its joins, messages and attachment rows; the two attachment triggers call
-// functions only Messages registers, so any deletion of an attachment row
-// fails while they exist.
+// <home>/Library/Messages/chat.db as Messages keeps it: its real tables,
+// foreign keys and triggers, in write-ahead-log mode. Three triggers call
+// functions only Messages registers (see the schema in the .cpp), so no
+// other connection can delete a message or an attachment row without
+// stand-ins for them; the cascade from a conversation to its joins,
+// messages, attachment rows and correspondent runs through the foreign keys
+// (when turned on) and the triggers.
 class MessagesStore {
  public:
   // create: make the store; else use the one already there.
   explicit MessagesStore(const std::string& home, bool create = true);
   const std::string& path() const { return m_path; }
 
+  // A conversation with its own correspondent (a handle row).
   void AddChat(int rowid, const std::string& service);
-  // One message in the chat, with a new attachment row per stored name
-  // (linked to it). Returns the message's rowid.
+  static std::string Correspondent(int chat);
+  // One message in the chat, from the chat's correspondent, whose text is
+  // TextOf(its guid), with a new attachment row per stored name (linked to
+  // it). Returns the message's rowid.
   int AddMessage(int chat, const std::vector<std::string>& attachmentNames = {});
+  static std::string TextOf(const std::string& messageGuid);
   // Adds count plain messages to the chat in one statement.
   void AddMessages(int chat, int count);
   // Shows an existing attachment in another message too.
   void LinkAttachment(int message, int attachment);
   int AttachmentOf(int message) const;
+  void Exec(const std::string& sql) const;
 
   std::vector<int> Chats() const;
   long long Rows(const std::string& table) const;
   // name -> stored SQL of every trigger.
   std::map<std::string, std::string> Triggers() const;
   bool IntegrityOk() const;
+  // Whether the bytes can be read in the database file or its log.
+  bool FilesHold(const std::string& text) const;
 
  private:
-  void Exec(const std::string& sql) const;
   std::string m_path;
   int m_nextGuid = 1;
 };
