@@ -38,6 +38,8 @@ std::string TrimSlashes(std::string text) {
 
 CLogManager* CLogManager::GetInstance() {
   // Made on first use and never destroyed: scanners may log during exit.
+  // In the root task server the home is root's own (its environment is
+  // replaced at start), never a client's.
   static CLogManager* instance = new CLogManager(ObjcGetHomeDirectory(), LocalNow());
   return instance;
 }
@@ -45,6 +47,7 @@ CLogManager* CLogManager::GetInstance() {
 CLogManager::CLogManager(const std::string& home, const struct tm& t) {
   const std::string runName =
       ZxLib::StrFormatA("%02d-%02d_%02d-%02d-%02d", t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  if (home.empty()) return;
   m_strLogDir = home + "/brevoxLog/" + runName;
   ZxLib::FileEnsureDirExistA(home);
   struct stat st;

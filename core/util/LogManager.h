@@ -36,7 +36,8 @@ class CLogManager {
 
   const std::string& GetLogDir() const { return m_strLogDir; }
 
-  // For tests: a manager rooted at a given home folder and start time.
+  // For tests: a manager rooted at a given home folder and start time; an
+  // empty home keeps no logs.
   CLogManager(const std::string& home, const struct tm& startTime);
   ~CLogManager();
   CLogManager(const CLogManager&) = delete;

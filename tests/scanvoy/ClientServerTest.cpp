@@ -21,6 +21,7 @@
 #include "ScanvoyServer.h"
 #include "TestEnv.h"
 #include "util/ClientProcess.h"
+#include "util/WireIO.h"
 
 namespace {
 
@@ -397,3 +398,128 @@ TEST_F(ClientServerTest, SocketFolderIsMadeAndMustBeTheServersAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scripted "server" on the task socket for the client's edge cases: it
+// answers the start, then runs the given exchange on the connection.
+class ScriptedServer {
+ public:
+  ScriptedServer(int listenFd, std::function<void(int)> exchange)
+      : m_thread([listenFd, exchange] {
+          int c = accept(listenFd, nullptr, nullptr);
+          if (c < 0) return;
+          char start[512];
+          if (wire::ReadExact(c, start, sizeof start)) exchange(c);
+          close(c);
+        }) {}
+  ~ScriptedServer() { m_thread.join(); }
+
+ private:
+  std::thread m_thread;
+};
+
+TAGSTSCANCOMMAND Record(int command, int seq, int firstType) {
+  TAGSTSCANCOMMAND r;
+  std::memset(&r, 0, sizeof r);
+  r.nSize = kScanCommandSize;
+  r.nCommand = command;
+  r.nSeq = seq;
+  r.nFirstType = firstType;
+  return r;
+}
+
+}  // namespace
+
+// A stop asked while the client waits out a "have no data!" pause goes out
+// as the next request: the 64-byte stop record carrying the last acknowledged
+// number and the feature; the answer to it is handled like a poll's.
+TEST_F(ClientServerTest, StopDuringTheEmptyReplyWaitIsTheNextRequest) {
+  ClientSettings s = FastClient();
+  s.textReplyPauseMs = 300;  // the stop is asked while the client waits this out
+  CClientProcess::SetSettings(s);
+  const int fd = ListenOnTaskSocket();
+  ASSERT_GE(fd, 0);
+  TAGSTSCANCOMMAND afterBegin, afterNoData;
+  std::memset(&afterBegin, 0, sizeof afterBegin);
+  std::memset(&afterNoData, 0, sizeof afterNoData);
+  int afterNoDataSize = 0;
+  {
+    ScriptedServer server(fd, [&](int c) {
+      wire::SendStartScan(c);
+      TAGSTSCANCOMMAND r = Record(SCAN_STATUS_BEGIN, 0, FIRST_SCAN_JUNK);
+      if (wire::ReadRequest(c, &afterBegin) != wire::Message::Record) return;  // the poll after "start scan"
+      wire::WriteAll(c, &r, sizeof r);
+      if (wire::ReadRequest(c, &afterBegin) != wire::Message::Record) return;  // acknowledges 0
+      wire::SendNoData(c);
+      CClientProcess::GetInstance().ExcuteStopTask(FIRST_SCAN_JUNK);  // during the pause
+      if (wire::ReadRequest(c, &afterNoData) != wire::Message::Record) return;
+      afterNoDataSize = afterNoData.nSize;
+      r = Record(SCAN_STATUS_END, 4, FIRST_SCAN_JUNK);
+      wire::WriteAll(c, &r, sizeof r);
+    });
+    Recorder rec;
+    RootOnlyScanner scanner;
+    scanner.SetCallback(&rec);
+    scanner.SetScanFirstType(FIRST_SCAN_JUNK);
+    scanner.Scan(true, "");
+    EXPECT_EQ(rec.endResult, 4);
+  }
+  close(fd);
+  EXPECT_EQ(afterBegin.nSize, kScanPollSize);
+  EXPECT_EQ(afterBegin.nCommand, SCAN_CMD_GET_DATA);
+  EXPECT_EQ(afterBegin.nSeq, 0);
+  EXPECT_EQ(afterNoDataSize, kScanStopSize);
+  EXPECT_EQ(afterNoData.nCommand, SCAN_CMD_STOP);
+  EXPECT_EQ(afterNoData.nSeq, 0) << "repeats the last acknowledged number";
+  EXPECT_EQ(afterNoData.nFirstType, FIRST_SCAN_JUNK);
+}
+
+// A stop asked before a task begins belongs to no running scan: the task
+// drops it, and its first request after the start is a plain poll.
+TEST_F(ClientServerTest, StopAskedBeforeTheTaskIsDropped) {
+  const int fd = ListenOnTaskSocket();
+  ASSERT_GE(fd, 0);
+  TAGSTSCANCOMMAND first;
+  std::memset(&first, 0, sizeof first);
+  Recorder rec;
+  {
+    ScriptedServer server(fd, [&](int c) {
+      wire::SendStartScan(c);
+      if (wire::ReadRequest(c, &first) != wire::Message::Record) return;
+      TAGSTSCANCOMMAND r = Record(SCAN_STATUS_END, 6, FIRST_SCAN_JUNK);
+      wire::WriteAll(c, &r, sizeof r);
+    });
+    RootOnlyScanner scanner;
+    scanner.SetCallback(&rec);
+    scanner.SetScanFirstType(FIRST_SCAN_JUNK);
+    scanner.Stop(true);
+    scanner.Scan(true, "");
+  }
+  close(fd);
+  EXPECT_EQ(first.nSize, kScanPollSize);
+  EXPECT_EQ(first.nCommand, SCAN_CMD_GET_DATA);
+  EXPECT_EQ(first.nSeq, -1);
+  EXPECT_EQ(rec.endResult, 6);
+}
+
+// A server that goes silent after the start: the hundredth empty read ends
+// the task with exactly -10002, reported once as the scan's end.
+TEST_F(ClientServerTest, HundredEmptyReadsEndTheTaskWithNoReply) {
+  ClientSettings s = FastClient();
+  s.emptyReadLimit = 100;  // the product's count
+  CClientProcess::SetSettings(s);
+  const int fd = ListenOnTaskSocket();
+  ASSERT_GE(fd, 0);
+  Recorder rec;
+  {
+    ScriptedServer server(fd, [](int) {});  // reads the start, then hangs up
+    RootOnlyScanner scanner;
+    scanner.SetCallback(&rec);
+    scanner.Scan(true, "");
+  }
+  close(fd);
+  ASSERT_EQ(rec.events.size(), 1u);
+  EXPECT_EQ(rec.events[0], CALLBACK_SCAN_END);
+  EXPECT_EQ(rec.endResult, CLIENT_ERR_NO_REPLY);
+}
