@@ -6,7 +6,7 @@
 #include <platform/PosixHandles.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
-#include <platform/SharedFileList.h>
+#include <platform/LoginItems.h>
 
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
@@ -421,15 +421,15 @@ void CDataFileScanner::SendItem(int secondType, int thirdType, unsigned long lon
 // ---------------------------------------------------------------------------
 // Items no walk finds
 
+// The login items are the session's autostart entries; one whose program
+// does not exist is damaged. It is reported by its display name.
 void CDataFileScanner::ScanDamagedLoginItem() {
-  platform::SharedFileList list(platform::SharedFileListType::SessionLoginItems, m_strScanHomeDir);
-  const platform::SharedFileListSnapshot snapshot = list.Snapshot();
-  if (snapshot.error) ZXLOG_WARN("cannot read login items %s (errno %d)", list.Path().c_str(), snapshot.error);
-  for (const std::string& problem : snapshot.problems)
-    ZXLOG_WARN("login items %s: skipped %s", list.Path().c_str(), problem.c_str());
-  for (const platform::SharedFileListItem& item : snapshot.items) {
+  const platform::LoginItems list(m_strScanHomeDir);
+  const platform::LoginItemSnapshot snapshot = list.Snapshot();
+  for (const std::string& problem : snapshot.problems) ZXLOG_WARN("login items: skipped %s", problem.c_str());
+  for (const platform::LoginItem& item : snapshot.items) {
     if (IsCancle()) return;
-    if (platform::SharedFileList::Resolve(item)) continue;
+    if (item.resolves()) continue;
     ST_BaseData data;
     data.strPath = item.displayName;
     ScanSystemCallBackData(THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data);
@@ -530,21 +530,18 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
   return result;
 }
 
-// Removes the first damaged login item of that name (ignoring case). An item
-// of the same name that still resolves was not reported and stays.
+// Hides the first damaged login item of that name (ignoring case): the
+// user's autostart file of its name gets Hidden=true. An item of the same
+// name that still resolves was not reported and stays.
 int CDataFileScanner::DeleteDamagedLoginItem(const std::string& name) {
-  platform::SharedFileList list(platform::SharedFileListType::SessionLoginItems, m_strScanHomeDir);
-  size_t removed = 0;
-  const int err = list.Remove(
-      [&](const platform::SharedFileListItem& item) {
-        return ZxLib::StrCompareNoCaseA(item.displayName, name) == 0 && !platform::SharedFileList::Resolve(item);
-      },
-      true, &removed);
-  if (err) {
-    ZXLOG_WARN("cannot rewrite login items %s (errno %d)", list.Path().c_str(), err);
+  const platform::LoginItems list(m_strScanHomeDir);
+  for (const platform::LoginItem& item : list.Snapshot().items) {
+    if (item.resolves() || ZxLib::StrCompareNoCaseA(item.displayName, name) != 0) continue;
+    const int err = list.Hide(item);
+    if (err) ZXLOG_WARN("cannot hide login item %s in %s (errno %d)", item.fileName.c_str(), list.UserDir().c_str(), err);
     return err;
   }
-  return removed ? 0 : -1;
+  return -1;
 }
 
 int CDataFileScanner::DeleteDocumentPublishItem(const std::string& path) {

@@ -33,8 +33,7 @@ TEST(SharedFileListTest, EachListLivesInThePreferencesFolder) {
   struct Case {
     platform::SharedFileListType type;
     const char* file;
-  } cases[] = {{platform::SharedFileListType::SessionLoginItems, "com.brevox.loginitems.list"},
-               {platform::SharedFileListType::RecentServerItems, "com.brevox.recentservers.list"},
+  } cases[] = {{platform::SharedFileListType::RecentServerItems, "com.brevox.recentservers.list"},
                {platform::SharedFileListType::RecentDocumentItems, "com.brevox.recentdocuments.list"},
                {platform::SharedFileListType::RecentApplicationItems, "com.brevox.recentapplications.list"}};
   for (const Case& c : cases) {

@@ -1,10 +1,8 @@
-// Stand-in for the system's shared file lists: the user's session login items
-// (read by the junk scanner's damaged-login-item check and by the speed-up
-// pages, which also remove items) and the three recent-items lists (servers,
-// documents, applications) of the privacy scanner.
+// Stand-in for the system's shared file lists of recent items: the recent
+// servers, documents and applications the privacy scanner offers to erase.
+// (The session's login items are the XDG autostart entries: LoginItems.h.)
 //
 // Each list is one text file under the user's home folder:
-//   <home>/Library/Preferences/com.brevox.loginitems.list
 //   <home>/Library/Preferences/com.brevox.recentservers.list
 //   <home>/Library/Preferences/com.brevox.recentdocuments.list
 //   <home>/Library/Preferences/com.brevox.recentapplications.list
@@ -36,7 +34,6 @@
 namespace platform {
 
 enum class SharedFileListType {
-  SessionLoginItems,
   RecentServerItems,
   RecentDocumentItems,
   RecentApplicationItems,

@@ -73,8 +73,9 @@ TEST(JunkScanTest, ReportsExactlyTheFixtureItems) {
   ASSERT_EQ(scan.contract, "");
   EXPECT_EQ(static_cast<long long>(scan.events.back().a), 0);
   ExpectSameItems(expected, scan.items);
-  // The malformed login-item line is skipped with a log line.
-  EXPECT_EQ(log.count("skipped line 3"), 1) << log.text();
+  // The autostart file that is no desktop entry is skipped with a log line.
+  EXPECT_EQ(log.count("login items: skipped " + tree.userAutostart() + "/broken.desktop: no [Desktop Entry] group"), 1)
+      << log.text();
 
   for (const RecordedEvent& e : scan.events) {
     if (e.type != CALLBACK_SCAN_ITEM) continue;
@@ -121,7 +122,7 @@ TEST(JunkScanTest, ProgressItemsAndWhatIsNeverOffered) {
   // Walked or healthy entries arrive as progress items {0, 1000, 2000, 3000}.
   for (const std::string& path :
        {prefs + "/good.plist", prefs + "/good-xml.plist", prefs + "/notes.txt", prefs + "/ByHost",
-        prefs + "/com.brevox.loginitems.list", h + "/Desktop/a.pkg", h + "/Downloads Old", h + "/Downloads Old/y.txt",
+        tree.userAutostart() + "/dropbox.desktop", h + "/Desktop/a.pkg", h + "/Downloads Old", h + "/Downloads Old/y.txt",
         h + "/Library", h + "/Library/Application Support/MobileSync"}) {
     const RecordedEvent* e = FindEvent(scan.events, path);
     ASSERT_NE(e, nullptr) << path;
@@ -137,7 +138,7 @@ TEST(JunkScanTest, ProgressItemsAndWhatIsNeverOffered) {
         h + "/Library/Caches/com.foo.app/Cache.db", tree.backupRoot() + "/NotABackup", tree.backupRoot() + "/stray.txt",
         tree.backupA() + "/Manifest.plist", h + "/Music/iTunes/iTunes Media/Downloads/b.tmp",
         h + "/Music/iTunes/iTunes Media/Downloads/other", h + "/Library/iTunes/iPhone Software Updates/notes.txt",
-        std::string("Dropbox"), tree.sys() + "/Applications/Chrome.app/Contents/Versions/80.0"}) {
+        std::string("Dropbox"), std::string("Gone"), tree.sys() + "/Applications/Chrome.app/Contents/Versions/80.0"}) {
     EXPECT_EQ(FindEvent(scan.events, path), nullptr) << path;
   }
   // The diagnostics folder is reported before the walk begins.

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include <platform/Settings.h>
-#include <platform/SharedFileList.h>
 
 #include "JunkFixture.h"
 #include "RecordingCallback.h"
@@ -100,8 +99,8 @@ TEST_F(JunkCleanTest, DeletesExactlyTheSelectedItems) {
       {"/Users/tester/Documents/Report.pages", {versions + "A.pages", versions + "B.pages"}},
       {"OldHelper", {}},
   };
-  const std::string loginList =
-      platform::SharedFileListPath(platform::SharedFileListType::SessionLoginItems, h);
+  // The damaged system login item is switched off by a user entry of its name.
+  const std::string hiddenEntry = m_tree.userAutostart() + "/oldhelper.desktop";
   auto before = Listing();
 
   size_t cleaned = 0;
@@ -114,8 +113,8 @@ TEST_F(JunkCleanTest, DeletesExactlyTheSelectedItems) {
   ASSERT_EQ(cleaned, selected.size());
 
   auto after = Listing();
-  // Every removed path (with its content) and nothing else; the login list
-  // changed by exactly one line.
+  // Every removed path (with its content) and nothing else; one autostart
+  // entry was added, and the system's entries are untouched.
   const std::string rootDir = m_tree.root();
   for (const auto& sel : selected)
     for (const std::string& gone : sel.second) {
@@ -123,13 +122,34 @@ TEST_F(JunkCleanTest, DeletesExactlyTheSelectedItems) {
       for (auto it = before.begin(); it != before.end();)
         it = (it->first == rel || it->first.compare(0, rel.size() + 1, rel + "/") == 0) ? before.erase(it) : ++it;
     }
-  const std::string listRel = loginList.substr(rootDir.size());
-  EXPECT_EQ(before.erase(listRel), 1u);
-  EXPECT_EQ(after.erase(listRel), 1u);
+  const std::string entryRel = hiddenEntry.substr(rootDir.size());
+  EXPECT_EQ(before.count(entryRel), 0u);
+  EXPECT_EQ(after.erase(entryRel), 1u);
   EXPECT_EQ(after, before);
-  EXPECT_EQ(testenv::ReadFile(loginList), "Dropbox\t" + s + "/Applications/Dropbox.app\nno separator on this line\n");
+  EXPECT_EQ(testenv::ReadFile(hiddenEntry), "[Desktop Entry]\nHidden=true\nType=Application\nName=OldHelper\nExec=" +
+                                                rootDir + "/missing/OldHelper --login\n");
   // No private copy of the revision database is left behind.
   EXPECT_TRUE(junkfixture::TreeListing(m_tmp).empty());
+}
+
+TEST_F(JunkCleanTest, CleanedDamagedLoginItemIsSwitchedOffForTheUserOnly) {
+  auto damaged = [this] {
+    std::vector<std::string> names;
+    for (const RecordedEvent& e : Scan())
+      if (e.type == CALLBACK_SCAN_ITEM && e.item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) names.push_back(e.data.strPath);
+    return names;
+  };
+  const std::string systemEntry = m_tree.systemAutostart() + "/oldhelper.desktop";
+  const std::string systemText = testenv::ReadFile(systemEntry);
+  ASSERT_EQ(damaged(), std::vector<std::string>{"OldHelper"});
+
+  ST_BaseData data;
+  data.strPath = "oldhelper";  // the name as the list shows it, compared ignoring case
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false), 0);
+  EXPECT_TRUE(damaged().empty());
+  EXPECT_EQ(testenv::ReadFile(systemEntry), systemText);
+  // A second clean finds nothing left to switch off.
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false), -1);
 }
 
 TEST_F(JunkCleanTest, ImmutableFileTakesThreeAttemptsAndFails) {

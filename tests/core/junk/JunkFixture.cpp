@@ -9,7 +9,6 @@
 #include <log4cpp/OstreamAppender.hh>
 #include <log4cpp/PatternLayout.hh>
 #include <platform/Settings.h>
-#include <platform/SharedFileList.h>
 #include <sqlite3.h>
 
 #include "scan/DataFileScanner.h"
@@ -102,10 +101,16 @@ std::string WriteDeviceBackup(const std::string& backupRoot, const std::string& 
 
 std::string BackupName(char seed) { return std::string(40, seed); }
 
-void WriteLoginItems(const std::string& home, const std::vector<std::pair<std::string, std::string>>& nameAndTarget) {
-  platform::SharedFileList list(platform::SharedFileListType::SessionLoginItems, home);
-  for (const auto& item : nameAndTarget)
-    if (list.Add({item.first, item.second}) != 0) throw std::runtime_error("cannot write login items");
+void WriteAutostartEntry(const std::string& folder, const std::string& fileName, const std::string& name,
+                         const std::string& exec, const std::string& extraLines) {
+  testenv::WriteFile(folder + "/" + fileName,
+                     "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\n" + extraLines);
+}
+
+void WriteProgram(const std::string& path) {
+  testenv::WriteFile(path, "#!/bin/sh\nexit 0\n");
+  fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
 }
 
 void SqliteCloser::operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -237,12 +242,16 @@ void JunkTree::BuildPreferences() {
   File(prefs + "/notes.txt", 10);
   testenv::WriteFile(prefs + "/ByHost/inner.plist", "broken too, but never entered");
 
-  testenv::MakeDirs(sys() + "/Applications/Dropbox.app");
-  WriteLoginItems(home(), {{"Dropbox", sys() + "/Applications/Dropbox.app"},
-                           {"OldHelper", root() + "/missing/OldHelper.app"}});
-  // A line written by something else, in no form the list knows.
-  const std::string list = platform::SharedFileListPath(platform::SharedFileListType::SessionLoginItems, home());
-  testenv::WriteFile(list, testenv::ReadFile(list) + "no separator on this line\n");
+  // Login items: the session's autostart entries. Dropbox's program exists;
+  // OldHelper's (a system entry) is gone, so it is damaged; Gone is damaged
+  // too but switched off by the user's own entry; the last file is no
+  // desktop entry at all.
+  WriteProgram(sys() + "/usr/bin/dropbox");
+  WriteAutostartEntry(userAutostart(), "dropbox.desktop", "Dropbox", sys() + "/usr/bin/dropbox start");
+  WriteAutostartEntry(systemAutostart(), "oldhelper.desktop", "OldHelper", root() + "/missing/OldHelper --login");
+  WriteAutostartEntry(systemAutostart(), "gone.desktop", "Gone", root() + "/missing/gone");
+  WriteAutostartEntry(userAutostart(), "gone.desktop", "Gone", root() + "/missing/gone", "Hidden=true\n");
+  testenv::WriteFile(userAutostart() + "/broken.desktop", "no group on this line\n");
 }
 
 void JunkTree::BuildITunesAndIOS() {

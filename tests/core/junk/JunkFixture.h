@@ -1,6 +1,6 @@
 // Fixture builders for the junk scanner and the scanners that read the same
 // kinds of data: real property lists (written by libplist, binary or XML),
-// iOS backup folders with their manifests, login-item lists, a real SQLite
+// iOS backup folders with their manifests, autostart entries, a real SQLite
 // document-revision database, and a full junk home and system tree.
 //
 // Everything is written below a testenv::FixtureEnv, whose settings point
@@ -61,8 +61,12 @@ std::string WriteDeviceBackup(const std::string& backupRoot, const std::string& 
 // One 40-digit device-backup folder name per seed.
 std::string BackupName(char seed);
 
-// Login items as the system keeps them for the user.
-void WriteLoginItems(const std::string& home, const std::vector<std::pair<std::string, std::string>>& nameAndTarget);
+// A login item: an XDG autostart entry <folder>/<fileName> with Type, Name
+// and Exec in its [Desktop Entry] group, then extraLines as they are.
+void WriteAutostartEntry(const std::string& folder, const std::string& fileName, const std::string& name,
+                         const std::string& exec, const std::string& extraLines = "");
+// An executable file (mode 0755) holding a shell script that exits.
+void WriteProgram(const std::string& path);
 
 // The document-revision database: one row per document and per version.
 struct RevisionFile {
@@ -126,6 +130,9 @@ class JunkTree {
   std::string backupB() const { return backupRoot() + "/" + BackupName('b'); }
   std::string storeRoot() const { return sys() + "/.DocumentRevisions-V100/"; }
   std::string revisionDb() const { return storeRoot() + "db-V1/db.sqlite"; }
+  // The user's and the system's autostart folders (the login items).
+  std::string userAutostart() const { return home() + "/.config/autostart"; }
+  std::string systemAutostart() const { return sys() + "/etc/xdg/autostart"; }
 
   // Writes the revision database (see WriteRevisionDb for keepOpen).
   std::unique_ptr<sqlite3, SqliteCloser> WriteRevisions(bool keepOpen);

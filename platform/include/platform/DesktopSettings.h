@@ -1,0 +1,49 @@
+// Where the speed-up pages find what starts by itself on this desktop: the
+// XDG autostart folders (the login items of a Linux session), the launch
+// agent and daemon folders, the launchctl tool and its state folder.
+//
+// Built on HomeDir() and SysPath() (Settings.h), so tests point everything at
+// a fixture tree. The environment variables are read on every call (they are
+// cheap, and the task server needs the values for another user's home);
+// nothing is cached. Thread-safe as long as nobody changes the environment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Environment variable names; scripts and tests rely on them.
+inline constexpr const char* kEnvLaunchctl = "BREVOX_LAUNCHCTL";
+inline constexpr const char* kEnvXdgConfigHome = "XDG_CONFIG_HOME";
+inline constexpr const char* kEnvXdgConfigDirs = "XDG_CONFIG_DIRS";
+inline constexpr const char* kEnvXdgStateHome = "XDG_STATE_HOME";
+
+// File name of the launchctl stand-in in the bundle's Contents/MacOS.
+inline constexpr const char* kLaunchctlStandInName = "brevox-launchctl";
+
+// The user's autostart folder for a home folder. For this process's own home
+// (HomeDir()) it is $XDG_CONFIG_HOME/autostart when that variable holds an
+// absolute path; for any other home (the task server cleaning for the
+// desktop user), and by default, <home>/.config/autostart.
+std::string UserAutostartDir(const std::string& home);
+
+// The system's autostart folders, most important first: "<dir>/autostart"
+// for each absolute folder of $XDG_CONFIG_DIRS (colon-separated; default
+// "/etc/xdg"), resolved under the system root prefix. Relative entries are
+// ignored, as the XDG rules ask.
+std::vector<std::string> SystemAutostartDirs();
+
+// $XDG_STATE_HOME when it is an absolute path, else HomeDir()/.local/state.
+std::string StateHomeDir();
+
+// The launchd folders, in the order the launch-agents page lists them:
+// <home>/Library/LaunchAgents, then /Library/LaunchAgents and
+// /Library/LaunchDaemons under the system root prefix.
+std::vector<std::string> LaunchAgentFolders(const std::string& home);
+
+// The launchctl tool: $BREVOX_LAUNCHCTL when set and not empty, else the
+// bundle's own stand-in (BundleDir()/Contents/MacOS/brevox-launchctl).
+std::string LaunchctlPath();
+
+}  // namespace platform

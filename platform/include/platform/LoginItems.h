@@ -1,0 +1,83 @@
+// The user's login items: the XDG autostart entries, which a Linux desktop
+// session starts when the user logs in.
+//
+// An entry is a "*.desktop" file in the user's autostart folder
+// ($XDG_CONFIG_HOME/autostart, by default ~/.config/autostart) or in a system
+// autostart folder ($XDG_CONFIG_DIRS/autostart, by default /etc/xdg/autostart,
+// under the system root prefix). Entries are known by their file name: the
+// user's file of a name overrides a system file of the same name, and an
+// earlier system folder one of a later folder. An entry whose [Desktop Entry]
+// group says Hidden=true is switched off and is not listed.
+//
+// An entry resolves to the absolute path of the program it starts: its
+// TryExec program when it names one, else the first word of its Exec line; a
+// name without "/" is looked up in $PATH. Both must exist as executable files;
+// an entry whose program is missing does not resolve (the junk scanner calls
+// it damaged).
+//
+// Removing an entry writes Hidden=true into the user's file of that name,
+// creating it as a copy of the system file when the entry comes from a system
+// folder. System files are only ever read. Every write goes to a temporary
+// file in the same folder that is then renamed over the entry, so a symbolic
+// link there is replaced, never written through.
+//
+// Objects keep only folder names; every call reads the folders afresh.
+// Separate objects may be used on separate threads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct LoginItem {
+  std::string fileName;     // "foo.desktop": the entry's name across folders
+  std::string filePath;     // the file the entry was read from
+  bool userFile = false;    // it lies in the user's autostart folder
+  std::string displayName;  // its Name, else the file name without ".desktop"
+  std::string program;      // TryExec, else the first word of Exec, as written
+  std::string resolvedPath; // absolute path of the program; empty: damaged
+  bool resolves() const { return !resolvedPath.empty(); }
+};
+
+struct LoginItemSnapshot {
+  // Visible entries ordered by file name.
+  std::vector<LoginItem> items;
+  // One text per file that was skipped because it cannot be read or is no
+  // desktop entry ("/x/foo.desktop: no [Desktop Entry] group"), for logs.
+  std::vector<std::string> problems;
+};
+
+// Desktop entry files larger than this are skipped as malformed.
+inline constexpr size_t kLoginItemMaxBytes = 256u * 1024;
+
+class LoginItems {
+ public:
+  // The folders of the user whose home this is (see DesktopSettings.h).
+  explicit LoginItems(const std::string& home);
+  // Explicit folders: the user's, and the system's most important first.
+  LoginItems(std::string userDir, std::vector<std::string> systemDirs);
+
+  const std::string& UserDir() const { return m_userDir; }
+  const std::vector<std::string>& SystemDirs() const { return m_systemDirs; }
+
+  LoginItemSnapshot Snapshot() const;
+
+  // Switches the entry off for this user (Hidden=true in the user's file of
+  // its name). 0, or an errno value with nothing changed.
+  int Hide(const LoginItem& item) const;
+
+ private:
+  std::string m_userDir;
+  std::vector<std::string> m_systemDirs;
+};
+
+// The program an Exec value starts: its first word, with the desktop-entry
+// quoting and escapes undone. Empty when there is none.
+std::string DesktopExecProgram(const std::string& exec);
+
+// The absolute path of an executable file named by program (searched in
+// $PATH when it holds no "/"); empty when there is none.
+std::string ResolveProgram(const std::string& program);
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// What the speed-up pages need to know about running processes, read from
+// /proc: owner, CPU time, resident memory, executable, and a signal that
+// reaches only the process that was sampled.
+//
+// One listing of /proc gives every process with its owner; the other reads
+// are a few small files per process, asked for only where the caller needs
+// them. No tool is started and nothing is forked.
+//
+// Both interfaces exist so that the sampler's rules can be tested with fake
+// processes and a fake clock; the real forms keep no state that changes, so
+// one object may be used from several threads.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ProcessEntry {
+  int pid = 0;
+  uid_t uid = 0;  // owner of /proc/PID (the process's effective user)
+};
+
+struct ProcessTimes {
+  // User plus system time of all the process's threads, in nanoseconds (the
+  // kernel counts clock ticks; a tick is 10 ms on most systems).
+  uint64_t cpuTimeNs = 0;
+  // Start after boot, in clock ticks. With the pid it names one process: a
+  // reused pid comes with a later start time.
+  uint64_t startTime = 0;
+};
+
+class ProcessSource {
+ public:
+  virtual ~ProcessSource() = default;
+  // Every process (not thread) of the system, in the order of one listing
+  // of /proc. A process that ends during the listing may be left out.
+  virtual std::vector<ProcessEntry> List() = 0;
+  // The process's times; false when it has ended or they cannot be read.
+  virtual bool ReadTimes(int pid, ProcessTimes* times) = 0;
+  // VmRSS in KB (1024 bytes); 0 when the process has none (a kernel
+  // thread, a zombie) or it cannot be read.
+  virtual int64_t ReadResidentKb(int pid) = 0;
+  // Target of /proc/PID/exe without the kernel's " (deleted)" mark; empty
+  // when it cannot be read (another user's process, a kernel thread).
+  virtual std::string ReadExecutable(int pid) = 0;
+  // /proc/PID/comm without its line end: the kernel's short name (15 bytes
+  // at most); empty when it cannot be read.
+  virtual std::string ReadShortName(int pid) = 0;
+  // Sends sig to pid, but only when, right before the signal, the pid still
+  // has this start time and this owner. Refuses pid 1 and below, this
+  // process and its parent (EPERM). 0, or -1 with errno set (ESRCH when the
+  // process is gone or is another one now).
+  virtual int SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) = 0;
+};
+
+// The real source, reading /proc.
+class ProcProcessSource : public ProcessSource {
+ public:
+  ProcProcessSource();
+  ~ProcProcessSource() override;
+  ProcProcessSource(const ProcProcessSource&) = delete;
+  ProcProcessSource& operator=(const ProcProcessSource&) = delete;
+
+  std::vector<ProcessEntry> List() override;
+  bool ReadTimes(int pid, ProcessTimes* times) override;
+  int64_t ReadResidentKb(int pid) override;
+  std::string ReadExecutable(int pid) override;
+  std::string ReadShortName(int pid) override;
+  int SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) override;
+
+ private:
+  int m_procFd = -1;          // /proc, opened once; read-only use from any thread
+  uint64_t m_nsPerTick = 0;   // 1e9 / sysconf(_SC_CLK_TCK)
+};
+
+class MonotonicClock {
+ public:
+  virtual ~MonotonicClock() = default;
+  // Nanoseconds of a clock that never goes back (its origin is arbitrary).
+  virtual uint64_t NowNs() = 0;
+};
+
+// CLOCK_MONOTONIC.
+class SystemMonotonicClock : public MonotonicClock {
+ public:
+  uint64_t NowNs() override;
+};
+
+// Reads the text of /proc/PID/stat: the fields after the last ')' (the name
+// before it may hold blanks and brackets). nsPerTick converts the tick
+// counts. False when the text is cut short or a field is not a number.
+bool ParseProcStat(const std::string& text, uint64_t nsPerTick, ProcessTimes* times);
+
+// VmRSS of the text of /proc/PID/status, in KB; 0 when there is no such line.
+int64_t ParseVmRssKb(const std::string& statusText);
+
+}  // namespace platform

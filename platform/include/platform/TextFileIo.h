@@ -1,0 +1,39 @@
+// Reading and atomically replacing small text files of the platform layer
+// (shared lists, autostart entries, the launchctl stand-in's state).
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace textfile {
+
+// Reads a regular file of at most maxBytes into *text. 0, or an errno value:
+// ENOENT when it does not exist, EINVAL when it is no regular file (a FIFO
+// there never blocks the caller), EFBIG when it is larger.
+int ReadRegularFile(const std::string& path, size_t maxBytes, std::string* text);
+
+// Creates the folder and any missing parents with the given mode. 0, or an
+// errno value (ENOTDIR when something else is in the way).
+int EnsureDirectory(const std::string& dir, mode_t mode);
+
+// Replaces path with text: a temporary file in the same folder, flushed to
+// disk and renamed over it, so readers see the old or the new file. A
+// regular file there keeps its permission bits (set-id and sticky bits
+// dropped) and owner; anything else (a new file, a symbolic link, which is
+// replaced and never written through) gets newMode. The folder must exist.
+// 0, or an errno value with path unchanged and no temporary left.
+int WriteFileAtomically(const std::string& path, const std::string& text, mode_t newMode);
+
+// The lines of a text without their LF (a CR before it is dropped too); a
+// last line without LF still counts, an empty text has none.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// The folder part of a path ("." when it has none, "/" for a top-level name).
+std::string ParentOf(const std::string& path);
+
+}  // namespace textfile
+}  // namespace platform

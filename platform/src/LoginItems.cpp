@@ -1,0 +1,235 @@
+#include "platform/LoginItems.h"
+
+#include "platform/TextFileIo.h"
+#include "platform/DesktopSettings.h"
+#include "platform/PosixHandles.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr const char kGroup[] = "[Desktop Entry]";
+constexpr const char kSuffix[] = ".desktop";
+
+std::string Trim(const std::string& text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r')) --end;
+  return text.substr(begin, end - begin);
+}
+
+bool IsGroupHeader(const std::string& line) {
+  const std::string t = Trim(line);
+  return !t.empty() && t.front() == '[';
+}
+
+// The key of a "Key=Value" line (blanks around "=" allowed); empty for
+// comments, blank lines and lines without "=".
+std::string KeyOf(const std::string& line, std::string* value) {
+  const std::string t = Trim(line);
+  if (t.empty() || t[0] == '#') return {};
+  const size_t eq = t.find('=');
+  if (eq == std::string::npos) return {};
+  if (value) *value = Trim(t.substr(eq + 1));
+  return Trim(t.substr(0, eq));
+}
+
+// The [Desktop Entry] group's keys (unlocalised ones; the first of a key
+// counts). False when the text has no such group.
+bool ReadDesktopGroup(const std::string& text, std::map<std::string, std::string>* keys) {
+  bool inGroup = false, found = false;
+  for (const std::string& line : textfile::SplitLines(text)) {
+    if (IsGroupHeader(line)) {
+      inGroup = Trim(line) == kGroup;
+      found = found || inGroup;
+      continue;
+    }
+    if (!inGroup) continue;
+    std::string value;
+    const std::string key = KeyOf(line, &value);
+    if (!key.empty() && key.find('[') == std::string::npos) keys->emplace(key, value);
+  }
+  return found;
+}
+
+// Undoes the escapes of a desktop-entry string value: \s \n \t \r \\.
+// Any other backslash stays as it is.
+std::string UnescapeValue(const std::string& value) {
+  std::string out;
+  out.reserve(value.size());
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '\\' || i + 1 == value.size()) {
+      out.push_back(value[i]);
+      continue;
+    }
+    switch (value[i + 1]) {
+      case 's': out.push_back(' '); break;
+      case 'n': out.push_back('\n'); break;
+      case 't': out.push_back('\t'); break;
+      case 'r': out.push_back('\r'); break;
+      case '\\': out.push_back('\\'); break;
+      default: out.push_back('\\'); out.push_back(value[i + 1]); break;
+    }
+    ++i;
+  }
+  return out;
+}
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool EndsWith(const std::string& text, const char* tail) {
+  const size_t n = std::strlen(tail);
+  return text.size() > n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+// The "*.desktop" names of a folder; none when it cannot be listed.
+std::vector<std::string> DesktopFileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  UniqueDir dir = UniqueDir::Open(folder.c_str());
+  if (!dir) return names;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    const std::string name = entry->d_name;
+    if (EndsWith(name, kSuffix)) names.push_back(name);
+  }
+  return names;
+}
+
+// Sets Hidden=true in the [Desktop Entry] group: an existing Hidden line is
+// replaced, else one is added right after the group's header. Every other
+// line stays as it was (line ends become LF). False when the text has no such group.
+bool SetHidden(const std::string& text, std::string* out) {
+  std::vector<std::string> lines = textfile::SplitLines(text);
+  bool inGroup = false;
+  size_t header = lines.size();
+  bool replaced = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (IsGroupHeader(lines[i])) {
+      inGroup = Trim(lines[i]) == kGroup;
+      if (inGroup && header == lines.size()) header = i;
+      continue;
+    }
+    if (inGroup && KeyOf(lines[i], nullptr) == "Hidden") {
+      lines[i] = "Hidden=true";
+      replaced = true;
+    }
+  }
+  if (header == lines.size()) return false;
+  if (!replaced) lines.insert(lines.begin() + static_cast<long>(header) + 1, "Hidden=true");
+  out->clear();
+  for (const std::string& line : lines) *out += line + "\n";
+  return true;
+}
+
+}  // namespace
+
+std::string DesktopExecProgram(const std::string& exec) {
+  const std::string s = UnescapeValue(exec);
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  std::string word;
+  if (i < s.size() && s[i] == '"') {
+    // Quoted: \" \` \$ \\ stand for the character; the quote ends it.
+    for (++i; i < s.size() && s[i] != '"'; ++i) {
+      if (s[i] == '\\' && i + 1 < s.size() && std::strchr("\"`$\\", s[i + 1])) ++i;
+      word.push_back(s[i]);
+    }
+    return word;
+  }
+  while (i < s.size() && s[i] != ' ' && s[i] != '\t') word.push_back(s[i++]);
+  return word;
+}
+
+std::string ResolveProgram(const std::string& program) {
+  if (program.empty()) return {};
+  if (program.find('/') != std::string::npos) return program[0] == '/' && IsExecutableFile(program) ? program : "";
+  const char* env = std::getenv("PATH");
+  const std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
+  size_t begin = 0;
+  while (begin <= path.size()) {
+    size_t end = path.find(':', begin);
+    if (end == std::string::npos) end = path.size();
+    std::string folder = path.substr(begin, end - begin);
+    // Empty and relative entries would mean the current folder: never searched.
+    if (!folder.empty() && folder[0] == '/') {
+      if (folder.back() != '/') folder += '/';
+      if (IsExecutableFile(folder + program)) return folder + program;
+    }
+    begin = end + 1;
+  }
+  return {};
+}
+
+LoginItems::LoginItems(const std::string& home) : LoginItems(UserAutostartDir(home), SystemAutostartDirs()) {}
+
+LoginItems::LoginItems(std::string userDir, std::vector<std::string> systemDirs)
+    : m_userDir(std::move(userDir)), m_systemDirs(std::move(systemDirs)) {}
+
+LoginItemSnapshot LoginItems::Snapshot() const {
+  LoginItemSnapshot snap;
+  // File name -> (file, from the user's folder), the most important folder first.
+  std::map<std::string, std::pair<std::string, bool>> winners;
+  auto collect = [&](const std::string& folder, bool user) {
+    for (const std::string& name : DesktopFileNames(folder)) winners.emplace(name, std::make_pair(folder + "/" + name, user));
+  };
+  collect(m_userDir, true);
+  for (const std::string& folder : m_systemDirs) collect(folder, false);
+
+  for (const auto& [name, where] : winners) {
+    std::string text;
+    if (int err = textfile::ReadRegularFile(where.first, kLoginItemMaxBytes, &text)) {
+      if (err != ENOENT) snap.problems.push_back(where.first + ": " + std::strerror(err));
+      continue;
+    }
+    std::map<std::string, std::string> keys;
+    if (!ReadDesktopGroup(text, &keys)) {
+      snap.problems.push_back(where.first + ": no [Desktop Entry] group");
+      continue;
+    }
+    const std::string hidden = keys.count("Hidden") ? keys["Hidden"] : "";
+    if (hidden == "true" || hidden == "1") continue;
+
+    LoginItem item;
+    item.fileName = name;
+    item.filePath = where.first;
+    item.userFile = where.second;
+    item.displayName = keys.count("Name") ? UnescapeValue(keys["Name"]) : "";
+    if (item.displayName.empty()) item.displayName = name.substr(0, name.size() - std::strlen(kSuffix));
+    const std::string execProgram = keys.count("Exec") ? DesktopExecProgram(keys["Exec"]) : "";
+    const std::string tryExec = keys.count("TryExec") ? UnescapeValue(keys["TryExec"]) : "";
+    item.program = tryExec.empty() ? execProgram : tryExec;
+    // It starts something only when its Exec program exists; TryExec, when
+    // given, names the program the desktop checks for, and the item's path.
+    const std::string execPath = ResolveProgram(execProgram);
+    if (!execPath.empty()) item.resolvedPath = tryExec.empty() ? execPath : ResolveProgram(tryExec);
+    snap.items.push_back(std::move(item));
+  }
+  return snap;
+}
+
+int LoginItems::Hide(const LoginItem& item) const {
+  if (item.fileName.empty() || item.fileName.find('/') != std::string::npos || !EndsWith(item.fileName, kSuffix))
+    return EINVAL;
+  const std::string target = m_userDir + "/" + item.fileName;
+  // The user's file when there is one now (it may have appeared since the
+  // snapshot), else the system file the entry came from.
+  std::string text;
+  int err = textfile::ReadRegularFile(target, kLoginItemMaxBytes, &text);
+  if (err == ENOENT) err = textfile::ReadRegularFile(item.filePath, kLoginItemMaxBytes, &text);
+  if (err) return err;
+  std::string hidden;
+  if (!SetHidden(text, &hidden)) return EINVAL;
+  // Folders the XDG rules create are private to the user.
+  if ((err = textfile::EnsureDirectory(m_userDir, 0700))) return err;
+  return textfile::WriteFileAtomically(target, hidden, 0644);
+}
+
+}  // namespace platform

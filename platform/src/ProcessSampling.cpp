@@ -1,0 +1,233 @@
+#include "platform/ProcessSampling.h"
+
+#include "platform/PosixHandles.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool IsPidName(const char* name) {
+  if (!*name) return false;
+  for (const char* p = name; *p; ++p)
+    if (*p < '0' || *p > '9') return false;
+  return true;
+}
+
+// Reads a small /proc file below procFd into buf (up to its size); the
+// number of bytes, or -1 when it cannot be opened or read.
+ssize_t ReadProcFile(int procFd, const char* relative, char* buf, size_t size) {
+  UniqueFd fd(::openat(procFd, relative, O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return -1;
+  size_t used = 0;
+  while (used < size) {
+    ssize_t n = ::read(fd.get(), buf + used, size - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(used);
+}
+
+std::string PidPath(int pid, const char* leaf) { return std::to_string(pid) + "/" + leaf; }
+
+// A decimal field; false unless the whole text is digits.
+bool ParseUnsigned(const char* begin, const char* end, uint64_t* value) {
+  if (begin == end) return false;
+  uint64_t v = 0;
+  for (const char* p = begin; p != end; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    const uint64_t digit = static_cast<uint64_t>(*p - '0');
+    if (v > (UINT64_MAX - digit) / 10) return false;
+    v = v * 10 + digit;
+  }
+  *value = v;
+  return true;
+}
+
+int OpenPidFd(int pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+  (void)pid;
+  errno = ENOSYS;
+  return -1;
+#endif
+}
+
+int SendThroughPidFd(int pidFd, int sig) {
+#ifdef SYS_pidfd_send_signal
+  return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidFd, sig, nullptr, 0));
+#else
+  (void)pidFd;
+  (void)sig;
+  errno = ENOSYS;
+  return -1;
+#endif
+}
+
+}  // namespace
+
+bool ParseProcStat(const std::string& text, uint64_t nsPerTick, ProcessTimes* times) {
+  const size_t close = text.rfind(')');
+  if (close == std::string::npos) return false;
+  // Fields after the name, counted from the state (field 3 of proc(5)):
+  // utime is field 14, stime 15, starttime 22.
+  constexpr int kUtime = 11, kStime = 12, kStartTime = 19;
+  uint64_t utime = 0, stime = 0, start = 0;
+  int index = -1;
+  const char* p = text.c_str() + close + 1;
+  const char* const end = text.c_str() + text.size();
+  while (p < end && index < kStartTime) {
+    while (p < end && (*p == ' ' || *p == '\n')) ++p;
+    if (p == end) break;
+    const char* fieldEnd = p;
+    while (fieldEnd < end && *fieldEnd != ' ' && *fieldEnd != '\n') ++fieldEnd;
+    ++index;
+    uint64_t* target = index == kUtime ? &utime : index == kStime ? &stime : index == kStartTime ? &start : nullptr;
+    if (target && !ParseUnsigned(p, fieldEnd, target)) return false;
+    p = fieldEnd;
+  }
+  if (index < kStartTime) return false;
+  times->cpuTimeNs = (utime + stime) * nsPerTick;
+  times->startTime = start;
+  return true;
+}
+
+int64_t ParseVmRssKb(const std::string& statusText) {
+  static const std::string kKey = "VmRSS:";
+  size_t at = 0;
+  if (statusText.compare(0, kKey.size(), kKey) != 0) {
+    at = statusText.find("\n" + kKey);
+    if (at == std::string::npos) return 0;
+    ++at;
+  }
+  const char* p = statusText.c_str() + at + kKey.size();
+  while (*p == ' ' || *p == '\t') ++p;
+  const char* digits = p;
+  while (*p >= '0' && *p <= '9') ++p;
+  uint64_t kb = 0;
+  if (!ParseUnsigned(digits, p, &kb) || kb > static_cast<uint64_t>(INT64_MAX)) return 0;
+  return static_cast<int64_t>(kb);
+}
+
+ProcProcessSource::ProcProcessSource() {
+  m_procFd = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const long ticks = ::sysconf(_SC_CLK_TCK);
+  m_nsPerTick = ticks > 0 ? 1000000000ull / static_cast<uint64_t>(ticks) : 10000000ull;
+}
+
+ProcProcessSource::~ProcProcessSource() {
+  if (m_procFd >= 0) ::close(m_procFd);
+}
+
+std::vector<ProcessEntry> ProcProcessSource::List() {
+  std::vector<ProcessEntry> entries;
+  if (m_procFd < 0) return entries;
+  // A descriptor of our own: the directory stream keeps a read position.
+  UniqueDir proc = UniqueDir::FromFd(UniqueFd(::openat(m_procFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+  if (!proc) return entries;
+  entries.reserve(512);
+  const int dirFd = ::dirfd(proc.get());
+  while (struct dirent* entry = ::readdir(proc.get())) {
+    if (!IsPidName(entry->d_name)) continue;
+    struct stat st;
+    // Gone since the listing: left out.
+    if (::fstatat(dirFd, entry->d_name, &st, 0) != 0) continue;
+    const long pid = std::strtol(entry->d_name, nullptr, 10);
+    if (pid <= 0 || pid > INT32_MAX) continue;
+    entries.push_back({static_cast<int>(pid), st.st_uid});
+  }
+  return entries;
+}
+
+bool ProcProcessSource::ReadTimes(int pid, ProcessTimes* times) {
+  char buf[1024];  // the name is at most 64 bytes; the fields up to starttime fit easily
+  const ssize_t n = ReadProcFile(m_procFd, PidPath(pid, "stat").c_str(), buf, sizeof buf);
+  if (n <= 0) return false;
+  return ParseProcStat(std::string(buf, static_cast<size_t>(n)), m_nsPerTick, times);
+}
+
+int64_t ProcProcessSource::ReadResidentKb(int pid) {
+  // The status file of a process is about 1.5 KB; VmRSS comes in its first half.
+  char buf[4096];
+  const ssize_t n = ReadProcFile(m_procFd, PidPath(pid, "status").c_str(), buf, sizeof buf);
+  if (n <= 0) return 0;
+  return ParseVmRssKb(std::string(buf, static_cast<size_t>(n)));
+}
+
+std::string ProcProcessSource::ReadExecutable(int pid) {
+  if (m_procFd < 0) return {};
+  const std::string link = PidPath(pid, "exe");
+  // Paths longer than PATH_MAX are possible; grow until the target fits.
+  for (size_t size = 4096; size <= 65536; size *= 2) {
+    std::string buf(size, '\0');
+    const ssize_t n = ::readlinkat(m_procFd, link.c_str(), buf.data(), buf.size());
+    if (n < 0) return {};
+    if (static_cast<size_t>(n) < buf.size()) {
+      buf.resize(static_cast<size_t>(n));
+      // The kernel marks an executable that was unlinked while running.
+      static const std::string kDeleted = " (deleted)";
+      if (buf.size() > kDeleted.size() && buf.compare(buf.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0)
+        buf.resize(buf.size() - kDeleted.size());
+      return buf;
+    }
+  }
+  return {};
+}
+
+std::string ProcProcessSource::ReadShortName(int pid) {
+  char buf[64];  // comm is at most 16 bytes with its line end
+  const ssize_t n = ReadProcFile(m_procFd, PidPath(pid, "comm").c_str(), buf, sizeof buf);
+  if (n <= 0) return {};
+  std::string name(buf, static_cast<size_t>(n));
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
+
+int ProcProcessSource::SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) {
+  if (pid <= 1 || pid == ::getpid() || pid == ::getppid()) {
+    errno = EPERM;
+    return -1;
+  }
+  // A descriptor of the process holding the pid now. If that process is the
+  // one sampled (checked below), the signal sent through the descriptor
+  // reaches it even if it ends meanwhile and the pid is handed to another:
+  // a later process never has the sampled start time.
+  UniqueFd pidFd(OpenPidFd(pid));
+  if (!pidFd.valid() && errno == ESRCH) return -1;
+  const bool viaPidFd = pidFd.valid();  // older kernels: checked kill() below
+
+  ProcessTimes now;
+  struct stat st;
+  if (m_procFd < 0 || ::fstatat(m_procFd, std::to_string(pid).c_str(), &st, 0) != 0 || !ReadTimes(pid, &now)) {
+    errno = ESRCH;
+    return -1;
+  }
+  if (now.startTime != startTime || st.st_uid != uid) {
+    errno = ESRCH;
+    return -1;
+  }
+  if (viaPidFd) {
+    const int rc = SendThroughPidFd(pidFd.get(), sig);
+    if (rc == 0 || errno != ENOSYS) return rc == 0 ? 0 : -1;
+  }
+  return ::kill(pid, sig) == 0 ? 0 : -1;
+}
+
+uint64_t SystemMonotonicClock::NowNs() {
+  struct timespec ts;
+  ::clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000000000ull + static_cast<uint64_t>(ts.tv_nsec);
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// A child process a test starts and looks at through /proc: started with an
+// argument vector (no shell), ready once it has printed its "ready" line,
+// and killed and reaped when the object goes, so a failed assertion leaves
+// no process behind.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace testenv {
+
+// The brevox-test-child program of this build (see TestChild.cpp).
+std::string TestChildProgram();
+
+class ChildProcess {
+ public:
+  // Starts program with args (argv[0] is program) and waits up to 10 s for
+  // its "ready" line on standard output.
+  ChildProcess(const std::string& program, const std::vector<std::string>& args);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool ready() const { return m_ready; }
+  pid_t pid() const { return m_pid; }
+  // Waits up to timeoutMs for the child to end and reaps it. True when it
+  // ended; *signal is the signal that ended it (0 for a normal exit).
+  bool WaitForExit(int timeoutMs, int* signal = nullptr);
+  // True while the child has not ended.
+  bool Alive();
+
+ private:
+  pid_t m_pid = -1;
+  int m_output = -1;
+  bool m_ready = false;
+  bool m_reaped = false;
+};
+
+}  // namespace testenv

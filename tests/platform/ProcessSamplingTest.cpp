@@ -1,0 +1,107 @@
+// The /proc readings behind the heavy-consumer and memory pages: the stat
+// and status texts, and the real /proc with children the test starts.
+#include <gtest/gtest.h>
+
+#include <platform/ProcessSampling.h>
+
+#include <TestEnv.h>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+#include "ChildProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ProcessSamplingTest, StatTextIsReadAfterTheLastBracket) {
+  // Fields after the name: state ppid pgrp session tty tpgid flags minflt
+  // cminflt majflt cmajflt utime stime cutime cstime prio nice threads
+  // itreal starttime ...
+  const std::string tail = " S 1 2 3 4 5 6 7 8 9 10 250 50 0 0 20 0 1 0 98765 1000 20 ";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool ok;
+  } cases[] = {
+      {"plain name", "42 (bash)" + tail, true},
+      {"blanks and brackets in the name", "42 (my (odd) name) x)" + tail, true},
+      {"a closing bracket with digits after it", "42 (a) 1 2 3)" + tail, true},
+      {"cut before the start time", "42 (bash) S 1 2 3 4 5 6 7 8 9 10 250 50 0 0 20 0 1 0", false},
+      {"no bracket", "42 bash" + tail, false},
+      {"a field that is no number", "42 (bash) S 1 2 3 4 5 6 7 8 9 10 2x0 50 0 0 20 0 1 0 98765", false},
+      {"empty", "", false},
+  };
+  for (const Case& c : cases) {
+    platform::ProcessTimes times;
+    EXPECT_EQ(platform::ParseProcStat(c.text, 10000000, &times), c.ok) << c.what;
+    if (!c.ok) continue;
+    EXPECT_EQ(times.cpuTimeNs, 300ull * 10000000) << c.what;  // (250 + 50) ticks of 10 ms
+    EXPECT_EQ(times.startTime, 98765u) << c.what;
+  }
+}
+
+TEST(ProcessSamplingTest, ResidentMemoryComesFromVmRss) {
+  struct Case {
+    const char* text;
+    int64_t kb;
+  } cases[] = {
+      {"Name:\tx\nVmPeak:\t  9999 kB\nVmRSS:\t   61440 kB\nRssAnon:\t 100 kB\n", 61440},
+      {"VmRSS:\t12 kB\n", 12},
+      {"Name:\tkthreadd\nThreads:\t1\n", 0},  // kernel threads have none
+      {"Name:\tx\nVmRSS:\t kB\n", 0},
+      {"Name:\tx\nNotVmRSS:\t5 kB\n", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::ParseVmRssKb(c.text), c.kb) << c.text;
+}
+
+TEST(ProcessSamplingTest, RealProcListsOwnersTimesAndExecutables) {
+  platform::ProcProcessSource source;
+  testenv::TempDir tmp;
+  // A copy that is deleted while it runs: the kernel marks its link.
+  const std::string copy = tmp.path() + "/doomed child";
+  fs::copy_file(testenv::TestChildProgram(), copy);
+  testenv::ChildProcess busy(copy, {"spin"});
+  ASSERT_TRUE(busy.ready());
+  fs::remove(copy);
+
+  const std::vector<platform::ProcessEntry> entries = source.List();
+  auto find = [&](int pid) {
+    return std::find_if(entries.begin(), entries.end(), [pid](const platform::ProcessEntry& e) { return e.pid == pid; });
+  };
+  ASSERT_NE(find(busy.pid()), entries.end());
+  EXPECT_EQ(find(busy.pid())->uid, geteuid());
+  ASSERT_NE(find(getpid()), entries.end());
+
+  platform::ProcessTimes first, second;
+  ASSERT_TRUE(source.ReadTimes(busy.pid(), &first));
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  ASSERT_TRUE(source.ReadTimes(busy.pid(), &second));
+  EXPECT_GT(second.cpuTimeNs, first.cpuTimeNs) << "a spinning child uses CPU time";
+  EXPECT_EQ(second.startTime, first.startTime);
+  EXPECT_GT(source.ReadResidentKb(busy.pid()), 0);
+  EXPECT_EQ(source.ReadExecutable(busy.pid()), copy) << "without the kernel's deleted mark";
+  EXPECT_EQ(source.ReadShortName(busy.pid()), "doomed child");
+
+  kill(busy.pid(), SIGKILL);
+  ASSERT_TRUE(busy.WaitForExit(5000));
+  platform::ProcessTimes gone;
+  EXPECT_FALSE(source.ReadTimes(busy.pid(), &gone));
+  EXPECT_EQ(source.ReadResidentKb(busy.pid()), 0);
+  EXPECT_EQ(source.ReadExecutable(busy.pid()), "");
+}
+
+TEST(ProcessSamplingTest, MonotonicClockNeverGoesBack) {
+  platform::SystemMonotonicClock clock;
+  uint64_t last = clock.NowNs();
+  for (int i = 0; i < 1000; ++i) {
+    const uint64_t now = clock.NowNs();
+    ASSERT_GE(now, last);
+    last = now;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// brevox-test-child: a process for the process-sampling tests to look at.
+//
+//   brevox-test-child spin        uses a whole core until it is signalled
+//   brevox-test-child hold MIB    keeps MIB mebibytes resident (every page
+//                                 written) until it is signalled
+//   brevox-test-child idle        does nothing until it is signalled
+//
+// It writes "ready\n" to standard output once it is in that state.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  const char* mode = argv[1];
+  char* held = nullptr;
+  if (std::strcmp(mode, "hold") == 0) {
+    if (argc < 3) return 2;
+    const size_t bytes = static_cast<size_t>(std::strtoul(argv[2], nullptr, 10)) << 20;
+    held = static_cast<char*>(std::malloc(bytes));
+    if (!held) return 3;
+    std::memset(held, 0x5a, bytes);  // resident, not just reserved
+  } else if (std::strcmp(mode, "spin") != 0 && std::strcmp(mode, "idle") != 0) {
+    return 2;
+  }
+  std::fputs("ready\n", stdout);
+  std::fflush(stdout);
+  if (std::strcmp(mode, "spin") == 0) {
+    volatile unsigned long counter = 0;
+    for (;;) counter = counter + 1;
+  }
+  for (;;) pause();
+  std::free(held);
+  return 0;
+}

@@ -1,0 +1,146 @@
+// brevox-launchctl: a stand-in for launchctl on systems without launchd, with
+// the same argument vectors as far as the speed-up pages use them:
+//
+//   brevox-launchctl list                 "PID\tStatus\tLabel", then "-\t0\t<label>"
+//                                         for each loaded label, in label order
+//   brevox-launchctl load [-w] PLIST...   marks the job of each property list loaded
+//   brevox-launchctl unload [-w] PLIST... marks it unloaded
+//
+// Nothing is started: the loaded labels are recorded one per line in
+// $XDG_STATE_HOME/Ostrel/launchctl-loaded.list (default ~/.local/state). The
+// label comes from the property list's "Label" (XML or binary). Concurrent
+// runs are serialised by a lock on a file beside it; the list is replaced
+// atomically.
+//
+// Exit status: 0 done; 1 a property list without a usable label, or a state
+// that cannot be read or written (the state is then unchanged); 2 usage.
+#include <platform/DesktopSettings.h>
+#include <platform/PosixHandles.h>
+#include <platform/PropertyList.h>
+#include <platform/TextFileIo.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <string>
+#include <sys/file.h>
+#include <vector>
+
+namespace {
+
+constexpr size_t kMaxStateBytes = 4u * 1024 * 1024;
+
+std::string StateDir() { return platform::StateHomeDir() + "/Ostrel"; }
+std::string StatePath() { return StateDir() + "/launchctl-loaded.list"; }
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: brevox-launchctl list\n"
+               "       brevox-launchctl load [-w] PLIST...\n"
+               "       brevox-launchctl unload [-w] PLIST...\n");
+  return 2;
+}
+
+// A label goes on one line of the state and one column of `list`.
+bool IsUsableLabel(const std::string& label) {
+  return !label.empty() && label.find_first_of(std::string("\t\n\r\0", 4)) == std::string::npos;
+}
+
+int ReadState(std::set<std::string>* labels) {
+  std::string text;
+  const int err = platform::textfile::ReadRegularFile(StatePath(), kMaxStateBytes, &text);
+  if (err == ENOENT) return 0;
+  if (err) return err;
+  for (const std::string& label : platform::textfile::SplitLines(text))
+    if (IsUsableLabel(label)) labels->insert(label);
+  return 0;
+}
+
+int List() {
+  std::set<std::string> labels;
+  if (int err = ReadState(&labels)) {
+    std::fprintf(stderr, "brevox-launchctl: cannot read %s: %s\n", StatePath().c_str(), std::strerror(err));
+    return 1;
+  }
+  std::string out = "PID\tStatus\tLabel\n";
+  for (const std::string& label : labels) out += "-\t0\t" + label + "\n";
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int Change(bool load, const std::vector<std::string>& plists) {
+  std::vector<std::string> labels;
+  for (const std::string& plist : plists) {
+    platform::PlistDocument doc;
+    const platform::PlistError error = doc.Load(plist, true);
+    if (error != platform::PlistError::None) {
+      std::fprintf(stderr, "brevox-launchctl: %s: %s\n", plist.c_str(), platform::PlistErrorText(error));
+      return 1;
+    }
+    const std::string label = doc.GetString({"Label"}).value_or(std::string());
+    if (!IsUsableLabel(label)) {
+      std::fprintf(stderr, "brevox-launchctl: %s: no usable Label\n", plist.c_str());
+      return 1;
+    }
+    labels.push_back(label);
+  }
+
+  if (int err = platform::textfile::EnsureDirectory(StateDir(), 0700)) {
+    std::fprintf(stderr, "brevox-launchctl: cannot create %s: %s\n", StateDir().c_str(), std::strerror(err));
+    return 1;
+  }
+  UniqueFd lock(::open((StateDir() + "/launchctl.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  int rc = lock.valid() ? 0 : -1;
+  if (lock.valid()) {
+    do {
+      rc = ::flock(lock.get(), LOCK_EX);
+    } while (rc != 0 && errno == EINTR);
+  }
+  if (rc != 0) {
+    std::fprintf(stderr, "brevox-launchctl: cannot lock the state: %s\n", std::strerror(errno));
+    return 1;
+  }
+  std::set<std::string> loaded;
+  if (int err = ReadState(&loaded)) {
+    std::fprintf(stderr, "brevox-launchctl: cannot read %s: %s\n", StatePath().c_str(), std::strerror(err));
+    return 1;
+  }
+  for (const std::string& label : labels) {
+    if (load)
+      loaded.insert(label);
+    else
+      loaded.erase(label);
+  }
+  std::string text;
+  for (const std::string& label : loaded) text += label + "\n";
+  if (int err = platform::textfile::WriteFileAtomically(StatePath(), text, 0600)) {
+    std::fprintf(stderr, "brevox-launchctl: cannot write %s: %s\n", StatePath().c_str(), std::strerror(err));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    if (command == "list") return argc == 2 ? List() : Usage();
+    if (command != "load" && command != "unload") return Usage();
+    std::vector<std::string> plists;
+    for (int i = 2; i < argc; ++i) {
+      const std::string arg = argv[i];
+      if (arg == "-w" || arg == "-F") continue;  // persistent / forced: the stand-in's only mode
+      if (!arg.empty() && arg[0] == '-') return Usage();
+      plists.push_back(arg);
+    }
+    if (plists.empty()) return Usage();
+    return Change(command == "load", plists);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brevox-launchctl: %s\n", e.what());
+    return 1;
+  }
+}
