@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <deque>
+#include <vector>
 
 #include <platform/PosixHandles.h>
 
@@ -26,6 +27,18 @@ constexpr const char* kCache = "Cache";
 constexpr const char* kCodeCache = "Code Cache";
 
 bool ChromeRuns() { return CheckProcessIsRunning(kChromeProcess); }
+
+// The browsing history is more than the address list the scan counts: the
+// visits, the search terms typed, the most-visited segments and the notes
+// Chrome derives from visits (page annotations with their search terms,
+// journeys and their keywords, visited-link records) hold the same
+// addresses and searches. Tables a Chrome version lacks are passed over.
+const std::vector<std::string> kHistoryRelated = {
+    "visits",           "visit_source",        "keyword_search_terms", "segments",
+    "segment_usage",    "content_annotations", "context_annotations",  "clusters",
+    "clusters_and_visits", "cluster_keywords", "cluster_visit_duplicates", "visited_links"};
+// A download's address chain (every redirect) and its partial slices.
+const std::vector<std::string> kDownloadRelated = {"downloads_url_chains", "downloads_slices"};
 
 }  // namespace
 
@@ -156,21 +169,52 @@ int CGoogleManager::QueryNumberBySqlite(const char* path, const char* sql, const
 
 int CGoogleManager::DeleteTable(const char* path, const char* sql) {
   CSqliteDatabase db;
-  switch (db.OpenReadWrite(path)) {
-    case CSqliteDatabase::OpenResult::Missing:
-      return 0;  // nothing kept, nothing to erase
-    case CSqliteDatabase::OpenResult::Failed:
-      ZXLOG_ERROR("ERR: open Chrome database %s: %s", path, db.LastError().c_str());
-      return -2;
-    case CSqliteDatabase::OpenResult::Ok:
-      break;
-  }
+  if (const int opened = OpenForErase(path, db)) return opened;
+  if (!db.IsOpen()) return 0;  // nothing kept, nothing to erase
   // Deleted rows are overwritten, not just unlinked from the tree.
   if (!db.EnableSecureDelete() || !db.Exec(sql)) {
     ZXLOG_ERROR("ERR: [%s] on Chrome database %s: %s", sql, path, db.LastError().c_str());
     return 1;
   }
-  return 0;
+  return FlushAfterErase(path, db);
+}
+
+int CGoogleManager::EraseTables(const char* path, const std::string& table, const std::vector<std::string>& related) {
+  CSqliteDatabase db;
+  if (const int opened = OpenForErase(path, db)) return opened;
+  if (!db.IsOpen()) return 0;
+  switch (db.EraseTables({table}, related)) {
+    case CSqliteDatabase::EraseResult::Done:
+      return 0;
+    case CSqliteDatabase::EraseResult::Failed:
+      ZXLOG_ERROR("ERR: erase %s and its related tables in Chrome database %s: %s", table.c_str(), path,
+                  db.LastError().c_str());
+      return 1;
+    case CSqliteDatabase::EraseResult::Incomplete:
+      break;
+  }
+  return EraseIncomplete(path, db);
+}
+
+int CGoogleManager::OpenForErase(const char* path, CSqliteDatabase& db) {
+  switch (db.OpenReadWrite(path)) {
+    case CSqliteDatabase::OpenResult::Missing:
+    case CSqliteDatabase::OpenResult::Ok:
+      return 0;
+    case CSqliteDatabase::OpenResult::Failed:
+      break;
+  }
+  ZXLOG_ERROR("ERR: open Chrome database %s: %s", path, db.LastError().c_str());
+  return -2;
+}
+
+int CGoogleManager::FlushAfterErase(const char* path, CSqliteDatabase& db) {
+  return db.FlushLog() ? 0 : EraseIncomplete(path, db);
+}
+
+int CGoogleManager::EraseIncomplete(const char* path, CSqliteDatabase& db) {
+  ZXLOG_ERROR("ERR: Chrome erase incomplete in %s: %s", path, db.LastError().c_str());
+  return 1;
 }
 
 int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
@@ -194,13 +238,13 @@ int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
     case FOURTH_SCAN_LAST_SESSION:
       return CCheckFile::DeleteFile(ProfileFile(kLastSession), false);
     case FOURTH_SCAN_BROWSING_HISTORY:
-      return ChromeRuns() ? -1 : DeleteTable(ProfileFile(kHistoryDb).c_str(), "delete from urls;");
+      return ChromeRuns() ? -1 : EraseTables(ProfileFile(kHistoryDb).c_str(), "urls", kHistoryRelated);
     case FOURTH_SCAN_COOKIES:
       // Chrome holds its cookie database locked while it runs; then the
       // statement fails after the busy wait and the failure is reported.
       return DeleteTable(ProfileFile(kCookiesDb).c_str(), "delete from cookies;");
     case FOURTH_SCAN_DOWNLOAD_HISTORY:
-      return ChromeRuns() ? -1 : DeleteTable(ProfileFile(kHistoryDb).c_str(), "delete from downloads;");
+      return ChromeRuns() ? -1 : EraseTables(ProfileFile(kHistoryDb).c_str(), "downloads", kDownloadRelated);
     case FOURTH_SCAN_NONE:
       return 0;  // the item names no kind: nothing to erase
     default:

@@ -9,8 +9,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "FileScanner.h"
+
+class CSqliteDatabase;
 
 class CGoogleManager : public CFileScanner {
  public:
@@ -18,9 +21,13 @@ class CGoogleManager : public CFileScanner {
   ~CGoogleManager() override;
 
   // Clean results: 0 done (also when the database is missing: nothing to
-  // erase); 1 the delete statement failed; -2 the database exists but cannot
-  // be opened; -1 Chrome runs (history, downloads, autofill) or the item is
-  // not a Chrome item; for caches and last session CCheckFile's result.
+  // erase); 1 the delete statement failed, or another program's open read
+  // keeps the erased rows in the database's write-ahead log (logged); -2 the
+  // database exists but cannot be opened; -1 Chrome runs (history,
+  // downloads, autofill) or the item is not a Chrome item; for caches and
+  // last session CCheckFile's result. The browsing history takes the rows
+  // of every table that holds the same addresses and searches, the
+  // download history the downloads' address chains, in one transaction.
   // Always in this process: the root flag is not used.
   int Clean(void* item, bool bRoot) override;
   int DoScan(std::string path) override;
@@ -38,8 +45,18 @@ class CGoogleManager : public CFileScanner {
   int QueryNumberBySqlite(const char* path, const char* sql, const ENFourthLevelScanType& kind);
   // Runs a fixed delete statement; result as Clean's for databases.
   int DeleteTable(const char* path, const char* sql);
+  // Empties table and those of related that exist, in one transaction;
+  // result as DeleteTable's.
+  int EraseTables(const char* path, const std::string& table, const std::vector<std::string>& related);
 
  private:
+  // Opens a database for an erase: 0 (db not open when there is none), -2
+  // (logged) when it cannot be opened.
+  static int OpenForErase(const char* path, CSqliteDatabase& db);
+  // Empties the log after an erase: 0, or 1 (logged) when it cannot be.
+  static int FlushAfterErase(const char* path, CSqliteDatabase& db);
+  // Logs why the erased rows stay readable; 1.
+  static int EraseIncomplete(const char* path, CSqliteDatabase& db);
   std::string ProfileFile(const char* name);
   std::string CacheFolder(const char* name);
   // One database step: -1 when stopped; 0 while Chrome runs if asked to wait.

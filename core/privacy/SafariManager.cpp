@@ -340,13 +340,21 @@ bool CSafariManager::DelBrowseHistory() {
     case CSqliteDatabase::OpenResult::Ok:
       break;
   }
-  // Visits name their item; the items hold the addresses and titles. Both go
-  // together or not at all, and the freed pages are overwritten.
-  if (!db.EnableSecureDelete() || !db.ExecAll({"delete from history_visits;", "delete from history_items;"})) {
-    ZXLOG_ERROR("ERR: erase Safari history %s: %s", path.c_str(), db.LastError().c_str());
-    return false;
+  // Visits name their item; the items hold the addresses and titles; the
+  // topic tags (newer Safari versions) are drawn from them. All go together
+  // or not at all, the freed pages are overwritten, and the log is emptied
+  // so that nothing erased stays readable beside the file.
+  switch (db.EraseTables({"history_visits", "history_items"}, {"history_items_to_tags", "history_tags"})) {
+    case CSqliteDatabase::EraseResult::Done:
+      return true;
+    case CSqliteDatabase::EraseResult::Failed:
+      ZXLOG_ERROR("ERR: erase Safari history %s: %s", path.c_str(), db.LastError().c_str());
+      return false;
+    case CSqliteDatabase::EraseResult::Incomplete:
+      break;
   }
-  return true;
+  ZXLOG_ERROR("ERR: Safari history erase incomplete in %s: %s", path.c_str(), db.LastError().c_str());
+  return false;
 }
 
 bool CSafariManager::DelCookieByDomain(const std::vector<std::string>& domains) {

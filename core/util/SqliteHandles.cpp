@@ -239,19 +239,23 @@ bool CSqliteDatabase::FlushLog() {
   return false;
 }
 
-CSqliteDatabase::EraseResult CSqliteDatabase::EraseTables(const std::vector<std::string>& tables) {
+CSqliteDatabase::EraseResult CSqliteDatabase::EraseTables(const std::vector<std::string>& required,
+                                                           const std::vector<std::string>& whereFound) {
   if (!EnableSecureDelete()) return EraseResult::Failed;
   {
     CSqliteTransaction transaction(*this);
     if (!transaction.Began()) return EraseResult::Failed;
-    for (const std::string& table : tables) {
-      const std::optional<bool> present = FindTable(table);
-      if (!present) return EraseResult::Failed;  // rolled back
-      if (!*present) continue;
+    auto erase = [this](const std::string& table) {
       std::string quoted;
       for (char c : table) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
       const std::string sql = "DELETE FROM \"" + quoted + "\";";
-      if (!Exec(sql.c_str())) return EraseResult::Failed;
+      return Exec(sql.c_str());
+    };
+    for (const std::string& table : required)
+      if (!erase(table)) return EraseResult::Failed;  // rolled back
+    for (const std::string& table : whereFound) {
+      const std::optional<bool> present = FindTable(table);
+      if (!present || (*present && !erase(table))) return EraseResult::Failed;
     }
     if (!transaction.Commit()) return EraseResult::Failed;
   }

@@ -101,10 +101,12 @@ class CSqliteDatabase {
     Failed,      // nothing was erased (LastError() says why)
     Incomplete,  // the rows are gone, but FlushLog() failed
   };
-  // Empties the listed tables that exist, in order, in one write
-  // transaction with secure_delete on, then flushes the log. The names are
-  // the caller's fixed text, never outside input.
-  EraseResult EraseTables(const std::vector<std::string>& tables);
+  // Empties the required tables (a missing one fails the erase) and then
+  // those of whereFound that exist (tables a program's older or newer
+  // versions may lack), in order, in one write transaction with
+  // secure_delete on; then flushes the log. The names are the caller's
+  // fixed text, never outside input.
+  EraseResult EraseTables(const std::vector<std::string>& required, const std::vector<std::string>& whereFound = {});
 
   // Text of the last failure of this holder or of a statement on it.
   const std::string& LastError() const { return m_error; }

@@ -167,7 +167,7 @@ TEST_F(SqliteHandlesTest, AnEraseEmptiesTheLogOrSaysItCouldNot) {
     ASSERT_TRUE(c.other == 0 || other.Ready()) << c.what;
     CSqliteDatabase db;
     ASSERT_EQ(db.OpenReadWrite(Db()), OpenResult::Ok) << c.what;
-    EXPECT_EQ(db.EraseTables({"visits", "not_in_this_version"}), c.result) << c.what << ": " << db.LastError();
+    EXPECT_EQ(db.EraseTables({"visits"}, {"not_in_this_version"}), c.result) << c.what << ": " << db.LastError();
     EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM visits;"), 0) << c.what;
     EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM keep;"), 1) << c.what;
     if (c.result == CSqliteDatabase::EraseResult::Incomplete) {
@@ -194,6 +194,9 @@ TEST_F(SqliteHandlesTest, AFailedEraseKeepsEveryTable) {
   EXPECT_NE(db.LastError().find("b is kept"), std::string::npos) << db.LastError();
   EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM a;"), 1);
   EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM b;"), 1);
+  // A required table the database lacks fails the erase as well.
+  EXPECT_EQ(db.EraseTables({"a", "not_in_this_version"}), CSqliteDatabase::EraseResult::Failed);
+  EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM a;"), 1);
 }
 
 // A trigger that calls a function only its own program registers stops
