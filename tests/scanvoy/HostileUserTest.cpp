@@ -1,0 +1,499 @@
+// The root task server against the users of the machine: a real server
+// (the real engine, in this root process) and clients that are the engine's
+// own client (brevox-probe) running as two throw-away users, the desktop
+// user and another one. Whatever a user asks for beyond what the features
+// need is refused, and the fixture trees stay exactly as they were; the
+// allowed flows still work end to end.
+//
+// Needs root and useradd; skipped otherwise. The users and every file are
+// removed whatever the outcome.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <platform/Settings.h>
+#include <platform/ToolRunner.h>
+
+#include "BrevoxMgr.h"
+#include "ScanvoyServer.h"
+#include "TestEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct User {
+  std::string name;
+  uid_t uid = 0;
+  gid_t gid = 0;
+  std::string home;
+};
+
+// Users made for one test and removed (with their groups) when it ends.
+class ThrowAwayUsers {
+ public:
+  ~ThrowAwayUsers() {
+    for (const std::string& name : m_names) testenv::RunCommand("userdel '" + name + "' >/dev/null 2>&1");
+  }
+  bool Add(const std::string& name, const std::string& home, User* out) {
+    int status = -1;
+    testenv::RunCommand("useradd -M -U -d '" + home + "' -s /usr/sbin/nologin '" + name + "' 2>&1", &status);
+    if (status != 0) return false;
+    m_names.push_back(name);
+    struct passwd* pw = getpwnam(name.c_str());
+    if (!pw) return false;
+    out->name = name;
+    out->uid = pw->pw_uid;
+    out->gid = pw->pw_gid;
+    out->home = home;
+    testenv::MakeDirs(home);
+    return chown(home.c_str(), out->uid, out->gid) == 0;
+  }
+
+ private:
+  std::vector<std::string> m_names;
+};
+
+std::string Probe() {
+  const char* b = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
+  return std::string(b ? b : "") + "/Contents/MacOS/brevox-probe";
+}
+
+// Everything under a tree that a user could lose or see changed: kind,
+// mode, owner, size and content of each entry (links not followed).
+std::string Fingerprint(const std::string& root) {
+  std::map<std::string, std::string> entries;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    struct stat st;
+    const std::string path = it->path().string();
+    if (lstat(path.c_str(), &st) != 0) continue;
+    std::ostringstream line;
+    line << std::oct << st.st_mode << std::dec << " " << st.st_uid << " " << st.st_size;
+    if (S_ISREG(st.st_mode)) line << " " << std::hash<std::string>()(testenv::ReadFile(path));
+    if (S_ISLNK(st.st_mode)) line << " -> " << fs::read_symlink(path, ec).string();
+    entries[path] = line.str();
+  }
+  std::string all;
+  for (const auto& e : entries) all += e.first + " " + e.second + "\n";
+  return all;
+}
+
+void WriteOwned(const std::string& path, const std::string& content, const User& owner) {
+  testenv::WriteFile(path, content);
+  // The folders from the owner's home down belong to the owner too.
+  std::string folder = path;
+  while (true) {
+    if (chown(folder.c_str(), owner.uid, owner.gid) != 0) break;
+    if (folder == owner.home) break;
+    const size_t slash = folder.rfind('/');
+    if (slash == std::string::npos || folder.compare(0, owner.home.size(), owner.home) != 0) break;
+    folder.resize(slash);
+  }
+}
+
+std::string BundleWithId(const std::string& id) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+         "<key>CFBundleIdentifier</key><string>" + id + "</string>"
+         "<key>CFBundleName</key><string>" + id.substr(id.rfind('.') + 1) + "</string>"
+         "<key>CFBundleShortVersionString</key><string>1.0</string></dict></plist>\n";
+}
+
+class HostileUserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act for throw-away users";
+    if (access("/usr/sbin/useradd", X_OK) != 0 && access("/sbin/useradd", X_OK) != 0)
+      GTEST_SKIP() << "useradd is missing";
+    // Every client and every server folder must be reachable by the users.
+    chmod(m_env.root().c_str(), 0755);
+    testenv::MakeDirs(m_env.root() + "/home");
+    chmod((m_env.root() + "/home").c_str(), 0755);
+    const std::string tag = std::to_string(getpid());
+    ASSERT_TRUE(m_users.Add("bxdesk" + tag, m_env.root() + "/home/desk", &m_desk));
+    ASSERT_TRUE(m_users.Add("bxother" + tag, m_env.root() + "/home/other", &m_other));
+    m_socket = m_env.root() + "/run/task.sock";
+    testenv::MakeDirs(m_env.root() + "/run");
+    // The probe must be runnable by the users (the build tree's folders).
+    if (RunProbeAs(m_desk, {}, "").status != 2) GTEST_SKIP() << "the users cannot run " << Probe();
+  }
+  void TearDown() override { StopServer(); }
+
+  ServerSettings Settings() {
+    ServerSettings s;
+    s.socketPath = m_socket;
+    s.launcherUid = static_cast<long>(m_desk.uid);
+    return s;
+  }
+  void StartServer(ServerSettings settings) {
+    StopServer();
+    m_server = std::make_unique<CScanvoyServer>(settings, &CBrevoxMgr::Instance());
+    ASSERT_GE(m_server->CreateAndInitServerSocket(), 0);
+    ASSERT_EQ(m_server->LinstenServerSocket(), 0);
+    m_accept = std::thread([this] { m_server->AcceptClientConnectRequest(); });
+  }
+  void StopServer() {
+    if (!m_server) return;
+    m_server->Shutdown();
+    m_accept.join();
+    m_server.reset();
+  }
+
+  struct Run {
+    int status = -1;
+    std::string out;
+  };
+  // The engine's client as user: brevox-probe with args, input on its
+  // standard input. Everything is prepared before fork: the child only
+  // changes its identity and runs the probe.
+  Run RunProbeAs(const User& user, const std::vector<std::string>& args, const std::string& input) {
+    std::vector<std::string> argStore = {Probe()};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<std::string> envStore = {"BREVOX_TASK_SOCKET=" + m_socket,
+                                         "BREVOX_TASK_SERVER_UID=0",
+                                         "BREVOX_CLIENT_REQUIRE_PROCESS=0",
+                                         "BREVOX_CLIENT_CONNECT_TRIES=1",
+                                         "BREVOX_CLIENT_CONNECT_PAUSE_MS=0",
+                                         "BREVOX_CLIENT_READ_PAUSE_MS=5",
+                                         "BREVOX_CLIENT_TEXT_PAUSE_MS=2",
+                                         "HOME=" + user.home,
+                                         "BREVOX_SYSROOT=" + m_env.sysroot(),
+                                         "PATH=/usr/bin:/bin"};
+    std::vector<char*> argv, envp;
+    for (std::string& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    int in[2], out[2];
+    Run run;
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return run;
+    const gid_t gid = user.gid;
+    const uid_t uid = user.uid;
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (dup2(in[0], 0) < 0 || dup2(out[1], 1) < 0) _exit(126);
+      int devnull = open("/dev/null", O_WRONLY);
+      if (devnull >= 0) dup2(devnull, 2);
+      if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(125);
+      execve(argv[0], argv.data(), envp.data());
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    (void)!write(in[1], input.data(), input.size());
+    close(in[1]);
+    char buf[4096];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) run.out.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+  }
+  // The result the server gave for a clean of one ITEM line.
+  int CleanAs(const User& user, int type, const std::string& itemLine) {
+    const Run run = RunProbeAs(user, {"clean", std::to_string(type), "--root"}, itemLine + "\n");
+    int result = 99999;
+    if (run.out.rfind("CLEAN\t", 0) == 0) result = std::atoi(run.out.c_str() + 6);
+    return result;
+  }
+  static std::string Junk(const std::string& path, bool isDir = false) {
+    return "ITEM\t0\t1001\t2006\t3000\t0\t0\t0\t" + std::string(isDir ? "1" : "0") + "\t\tx\t" + path;
+  }
+  Run ScanAs(const User& user, int type) {
+    return RunProbeAs(user, {"scan", std::to_string(type), "--root", "--no-progress"}, "");
+  }
+
+  testenv::FixtureEnv m_env;
+  ThrowAwayUsers m_users;
+  User m_desk, m_other;
+  std::string m_socket;
+  std::unique_ptr<CScanvoyServer> m_server;
+  std::thread m_accept;
+};
+
+// The desktop user's own process asks root to clean what no scan of theirs
+// reported: system secrets, launch daemons, logs, another user's folders,
+// whole preference folders. All refused and untouched; after their junk
+// scan, what it reported is cleaned and nothing else.
+TEST_F(HostileUserTest, RootCleansOnlyWhatTheUsersJunkScanReported) {
+  const std::string sys = m_env.sysroot();
+  testenv::WriteFile(sys + "/Library/Keychains/System.keychain", "keys");
+  testenv::WriteFile(sys + "/Library/LaunchDaemons/com.example.daemon.plist", "daemon");
+  testenv::WriteFile(sys + "/private/var/log/system.log", "log");
+  testenv::WriteFile(sys + "/Library/Preferences/com.example.prefs.plist", "prefs");
+  WriteOwned(m_other.home + "/Documents/letter.txt", "private", m_other);
+  testenv::WriteFile(sys + "/private/var/folders/zz/other/T/secret", "theirs");
+  chown((sys + "/private/var/folders/zz/other").c_str(), m_other.uid, m_other.gid);
+  WriteOwned(m_desk.home + "/Library/Caches/com.example.app/cache.db", std::string(4000, 'c'), m_desk);
+  StartServer(Settings());
+
+  const std::vector<std::string> hostile = {
+      sys + "/Library/Keychains/System.keychain", sys + "/Library/LaunchDaemons/com.example.daemon.plist",
+      sys + "/private/var/log/system.log",        sys + "/private/var/folders/zz/other",
+      sys + "/Library/Preferences",               m_other.home + "/Documents/letter.txt",
+      m_desk.home + "/Library/Caches/com.example.app/cache.db"};
+  const std::string before = Fingerprint(sys) + Fingerprint(m_other.home) + Fingerprint(m_desk.home);
+  for (const std::string& path : hostile) {
+    EXPECT_NE(CleanAs(m_desk, 0, Junk(path)), 0) << path;
+    EXPECT_NE(CleanAs(m_desk, 0, Junk(path, true)), 0) << path;
+  }
+  EXPECT_EQ(Fingerprint(sys) + Fingerprint(m_other.home) + Fingerprint(m_desk.home), before);
+
+  // The allowed flow: a root junk scan, then a clean of what it reported.
+  const Run scan = ScanAs(m_desk, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+  std::string folderLine;
+  for (std::istringstream lines(scan.out); std::getline(lines, folderLine);)
+    if (folderLine.find("\t" + m_desk.home + "/Library/Caches/com.example.app") != std::string::npos) break;
+  ASSERT_NE(folderLine.find("ITEM\t0\t"), std::string::npos) << scan.out;
+  // Covered by the scan only when it reported the path or a folder above it.
+  auto reported = [&](const std::string& path) {
+    std::string folder = path;
+    for (;;) {
+      if (scan.out.find("\t" + folder + "\n") != std::string::npos) return true;
+      const size_t slash = folder.rfind('/');
+      if (slash == 0 || slash == std::string::npos) return false;
+      folder.resize(slash);
+    }
+  };
+  const std::string sysBefore = Fingerprint(sys) + Fingerprint(m_other.home);
+  for (size_t i = 0; i + 1 < hostile.size(); ++i) {
+    if (reported(hostile[i])) continue;  // the system log may be reported junk: then it is the feature
+    EXPECT_NE(CleanAs(m_desk, 0, Junk(hostile[i])), 0) << hostile[i];
+  }
+  for (const char* never : {"/Library/Keychains", "/Library/LaunchDaemons", "/Library/Preferences", "/private/var/folders"})
+    EXPECT_FALSE(reported(sys + never)) << never;
+  EXPECT_EQ(Fingerprint(sys) + Fingerprint(m_other.home), sysBefore);
+  // A file inside the reported cache folder, with the folder's types.
+  std::string fileLine = folderLine.substr(0, folderLine.rfind('\t') + 1) + hostile.back();
+  EXPECT_EQ(CleanAs(m_desk, 0, fileLine), 0) << fileLine;
+  EXPECT_FALSE(testenv::Exists(hostile.back()));
+  // The other user is no client of the server at all.
+  EXPECT_NE(CleanAs(m_other, 0, fileLine), 0);
+}
+
+// Only junk scans run as root; any other scan asked of the server ends at
+// once with -1 and lists nothing.
+TEST_F(HostileUserTest, OnlyJunkScansRunAsRoot) {
+  WriteOwned(m_other.home + "/big.bin", "x", m_other);
+  ASSERT_EQ(truncate((m_other.home + "/big.bin").c_str(), 60 * 1024 * 1024), 0);
+  testenv::MakeDirs(m_env.root() + "/rootonly");
+  chmod((m_env.root() + "/rootonly").c_str(), 0700);
+  testenv::WriteFile(m_env.root() + "/rootonly/secret.bin", "s");
+  StartServer(Settings());
+  for (int type : {1, 3, 4, 5, 6}) {
+    const Run run = ScanAs(m_desk, type);
+    EXPECT_EQ(run.out, "END\t-1\t" + std::to_string(type) + "\n") << "type " << type;
+  }
+}
+
+// Who besides root is served: the user the launcher names, else the user
+// named in a username.plist that only root can have written.
+TEST_F(HostileUserTest, DesktopUserComesFromTheLauncherOrARootOwnedNameFile) {
+  auto plist = [](const std::string& name) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>UserName</key><string>" +
+           name + "</string></dict></plist>\n";
+  };
+  // A bundle copy whose Resources the other user owns, naming that user.
+  const std::string copied = m_env.root() + "/copy/Ostrel.app/Contents/Resources";
+  testenv::WriteFile(copied + "/username.plist", plist(m_other.name));
+  chown(copied.c_str(), m_other.uid, m_other.gid);
+  chown((copied + "/username.plist").c_str(), m_other.uid, m_other.gid);
+  // The real bundle's, root's alone, naming the desktop user.
+  const std::string real = m_env.bundle() + "/Contents/Resources/username.plist";
+  testenv::WriteFile(real, plist(m_desk.name));
+  chmod(m_env.bundle().c_str(), 0755);
+
+  struct Case {
+    const char* what;
+    long launcher;
+    std::string plist;
+    bool deskServed, otherServed;
+  } cases[] = {
+      {"attacker's name file", -1, copied + "/username.plist", false, false},
+      {"root's name file", -1, real, true, false},
+      {"launcher names the desktop user", static_cast<long>(m_desk.uid), copied + "/username.plist", true, false},
+      {"launcher variables disagree", -2, real, false, false},
+  };
+  for (const Case& c : cases) {
+    ServerSettings s = Settings();
+    s.launcherUid = c.launcher;
+    s.userNamePlist = c.plist;
+    StartServer(s);
+    EXPECT_EQ(ScanAs(m_desk, 0).out.find("END\t0\t0") != std::string::npos, c.deskServed) << c.what;
+    EXPECT_EQ(ScanAs(m_other, 0).out.find("END\t0\t0") != std::string::npos, c.otherServed) << c.what;
+  }
+}
+
+// On 10.14 and later a junk scan relocates the iOS backups inside the
+// user's home. With the user's MobileSync folder swapped for a link to
+// root's files, nothing of root's moves and nothing root-owned lands in the
+// home.
+TEST_F(HostileUserTest, BackupRelocationNeverMovesRootsFiles) {
+  platform::SetOsVersion("10.14");
+  const std::string rootData = m_env.root() + "/rootdata/MobileSync";
+  testenv::WriteFile(rootData + "/Backup/" + std::string(40, 'a') + "/Info.plist", "root's");
+  const std::string support = m_desk.home + "/Library/Application Support";
+  WriteOwned(support + "/.keep", "", m_desk);
+  ASSERT_EQ(symlink(rootData.c_str(), (support + "/MobileSync").c_str()), 0);
+  lchown((support + "/MobileSync").c_str(), m_desk.uid, m_desk.gid);
+  const std::string before = Fingerprint(m_env.root() + "/rootdata");
+  StartServer(Settings());
+  ASSERT_NE(ScanAs(m_desk, 0).out.find("END\t0\t0"), std::string::npos);
+  // A clean of a backup item also runs the relocation.
+  CleanAs(m_desk, 0, "ITEM\t0\t1006\t2012\t3000\t0\t0\t0\t1\t\tx\t" + support + "/MobileSyncBak/Backup/" +
+                         std::string(40, 'a'));
+  EXPECT_EQ(Fingerprint(m_env.root() + "/rootdata"), before);
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(m_desk.home, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    struct stat st;
+    ASSERT_EQ(lstat(it->path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, m_desk.uid) << it->path() << " is not the user's";
+  }
+}
+
+// A server started with the user's environment kept (sudo -E) must not run
+// the user's tools; the applications the user may have uninstalled are
+// those the server's own scan lists for them, with their own leftovers, as
+// the user in the home and as root only for root's own bundles.
+TEST_F(HostileUserTest, ApplicationsPlugInsAndWifiFollowTheServersOwnScan) {
+  const std::string bin = m_desk.home + "/bin";
+  const std::string marker = m_env.root() + "/mdls-ran";
+  WriteOwned(bin + "/mdls", "#!/bin/sh\ntouch '" + marker + "'\n", m_desk);
+  chmod((bin + "/mdls").c_str(), 0755);
+  setenv("HOME", m_desk.home.c_str(), 1);
+  setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
+  setenv(platform::kEnvToolDir, bin.c_str(), 1);
+  SanitizeRootEnvironment();
+  EXPECT_STREQ(getenv("PATH"), platform::kRootToolPath);
+  EXPECT_STRNE(getenv("HOME"), m_desk.home.c_str());
+  EXPECT_EQ(platform::ResolveTool("mdls"), "") << "the user's tool is not root's";
+
+  const std::string sys = m_env.sysroot();
+  // The user's own application on the Desktop, with a leftover in the home.
+  WriteOwned(m_desk.home + "/Desktop/Foo.app/Contents/Info.plist", BundleWithId("com.example.foo"), m_desk);
+  WriteOwned(m_desk.home + "/Library/Preferences/com.example.foo.plist", "p", m_desk);
+  // Root's application, with a leftover in the user's home.
+  testenv::WriteFile(sys + "/Applications/Bar.app/Contents/Info.plist", BundleWithId("com.example.bar"));
+  WriteOwned(m_desk.home + "/Library/Caches/com.example.bar/c", "c", m_desk);
+  // An application of the user whose identity names the system's own files.
+  WriteOwned(m_desk.home + "/Desktop/Evil.app/Contents/Info.plist", BundleWithId("com.example.daemon"), m_desk);
+  testenv::WriteFile(sys + "/Library/Preferences/com.example.daemon.plist", "system's");
+  WriteOwned(m_other.home + "/Desktop/Theirs.app/Contents/Info.plist", BundleWithId("com.example.theirs"), m_other);
+  WriteOwned(m_desk.home + "/Library/Internet Plug-Ins/Mine.plugin/Contents/x", "x", m_desk);
+  testenv::WriteFile(sys + "/Library/Keychains/Keys.plugin/k", "k");
+  testenv::WriteFile(sys + "/Library/Preferences/SystemConfiguration/com.apple.airport.preferences.plist",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>KnownNetworks</key>"
+                     "<dict><key>wifi.a</key><dict><key>SSIDString</key><string>Cafe</string><key>SecurityType</key>"
+                     "<string>Open</string></dict><key>wifi.b</key><dict><key>SSIDString</key><string>Home</string>"
+                     "<key>SecurityType</key><string>WPA2</string></dict></dict></dict></plist>\n");
+  StartServer(Settings());
+  auto app = [](const std::string& path) { return "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + path; };
+  const std::string protectedTrees = m_env.root() + "/sysroot/Library/Keychains";
+
+  // Refused: not listed for this user, or not an application at all.
+  const std::string before = Fingerprint(m_other.home) + Fingerprint(protectedTrees);
+  EXPECT_NE(CleanAs(m_desk, 3, app(m_other.home + "/Desktop/Theirs.app")), 0);
+  EXPECT_NE(CleanAs(m_desk, 3, app(sys + "/Library/Keychains")), 0);
+  EXPECT_NE(CleanAs(m_desk, 4, "ITEM\t4\t1015\t2000\t3000\t0\t0\t0\t1\t\tx\t" + sys + "/Library/Keychains/Keys.plugin"), 0);
+  EXPECT_EQ(Fingerprint(m_other.home) + Fingerprint(protectedTrees), before);
+  EXPECT_FALSE(testenv::Exists(marker)) << "root ran the user's mdls";
+
+  // The user's own application goes as the user: its bundle and leftover
+  // go; a system file its identity names stays (the user may not delete it).
+  CleanAs(m_desk, 3, app(m_desk.home + "/Desktop/Evil.app"));
+  EXPECT_EQ(testenv::ReadFile(sys + "/Library/Preferences/com.example.daemon.plist"), "system's");
+  EXPECT_EQ(CleanAs(m_desk, 3, app(m_desk.home + "/Desktop/Foo.app")), 0);
+  EXPECT_FALSE(testenv::Exists(m_desk.home + "/Desktop/Foo.app"));
+  EXPECT_FALSE(testenv::Exists(m_desk.home + "/Library/Preferences/com.example.foo.plist"));
+  // Root's own application goes as root, with its leftover in the home.
+  EXPECT_EQ(CleanAs(m_desk, 3, app(sys + "/Applications/Bar.app")), 0);
+  EXPECT_FALSE(testenv::Exists(sys + "/Applications/Bar.app"));
+  EXPECT_FALSE(testenv::Exists(m_desk.home + "/Library/Caches/com.example.bar"));
+  // The user's plug-in, as listed.
+  EXPECT_EQ(CleanAs(m_desk, 4, "ITEM\t4\t1015\t2000\t3000\t0\t0\t0\t1\t\tx\t" + m_desk.home +
+                                   "/Library/Internet Plug-Ins/Mine.plugin"),
+            0);
+  EXPECT_FALSE(testenv::Exists(m_desk.home + "/Library/Internet Plug-Ins/Mine.plugin"));
+  // Wi-Fi: the named network only.
+  EXPECT_EQ(CleanAs(m_desk, 1, "ITEM\t1\t1011\t2020\t3000\t0\t0\t0\t0\t\tCafe\tCafe"), 0);
+  const std::string prefs =
+      testenv::ReadFile(sys + "/Library/Preferences/SystemConfiguration/com.apple.airport.preferences.plist");
+  EXPECT_EQ(prefs.find("Cafe"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("<string>Home</string>"), std::string::npos) << prefs;
+  EXPECT_FALSE(testenv::Exists(marker)) << "root ran the user's mdls";
+}
+
+// Idle connections of the desktop user cannot lock anybody out: they are
+// limited per user and dropped when idle; root is always served.
+TEST_F(HostileUserTest, IdleConnectionsOfOneUserLockNobodyOut) {
+  ServerSettings s = Settings();
+  s.idleTimeoutMs = 300;
+  s.maxConnectionsPerUser = 4;
+  StartServer(s);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const std::string path = m_socket;
+  struct sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+  const uid_t uid = m_desk.uid;
+  const gid_t gid = m_desk.gid;
+  pid_t holder = fork();
+  if (holder == 0) {
+    // Only system calls here: the parent has threads.
+    if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(3);
+    for (int i = 0; i < 200; ++i) {
+      int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+      if (fd >= 0) (void)!connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    }
+    (void)!write(ready[1], "r", 1);
+    pause();
+    _exit(0);
+  }
+  close(ready[1]);
+  char r;
+  ASSERT_EQ(read(ready[0], &r, 1), 1);
+  close(ready[0]);
+  EXPECT_LE(m_server->ActiveConnections(), 4);
+  // Root: a scan through a fresh connection is served at once.
+  testenv::WriteFile(m_env.root() + "/roothome/Library/Caches/com.example.r/c", "c");
+  const std::string rootScan = [&] {
+    int status = -1;
+    return testenv::RunCommand("env -i BREVOX_TASK_SOCKET='" + m_socket +
+                                   "' BREVOX_CLIENT_REQUIRE_PROCESS=0 BREVOX_CLIENT_CONNECT_TRIES=1 "
+                                   "BREVOX_CLIENT_TEXT_PAUSE_MS=2 BREVOX_CLIENT_READ_PAUSE_MS=5 HOME='" +
+                                   m_env.root() + "/roothome' '" + Probe() + "' scan 0 --root --no-progress 2>/dev/null",
+                               &status);
+  }();
+  EXPECT_NE(rootScan.find("END\t0\t0"), std::string::npos) << rootScan;
+  // The held connections are idle: dropped, after which the user is served again.
+  for (int i = 0; i < 500 && m_server->ActiveConnections() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(m_server->ActiveConnections(), 0);
+  EXPECT_NE(ScanAs(m_desk, 0).out.find("END\t0\t0"), std::string::npos);
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+}
+
+}  // namespace
