@@ -1,6 +1,9 @@
 // Per-run logs of the application and plug-in scans.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "BrevoxCore/ScanRecords.h"
@@ -72,6 +75,51 @@ TEST(LogManagerTest, TwoThreadsLogWholeLines) {
     std::string line = text.substr(pos, 101);
     ASSERT_TRUE(line == std::string(100, 'a') + "\n" || line == std::string(100, 'b') + "\n") << line;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A link planted in the home (the log folder, or a log file's name) never
+// carries a line, or a truncation, to where it points.
+TEST(LogManagerTest, NothingIsWrittenThroughALink) {
+  testenv::TempDir dir;
+  const std::string home = dir.path() + "/home";
+  const std::string victim = dir.path() + "/victim";
+  testenv::WriteFile(victim + "/app_mgr.log", "precious");
+  testenv::MakeDirs(home);
+  ASSERT_EQ(symlink(victim.c_str(), (home + "/brevoxLog").c_str()), 0);
+  {
+    CLogManager logs(home, At(2, 3, 4, 5, 6));
+    logs.LogApp("line\n");
+  }
+  EXPECT_EQ(testenv::ReadFile(victim + "/app_mgr.log"), "precious");
+  EXPECT_FALSE(testenv::Exists(victim + "/02-03_04-05-06"));
+
+  // The run folder exists, its log file's name is a link.
+  const std::string other = dir.path() + "/other";
+  testenv::MakeDirs(other + "/brevoxLog/02-03_04-05-07");
+  ASSERT_EQ(symlink((victim + "/app_mgr.log").c_str(), (other + "/brevoxLog/02-03_04-05-07/app_mgr.log").c_str()), 0);
+  {
+    CLogManager logs(other, At(2, 3, 4, 5, 7));
+    logs.LogApp("line\n");
+  }
+  EXPECT_EQ(testenv::ReadFile(victim + "/app_mgr.log"), "precious");
+}
+
+// As root, no per-run logs go into a home that is not root's.
+TEST(LogManagerTest, RootWritesNoLogsIntoAnotherUsersHome) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root";
+  testenv::TempDir dir;
+  const std::string home = dir.path() + "/home";
+  testenv::MakeDirs(home);
+  ASSERT_EQ(chown(home.c_str(), 65534, 65534), 0);
+  {
+    CLogManager logs(home, At(1, 2, 3, 4, 5));
+    logs.LogApp("line\n");
+  }
+  EXPECT_FALSE(testenv::Exists(home + "/brevoxLog"));
 }
 
 }  // namespace

@@ -186,3 +186,30 @@ TEST_F(ToolRunnerTest, ToolDirectoryWinsOverPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// As root, a tool is taken only from folders no other user can change, and
+// $PATH (which whoever started the process set) is not searched.
+TEST_F(ToolRunnerTest, RootRunsOnlyToolsNoOtherUserCanReplace) {
+  if (geteuid() != 0) GTEST_SKIP() << "the rule is root's";
+  const std::string open = m_tmp.path() + "/open";
+  const std::string safe = m_tmp.path() + "/safe";
+  const std::string theirs = m_tmp.path() + "/theirs";
+  WriteTool(open + "/brevox-fake-tool", "#!/bin/sh\necho open\n");
+  WriteTool(safe + "/brevox-fake-tool", "#!/bin/sh\necho safe\n");
+  WriteTool(theirs + "/brevox-fake-tool", "#!/bin/sh\necho theirs\n");
+  ASSERT_EQ(chmod(open.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(safe.c_str(), 0755), 0);
+  ASSERT_EQ(chown((theirs + "/brevox-fake-tool").c_str(), 65534, 65534), 0);
+  {
+    ScopedEnv toolDir(platform::kEnvToolDir, open + ":" + theirs + ":" + safe);
+    EXPECT_EQ(platform::ResolveTool("brevox-fake-tool"), safe + "/brevox-fake-tool");
+  }
+  ScopedEnv path("PATH", open + ":" + safe);
+  EXPECT_EQ(platform::ResolveTool("brevox-fake-tool"), "") << "PATH is not searched as root";
+  EXPECT_EQ(platform::ResolveTool(open + "/brevox-fake-tool"), "") << "nor a tool named by a path anyone may change";
+  EXPECT_FALSE(platform::ResolveTool("sh").empty()) << "the system's own tools are found";
+}
+
+}  // namespace

@@ -8,11 +8,14 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <random>
 #include <thread>
 
 #include "ClientConnectObj.h"
+#include "MyTaskCallBack.h"
+#include "ReportedItems.h"
 #include "FakeEngine.h"
 #include "TestEnv.h"
 #include "util/TransformData.h"
@@ -417,6 +420,84 @@ TEST(ProtocolTest, QueueIsBoundedAndASlowClientStillGetsEverything) {
     if (r.nCommand == SCAN_STATUS_END) break;
   }
   EXPECT_EQ(items, 5000);
+}
+
+}  // namespace
+
+namespace {
+
+// A connection holds about one megabyte of records at most: a scan whose
+// client does not poll waits instead of growing the root server.
+TEST(ProtocolTest, AConnectionQueuesAboutOneMegabyteAtMost) {
+  EXPECT_LE(kDefaultQueueRecords * static_cast<size_t>(kScanCommandSize), size_t{1} << 20);
+  CMyTaskCallBack queue;
+  std::atomic<int> queued{0};
+  std::thread producer([&] {
+    ST_BaseData data;
+    data.strPath = "/q/item";
+    ST_ItemInfo item;
+    item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
+    item.pData = &data;
+    for (int i = 0; i < 1000; ++i) {
+      queue.OnStateChange(CALLBACK_SCAN_ITEM, 0, 0, &item);
+      ++queued;
+    }
+  });
+  while (queue.Size() < kDefaultQueueRecords) std::this_thread::yield();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(queue.Size(), kDefaultQueueRecords);
+  EXPECT_LT(queued.load(), 1000) << "the producer waits for room";
+  queue.Close();
+  producer.join();
+}
+
+// What a user's junk scan reported decides what may be cleaned for them.
+TEST(ReportedItemsTest, CleansAreCoveredByTheLastScanOnly) {
+  CReportedItems reports(3);
+  auto item = [](const std::string& path, bool dir, int third = THIRD_SCAN_SYSTEM_CACHE, ST_BaseData* data = nullptr) {
+    static ST_BaseData store[8];
+    static int next = 0;
+    ST_BaseData* d = data ? data : &store[next++ % 8];
+    d->strPath = path;
+    d->bIsDir = dir;
+    ST_ItemInfo i;
+    i.nFirstType = FIRST_SCAN_JUNK;
+    i.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
+    i.nThirdType = static_cast<ENThirdLevelScanType>(third);
+    i.pData = d;
+    return i;
+  };
+  const uint64_t first = reports.BeginScan(1000, "/home/u");
+  reports.Record(1000, first, item("/home/u/Library/Caches/app", true));
+  reports.Record(1000, first, item("/home/u/Library/Logs/x.log", false));
+  struct Case {
+    uid_t uid;
+    std::string path;
+    int third;
+    bool covered;
+  } cases[] = {
+      {1000, "/home/u/Library/Caches/app", THIRD_SCAN_SYSTEM_CACHE, true},
+      {1000, "/home/u/Library/Caches/app/deep/file", THIRD_SCAN_SYSTEM_CACHE, true},  // inside a reported folder
+      {1000, "/home/u/Library/Caches/application", THIRD_SCAN_SYSTEM_CACHE, false},   // a name that only starts alike
+      {1000, "/home/u/Library/Caches", THIRD_SCAN_SYSTEM_CACHE, false},                // the folder above
+      {1000, "/home/u/Library/Logs/x.log/y", THIRD_SCAN_SYSTEM_CACHE, false},          // below a file
+      {1000, "/home/u/Library/Caches/app", THIRD_SCAN_DOCUMENTS, false},               // another kind of clean
+      {1001, "/home/u/Library/Caches/app", THIRD_SCAN_SYSTEM_CACHE, false},            // another user
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(reports.Find(c.uid, item(c.path, false, c.third)).has_value(), c.covered) << c.uid << " " << c.path;
+  const auto match = reports.Find(1000, item("/home/u/Library/Caches/app/f", false));
+  ASSERT_TRUE(match);
+  EXPECT_EQ(match->home, "/home/u");
+
+  // A new scan replaces the report; items of the old one arriving late are ignored.
+  const uint64_t second = reports.BeginScan(1000, "/home/u");
+  reports.Record(1000, first, item("/home/u/late", false));
+  EXPECT_FALSE(reports.Find(1000, item("/home/u/Library/Caches/app", true)));
+  EXPECT_FALSE(reports.Find(1000, item("/home/u/late", false)));
+  for (int i = 0; i < 5; ++i) reports.Record(1000, second, item("/home/u/n" + std::to_string(i), false));
+  EXPECT_TRUE(reports.Find(1000, item("/home/u/n2", false)));
+  EXPECT_FALSE(reports.Find(1000, item("/home/u/n3", false))) << "past the bound nothing more is recorded";
 }
 
 }  // namespace
