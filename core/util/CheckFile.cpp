@@ -5,13 +5,18 @@
 #include <cstring>
 #include <fcntl.h>
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include <plist/plist.h>
+
 #include <platform/Settings.h>
+#include <platform/ToolRunner.h>
 
 #include "ZxLib.h"
 #include "util/TransformData.h"
@@ -195,6 +200,86 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
   }
 }
 
+// --- Disk images ---------------------------------------------------------
+// A UDIF image ends in a 512-byte trailer, big-endian: "koly", version 4,
+// size 512, ..., at 216 the offset and at 224 the length of an XML property
+// list whose "resource-fork" / "blkx" entries describe the data in chunks
+// ("mish" block tables: at 200 the chunk count, from 204 chunks of 40 bytes
+// whose first 4 bytes are the chunk type).
+constexpr size_t kUdifTrailerSize = 512;
+constexpr uint64_t kMaxUdifPlist = 64u << 20;  // bytes; real ones are kilobytes
+
+uint32_t BigEndian32(const unsigned char* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+uint64_t BigEndian64(const unsigned char* p) { return (uint64_t{BigEndian32(p)} << 32) | BigEndian32(p + 4); }
+
+bool ReadAt(int fd, void* buffer, size_t size, off_t offset) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, static_cast<char*>(buffer) + done, size - done, offset + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+struct PlistFree {
+  void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
+};
+using PlistHolder = std::unique_ptr<void, PlistFree>;
+
+// Whether every chunk of one block table is stored uncompressed.
+bool BlockTableIsPlain(const char* data, uint64_t size) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+  if (size < 204 || std::memcmp(bytes, "mish", 4) != 0) return false;
+  const uint64_t chunks = BigEndian32(bytes + 200);
+  if (size < 204 + chunks * 40) return false;
+  for (uint64_t i = 0; i < chunks; ++i) {
+    switch (BigEndian32(bytes + 204 + i * 40)) {
+      case 0x00000000:  // zero fill
+      case 0x00000001:  // raw
+      case 0x00000002:  // ignored (free space)
+      case 0x7ffffffe:  // comment
+      case 0xffffffff:  // end of table
+        break;
+      default:  // ADC, zlib, bzip2, LZFSE, LZMA, or a kind not known here
+        return false;
+    }
+  }
+  return true;
+}
+
+// Whether the trailer's property list describes only uncompressed data.
+bool UdifPlistIsPlain(int fd, const unsigned char* trailer, uint64_t fileSize) {
+  const uint64_t offset = BigEndian64(trailer + 216);
+  const uint64_t length = BigEndian64(trailer + 224);
+  if (length == 0 || length > kMaxUdifPlist || offset > fileSize || length > fileSize - offset) return false;
+  std::string xml(static_cast<size_t>(length), '\0');
+  if (!ReadAt(fd, xml.data(), xml.size(), static_cast<off_t>(offset))) return false;
+  plist_t raw = nullptr;
+  plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &raw);
+  PlistHolder root(raw);
+  if (!raw || plist_get_node_type(raw) != PLIST_DICT) return false;
+  plist_t fork = plist_dict_get_item(raw, "resource-fork");
+  plist_t tables = fork && plist_get_node_type(fork) == PLIST_DICT ? plist_dict_get_item(fork, "blkx") : nullptr;
+  if (!tables || plist_get_node_type(tables) != PLIST_ARRAY || plist_array_get_size(tables) == 0) return false;
+  for (uint32_t i = 0; i < plist_array_get_size(tables); ++i) {
+    plist_t entry = plist_array_get_item(tables, i);
+    plist_t data = entry && plist_get_node_type(entry) == PLIST_DICT ? plist_dict_get_item(entry, "Data") : nullptr;
+    if (!data || plist_get_node_type(data) != PLIST_DATA) return false;
+    char* bytes = nullptr;
+    uint64_t size = 0;
+    plist_get_data_val(data, &bytes, &size);
+    const bool plain = bytes && BlockTableIsPlain(bytes, size);
+    std::free(bytes);
+    if (!plain) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string CCheckFile::GetFileSuffixName(std::string path, bool withDot) {
@@ -349,4 +434,44 @@ bool CCheckFile::IsIngoreFile(std::string path) {
       if (path.compare(0, entry.size(), entry) == 0) return true;
   }
   return EndsWith(path, ".app");
+}
+
+bool CCheckFile::DMGFileIsMirrorFile(std::string path) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat st;
+  if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const uint64_t size = static_cast<uint64_t>(st.st_size);
+  if (size < kUdifTrailerSize) return false;
+  unsigned char head[8];
+  unsigned char trailer[kUdifTrailerSize];
+  if (!ReadAt(fd.get(), head, sizeof head, 0) ||
+      !ReadAt(fd.get(), trailer, sizeof trailer, static_cast<off_t>(size - kUdifTrailerSize)))
+    return false;
+  // Encrypted images start with "encrcdsa" (or end in "cdsaencr"); sparse
+  // images keep their bands in any order behind a "sprs" header.
+  if (std::memcmp(head, "encrcdsa", 8) == 0 || std::memcmp(trailer, "cdsaencr", 8) == 0 ||
+      std::memcmp(head, "sprs", 4) == 0)
+    return false;
+  if (std::memcmp(trailer, "koly", 4) == 0) {
+    if (BigEndian32(trailer + 4) != 4 || BigEndian32(trailer + 8) != kUdifTrailerSize) return false;
+    if (!UdifPlistIsPlain(fd.get(), trailer, size)) return false;
+  }
+  return ::access(path.c_str(), W_OK) == 0;
+}
+
+bool CCheckFile::CheckDmgFileIsMirrirFile(std::string path) {
+  // The path goes to the tool as one argument, never through a shell.
+  const platform::ToolResult result = platform::RunTool("hdiutil", {"imageinfo", "-plist", path}, 30000);
+  if (!result.started || result.timedOut || result.exitStatus != 0 || result.output.empty()) return false;
+  plist_t raw = nullptr;
+  plist_from_memory(result.output.data(), static_cast<uint32_t>(result.output.size()), &raw);
+  PlistHolder root(raw);
+  if (!raw || plist_get_node_type(raw) != PLIST_DICT) return false;
+  plist_t format = plist_dict_get_item(raw, "Format");
+  if (!format || plist_get_node_type(format) != PLIST_STRING) return false;
+  char* text = nullptr;
+  plist_get_string_val(format, &text);
+  const bool readWrite = text && std::strcmp(text, "UDRW") == 0;
+  std::free(text);
+  return readWrite;
 }

@@ -43,4 +43,16 @@ class CCheckFile {
   static unsigned int SwapInt32Data(unsigned int value);
   // True for a path in a protected location or naming an application bundle.
   static bool IsIngoreFile(std::string path);
+
+  // Whether a disk image file is plain, uncompressed and writable, judged by
+  // its bytes: not encrypted, not a sparse image, and either raw data
+  // without a trailer or a UDIF image (512-byte "koly" trailer) whose block
+  // tables hold only raw and zero-filled chunks; and the file may be
+  // written by this process. False for anything unreadable or malformed.
+  static bool DMGFileIsMirrorFile(std::string path);
+  // The same question put to the system's image description ("hdiutil
+  // imageinfo -plist"): true when it names the read/write format "UDRW".
+  // False when the tool is missing (as on Linux), fails or answers
+  // something else.
+  static bool CheckDmgFileIsMirrirFile(std::string path);
 };

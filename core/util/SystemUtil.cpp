@@ -1,16 +1,25 @@
 #include "util/SystemUtil.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
 #include <set>
-#include <sys/stat.h>
 
+#include <platform/AppleScript.h>
 #include <platform/FileInfo.h>
+#include <platform/FinderScript.h>
+#include <platform/PosixHandles.h>
 #include <platform/ProcessTable.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
 
+#include "MD5/md5.h"
 #include "ZxLib.h"
 #include "util/CheckFile.h"
 
@@ -33,17 +42,58 @@ std::string FormatTime(time_t when, long* seconds) {
   return text;
 }
 
-}  // namespace
-
-const char* ObjcGetHomeDirectory() {
-  // Interned so that returned pointers never dangle; the set only grows when
-  // the home setting changes, which happens in tests.
+// A text that stays valid for the life of the process. Interned so that
+// returned pointers never dangle; the set only grows when a setting the text
+// is made from changes (the home folder in tests). Never destroyed: callers
+// may use the texts until the very end.
+const char* Interned(std::string text) {
   static std::mutex* lock = new std::mutex();
   static std::set<std::string>* texts = new std::set<std::string>();
-  std::string home = platform::HomeDir();
   std::lock_guard<std::mutex> guard(*lock);
-  return texts->insert(home).first->c_str();
+  return texts->insert(std::move(text)).first->c_str();
 }
+
+// The account of the user the process runs as, read once.
+struct Account {
+  std::string shortName;
+  std::string fullName;
+};
+
+const Account& ProcessAccount() {
+  static const Account account = [] {
+    Account found;
+    struct passwd entry;
+    struct passwd* result = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result) {
+      found.shortName = result->pw_name ? result->pw_name : "";
+      const std::string comment = result->pw_gecos ? result->pw_gecos : "";
+      found.fullName = comment.substr(0, comment.find(','));
+    }
+    if (found.fullName.empty()) found.fullName = found.shortName;
+    return found;
+  }();
+  return account;
+}
+
+}  // namespace
+
+const char* ObjcGetHomeDirectory() { return Interned(platform::HomeDir()); }
+
+const char* ObjcGetTemporaryDirectory() {
+  const char* env = std::getenv("TMPDIR");
+  std::string folder = env && env[0] == '/' ? env : "/tmp";
+  if (folder.back() != '/') folder += '/';
+  return Interned(std::move(folder));
+}
+
+const char* ObjcGetUserName() { return ProcessAccount().shortName.c_str(); }
+
+const char* ObjcGetFullUserName() { return ProcessAccount().fullName.c_str(); }
+
+const char* ObjcGetCachesDirectory() { return Interned(platform::HomeDir() + "/Library/Caches"); }
+
+const char* ObjcGetDocumentDirectory() { return Interned(platform::HomeDir() + "/Documents"); }
 
 bool CheckPlistFileIsOK(const char* path) {
   if (!path || !CCheckFile::CheckFileIsPlist(path)) return true;
@@ -128,4 +178,77 @@ std::string GetFileCreateTime(std::string path, long* seconds) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return {};
   return FormatTime(st.st_ctime, seconds);
+}
+
+std::string GetFileMD5StrFromPath(std::string path) {
+  char digest[33];
+  return Compute_File_MD5(path.c_str(), digest) == 0 ? std::string(digest, 32) : std::string();
+}
+
+namespace {
+
+// Byte lengths of the files below an open folder, read relative to it.
+long long FileBytesAt(int dirFd) {
+  UniqueDir dir = UniqueDir::FromFd(UniqueFd(::dup(dirFd)));
+  if (!dir) return 0;
+  long long total = 0;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    const char* name = entry->d_name;
+    if (name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2]))) continue;
+    struct stat st;
+    if (::fstatat(::dirfd(dir.get()), name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode)) {
+      total += st.st_size;
+    } else if (S_ISDIR(st.st_mode)) {
+      UniqueFd child(::openat(::dirfd(dir.get()), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (child.valid()) total += FileBytesAt(child.get());
+    }
+  }
+  return total;
+}
+
+}  // namespace
+
+long long CalcDirSize(std::string path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return 0;
+  if (S_ISREG(st.st_mode)) return st.st_size;
+  if (!S_ISDIR(st.st_mode)) return 0;
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  return fd.valid() ? FileBytesAt(fd.get()) : 0;
+}
+
+namespace {
+
+// Scripts end on their own within seconds; the limit guards against a
+// runner waiting for an answer that never comes.
+constexpr int kScriptTimeoutMs = 60000;
+
+}  // namespace
+
+bool OsascriptTask(const std::vector<std::string>& scriptLines, const std::vector<std::string>& arguments,
+                   std::string* output) {
+  const platform::AppleScriptResult result = platform::RunAppleScript(scriptLines, arguments, kScriptTimeoutMs);
+  const bool ran = result.started && !result.timedOut && result.exitStatus == 0;
+  if (output) *output = ran ? result.output : result.errorOutput;
+  if (!ran) ZXLOG_INFO("script runner failed (%d): %s", result.exitStatus, result.errorOutput.c_str());
+  return ran;
+}
+
+bool ExcuteAppleScriptSuccess(const std::vector<std::string>& scriptLines, const std::vector<std::string>& arguments) {
+  std::string output;
+  return OsascriptTask(scriptLines, arguments, &output) && output.find("execution error") == std::string::npos;
+}
+
+bool ObjcAppleScriptCopyFile(std::string source, std::string destinationFolder) {
+  const platform::FinderScriptResult result =
+      platform::RunFinderScript(platform::FinderCommand::Copy, {source, destinationFolder});
+  return result.started && result.errorOutput.find("execution error") == std::string::npos;
+}
+
+bool ObjcAppleScriptDeleteFile(std::string path) {
+  if (!platform::FinderAppleEventsAllowed()) return false;  // Finder refuses the script
+  const int err = platform::MoveToTrash(path, platform::HomeDir() + "/.Trash");
+  if (err != 0) ZXLOG_INFO("move to the Trash failed (%d): %s", err, path.c_str());
+  return err == 0;
 }

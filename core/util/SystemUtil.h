@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <platform/AdminRight.h>
 
 #include "BrevoxCore/ScanRecords.h"
 
@@ -10,6 +13,21 @@
 // text and leaves earlier ones valid). In the task server, which runs as
 // root, this is root's home folder.
 const char* ObjcGetHomeDirectory();
+
+// The other fetch-once system values, with the same lifetime rule (texts
+// made from the home folder follow the home setting):
+// the temporary folder: $TMPDIR when it is an absolute path, else "/tmp";
+// always ending in "/", as the system's answer does.
+const char* ObjcGetTemporaryDirectory();
+// The short name of the user the process runs as; "" when the account
+// database has no entry for it.
+const char* ObjcGetUserName();
+// That user's full name (the account's comment field up to its first ","),
+// the short name when the account has none.
+const char* ObjcGetFullUserName();
+// <home>/Library/Caches and <home>/Documents.
+const char* ObjcGetCachesDirectory();
+const char* ObjcGetDocumentDirectory();
 
 // False only for a property list (".plist", not the address book's) that
 // cannot be loaded as a dictionary; a list that cannot be read for want of
@@ -45,3 +63,39 @@ std::string GetFileBirthTime(std::string path, long* seconds);
 std::string GetFileLastAccessTime(std::string path, long* seconds);
 std::string GetFileModifyTime(std::string path, long* seconds);
 std::string GetFileCreateTime(std::string path, long* seconds);
+
+// MD5 of a whole file as 32 lower-case hexadecimal digits; "" when the file
+// cannot be read. Read in blocks, never whole into memory.
+std::string GetFileMD5StrFromPath(std::string path);
+
+// Bytes of a path: a file's length, or the sum of the lengths of the files
+// in a folder's tree (links neither followed nor counted); 0 for a missing
+// path or a link.
+long long CalcDirSize(std::string path);
+
+// Holds the administrator right for its lifetime, when it can be had
+// without asking (platform::AdminRight: as root, or where sudo needs no
+// password). Nothing in the engine needs it: the task server runs as root.
+class CAuthorizationRoot {
+ public:
+  CAuthorizationRoot() = default;
+  bool IsAuthorized() const { return m_right.Held(); }
+
+ private:
+  platform::AdminRight m_right;
+};
+
+// Runs a script with the system's script runner (osascript), the script's
+// lines as fixed text and outside values only as arguments of its
+// "on run argv" handler. True when it ran and exited 0; its result text in
+// *output when asked (also on failure: the runner's message).
+bool OsascriptTask(const std::vector<std::string>& scriptLines, const std::vector<std::string>& arguments,
+                   std::string* output);
+// OsascriptTask that also counts an "execution error" reply as failure.
+bool ExcuteAppleScriptSuccess(const std::vector<std::string>& scriptLines, const std::vector<std::string>& arguments);
+// Finder scripting: a copy of source (file or folder) inside
+// destinationFolder, never replacing an item of the same name; and the
+// Finder's delete, which moves the item to the user's Trash (<home>/.Trash).
+// True on success.
+bool ObjcAppleScriptCopyFile(std::string source, std::string destinationFolder);
+bool ObjcAppleScriptDeleteFile(std::string path);
