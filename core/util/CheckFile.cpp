@@ -168,7 +168,8 @@ struct ProtectedList {
   std::string home;
   std::string sysroot;
   bool built = false;
-  std::vector<std::string> entries;
+  std::vector<std::string> entries;  // matched as text prefixes
+  std::vector<std::string> folders;  // matched as whole path components
 };
 
 ProtectedList& Protected() {
@@ -189,15 +190,18 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
   const std::string homeRoot = platform::SysPath("/home");
   const bool homeUnderHome = home.compare(0, homeRoot.size() + 1, homeRoot + "/") == 0;
   for (const char* root : {"/Applications", "/System", "/Users/Shared", "/Library", "/bin", "/cores", "/home",
-                           "/Network", "/net", "/opt", "/private", "/sbin", "/usr", "/Volumes",
-                           // Linux: kernel and device trees (/proc/kcore would read as a huge
-                           // file) and the other mount folders beside /Volumes.
-                           "/proc", "/sys", "/dev", "/run", "/mnt", "/media"}) {
+                           "/Network", "/net", "/opt", "/private", "/sbin", "/usr", "/Volumes"}) {
     // /home is where Linux keeps the users' homes: protecting it would hide
     // the user's own files from every whole-disk scan.
     if (std::strcmp(root, "/home") == 0 && homeUnderHome) continue;
     list.entries.push_back(platform::SysPath(root));
   }
+  // Linux: kernel and device trees (/proc/kcore would read as a huge file)
+  // and the other mount folders beside /Volumes. Only these folders and
+  // what lies in them: /devdata or /media-library are ordinary folders.
+  list.folders.clear();
+  for (const char* root : {"/proc", "/sys", "/dev", "/run", "/mnt", "/media"})
+    list.folders.push_back(platform::SysPath(root));
 }
 
 // --- Disk images ---------------------------------------------------------
@@ -432,6 +436,9 @@ bool CCheckFile::IsIngoreFile(std::string path) {
     // A plain prefix test: /Library also covers /Library2.
     for (const std::string& entry : list.entries)
       if (path.compare(0, entry.size(), entry) == 0) return true;
+    for (const std::string& folder : list.folders)
+      if (path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/'))
+        return true;
   }
   return EndsWith(path, ".app");
 }

@@ -92,6 +92,12 @@ TEST(CheckFileTest, ProtectedLocations) {
       {"/sys/kernel", true},              {"/dev/sda", true},          {"/run/user/0", true},
       {"/mnt/disk", true},                {"/media/usb", true},        {"/home/other/big.iso", true},
       {"/Users/x/Library/Calendars/c", true},
+      // The Part's own entries are text prefixes; the kernel, device and
+      // mount folders added for Linux are whole folders only.
+      {"/proc", true},                    {"/dev/", true},             {"/media/usb/movie.mkv", true},
+      {"/devdata/big.iso", false},        {"/runtime/x", false},       {"/system-backup/a.img", false},
+      {"/media-library/film.mkv", false}, {"/mntdisk", false},         {"/sysadmin", false},
+      {"/procedures.pdf", false},         {"/opt2", true},             {"/Library2", true},
   };
   for (const Case& c : cases) EXPECT_EQ(CCheckFile::IsIngoreFile(c.path), c.protectedPath) << c.path;
 
@@ -104,6 +110,7 @@ TEST(CheckFileTest, ProtectedLocations) {
   platform::SetSysRoot("/fixture/root");
   EXPECT_TRUE(CCheckFile::IsIngoreFile("/fixture/root/Library/x"));
   EXPECT_TRUE(CCheckFile::IsIngoreFile("/fixture/root/proc/kcore"));
+  EXPECT_FALSE(CCheckFile::IsIngoreFile("/fixture/root/process/x"));
   EXPECT_FALSE(CCheckFile::IsIngoreFile("/Library/x"));
 }
 
