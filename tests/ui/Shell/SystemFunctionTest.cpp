@@ -1,0 +1,370 @@
+// CAppleSystemFunction: process checks, the task server's privileged start
+// (with a fake launcher: no test starts pkexec), the Full Disk Access probe,
+// the settings page, the system version and the Documents folder.
+#include "CAppleSystemFunction.h"
+
+#include "NamedProcess.h"
+#include "ShellFixture.h"
+
+#include <platform/Settings.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstring>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CAppleSystemFunction* System()
+{
+    return CAppleSystemFunction::GetInstance();
+}
+
+TEST(ProcessMatch, Table)
+{
+    const struct {
+        const char* path;
+        const char* name;
+        ENProcessType type;
+        bool match;
+    } cases[] = {
+        {"/Applications/Safari.app/Contents/MacOS/Safari", "Safari", PROCESS_TYPE_APP_BUNDLE, true},
+        {"/Applications/Safari.app/Contents/XPCServices/Helper", "Safari", PROCESS_TYPE_APP_BUNDLE, true},
+        {"/Applications/Safari.app/Contents/MacOS/Safari", "safari", PROCESS_TYPE_APP_BUNDLE, false},
+        {"/Applications/Safari.app/Contents/MacOS/Safari", "Safari", PROCESS_TYPE_APP_EXECUTABLE, true},
+        {"/Applications/Safari.app/Contents/XPCServices/Helper", "Safari", PROCESS_TYPE_APP_EXECUTABLE, false},
+        {"/Applications/Safari.app/Contents/MacOS/Safari", "safari", PROCESS_TYPE_APP_EXECUTABLE, false},
+        {"/usr/bin/Safari", "Safari", PROCESS_TYPE_APP_BUNDLE, false},
+        {"/usr/bin/Safari", "Safari", PROCESS_TYPE_APP_EXECUTABLE, false},
+        {"/usr/libexec/com.apple.foo", "com", PROCESS_TYPE_APP_BUNDLE, true},  // ".app" inside a word
+        {"/A.app/Contents/B.app/Contents/MacOS/B", "A", PROCESS_TYPE_APP_BUNDLE, true},  // outer bundle
+        {"/A.app/Contents/B.app/Contents/MacOS/B", "B", PROCESS_TYPE_APP_BUNDLE, false},
+        {"/x/.app/y", "x/", PROCESS_TYPE_APP_BUNDLE, true},  // a "/" right before ".app" is passed over
+        {"Safari.app/x", "Safari", PROCESS_TYPE_APP_BUNDLE, false},  // no "/" before the name
+        {"/opt/Ostrel.app/Contents/MacOS/Scanvoy", "Scanvoy", PROCESS_TYPE_OWN_BUNDLE, true},
+        {"/opt/Other.app/Contents/MacOS/Scanvoy", "Scanvoy", PROCESS_TYPE_OWN_BUNDLE, false},
+        {"/usr/sbin/Scanvoy", "Scanvoy", PROCESS_TYPE_OWN_BUNDLE, false},
+        {"/opt/Ostrel.app/Contents/MacOS/ScanvoyOld", "Scanvoy", PROCESS_TYPE_OWN_BUNDLE, false},
+        {"/opt/Ostrel.app/Contents/MacOS/Scanvoy", "Scanvoy", static_cast<ENProcessType>(3), false},  // as kind 1
+        {"", "", PROCESS_TYPE_APP_EXECUTABLE, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CAppleSystemFunction::MatchProcessPath(c.path, c.name, c.type), c.match)
+            << c.path << " / " << c.name << " / " << c.type;
+    }
+}
+
+class RunningPrograms : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (testenv::SleepBinary().empty()) {
+            GTEST_SKIP() << "no sleep program to copy";
+        }
+    }
+    std::string Unique(const std::string& prefix) const { return prefix + std::to_string(getpid()); }
+    testenv::TempDir m_tmp;
+};
+
+TEST_F(RunningPrograms, CopiesAtBundlePathsAreFoundByKind)
+{
+    const std::string server = Unique("ShellServer");
+    const std::string app = Unique("Viewer");
+    testenv::NamedProcess own(m_tmp.path() + "/Ostrel.app/Contents/MacOS", server);
+    testenv::NamedProcess other(m_tmp.path() + "/" + app + ".app/Contents/MacOS", app);
+    testenv::NamedProcess bare(m_tmp.path() + "/bin", Unique("Bare"));
+    ASSERT_TRUE(own.running() && other.running() && bare.running());
+
+    EXPECT_TRUE(System()->CheckProcessRunning(server, PROCESS_TYPE_OWN_BUNDLE));
+    EXPECT_FALSE(System()->CheckProcessRunning(app, PROCESS_TYPE_OWN_BUNDLE)) << "another bundle";
+    EXPECT_TRUE(System()->CheckProcessRunning(app, PROCESS_TYPE_APP_BUNDLE));
+    EXPECT_TRUE(System()->CheckProcessRunning(app, PROCESS_TYPE_APP_EXECUTABLE));
+    EXPECT_FALSE(System()->CheckProcessRunning(Unique("Bare"), PROCESS_TYPE_APP_EXECUTABLE)) << "no bundle";
+    EXPECT_FALSE(System()->CheckProcessRunning(Unique("Bare"), PROCESS_TYPE_APP_BUNDLE));
+    EXPECT_FALSE(System()->CheckProcessRunning(Unique("viewer"), PROCESS_TYPE_APP_BUNDLE)) << "lower case";
+
+    // A program replaced while it runs (an update) still counts.
+    ASSERT_EQ(unlink(own.path().c_str()), 0);
+    EXPECT_TRUE(System()->CheckProcessRunning(server, PROCESS_TYPE_OWN_BUNDLE));
+    own.Stop();
+    EXPECT_FALSE(System()->CheckProcessRunning(server, PROCESS_TYPE_OWN_BUNDLE));
+}
+
+TEST(ProcessCheck, UnreadableExecutableIsJudgedByItsCommandLine)
+{
+    platform::ProcessInfo rootServer;
+    rootServer.pid = 4242;
+    rootServer.cmdlinePath = "/opt/Ostrel.app/Contents/MacOS/Scanvoy";
+    platform::ProcessInfo kernelThread;
+    kernelThread.pid = 2;
+    System()->SetProcessSource([&] { return std::vector<platform::ProcessInfo>{kernelThread, rootServer}; });
+    EXPECT_TRUE(System()->CheckProcessRunning("Scanvoy", PROCESS_TYPE_OWN_BUNDLE));
+    System()->SetProcessSource([&] { return std::vector<platform::ProcessInfo>{kernelThread}; });
+    EXPECT_FALSE(System()->CheckProcessRunning("Scanvoy", PROCESS_TYPE_OWN_BUNDLE));
+    System()->SetProcessSource(nullptr);
+}
+
+// A task server stand-in: a Unix socket listening at a path while alive.
+class ListeningSocket
+{
+public:
+    explicit ListeningSocket(const std::string& path)
+        : m_path(path)
+    {
+        m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        struct sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        unlink(path.c_str());
+        if (bind(m_fd, reinterpret_cast<struct sockaddr*>(&address), sizeof address) != 0 || listen(m_fd, 4) != 0) {
+            close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~ListeningSocket()
+    {
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+        unlink(m_path.c_str());
+    }
+    bool ok() const { return m_fd >= 0; }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
+// Records what would be started; the "server" comes up after a number of
+// looks, or the launch ends with an exit code, or nothing ever happens.
+class FakeLauncher : public IPrivilegedLauncher
+{
+public:
+    struct Script {
+        bool startFails = false;
+        int readyAfterLooks = -1;  // the socket listens from this look on; -1 never
+        int endsAfterLooks = -1;   // the process ends at this look; -1 never
+        int exitCode = 0;
+    };
+    FakeLauncher(Script script, std::vector<std::vector<std::string>>* started)
+        : m_script(script)
+        , m_started(started)
+    {
+    }
+    long Start(const std::vector<std::string>& argv) override
+    {
+        m_started->push_back(argv);
+        return m_script.startFails ? -1 : 77;
+    }
+    bool HasEnded(long id, int* exitCode) override
+    {
+        EXPECT_EQ(id, 77);
+        ++m_looks;
+        if (m_looks == m_script.readyAfterLooks) {
+            m_server = std::make_unique<ListeningSocket>(platform::TaskSocketPath());
+            EXPECT_TRUE(m_server->ok());
+        }
+        if (m_script.endsAfterLooks >= 0 && m_looks >= m_script.endsAfterLooks) {
+            *exitCode = m_script.exitCode;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Script m_script;
+    std::vector<std::vector<std::string>>* m_started;
+    int m_looks = 0;
+    std::unique_ptr<ListeningSocket> m_server;
+};
+
+class PrivilegedStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Whatever runs on this machine, the check sees only what a test puts.
+        System()->SetProcessSource([this] { return m_processes; });
+        System()->SetStartWait(2000, 5);
+    }
+    void TearDown() override
+    {
+        System()->SetProcessSource(nullptr);
+        System()->SetRunsAsRoot(nullptr);
+        System()->SetLauncher(nullptr);
+    }
+    void Use(FakeLauncher::Script script, bool asRoot)
+    {
+        System()->SetLauncher(std::make_unique<FakeLauncher>(script, &m_started));
+        System()->SetRunsAsRoot([asRoot] { return asRoot; });
+    }
+    const std::string m_path = "/opt/Ostrel.app/Contents/MacOS/Scanvoy";
+    testenv::FixtureEnv m_env;
+    std::vector<platform::ProcessInfo> m_processes;
+    std::vector<std::vector<std::string>> m_started;
+};
+
+TEST_F(PrivilegedStart, RunningServerOfTheBundleIsTakenAsIs)
+{
+    platform::ProcessInfo server;
+    server.exePath = "/elsewhere/Ostrel.app/Contents/MacOS/Scanvoy";
+    m_processes.push_back(server);
+    Use({}, false);
+    EXPECT_TRUE(System()->StartProcess(m_path));
+    EXPECT_TRUE(m_started.empty());
+}
+
+TEST_F(PrivilegedStart, UserStartsThroughPkexecAndWaitsForTheSocket)
+{
+    platform::ProcessInfo otherBundle;
+    otherBundle.exePath = "/opt/Ostrel2.app/Contents/MacOS/Scanvoy";  // not an Ostrel.app bundle
+    m_processes.push_back(otherBundle);
+    Use({false, 4, -1, 0}, false);
+    bool eventLoopRan = false;
+    QTimer::singleShot(0, [&eventLoopRan] { eventLoopRan = true; });
+    EXPECT_TRUE(System()->StartProcess(m_path));
+    EXPECT_EQ(m_started, (std::vector<std::vector<std::string>>{{"pkexec", m_path}}));
+    EXPECT_TRUE(eventLoopRan) << "the interface keeps running while it waits";
+}
+
+TEST_F(PrivilegedStart, RootStartsTheServerDirectly)
+{
+    Use({false, 1, -1, 0}, true);
+    EXPECT_TRUE(System()->StartProcess(m_path));
+    EXPECT_EQ(m_started, (std::vector<std::vector<std::string>>{{m_path}}));
+}
+
+TEST_F(PrivilegedStart, FailuresAreReportedAsFailures)
+{
+    const struct {
+        const char* what;
+        FakeLauncher::Script script;
+    } cases[] = {
+        {"password dialog dismissed", {false, -1, 2, 126}},
+        {"not authorized", {false, -1, 1, 127}},
+        {"server ended at start", {false, -1, 3, 1}},
+        {"launcher missing", {true, -1, -1, 0}},
+        {"no socket in time", {false, -1, -1, 0}},
+    };
+    System()->SetStartWait(150, 5);
+    for (const auto& c : cases) {
+        Use(c.script, false);
+        EXPECT_FALSE(System()->StartProcess(m_path)) << c.what;
+    }
+    EXPECT_EQ(m_started.size(), 5u);
+}
+
+TEST_F(PrivilegedStart, ServerThatEndsRightAfterMakingItsSocketCounts)
+{
+    Use({false, 3, 3, 0}, false);
+    EXPECT_TRUE(System()->StartProcess(m_path));
+}
+
+TEST(SpawnLauncher, ReportsHowTheStartedProgramEnded)
+{
+    CSpawnLauncher launcher;
+    const long exits = launcher.Start({"sh", "-c", "exit 7"});
+    const long killed = launcher.Start({"sh", "-c", "kill -9 $$"});
+    ASSERT_GT(exits, 0);
+    ASSERT_GT(killed, 0);
+    EXPECT_EQ(launcher.Start({"/no/such/program"}), -1);
+    EXPECT_EQ(launcher.Start({}), -1);
+    int exitCode = -1;
+    int killCode = -1;
+    for (int i = 0; i < 500 && !(launcher.HasEnded(exits, &exitCode) && launcher.HasEnded(killed, &killCode)); ++i) {
+        usleep(10000);
+    }
+    EXPECT_EQ(exitCode, 7);
+    EXPECT_EQ(killCode, 128 + 9);
+}
+
+TEST(SpawnLauncher, ChildHasItsOwnSessionAndNoInheritedDescriptors)
+{
+    testenv::TempDir tmp;
+    const std::string out = tmp.path() + "/facts";
+    const int stray = dup(STDERR_FILENO);  // would leak into a careless child as fd >= 3
+    ASSERT_GE(stray, 3);
+    CSpawnLauncher launcher;
+    const long id = launcher.Start(
+        {"sh", "-c", "set -- $(cat /proc/$$/stat); echo $6 > '" + out + ".tmp'; ls /proc/$$/fd >> '" + out + ".tmp'; mv '" + out + ".tmp' '" + out + "'"});
+    close(stray);
+    ASSERT_GT(id, 0);
+    int code = -1;
+    for (int i = 0; i < 500 && !launcher.HasEnded(id, &code); ++i) {
+        usleep(10000);
+    }
+    ASSERT_EQ(code, 0);
+    std::istringstream facts(testenv::ReadFile(out));
+    long session = 0;
+    facts >> session;
+    EXPECT_EQ(session, id) << "leads a session of its own";
+    std::vector<int> fds;
+    for (int fd; facts >> fd;) {
+        fds.push_back(fd);
+    }
+    // 0 to 2, plus the one ls opens to read the folder.
+    EXPECT_LE(fds.size(), 4u);
+    for (int fd : fds) {
+        EXPECT_NE(fd, stray);
+    }
+}
+
+class SystemFacts : public ::testing::Test
+{
+protected:
+    testenv::FixtureEnv m_env;
+};
+
+TEST_F(SystemFacts, FullDiskAccessProbe)
+{
+    const std::string safari = m_env.home() + "/Library/Safari";
+    EXPECT_TRUE(System()->CheckAppAuthority()) << "no Safari folder: nothing to grant";
+    testenv::MakeDirs(safari);
+    EXPECT_FALSE(System()->CheckAppAuthority()) << "folder without the probe file";
+    testenv::WriteFile(safari + "/Bookmarks.plist", std::string(200000, 'b'));
+    EXPECT_TRUE(System()->CheckAppAuthority());
+    testenv::RemoveTree(safari + "/Bookmarks.plist");
+    testenv::MakeDirs(safari + "/Bookmarks.plist");
+    EXPECT_FALSE(System()->CheckAppAuthority()) << "a folder cannot be read as data";
+}
+
+TEST_F(SystemFacts, SettingsPageAddressIsOpenedAndLogged)
+{
+    shelltest::UrlCatcher urls;
+    System()->ShowAppleSettingWindow();
+    EXPECT_EQ(urls.Opened(),
+              QStringList{QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles")});
+}
+
+TEST_F(SystemFacts, VersionFromTheSystemFileElseTheEnginesSetting)
+{
+    platform::SetOsVersion("10.14.6");
+    EXPECT_EQ(System()->GetMacVersion(), "10.14.6");
+    const std::string file = m_env.sysroot() + "/System/Library/CoreServices/SystemVersion.plist";
+    testenv::WriteFile(file, "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductName</key>"
+                             "<string>Mac OS X</string></dict></plist>");
+    EXPECT_EQ(System()->GetMacVersion(), "10.14.6") << "no ProductVersion";
+    testenv::WriteFile(file, "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
+                             "<string>10.15.7</string></dict></plist>");
+    EXPECT_EQ(System()->GetMacVersion(), "10.15.7");
+    testenv::WriteFile(file, "garbage");
+    EXPECT_EQ(System()->GetMacVersion(), "10.14.6");
+}
+
+TEST_F(SystemFacts, DocumentsFolderIsLookedUpOnce)
+{
+    const char* first = System()->ObjcGetDocumentDirectory();
+    EXPECT_EQ(std::string(first), m_env.home() + "/Documents");
+    platform::SetHomeDir(m_env.root() + "/other");
+    EXPECT_EQ(System()->ObjcGetDocumentDirectory(), first);
+    EXPECT_EQ(std::string(first), m_env.home() + "/Documents");
+}
+
+}  // namespace

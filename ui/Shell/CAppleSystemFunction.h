@@ -1,0 +1,92 @@
+#pragma once
+
+#include "PrivilegedLauncher.h"
+
+#include <platform/ProcessTable.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// How CheckProcessRunning matches a process's executable path to a name.
+enum ENProcessType : int {
+    // the bundle name in the path (before its first ".app") equals the name
+    PROCESS_TYPE_APP_BUNDLE = 1,
+    // the path lies in some bundle and its last component equals the name
+    PROCESS_TYPE_APP_EXECUTABLE = 2,
+    // the path lies in an "Ostrel.app" bundle and its last component equals
+    // the name (the task server)
+    PROCESS_TYPE_OWN_BUNDLE = 4,
+};
+
+// System services of the interface: starting the task server with
+// administrator rights, telling whether a program runs, the Full Disk Access
+// probe and its settings page, the system version and the Documents folder.
+//
+// One object (GetInstance), made on first use. Interface thread; the seams
+// (Set...) are for tests and are set before use.
+class CAppleSystemFunction
+{
+public:
+    static CAppleSystemFunction* GetInstance();
+
+    // True when a Scanvoy runs from an Ostrel.app bundle; else starts the
+    // tool at `path` (absolute) with administrator rights and returns
+    // runWithPrivileges' answer.
+    bool StartProcess(std::string path);
+    // Starts the tool at `path` as root with no arguments: directly when the
+    // program is root, else through pkexec (the system asks for an
+    // administrator's password). True only once the task server's socket
+    // (platform::TaskSocketPath) accepts a connection; false when the start
+    // fails, the password is refused or the wait runs out. While it waits the
+    // Qt event loop keeps running (nested), so the interface stays live.
+    bool runWithPrivileges(std::string path);
+    // True when a running process's executable path matches name by type
+    // (exact, case-sensitive). Paths come from /proc; a process whose
+    // executable cannot be read (another user's) is judged by the absolute
+    // first word of its command line.
+    bool CheckProcessRunning(std::string name, const ENProcessType& type);
+    // The matching rule of CheckProcessRunning for one path.
+    static bool MatchProcessPath(const std::string& path, const std::string& name, ENProcessType type);
+
+    // Full Disk Access: where the home has a Safari folder, true only when
+    // Library/Safari/Bookmarks.plist exists and can be read whole; without
+    // one there is nothing to grant on this system, so true.
+    bool CheckAppAuthority();
+    // Opens the Full Disk Access page of the system settings through the
+    // desktop services (logged; on this system usually nothing handles it).
+    void ShowAppleSettingWindow();
+    // ProductVersion of <system root>/System/Library/CoreServices/
+    // SystemVersion.plist when present, else the engine's version setting
+    // (BREVOX_OS_VERSION), so the interface and the engine agree.
+    std::string GetMacVersion();
+    // The user's Documents folder (<home>/Documents) as UTF-8; looked up once
+    // and kept for the life of the process.
+    const char* ObjcGetDocumentDirectory();
+
+    // --- seams for tests ----------------------------------------------------
+    // The launcher of runWithPrivileges (null: the real one).
+    void SetLauncher(std::unique_ptr<IPrivilegedLauncher> launcher);
+    // Where CheckProcessRunning gets the processes (null: /proc).
+    void SetProcessSource(std::function<std::vector<platform::ProcessInfo>()> source);
+    // Whether the program counts as root (null: its effective user id).
+    void SetRunsAsRoot(std::function<bool()> runsAsRoot);
+    // How long runWithPrivileges waits for the socket, and how often it looks.
+    void SetStartWait(int timeoutMs, int pollMs);
+
+private:
+    CAppleSystemFunction();
+    // Waits for the socket while the launched process runs; false when it
+    // ends first or the time runs out.
+    bool WaitForTaskServer(long id);
+
+    std::unique_ptr<IPrivilegedLauncher> m_launcher;
+    std::function<std::vector<platform::ProcessInfo>()> m_processSource;
+    std::function<bool()> m_runsAsRoot;
+    int m_startTimeoutMs;
+    int m_startPollMs;
+    std::once_flag m_documentsOnce;
+    std::string m_documents;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The desktop's file manager, reached over the session bus.
+namespace ShellDesktop {
+
+// Asks the file manager to show the file or folder selected in its folder
+// (org.freedesktop.FileManager1.ShowItems). False when no session bus or no
+// file manager offers that call, or the call fails; the caller then falls
+// back to opening the parent folder. Interface thread: waits up to a few
+// seconds for the answer while the event loop runs.
+bool RevealInFileManager(const QString& path);
+
+// Makes CommonTools::OpenFileDirectory use RevealInFileManager. The program
+// calls it once at start-up.
+void InstallDesktopServices();
+
+}  // namespace ShellDesktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QLabel;
+
+// Text operations of the views. Static, no state; interface thread (the
+// label operation touches a widget).
+class Functions
+{
+public:
+    // The text after the last "/"; the whole text when it holds none; empty
+    // for an empty path or one that ends in "/".
+    static QString getNameFormPath(QString path);
+
+    // Sets the label's text; when the text, measured in the label's font, is
+    // wider than `width` pixels, the label shows it elided by `mode` and gets
+    // the whole text as its tool tip. A text that fits leaves the tool tip.
+    static void SetFontMetricsText(QLabel* label, QString text, int width, Qt::TextElideMode mode);
+
+    // The greatest hardware address, in text order, among the network
+    // interfaces that are up and running; empty when there is none.
+    static QString GetMacAddress();
+};
