@@ -59,11 +59,11 @@ class CKeywordOwners {
   }
 
   // The applications whose leftover the entry name is (ascending, each
-  // once): those with a keyword standing in it as a whole token, unless it
-  // names another application.
-  std::vector<size_t> Owners(const std::string& lowerName) const {
+  // once): those with a keyword standing in it as a word, unless it names
+  // another application. name: the same name in its real case.
+  std::vector<size_t> Owners(const std::string& lowerName, const std::string& name) const {
     std::vector<size_t> owners;
-    const std::vector<CKeywordMatcher::Match> found = m_matcher.Find(lowerName);
+    const std::vector<CKeywordMatcher::Match> found = m_matcher.Find(lowerName, name);
     for (const CKeywordMatcher::Match& match : found) {
       if (!match.wholeToken) continue;
       for (size_t app : m_slots[match.keyword].apps)
@@ -94,7 +94,7 @@ class CKeywordOwners {
 
   // True when the name (whose keywords are found) holds the identifier of
   // another application anywhere, other than a part of this application's
-  // own identifier that stands in the name as a whole token. Found as a
+  // own identifier that stands in the name as a word. Found as a
   // mere substring, another identifier still protects: the safe side.
   bool HoldsOtherId(size_t app, const std::vector<CKeywordMatcher::Match>& found) const {
     const size_t own = m_appId[app];
@@ -235,7 +235,8 @@ std::vector<AppFileMap> CAppLeftoverIndex::FindLeftovers(const std::vector<ST_Ap
       Entry& entry = m_entries[i];
       if (entry.isProtected) continue;
       Frame frame{entry.end, {}};
-      for (size_t app : owners.Owners(entry.lowerName)) {
+      const size_t slash = entry.path.rfind('/');
+      for (size_t app : owners.Owners(entry.lowerName, entry.path.substr(slash + 1))) {
         if (blocked[app]) continue;
         InsertToMap(root.type, MakeRecord(entry), result[app]);
         if (entry.end > i + 1) {

@@ -6,18 +6,20 @@
 // listing order. Each listed entry name is then matched once against the
 // keywords of all applications together. The result per application is what
 // searching every folder anew for that application alone would find: an
-// entry whose name holds one of its keywords as a whole token is a leftover
-// and is not entered; a folder that does not match is entered while its
-// depth limit allows.
+// entry whose name holds one of its keywords as a word is a leftover and is
+// not entered; a folder that does not match is entered while its depth
+// limit allows.
 //
-// A keyword matches a name only as a whole token, ignoring case: it starts
-// at the beginning of the name or after a character that is not a letter or
-// digit, and ends at the end of the name or before one (CKeywordMatcher).
+// A keyword matches a name only as a word, ignoring case: it starts at the
+// beginning of the name or after a character that is not a letter or digit,
+// and ends at the end of the name, before such a character, before a digit,
+// or where a lower-case letter is followed by a capital (CKeywordMatcher).
 // "arc" matches "Arc", "Arc.plist" and "company.arc.browser" but not
 // "com.apple.searchd.plist"; "com.example.foo" matches "com.example.foo" and
-// "com.example.foo.plist" but not "com.example.foobar.plist". An uninstall
-// deletes what matched, so a name that merely contains a keyword must never
-// count.
+// "com.example.foo.plist" but not "com.example.foobar.plist"; "editor"
+// matches "EditorSettings" and "Editor2" but not "Editorial" or
+// "TextEditorPro". An uninstall deletes what matched, so a name that merely
+// contains a keyword must never count.
 //
 // Guards keep shared data out of an uninstall:
 //   - a keyword shorter than kMinKeywordLength characters matches nothing;
@@ -29,7 +31,7 @@
 //   - an entry whose name contains the bundle identifier of another
 //     installed application (anywhere, not only as a token) is that
 //     application's, not this one's, unless the name also holds this
-//     application's identifier as a whole token and that identifier is the
+//     application's identifier as a word and that identifier is the
 //     longer one containing the other's.
 //
 // Used on one thread at a time (the scan thread or the clean worker).

@@ -68,13 +68,28 @@ bool CKeywordMatcher::IsWordByte(unsigned char byte) {
   return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
 }
 
-bool CKeywordMatcher::IsWholeToken(const std::string& text, size_t begin, size_t end) {
-  const bool startsToken = begin == 0 || !IsWordByte(static_cast<unsigned char>(text[begin - 1]));
-  const bool endsToken = end == text.size() || !IsWordByte(static_cast<unsigned char>(text[end]));
-  return startsToken && endsToken;
+namespace {
+
+bool IsDigit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
+bool IsLower(unsigned char byte) { return byte >= 'a' && byte <= 'z'; }
+bool IsUpper(unsigned char byte) { return byte >= 'A' && byte <= 'Z'; }
+
+}  // namespace
+
+bool CKeywordMatcher::StandsAsWord(const std::string& text, const std::string& realCase, size_t begin, size_t end) {
+  const bool startsWord = begin == 0 || !IsWordByte(static_cast<unsigned char>(text[begin - 1]));
+  if (!startsWord) return false;
+  if (end == text.size()) return true;
+  const auto last = static_cast<unsigned char>(text[end - 1]);
+  const auto next = static_cast<unsigned char>(text[end]);
+  if (!IsWordByte(next)) return true;
+  if (IsDigit(next) && !IsDigit(last)) return true;  // "Editor2"
+  // "EditorSettings": the next word begins with a capital.
+  return realCase.size() == text.size() && IsLower(static_cast<unsigned char>(realCase[end - 1])) &&
+         IsUpper(static_cast<unsigned char>(realCase[end]));
 }
 
-std::vector<CKeywordMatcher::Match> CKeywordMatcher::Find(const std::string& text) const {
+std::vector<CKeywordMatcher::Match> CKeywordMatcher::Find(const std::string& text, const std::string& realCase) const {
   std::vector<Match> found;
   DbgAssertExA(m_built, "keyword matcher used before Build");
   if (!m_built) return found;
@@ -82,14 +97,15 @@ std::vector<CKeywordMatcher::Match> CKeywordMatcher::Find(const std::string& tex
   for (size_t end = 1; end <= text.size(); ++end) {
     state = Step(state, static_cast<unsigned char>(text[end - 1]));
     // Every keyword ending here: this node's own, then those along its
-    // output chain; each occurrence is tested as a token where it lies.
+    // output chain; each occurrence is tested as a word where it lies.
     for (int node = m_nodes[state].keyword >= 0 ? state : m_nodes[state].outLink; node != -1;
          node = m_nodes[node].outLink) {
       const size_t keyword = static_cast<size_t>(m_nodes[node].keyword);
-      found.push_back({keyword, IsWholeToken(text, end - m_keywords[keyword].size(), end)});
+      found.push_back({keyword, StandsAsWord(text, realCase, end - m_keywords[keyword].size(), end)});
     }
   }
-  // One entry per keyword; a whole-token occurrence sorts first and is kept.
+  // One entry per keyword; an occurrence standing as a word sorts first and
+  // is kept.
   std::sort(found.begin(), found.end(), [](const Match& a, const Match& b) {
     return a.keyword != b.keyword ? a.keyword < b.keyword : a.wholeToken > b.wholeToken;
   });

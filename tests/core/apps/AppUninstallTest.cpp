@@ -85,7 +85,9 @@ TEST_F(UninstallTest, StopsAtTheFirstFailureInKindOrder) {
   // The repeats find no bundle any more.
   EXPECT_EQ(m_scanner.Clean(&item, false), -2);
   const std::vector<std::string> deleted = {m_bundle, Home("/Library/Preferences/com.example.editor.plist"),
-                                            Home("/Library/Preferences/Editor Settings")};
+                                            Home("/Library/Preferences/Editor Settings"),
+                                            Home("/Library/Preferences/Editor2.plist"),
+                                            Home("/Library/Preferences/EditorSettings")};
   ExpectOnlyDeleted(deleted);
   EXPECT_FALSE(Gone(stuck));
 }

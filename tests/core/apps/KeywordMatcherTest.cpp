@@ -30,17 +30,27 @@ bool IsWord(char c) {
   return byte >= 0x80 || std::isalnum(byte);
 }
 
-// Each keyword alone: every occurrence, tested for token edges.
-std::vector<Match> Naive(const std::vector<std::string>& keywords, const std::string& text) {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Each keyword alone: every occurrence, tested for word edges as the rule
+// reads: a word start before it, and after it the end, a non-word byte, a
+// digit after a non-digit, or (in the real case) a capital after a
+// lower-case letter.
+std::vector<Match> Naive(const std::vector<std::string>& keywords, const std::string& text,
+                         const std::string& realCase = {}) {
   std::vector<Match> found;
   for (size_t i = 0; i < keywords.size(); ++i) {
-    bool any = false, token = false;
+    bool any = false, word = false;
     for (size_t at = text.find(keywords[i]); at != std::string::npos; at = text.find(keywords[i], at + 1)) {
       const size_t end = at + keywords[i].size();
       any = true;
-      token = token || ((at == 0 || !IsWord(text[at - 1])) && (end == text.size() || !IsWord(text[end])));
+      const bool starts = at == 0 || !IsWord(text[at - 1]);
+      const bool ends = end == text.size() || !IsWord(text[end]) || (IsDigit(text[end]) && !IsDigit(text[end - 1])) ||
+                        (realCase.size() == text.size() && std::islower(static_cast<unsigned char>(realCase[end - 1])) &&
+                         std::isupper(static_cast<unsigned char>(realCase[end])));
+      word = word || (starts && ends);
     }
-    if (any) found.push_back({i, token});
+    if (any) found.push_back({i, word});
   }
   return found;
 }
@@ -61,6 +71,8 @@ TEST(KeywordMatcherTest, FindsWhatASearchPerKeywordFinds) {
       {{"arc", "com.example.foo"},
        {"com.apple.searchd.plist", "com.apple.archiveutility.plist", "arc", "arc.plist", "company.arc.browser",
         "com.example.foo.plist", "com.example.foobar.plist", "xcom.example.foo", "com.example.foo"}},
+      // Word ends at digits and, in the real case, at capitals.
+      {{"editor", "dit", "tor2", "or"}, {"editor2", "editor22", "xeditor2", "texteditor2.plist", "editor2editor"}},
       // Bytes beyond ASCII (UTF-8 names) are word bytes.
       {{"\xc3\xa9" "diteur", "diteur", "\xe7\xbc\x96\xe8\xbe\x91"},
        {"l'\xc3\xa9" "diteur.plist", "\xe7\xbc\x96\xe8\xbe\x91\xe5\x99\xa8", "\xe7\xbc\x96\xe8\xbe\x91 x"}},
@@ -73,32 +85,60 @@ TEST(KeywordMatcherTest, FindsWhatASearchPerKeywordFinds) {
   }
 }
 
-TEST(KeywordMatcherTest, WholeTokensOnly) {
+// Which occurrences stand as words, the name given in its real case: the
+// rule that decides what an uninstall deletes.
+TEST(KeywordMatcherTest, WordsOnly) {
   struct Case {
     const char* keyword;
-    const char* text;
-    bool token;
+    const char* name;  // real case; matched lower-cased
+    bool word;
   } cases[] = {
       {"arc", "arc", true},
-      {"arc", "arc.plist", true},
+      {"arc", "Arc.plist", true},
       {"arc", "company.arc.browser", true},
       {"arc", "com.apple.searchd.plist", false},
       {"arc", "com.apple.archiveutility.plist", false},
       {"com.example.foo", "com.example.foo.plist", true},
       {"com.example.foo", "com.example.foo", true},
       {"com.example.foo", "com.example.foobar.plist", false},
-      {"editor", "editor_2020.crash", true},
-      {"editor", "editorsettings", false},
-      {"editor", "texteditor", false},
+      {"editor", "Editor_2020.crash", true},
+      {"editor", "Editor Settings", true},
+      // Starts where a word starts, ends where the next begins.
+      {"editor", "EditorSettings", true},
+      {"editor", "editorSettings.plist", true},
+      {"editor", "Editor2", true},
+      {"editor", "Editor2020.crash", true},
+      // Not the end of a word: no change of case, or a letter follows.
+      {"editor", "EDITORSETTINGS", false},
+      {"editor", "Editorsettings", false},
+      {"editor", "Editorial", false},
+      // Starts inside a word: never.
+      {"editor", "TextEditorPro", false},
+      {"editor", "TextEditor", false},
+      {"editor", "texteditor2", false},
+      // A digit after a digit is still the same number, and a capital after
+      // a digit is no change from lower to upper case.
+      {"editor2", "Editor23", false},
+      {"editor2", "Editor2Pro", false},
+      {"editor2", "Editor2 Pro", true},
   };
   for (const Case& c : cases) {
     CKeywordMatcher matcher;
     matcher.Add(c.keyword);
     matcher.Build();
-    const std::vector<Match> found = matcher.Find(c.text);
-    ASSERT_EQ(found.size(), 1u) << c.keyword << " in " << c.text;
-    EXPECT_EQ(found[0].wholeToken, c.token) << c.keyword << " in " << c.text;
+    std::string lower = c.name;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::vector<Match> found = matcher.Find(lower, c.name);
+    ASSERT_EQ(found.size(), 1u) << c.keyword << " in " << c.name;
+    EXPECT_EQ(found[0].wholeToken, c.word) << c.keyword << " in " << c.name;
+    EXPECT_EQ(found, Naive({c.keyword}, lower, c.name)) << c.keyword << " in " << c.name;
   }
+  // Without the real case only digits and non-word bytes end a word.
+  CKeywordMatcher matcher;
+  matcher.Add("editor");
+  matcher.Build();
+  EXPECT_EQ(matcher.Find("editorsettings"), (std::vector<Match>{{0, false}}));
+  EXPECT_EQ(matcher.Find("editor2"), (std::vector<Match>{{0, true}}));
 }
 
 TEST(KeywordMatcherTest, RepeatedAndEmptyKeywordsAndUseBeforeBuild) {
