@@ -223,9 +223,9 @@ bool CScanvoyServer::FindDesktopUser(uid_t* desktopUid) const {
   return LookUpUser(GetUserName(), desktopUid);
 }
 
-bool CScanvoyServer::ModifyFileLimit(uid_t* desktopUid) {
+bool CScanvoyServer::ModifyFileLimit(const std::string& socketFile, uid_t* desktopUid) {
   if (!FindDesktopUser(desktopUid)) return false;  // stays root's: only root can connect
-  if (geteuid() == 0 && lchown(m_settings.socketPath.c_str(), *desktopUid, static_cast<gid_t>(-1)) != 0)
+  if (geteuid() == 0 && lchown(socketFile.c_str(), *desktopUid, static_cast<gid_t>(-1)) != 0)
     perror("cannot give the socket to the desktop user");
   return true;
 }
@@ -237,8 +237,12 @@ bool CScanvoyServer::DesktopUser(uid_t* uid) const {
 
 int CScanvoyServer::CreateAndInitServerSocket() {
   const std::string& path = m_settings.socketPath;
+  // The socket is made under a name of its own, given its mode and owner,
+  // and only then renamed into place: whoever sees the socket's name sees it
+  // finished, and a link left at the name is replaced, never followed.
+  const std::string fresh = path + ".new";
   struct sockaddr_un addr{};
-  if (path.empty() || path[0] != '/' || path.size() >= sizeof addr.sun_path) {
+  if (path.empty() || path[0] != '/' || fresh.size() >= sizeof addr.sun_path) {
     std::fprintf(stderr, "Scanvoy: unusable socket path '%s'\n", path.c_str());
     return -1;
   }
@@ -249,12 +253,12 @@ int CScanvoyServer::CreateAndInitServerSocket() {
     return -1;
   }
   addr.sun_family = AF_UNIX;
-  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-  // In a sticky folder another user may plant the name again between our
-  // clearing and binding: a few tries.
+  std::memcpy(addr.sun_path, fresh.c_str(), fresh.size() + 1);
+  // In a sticky folder another user may plant a name again between our
+  // clearing it and using it: a few tries.
   bool bound = false;
   for (int attempt = 0; attempt < 3 && !bound; ++attempt) {
-    if (!ClearSocketName(path)) break;
+    if (!ClearSocketName(fresh)) break;
     bound = bind(fd, reinterpret_cast<struct sockaddr*>(&addr), sizeof addr) == 0;
   }
   if (!bound) {
@@ -262,16 +266,26 @@ int CScanvoyServer::CreateAndInitServerSocket() {
     close(fd);
     return -1;
   }
-  // Until chmod, the socket has the default mode, which without write
-  // permission for others lets no other user connect either. The folder
-  // passed the check above: nobody else can swap the new socket for a link.
-  if (chmod(path.c_str(), 0600) != 0) {
+  // The folder passed the check above: nobody else can swap the new socket
+  // for a link before these.
+  if (chmod(fresh.c_str(), 0600) != 0) {
     perror("cannot restrict the socket");
     close(fd);
-    unlink(path.c_str());
+    unlink(fresh.c_str());
     return -1;
   }
-  m_haveDesktopUser = ModifyFileLimit(&m_desktopUid);
+  m_haveDesktopUser = ModifyFileLimit(fresh, &m_desktopUid);
+  bool placed = false;
+  for (int attempt = 0; attempt < 3 && !placed; ++attempt) {
+    placed = rename(fresh.c_str(), path.c_str()) == 0;
+    if (!placed && !ClearSocketName(path)) break;  // a folder at the name: removed when empty
+  }
+  if (!placed) {
+    std::fprintf(stderr, "Scanvoy: cannot put the socket at %s: %s\n", path.c_str(), std::strerror(errno));
+    close(fd);
+    unlink(fresh.c_str());
+    return -1;
+  }
   std::lock_guard<std::mutex> guard(m_socketLock);
   m_socket = fd;
   return fd;

@@ -66,8 +66,8 @@ class CScanvoyServer {
   void InitDll();
   void InitData();
   std::string GetUserName() const;
-  // Finds the desktop user and gives the socket to them.
-  bool ModifyFileLimit(uid_t* desktopUid);
+  // Finds the desktop user and gives the socket file to them.
+  bool ModifyFileLimit(const std::string& socketFile, uid_t* desktopUid);
   bool FindDesktopUser(uid_t* desktopUid) const;
   // Counts a new connection of uid; false when uid has too many.
   bool TakeConnectionSlot(uid_t uid);
