@@ -1,0 +1,293 @@
+// The item tree factory: the trees of each module, the categories added up
+// front, sorting at every level and the vocabulary of type numbers.
+#include "CDataFactory.h"
+#include "CItemData.h"
+#include "ItemRecords.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace itemtest;
+
+namespace {
+
+const QString kImages = QStringLiteral(":/Ostrel/skin/");
+
+// "name[check,size]" of each child, for compact expectations.
+QStringList Children(const CItemData* node)
+{
+    QStringList out;
+    for (int i = 0; i < node->DataCount(); ++i) {
+        const CItemData* child = node->At(i);
+        out << QStringLiteral("%1[%2,%3]").arg(child->GetDisplayName()).arg(child->m_nCheckState).arg(child->GetSize());
+    }
+    return out;
+}
+
+CItemData* ChildById(const CItemData* node, const QString& identify)
+{
+    for (int i = 0; i < node->DataCount(); ++i) {
+        if (node->At(i)->GetIdentify() == identify) {
+            return node->At(i);
+        }
+    }
+    return nullptr;
+}
+
+RecordSpec Privacy(int second, int third, int fourth, const std::string& name, const std::string& path, int count,
+                   long long size = 0)
+{
+    RecordSpec spec;
+    spec.first = FIRST_SCAN_PRIVACY;
+    spec.second = second;
+    spec.third = third;
+    spec.fourth = fourth;
+    spec.name = name;
+    spec.path = path;
+    spec.count = count;
+    spec.size = size;
+    return spec;
+}
+
+TEST(DataFactory, JunkGroupsBySecondAndThirdLevel)
+{
+    CDataFactory factory;
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/u/Library/Caches/a", 100, 1, "a"));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/u/Library/Caches/b", 200, 2, "b"));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, "/u/Library/Logs/x.log", 5));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, "/u/Downloads/old.dmg", 7, 0, "old.dmg"));
+
+    CItemData* root = factory.GetItemData();
+    EXPECT_EQ(Children(root), QStringList({"System Junk[2,305]", "Downloads[0,7]"}));
+    EXPECT_EQ(factory.GetSize(), 312);
+    EXPECT_EQ(factory.GetNumber(), 5);  // 1 + 2 + 1 + (0 counts one)
+    CItemData* system = root->At(0);
+    EXPECT_EQ(system->GetIdentify(), QStringLiteral("1001"));
+    EXPECT_EQ(system->GetIcon(), kImages + "DataIcon/system_junk_icon@2x.png");
+    EXPECT_EQ(system->GetItems(), 4);
+    // The sub-group, then the leaf without a sub-category (named after its
+    // file), all checked like the group.
+    EXPECT_EQ(Children(system), QStringList({"System Cache[2,300]", "x.log[2,5]"}));
+    EXPECT_EQ(Children(system->At(0)), QStringList({"a[2,100]", "b[2,200]"}));
+    EXPECT_EQ(system->At(0)->GetIdentify(), QStringLiteral("2006"));
+    EXPECT_EQ(system->At(1)->GetIcon(), QStringLiteral("/u/Library/Logs/x.log"));
+    EXPECT_EQ(system->At(1)->GetPath(), QStringLiteral("/u/Library/Logs/x.log"));
+    EXPECT_FALSE(system->GetIsItemFlag());
+}
+
+TEST(DataFactory, DuplicateSetsGroupByTheirId)
+{
+    CDataFactory factory;
+    factory.Push_Back4DuplicateFile(Duplicate("set1", "/u/a/report.pdf", 1000, 0));
+    factory.Push_Back4DuplicateFile(Duplicate("set2", "/u/p/1.jpg", 10, 0, SECOND_SCAN_IMAGE));
+    factory.Push_Back4DuplicateFile(Duplicate("set1", "/u/b/report.pdf", 1000, 1));
+    factory.Push_Back4DuplicateFile(Duplicate("set1", "/u/c/report copy.pdf", 1000, 1));
+
+    CItemData* root = factory.GetItemData();
+    ASSERT_EQ(root->DataCount(), 2);
+    CItemData* set = root->At(0);
+    EXPECT_EQ(set->GetIdentify(), QStringLiteral("set1"));
+    EXPECT_EQ(set->GetDisplayName(), QStringLiteral("report.pdf"));  // the first file's name
+    EXPECT_EQ(set->GetIcon(), QStringLiteral("/u/a/report.pdf"));
+    EXPECT_EQ(set->GetPath(), QString());
+    EXPECT_EQ(set->GetType(), QStringLiteral("Document"));
+    EXPECT_EQ(set->m_nCheckState, Qt::PartiallyChecked);
+    EXPECT_EQ(Children(set), QStringList({"/u/a/report.pdf[0,1000]", "/u/b/report.pdf[2,1000]",
+                                          "/u/c/report copy.pdf[2,1000]"}));
+    EXPECT_TRUE(set->At(0)->isOriginalFile());
+    EXPECT_FALSE(set->At(1)->isOriginalFile());
+    EXPECT_EQ(set->At(1)->GetIcon(), QString());
+    EXPECT_EQ(set->GetItems(), 3);
+    EXPECT_EQ(root->At(1)->GetType(), QStringLiteral("Image"));
+    EXPECT_EQ(factory.GetSize(), 3010);
+}
+
+TEST(DataFactory, DuplicateGroupGoneFromTheTreeIsMadeAgain)
+{
+    CDataFactory factory;
+    factory.Push_Back4DuplicateFile(Duplicate("k", "/u/1", 5, 0));
+    delete factory.GetItemData()->takaChild(0);
+    // The lookup must not hand back the deleted group.
+    factory.Push_Back4DuplicateFile(Duplicate("k", "/u/2", 5, 1));
+    ASSERT_EQ(factory.GetItemData()->DataCount(), 1);
+    EXPECT_EQ(factory.GetItemData()->At(0)->DataCount(), 1);
+    EXPECT_EQ(factory.GetItemData()->At(0)->GetDisplayName(), QStringLiteral("2"));
+}
+
+TEST(DataFactory, LargeFilesAndExtensions)
+{
+    CDataFactory large;
+    large.Push_Back4LargeFile(LargeFile("/u/m/film.mkv", 60000000, 1600000000));
+    CItemData* file = large.GetItemData()->At(0);
+    EXPECT_EQ(file->parent(), large.GetItemData());
+    EXPECT_EQ(file->GetDisplayName(), QStringLiteral("film.mkv"));
+    EXPECT_EQ(file->GetIcon(), QStringLiteral("/u/m/film.mkv"));
+    EXPECT_EQ(file->GetType(), QStringLiteral("Video"));
+    EXPECT_EQ(file->m_nCheckState, Qt::Unchecked);
+    EXPECT_EQ(file->GetLastUsedDate(), 1600000000);
+
+    CDataFactory extensions;
+    RecordSpec spec;
+    spec.first = FIRST_SCAN_PLUGINS;
+    spec.second = SECOND_SCAN_QUICKLOOK_EXTENSIONS;
+    spec.path = "/u/Library/QuickLook/Preview.qlgenerator";
+    spec.size = 40;
+    extensions.Push_Back4App(MakeRecord(spec));
+    CItemData* group = extensions.GetItemData()->At(0);
+    EXPECT_EQ(group->GetDisplayName(), QStringLiteral("Quicklook Extensions"));
+    EXPECT_TRUE(group->GetIsItemFlag());
+    EXPECT_EQ(group->At(0)->GetDisplayName(), QStringLiteral("Preview.qlgenerator"));
+    EXPECT_FALSE(group->At(0)->GetIsItemFlag());
+    EXPECT_EQ(group->At(0)->m_nCheckState, Qt::Unchecked);
+}
+
+TEST(DataFactory, PrivacyItemsByBrowserAccountAndKind)
+{
+    CDataFactory factory;
+    for (ENSecondLevelScanType type : {SECOND_SCAN_CHAT_DATA, SECOND_SCAN_MAIL_ATTACHMENTS, SECOND_SCAN_PHOTO_JUNK,
+                                       SECOND_SCAN_ONLINE_TRACES, SECOND_SCAN_USAGE_TRACES}) {
+        factory.AddItemInfo(type, true);
+    }
+    factory.Push_Back4Privacy(MakeRecord(Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_COOKIES,
+                                                 "Cookies.binarycookies", "/u/Library/Cookies", 37)));
+    RecordSpec mail = Privacy(SECOND_SCAN_MAIL_ATTACHMENTS, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "me@example.org",
+                              "/u/Library/Mail/V2/acct/INBOX/a/Attachments/1/invoice.pdf", 1, 2500);
+    mail.id = "acct-1";
+    factory.Push_Back4Privacy(MakeRecord(mail));
+    factory.Push_Back4Privacy(MakeRecord(Privacy(SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE,
+                                                 "Chat with Ann", "chat.db", 12)));
+    factory.Push_Back4Privacy(MakeRecord(Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_OPEN_NETWORKS,
+                                                 FOURTH_SCAN_NONE, "Cafe", "Cafe", 1)));
+    factory.Push_Back4Privacy(MakeRecord(Privacy(SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_APPLICATIONS,
+                                                 FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app", 1)));
+    factory.Push_Back4Privacy(MakeRecord(Privacy(SECOND_SCAN_PHOTO_JUNK, THIRD_SCAN_PHOTO_CACHE, FOURTH_SCAN_NONE, "",
+                                                 "/u/Pictures/Photos Library.photoslibrary/x.jpg", 1, 77)));
+
+    CItemData* root = factory.GetItemData();
+    EXPECT_EQ(root->DataCount(), 5);  // the categories added up front are the ones filled
+    CItemData* online = ChildById(root, "1011");
+    ASSERT_NE(online, nullptr);
+    EXPECT_EQ(online->m_nCheckState, Qt::Unchecked);
+    CItemData* safari = ChildById(online, "2018");
+    ASSERT_NE(safari, nullptr);
+    EXPECT_EQ(safari->GetDisplayName(), QStringLiteral("Safari"));
+    EXPECT_TRUE(safari->GetIsItemFlag());
+    CItemData* cookies = safari->At(0);
+    EXPECT_EQ(cookies->GetDisplayName(), QStringLiteral("Cookies"));
+    EXPECT_EQ(cookies->GetIcon(), kImages + "DataIcon/cookies_icon@2x.png");
+    EXPECT_EQ(cookies->GetDisplaySize(), QStringLiteral("37"));  // shows its count
+    EXPECT_EQ(cookies->GetPath(), QString());
+
+    CItemData* wifi = ChildById(online, "2020");
+    ASSERT_NE(wifi, nullptr);
+    EXPECT_EQ(wifi->At(0)->GetIcon(), kImages + "DataIcon/open_networks_icon@2x.png");
+    EXPECT_EQ(wifi->At(0)->GetItemInfo()->pData->strIconPath,
+              (kImages + "DataIcon/open_networks_icon@2x.png").toStdString());
+
+    CItemData* account = ChildById(ChildById(root, "1009"), "acct-1");
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->GetDisplayName(), QStringLiteral("me@example.org"));
+    EXPECT_EQ(account->At(0)->GetDisplayName(), QStringLiteral("invoice.pdf"));  // the file name, not strName
+    EXPECT_FALSE(account->At(0)->GetIsItemFlag());
+    EXPECT_EQ(account->At(0)->GetDisplaySize(), QStringLiteral("2.00KB"));
+
+    CItemData* chat = ChildById(root, "1008");
+    ASSERT_EQ(chat->DataCount(), 1);
+    EXPECT_EQ(chat->At(0)->GetItemInfo()->nThirdType, THIRD_SCAN_IMESSAGE);  // no sub-group
+    EXPECT_EQ(chat->At(0)->GetIcon(), kImages + "DataIcon/chat_data_icon@2x.png");
+    EXPECT_EQ(chat->At(0)->GetDisplayName(), QStringLiteral("Chat with Ann"));
+
+    CItemData* recent = ChildById(ChildById(root, "1012"), "2022");
+    EXPECT_EQ(recent->At(0)->GetIcon(), kImages + "DataIcon/app_default@2x.png");
+
+    CItemData* photo = ChildById(ChildById(root, "1010"), "2016")->At(0);
+    EXPECT_EQ(photo->GetDisplayName(), QStringLiteral("x.jpg"));
+    EXPECT_FALSE(photo->GetIsItemFlag());
+    EXPECT_EQ(photo->GetIcon(), QStringLiteral("/u/Pictures/Photos Library.photoslibrary/x.jpg"));
+}
+
+TEST(DataFactory, CategoriesAddedUpFrontAreFilledNotRepeated)
+{
+    CDataFactory factory;
+    for (ENSecondLevelScanType type : {SECOND_SCAN_SYSTEM_JUNK, SECOND_SCAN_APP_JUNK, SECOND_SCAN_ITUNES_JUNK,
+                                       SECOND_SCAN_TRASH_BIN}) {
+        factory.AddItemInfo(type, false);
+    }
+    factory.AddItemInfo(SECOND_SCAN_APP_JUNK, false);  // already there: nothing added
+    factory.AddItemInfo(SECOND_SCAN_IOS_JUNK, false);
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_APP_JUNK, THIRD_SCAN_NONE, "/u/x", 10));
+    CItemData* root = factory.GetItemData();
+    EXPECT_EQ(Children(root), QStringList({"System Junk[2,0]", "App Junk[2,10]", "iTunes Junk[2,0]",
+                                           "Trash Bin[2,0]", "iOS Junk[0,0]"}));
+    EXPECT_EQ(root->At(1)->GetIcon(), kImages + "DataIcon/app_junk @2x.png");
+}
+
+TEST(DataFactory, SortingOrdersEveryLevel)
+{
+    CDataFactory factory;
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, "/u/t1", 5));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/u/s1", 1));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/u/s2", 30));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_APP_CACHE, "/u/s3", 2, 5));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, "/u/s4", 2, 1));
+    factory.SortBySize();
+    CItemData* root = factory.GetItemData();
+    EXPECT_EQ(Children(root), QStringList({"System Junk[2,35]", "Trash Bin[2,5]"}));
+    // Equal sizes: more items first.
+    EXPECT_EQ(Children(root->At(0)), QStringList({"System Cache[2,31]", "App Cache[2,2]", "s4[2,2]"}));
+    EXPECT_EQ(Children(root->At(0)->At(0)), QStringList({"s2[2,30]", "s1[2,1]"}));
+
+    factory.SortByNumber();
+    // By count: App Cache (5) before System Cache (2 items).
+    EXPECT_EQ(Children(root->At(0)), QStringList({"App Cache[2,2]", "System Cache[2,31]", "s4[2,2]"}));
+}
+
+TEST(DataFactory, Vocabulary)
+{
+    struct Case {
+        int number;
+        const char* name;
+        const char* icon;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {1001, "System Junk", "DataIcon/system_junk_icon@2x.png", ""},
+        {1005, "iOS Junk", "DataIcon/ios_junk_icon @2x.png", ""},
+        {1018, "Safari  Extensions", "DataIcon/safari _extensions@2x.png", ""},
+        {2016, "Photo Cache", "DataIcon/photo_cashe_icon@2x.png", ""},
+        {2022, "Recently Launched Application", "DataIcon/app_cache@2x.png", ""},
+        {3005, "Cookies", "DataIcon/cookies_icon@2x.png", ""},
+        {1013, "", "", ""},
+        {1000, "", "", ""},
+        {2000, "", "", ""},
+        {1020, "", "", "Image"},
+        {1025, "", "", "Other"},
+        {1026, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CDataFactory::GetDisplayNameByType(c.number), QString::fromUtf8(c.name)) << c.number;
+        EXPECT_EQ(CDataFactory::GetDisplayIconByType(c.number),
+                  *c.icon ? kImages + QString::fromUtf8(c.icon) : QString())
+            << c.number;
+        EXPECT_EQ(CDataFactory::GetDisplayTypeByType(c.number), QString::fromUtf8(c.kind)) << c.number;
+    }
+    EXPECT_EQ(CDataFactory::GetCheckStateByType(SECOND_SCAN_ITUNES_JUNK), Qt::Checked);
+    EXPECT_EQ(CDataFactory::GetCheckStateByType(SECOND_SCAN_IOS_JUNK), Qt::Unchecked);
+    EXPECT_EQ(CDataFactory::GetFileNameFromPath(QStringLiteral("/a/b/c.txt")), QStringLiteral("c.txt"));
+    EXPECT_EQ(CDataFactory::GetFileNameFromPath(QStringLiteral("c.txt")), QStringLiteral("c.txt"));
+    EXPECT_EQ(CDataFactory::GetFileNameFromPath(QStringLiteral("/a/b/")), QString());
+    EXPECT_EQ(CDataFactory::GetFileNameFromPath(QString()), QString());
+}
+
+TEST(DataFactory, RecordWithoutDataIsFreedNotFiled)
+{
+    CDataFactory factory;
+    auto* empty = new ST_ItemInfo;
+    factory.Push_Back4Weste(empty);  // freed; a leak would show under the sanitizer
+    factory.Push_Back4DuplicateFile(nullptr);
+    EXPECT_EQ(factory.GetItemData()->DataCount(), 0);
+    EXPECT_EQ(factory.GetNumber(), 0);
+}
+
+}  // namespace

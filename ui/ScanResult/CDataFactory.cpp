@@ -1,0 +1,439 @@
+#include "CDataFactory.h"
+
+#include "CItemData.h"
+#include "CSkin.h"
+#include "CommonTools.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <deque>
+
+namespace {
+
+struct TypeName {
+    int number;
+    const char* name;  // translated in the context "QObject"
+    const char* icon;  // under the skin's image root; null for none
+};
+
+// The display names and icons of the type numbers. Three icon file names
+// carry a blank and one says "cashe": they are the resource names.
+const TypeName kTypeNames[] = {
+    {SECOND_SCAN_SYSTEM_JUNK, QT_TRANSLATE_NOOP("QObject", "System Junk"), "DataIcon/system_junk_icon@2x.png"},
+    {SECOND_SCAN_TRASH_BIN, QT_TRANSLATE_NOOP("QObject", "Trash Bin"), "DataIcon/trash_bin_icon@2x.png"},
+    {SECOND_SCAN_APP_JUNK, QT_TRANSLATE_NOOP("QObject", "App Junk"), "DataIcon/app_junk @2x.png"},
+    {SECOND_SCAN_ITUNES_JUNK, QT_TRANSLATE_NOOP("QObject", "iTunes Junk"), "DataIcon/itunes_junk_icon@2x.png"},
+    {SECOND_SCAN_IOS_JUNK, QT_TRANSLATE_NOOP("QObject", "iOS Junk"), "DataIcon/ios_junk_icon @2x.png"},
+    {SECOND_SCAN_DOWNLOADS, QT_TRANSLATE_NOOP("QObject", "Downloads"), "DataIcon/downloads_icon@2x.png"},
+    {SECOND_SCAN_UNUSED_DISK_IMAGES, QT_TRANSLATE_NOOP("QObject", "Unused Disk Images"),
+     "DataIcon/unused_disk_icon@2x.png"},
+    {SECOND_SCAN_CHAT_DATA, QT_TRANSLATE_NOOP("QObject", "Chat Data"), "DataIcon/chat_data_icon@2x.png"},
+    {SECOND_SCAN_MAIL_ATTACHMENTS, QT_TRANSLATE_NOOP("QObject", "Mail Attachments"),
+     "DataIcon/mail_attachment_icon@2x.png"},
+    {SECOND_SCAN_PHOTO_JUNK, QT_TRANSLATE_NOOP("QObject", "Photo Junk"), "DataIcon/photo_junk_icon@2x.png"},
+    {SECOND_SCAN_ONLINE_TRACES, QT_TRANSLATE_NOOP("QObject", "Online Traces"), "DataIcon/online_traces_icon@2x.png"},
+    {SECOND_SCAN_USAGE_TRACES, QT_TRANSLATE_NOOP("QObject", "Usage Traces"), "DataIcon/usage_traces_icon@2x.png"},
+    {SECOND_SCAN_INTERNET_EXTENSIONS, QT_TRANSLATE_NOOP("QObject", "Internet Extensions"),
+     "DataIcon/internet_extensions@2x.png"},
+    {SECOND_SCAN_QUICKLOOK_EXTENSIONS, QT_TRANSLATE_NOOP("QObject", "Quicklook Extensions"),
+     "DataIcon/quicklook_extensions@2x.png"},
+    {SECOND_SCAN_SPOTLIGHT_EXTENSIONS, QT_TRANSLATE_NOOP("QObject", "Spotlight Extensions"),
+     "DataIcon/spotlight_extensions@2x.png"},
+    {SECOND_SCAN_SAFARI_EXTENSIONS, QT_TRANSLATE_NOOP("QObject", "Safari  Extensions"),
+     "DataIcon/safari _extensions@2x.png"},
+    {SECOND_SCAN_DICTIONARY_EXTENSIONS, QT_TRANSLATE_NOOP("QObject", "Dictionary Extensions"),
+     "DataIcon/dictionary_extensions@2x.png"},
+    {THIRD_SCAN_SYSTEM_LOG_FILES, QT_TRANSLATE_NOOP("QObject", "System Log Files"), "DataIcon/system_log_files@2x.png"},
+    {THIRD_SCAN_XCODE_JUNK, QT_TRANSLATE_NOOP("QObject", "Xcode Junk"), "DataIcon/xcode_junk@2x.png"},
+    {THIRD_SCAN_OUTDATED_UPDATES, QT_TRANSLATE_NOOP("QObject", "Outdated Updates"), "DataIcon/outdated_updates@2x.png"},
+    {THIRD_SCAN_CORRUPTED_PREFERENCES, QT_TRANSLATE_NOOP("QObject", "Corrupted Preferences"),
+     "DataIcon/corrupted_preferences@2x.png"},
+    {THIRD_SCAN_DAMAGED_LOGIN_ITEMS, QT_TRANSLATE_NOOP("QObject", "Damaged Login Items"),
+     "DataIcon/damaged_login@2x.png"},
+    {THIRD_SCAN_SYSTEM_CACHE, QT_TRANSLATE_NOOP("QObject", "System Cache"), "DataIcon/system_cache@2x.png"},
+    {THIRD_SCAN_DOCUMENTS, QT_TRANSLATE_NOOP("QObject", "Documents"), "DataIcon/documents@2x.png"},
+    {THIRD_SCAN_ITUNES_CACHE, QT_TRANSLATE_NOOP("QObject", "iTunes Cache"), "DataIcon/itunes_cache@2x.png"},
+    {THIRD_SCAN_BROKEN_DOWNLOADS, QT_TRANSLATE_NOOP("QObject", "Broken Downloads"), "DataIcon/broken_downloads@2x.png"},
+    {THIRD_SCAN_APP_CACHE, QT_TRANSLATE_NOOP("QObject", "App Cache"), "DataIcon/app_cache@2x.png"},
+    {THIRD_SCAN_APP_LOG_FILES, QT_TRANSLATE_NOOP("QObject", "App Log Files"), "DataIcon/app_log_files@2x.png"},
+    {THIRD_SCAN_IOS_DEVICE_BACKUPS, QT_TRANSLATE_NOOP("QObject", "iOS Device Backups"), "DataIcon/ios_backups@2x.png"},
+    {THIRD_SCAN_IOS_APPS, QT_TRANSLATE_NOOP("QObject", "iOS Apps"), "DataIcon/ios_apps_icon@2x.png"},
+    {THIRD_SCAN_IOS_SOFTWARE_UPDATES, QT_TRANSLATE_NOOP("QObject", "iOS Software Updates"),
+     "DataIcon/ios_updates_icon@2x.png"},
+    {THIRD_SCAN_DOWNLOADED_MAIL_ATTACHMENTS, QT_TRANSLATE_NOOP("QObject", "Downloaded Mail Attachments"),
+     "DataIcon/downloaded_email_icon@2x.png"},
+    {THIRD_SCAN_PHOTO_CACHE, QT_TRANSLATE_NOOP("QObject", "Photo Cache"), "DataIcon/photo_cashe_icon@2x.png"},
+    {THIRD_SCAN_FACE_CACHE, QT_TRANSLATE_NOOP("QObject", "Face Cache"), "DataIcon/face_cache@2x.png"},
+    {THIRD_SCAN_SAFARI, QT_TRANSLATE_NOOP("QObject", "Safari"), "DataIcon/safari@2x.png"},
+    {THIRD_SCAN_CHROME, QT_TRANSLATE_NOOP("QObject", "Chrome"), "DataIcon/chrome@2x.png"},
+    {THIRD_SCAN_OPEN_NETWORKS, QT_TRANSLATE_NOOP("QObject", "Open Networks"), "DataIcon/open_networks_icon@2x.png"},
+    {THIRD_SCAN_SECURE_NETWORKS, QT_TRANSLATE_NOOP("QObject", "Secure Networks"), "DataIcon/secure_wifi_icon@2x.png"},
+    {THIRD_SCAN_RECENT_APPLICATIONS, QT_TRANSLATE_NOOP("QObject", "Recently Launched Application"),
+     "DataIcon/app_cache@2x.png"},
+    {THIRD_SCAN_RECENT_SERVERS, QT_TRANSLATE_NOOP("QObject", "Recently Accessed Server"),
+     "DataIcon/recently_server_icon@2x.png"},
+    {THIRD_SCAN_RECENT_DOCUMENTS, QT_TRANSLATE_NOOP("QObject", "Recently Opened Documents"),
+     "DataIcon/recently_document_icon@2x.png"},
+    {THIRD_SCAN_IMESSAGE, QT_TRANSLATE_NOOP("QObject", "iMessage"), "DataIcon/chat_data_icon@2x.png"},
+    {THIRD_SCAN_DOWNLOADS, QT_TRANSLATE_NOOP("QObject", "Downloads"), "DataIcon/downloads_icon@2x.png"},
+    {THIRD_SCAN_UNUSED_DISK_IMAGES, QT_TRANSLATE_NOOP("QObject", "Unused Disk Images"),
+     "DataIcon/unused_disk_icon@2x.png"},
+    {FOURTH_SCAN_HTML5_STORAGE, QT_TRANSLATE_NOOP("QObject", "HTML5 Storage"), "DataIcon/html5_icon@2x.png"},
+    {FOURTH_SCAN_AUTOFILL_VALUES, QT_TRANSLATE_NOOP("QObject", "Autofill Values"), "DataIcon/autofill_value_icon@2x.png"},
+    {FOURTH_SCAN_LAST_SESSION, QT_TRANSLATE_NOOP("QObject", "Last Session"), "DataIcon/last_session_icon@2x.png"},
+    {FOURTH_SCAN_BROWSING_HISTORY, QT_TRANSLATE_NOOP("QObject", "Browsing History"),
+     "DataIcon/browsing_history_icon@2x.png"},
+    {FOURTH_SCAN_COOKIES, QT_TRANSLATE_NOOP("QObject", "Cookies"), "DataIcon/cookies_icon@2x.png"},
+    {FOURTH_SCAN_DOWNLOAD_HISTORY, QT_TRANSLATE_NOOP("QObject", "Download History"),
+     "DataIcon/download_history_icon@2x.png"},
+};
+
+const char* const kFileKinds[] = {
+    QT_TRANSLATE_NOOP("QObject", "Image"), QT_TRANSLATE_NOOP("QObject", "Document"),
+    QT_TRANSLATE_NOOP("QObject", "Audio"), QT_TRANSLATE_NOOP("QObject", "Video"),
+    QT_TRANSLATE_NOOP("QObject", "Archive"), QT_TRANSLATE_NOOP("QObject", "Other"),
+};
+
+const TypeName* FindType(int number)
+{
+    for (const TypeName& entry : kTypeNames) {
+        if (entry.number == number) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The item count a record stands for: 0 counts as one.
+int CountOf(const ST_BaseData* data)
+{
+    return data->nCount != 0 ? data->nCount : 1;
+}
+
+}  // namespace
+
+CDataFactory::CDataFactory() : m_pRoot(new CItemData(QString(), QString(), nullptr, QString(), false)) {}
+
+CDataFactory::~CDataFactory()
+{
+    delete m_pRoot;
+}
+
+int CDataFactory::GetNumber() const
+{
+    return m_pRoot->GetItems();
+}
+
+qint64 CDataFactory::GetSize() const
+{
+    return m_pRoot->GetSize();
+}
+
+// --- lookup -----------------------------------------------------------------------
+
+CItemData* CDataFactory::FindChild(CItemData* parent, const QString& key)
+{
+    const quint32 epoch = m_pRoot->StructureEpoch();
+    if (epoch != m_nIndexEpoch) {
+        // Some node left the tree: a remembered pointer may be gone.
+        m_index.clear();
+        m_nIndexEpoch = epoch;
+    }
+    auto it = m_index.find(parent);
+    if (it == m_index.end()) {
+        QHash<QString, CItemData*> table;
+        const int count = parent->DataCount();
+        table.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            CItemData* child = parent->At(i);
+            const QString identify = child->GetIdentify();
+            if (!table.contains(identify)) {
+                table.insert(identify, child);
+            }
+        }
+        it = m_index.insert(parent, table);
+    }
+    return it->value(key, nullptr);
+}
+
+void CDataFactory::Append(CItemData* parent, CItemData* child)
+{
+    parent->Push_Back(child);
+    auto it = m_index.find(parent);
+    if (it != m_index.end()) {
+        const QString identify = child->GetIdentify();
+        if (!it->contains(identify)) {
+            it->insert(identify, child);
+        }
+    }
+}
+
+CItemData* CDataFactory::FindOrAddGroup(CItemData* parent, const QString& key, const QString& name,
+                                        const QString& icon, bool isItem, int checkState, bool* created)
+{
+    CItemData* group = FindChild(parent, key);
+    if (created) {
+        *created = group == nullptr;
+    }
+    if (!group) {
+        group = new CItemData(name, icon, parent, key, isItem);
+        group->m_nCheckState = checkState;
+        Append(parent, group);
+    }
+    return group;
+}
+
+bool CDataFactory::DropWithoutData(ST_ItemInfo* item)
+{
+    if (item && item->pData) {
+        return false;
+    }
+    qWarning() << "CDataFactory: a record without data is not filed";
+    delete item;
+    return true;
+}
+
+// --- insertions -----------------------------------------------------------------------
+
+void CDataFactory::Push_Back4Weste(ST_ItemInfo* item)
+{
+    if (DropWithoutData(item)) {
+        return;
+    }
+    const ST_BaseData* data = item->pData;
+    const qint64 size = data->llSize;
+    const int count = CountOf(data);
+    const int check = GetCheckStateByType(item->nSecondType);
+    m_pRoot->AddSizeAndCount(size, count);
+
+    const int second = item->nSecondType;
+    CItemData* parent = FindOrAddGroup(m_pRoot, QString::number(second), GetDisplayNameByType(second),
+                                       GetDisplayIconByType(second), false, check);
+    parent->AddSizeAndCount(size, count);
+    const int third = item->nThirdType;
+    if (third != THIRD_SCAN_NONE) {
+        parent = FindOrAddGroup(parent, QString::number(third), GetDisplayNameByType(third),
+                                GetDisplayIconByType(third), false, check);
+        parent->AddSizeAndCount(size, count);
+    }
+
+    const QString path = FromUtf8(data->strPath);
+    const QString name = data->strName.empty() ? GetFileNameFromPath(path) : FromUtf8(data->strName);
+    CItemData* leaf = new CItemData(name, path, parent, QString(), false);
+    leaf->m_nCheckState = check;
+    Append(parent, leaf);
+    leaf->SetItemInfo(item);
+}
+
+void CDataFactory::Push_Back4LargeFile(ST_ItemInfo* item)
+{
+    if (DropWithoutData(item)) {
+        return;
+    }
+    const ST_BaseData* data = item->pData;
+    m_pRoot->AddSizeAndCount(data->llSize, CountOf(data));
+    CItemData* leaf = new CItemData(FromUtf8(data->strName), FromUtf8(data->strPath), m_pRoot, QString(), false);
+    leaf->SetTypeKind(item->nSecondType);
+    Append(m_pRoot, leaf);
+    leaf->SetItemInfo(item);
+}
+
+void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
+{
+    if (DropWithoutData(item)) {
+        return;
+    }
+    const ST_BaseData* data = item->pData;
+    const qint64 size = data->llSize;
+    const int count = CountOf(data);
+    m_pRoot->AddSizeAndCount(size, count);
+
+    bool created = false;
+    CItemData* group = FindOrAddGroup(m_pRoot, FromUtf8(data->strId), FromUtf8(data->strName),
+                                      FromUtf8(data->strPath), false, Qt::PartiallyChecked, &created);
+    if (created) {
+        group->SetTypeKind(item->nSecondType);
+    }
+    group->AddSizeAndCount(size, count);
+
+    CItemData* leaf = new CItemData(FromUtf8(data->strPath), QString(), group, QString(), false);
+    Append(group, leaf);
+    leaf->m_nCheckState = data->nFlag != 0 ? Qt::Checked : Qt::Unchecked;
+    leaf->SetItemInfo(item);
+}
+
+void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item)
+{
+    if (DropWithoutData(item)) {
+        return;
+    }
+    ST_BaseData* data = item->pData;
+    const qint64 size = data->llSize;
+    const int count = CountOf(data);
+    m_pRoot->AddSizeAndCount(size, count);
+
+    const int second = item->nSecondType;
+    CItemData* parent = FindOrAddGroup(m_pRoot, QString::number(second), GetDisplayNameByType(second),
+                                       GetDisplayIconByType(second), true, Qt::Unchecked);
+    parent->AddSizeAndCount(size, count);
+
+    const int third = item->nThirdType;
+    QString subName = GetDisplayNameByType(third);
+    QString subIcon = GetDisplayIconByType(third);
+    QString subKey = QString::number(third);
+    bool subGroup = true;
+    const QString imageRoot = gSkin.GetImagePath();
+    switch (third) {
+    case THIRD_SCAN_IMESSAGE:
+        data->strIconPath = GetDisplayIconByType(third).toStdString();
+        subGroup = false;
+        break;
+    case THIRD_SCAN_NONE:
+        // Mail attachments without a kind are filed per mail account.
+        subGroup = second == SECOND_SCAN_MAIL_ATTACHMENTS;
+        subName = FromUtf8(data->strName);
+        subIcon = FromUtf8(data->strPath);
+        subKey = FromUtf8(data->strId);
+        break;
+    case THIRD_SCAN_OPEN_NETWORKS:
+    case THIRD_SCAN_SECURE_NETWORKS:
+        data->strIconPath = GetDisplayIconByType(third).toStdString();
+        break;
+    case THIRD_SCAN_RECENT_APPLICATIONS:
+        data->strIconPath = (imageRoot + QStringLiteral("DataIcon/app_default@2x.png")).toStdString();
+        break;
+    case THIRD_SCAN_RECENT_SERVERS:
+        data->strIconPath = (imageRoot + QStringLiteral("DataIcon/recently_server_icon@2x.png")).toStdString();
+        break;
+    case THIRD_SCAN_RECENT_DOCUMENTS:
+        data->strIconPath = (imageRoot + QStringLiteral("DataIcon/document_default@2x.png")).toStdString();
+        break;
+    default:
+        break;
+    }
+    if (subGroup) {
+        parent = FindOrAddGroup(parent, subKey, subName, subIcon, true, Qt::Unchecked);
+        parent->AddSizeAndCount(size, count);
+    }
+
+    QString icon = FromUtf8(data->strIconPath);
+    QString name = FromUtf8(data->strName);
+    const int fourth = item->nFourthType;
+    if (fourth != FOURTH_SCAN_NONE) {
+        name = GetDisplayNameByType(fourth);
+        icon = GetDisplayIconByType(fourth);
+    }
+    if (icon.isEmpty()) {
+        icon = FromUtf8(data->strPath);
+    }
+    if (name.isEmpty() || second == SECOND_SCAN_MAIL_ATTACHMENTS) {
+        name = GetFileNameFromPath(FromUtf8(data->strPath));
+    }
+    const bool showsCount = second != SECOND_SCAN_MAIL_ATTACHMENTS && second != SECOND_SCAN_PHOTO_JUNK;
+    CItemData* leaf = new CItemData(name, icon, parent, QString(), showsCount);
+    Append(parent, leaf);
+    leaf->SetItemInfo(item);
+}
+
+void CDataFactory::Push_Back4App(ST_ItemInfo* item)
+{
+    if (DropWithoutData(item)) {
+        return;
+    }
+    const ST_BaseData* data = item->pData;
+    const qint64 size = data->llSize;
+    const int count = CountOf(data);
+    m_pRoot->AddSizeAndCount(size, count);
+    const int second = item->nSecondType;
+    CItemData* group = FindOrAddGroup(m_pRoot, QString::number(second), GetDisplayNameByType(second),
+                                      GetDisplayIconByType(second), true, Qt::Unchecked);
+    group->AddSizeAndCount(size, count);
+    const QString path = FromUtf8(data->strPath);
+    const QString name = data->strName.empty() ? GetFileNameFromPath(path) : FromUtf8(data->strName);
+    CItemData* leaf = new CItemData(name, path, group, QString(), false);
+    Append(group, leaf);
+    leaf->SetItemInfo(item);
+}
+
+void CDataFactory::AddItemInfo(const ENSecondLevelScanType& type, const bool& isItemFlag)
+{
+    const int number = type;
+    FindOrAddGroup(m_pRoot, QString::number(number), GetDisplayNameByType(number), GetDisplayIconByType(number),
+                   isItemFlag, GetCheckStateByType(type));
+}
+
+// --- sorting --------------------------------------------------------------------------
+
+namespace {
+
+template <typename SortOne>
+void SortEveryLevel(CItemData* root, SortOne sortOne)
+{
+    CItemData::LayoutChange change(root);
+    std::deque<CItemData*> queue{root};
+    while (!queue.empty()) {
+        CItemData* node = queue.front();
+        queue.pop_front();
+        sortOne(node);
+        for (int i = 0; i < node->DataCount(); ++i) {
+            CItemData* child = node->At(i);
+            if (child->DataCount() > 0) {
+                queue.push_back(child);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void CDataFactory::SortBySize()
+{
+    SortEveryLevel(m_pRoot, [](CItemData* node) { node->SortBySize(); });
+}
+
+void CDataFactory::SortByNumber()
+{
+    SortEveryLevel(m_pRoot, [](CItemData* node) { node->SortByNumber(); });
+}
+
+// --- vocabulary -------------------------------------------------------------------------
+
+int CDataFactory::GetCheckStateByType(const ENSecondLevelScanType& type)
+{
+    return (type >= SECOND_SCAN_SYSTEM_JUNK && type <= SECOND_SCAN_ITUNES_JUNK) ? Qt::Checked : Qt::Unchecked;
+}
+
+QString CDataFactory::GetDisplayNameByType(const int& type)
+{
+    const TypeName* entry = FindType(type);
+    return entry ? QCoreApplication::translate("QObject", entry->name) : QString();
+}
+
+QString CDataFactory::GetDisplayIconByType(const int& type)
+{
+    const TypeName* entry = FindType(type);
+    if (!entry || !entry->icon) {
+        return QString();
+    }
+    return gSkin.GetImagePath() + QLatin1String(entry->icon);
+}
+
+QString CDataFactory::GetDisplayTypeByType(const int& type)
+{
+    if (type < SECOND_SCAN_IMAGE || type > SECOND_SCAN_OTHER) {
+        return QString();
+    }
+    return QCoreApplication::translate("QObject", kFileKinds[type - SECOND_SCAN_IMAGE]);
+}
+
+QString CDataFactory::GetFileNameFromPath(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <BrevoxCore/ScanRecords.h>
+
+#include <QHash>
+#include <QString>
+
+class CItemData;
+
+// Builds the CItemData tree of one scan from the records a module receives,
+// and names the type numbers (display name, icon, file kind).
+//
+// Every insertion takes the record: it ends in exactly one leaf, which owns
+// it (a record without data is freed at once). Groups and sub-groups are
+// found again by their identify text (a type number in decimal, or the
+// duplicate set's or mail account's strId) through a lookup table, never a
+// walk over the siblings, so a million top-level duplicate groups cost
+// nothing extra.
+//
+// Ownership: the factory owns the root and with it every node and record.
+// Threads: interface thread only.
+class CDataFactory
+{
+public:
+    CDataFactory();
+    ~CDataFactory();
+    CDataFactory(const CDataFactory&) = delete;
+    CDataFactory& operator=(const CDataFactory&) = delete;
+
+    // Junk: group per second-level type, sub-group per third-level type
+    // (none for THIRD_SCAN_NONE), leaf.
+    void Push_Back4Weste(ST_ItemInfo* item);
+    // Large files: one leaf per file directly under the root.
+    void Push_Back4LargeFile(ST_ItemInfo* item);
+    // Duplicates: group per strId, one leaf per copy (copies checked, the
+    // original, nFlag 0, unchecked).
+    void Push_Back4DuplicateFile(ST_ItemInfo* item);
+    // Privacy: group per second-level type, sub-group per third-level type
+    // or mail account, leaf named after its browser data kind.
+    void Push_Back4Privacy(ST_ItemInfo* item);
+    // Extensions: group per second-level type, leaf.
+    void Push_Back4App(ST_ItemInfo* item);
+    // An empty category under the root unless one with that number exists.
+    void AddItemInfo(const ENSecondLevelScanType& type, const bool& isItemFlag);
+
+    // The root (still owned by the factory).
+    CItemData* GetItemData() const { return m_pRoot; }
+    int GetNumber() const;
+    qint64 GetSize() const;
+
+    // Every level of the tree, largest first (stable for equal keys).
+    void SortBySize();
+    void SortByNumber();
+
+    // --- the vocabulary of type numbers ---------------------------------------
+    // Checked (2) for 1001 to 1004, else unchecked (0).
+    static int GetCheckStateByType(const ENSecondLevelScanType& type);
+    // Translated display name (context "QObject"); empty for an unknown number.
+    static QString GetDisplayNameByType(const int& type);
+    // Icon path under the skin's image root; empty for a number without one.
+    static QString GetDisplayIconByType(const int& type);
+    // Translated file-kind name of 1020 to 1025; empty otherwise.
+    static QString GetDisplayTypeByType(const int& type);
+    // The text after the last "/" (the whole text without one); empty for an
+    // empty path and one ending in "/".
+    static QString GetFileNameFromPath(const QString& path);
+
+private:
+    // The first child of `parent` whose identify is `key`, or null.
+    CItemData* FindChild(CItemData* parent, const QString& key);
+    // The group `key` under `parent`, made (and appended) when missing.
+    CItemData* FindOrAddGroup(CItemData* parent, const QString& key, const QString& name, const QString& icon,
+                              bool isItem, int checkState, bool* created = nullptr);
+    // Appends a node and records it in the lookup table.
+    void Append(CItemData* parent, CItemData* child);
+    // Frees a record that has no data; true when it did.
+    static bool DropWithoutData(ST_ItemInfo* item);
+
+    CItemData* m_pRoot;
+    // Per parent: identify text to the first child carrying it. Forgotten
+    // when a node leaves the tree (the root's structure epoch changes).
+    QHash<const CItemData*, QHash<QString, CItemData*>> m_index;
+    quint32 m_nIndexEpoch = 0;
+};

@@ -1,0 +1,612 @@
+#include "CTreeModel.h"
+
+#include "CommonTools.h"
+#include "log/LogHandler.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+namespace {
+
+bool IsDuplicateOrLargeFileModel()
+{
+    const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
+    return model == FIRST_SCAN_DUPLICATES || model == FIRST_SCAN_LARGE_FILES;
+}
+
+bool IsDuplicateModel()
+{
+    return CommonTools::GetCurWorkModel() == FIRST_SCAN_DUPLICATES;
+}
+
+int Depth(const CItemData* node)
+{
+    int depth = 0;
+    for (; node; node = node->parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
+}  // namespace
+
+CTreeModel::CTreeModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+CTreeModel::~CTreeModel() = default;
+
+// --- binding ----------------------------------------------------------------------
+
+void CTreeModel::Unbind()
+{
+    for (const QMetaObject::Connection& connection : m_connections) {
+        disconnect(connection);
+    }
+    m_connections.clear();
+    m_pending.clear();
+    m_marked.clear();
+    m_checkDirty.clear();
+    m_rowsDirty.clear();
+    m_pRoot = nullptr;
+    m_pTreeRoot = nullptr;
+}
+
+void CTreeModel::SetTreeData(CItemData* root)
+{
+    beginResetModel();
+    Unbind();
+    m_pRoot = root;
+    if (root) {
+        m_pTreeRoot = root->GetTreeRoot();
+        m_connections.push_back(
+            connect(root, &CItemData::signalAboutToBeDeleted, this, &CTreeModel::SlotRootAboutToBeDeleted));
+        m_connections.push_back(
+            connect(m_pTreeRoot, &CItemData::signalLeavesCleanFinish, this, &CTreeModel::SlotLeavesCleanFinish));
+        m_connections.push_back(connect(m_pTreeRoot, &CItemData::signalLayoutAboutToBeChanged, this,
+                                        &CTreeModel::SlotTreeLayoutAboutToBeChanged));
+        m_connections.push_back(
+            connect(m_pTreeRoot, &CItemData::signalLayoutChanged, this, &CTreeModel::SlotTreeLayoutChanged));
+        if (m_pTreeRoot != root) {
+            // The tree's root going first takes the bound node with it.
+            m_connections.push_back(connect(m_pTreeRoot, &CItemData::signalAboutToBeDeleted, this,
+                                            &CTreeModel::SlotRootAboutToBeDeleted));
+        }
+    }
+    endResetModel();
+}
+
+void CTreeModel::SlotRootAboutToBeDeleted(CItemData*)
+{
+    beginResetModel();
+    Unbind();
+    endResetModel();
+}
+
+bool CTreeModel::IsShown(const CItemData* node) const
+{
+    if (!node || !m_pRoot || node == m_pRoot) {
+        return false;
+    }
+    for (const CItemData* up = node->parent(); up; up = up->parent()) {
+        if (up == m_pRoot) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- the model interface ---------------------------------------------------------------
+
+CItemData* CTreeModel::itemFromIndex(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.model() != this) {
+        return nullptr;
+    }
+    return static_cast<CItemData*>(index.internalPointer());
+}
+
+QModelIndex CTreeModel::indexFromItem(CItemData* node, int column) const
+{
+    if (!node || node == m_pRoot || !m_pRoot) {
+        return QModelIndex();
+    }
+    const int row = node->row();
+    return row < 0 ? QModelIndex() : createIndex(row, column, node);
+}
+
+QModelIndex CTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (!hasIndex(row, column, parent)) {
+        return QModelIndex();
+    }
+    CItemData* parentNode = parent.isValid() ? itemFromIndex(parent) : m_pRoot;
+    CItemData* child = parentNode ? parentNode->At(row) : nullptr;
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex CTreeModel::parent(const QModelIndex& index) const
+{
+    CItemData* node = itemFromIndex(index);
+    CItemData* up = node ? node->parent() : nullptr;
+    if (!up || up == m_pRoot) {
+        return QModelIndex();
+    }
+    return createIndex(up->row(), 0, up);
+}
+
+int CTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) {
+        // Only the first column has children, as views expect.
+        CItemData* node = itemFromIndex(parent);
+        return (node && parent.column() == 0) ? node->DataCount() : 0;
+    }
+    return m_pRoot ? m_pRoot->DataCount() : 0;
+}
+
+int CTreeModel::columnCount(const QModelIndex&) const
+{
+    return IsDuplicateOrLargeFileModel() ? 8 : 6;
+}
+
+QVariant CTreeModel::data(const QModelIndex& index, int role) const
+{
+    CItemData* node = itemFromIndex(index);
+    if (!node || role != Qt::DisplayRole) {
+        return QVariant();
+    }
+    return node->data(index.column());
+}
+
+bool CTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    CItemData* node = itemFromIndex(index);
+    if (!node) {
+        return false;
+    }
+    node->setData(role, value);
+    emit dataChanged(index, index);
+    return true;
+}
+
+QVariant CTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (!m_pRoot || orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return QVariant();
+    }
+    return m_pRoot->data(section);
+}
+
+Qt::ItemFlags CTreeModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? (Qt::ItemIsSelectable | Qt::ItemIsEnabled) : Qt::NoItemFlags;
+}
+
+void CTreeModel::valueChanged(const QModelIndex& index)
+{
+    emit dataChanged(index, index);
+}
+
+void CTreeModel::valueChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    emit dataChanged(topLeft, bottomRight);
+}
+
+QModelIndex CTreeModel::moveItem(CItemData* parent, int from, int to)
+{
+    if (!parent || from < 0 || to < 0 || from >= parent->DataCount() || to >= parent->DataCount()) {
+        return QModelIndex();
+    }
+    parent->swapChildren(from, to);  // a layout change for the views
+    const QModelIndex parentIndex = indexFromItem(parent);
+    const int first = std::min(from, to);
+    const int last = std::max(from, to);
+    emit dataChanged(index(first, 0, parentIndex), index(last, 0, parentIndex));
+    return index(to, 0, parentIndex);
+}
+
+// --- sorting ------------------------------------------------------------------------
+
+CTreeModel::SortKey CTreeModel::KeyOf(CItemData* node, ENTreeViewSortType type) const
+{
+    SortKey key;
+    const bool fileColumns = IsDuplicateOrLargeFileModel();
+    switch (type) {
+    case TREE_SORT_NAME_DESC:
+    case TREE_SORT_NAME_ASC:
+        key.text = node->data(2).toString().toUtf8();
+        break;
+    case TREE_SORT_TYPE_DESC:
+    case TREE_SORT_TYPE_ASC:
+        key.text = node->data(5).toString().toUtf8();
+        break;
+    case TREE_SORT_SIZE_DESC:
+    case TREE_SORT_SIZE_ASC:
+        // The size as shown: two sizes that read alike are equal.
+        key.number = CommonTools::TrasnferSizeFromQString(node->data(fileColumns ? 4 : 3).toString());
+        break;
+    case TREE_SORT_ITEMS_DESC:
+    case TREE_SORT_ITEMS_ASC: {
+        const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
+        if (model == FIRST_SCAN_DUPLICATES) {
+            key.number = node->data(3).toString().toLongLong();
+        } else if (model == FIRST_SCAN_LARGE_FILES) {
+            key.number = node->GetLastUsedDate();
+        } else {
+            key.number = node->GetItems();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return key;
+}
+
+bool CTreeModel::KeyBefore(const SortKey& a, const SortKey& b, ENTreeViewSortType type)
+{
+    switch (type) {
+    case TREE_SORT_NAME_DESC:
+    case TREE_SORT_TYPE_DESC:
+        return b.text < a.text;  // bytes compared unsigned
+    case TREE_SORT_NAME_ASC:
+    case TREE_SORT_TYPE_ASC:
+        return a.text < b.text;
+    case TREE_SORT_SIZE_DESC:
+    case TREE_SORT_ITEMS_DESC:
+        return a.number > b.number;
+    case TREE_SORT_SIZE_ASC:
+    case TREE_SORT_ITEMS_ASC:
+        return a.number < b.number;
+    default:
+        return false;
+    }
+}
+
+bool CTreeModel::compareItem(CItemData* a, CItemData* b, ENTreeViewSortType type) const
+{
+    if (!a || !b) {
+        return false;
+    }
+    return KeyBefore(KeyOf(a, type), KeyOf(b, type), type);
+}
+
+void CTreeModel::SortModel(ENTreeViewSortType type)
+{
+    if (!m_pRoot || m_pRoot->DataCount() < 2 || type < TREE_SORT_NAME_DESC || type > TREE_SORT_TYPE_ASC) {
+        return;
+    }
+    std::vector<std::pair<SortKey, CItemData*>> keyed;
+    keyed.reserve(static_cast<size_t>(m_pRoot->DataCount()));
+    for (int i = 0; i < m_pRoot->DataCount(); ++i) {
+        CItemData* child = m_pRoot->At(i);
+        keyed.emplace_back(KeyOf(child, type), child);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [type](const auto& a, const auto& b) { return KeyBefore(a.first, b.first, type); });
+    std::vector<CItemData*> order;
+    order.reserve(keyed.size());
+    bool changed = false;
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        order.push_back(keyed[i].second);
+        changed = changed || keyed[i].second != m_pRoot->At(static_cast<int>(i));
+    }
+    if (changed) {
+        m_pRoot->ReorderChildren(order);  // one layout change
+    }
+}
+
+void CTreeModel::SlotTreeLayoutAboutToBeChanged()
+{
+    emit layoutAboutToBeChanged();
+    m_layoutIndexes = persistentIndexList();
+    m_layoutNodes.clear();
+    m_layoutNodes.reserve(static_cast<size_t>(m_layoutIndexes.size()));
+    for (const QModelIndex& index : m_layoutIndexes) {
+        m_layoutNodes.emplace_back(itemFromIndex(index), index.column());
+    }
+}
+
+void CTreeModel::SlotTreeLayoutChanged()
+{
+    QModelIndexList moved;
+    moved.reserve(m_layoutIndexes.size());
+    for (const auto& entry : m_layoutNodes) {
+        moved.append(IsShown(entry.first) ? createIndex(entry.first->row(), entry.second, entry.first)
+                                          : QModelIndex());
+    }
+    changePersistentIndexList(m_layoutIndexes, moved);
+    m_layoutIndexes.clear();
+    m_layoutNodes.clear();
+    emit layoutChanged();
+}
+
+// --- removing and check states ------------------------------------------------------------
+
+void CTreeModel::DeleteItemData(CItemData* node)
+{
+    if (!IsShown(node)) {
+        return;
+    }
+    CItemData* up = node->parent();
+    const int row = node->row();
+    beginRemoveRows(indexFromItem(up), row, row);
+    up->takaChild(row);
+    endRemoveRows();
+    delete node;
+}
+
+int CTreeModel::AggregateCheckState(int count, int unchecked, int checked, int disabled)
+{
+    if (disabled == count) {
+        return CHECK_STATE_DISABLED;
+    }
+    if (count - disabled == unchecked) {
+        return Qt::Unchecked;
+    }
+    if (count - disabled == checked) {
+        return Qt::Checked;
+    }
+    return Qt::PartiallyChecked;
+}
+
+void CTreeModel::UpdataItemdataCheckState(CItemData* node)
+{
+    const int count = node ? node->DataCount() : 0;
+    if (count == 0) {
+        return;
+    }
+    int unchecked = 0;
+    int checked = 0;
+    int disabled = 0;
+    for (int i = 0; i < count; ++i) {
+        switch (node->At(i)->m_nCheckState) {
+        case Qt::Unchecked: ++unchecked; break;
+        case Qt::Checked: ++checked; break;
+        case CHECK_STATE_DISABLED: ++disabled; break;
+        default: break;
+        }
+    }
+    qDebug() << "*********CTreeModel::UpdataItemdataCheckState" << count << unchecked << checked;
+    node->setData(0, AggregateCheckState(count, unchecked, checked, disabled));
+}
+
+// --- the end of cleans ---------------------------------------------------------------------
+
+void CTreeModel::slotCleanFinish(void* node)
+{
+    ProcessEndedLeaves(QVector<CItemData*>{static_cast<CItemData*>(node)});
+}
+
+void CTreeModel::SlotLeavesCleanFinish(const QVector<CItemData*>& leaves)
+{
+    ProcessEndedLeaves(leaves);
+}
+
+void CTreeModel::ProcessEndedLeaves(const QVector<CItemData*>& leaves)
+{
+    for (CItemData* leaf : leaves) {
+        m_pending.push_back(leaf);
+    }
+    if (m_bProcessing) {
+        return;  // a status set below came straight back: it joins the queue
+    }
+    m_bProcessing = true;
+    try {
+        while (!m_pending.empty() && m_pRoot) {
+            CItemData* leaf = m_pending.front();
+            m_pending.pop_front();
+            HandleEndedLeaf(leaf);
+        }
+        FlushChanges();
+    } catch (const std::exception& e) {
+        OSTREL_LOG_ERROR("clean results not shown: %s", e.what());
+    } catch (...) {
+        OSTREL_LOG_ERROR("clean results not shown");
+    }
+    m_pending.clear();
+    m_bProcessing = false;
+}
+
+bool CTreeModel::IsMarkedOrUnderMarked(const CItemData* node) const
+{
+    for (const CItemData* up = node; up && up != m_pRoot; up = up->parent()) {
+        if (m_marked.count(const_cast<CItemData*>(up))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CTreeModel::MarkForRemoval(CItemData* node)
+{
+    m_marked.insert(node);
+}
+
+bool CTreeModel::IsLeaving(const CItemData* node) const
+{
+    // Marked here, or cleaned or removed with its notice still to come.
+    return m_marked.count(const_cast<CItemData*>(node)) || node->m_eCleanStatus == CLEAN_STATUS_CLEANED
+        || node->m_eCleanStatus == CLEAN_STATUS_REMOVED;
+}
+
+bool CTreeModel::IsLocked(const CItemData* node)
+{
+    // Disabled, or failed or skipped with its notice still to come.
+    return node->m_nCheckState == CHECK_STATE_DISABLED || node->m_eCleanStatus == CLEAN_STATUS_FAILED
+        || node->m_eCleanStatus == CLEAN_STATUS_SKIPPED;
+}
+
+int CTreeModel::LiveChildren(CItemData* node, int limit) const
+{
+    int live = 0;
+    for (int i = 0; i < node->DataCount() && live < limit; ++i) {
+        live += IsLeaving(node->At(i)) ? 0 : 1;
+    }
+    return live;
+}
+
+CItemData* CTreeModel::FirstLiveChild(CItemData* node) const
+{
+    for (int i = 0; i < node->DataCount(); ++i) {
+        CItemData* child = node->At(i);
+        if (!IsLeaving(child)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+void CTreeModel::LockLoneFirstEntry(CItemData* group)
+{
+    // A group none of whose other entries can still be cleaned locks its
+    // first entry as well (without counting it as failed).
+    if (LiveChildren(group, 2) < 2) {
+        return;
+    }
+    CItemData* first = FirstLiveChild(group);
+    if (!first || IsLocked(first)) {
+        return;
+    }
+    for (int i = 0; i < group->DataCount(); ++i) {
+        CItemData* child = group->At(i);
+        if (child != first && !IsLeaving(child) && !IsLocked(child)) {
+            return;
+        }
+    }
+    first->SetCleanStatus(CLEAN_STATUS_SKIPPED);
+}
+
+void CTreeModel::HandleEndedLeaf(CItemData* leaf)
+{
+    if (!IsShown(leaf) || IsMarkedOrUnderMarked(leaf)) {
+        return;
+    }
+    const int status = leaf->m_eCleanStatus;
+    CItemData* up = leaf->parent();
+    if (status == CLEAN_STATUS_FAILED || status == CLEAN_STATUS_SKIPPED) {
+        // The row stays, locked; its ancestors' check states follow.
+        leaf->setData(0, CHECK_STATE_DISABLED);
+        for (CItemData* node = leaf; node && node != m_pRoot; node = node->parent()) {
+            m_rowsDirty.insert(node);
+            CItemData* above = node->parent();
+            if (!above || above == m_pRoot) {
+                break;
+            }
+            m_checkDirty.insert(above);
+        }
+        if (status == CLEAN_STATUS_FAILED && IsDuplicateModel() && up) {
+            LockLoneFirstEntry(up);
+        }
+        return;
+    }
+    if (status != CLEAN_STATUS_CLEANED && status != CLEAN_STATUS_REMOVED) {
+        return;
+    }
+    // The row leaves; so does every group it leaves empty, never the bound
+    // node itself.
+    if (up && up->GetIdentify() != m_pRoot->GetIdentify()) {
+        for (CItemData* node = up; node && node != m_pRoot; node = node->parent()) {
+            m_rowsDirty.insert(node);
+        }
+    }
+    MarkForRemoval(leaf);
+    bool groupRemoved = false;
+    for (CItemData* node = up; node && node != m_pRoot && LiveChildren(node, 1) == 0; node = node->parent()) {
+        MarkForRemoval(node);
+        groupRemoved = groupRemoved || node == up;
+    }
+    if (status != CLEAN_STATUS_CLEANED || !IsDuplicateModel() || !up || groupRemoved) {
+        return;
+    }
+    if (LiveChildren(up, 2) == 1) {
+        // The kept original alone is no duplicate any more: it leaves the
+        // results without counting as cleaned.
+        CItemData* last = FirstLiveChild(up);
+        if (last && last->isOriginalFile() && last->m_nCheckState == Qt::Unchecked && !IsLocked(last)) {
+            last->SetCleanStatus(CLEAN_STATUS_REMOVED);
+        }
+        return;
+    }
+    LockLoneFirstEntry(up);
+}
+
+void CTreeModel::FlushChanges()
+{
+    // Forget repaints and recounts of nodes about to go.
+    for (auto it = m_rowsDirty.begin(); it != m_rowsDirty.end();) {
+        it = IsMarkedOrUnderMarked(*it) ? m_rowsDirty.erase(it) : std::next(it);
+    }
+    for (auto it = m_checkDirty.begin(); it != m_checkDirty.end();) {
+        it = IsMarkedOrUnderMarked(*it) ? m_checkDirty.erase(it) : std::next(it);
+    }
+
+    // Drop rows: per parent, runs of neighbouring rows at once, the highest
+    // first so the lower rows keep their numbers.
+    std::map<CItemData*, std::vector<int>> rowsByParent;
+    for (CItemData* node : m_marked) {
+        if (!IsMarkedOrUnderMarked(node->parent())) {
+            rowsByParent[node->parent()].push_back(node->row());
+        }
+    }
+    m_marked.clear();
+    for (auto& entry : rowsByParent) {
+        CItemData* up = entry.first;
+        std::vector<int>& rows = entry.second;
+        std::sort(rows.begin(), rows.end(), std::greater<int>());
+        size_t i = 0;
+        while (i < rows.size()) {
+            const int last = rows[i];
+            int first = last;
+            while (i + 1 < rows.size() && rows[i + 1] == first - 1) {
+                first = rows[++i];
+            }
+            ++i;
+            beginRemoveRows(indexFromItem(up), first, last);
+            std::vector<CItemData*> taken = up->TakeChildren(first, last - first + 1);
+            endRemoveRows();
+            for (CItemData* node : taken) {
+                delete node;
+            }
+        }
+    }
+
+    // Check states bottom-up, then one repaint per run of rows.
+    std::vector<CItemData*> parents(m_checkDirty.begin(), m_checkDirty.end());
+    std::sort(parents.begin(), parents.end(),
+              [](const CItemData* a, const CItemData* b) { return Depth(a) > Depth(b); });
+    for (CItemData* node : parents) {
+        UpdataItemdataCheckState(node);
+    }
+    m_checkDirty.clear();
+    EmitRowRuns(m_rowsDirty);
+    m_rowsDirty.clear();
+}
+
+void CTreeModel::EmitRowRuns(const std::unordered_set<CItemData*>& nodes)
+{
+    std::map<CItemData*, std::vector<int>> rowsByParent;
+    for (CItemData* node : nodes) {
+        if (IsShown(node)) {
+            rowsByParent[node->parent()].push_back(node->row());
+        }
+    }
+    const int lastColumn = columnCount() - 1;
+    for (auto& entry : rowsByParent) {
+        std::vector<int>& rows = entry.second;
+        std::sort(rows.begin(), rows.end());
+        const QModelIndex parentIndex = indexFromItem(entry.first);
+        size_t i = 0;
+        while (i < rows.size()) {
+            const int first = rows[i];
+            int last = first;
+            while (i + 1 < rows.size() && rows[i + 1] == last + 1) {
+                last = rows[++i];
+            }
+            ++i;
+            emit dataChanged(index(first, 0, parentIndex), index(last, lastColumn, parentIndex));
+        }
+    }
+}

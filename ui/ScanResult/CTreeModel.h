@@ -1,0 +1,138 @@
+#pragma once
+
+#include "CItemData.h"
+
+#include <QAbstractItemModel>
+#include <QModelIndexList>
+#include <QVector>
+
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+// The orders SortModel knows.
+enum ENTreeViewSortType : int {
+    TREE_SORT_NAME_DESC = 0,   // display name (column 2), greatest first
+    TREE_SORT_NAME_ASC = 1,
+    TREE_SORT_SIZE_DESC = 2,   // size as displayed, largest first
+    TREE_SORT_SIZE_ASC = 3,
+    TREE_SORT_ITEMS_DESC = 4,  // item count (duplicates) or last-used time (large files)
+    TREE_SORT_ITEMS_ASC = 5,
+    TREE_SORT_TYPE_DESC = 6,   // type text (column 5), greatest first
+    TREE_SORT_TYPE_ASC = 7,
+};
+
+// The item model over a CItemData tree, bound at any node (a category for
+// a detail pane, a module's root for the file result page).
+//
+// Rows are the nodes' children, cells the nodes' data(column) (Display role
+// only). The model owns no node: the factory owns the tree; the model deletes
+// only the rows it drops. It follows the tree through one connection to the
+// tree's root: leaves whose clean ended arrive as lists, failed rows are
+// locked (CHECK_STATE_DISABLED), cleaned and removed rows are dropped
+// (neighbouring rows at once) together with groups they leave empty, and in
+// the duplicate work model a group whose copies are gone is tidied. Sorting
+// anywhere in the tree reaches views as one layout change. When the bound
+// node is deleted by its owner the model empties itself.
+//
+// Threads: interface thread only.
+class CTreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    explicit CTreeModel(QObject* parent = nullptr);
+    ~CTreeModel() override;
+
+    // Binds the model to a tree (one reset; null empties it).
+    void SetTreeData(CItemData* root);
+    CItemData* GetRootItem() const { return m_pRoot; }
+    // The node of a valid index; null otherwise.
+    CItemData* itemFromIndex(const QModelIndex& index) const;
+    // The index of a node shown by this model (invalid for the bound node).
+    QModelIndex indexFromItem(CItemData* node, int column = 0) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // 8 in the duplicate and large-file work models, else 6.
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The role number is the node's field: role 0 stores the check state.
+    // Emits dataChanged and returns true for any valid index.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Repaint one cell or a range.
+    void valueChanged(const QModelIndex& index);
+    void valueChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    // Swaps two children of `parent` (a layout change) and returns the
+    // index of row `to`.
+    QModelIndex moveItem(CItemData* parent, int from, int to);
+    // Orders the bound node's direct children (stable, one layout change);
+    // an unknown type changes nothing.
+    void SortModel(ENTreeViewSortType type);
+    // Whether a goes before b in that order.
+    bool compareItem(CItemData* a, CItemData* b, ENTreeViewSortType type) const;
+    // Drops a node's row and deletes the node with its subtree.
+    void DeleteItemData(CItemData* node);
+    // A node's check state from its children's (AggregateCheckState);
+    // unchanged for a node without children or one that is disabled.
+    void UpdataItemdataCheckState(CItemData* node);
+    // The state of a set of n sibling rows: 3 when all are disabled (also
+    // for none), 0 when every selectable one is unchecked, 2 when every
+    // selectable one is checked, else 1. Partly checked rows count in none
+    // of the three numbers.
+    static int AggregateCheckState(int count, int unchecked, int checked, int disabled);
+
+public slots:
+    // The end of one leaf's clean (status 8, 16, 32 or 64); other statuses
+    // are ignored. The tree's notices reach the model without it.
+    void slotCleanFinish(void* node);
+
+private slots:
+    void SlotLeavesCleanFinish(const QVector<CItemData*>& leaves);
+    void SlotTreeLayoutAboutToBeChanged();
+    void SlotTreeLayoutChanged();
+    void SlotRootAboutToBeDeleted(CItemData* node);
+
+private:
+    struct SortKey {
+        QByteArray text;
+        qint64 number = 0;
+    };
+    SortKey KeyOf(CItemData* node, ENTreeViewSortType type) const;
+    static bool KeyBefore(const SortKey& a, const SortKey& b, ENTreeViewSortType type);
+
+    void Unbind();
+    bool IsShown(const CItemData* node) const;
+    void ProcessEndedLeaves(const QVector<CItemData*>& leaves);
+    void HandleEndedLeaf(CItemData* leaf);
+    void LockLoneFirstEntry(CItemData* group);
+    void MarkForRemoval(CItemData* node);
+    bool IsMarkedOrUnderMarked(const CItemData* node) const;
+    bool IsLeaving(const CItemData* node) const;
+    static bool IsLocked(const CItemData* node);
+    // Children not leaving, counted up to `limit`.
+    int LiveChildren(CItemData* node, int limit) const;
+    CItemData* FirstLiveChild(CItemData* node) const;
+    void FlushChanges();
+    void EmitRowRuns(const std::unordered_set<CItemData*>& nodes);
+
+    CItemData* m_pRoot = nullptr;      // bound node; not owned
+    CItemData* m_pTreeRoot = nullptr;  // top of its tree, whose notices we follow
+    std::vector<QMetaObject::Connection> m_connections;
+
+    // Clean notices being worked through (re-entrant statuses queue here).
+    std::deque<CItemData*> m_pending;
+    bool m_bProcessing = false;
+    std::unordered_set<CItemData*> m_marked;                  // rows to drop
+    std::unordered_set<CItemData*> m_checkDirty;              // parents to recompute
+    std::unordered_set<CItemData*> m_rowsDirty;               // rows to repaint
+
+    // Persistent indexes across a layout change: the nodes they point at.
+    QModelIndexList m_layoutIndexes;
+    std::vector<std::pair<CItemData*, int>> m_layoutNodes;
+};
