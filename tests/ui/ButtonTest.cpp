@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,7 +90,33 @@ TEST_F(StyleButton, TextColourPerState)
     uitest::Press(&button, QPoint(50, 13));
     uitest::Shot(&button);
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    button.setEnabled(false);  // disabled image, default disabled colour kept
+    button.setEnabled(false);  // disabled image, and an empty disabled colour as given
+    uitest::Shot(&button);
+    EXPECT_FALSE(button.palette().color(QPalette::ButtonText).isValid());
+}
+
+// A white button whose disabled colour is left empty: disabled, it shows
+// its white image with dark text, not white text on white.
+TEST(ZxStyleButtonColours, EmptyDisabledColourOnAWhiteButtonStaysReadable)
+{
+    const QString white = kRoot + "Button/button100_white_normal@2x.png";
+    ZxStyleButton button;
+    button.resize(100, 26);
+    button.setText(QStringLiteral("WWWWWWWW"));
+    button.setImages(white, white, white, white);
+    button.setTextColor(QStringLiteral("#ffffff"), QStringLiteral("#ffffff"), QStringLiteral("#ffffff"), QString());
+    button.setEnabled(false);
+    const QImage shot = uitest::Shot(&button);
+    // The darkest pixel of the text band is the text's colour.
+    int darkest = 255;
+    for (int y = 8; y < 18; ++y) {
+        for (int x = 20; x < 80; ++x) {
+            darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+        }
+    }
+    EXPECT_LT(darkest, 100) << "the text is not readable on the white image";
+    // Enabled, the white text it was given is white indeed.
+    button.setEnabled(true);
     uitest::Shot(&button);
     EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor(255, 255, 255));
 }

@@ -27,11 +27,12 @@ void ZxStyleButton::setIcons(const QString& normal, const QString& hover, const 
 void ZxStyleButton::setTextColor(const QString& normal, const QString& hover, const QString& pressed,
                                  QString disabled)
 {
+    // Every name is kept as given, an empty one too: it names no colour, and
+    // the text of that state is then drawn in the pen's default black (a
+    // disabled white button must not keep white text on its white image).
     const std::array<const QString*, 4> colors = {&normal, &hover, &pressed, &disabled};
     for (size_t i = 0; i < colors.size(); ++i) {
-        if (!colors[i]->isEmpty()) {
-            m_textColors[BUTTON_STATE_NORMAL + i] = *colors[i];
-        }
+        m_textColors[BUTTON_STATE_NORMAL + i] = *colors[i];
     }
 }
 

@@ -26,7 +26,8 @@ public:
     // Normal, hover and pressed; the disabled image stays as it was.
     void setIcons(const QString& normal, const QString& hover, const QString& pressed);
     // Colour names ("#4080ff") of the four states' text; each starts as
-    // "#ffffff", and an empty name keeps the colour that state had.
+    // "#ffffff". Names are kept as given: an empty one names no colour, and
+    // that state's text is drawn in black.
     void setTextColor(const QString& normal, const QString& hover, const QString& pressed,
                       QString disabled);
     // The image is drawn into this rectangle while its width is not zero.
