@@ -1,5 +1,6 @@
 #include "CommonTools.h"
 
+#include "CSimpleCrypt.h"
 #include "ProductInfo.h"
 #include "log/LogHandler.h"
 
@@ -16,6 +17,8 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,9 +38,42 @@ QString PreferencesPlist(const char* what)
 
 }  // namespace
 
+#ifndef OSTREL_LINK_CIPHER_KEY
+#define OSTREL_LINK_CIPHER_KEY 0
+#endif
+
+// Constant-initialised before the object below is constructed.
+CSimpleCrypt* CommonTools::m_pCustomLinkCrypt = nullptr;
 bool CommonTools::s_bIsHDScreen = false;
 QString CommonTools::m_strCurLanguage = QStringLiteral("English");
 QString CommonTools::m_strXmlFileName;
+CommonTools CommonTools::m_pCommonTools;
+
+CommonTools::CommonTools()
+{
+    InitCustomLinkCrypt();
+}
+
+CommonTools::~CommonTools() = default;
+
+CommonTools* CommonTools::GetInstence()
+{
+    return &m_pCommonTools;
+}
+
+void CommonTools::InitCustomLinkCrypt()
+{
+    // Kept for the life of the process; an earlier cipher is kept too, as a
+    // caller may still hold it.
+    static std::vector<std::unique_ptr<CSimpleCrypt>>* made = new std::vector<std::unique_ptr<CSimpleCrypt>>;
+    made->push_back(std::make_unique<CSimpleCrypt>(static_cast<quint64>(OSTREL_LINK_CIPHER_KEY)));
+    m_pCustomLinkCrypt = made->back().get();
+}
+
+CSimpleCrypt* CommonTools::GetCustomLinkCrypt()
+{
+    return m_pCustomLinkCrypt;
+}
 
 QString CommonTools::GetAppDirPath()
 {

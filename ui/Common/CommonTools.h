@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class CSimpleCrypt;
+
 // Static helpers of the interface: logging, size and date texts, names and
 // versions, the current work model, the HD-screen flag, the language and the
 // per-language link file, the small settings files, the helper programs and
@@ -23,6 +25,18 @@
 class CommonTools
 {
 public:
+    // The one object is made while the program loads; it makes the link
+    // cipher. All members are static.
+    CommonTools();
+    ~CommonTools();
+    // The address of the one object.
+    static CommonTools* GetInstence();
+    // Makes a new link cipher with the build's key (OSTREL_LINK_CIPHER_KEY;
+    // 0, no key, unless the build sets one) and keeps it for the life of the
+    // process. Nothing encrypts with it yet.
+    static void InitCustomLinkCrypt();
+    static CSimpleCrypt* GetCustomLinkCrypt();
+
     // --- folders and files --------------------------------------------------
     // The program's folder: the bundle's Contents/MacOS (platform settings),
     // else the running executable's folder.
@@ -201,6 +215,8 @@ private:
     static QString GetLinkOrDefault(const char* entry, const QString& defaultAddress);
     static void StartHelper(const char* name, const QStringList& arguments);
 
+    static CommonTools m_pCommonTools;  // an object, despite its name
+    static CSimpleCrypt* m_pCustomLinkCrypt;
     static bool s_bIsHDScreen;
     static QString m_strCurLanguage;
     static QString m_strXmlFileName;
