@@ -1,0 +1,628 @@
+// The engine bridge, its scan thread and clean worker, and the callback
+// marshaller, with a scripted engine and a real event loop.
+#include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
+#include "CDataFactory.h"
+#include "CItemData.h"
+#include "CTreeModel.h"
+#include "EventLoopWait.h"
+#include "ItemRecords.h"
+#include "ScriptedEngine.h"
+
+#include <QObject>
+
+#include <memory>
+#include <mutex>
+
+#include <gtest/gtest.h>
+
+using namespace enginetest;
+using namespace itemtest;
+
+namespace {
+
+struct Received {
+    int first;
+    int second;
+    std::string path;
+};
+
+class BridgeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bridge = MakeBridge();
+        CCallBackMgr* callback = CCallBackMgr::GetInstance();
+        QObject::connect(callback, &CCallBackMgr::signalScanEnd, &context, [this, callback](int type) {
+            scanEnds.emplace_back(type, callback->GetLastScanResult(type));
+            if (onScanEnd) {
+                onScanEnd(type);
+            }
+        });
+        for (auto signal : {&CCallBackMgr::signalTrashCleanCallback, &CCallBackMgr::signalPrivacyEraseCallback,
+                            &CCallBackMgr::signalAppManagerCallback, &CCallBackMgr::signalPluginManagerCallback,
+                            &CCallBackMgr::signalDuplicateFileCallback, &CCallBackMgr::signalLargeFilesCallback}) {
+            QObject::connect(callback, signal, &context, [this](ST_ItemInfo* item) {
+                received.push_back(Received{item->nFirstType, item->nSecondType, item->pData->strPath});
+                FreeRecord(item);  // the receiver owns the copy
+            });
+        }
+    }
+    void TearDown() override { bridge.reset(); }
+
+    std::unique_ptr<CBrevoxMgr> MakeBridge(bool bindFails = false)
+    {
+        CBrevoxMgr::Seams seams;
+        seams.bindEngine = [this, bindFails]() -> IBrevoxMgr* { return bindFails ? nullptr : &engine; };
+        seams.startRootProcess = [this] {
+            ++rootStarts;
+            return rootRuns;
+        };
+        auto made = std::make_unique<CBrevoxMgr>(seams);
+        made->SetCleanPauseHook([this](int ms) {
+            std::lock_guard<std::mutex> lock(pauseMutex);
+            pauses.push_back(ms);
+        });
+        QObject::connect(made.get(), &CBrevoxMgr::SignalCleanDataEnd, &context, [this](int type) {
+            ends.push_back(type);
+            if (onCleanEnd) {
+                onCleanEnd(type);
+            }
+        });
+        QObject::connect(made.get(), &CBrevoxMgr::SignalCleanDataResult, &context,
+                         [this](ST_ItemInfo* item, bool ok) { results.emplace_back(item, ok); });
+        return made;
+    }
+    std::vector<int> Pauses()
+    {
+        std::lock_guard<std::mutex> lock(pauseMutex);
+        return pauses;
+    }
+    bool WaitForEnds(size_t count) { return WaitUntil([&] { return ends.size() >= count; }); }
+    bool WaitForScanEnd() { return WaitUntil([&] { return !scanEnds.empty(); }); }
+
+    // A junk category (quick-clean type) with `checked` checked leaves and
+    // `unchecked` unchecked ones, in a factory of its own.
+    CItemData* JunkCategory(CDataFactory& factory, int checked, int unchecked = 0)
+    {
+        for (int i = 0; i < checked + unchecked; ++i) {
+            factory.Push_Back4Weste(
+                Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, "/u/junk" + std::to_string(i), 100 + i));
+        }
+        CItemData* category = factory.GetItemData()->At(0);
+        for (int i = checked; i < checked + unchecked; ++i) {
+            category->At(i)->m_nCheckState = Qt::Unchecked;
+        }
+        category->m_nCheckState = unchecked ? Qt::PartiallyChecked : Qt::Checked;
+        return category;
+    }
+
+    ScriptedEngine engine;
+    QObject context;  // owns the test's connections
+    int rootStarts = 0;
+    bool rootRuns = true;
+    std::mutex pauseMutex;
+    std::vector<int> pauses;
+    std::vector<int> ends;
+    std::vector<std::pair<ST_ItemInfo*, bool>> results;
+    std::vector<std::pair<int, int>> scanEnds;  // type, last result
+    std::vector<Received> received;
+    std::function<void(int)> onScanEnd;
+    std::function<void(int)> onCleanEnd;
+    std::unique_ptr<CBrevoxMgr> bridge;
+};
+
+ScanScript Items(int first, int second, int count, int result = 0)
+{
+    ScanScript script;
+    for (int i = 0; i < count; ++i) {
+        RecordSpec spec;
+        spec.first = first;
+        spec.second = second;
+        spec.path = "/u/item" + std::to_string(i);
+        spec.size = i;
+        script.items.push_back(spec);
+    }
+    script.result = result;
+    return script;
+}
+
+// --- scans ---------------------------------------------------------------------------
+
+TEST_F(BridgeTest, ScanItemsArriveInOrderBeforeTheirEnd)
+{
+    engine.SetScan(FIRST_SCAN_JUNK, Items(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, 500));
+    size_t receivedAtEnd = 0;
+    onScanEnd = [&](int) { receivedAtEnd = received.size(); };
+    ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_JUNK, QString()));
+    ASSERT_TRUE(WaitForScanEnd());
+    EXPECT_EQ(receivedAtEnd, 500u);
+    ASSERT_EQ(received.size(), 500u);
+    for (size_t i = 0; i < received.size(); ++i) {
+        EXPECT_EQ(received[i].path, "/u/item" + std::to_string(i));
+    }
+    EXPECT_EQ(scanEnds.front(), std::make_pair(0, 0));
+    // The junk scan asked for the task server and ran with root.
+    EXPECT_EQ(rootStarts, 1);
+    const std::vector<Call> scans = engine.Calls(Call::kScan);
+    ASSERT_EQ(scans.size(), 1u);
+    EXPECT_TRUE(scans[0].root);
+    EXPECT_NE(scans[0].thread, std::this_thread::get_id());
+}
+
+TEST_F(BridgeTest, RootFlagsOfScansAndStops)
+{
+    struct Case {
+        const char* what;
+        ENFirstLevelScanType type;
+        bool serverRuns;
+        QString path;
+        bool scanRoot;
+        int rootStarts;
+    };
+    const Case cases[] = {
+        {"junk with the server", FIRST_SCAN_JUNK, true, QString(), true, 1},
+        {"junk with the start refused", FIRST_SCAN_JUNK, false, QString(), false, 1},
+        {"privacy never", FIRST_SCAN_PRIVACY, true, QString(), false, 0},
+        {"duplicates pass the folder", FIRST_SCAN_DUPLICATES, true, QStringLiteral("/u/Pictures"), false, 0},
+    };
+    for (const Case& c : cases) {
+        rootRuns = c.serverRuns;
+        rootStarts = 0;
+        scanEnds.clear();
+        ScanScript script = Items(c.type, SECOND_SCAN_DOCUMENT, 3);
+        script.waitForStop = true;
+        engine.SetScan(c.type, script);
+        ASSERT_TRUE(bridge->StartScan(c.type, c.path)) << c.what;
+        ASSERT_TRUE(WaitUntil([&] { return engine.Calls(Call::kScan).size() > 0 && bridge->IsScanning(); }));
+        // A second scan while this one runs changes nothing.
+        const size_t creates = engine.Calls(Call::kCreate).size();
+        EXPECT_FALSE(bridge->StartScan(FIRST_SCAN_LARGE_FILES, QString())) << c.what;
+        EXPECT_EQ(engine.Calls(Call::kCreate).size(), creates) << c.what;
+        bridge->StopScan();
+        ASSERT_TRUE(WaitForScanEnd()) << c.what;
+        const Call scan = engine.Calls(Call::kScan).back();
+        const Call stop = engine.Calls(Call::kStop).back();
+        EXPECT_EQ(scan.type, c.type) << c.what;
+        EXPECT_EQ(scan.root, c.scanRoot) << c.what;
+        EXPECT_EQ(scan.path, c.path.toStdString()) << c.what;
+        EXPECT_EQ(stop.root, c.scanRoot) << c.what;
+        EXPECT_EQ(stop.scanner, scan.scanner) << c.what;
+        EXPECT_EQ(stop.thread, std::this_thread::get_id()) << c.what;  // never from a stray thread
+        EXPECT_EQ(rootStarts, c.rootStarts) << c.what;
+        EXPECT_EQ(scanEnds.back().first, static_cast<int>(c.type)) << c.what;
+        ASSERT_TRUE(WaitUntil([&] { return !bridge->IsScanning(); }));
+    }
+    // Each scan's scanner was handed back when the next one started.
+    EXPECT_EQ(engine.LiveScanners(), 1);
+    EXPECT_EQ(engine.CallsOnDestroyedScanners(), 0);
+}
+
+TEST_F(BridgeTest, NextScanStartsFromTheScanEndSlot)
+{
+    engine.SetScan(FIRST_SCAN_APPS, Items(FIRST_SCAN_APPS, SECOND_SCAN_NONE, 2));
+    engine.SetScan(FIRST_SCAN_PLUGINS, Items(FIRST_SCAN_PLUGINS, SECOND_SCAN_SAFARI_EXTENSIONS, 2));
+    bool secondStarted = false;
+    onScanEnd = [&](int type) {
+        if (type == FIRST_SCAN_APPS) {
+            // The thread may still be leaving Scan: the bridge waits for it.
+            secondStarted = bridge->StartScan(FIRST_SCAN_PLUGINS, QString());
+        }
+    };
+    ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_APPS, QString()));
+    ASSERT_TRUE(WaitUntil([&] { return scanEnds.size() == 2; }));
+    EXPECT_TRUE(secondStarted);
+    EXPECT_EQ(scanEnds[1].first, FIRST_SCAN_PLUGINS);
+    EXPECT_EQ(received.size(), 4u);
+}
+
+TEST_F(BridgeTest, AFailedRootScanKeepsItsCode)
+{
+    engine.SetScan(FIRST_SCAN_JUNK, Items(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, 0, -10000));
+    ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_JUNK, QString()));
+    ASSERT_TRUE(WaitForScanEnd());
+    EXPECT_EQ(scanEnds.front(), std::make_pair(0, -10000));
+    // A scan that then runs reads as one that ran.
+    engine.SetScan(FIRST_SCAN_JUNK, Items(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, 0, 0));
+    ASSERT_TRUE(WaitUntil([&] { return bridge->StartScan(FIRST_SCAN_JUNK, QString()); }));
+    ASSERT_TRUE(WaitUntil([&] { return scanEnds.size() == 2; }));
+    EXPECT_EQ(scanEnds.back(), std::make_pair(0, 0));
+}
+
+TEST_F(BridgeTest, AScanThatBreaksOffStillEnds)
+{
+    ScanScript script = Items(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, 2);
+    script.throwAfterItems = true;
+    engine.SetScan(FIRST_SCAN_LARGE_FILES, script);
+    ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_LARGE_FILES, QString()));
+    ASSERT_TRUE(WaitForScanEnd());
+    EXPECT_EQ(received.size(), 2u);
+    EXPECT_EQ(scanEnds.front().first, FIRST_SCAN_LARGE_FILES);
+    EXPECT_NE(scanEnds.front().second, 0);
+}
+
+TEST_F(BridgeTest, BindFailureIsAnErrorTheCallerSees)
+{
+    bridge = MakeBridge(true);
+    EXPECT_FALSE(bridge->IsEngineBound());
+    EXPECT_FALSE(bridge->StartScan(FIRST_SCAN_JUNK, QString()));
+    CDataFactory factory;
+    CItemData* category = JunkCategory(factory, 2);
+    EXPECT_FALSE(bridge->StartClean(category, FIRST_SCAN_JUNK, true));
+    // The clean request still ends, so the page and the quit go on.
+    ASSERT_TRUE(WaitForEnds(1));
+    EXPECT_EQ(ends, std::vector<int>({FIRST_SCAN_JUNK}));
+    EXPECT_EQ(category->At(0)->m_eCleanStatus, CLEAN_STATUS_IDLE);
+    EXPECT_TRUE(engine.Calls().empty());
+    // And an uninstall is reported as failed.
+    ST_ItemInfo* app = MakeRecord(RecordSpec{FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
+                                             "Notes", "/Applications/Notes.app"});
+    EXPECT_FALSE(bridge->AddCleanData(app));
+    ASSERT_TRUE(WaitForEnds(2));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0], std::make_pair(app, false));
+    FreeRecord(app);
+}
+
+TEST_F(BridgeTest, TheEngineWithoutAScannerForATypeStartsNothing)
+{
+    engine.RefuseType(FIRST_SCAN_PRIVACY);
+    EXPECT_FALSE(bridge->StartScan(FIRST_SCAN_PRIVACY, QString()));
+    EXPECT_FALSE(bridge->StartScan(FIRST_SCAN_SPEEDUP, QString()));
+    EXPECT_FALSE(bridge->IsScanning());
+}
+
+TEST_F(BridgeTest, CopiesAreDeepAndOnlyWhatAModuleTakes)
+{
+    RecordSpec spec{FIRST_SCAN_JUNK, SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS, FOURTH_SCAN_NONE,
+                    "iPhone", "/u/Backup/abc", 12, 0, 0, "abc", "/icon", 77};
+    ST_ItemInfo* source = MakeRecord(spec);
+    source->pData->pBackupData = new ST_BackupData{"iPhone10,1", "SERIAL", "14.2", true, 1600000000};
+    ST_ItemInfo copy;
+    ASSERT_TRUE(CCallBackMgr::CopyStruct(source, &copy));
+    FreeRecord(source);  // nothing of the copy is shared
+    EXPECT_EQ(copy.nThirdType, THIRD_SCAN_IOS_DEVICE_BACKUPS);
+    EXPECT_EQ(copy.pData->strId, "abc");
+    EXPECT_EQ(copy.pData->strIconPath, "/icon");
+    EXPECT_EQ(copy.pData->pTimeData->llLastUseTime, 77);
+    EXPECT_EQ(copy.pData->pBackupData->strSerialNumber, "SERIAL");
+    EXPECT_TRUE(copy.pData->pBackupData->bIsEncrypted);
+    copy.Release();
+
+    ST_ItemInfo noData;
+    ST_ItemInfo out;
+    EXPECT_FALSE(CCallBackMgr::CopyStruct(&noData, &out));
+    EXPECT_EQ(out.pData, nullptr);
+    EXPECT_FALSE(CCallBackMgr::CopyStruct(nullptr, &out));
+
+    // Items without data, of the speed-up model or of no module are dropped
+    // (and freed: the sanitizer build would report them).
+    CCallBackMgr* callback = CCallBackMgr::GetInstance();
+    callback->OnStateChange(CALLBACK_SCAN_ITEM, 0, 0, &noData);
+    callback->OnStateChange(CALLBACK_SCAN_ITEM, 0, 0, nullptr);
+    RecordSpec speedup;
+    speedup.first = FIRST_SCAN_SPEEDUP;
+    ST_ItemInfo* item = MakeRecord(speedup);
+    callback->OnStateChange(CALLBACK_SCAN_ITEM, 0, 0, item);
+    FreeRecord(item);
+    RecordSpec junk;
+    junk.path = "/u/kept";
+    item = MakeRecord(junk);
+    callback->OnStateChange(CALLBACK_SCAN_ITEM, 0, 0, item);
+    FreeRecord(item);
+    ASSERT_TRUE(WaitUntil([&] { return received.size() == 1; }));
+    Spin(20);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].path, "/u/kept");
+}
+
+// --- cleans ---------------------------------------------------------------------------
+
+TEST_F(BridgeTest, JunkCategoryCleanWithAndWithoutTheServer)
+{
+    for (bool serverRuns : {true, false}) {
+        rootRuns = serverRuns;
+        ends.clear();
+        CDataFactory factory;
+        CItemData* category = JunkCategory(factory, 3);
+        bridge->ResetOnceFlag();
+        ASSERT_TRUE(bridge->StartClean(category, FIRST_SCAN_JUNK, true));
+        ASSERT_TRUE(WaitForEnds(1));
+        const std::vector<Call> cleans = engine.Calls(Call::kClean);
+        ASSERT_EQ(cleans.size(), serverRuns ? 3u : 6u);  // plus the 3 of the first round
+        for (size_t i = cleans.size() - 3; i < cleans.size(); ++i) {
+            EXPECT_EQ(cleans[i].root, serverRuns);
+            EXPECT_NE(cleans[i].thread, std::this_thread::get_id());
+        }
+        EXPECT_EQ(ends, std::vector<int>({FIRST_SCAN_JUNK}));
+        EXPECT_EQ(category->GetCleanedCount(), 3);
+        EXPECT_EQ(factory.GetItemData()->GetSize(), 0);
+        EXPECT_EQ(category->m_eCleanStatus, CLEAN_STATUS_CLEANED);
+    }
+    EXPECT_EQ(Pauses(), std::vector<int>({20, 20, 20, 20, 20, 20}));
+}
+
+TEST_F(BridgeTest, PausesPerItemAreCappedPerRequest)
+{
+    CDataFactory factory;
+    for (int i = 0; i < 12; ++i) {
+        RecordSpec spec{FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS,
+                        FOURTH_SCAN_NONE, "d", "/u/d" + std::to_string(i), 0, 1};
+        factory.Push_Back4Privacy(MakeRecord(spec));
+    }
+    CItemData* category = factory.GetItemData()->At(0);
+    std::function<void(CItemData*)> check = [&](CItemData* node) {
+        node->m_nCheckState = Qt::Checked;
+        for (int i = 0; i < node->DataCount(); ++i) {
+            check(node->At(i));
+        }
+    };
+    check(category);
+    ASSERT_TRUE(bridge->StartClean(category, FIRST_SCAN_PRIVACY, false));
+    ASSERT_TRUE(WaitForEnds(1));
+    // 200 ms before each privacy item, but no more than 2 s per request.
+    std::vector<int> expected(10, 200);
+    expected.push_back(0);
+    expected.push_back(0);
+    EXPECT_EQ(Pauses(), expected);
+    for (const Call& clean : engine.Calls(Call::kClean)) {
+        EXPECT_FALSE(clean.root);
+    }
+}
+
+TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutOnFailure)
+{
+    struct Case {
+        const char* what;
+        RecordSpec spec;
+        bool serverRuns;
+        int firstResult;   // the answer to a clean with root
+        std::vector<bool> roots;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"privacy item: no root", {FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI,
+                                   FOURTH_SCAN_COOKIES, "c", "/u/c"}, true, 0, {false}, true},
+        {"Wi-Fi network: root", {FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS,
+                                 FOURTH_SCAN_NONE, "Net", "Net"}, true, 0, {true}, true},
+        {"root fails: once more without", {FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
+                                           FOURTH_SCAN_NONE, "t", "/u/t"}, true, -10000, {true, false}, true},
+        {"without root a failure is final", {FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
+                                             FOURTH_SCAN_NONE, "t", "/u/t"}, false, -1, {false}, false},
+        {"large files: never root", {FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
+                                     "v", "/u/v"}, true, 0, {false}, true},
+    };
+    for (const Case& c : cases) {
+        CBrevoxMgr::Seams seams;
+        ScriptedEngine local;
+        const int firstResult = c.firstResult;
+        local.SetCleaner([firstResult](const ST_ItemInfo&, bool root) { return root ? firstResult : firstResult == -1 ? -1 : 0; });
+        seams.bindEngine = [&local]() -> IBrevoxMgr* { return &local; };
+        const bool runs = c.serverRuns;
+        seams.startRootProcess = [runs] { return runs; };
+        CBrevoxMgr own(seams);
+        own.SetCleanPauseHook([](int) {});
+        int ended = 0;
+        QObject::connect(&own, &CBrevoxMgr::SignalCleanDataEnd, &context, [&](int) { ++ended; });
+        CItemData root(QString(), QString(), nullptr, QString(), false);
+        auto* leaf = new CItemData(QStringLiteral("x"), QString(), &root, QString(), false);
+        root.Push_Back(leaf);
+        leaf->m_nCheckState = Qt::Checked;
+        leaf->SetItemInfo(MakeRecord(c.spec));
+        own.StartClean(&root, static_cast<ENFirstLevelScanType>(c.spec.first), true);
+        ASSERT_TRUE(WaitUntil([&] { return ended == 1; })) << c.what;
+        std::vector<bool> roots;
+        for (const Call& call : local.Calls(Call::kClean)) {
+            roots.push_back(call.root);
+        }
+        EXPECT_EQ(roots, c.roots) << c.what;
+        EXPECT_EQ(leaf->m_eCleanStatus, c.ok ? CLEAN_STATUS_CLEANED : CLEAN_STATUS_FAILED) << c.what;
+    }
+}
+
+TEST_F(BridgeTest, TheWalkMarksSelectableChildrenAndQueuesCheckedLeaves)
+{
+    CDataFactory factory;
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, "/u/checked", 1));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, "/u/unchecked", 1));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, "/u/locked", 1));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_APP_CACHE, "/u/skipped-group/a", 1));
+    CItemData* category = factory.GetItemData()->At(0);
+    CItemData* checked = category->At(0);
+    CItemData* unchecked = category->At(1);
+    CItemData* locked = category->At(2);
+    CItemData* group = category->At(3);
+    unchecked->m_nCheckState = Qt::Unchecked;
+    locked->m_nCheckState = CHECK_STATE_DISABLED;
+    group->m_nCheckState = Qt::Unchecked;
+    engine.HoldCleans(true);
+    bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+    EXPECT_EQ(category->m_eCleanStatus, CLEAN_STATUS_IDLE);  // the node handed in: its module marks it
+    EXPECT_EQ(checked->m_eCleanStatus, CLEAN_STATUS_CLEANING);
+    EXPECT_EQ(unchecked->m_eCleanStatus, CLEAN_STATUS_CLEANING);  // marked, not queued
+    EXPECT_EQ(locked->m_eCleanStatus, CLEAN_STATUS_IDLE);
+    EXPECT_EQ(group->m_eCleanStatus, CLEAN_STATUS_CLEANING);
+    EXPECT_EQ(group->At(0)->m_eCleanStatus, CLEAN_STATUS_IDLE);  // not visited
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitForEnds(1));
+    const std::vector<Call> cleans = engine.Calls(Call::kClean);
+    ASSERT_EQ(cleans.size(), 1u);
+    EXPECT_EQ(cleans[0].path, "/u/checked");
+}
+
+TEST_F(BridgeTest, EveryRequestEndsOnceAlsoWhenNothingIsSelected)
+{
+    // A category holding only failed (locked) items, as Select All leaves it.
+    CDataFactory factory;
+    CItemData* category = JunkCategory(factory, 2);
+    for (int i = 0; i < category->DataCount(); ++i) {
+        category->At(i)->m_nCheckState = CHECK_STATE_DISABLED;
+    }
+    int loop = 0;
+    onCleanEnd = [&](int type) {
+        // A module's category loop: the next category from the end slot.
+        if (type == FIRST_SCAN_JUNK && ++loop < 3) {
+            bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+        }
+    };
+    bridge->ResetOnceFlag();
+    bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+    ASSERT_TRUE(WaitForEnds(3));
+    Spin(30);
+    EXPECT_EQ(ends, std::vector<int>({0, 0, 0}));
+    EXPECT_TRUE(engine.Calls(Call::kClean).empty());
+    EXPECT_FALSE(bridge->IsCleaning());
+}
+
+TEST_F(BridgeTest, StopCleanEndsAPassOrAnIdleWorkerOnce)
+{
+    // Before any clean request: nothing.
+    bridge->StopClean();
+    Spin(30);
+    EXPECT_TRUE(ends.empty());
+
+    CDataFactory factory;
+    CItemData* category = JunkCategory(factory, 5);
+    engine.HoldCleans(true);
+    bridge->StartClean(category, FIRST_SCAN_JUNK, false);
+    ASSERT_TRUE(engine.WaitForCleansStarted(1));
+    bridge->StopClean();
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitForEnds(1));
+    Spin(30);
+    EXPECT_EQ(ends, std::vector<int>({FIRST_SCAN_JUNK}));
+    // The item in hand finished and reported; the rest went back to idle.
+    EXPECT_EQ(engine.Calls(Call::kClean).size(), 1u);
+    int cleaned = 0;
+    int idle = 0;
+    for (int i = 0; i < category->DataCount(); ++i) {
+        cleaned += category->At(i)->m_eCleanStatus == CLEAN_STATUS_CLEANED ? 1 : 0;
+        idle += category->At(i)->m_eCleanStatus == CLEAN_STATUS_IDLE ? 1 : 0;
+    }
+    EXPECT_EQ(cleaned, 1);
+    EXPECT_EQ(idle, 4);
+
+    // Stop while the worker is idle: one end of its own, for the quit path.
+    bridge->StopClean();
+    ASSERT_TRUE(WaitForEnds(2));
+    Spin(30);
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(BridgeTest, ANewPassDropsWhatIsStillQueuedButNotTheScannerInUse)
+{
+    CDataFactory first;
+    CItemData* firstCategory = JunkCategory(first, 3);
+    CDataFactory second;
+    CItemData* secondCategory = JunkCategory(second, 2);
+    engine.HoldCleans(true);
+    bridge->StartClean(firstCategory, FIRST_SCAN_JUNK, false);
+    ASSERT_TRUE(engine.WaitForCleansStarted(1));
+    const void* busyScanner = engine.Calls(Call::kClean).front().scanner;
+    bridge->StartClean(secondCategory, FIRST_SCAN_JUNK, false);
+    // The queued rest of the first pass is back to idle at once; the bridge
+    // let go of the busy scanner, but it is not destroyed inside Clean.
+    EXPECT_EQ(firstCategory->At(1)->m_eCleanStatus, CLEAN_STATUS_IDLE);
+    EXPECT_EQ(firstCategory->At(2)->m_eCleanStatus, CLEAN_STATUS_IDLE);
+    for (const Call& call : engine.Calls(Call::kDestroy)) {
+        EXPECT_NE(call.scanner, busyScanner);
+    }
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitForEnds(1));
+    Spin(30);
+    EXPECT_EQ(ends.size(), 1u);  // the two requests share the end
+    EXPECT_EQ(firstCategory->At(0)->m_eCleanStatus, CLEAN_STATUS_CLEANED);
+    EXPECT_EQ(secondCategory->GetCleanedCount(), 2);
+    EXPECT_EQ(engine.CallsOnDestroyedScanners(), 0);
+    // Handed back once its item was done.
+    bool destroyed = false;
+    for (const Call& call : engine.Calls(Call::kDestroy)) {
+        destroyed = destroyed || call.scanner == busyScanner;
+    }
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(BridgeTest, UninstallsReportPerRecordInOrder)
+{
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.pData->strName == "Locked" ? 5 : 0; });
+    std::vector<ST_ItemInfo*> apps;
+    for (const char* name : {"Notes", "Locked", "Maps"}) {
+        apps.push_back(MakeRecord(RecordSpec{FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
+                                             name, std::string("/Applications/") + name + ".app"}));
+    }
+    engine.HoldCleans(true);
+    for (ST_ItemInfo* app : apps) {
+        EXPECT_TRUE(bridge->AddCleanData(app));
+    }
+    EXPECT_EQ(rootStarts, 3);  // every uninstall asks for the server
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitUntil([&] { return results.size() == 3 && !bridge->IsCleaning(); }));
+    EXPECT_EQ(results[0], std::make_pair(apps[0], true));
+    EXPECT_EQ(results[1], std::make_pair(apps[1], false));
+    EXPECT_EQ(results[2], std::make_pair(apps[2], true));
+    // Root first (the server runs), again without it after the failure.
+    const std::vector<Call> cleans = engine.Calls(Call::kClean);
+    ASSERT_EQ(cleans.size(), 4u);
+    EXPECT_TRUE(cleans[1].root);
+    EXPECT_FALSE(cleans[2].root);
+    EXPECT_EQ(engine.CallsOnDestroyedScanners(), 0);
+    EXPECT_EQ(ends.back(), FIRST_SCAN_APPS);
+    for (ST_ItemInfo* app : apps) {
+        FreeRecord(app);
+    }
+}
+
+TEST_F(BridgeTest, TheServerStartsOncePerCleanRun)
+{
+    CDataFactory factory;
+    CItemData* category = JunkCategory(factory, 1);
+    auto pass = [&](bool needRoot) {
+        const size_t before = ends.size();
+        bridge->StartClean(category, FIRST_SCAN_JUNK, needRoot);
+        ASSERT_TRUE(WaitForEnds(before + 1));
+    };
+    bridge->ResetOnceFlag();
+    pass(true);
+    pass(true);
+    EXPECT_EQ(rootStarts, 1);
+    bridge->ResetOnceFlag();
+    rootRuns = false;
+    pass(false);
+    pass(false);
+    EXPECT_EQ(rootStarts, 1);  // a run that never asks keeps the earlier answer
+    bridge->ResetOnceFlag();
+    pass(true);
+    EXPECT_EQ(rootStarts, 2);
+}
+
+TEST_F(BridgeTest, ATreeDeletedDuringItsCleanIsLeftAlone)
+{
+    auto factory = std::make_unique<CDataFactory>();
+    CItemData* category = JunkCategory(*factory, 4);
+    CTreeModel model;
+    model.SetTreeData(factory->GetItemData());
+    engine.HoldCleans(true);
+    bridge->StartClean(category, FIRST_SCAN_JUNK, false);
+    ASSERT_TRUE(engine.WaitForCleansStarted(1));
+    factory.reset();  // the module went home
+    EXPECT_EQ(model.rowCount(), 0);
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitForEnds(1));
+    EXPECT_EQ(engine.Calls(Call::kClean).size(), 4u);  // the worker cleans its own copies
+}
+
+TEST_F(BridgeTest, CleanedRowsLeaveABoundModel)
+{
+    CDataFactory factory;
+    CItemData* category = JunkCategory(factory, 6, 2);
+    CTreeModel model;
+    model.SetTreeData(category);
+    bridge->StartClean(category, FIRST_SCAN_JUNK, false);
+    ASSERT_TRUE(WaitForEnds(1));
+    EXPECT_EQ(model.rowCount(), 2);  // the unchecked ones stay
+    EXPECT_EQ(category->DataCount(), 2);
+    EXPECT_EQ(category->GetCleanedCount(), 6);
+}
+
+}  // namespace

@@ -1,0 +1,323 @@
+#include "CBrevoxMgr.h"
+
+#include "CAppleSystemFunction.h"
+#include "CBrevoxThread.h"
+#include "CCallBackMgr.h"
+#include "CMacScanThread.h"
+#include "CommonTools.h"
+#include "log/LogHandler.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <climits>
+
+#include <exception>
+
+CBrevoxMgr* CBrevoxMgr::m_pCWidgetMgr = nullptr;
+
+namespace {
+
+IBrevoxMgr* BindLibraryEngine()
+{
+    IBrevoxMgr* engine = nullptr;
+    return InitFileCleanMgr(&engine) ? engine : nullptr;
+}
+
+// The task server lies beside the program, in the bundle's Contents/MacOS.
+bool StartScanvoyBesideTheProgram()
+{
+    const QString path = CommonTools::GetAppDirPath() + QStringLiteral("/Scanvoy");
+    return CAppleSystemFunction::GetInstance()->StartProcess(path.toUtf8().toStdString());
+}
+
+}  // namespace
+
+// The program's bridge exists before main: the engine is bound and the clean
+// worker waits before any window does.
+struct LoadTimeBridge {
+    LoadTimeBridge()
+    {
+        try {
+            CBrevoxMgr::m_pCWidgetMgr = new CBrevoxMgr();
+        } catch (...) {
+            // Without memory at load time there is no program either; the
+            // modules see no bridge rather than a crash before main.
+        }
+    }
+};
+static LoadTimeBridge s_loadTimeBridge;
+
+void CBrevoxMgr::ScannerDeleter::operator()(IFileScanner* scanner) const
+{
+    if (scanner && engine) {
+        engine->DestroyScanner(scanner);
+    }
+}
+
+CBrevoxMgr::CBrevoxMgr(Seams seams, QObject* parent) : QObject(parent), m_seams(std::move(seams))
+{
+    if (!m_seams.bindEngine) {
+        m_seams.bindEngine = BindLibraryEngine;
+    }
+    if (!m_seams.startRootProcess) {
+        m_seams.startRootProcess = StartScanvoyBesideTheProgram;
+    }
+    InitDll();
+    InitModel();
+}
+
+CBrevoxMgr::~CBrevoxMgr()
+{
+    StopAndWait(-1);
+    m_scanScanner.reset();
+    delete m_pScanThread;
+    delete m_pCleanThread;  // hands back the scanners of items never cleaned
+    m_cleanScanner.reset();
+}
+
+CBrevoxMgr* CBrevoxMgr::GetInstance()
+{
+    return m_pCWidgetMgr;
+}
+
+void CBrevoxMgr::InitDll()
+{
+    if (m_pEngine) {
+        return;
+    }
+    try {
+        m_pEngine = m_seams.bindEngine();
+    } catch (...) {
+        m_pEngine = nullptr;
+    }
+    CommonTools::PrintLogInfo(m_pEngine ? QStringLiteral("[CBrevoxMgr::InitDLL] CBrevoxMgr Load Success")
+                                        : QStringLiteral("[CBrevoxMgr::InitDLL] CBrevoxMgr Load Failed"));
+}
+
+void CBrevoxMgr::InitModel()
+{
+    if (!m_pCleanThread) {
+        m_pCleanThread = new CBrevoxThread();
+        connect(m_pCleanThread, &CBrevoxThread::SignalCleanDataResult, this, &CBrevoxMgr::SignalCleanDataResult);
+        connect(m_pCleanThread, &CBrevoxThread::SignalCleanDataEnd, this, &CBrevoxMgr::SignalCleanDataEnd);
+    }
+    if (!m_pScanThread) {
+        m_pScanThread = new CMacScanThread();
+    }
+    connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalScanEnd, this, &CBrevoxMgr::SlotScanEnd,
+            Qt::UniqueConnection);
+}
+
+void CBrevoxMgr::SlotScanEnd(int) {}
+
+bool CBrevoxMgr::IsScanning() const
+{
+    return m_pScanThread && m_pScanThread->isRunning();
+}
+
+bool CBrevoxMgr::IsCleaning() const
+{
+    return m_pCleanThread && m_pCleanThread->IsCleaning();
+}
+
+// --- scans --------------------------------------------------------------------------
+
+bool CBrevoxMgr::StartScan(ENFirstLevelScanType type, QString path)
+{
+    if (m_bStopped || m_bStartingRootProcess) {
+        OSTREL_LOG_WARN("StartScan(%d) refused: the bridge is busy or stopped", static_cast<int>(type));
+        return false;
+    }
+    if (!m_pEngine || !m_pScanThread) {
+        OSTREL_LOG_ERROR("StartScan(%d) refused: the engine is not bound", static_cast<int>(type));
+        return false;
+    }
+    if (m_pScanThread->isRunning()) {
+        // A scan whose end has been delivered is only leaving its thread.
+        CCallBackMgr* callback = CCallBackMgr::GetInstance();
+        const bool endDelivered = callback->ScanEndsDelivered() > m_nScanEndsBeforeScan;
+        if (!endDelivered || !m_pScanThread->wait(static_cast<unsigned long>(m_nScanRestartWaitMs))) {
+            OSTREL_LOG_WARN("StartScan(%d) refused: a scan of type %d still runs", static_cast<int>(type),
+                            static_cast<int>(m_eScanType));
+            return false;
+        }
+    }
+    m_eScanType = type;
+    m_scanScanner.reset();
+    IFileScanner* scanner = CreateEngineScanner(type);
+    if (!scanner) {
+        return false;
+    }
+    m_scanScanner = ScanScanner(scanner, ScannerDeleter{m_pEngine});
+    m_bScanRoot = false;
+    if (type == FIRST_SCAN_JUNK) {
+        m_bScanRoot = StartRootProcess();
+    }
+    m_pScanThread->SetRootProcessStatus(type == FIRST_SCAN_JUNK && m_bScanRoot);
+    // Ends received before this scan: every earlier scan's end is in by now
+    // (their thread has ended), so the next one is this scan's.
+    m_nScanEndsBeforeScan = CCallBackMgr::GetInstance()->ScanEndsReceived();
+    m_pScanThread->StartScan(scanner, path, type);
+    return true;
+}
+
+void CBrevoxMgr::StopScan()
+{
+    // On the interface thread: the scanner cannot be replaced meanwhile, and
+    // Stop returns at once. A scanner that no longer scans is left alone, so
+    // no stop mark waits for a later root scan.
+    if (!m_scanScanner || !IsScanning()) {
+        return;
+    }
+    const bool root = m_eScanType == FIRST_SCAN_JUNK && m_bScanRoot;
+    try {
+        m_scanScanner->Stop(root);
+    } catch (...) {
+        OSTREL_LOG_ERROR("stopping the scan of type %d failed", static_cast<int>(m_eScanType));
+    }
+}
+
+// --- cleans -------------------------------------------------------------------------
+
+IFileScanner* CBrevoxMgr::CreateEngineScanner(ENFirstLevelScanType type)
+{
+    IFileScanner* scanner = nullptr;
+    try {
+        scanner = m_pEngine->CreateScanner(type, CCallBackMgr::GetInstance());
+    } catch (...) {
+        scanner = nullptr;
+    }
+    if (!scanner) {
+        OSTREL_LOG_ERROR("the engine made no scanner of type %d", static_cast<int>(type));
+    }
+    return scanner;
+}
+
+std::shared_ptr<IFileScanner> CBrevoxMgr::MakeCleanScanner(ENFirstLevelScanType type)
+{
+    // The bridge lets go of the previous scanner; items still queued with it
+    // keep it until they are done.
+    m_cleanScanner.reset();
+    if (!m_pEngine || m_bStopped) {
+        OSTREL_LOG_ERROR("clean of type %d: the engine is not bound", static_cast<int>(type));
+        return nullptr;
+    }
+    IFileScanner* scanner = CreateEngineScanner(type);
+    if (!scanner) {
+        return nullptr;
+    }
+    m_cleanScanner = std::shared_ptr<IFileScanner>(scanner, ScannerDeleter{m_pEngine});
+    return m_cleanScanner;
+}
+
+bool CBrevoxMgr::StartClean(void* node, ENFirstLevelScanType type, bool needRoot)
+{
+    if (!m_pCleanThread) {
+        return false;
+    }
+    m_bCleanRequested = true;
+    std::shared_ptr<IFileScanner> scanner = m_bStartingRootProcess ? nullptr : MakeCleanScanner(type);
+    if (scanner && !m_bOnceFlag && needRoot) {
+        m_bOnceFlag = true;
+        m_pCleanThread->SetRootProcessStatus(StartRootProcess());
+    }
+    // Also without a scanner: the request is answered by its end.
+    m_pCleanThread->StartClean(scanner, scanner ? node : nullptr, type);
+    return scanner != nullptr;
+}
+
+bool CBrevoxMgr::AddCleanData(ST_ItemInfo* item)
+{
+    if (!m_pCleanThread) {
+        return false;
+    }
+    m_bCleanRequested = true;
+    std::shared_ptr<IFileScanner> scanner = m_bStartingRootProcess ? nullptr : MakeCleanScanner(FIRST_SCAN_APPS);
+    if (scanner && item && item->nFirstType == FIRST_SCAN_APPS) {
+        m_pCleanThread->SetRootProcessStatus(StartRootProcess());
+    }
+    // Without a scanner the uninstall is reported as failed.
+    m_pCleanThread->AddCleanData(scanner, item);
+    return scanner != nullptr && item != nullptr;
+}
+
+void CBrevoxMgr::StopClean()
+{
+    if (m_pCleanThread && m_bCleanRequested) {
+        m_pCleanThread->StopClean();
+    }
+}
+
+void CBrevoxMgr::ResetOnceFlag()
+{
+    m_bOnceFlag = false;
+}
+
+bool CBrevoxMgr::StartRootProcess()
+{
+    if (m_bStartingRootProcess) {
+        return false;
+    }
+    // The start may wait for the server with a nested event loop; requests
+    // made meanwhile are refused (see StartScan, StartClean).
+    m_bStartingRootProcess = true;
+    bool running = false;
+    try {
+        running = m_seams.startRootProcess && m_seams.startRootProcess();
+    } catch (...) {
+        running = false;
+    }
+    m_bStartingRootProcess = false;
+    CommonTools::PrintLogInfo(QStringLiteral("[CBrevoxMgr::StartRootProcess] Scanvoy %1")
+                                  .arg(running ? QStringLiteral("runs") : QStringLiteral("does not run")));
+    return running;
+}
+
+// --- quit and seams -----------------------------------------------------------------------
+
+bool CBrevoxMgr::StopAndWait(int timeoutMs)
+{
+    StopScan();
+    StopClean();
+    m_bStopped = true;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    auto left = [&]() -> unsigned long {
+        return timeoutMs < 0 ? ULONG_MAX : static_cast<unsigned long>(std::max<qint64>(0, timeoutMs - elapsed.elapsed()));
+    };
+    const bool scanEnded = !m_pScanThread || m_pScanThread->wait(left());
+    const bool cleanEnded = !m_pCleanThread || m_pCleanThread->Shutdown(timeoutMs < 0 ? -1 : static_cast<int>(left()));
+    return scanEnded && cleanEnded;
+}
+
+void CBrevoxMgr::SetEngineManager(IBrevoxMgr* engine)
+{
+    if (IsScanning() || IsCleaning()) {
+        OSTREL_LOG_WARN("the engine is not replaced while a scan or clean runs");
+        return;
+    }
+    m_scanScanner.reset();
+    m_cleanScanner.reset();
+    m_pEngine = engine;
+    m_scanScanner = ScanScanner(nullptr, ScannerDeleter{engine});
+}
+
+void CBrevoxMgr::SetRootProcessStarter(std::function<bool()> starter)
+{
+    m_seams.startRootProcess = starter ? std::move(starter) : std::function<bool()>(StartScanvoyBesideTheProgram);
+}
+
+void CBrevoxMgr::SetCleanPacing(int junkPauseMs, int otherPauseMs, int requestBudgetMs)
+{
+    if (m_pCleanThread) {
+        m_pCleanThread->SetPacing(junkPauseMs, otherPauseMs, requestBudgetMs);
+    }
+}
+
+void CBrevoxMgr::SetCleanPauseHook(std::function<void(int milliseconds)> hook)
+{
+    if (m_pCleanThread) {
+        m_pCleanThread->SetPauseHook(std::move(hook));
+    }
+}

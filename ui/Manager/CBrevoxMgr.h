@@ -1,0 +1,133 @@
+#pragma once
+
+#include <BrevoxCore/ScanInterfaces.h>
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CBrevoxThread;
+class CMacScanThread;
+
+// The interface's road to the engine: binds libBrevoxCore once
+// (InitFileCleanMgr), keeps the scanner of the current scan and of the
+// current clean, runs scans on its scan thread and cleans on its clean
+// worker, and starts the task server Scanvoy when work needs root.
+//
+// The module controllers call it on the interface thread. Items and the end
+// of a scan arrive through CCallBackMgr's signals; clean results as item
+// statuses in the trees (and SignalCleanDataResult for uninstalls), the end
+// of a clean request as SignalCleanDataEnd.
+//
+// The program's one bridge is made while the program loads (GetInstance).
+// Tests make their own with seams: the engine (a scripted one), the start of
+// the task server, and the worker's pacing.
+class CBrevoxMgr : public QObject
+{
+    Q_OBJECT
+public:
+    struct Seams {
+        // Binds the engine; null when it cannot. Default: InitFileCleanMgr.
+        std::function<IBrevoxMgr*()> bindEngine;
+        // Starts Scanvoy with administrator rights unless it runs; true when
+        // it runs afterwards. Default: CAppleSystemFunction::StartProcess of
+        // <program folder>/Scanvoy.
+        std::function<bool()> startRootProcess;
+    };
+
+    explicit CBrevoxMgr(Seams seams = Seams(), QObject* parent = nullptr);
+    // Stops a running scan and clean and waits for both threads.
+    ~CBrevoxMgr() override;
+
+    // The program's bridge, made while the program loads; never null after.
+    static CBrevoxMgr* GetInstance();
+
+    // Starts one scan of `type` on the scan thread (`path`: the folder, for
+    // the duplicate scan; empty otherwise). The junk scan asks for Scanvoy
+    // first and runs with root when it runs. False, with a log line, when no
+    // engine is bound, the engine has no scanner for the type, or another
+    // scan still runs; a scan whose end has already been delivered is waited
+    // for (briefly) instead, so a page may start the next scan from its
+    // scan-end slot.
+    bool StartScan(ENFirstLevelScanType type, QString path);
+    // Asks the running scan to stop (returns at once); its end follows as
+    // signalScanEnd with the items found so far. Nothing while no scan runs.
+    void StopScan();
+    // Queues the checked leaves under `node` (a CItemData*) on the clean
+    // worker with a new scanner of `type`; the first request since
+    // ResetOnceFlag that asks for root starts Scanvoy. Exactly one
+    // SignalCleanDataEnd follows, also when nothing was queued or no scanner
+    // could be made (then false is returned).
+    bool StartClean(void* node, ENFirstLevelScanType type, bool needRoot);
+    // Queues one application record for uninstalling (starting Scanvoy unless
+    // it runs); SignalCleanDataResult(item, ok) and SignalCleanDataEnd follow.
+    // The record stays the caller's.
+    bool AddCleanData(ST_ItemInfo* item);
+    // Ends the clean pass after the item in hand (the rest returns to idle);
+    // SignalCleanDataEnd follows, also when nothing was being cleaned (after
+    // any clean request at all).
+    void StopClean();
+    void ResetOnceFlag();
+    bool StartRootProcess();
+    void InitDll();
+    void InitModel();
+
+    // --- state ------------------------------------------------------------------
+    bool IsEngineBound() const { return m_pEngine != nullptr; }
+    bool IsScanning() const;
+    // A clean request's end has not been emitted yet.
+    bool IsCleaning() const;
+
+    // --- the program's quit --------------------------------------------------------
+    // Stops the scan and the clean and waits at most `timeoutMs` for the scan
+    // thread and the clean worker to end; true when both did. Nothing is
+    // served afterwards. Interface thread, after the event loop has ended.
+    bool StopAndWait(int timeoutMs);
+
+    // --- seams ------------------------------------------------------------------
+    // Another engine (while no scan or clean runs); null unbinds.
+    void SetEngineManager(IBrevoxMgr* engine);
+    void SetRootProcessStarter(std::function<bool()> starter);
+    // The clean worker's pauses (see CBrevoxThread::SetPacing).
+    void SetCleanPacing(int junkPauseMs, int otherPauseMs, int requestBudgetMs);
+    // Observes the clean worker's pauses instead of pausing (tests).
+    void SetCleanPauseHook(std::function<void(int milliseconds)> hook);
+    // How long StartScan waits for a scan thread whose end was delivered.
+    void SetScanRestartWait(int milliseconds) { m_nScanRestartWaitMs = milliseconds; }
+
+signals:
+    void SignalCleanDataResult(ST_ItemInfo* data, bool isSuccessed);
+    void SignalCleanDataEnd(int type);
+
+public slots:
+    void SlotScanEnd(int);
+
+private:
+    struct ScannerDeleter {
+        IBrevoxMgr* engine;
+        void operator()(IFileScanner* scanner) const;
+    };
+    using ScanScanner = std::unique_ptr<IFileScanner, ScannerDeleter>;
+    IFileScanner* CreateEngineScanner(ENFirstLevelScanType type);  // logs a refusal
+    std::shared_ptr<IFileScanner> MakeCleanScanner(ENFirstLevelScanType type);
+
+    static CBrevoxMgr* m_pCWidgetMgr;
+    friend struct LoadTimeBridge;
+
+    Seams m_seams;
+    IBrevoxMgr* m_pEngine = nullptr;                    // never freed
+    ScanScanner m_scanScanner{nullptr, ScannerDeleter{nullptr}};
+    std::shared_ptr<IFileScanner> m_cleanScanner;       // shared with the queued items
+    CBrevoxThread* m_pCleanThread = nullptr;            // owned
+    CMacScanThread* m_pScanThread = nullptr;            // owned
+    ENFirstLevelScanType m_eScanType = FIRST_SCAN_JUNK;
+    bool m_bScanRoot = false;
+    bool m_bOnceFlag = false;
+    bool m_bStartingRootProcess = false;  // StartRootProcess may run a nested event loop
+    bool m_bCleanRequested = false;
+    bool m_bStopped = false;
+    quint64 m_nScanEndsBeforeScan = 0;
+    int m_nScanRestartWaitMs = 5000;
+};

@@ -1,0 +1,404 @@
+#include "CBrevoxThread.h"
+
+#include "CCallBackMgr.h"
+#include "CItemData.h"
+#include "log/LogHandler.h"
+
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+namespace {
+
+// Longest a delivery of results runs on the interface thread before it lets
+// the event loop go on (ms).
+constexpr int kDeliverySliceMs = 15;
+
+}  // namespace
+
+void CBrevoxThread::RecordDeleter::operator()(ST_ItemInfo* item) const
+{
+    if (item) {
+        delete item->pData;
+        delete item;
+    }
+}
+
+CBrevoxThread::CBrevoxThread() : QThread(nullptr)
+{
+    start(QThread::InheritPriority);
+}
+
+CBrevoxThread::~CBrevoxThread()
+{
+    Shutdown(-1);
+    QMutexLocker lock(&m_mutex);
+    m_queue.clear();  // hands the scanners back
+}
+
+bool CBrevoxThread::Shutdown(int timeoutMs)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bQuit = true;
+        m_bStop = true;
+        m_wake.wakeAll();
+    }
+    return timeoutMs < 0 ? wait() : wait(static_cast<unsigned long>(timeoutMs));
+}
+
+bool CBrevoxThread::IsNeedRootToClean(const ST_ItemInfo& item)
+{
+    return item.nThirdType == THIRD_SCAN_OPEN_NETWORKS || item.nThirdType == THIRD_SCAN_SECURE_NETWORKS
+        || item.nFirstType == FIRST_SCAN_JUNK || item.nFirstType == FIRST_SCAN_APPS
+        || item.nFirstType == FIRST_SCAN_PLUGINS;
+}
+
+void CBrevoxThread::SetRootProcessStatus(bool running)
+{
+    m_bTaskServerRunning.store(running);
+}
+
+void CBrevoxThread::SetPacing(int junkPauseMs, int otherPauseMs, int requestBudgetMs)
+{
+    QMutexLocker lock(&m_mutex);
+    m_nJunkPauseMs = std::max(0, junkPauseMs);
+    m_nOtherPauseMs = std::max(0, otherPauseMs);
+    m_nRequestBudgetMs = std::max(0, requestBudgetMs);
+}
+
+void CBrevoxThread::SetPauseHook(std::function<void(int milliseconds)> hook)
+{
+    QMutexLocker lock(&m_mutex);
+    m_pauseHook = std::move(hook);
+}
+
+bool CBrevoxThread::IsCleaning() const
+{
+    return m_nAnsweredSeq.load() < m_nRequestSeq;
+}
+
+// --- requests (interface thread) ----------------------------------------------------
+
+quint64 CBrevoxThread::BeginRequest(int type)
+{
+    const quint64 request = ++m_nRequestSeq;
+    m_nLatestRequest = request;
+    m_bEndPending = true;
+    m_nEndType = type;
+    m_requests[request];
+    return request;
+}
+
+void CBrevoxThread::ReturnToIdle(quint64 request, size_t entry)
+{
+    const auto it = m_requests.find(request);
+    if (it == m_requests.end() || entry >= it->second.size()) {
+        return;
+    }
+    const Entry& e = it->second[entry];
+    if (e.callerRecord) {
+        emit SignalCleanDataResult(e.callerRecord, false);
+    } else if (e.node && e.node->m_eCleanStatus == CLEAN_STATUS_CLEANING) {
+        e.node->SetCleanStatus(CLEAN_STATUS_IDLE);
+    }
+}
+
+int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanType type)
+{
+    // Items still queued from an earlier pass go back to idle; uninstall
+    // records stay queued.
+    std::vector<std::pair<quint64, size_t>> dropped;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_bQuit) {
+            return 0;
+        }
+        for (auto it = m_queue.begin(); it != m_queue.end();) {
+            const auto request = m_requests.find(it->request);
+            const bool uninstall = request != m_requests.end() && it->entry < request->second.size()
+                && request->second[it->entry].callerRecord;
+            if (uninstall) {
+                ++it;
+                continue;
+            }
+            dropped.emplace_back(it->request, it->entry);
+            it = m_queue.erase(it);
+        }
+    }
+    for (const auto& item : dropped) {
+        ReturnToIdle(item.first, item.second);
+    }
+
+    // Walk the selection breadth-first and copy the records to clean.
+    std::vector<Entry> entries;
+    std::vector<Task> tasks;
+    auto* root = static_cast<CItemData*>(node);
+    if (scanner && root) {
+        std::deque<CItemData*> visit{root};
+        while (!visit.empty()) {
+            CItemData* current = visit.front();
+            visit.pop_front();
+            current->ResetCleanCache();
+            for (int i = 0; i < current->DataCount(); ++i) {
+                CItemData* child = current->At(i);
+                if (!child || child->m_nCheckState == CHECK_STATE_DISABLED) {
+                    continue;
+                }
+                child->SetCLeaningStatus();
+                if (child->DataCount() > 0) {
+                    if (child->m_nCheckState != Qt::Unchecked) {
+                        visit.push_back(child);
+                    }
+                    continue;
+                }
+                if (child->m_nCheckState != Qt::Checked) {
+                    continue;
+                }
+                const ST_ItemInfo* record = child->GetItemInfo();
+                RecordCopy copy(new ST_ItemInfo);
+                if (!CCallBackMgr::CopyStruct(record, copy.get())) {
+                    continue;  // nothing to clean: the node keeps its mark
+                }
+                Task task;
+                task.entry = entries.size();
+                task.scanner = scanner;
+                task.type = copy->nFirstType;
+                task.record = std::move(copy);
+                tasks.push_back(std::move(task));
+                entries.push_back(Entry{QPointer<CItemData>(child), nullptr});
+            }
+        }
+    }
+
+    const int queued = static_cast<int>(tasks.size());
+    QMutexLocker lock(&m_mutex);
+    m_bStop = false;
+    const quint64 request = BeginRequest(type);
+    m_requests[request] = std::move(entries);
+    for (Task& task : tasks) {
+        task.request = request;
+        m_queue.push_back(std::move(task));
+    }
+    m_wake.wakeAll();
+    return queued;
+}
+
+void CBrevoxThread::AddCleanData(ScannerRef scanner, ST_ItemInfo* item)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_bQuit) {
+        return;
+    }
+    m_bStop = false;
+    const quint64 request = BeginRequest(item ? item->nFirstType : FIRST_SCAN_APPS);
+    if (item) {
+        Task task;
+        task.request = request;
+        task.scanner = std::move(scanner);
+        task.type = item->nFirstType;
+        RecordCopy copy(new ST_ItemInfo);
+        if (CCallBackMgr::CopyStruct(item, copy.get())) {
+            task.record = std::move(copy);
+        }
+        m_requests[request].push_back(Entry{QPointer<CItemData>(), item});
+        m_queue.push_back(std::move(task));
+    }
+    m_wake.wakeAll();
+}
+
+void CBrevoxThread::StopClean()
+{
+    if (m_nRequestSeq == 0) {
+        return;  // no clean was ever asked for
+    }
+    QMutexLocker lock(&m_mutex);
+    if (m_nAnsweredSeq.load() < m_nRequestSeq) {
+        // An end is on its way; after the item in hand it comes sooner.
+        m_bStop = true;
+        m_wake.wakeAll();
+        return;
+    }
+    // Nothing under way: an end of its own, so a caller waiting for one
+    // (the quit path) does not wait for ever.
+    BeginRequest(m_nEndType);
+    m_wake.wakeAll();
+}
+
+// --- the worker thread ------------------------------------------------------------
+
+void CBrevoxThread::PostDelivery()
+{
+    if (!m_bDeliveryPosted) {
+        m_bDeliveryPosted = true;
+        QMetaObject::invokeMethod(this, "SlotDeliver", Qt::QueuedConnection);
+    }
+}
+
+void CBrevoxThread::Pause(int milliseconds)
+{
+    if (m_pauseHook) {
+        const std::function<void(int)> hook = m_pauseHook;
+        m_mutex.unlock();
+        hook(milliseconds);
+        m_mutex.lock();
+        return;
+    }
+    if (milliseconds <= 0) {
+        return;
+    }
+    QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired() && !m_bStop.load() && !m_bQuit) {
+        m_wake.wait(&m_mutex, deadline);
+    }
+}
+
+int CBrevoxThread::CleanOne(Task& task)
+{
+    if (!task.scanner || !task.record) {
+        OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d (no scanner or record)", 0, -1);
+        return -1;
+    }
+    const ST_ItemInfo& record = *task.record;
+    const bool need = IsNeedRootToClean(record);
+    const bool running = m_bTaskServerRunning.load();
+    const bool root = need && running;
+    qDebug() << "IsNeedRootToClean : " << (need ? "true" : "false");
+    OSTREL_LOG_INFO("Clean %d Type, IsNeedRootToClean = %d, IsStartRootProcess = %d",
+                    static_cast<int>(record.nThirdType), need ? 1 : 0, running ? 1 : 0);
+    int result = -1;
+    try {
+        result = task.scanner->Clean(task.record.get(), root);
+        if (result != 0 && root) {
+            // The server could not do it (or is gone): as the user.
+            result = task.scanner->Clean(task.record.get(), false);
+        }
+    } catch (const std::exception& e) {
+        OSTREL_LOG_ERROR("clean threw: %s", e.what());
+        result = -1;
+    } catch (...) {
+        OSTREL_LOG_ERROR("clean threw");
+        result = -1;
+    }
+    if (result != 0) {
+        OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d", static_cast<int>(record.nThirdType), result);
+    }
+    return result;
+}
+
+void CBrevoxThread::run()
+{
+    QMutexLocker lock(&m_mutex);
+    while (!m_bQuit) {
+        if (m_bStop.load() && !m_queue.empty()) {
+            for (const Task& task : m_queue) {
+                m_outbox.push_back(Outcome{Outcome::kDropped, task.request, task.entry, 0, task.type});
+            }
+            m_queue.clear();
+            PostDelivery();
+        }
+        if (m_queue.empty()) {
+            if (m_bEndPending) {
+                m_bEndPending = false;
+                m_outbox.push_back(Outcome{Outcome::kEnd, m_nLatestRequest, 0, 0, m_nEndType});
+                PostDelivery();
+            }
+            m_wake.wait(&m_mutex);
+            continue;
+        }
+        Task task = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_nEndType = task.type;
+        if (task.request != m_nBudgetRequest) {
+            m_nBudgetRequest = task.request;
+            m_nBudgetLeftMs = m_nRequestBudgetMs;
+        }
+        const int pause = std::min(task.type == FIRST_SCAN_JUNK ? m_nJunkPauseMs : m_nOtherPauseMs, m_nBudgetLeftMs);
+        m_nBudgetLeftMs -= pause;
+        // The item in hand is cleaned even when a stop comes during the pause.
+        Pause(pause);
+        lock.unlock();
+        const int result = CleanOne(task);
+        const Outcome outcome{Outcome::kResult, task.request, task.entry, result, task.type};
+        task = Task();  // the record copy, and maybe the scanner, go here
+        lock.relock();
+        m_outbox.push_back(outcome);
+        PostDelivery();
+    }
+}
+
+// --- delivery (interface thread) ------------------------------------------------------
+
+void CBrevoxThread::Deliver(const Outcome& outcome)
+{
+    if (outcome.kind == Outcome::kDropped) {
+        ReturnToIdle(outcome.request, outcome.entry);
+        return;
+    }
+    const auto it = m_requests.find(outcome.request);
+    if (it == m_requests.end() || outcome.entry >= it->second.size()) {
+        return;
+    }
+    const Entry& entry = it->second[outcome.entry];
+    const bool ok = outcome.result == 0;
+    if (entry.callerRecord) {
+        emit SignalCleanDataResult(entry.callerRecord, ok);
+        return;
+    }
+    if (!entry.node) {
+        return;  // its tree is gone
+    }
+    if (outcome.type == FIRST_SCAN_APPS) {
+        emit SignalCleanDataResult(entry.node->GetItemInfo(), ok);
+        return;
+    }
+    entry.node->SetCleanStatus(ok ? CLEAN_STATUS_CLEANED : CLEAN_STATUS_FAILED);
+}
+
+void CBrevoxThread::SlotDeliver()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bDeliveryPosted = false;
+        m_inHand.insert(m_inHand.end(), std::make_move_iterator(m_outbox.begin()),
+                        std::make_move_iterator(m_outbox.end()));
+        m_outbox.clear();
+    }
+    QElapsedTimer slice;
+    slice.start();
+    // Status changes of one slice reach the tree models as one list each.
+    std::optional<CItemData::NoticeBatch> notices;
+    notices.emplace();
+    int sinceCheck = 0;
+    while (!m_inHand.empty()) {
+        const Outcome outcome = m_inHand.front();
+        m_inHand.pop_front();
+        try {
+            if (outcome.kind == Outcome::kEnd) {
+                notices.reset();  // the models are up to date before the end
+                m_nAnsweredSeq.store(outcome.request);
+                m_requests.erase(m_requests.begin(), m_requests.upper_bound(outcome.request));
+                emit SignalCleanDataEnd(outcome.type);
+                notices.emplace();
+            } else {
+                Deliver(outcome);
+            }
+        } catch (const std::exception& e) {
+            OSTREL_LOG_ERROR("clean result not shown: %s", e.what());
+        } catch (...) {
+            OSTREL_LOG_ERROR("clean result not shown");
+        }
+        if (++sinceCheck >= 16) {
+            sinceCheck = 0;
+            if (slice.elapsed() >= kDeliverySliceMs && !m_inHand.empty()) {
+                QMutexLocker lock(&m_mutex);
+                PostDelivery();
+                break;
+            }
+        }
+    }
+}

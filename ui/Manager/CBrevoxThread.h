@@ -1,0 +1,167 @@
+#pragma once
+
+#include <BrevoxCore/ScanInterfaces.h>
+
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CItemData;
+
+// The persistent clean worker: cleans queued items one at a time.
+//
+// Division of work. The worker thread only pauses, calls the scanner's Clean
+// (with root through the task server when the item needs it and the server
+// runs; once more without root when that fails) and posts (item, result) to
+// the interface thread. The interface thread alone touches the trees: it
+// walks the selection when a request comes, sets each item's clean status
+// (CLEANED or FAILED) when its result arrives, returns dropped items to IDLE,
+// and emits the two signals. Results reach the interface thread in batches,
+// so a bound tree model drops neighbouring rows at once.
+//
+// Ownership. The worker cleans its own copy of each record, so a tree may be
+// deleted while its items are being cleaned (later results for it are
+// dropped). Each queued item holds the scanner it was queued with, so a new
+// request never destroys a scanner that is inside Clean; the last holder
+// hands it back to the engine.
+//
+// Ends. Every request (StartClean, AddCleanData) is answered by exactly one
+// SignalCleanDataEnd, also a request that queued nothing; requests made
+// while earlier ones are still under way share the end that follows when the
+// queue runs empty. StopClean ends a pass after the item in hand; while
+// nothing is under way it answers with an end of its own (after any request
+// at all), so a caller waiting for one never hangs.
+//
+// Pacing. Before each item the worker pauses 20 ms (junk) or 200 ms (other
+// types) so the views can follow, but one request spends at most 2 s in
+// pauses in total (SetPacing changes all three).
+//
+// Made on the interface thread, whose objects it serves; its thread starts
+// in the constructor.
+class CBrevoxThread : public QThread
+{
+    Q_OBJECT
+public:
+    // A scanner shared by the items queued with it; the deleter hands it back
+    // to the engine (DestroyScanner).
+    using ScannerRef = std::shared_ptr<IFileScanner>;
+
+    CBrevoxThread();
+    // Ends the thread (after the item in hand) and drops the queue.
+    ~CBrevoxThread() override;
+
+    // --- interface thread ---------------------------------------------------
+    // Walks the selection under `node` (a CItemData*): every selectable child
+    // of a visited node is marked CLEANING, checked leaves are queued, partly
+    // checked and checked inner nodes are visited; `node` itself is neither
+    // marked nor queued. Items still queued from an earlier StartClean go back
+    // to IDLE. Returns how many items were queued. A null scanner or node
+    // queues nothing (the end follows all the same).
+    int StartClean(ScannerRef scanner, void* node, ENFirstLevelScanType type);
+    // Queues one application record for uninstalling; its result comes as
+    // SignalCleanDataResult(item, ok) with this same pointer (the record
+    // stays the caller's). Without a scanner the result is a failure.
+    void AddCleanData(ScannerRef scanner, ST_ItemInfo* item);
+    void StopClean();
+    // Whether the task server runs: items that need root are then cleaned
+    // through it.
+    void SetRootProcessStatus(bool running);
+    // Pause before a junk item, before any other item, and the most one
+    // request spends pausing in total (milliseconds).
+    void SetPacing(int junkPauseMs, int otherPauseMs, int requestBudgetMs);
+    // Called (on the worker thread) with each pause instead of pausing; null
+    // pauses again. For tests.
+    void SetPauseHook(std::function<void(int milliseconds)> hook);
+    // True while a request's end has not been emitted yet.
+    bool IsCleaning() const;
+    // Ends the worker thread (after the item in hand), waiting at most
+    // `timeoutMs`; true when it ended. No request is served afterwards.
+    bool Shutdown(int timeoutMs);
+
+    // Wi-Fi networks, and every junk, application and plug-in item.
+    static bool IsNeedRootToClean(const ST_ItemInfo& item);
+
+signals:
+    void SignalCleanDataResult(ST_ItemInfo* data, bool isSuccessed);
+    // The first-level type of the last item taken (of the last request when
+    // it queued nothing).
+    void SignalCleanDataEnd(int type);
+
+protected:
+    void run() override;
+
+private slots:
+    void SlotDeliver();
+
+private:
+    struct RecordDeleter {
+        void operator()(ST_ItemInfo* item) const;
+    };
+    using RecordCopy = std::unique_ptr<ST_ItemInfo, RecordDeleter>;
+
+    // One queued item (worker side).
+    struct Task {
+        quint64 request = 0;
+        size_t entry = 0;  // index into the request's entries
+        ScannerRef scanner;
+        RecordCopy record;
+        int type = 0;
+    };
+    // What the worker hands to the interface thread.
+    struct Outcome {
+        enum Kind { kResult, kDropped, kEnd } kind;
+        quint64 request;  // kEnd: every request up to this one is answered
+        size_t entry;
+        int result;
+        int type;         // kEnd: the type the end carries
+    };
+    // One queued item (interface side).
+    struct Entry {
+        QPointer<CItemData> node;          // null for an uninstall record
+        ST_ItemInfo* callerRecord = nullptr;  // the uninstall record, reported back
+    };
+
+    quint64 BeginRequest(int type);  // under m_mutex
+    void Queue(Task task);           // under m_mutex
+    void PostDelivery();             // under m_mutex
+    void ReturnToIdle(quint64 request, size_t entry);
+    void Deliver(const Outcome& outcome);
+    void Pause(int milliseconds);    // under m_mutex (released while pausing)
+    int CleanOne(Task& task);
+
+    // --- guarded by m_mutex -----------------------------------------------------
+    mutable QMutex m_mutex;
+    QWaitCondition m_wake;
+    std::deque<Task> m_queue;
+    std::deque<Outcome> m_outbox;
+    bool m_bDeliveryPosted = false;
+    bool m_bEndPending = false;   // a request came since the last end
+    bool m_bQuit = false;
+    quint64 m_nLatestRequest = 0; // the last request the worker has seen
+    int m_nEndType = 0;           // what the next end carries
+    quint64 m_nBudgetRequest = 0; // the request the pause budget belongs to
+    int m_nBudgetLeftMs = 0;
+    int m_nJunkPauseMs = 20;
+    int m_nOtherPauseMs = 200;
+    int m_nRequestBudgetMs = 2000;
+    std::function<void(int)> m_pauseHook;
+
+    // Written by the interface thread, read by the worker between items.
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bTaskServerRunning{false};
+
+    // --- interface thread ---------------------------------------------------------
+    quint64 m_nRequestSeq = 0;    // requests made
+    std::atomic<quint64> m_nAnsweredSeq{0};  // requests whose end was emitted
+    std::map<quint64, std::vector<Entry>> m_requests;
+    std::deque<Outcome> m_inHand;
+};

@@ -1,0 +1,197 @@
+#include "CCallBackMgr.h"
+
+#include "log/LogHandler.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QMetaMethod>
+#include <QThread>
+
+#include <exception>
+#include <new>
+
+CCallBackMgr* CCallBackMgr::m_pCCallBackMgr = nullptr;
+
+namespace {
+
+void FreeItem(ST_ItemInfo* item)
+{
+    if (item) {
+        delete item->pData;
+        delete item;
+    }
+}
+
+}  // namespace
+
+CCallBackMgr::CCallBackMgr() : QObject(nullptr) {}
+
+CCallBackMgr* CCallBackMgr::GetInstance()
+{
+    if (m_pCCallBackMgr) {
+        return m_pCCallBackMgr;
+    }
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    if (!m_pCCallBackMgr) {
+        // No parent: the object must outlive the application object, since a
+        // scan may still report while the program shuts down.
+        auto* instance = new CCallBackMgr();
+        if (QCoreApplication::instance() && instance->thread() != QCoreApplication::instance()->thread()) {
+            instance->moveToThread(QCoreApplication::instance()->thread());
+        }
+        m_pCCallBackMgr = instance;
+    }
+    return m_pCCallBackMgr;
+}
+
+bool CCallBackMgr::CopyStruct(const ST_ItemInfo* src, ST_ItemInfo* dst)
+{
+    if (!src || !dst) {
+        return false;
+    }
+    dst->nFirstType = src->nFirstType;
+    dst->nSecondType = src->nSecondType;
+    dst->nThirdType = src->nThirdType;
+    dst->nFourthType = src->nFourthType;
+    if (!src->pData) {
+        return false;
+    }
+    // ST_BaseData's copy gives the copy its own time and backup records.
+    dst->pData = new ST_BaseData(*src->pData);
+    return true;
+}
+
+int CCallBackMgr::OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data)
+{
+    try {
+        switch (type) {
+        case CALLBACK_SCAN_END:
+            qDebug() << "************扫描结束 ";
+            ++m_nEndsReceived;
+            // a is the result as a signed value widened to 64 bits.
+            Post(Event{CALLBACK_SCAN_END, static_cast<int>(b), static_cast<int>(static_cast<long long>(a)), nullptr});
+            break;
+        case CALLBACK_SCAN_BEGIN:
+            qDebug() << "************扫描开始";
+            Post(Event{CALLBACK_SCAN_BEGIN, 0, 0, nullptr});
+            break;
+        case CALLBACK_SCAN_ITEM: {
+            if (!data) {
+                break;
+            }
+            auto* copy = new ST_ItemInfo;
+            if (!CopyStruct(static_cast<const ST_ItemInfo*>(data), copy)) {
+                FreeItem(copy);
+                break;
+            }
+            Post(Event{CALLBACK_SCAN_ITEM, copy->nFirstType, 0, copy});
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        OSTREL_LOG_ERROR("scan event %d lost: %s", static_cast<int>(type), e.what());
+    } catch (...) {
+        OSTREL_LOG_ERROR("scan event %d lost", static_cast<int>(type));
+    }
+    return 0;
+}
+
+void CCallBackMgr::Post(const Event& event)
+{
+    QMutexLocker lock(&m_mutex);
+    m_queue.push_back(event);
+    if (!m_bDeliveryPosted) {
+        m_bDeliveryPosted = true;
+        QMetaObject::invokeMethod(this, "SlotDeliver", Qt::QueuedConnection);
+    }
+}
+
+void CCallBackMgr::SlotDeliver()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_bDeliveryPosted = false;
+        if (m_inHand.empty()) {
+            m_inHand.swap(m_queue);
+        } else {
+            m_inHand.insert(m_inHand.end(), m_queue.begin(), m_queue.end());
+            m_queue.clear();
+        }
+    }
+    QElapsedTimer slice;
+    slice.start();
+    const int sliceMs = m_nSliceMs.load();
+    int sinceCheck = 0;
+    while (!m_inHand.empty()) {
+        const Event event = m_inHand.front();
+        m_inHand.pop_front();
+        Emit(event);
+        if (++sinceCheck >= 32) {
+            sinceCheck = 0;
+            if (slice.elapsed() >= sliceMs && !m_inHand.empty()) {
+                // Let timers and painting run; the rest follows at once.
+                QMutexLocker lock(&m_mutex);
+                if (!m_bDeliveryPosted) {
+                    m_bDeliveryPosted = true;
+                    QMetaObject::invokeMethod(this, "SlotDeliver", Qt::QueuedConnection);
+                }
+                return;
+            }
+        }
+    }
+}
+
+void CCallBackMgr::Emit(const Event& event)
+{
+    try {
+        switch (event.kind) {
+        case CALLBACK_SCAN_BEGIN:
+            emit signalScanBegin();
+            return;
+        case CALLBACK_SCAN_END:
+            if (event.type >= 0 && event.type <= FIRST_SCAN_LARGE_FILES) {
+                m_lastResult[event.type].store(event.result);
+            }
+            ++m_nEndsDelivered;
+            emit signalScanEnd(event.type);
+            return;
+        default:
+            break;
+        }
+        using ItemSignal = void (CCallBackMgr::*)(ST_ItemInfo*);
+        static const ItemSignal kItemSignals[FIRST_SCAN_LARGE_FILES + 1] = {
+            &CCallBackMgr::signalTrashCleanCallback,    &CCallBackMgr::signalPrivacyEraseCallback, nullptr,
+            &CCallBackMgr::signalAppManagerCallback,    &CCallBackMgr::signalPluginManagerCallback,
+            &CCallBackMgr::signalDuplicateFileCallback, &CCallBackMgr::signalLargeFilesCallback,
+        };
+        static const QMetaMethod kItemMethods[FIRST_SCAN_LARGE_FILES + 1] = {
+            QMetaMethod::fromSignal(kItemSignals[0]), QMetaMethod::fromSignal(kItemSignals[1]), QMetaMethod(),
+            QMetaMethod::fromSignal(kItemSignals[3]), QMetaMethod::fromSignal(kItemSignals[4]),
+            QMetaMethod::fromSignal(kItemSignals[5]), QMetaMethod::fromSignal(kItemSignals[6]),
+        };
+        const bool known = event.type >= 0 && event.type <= FIRST_SCAN_LARGE_FILES && kItemSignals[event.type];
+        // The receiver owns the copy; without one it would be lost.
+        if (!known || !isSignalConnected(kItemMethods[event.type])) {
+            FreeItem(event.item);
+            return;
+        }
+        const ItemSignal signal = kItemSignals[event.type];
+        emit(this->*signal)(event.item);
+    } catch (const std::exception& e) {
+        OSTREL_LOG_ERROR("scan event not delivered: %s", e.what());
+    } catch (...) {
+        OSTREL_LOG_ERROR("scan event not delivered");
+    }
+}
+
+int CCallBackMgr::GetLastScanResult(int type) const
+{
+    if (type < 0 || type > FIRST_SCAN_LARGE_FILES) {
+        return 0;
+    }
+    return m_lastResult[type].load();
+}

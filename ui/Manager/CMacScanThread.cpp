@@ -1,0 +1,46 @@
+#include "CMacScanThread.h"
+
+#include "CCallBackMgr.h"
+#include "log/LogHandler.h"
+
+#include <exception>
+
+CMacScanThread::CMacScanThread() : QThread(nullptr) {}
+
+void CMacScanThread::SetRootProcessStatus(bool root)
+{
+    m_bRoot = root;
+}
+
+void CMacScanThread::StartScan(IFileScanner* scanner, QString path, ENFirstLevelScanType type)
+{
+    m_pScanner = scanner;
+    m_strPath = path;
+    m_eType = type;
+    start(QThread::InheritPriority);
+}
+
+void CMacScanThread::run()
+{
+    if (!m_pScanner) {
+        return;
+    }
+    CCallBackMgr* callback = CCallBackMgr::GetInstance();
+    const quint64 endsBefore = callback->ScanEndsReceived();
+    int failure = 0;
+    try {
+        m_pScanner->Scan(m_bRoot, m_strPath.toUtf8().toStdString());
+    } catch (const std::exception& e) {
+        OSTREL_LOG_ERROR("scan of type %d failed: %s", static_cast<int>(m_eType), e.what());
+        failure = -1;
+    } catch (...) {
+        OSTREL_LOG_ERROR("scan of type %d failed", static_cast<int>(m_eType));
+        failure = -1;
+    }
+    // Every scan reaches its page as an end, also one that broke off.
+    if (callback->ScanEndsReceived() == endsBefore) {
+        OSTREL_LOG_WARN("scan of type %d ended without reporting its end", static_cast<int>(m_eType));
+        callback->OnStateChange(CALLBACK_SCAN_END, static_cast<unsigned long long>(static_cast<long long>(failure)),
+                                static_cast<unsigned long long>(m_eType), nullptr);
+    }
+}
