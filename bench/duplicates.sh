@@ -5,7 +5,9 @@
 #   brevox-probe scan 5 TREE            (the engine, loaded as the programs load it; one thread)
 #   jdupes -rHz TREE, fdupes -rH TREE, rdfind -dryrun true TREE, rmlint -T df TREE
 # and the large-file scan (brevox-probe scan 6 over a second tree, given as
-# the system root) against find ROOT -type f -size +52428799c.
+# the system root) against find ROOT -type f -size +52428799c; then the
+# engine and jdupes -rHz over 50 files of 200,000,000 bytes holding one
+# identical pair (large files of one size: the pair is read whole).
 #
 #   bench/duplicates.sh [BUILD_DIR]     (default: build; needs -DBREVOX_BUILD_BENCH=ON)
 #
@@ -16,7 +18,9 @@
 # leading and trailing blocks, differing in the middle), small files of
 # random size. No empty files and no hard links, so every tool's defaults
 # mean the same groups. The system-root tree: 200,000 empty files in 20,000
-# folders and 40 sparse files of 50 MiB or more (no disk space).
+# folders and 40 sparse files of 50 MiB or more (no disk space). The large
+# same-size files are sparse too: each has its own first 16 KiB (the pair
+# shares its), the rest reads as zeros.
 # Times are the median of $BREVOX_BENCH_RUNS (default 5) warm runs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -102,6 +106,17 @@ for d in range(20000):
         with open(os.path.join(folder, "big.iso"), "wb") as fh:
             fh.truncate(50 * (1 << 20) + d)
 PY
+echo "building large same-size files in $WORK/large ..." >&2
+python3 - "$WORK/large" <<'PY'
+import os, sys
+root = sys.argv[1]
+os.makedirs(root)
+head = os.urandom(16) * 1024
+for i in range(50):
+    with open(os.path.join(root, "big%02d.bin" % i), "wb") as fh:
+        fh.write(head if i in (7, 31) else os.urandom(16) * 1024)
+        fh.truncate(200_000_000)
+PY
 echo "$(find "$TREE" -type f | wc -l) files, $(du -sh --apparent-size "$TREE" | cut -f1)" >&2
 
 # Each tool's groups in one form: one line per group, its paths sorted and
@@ -122,7 +137,8 @@ canon_rdfind() {  # results file: duptype id depth size device inode priority na
        g[id] = (g[id] == "" ? name : g[id] "\t" name) } END { for (id in g) print g[id] }' | canon_lines
 }
 
-probe_dups() { env HOME="$WORK/home" "$PROBE" scan 5 "$TREE" --no-progress 2>/dev/null; }
+probe_dups() { env HOME="$WORK/home" "$PROBE" scan 5 "${1:-$TREE}" --no-progress 2>/dev/null; }
+probe_dups_large() { probe_dups "$WORK/large"; }
 probe_large() { env HOME="$WORK/home" BREVOX_SYSROOT="$WORK/sysroot" "$PROBE" scan 6 --no-progress 2>/dev/null; }
 mkdir -p "$WORK/home"
 
@@ -147,6 +163,11 @@ done
 members=$(tr '\t' '\n' <"$WORK/out/ours" | wc -l)
 echo "all tools agree: $groups groups, $members files in them" >&2
 
+probe_dups_large | canon_probe >"$WORK/out/big-ours"
+jdupes -rHzq "$WORK/large" | canon_blank_separated >"$WORK/out/big-jdupes"
+[[ $(wc -l <"$WORK/out/big-ours") -eq 1 ]] && cmp -s "$WORK/out/big-ours" "$WORK/out/big-jdupes" ||
+  { echo "large same-size files: the engine and jdupes differ (or no pair found)" >&2; exit 1; }
+
 probe_large | awk -F'\t' '$1 == "ITEM" && $3 != 1000 { print $12 }' | sort >"$WORK/out/large-ours"
 find "$WORK/sysroot" -type f -size +52428799c | sort >"$WORK/out/large-find"
 cmp -s "$WORK/out/large-ours" "$WORK/out/large-find" || { echo "large files differ from find" >&2; exit 1; }
@@ -162,6 +183,8 @@ declare -A theirs=(
   [rdfind]=$(median_ms rdfind_run)
   [rmlint]=$(median_ms rmlint_run)
 )
+big_ours=$(median_ms probe_dups_large)
+big_jdupes=$(median_ms jdupes -rHzq "$WORK/large")
 large_ours=$(median_ms probe_large)
 large_find=$(median_ms find "$WORK/sysroot" -type f -size +52428799c)
 
@@ -173,6 +196,8 @@ for tool in jdupes fdupes rdfind rmlint; do
     'BEGIN { printf "%-34s %8d ms   engine/tool %.2f\n", t, m, (m > 0 ? o / m : 0) }'
 done
 echo "engine $(cat "$WORK/out/driver.err") of $(du -sb --apparent-size "$TREE" | cut -f1) in the tree"
+awk -v o="$big_ours" -v j="$big_jdupes" \
+  'BEGIN { printf "50 x 200,000,000-byte files, one identical pair: engine %d ms, jdupes -rHz %d ms, engine/tool %.2f\n", o, j, (j > 0 ? o / j : 0) }'
 echo
 awk -v o="$large_ours" -v f="$large_find" -v n="$(wc -l <"$WORK/out/large-find")" -v e="$(find "$WORK/sysroot" | wc -l)" \
   'BEGIN { printf "large files (%d entries, %d found): engine (scan 6) %d ms, find -size +52428799c %d ms, ratio %.2f\n", e, n, o, f, (f > 0 ? o / f : 0) }'

@@ -11,17 +11,42 @@ namespace {
 constexpr unsigned char kPadding[64] = {0x80};
 
 inline uint32_t RotateLeft(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
-inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) { return (x & y) | (~x & z); }
-inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) { return (x & z) | (y & ~z); }
-inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
-inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) { return y ^ (x | ~z); }
 
-#define MD5_STEP(f, a, b, c, d, x, s, ac) \
-  do {                                   \
-    (a) += f((b), (c), (d)) + (x) + (ac); \
-    (a) = RotateLeft((a), (s));          \
-    (a) += (b);                          \
+// One step of the RFC's rounds: a = b + ((a + f(b, c, d) + x + ac) <<< s).
+// The additions are ordered so that everything not depending on b - the
+// step just finished - is done first: the chain from one step to the next
+// is then only the part of f that needs b, the last addition, the rotation
+// and the addition of b. The round functions are written in equivalent
+// forms with that part last:
+//   F = (b & c) | (~b & d)  = d ^ (b & (c ^ d))
+//   G = (b & d) | (c & ~d)  = (c & ~d) + (b & d)   (disjoint bits)
+//   H = b ^ c ^ d           = b ^ (c ^ d)
+//   I = c ^ (b | ~d)
+#define MD5_F(a, b, c, d, x, s, ac)                   \
+  do {                                                \
+    (a) += (x) + (ac);                                \
+    (a) += (d) ^ ((b) & ((c) ^ (d)));                 \
+    (a) = RotateLeft((a), (s)) + (b);                 \
   } while (0)
+#define MD5_G(a, b, c, d, x, s, ac)                   \
+  do {                                                \
+    (a) += (x) + (ac) + ((c) & ~(d));                 \
+    (a) += (b) & (d);                                 \
+    (a) = RotateLeft((a), (s)) + (b);                 \
+  } while (0)
+#define MD5_H(a, b, c, d, x, s, ac)                   \
+  do {                                                \
+    (a) += (x) + (ac);                                \
+    (a) += (b) ^ ((c) ^ (d));                         \
+    (a) = RotateLeft((a), (s)) + (b);                 \
+  } while (0)
+#define MD5_I(a, b, c, d, x, s, ac)                   \
+  do {                                                \
+    (a) += (x) + (ac);                                \
+    (a) += (c) ^ ((b) | ~(d));                        \
+    (a) = RotateLeft((a), (s)) + (b);                 \
+  } while (0)
+#define MD5_STEP(f, a, b, c, d, x, s, ac) MD5_##f(a, b, c, d, x, s, ac)
 
 // Owns a file descriptor.
 class FileDescriptor {

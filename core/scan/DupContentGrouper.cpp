@@ -198,16 +198,16 @@ bool CDupContentGrouper::Confirm(Set set, off_t size, std::vector<DupGroup>* gro
   for (const Candidate* c : set) members += c->members.size();
   if (members < 2) return true;
   if (set.size() == 1) {  // hard links to one file: nothing to compare
-    Emit(set, groups);
+    Emit(set, std::string(), groups);
     return true;
   }
   // Too many files to open at once (for instance hundreds of copies of one
   // icon): compare them against one file at a time instead.
   while (set.size() > kMaxOpen)
     if (!ConfirmAgainstFirst(&set, size, groups)) return false;
-  std::vector<Set> identical;
+  std::vector<Identical> identical;
   if (!Lockstep(set, size, &identical)) return false;
-  for (const Set& same : identical) Emit(same, groups);
+  for (const Identical& same : identical) Emit(same.set, same.digest, groups);
   CloseUnlessKept(set);
   return true;
 }
@@ -217,16 +217,20 @@ bool CDupContentGrouper::Confirm(Set set, off_t size, std::vector<DupGroup>* gro
 bool CDupContentGrouper::ConfirmAgainstFirst(Set* remaining, off_t size, std::vector<DupGroup>* groups) {
   Candidate* first = remaining->front();
   Set group{first}, rest;
+  std::string digest;  // of the first's content, once a batch computed it
   for (size_t i = 1; i < remaining->size(); i += kMaxOpen - 1) {
     const size_t end = std::min(remaining->size(), i + kMaxOpen - 1);
     Set batch{first};
     batch.insert(batch.end(), remaining->begin() + static_cast<long>(i), remaining->begin() + static_cast<long>(end));
-    std::vector<Set> identical;
+    std::vector<Identical> identical;
     if (!first->failed && !Lockstep(batch, size, &identical)) return false;
     CloseUnlessKept(batch);
     const Set* withFirst = nullptr;
-    for (const Set& same : identical)
-      if (std::find(same.begin(), same.end(), first) != same.end()) withFirst = &same;
+    for (const Identical& same : identical)
+      if (std::find(same.set.begin(), same.set.end(), first) != same.set.end()) {
+        withFirst = &same.set;
+        if (digest.empty()) digest = same.digest;
+      }
     for (size_t k = 1; k < batch.size(); ++k) {
       const bool equal = withFirst && std::find(withFirst->begin(), withFirst->end(), batch[k]) != withFirst->end();
       (equal ? group : rest).push_back(batch[k]);
@@ -235,7 +239,7 @@ bool CDupContentGrouper::ConfirmAgainstFirst(Set* remaining, off_t size, std::ve
   if (first->failed)  // its equals found so far must still meet each other
     rest.insert(rest.end(), group.begin() + 1, group.end());
   else
-    Emit(group, groups);  // nothing when it met no equal and has one path
+    Emit(group, digest, groups);  // nothing when it met no equal and has one path
   remaining->swap(rest);
   return true;
 }
@@ -243,33 +247,46 @@ bool CDupContentGrouper::ConfirmAgainstFirst(Set* remaining, off_t size, std::ve
 // Reads the set side by side from the start, one block of every file per
 // step, and splits it wherever the bytes differ. A part that shrinks below
 // two paths is read no further. The parts that reach the end are sets of
-// identical files.
-bool CDupContentGrouper::Lockstep(const Set& set, off_t size, std::vector<Set>* identical) {
+// identical files; for large files each carries the MD5 of its content,
+// fed with the blocks just compared (a part that splits hands its digest
+// so far to each of its pieces).
+bool CDupContentGrouper::Lockstep(const Set& set, off_t size, std::vector<Identical>* identical) {
+  struct Part {
+    Set set;
+    MD5_CTX md5;
+  };
+  const bool digest = size >= kDigestWhileComparingFrom;
   const size_t block = BlockSizeFor(set.size(), size);
   unsigned char* buffer = Buffer(block * set.size());
-  std::vector<Set> parts{set};
+  std::vector<Part> parts(1);
+  parts[0].set = set;
+  MD5Init(&parts[0].md5);
   for (off_t offset = 0; offset < size && !parts.empty();) {
     if (m_isCancelled()) return false;
     const size_t length = static_cast<size_t>(std::min<off_t>(static_cast<off_t>(block), size - offset));
-    std::vector<Set> next;
-    for (const Set& part : parts) {
+    std::vector<Part> next;
+    for (const Part& part : parts) {
       Set read;
-      for (Candidate* c : part)
+      for (Candidate* c : part.set)
         if (ReadAt(*c, offset, buffer + read.size() * block, length)) read.push_back(c);
       for (const std::vector<size_t>& equal : PartitionEqual(buffer, block, length, read.size())) {
-        Set split;
+        Part split;
         size_t members = 0;
         for (size_t k : equal) {
-          split.push_back(read[k]);
+          split.set.push_back(read[k]);
           members += read[k]->members.size();
         }
-        if (members >= 2) next.push_back(std::move(split));
+        if (members < 2) continue;
+        split.md5 = part.md5;
+        if (digest) MD5Update(&split.md5, buffer + equal.front() * block, static_cast<unsigned int>(length));
+        next.push_back(std::move(split));
       }
     }
     parts.swap(next);
     offset += static_cast<off_t>(length);
   }
-  for (Set& part : parts) identical->push_back(std::move(part));
+  for (Part& part : parts)
+    identical->push_back(Identical{std::move(part.set), digest ? DupMd5Hex(&part.md5) : std::string()});
   return true;
 }
 
@@ -342,8 +359,9 @@ void CDupContentGrouper::CloseUnlessKept(const Set& set) {
   for (Candidate* c : set) c->fd.reset();
 }
 
-void CDupContentGrouper::Emit(const Set& reps, std::vector<DupGroup>* groups) const {
+void CDupContentGrouper::Emit(const Set& reps, const std::string& digest, std::vector<DupGroup>* groups) const {
   DupGroup group;
+  group.digest = digest;  // "" : computed later, with other groups
   for (const Candidate* c : reps)
     if (!c->failed) group.members.insert(group.members.end(), c->members.begin(), c->members.end());
   if (group.members.size() < 2) return;

@@ -10,8 +10,12 @@
 //   4. what remains is read side by side, block by block, comparing the
 //      bytes: a candidate leaves as soon as its content differs, and each
 //      surviving set is exactly a set of identical files, each file read once;
-//   5. the MD5 of one member per group is computed last, as the group's key,
-//      for many groups at once (see DupMd5Lanes.h).
+//   5. the MD5 of each group, its key: for files of kDigestWhileComparingFrom
+//      bytes and more, computed from the blocks of step 4 as they are
+//      compared, so that no member of a large group is read twice; for
+//      smaller files (read again from the page cache just filled), computed
+//      last for many groups at once (see DupMd5Lanes.h), which is several
+//      times faster than one digest after another.
 // Empty files form one group without being read.
 //
 // Runs on the scanning thread; polls the cancel test between blocks.
@@ -46,6 +50,10 @@ std::string DupMd5Hex(MD5_CTX* context);
 
 class CDupContentGrouper {
  public:
+  // Size in bytes from which a group's MD5 is computed while its members
+  // are compared (step 5).
+  static constexpr off_t kDigestWhileComparingFrom = 8 << 20;
+
   CDupContentGrouper(const CDupFileTable& files, std::function<bool()> isCancelled,
                      DupBlockHash hash = DupXxh3Hash);
   ~CDupContentGrouper();
@@ -59,11 +67,17 @@ class CDupContentGrouper {
  private:
   struct Candidate;
   using Set = std::vector<Candidate*>;
+  // A set of identical files and, when computed while comparing, the MD5
+  // text of their content ("" otherwise).
+  struct Identical {
+    Set set;
+    std::string digest;
+  };
 
   bool GroupSizeRun(off_t size, const std::vector<uint32_t>& files, std::vector<DupGroup>* groups);
   bool Confirm(Set set, off_t size, std::vector<DupGroup>* groups);
   bool ConfirmAgainstFirst(Set* remaining, off_t size, std::vector<DupGroup>* groups);
-  bool Lockstep(const Set& set, off_t size, std::vector<Set>* identical);
+  bool Lockstep(const Set& set, off_t size, std::vector<Identical>* identical);
   bool Digest(std::vector<DupGroup>* groups);
   unsigned char* Buffer(size_t bytes);
   std::vector<Set> SplitByBlockHash(const Set& set, off_t offset, size_t length);
@@ -73,7 +87,7 @@ class CDupContentGrouper {
   bool Open(Candidate& c);
   void Drop(Candidate& c);
   void CloseUnlessKept(const Set& set);
-  void Emit(const Set& reps, std::vector<DupGroup>* groups) const;
+  void Emit(const Set& reps, const std::string& digest, std::vector<DupGroup>* groups) const;
 
   const CDupFileTable& m_files;
   std::function<bool()> m_isCancelled;

@@ -14,6 +14,9 @@ namespace {
 
 // Bytes read per lane and refill; a multiple of the 64-byte block.
 constexpr size_t kChunk = 64 * 1024;
+// With this many busy lanes or fewer, the plain transform, lane by lane,
+// beats the wide one: a 16-lane step costs about two plain ones.
+constexpr size_t kPlainUpTo = 1;
 constexpr uint32_t kInit[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
 
 // ---- The 64 steps of the block transform, written once -----------------------
@@ -251,7 +254,8 @@ bool DupMd5Files(size_t count, const DupMd5Callbacks& callbacks, EDupMd5Isa isa)
   Lane lanes[kDupMd5Lanes];
   uint32_t state[4][kDupMd5Lanes] = {};
   size_t next = 0;
-  if (isa == EDupMd5Isa::kAuto) isa = Widest();
+  const bool automatic = isa == EDupMd5Isa::kAuto;
+  if (automatic) isa = Widest();
   auto finish = [&](Lane& lane, const std::string& digest) {
     callbacks.done(lane.job, digest);
     lane.active = false;
@@ -273,16 +277,36 @@ bool DupMd5Files(size_t count, const DupMd5Callbacks& callbacks, EDupMd5Isa isa)
       }
     }
     size_t blocks = SIZE_MAX;
+    size_t busy = 0;
     for (const Lane& lane : lanes)
-      if (lane.active) blocks = std::min(blocks, (lane.filled - lane.pos) / 64);
+      if (lane.active) {
+        blocks = std::min(blocks, (lane.filled - lane.pos) / 64);
+        ++busy;
+      }
     if (blocks == SIZE_MAX) return true;  // no lane is busy and no job is left
+    // The widest transform unless it would mostly hash idle lanes (the last
+    // large file of a batch, a batch of one). An instruction set the caller
+    // asked for by name is kept, for tests.
+    const EDupMd5Isa roundIsa = automatic && busy <= kPlainUpTo ? EDupMd5Isa::kScalar : isa;
 
-    const unsigned char* at[kDupMd5Lanes];
-    for (size_t l = 0; l < kDupMd5Lanes; ++l) at[l] = lanes[l].active ? lanes[l].buffer.get() + lanes[l].pos : nullptr;
-    for (size_t k = 0; k < blocks; ++k) {
-      DupMd5TransformLanes(state, at, isa);
+    if (roundIsa == EDupMd5Isa::kScalar) {
+      // Lane by lane, each through all its blocks of this round.
+      for (size_t l = 0; l < kDupMd5Lanes; ++l) {
+        if (!lanes[l].active) continue;
+        uint32_t s[4] = {state[0][l], state[1][l], state[2][l], state[3][l]};
+        const unsigned char* block = lanes[l].buffer.get() + lanes[l].pos;
+        for (size_t k = 0; k < blocks; ++k, block += 64) MD5Transform(s, block);
+        for (int w = 0; w < 4; ++w) state[w][l] = s[w];
+      }
+    } else {
+      const unsigned char* at[kDupMd5Lanes];
       for (size_t l = 0; l < kDupMd5Lanes; ++l)
-        if (at[l]) at[l] += 64;
+        at[l] = lanes[l].active ? lanes[l].buffer.get() + lanes[l].pos : nullptr;
+      for (size_t k = 0; k < blocks; ++k) {
+        DupMd5TransformLanes(state, at, roundIsa);
+        for (size_t l = 0; l < kDupMd5Lanes; ++l)
+          if (at[l]) at[l] += 64;
+      }
     }
     for (size_t l = 0; l < kDupMd5Lanes; ++l) {
       Lane& lane = lanes[l];

@@ -2,8 +2,9 @@
 // of additions and rotations, so one file is hashed at about 600 MB/s
 // however fast the disk is; sixteen independent files fill the 32-bit lanes
 // of one AVX-512 register (or two AVX2 registers) and are hashed together
-// for little more than the cost of one. Without either, the same loop runs
-// the plain transform lane by lane.
+// for little more than the cost of one. Without either, and whenever a
+// single lane is busy (the wide step would cost about two plain ones), the
+// same loop runs the plain transform lane by lane.
 //
 // Runs on the caller's thread; keeps at most kDupMd5Lanes files open.
 #pragma once

@@ -179,6 +179,37 @@ GroupSet ParseFdupes(const std::string& text) {
   return out;
 }
 
+// Bytes this process has read so far (rchar of /proc/self/io).
+long long BytesRead() {
+  std::istringstream io(testenv::ReadFile("/proc/self/io"));
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
+}
+
+// Large files get their group key from the very blocks that are compared:
+// no member is read a second time for its digest, and the key is the MD5
+// of the content, also for the pieces of a set that splits late.
+TEST_F(DupGroupingTest, LargeGroupsAreDigestedWhileCompared) {
+  const size_t size = static_cast<size_t>(CDupContentGrouper::kDigestWhileComparingFrom) + 4097;
+  const std::string a = Bytes(size, 1);
+  std::string b = a;
+  b[size - size / 3] = static_cast<char>(b[size - size / 3] ^ 1);  // same head and tail, differs late
+  for (const char* name : {"a1", "sub/a2", "sub/deep/a3"}) testenv::WriteFile(R(name), a);
+  for (const char* name : {"b1", "sub/b2"}) testenv::WriteFile(R(name), b);
+  testenv::WriteFile(R("c-alone"), Bytes(size, 2));
+  const long long before = BytesRead();
+  const std::vector<ReportedGroup> groups = Scan();
+  const long long read = BytesRead() - before;
+  EXPECT_EQ(PathSets(groups), (GroupSet{{R("a1"), R("sub/a2"), R("sub/deep/a3")}, {R("b1"), R("sub/b2")}}));
+  for (const ReportedGroup& g : groups) EXPECT_EQ(g.id, Md5Of(g.items.front().data.strPath)) << g.items.front().data.strPath;
+  // The five members once each, and the edge blocks of the sixth file; a
+  // second reading of one member per group would add 2 x size.
+  EXPECT_LT(read, static_cast<long long>(5 * size + (1 << 20))) << read << " bytes read";
+}
+
 TEST_F(DupGroupingTest, GroupsEqualHashingEverythingAndFdupes) {
   BuildMixedTree(m_dir.path());
   const GroupSet reference = NaiveMd5Groups(m_dir.path());
