@@ -83,8 +83,10 @@ cmd_test() {
     build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_BUILD_BENCH=OFF
     log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan"
+    # The interface is configured too (the CPU monitor's test is Qt), but
+    # only the concurrency tests and what they link are built.
     build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_BUILD_BENCH=OFF \
-      -DBREVOX_BUILD_UI=OFF -- brevox_concurrency_tests
+      -- brevox_concurrency_tests
     log "concurrency tests under ThreadSanitizer"
     TSAN_OPTIONS=halt_on_error=1 ctest_in "$ROOT/build-tsan" -L concurrency
   fi

@@ -77,29 +77,34 @@ int SendThroughPidFd(int pidFd, int sig) {
 
 }  // namespace
 
-bool ParseProcStat(const std::string& text, uint64_t nsPerTick, ProcessTimes* times) {
+bool ParseProcStat(const std::string& text, uint64_t nsPerTick, int64_t pageKb, ProcessTimes* times) {
   const size_t close = text.rfind(')');
   if (close == std::string::npos) return false;
   // Fields after the name, counted from the state (field 3 of proc(5)):
-  // utime is field 14, stime 15, starttime 22.
-  constexpr int kUtime = 11, kStime = 12, kStartTime = 19;
-  uint64_t utime = 0, stime = 0, start = 0;
+  // utime is field 14, stime 15, starttime 22, rss 24.
+  constexpr int kUtime = 11, kStime = 12, kStartTime = 19, kRss = 21;
+  uint64_t utime = 0, stime = 0, start = 0, rss = 0;
   int index = -1;
   const char* p = text.c_str() + close + 1;
   const char* const end = text.c_str() + text.size();
-  while (p < end && index < kStartTime) {
+  while (p < end && index < kRss) {
     while (p < end && (*p == ' ' || *p == '\n')) ++p;
     if (p == end) break;
     const char* fieldEnd = p;
     while (fieldEnd < end && *fieldEnd != ' ' && *fieldEnd != '\n') ++fieldEnd;
     ++index;
-    uint64_t* target = index == kUtime ? &utime : index == kStime ? &stime : index == kStartTime ? &start : nullptr;
+    uint64_t* target = index == kUtime       ? &utime
+                       : index == kStime     ? &stime
+                       : index == kStartTime ? &start
+                       : index == kRss       ? &rss
+                                             : nullptr;
     if (target && !ParseUnsigned(p, fieldEnd, target)) return false;
     p = fieldEnd;
   }
-  if (index < kStartTime) return false;
+  if (index < kRss || rss > static_cast<uint64_t>(INT64_MAX / pageKb)) return false;
   times->cpuTimeNs = (utime + stime) * nsPerTick;
   times->startTime = start;
+  times->residentKb = static_cast<int64_t>(rss) * pageKb;
   return true;
 }
 
@@ -124,6 +129,8 @@ ProcProcessSource::ProcProcessSource() {
   m_procFd = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const long ticks = ::sysconf(_SC_CLK_TCK);
   m_nsPerTick = ticks > 0 ? 1000000000ull / static_cast<uint64_t>(ticks) : 10000000ull;
+  const long page = ::sysconf(_SC_PAGESIZE);
+  m_pageKb = page >= 1024 ? page / 1024 : 4;
 }
 
 ProcProcessSource::~ProcProcessSource() {
@@ -154,7 +161,7 @@ bool ProcProcessSource::ReadTimes(int pid, ProcessTimes* times) {
   char buf[1024];  // the name is at most 64 bytes; the fields up to starttime fit easily
   const ssize_t n = ReadProcFile(m_procFd, PidPath(pid, "stat").c_str(), buf, sizeof buf);
   if (n <= 0) return false;
-  return ParseProcStat(std::string(buf, static_cast<size_t>(n)), m_nsPerTick, times);
+  return ParseProcStat(std::string(buf, static_cast<size_t>(n)), m_nsPerTick, m_pageKb, times);
 }
 
 int64_t ProcProcessSource::ReadResidentKb(int pid) {

@@ -1,7 +1,6 @@
 #include "LaunchJobFixture.h"
 
 #include <TestEnv.h>
-#include <cstdlib>
 #include <memory>
 #include <plist/plist.h>
 #include <stdexcept>
@@ -29,9 +28,6 @@ void WriteLaunchJob(const std::string& path, const LaunchJobSpec& job) {
   WriteFile(path, text);
 }
 
-std::string BuiltLaunchctl() {
-  const char* bundle = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-  return std::string(bundle ? bundle : "") + "/Contents/MacOS/brevox-launchctl";
-}
+std::string BuiltLaunchctl() { return BREVOX_BUILT_LAUNCHCTL; }
 
 }  // namespace testenv

@@ -20,7 +20,7 @@ namespace {
 TEST(ProcessSamplingTest, StatTextIsReadAfterTheLastBracket) {
   // Fields after the name: state ppid pgrp session tty tpgid flags minflt
   // cminflt majflt cmajflt utime stime cutime cstime prio nice threads
-  // itreal starttime ...
+  // itreal starttime vsize rss ...
   const std::string tail = " S 1 2 3 4 5 6 7 8 9 10 250 50 0 0 20 0 1 0 98765 1000 20 ";
   struct Case {
     const char* what;
@@ -31,16 +31,18 @@ TEST(ProcessSamplingTest, StatTextIsReadAfterTheLastBracket) {
       {"blanks and brackets in the name", "42 (my (odd) name) x)" + tail, true},
       {"a closing bracket with digits after it", "42 (a) 1 2 3)" + tail, true},
       {"cut before the start time", "42 (bash) S 1 2 3 4 5 6 7 8 9 10 250 50 0 0 20 0 1 0", false},
+      {"cut before the resident pages", "42 (bash) S 1 2 3 4 5 6 7 8 9 10 250 50 0 0 20 0 1 0 98765 1000", false},
       {"no bracket", "42 bash" + tail, false},
       {"a field that is no number", "42 (bash) S 1 2 3 4 5 6 7 8 9 10 2x0 50 0 0 20 0 1 0 98765", false},
       {"empty", "", false},
   };
   for (const Case& c : cases) {
     platform::ProcessTimes times;
-    EXPECT_EQ(platform::ParseProcStat(c.text, 10000000, &times), c.ok) << c.what;
+    EXPECT_EQ(platform::ParseProcStat(c.text, 10000000, 4, &times), c.ok) << c.what;
     if (!c.ok) continue;
     EXPECT_EQ(times.cpuTimeNs, 300ull * 10000000) << c.what;  // (250 + 50) ticks of 10 ms
     EXPECT_EQ(times.startTime, 98765u) << c.what;
+    EXPECT_EQ(times.residentKb, 80) << c.what;  // 20 pages of 4 KB
   }
 }
 
@@ -83,6 +85,7 @@ TEST(ProcessSamplingTest, RealProcListsOwnersTimesAndExecutables) {
   EXPECT_GT(second.cpuTimeNs, first.cpuTimeNs) << "a spinning child uses CPU time";
   EXPECT_EQ(second.startTime, first.startTime);
   EXPECT_GT(source.ReadResidentKb(busy.pid()), 0);
+  EXPECT_GT(second.residentKb, 0);
   EXPECT_EQ(source.ReadExecutable(busy.pid()), copy) << "without the kernel's deleted mark";
   EXPECT_EQ(source.ReadShortName(busy.pid()), "doomed child");
 

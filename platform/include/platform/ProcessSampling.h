@@ -31,6 +31,9 @@ struct ProcessTimes {
   // Start after boot, in clock ticks. With the pid it names one process: a
   // reused pid comes with a later start time.
   uint64_t startTime = 0;
+  // Resident memory in KB from the same file (its page count): the counters
+  // VmRSS adds up, so a pass can screen every process with one read.
+  int64_t residentKb = 0;
 };
 
 class ProcessSource {
@@ -39,7 +42,8 @@ class ProcessSource {
   // Every process (not thread) of the system, in the order of one listing
   // of /proc. A process that ends during the listing may be left out.
   virtual std::vector<ProcessEntry> List() = 0;
-  // The process's times; false when it has ended or they cannot be read.
+  // The process's times (and resident pages) from /proc/PID/stat; false
+  // when it has ended or they cannot be read.
   virtual bool ReadTimes(int pid, ProcessTimes* times) = 0;
   // VmRSS in KB (1024 bytes); 0 when the process has none (a kernel
   // thread, a zombie) or it cannot be read.
@@ -75,6 +79,7 @@ class ProcProcessSource : public ProcessSource {
  private:
   int m_procFd = -1;          // /proc, opened once; read-only use from any thread
   uint64_t m_nsPerTick = 0;   // 1e9 / sysconf(_SC_CLK_TCK)
+  int64_t m_pageKb = 4;       // sysconf(_SC_PAGESIZE) / 1024
 };
 
 class MonotonicClock {
@@ -92,8 +97,9 @@ class SystemMonotonicClock : public MonotonicClock {
 
 // Reads the text of /proc/PID/stat: the fields after the last ')' (the name
 // before it may hold blanks and brackets). nsPerTick converts the tick
-// counts. False when the text is cut short or a field is not a number.
-bool ParseProcStat(const std::string& text, uint64_t nsPerTick, ProcessTimes* times);
+// counts, pageKb the resident page count. False when the text is cut short
+// or a field is not a number.
+bool ParseProcStat(const std::string& text, uint64_t nsPerTick, int64_t pageKb, ProcessTimes* times);
 
 // VmRSS of the text of /proc/PID/status, in KB; 0 when there is no such line.
 int64_t ParseVmRssKb(const std::string& statusText);

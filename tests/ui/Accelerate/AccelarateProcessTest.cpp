@@ -1,0 +1,125 @@
+// The speed-up manager on the machine's real /proc, looking only at the
+// children this test starts (CI runs as root, so every process there is
+// the user's): a busy one, one that holds memory, one inside an application
+// bundle, and the signal that quits them.
+#include <gtest/gtest.h>
+
+#include "CAccelarateManager.h"
+
+#include <ChildProcess.h>
+#include <TestEnv.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const ST_CpuProcessInfo* Find(const std::vector<ST_CpuProcessInfo>& list, int pid)
+{
+    auto it = std::find_if(list.begin(), list.end(), [pid](const ST_CpuProcessInfo& p) { return p.nPid == pid; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+class AccelarateProcessTest : public ::testing::Test {
+protected:
+    // Passes until the process is in the CPU list (at most five, 200 ms
+    // apart); the record of the pass that found it.
+    const ST_CpuProcessInfo* WaitInCpuList(int pid, int* passes)
+    {
+        for (*passes = 1; *passes <= 5; ++*passes) {
+            m_cpu.clear();
+            m_memory.clear();
+            m_manager.getHighCpuRateApp(&m_cpu, &m_memory);
+            if (const ST_CpuProcessInfo* found = Find(m_cpu, pid)) return found;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return nullptr;
+    }
+
+    platform::ProcProcessSource m_source;
+    platform::SystemMonotonicClock m_clock;
+    platform::LaunchctlTool m_launchctl;
+    CAccelarateManager m_manager{&m_source, &m_clock, &m_launchctl};
+    std::vector<ST_CpuProcessInfo> m_cpu, m_memory;
+};
+
+TEST_F(AccelarateProcessTest, BusyChildEntersTheCpuListFromItsSecondPass)
+{
+    testenv::ChildProcess busy(testenv::TestChildProgram(), {"spin"});
+    ASSERT_TRUE(busy.ready());
+    int passes = 0;
+    const ST_CpuProcessInfo* found = WaitInCpuList(busy.pid(), &passes);
+    ASSERT_NE(found, nullptr);
+    EXPECT_GE(passes, 2) << "a first sample has no rate";
+    EXPECT_GE(found->dCpuRate, 1.0);
+    EXPECT_EQ(found->strProcessName, "brevox-test-child");
+    EXPECT_EQ(found->strAppPath, testenv::TestChildProgram());
+    EXPECT_EQ(Find(m_cpu, getpid()), nullptr) << "the program itself is never listed";
+}
+
+TEST_F(AccelarateProcessTest, ChildHoldingSixtyMebibytesIsInTheMemoryList)
+{
+    testenv::ChildProcess holder(testenv::TestChildProgram(), {"hold", "60"});
+    ASSERT_TRUE(holder.ready());
+    m_manager.getHighCpuRateApp(&m_cpu, &m_memory);
+    const ST_CpuProcessInfo* found = Find(m_memory, holder.pid());
+    ASSERT_NE(found, nullptr);
+    EXPECT_GE(found->nMemorySize, 61440);
+    EXPECT_EQ(Find(m_cpu, holder.pid()), nullptr);
+}
+
+TEST_F(AccelarateProcessTest, ProgramInsideABundleIsNamedAfterItWithItsBundlePath)
+{
+    testenv::TempDir tmp;
+    const std::string bundle = tmp.path() + "/Foo.app";
+    const std::string exe = bundle + "/Contents/MacOS/Foo";
+    testenv::MakeDirs(bundle + "/Contents/MacOS");
+    fs::copy_file(testenv::TestChildProgram(), exe);
+    testenv::ChildProcess foo(exe, {"spin"});
+    ASSERT_TRUE(foo.ready());
+    int passes = 0;
+    const ST_CpuProcessInfo* found = WaitInCpuList(foo.pid(), &passes);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->strProcessName, "Foo");
+    EXPECT_EQ(found->strAppPath, bundle);
+}
+
+TEST_F(AccelarateProcessTest, KillReachesOnlyTheSampledProcess)
+{
+    testenv::ChildProcess child(testenv::TestChildProgram(), {"hold", "60"});
+    ASSERT_TRUE(child.ready());
+    m_manager.getHighCpuRateApp(&m_cpu, &m_memory);
+    const ST_CpuProcessInfo* found = Find(m_memory, child.pid());
+    ASSERT_NE(found, nullptr);
+    const ST_CpuProcessInfo record = *found;
+
+    ST_CpuProcessInfo other = record;  // the same pid, another process's start
+    other.ullStartTime += 1;
+    EXPECT_EQ(m_manager.killProcess(other), -1);
+    EXPECT_FALSE(child.WaitForExit(100)) << "a record of another start time is not signalled";
+
+    // Refused even with their true start times. Signal 0 only probes, so a
+    // check that failed would still deliver nothing.
+    for (int pid : {1, static_cast<int>(getpid()), static_cast<int>(getppid())}) {
+        platform::ProcessTimes times;
+        ASSERT_TRUE(m_source.ReadTimes(pid, &times)) << pid;
+        errno = 0;
+        EXPECT_EQ(m_source.SignalIfSame(pid, times.startTime, getuid(), 0), -1) << pid;
+        EXPECT_EQ(errno, EPERM) << pid;
+    }
+    for (int pid : {0, -5}) EXPECT_EQ(m_manager.killProcess(pid, 0), -1) << pid;
+
+    EXPECT_EQ(m_manager.killProcess(record), 0);
+    int signal = 0;
+    ASSERT_TRUE(child.WaitForExit(5000, &signal));
+    EXPECT_EQ(signal, SIGINT);
+    EXPECT_EQ(m_manager.killProcess(record), -1) << "a process that has ended";
+}
+
+}  // namespace
