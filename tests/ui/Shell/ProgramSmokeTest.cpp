@@ -1,0 +1,122 @@
+// The real program on a private X server: it starts with the junk page in
+// front, writes its log and username.plist, refuses a second copy, quits
+// cleanly on SIGTERM, and a copy killed outright does not block the next.
+#include "ProgramFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using programtest::WaitFor;
+
+// The program copied into the fixture bundle, so that everything it finds
+// beside itself (language files, Log, username.plist) is the fixture's.
+class ProgramRun
+{
+public:
+    explicit ProgramRun(const testenv::FixtureEnv& env)
+        : m_env(env)
+        , m_program(QString::fromStdString(env.exeDir() + "/Ostrel"))
+    {
+        const QString built = qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR") + QStringLiteral("/Contents/MacOS/Ostrel");
+        testenv::MakeDirs(env.exeDir());
+        if (!QFileInfo::exists(m_program)) {
+            QFile::copy(built, m_program);
+        }
+        programtest::WriteLanguageFiles(env, programtest::AllMenuLinks());
+    }
+
+    QString Program() const { return m_program; }
+    QString LogText() const
+    {
+        QFile log(QString::fromStdString(m_env.exeDir() + "/Log/Ostrel.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+    // Starts a copy with the fixture's home, system root and temporary folder.
+    void Start(QProcess& process) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), QString::fromStdString(m_env.home()));
+        environment.insert(QStringLiteral("BREVOX_SYSROOT"), QString::fromStdString(m_env.sysroot()));
+        environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(m_env.root()));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), QString::fromStdString(m_env.home() + "/.local/state"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(m_env.root()));
+        environment.remove(QStringLiteral("BREVOX_BUNDLE_DIR"));
+        // No update service to reach: refused at once on the loopback.
+        environment.insert(QStringLiteral("BREVOX_UPDATE_URL"), QStringLiteral("http://127.0.0.1:1/verinfo/"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(m_program, QStringList());
+    }
+
+private:
+    const testenv::FixtureEnv& m_env;
+    QString m_program;
+};
+
+int Count(const QString& text, const QString& what)
+{
+    return text.count(what);
+}
+
+TEST(ProgramSmoke, StartsOnceQuitsCleanlyAndSurvivesAKill)
+{
+    testenv::FixtureEnv env;
+    ProgramRun run(env);
+    const QString banner = QStringLiteral("Log system started");
+    const QString shown = QStringLiteral("main window shown: ");
+
+    QProcess first;
+    run.Start(first);
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(WaitFor([&] { return run.LogText().contains(shown); }, 20000)) << run.LogText().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(run.LogText().contains(QStringLiteral("page 0 in front")));
+    ASSERT_TRUE(WaitFor([&] {
+        return !CPlistSettings(QString::fromStdString(env.bundle() + "/Contents/Resources/username.plist"))
+                    .String(QStringLiteral("UserName"))
+                    .isEmpty();
+    }));
+    EXPECT_EQ(CPlistSettings(QString::fromStdString(env.bundle() + "/Contents/Resources/username.plist"))
+                      .String(QStringLiteral("UserName"))
+                      .toStdString() +
+                  "\n",
+              testenv::RunCommand("whoami"));
+
+    // A second copy ends at once with -1 and writes nothing.
+    QProcess second;
+    run.Start(second);
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 255);
+    EXPECT_EQ(Count(run.LogText(), banner), 1);
+
+    // SIGTERM ends the event loop: the lock is released and the status is 0.
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(20000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+
+    QProcess third;
+    run.Start(third);
+    ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == 2; }, 20000)) << run.LogText().toStdString();
+    // Killed outright: nothing released, and still no obstacle.
+    ::kill(static_cast<pid_t>(third.processId()), SIGKILL);
+    ASSERT_TRUE(third.waitForFinished(20000));
+    QProcess fourth;
+    run.Start(fourth);
+    ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == 3; }, 20000)) << run.LogText().toStdString();
+    fourth.terminate();
+    ASSERT_TRUE(fourth.waitForFinished(20000));
+    EXPECT_EQ(fourth.exitCode(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// The update check against a local HTTP server: the version rule, the
+// client's dispatch by type, the transfer rules, and the dialog's states.
+#include "LocalHttpServer.h"
+#include "ProgramFixture.h"
+
+#include "AutoUpdate.h"
+#include "HttpGet.h"
+#include "OstrelVersion.h"
+#include "libAutoUpdate.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using programtest::LocalHttpServer;
+using programtest::WaitFor;
+
+const QString kNoUpdate = QStringLiteral("No update is available.");
+const QString kUnable = QStringLiteral("Unable to check for updates.");
+
+// A version the program's own is older than, and one it is newer than.
+const QByteArray kNewer = "99.0.1";
+const QByteArray kOlder = "0.0.1";
+
+TEST(UpdateCheck, TheReplyMustBeANewerDottedNumber)
+{
+    const QString current = QStringLiteral("3.1.2.1");
+    const struct {
+        const char* reply;
+        bool newer;
+    } cases[] = {
+        {"3.1.2.1", false},   {"3.1.2.0", false}, {"3.1.2.2", true},  {"3.2", true},
+        // Numeric, not text order.
+        {"3.1.10", true},     {"3.1.10.0", true}, {"10.0", true},     {"3.1.1.99", false},
+        // Trimmed: a line end is no newer version, blanks do not hide one.
+        {"3.1.2.1\n", false}, {"3.1.2.1\r\n", false}, {" 3.1.3 \n", true},
+        // Not a version at all.
+        {"", false},          {"\n", false},      {"<html><body>3.9</body></html>", false},
+        {"3.1.3-beta", false}, {"v3.2", false},   {"3..2", false},    {"9.9.", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(libAutoUpdate::IsNewerVersion(QLatin1String(c.reply), current), c.newer) << '"' << c.reply << '"';
+    }
+    // The one-argument form compares with the program's own version.
+    EXPECT_FALSE(libAutoUpdate::IsNewerVersion(QStringLiteral(OSTREL_VERSION)));
+    EXPECT_TRUE(libAutoUpdate::IsNewerVersion(QString::fromLatin1(kNewer)));
+    EXPECT_FALSE(libAutoUpdate::IsNewerVersion(QString::fromLatin1(kOlder)));
+}
+
+TEST(UpdateCheck, RepliesComeBackWithTheTypeTheirAddressNames)
+{
+    const struct {
+        const char* url;
+        int type;
+    } cases[] = {
+        {"https://u.test/verinfo/?pid=z124&type=ver", 0}, {"https://u.test/verinfo/?pid=z124&type=plink", 4},
+        {"https://u.test/verinfo/?pid=z124&type=exinfo", 3},
+        // Only the text after the first "type=", whole.
+        {"https://u.test/verinfo/?pid=z124&type=verx", -1}, {"https://u.test/notes?type=link&x=1", -1},
+        {"https://u.test/notes.txt", -1},                    {"", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(libAutoUpdate::TypeOfAddress(QLatin1String(c.url)), c.type) << c.url;
+    }
+    qputenv(kEnvUpdateUrl, "https://updates.test/verinfo/");
+    EXPECT_EQ(libAutoUpdate::QueryAddress(QStringLiteral("z124"), UPDATE_INFO_VER),
+              QStringLiteral("https://updates.test/verinfo/?pid=z124&type=ver"));
+    qunsetenv(kEnvUpdateUrl);
+    EXPECT_TRUE(libAutoUpdate::ServiceAddress().startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(libAutoUpdate::ServiceAddress().endsWith(QStringLiteral("/verinfo/")));
+}
+
+TEST(UpdateCheck, ClientSignalsQueriesAndPlainAddresses)
+{
+    LocalHttpServer server;
+    ASSERT_TRUE(server.IsListening());
+    qputenv(kEnvUpdateUrl, server.ServiceUrl().toUtf8());
+    server.AnswerType(QStringLiteral("ver"), kNewer);
+    server.AnswerPath(QStringLiteral("/notes"), QByteArray("line one\nline two\0after the NUL", 30));
+    server.AnswerPath(QStringLiteral("/broken"), LocalHttpServer::Answer{500, "oops", {}, false});
+
+    libAutoUpdate client;
+    QSignalSpy replies(&client, &libAutoUpdate::signalGetInfo);
+    QSignalSpy failures(&client, &libAutoUpdate::signalGetInfoFailed);
+    EXPECT_EQ(client.getInfo(QStringLiteral("z124"), UPDATE_INFO_VER), 0);
+    ASSERT_TRUE(WaitFor([&] { return replies.count() == 1; }));
+    EXPECT_EQ(replies[0][0].toInt(), UPDATE_INFO_VER);
+    EXPECT_EQ(replies[0][1].toString(), QString::fromLatin1(kNewer));
+
+    // A plain address answers twice: 100, then -1; the body ends at a NUL.
+    client.getInfo(server.Url(QStringLiteral("/notes")));
+    ASSERT_TRUE(WaitFor([&] { return replies.count() == 3; }));
+    EXPECT_EQ(replies[1][0].toInt(), UPDATE_INFO_PLAIN_URL);
+    EXPECT_EQ(replies[2][0].toInt(), UPDATE_INFO_UNMATCHED);
+    EXPECT_EQ(replies[1][1].toString(), QStringLiteral("line one\nline two"));
+
+    client.getInfo(server.Url(QStringLiteral("/broken")));
+    EXPECT_EQ(client.getInfo(QStringLiteral("z124"), 7), -1);
+    ASSERT_TRUE(WaitFor([&] { return failures.count() == 1; }));
+    EXPECT_EQ(failures[0][0].toInt(), UPDATE_INFO_PLAIN_URL);
+    EXPECT_EQ(replies.count(), 3);
+    EXPECT_EQ(server.Requests(), (QStringList{"ver", "/notes", "/broken"}));
+    qunsetenv(kEnvUpdateUrl);
+}
+
+TEST(UpdateCheck, OnlyHttpsLeavesTheMachine)
+{
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://updates.test/verinfo/", true}, {"http://127.0.0.1:8080/x", true}, {"http://127.9.0.1/x", true},
+        {"http://[::1]:99/x", true},             {"http://localhost/x", true},      {"http://updates.test/x", false},
+        {"http://10.0.0.1/x", false},            {"ftp://updates.test/x", false},   {"file:///etc/passwd", false},
+        {"https:///nohost", false},              {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HttpGet::IsAllowedUrl(QUrl(QLatin1String(c.url))), c.allowed) << c.url;
+    }
+
+    // Refused at once, reported from the event loop; nothing is sent.
+    HttpGet get;
+    QSignalSpy finished(&get, &HttpGet::signalGetFinished);
+    QSignalSpy failed(&get, &HttpGet::signalGetFailed);
+    EXPECT_EQ(get.get(QStringLiteral("http://updates.test/verinfo/?pid=z124&type=ver")), -1);
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_TRUE(WaitFor([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed[0][0].toString(), QStringLiteral("http://updates.test/verinfo/?pid=z124&type=ver"));
+    EXPECT_EQ(finished.count(), 0);
+}
+
+TEST(UpdateCheck, RedirectsStayAllowedAndTransfersTimeOut)
+{
+    LocalHttpServer server;
+    server.AnswerPath(QStringLiteral("/moved"), LocalHttpServer::Answer{302, "", server.Url(QStringLiteral("/here")), false});
+    server.AnswerPath(QStringLiteral("/here"), QByteArray("arrived"));
+    server.AnswerPath(QStringLiteral("/away"), LocalHttpServer::Answer{302, "", QStringLiteral("http://updates.test/x"), false});
+    server.AnswerPath(QStringLiteral("/hang"), LocalHttpServer::Answer{200, "", {}, true});
+
+    HttpGet get;
+    get.SetTransferTimeout(300);
+    QSignalSpy finished(&get, &HttpGet::signalGetFinished);
+    QSignalSpy failed(&get, &HttpGet::signalGetFailed);
+    get.get(server.Url(QStringLiteral("/moved")));
+    ASSERT_TRUE(WaitFor([&] { return finished.count() == 1; }));
+    // Reported under the address asked for.
+    EXPECT_EQ(finished[0][0].toString(), server.Url(QStringLiteral("/moved")));
+    EXPECT_EQ(finished[0][1].toString(), QStringLiteral("arrived"));
+
+    get.get(server.Url(QStringLiteral("/away")));
+    get.get(server.Url(QStringLiteral("/hang")));
+    ASSERT_TRUE(WaitFor([&] { return failed.count() == 2; }));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(server.Requests(), (QStringList{"/moved", "/here", "/away", "/hang"}));
+}
+
+struct DialogRun {
+    QString text;
+    bool updateEnabled = false;
+    QString link;
+    QStringList requests;
+    QStringList opened;
+    bool visibleAfterUpdate = false;
+};
+
+// Opens the dialog against the server, waits for the sequence to settle,
+// then presses Update when it is enabled.
+DialogRun RunDialog(LocalHttpServer& server, int expectedRequests)
+{
+    qputenv(kEnvUpdateUrl, server.ServiceUrl().toUtf8());
+    shelltest::UrlCatcher urls;
+    AutoUpdate dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("AutoUpdate"));
+    auto* text = dialog.findChild<QLabel*>(QStringLiteral("label_what_new_text"));
+    auto* update = dialog.findChild<ZxStyleButton*>(QStringLiteral("pushButton_update"));
+    EXPECT_EQ(text->text(), kNoUpdate);
+    EXPECT_FALSE(update->isEnabled());
+    EXPECT_TRUE(WaitFor([&] { return server.Requests().size() >= expectedRequests; }));
+    // Let the last reply arrive and any further query go out.
+    WaitFor([] { return false; }, 300);
+    DialogRun run;
+    run.text = text->text();
+    run.updateEnabled = update->isEnabled();
+    run.link = dialog.DownloadLink();
+    run.requests = server.Requests();
+    if (run.updateEnabled) {
+        update->click();
+        run.visibleAfterUpdate = dialog.isVisible();
+    }
+    run.opened = urls.Opened();
+    qunsetenv(kEnvUpdateUrl);
+    return run;
+}
+
+TEST(UpdateDialog, NoNewerVersionSaysSo)
+{
+    for (const QByteArray& reply : {QByteArray(OSTREL_VERSION), kOlder, QByteArray(OSTREL_VERSION "\n"),
+                                    QByteArray(OSTREL_VERSION "\r\n")}) {
+        LocalHttpServer server;
+        server.AnswerType(QStringLiteral("ver"), reply);
+        const DialogRun run = RunDialog(server, 1);
+        EXPECT_EQ(run.text, kNoUpdate) << reply.constData();
+        EXPECT_FALSE(run.updateEnabled);
+        EXPECT_EQ(run.requests, QStringList{"ver"});
+    }
+}
+
+TEST(UpdateDialog, AFailedCheckSaysSo)
+{
+    const LocalHttpServer::Answer answers[] = {
+        {200, "<html><body><h1>Welcome</h1>99.0</body></html>", {}, false},
+        {500, "99.0", {}, false},
+        {200, "", {}, false},
+        {404, "", {}, false},
+    };
+    for (const auto& answer : answers) {
+        LocalHttpServer server;
+        server.AnswerType(QStringLiteral("ver"), answer);
+        const DialogRun run = RunDialog(server, 1);
+        EXPECT_EQ(run.text, kUnable) << answer.status << " " << answer.body.constData();
+        EXPECT_FALSE(run.updateEnabled);
+        EXPECT_EQ(run.requests, QStringList{"ver"});
+    }
+}
+
+TEST(UpdateDialog, ANewerVersionShowsItsTextAndLink)
+{
+    LocalHttpServer server;
+    server.AnswerType(QStringLiteral("ver"), kNewer);
+    server.AnswerType(QStringLiteral("info"), server.Url(QStringLiteral("/notes")).toUtf8() + "\n");
+    server.AnswerPath(QStringLiteral("/notes"), QByteArray("What's new:\n<b>faster scans</b>"));
+    server.AnswerType(QStringLiteral("plink"), QByteArray("https://downloads.test/Ostrel.dmg\n"));
+    const DialogRun run = RunDialog(server, 3);
+    // Shown as plain text, markup and all.
+    EXPECT_EQ(run.text, QStringLiteral("What's new:\n<b>faster scans</b>"));
+    EXPECT_TRUE(run.updateEnabled);
+    EXPECT_EQ(run.link, QStringLiteral("https://downloads.test/Ostrel.dmg"));
+    EXPECT_EQ(run.requests, (QStringList{"ver", "info", "/notes", "plink"}));
+    EXPECT_EQ(run.opened, QStringList{"https://downloads.test/Ostrel.dmg"});
+    EXPECT_TRUE(run.visibleAfterUpdate);
+}
+
+TEST(UpdateDialog, UpdateWaitsForAnHttpsLink)
+{
+    const struct {
+        const char* what;
+        QByteArray info;     // the "info" reply; %1 the server
+        bool notesServed;
+        QByteArray plink;
+        QString text;
+        QStringList requests;
+    } cases[] = {
+        {"failing info fetch", "%1/missing", false, "https://downloads.test/x", kUnable, {"ver", "info", "/missing"}},
+        {"info on a plain http host", "http://updates.test/notes", false, "https://downloads.test/x", kUnable,
+         {"ver", "info"}},
+        {"plain http link", "%1/notes", true, "http://downloads.test/Ostrel.dmg", "notes",
+         {"ver", "info", "/notes", "plink"}},
+        {"no link", "%1/notes", true, "", "notes", {"ver", "info", "/notes", "plink"}},
+    };
+    for (const auto& c : cases) {
+        LocalHttpServer server;
+        server.AnswerType(QStringLiteral("ver"), kNewer);
+        server.AnswerType(QStringLiteral("info"),
+                          QString::fromLatin1(c.info).arg(server.Url(QString())).toUtf8());
+        if (c.notesServed) {
+            server.AnswerPath(QStringLiteral("/notes"), QByteArray("notes"));
+        }
+        server.AnswerType(QStringLiteral("plink"), c.plink);
+        const DialogRun run = RunDialog(server, c.requests.size());
+        EXPECT_EQ(run.text, c.text) << c.what;
+        EXPECT_FALSE(run.updateEnabled) << c.what;
+        EXPECT_TRUE(run.opened.isEmpty()) << c.what;
+        EXPECT_EQ(run.requests, c.requests) << c.what;
+    }
+}
+
+}  // namespace

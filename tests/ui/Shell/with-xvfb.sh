@@ -1,0 +1,27 @@
+#!/bin/sh
+# Runs a test program on a private X server of 2600 x 1700 pixels (large
+# enough for the program's HD images) with Qt's xcb platform. Xvfb picks a
+# free display number itself, so parallel runs never collide. Listing the
+# tests needs no display.
+set -eu
+for arg in "$@"; do
+  case "$arg" in --gtest_list_tests) exec "$@" ;; esac
+done
+dir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 2600x1700x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+xvfb=$!
+cleanup() { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$dir"; }
+trap cleanup EXIT INT TERM
+tries=0
+while [ ! -s "$dir/display" ]; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "with-xvfb: Xvfb did not start" >&2
+    cat "$dir/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+status=0
+DISPLAY=":$(cat "$dir/display")" QT_QPA_PLATFORM=xcb "$@" || status=$?
+exit "$status"

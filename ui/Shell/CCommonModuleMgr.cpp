@@ -1,0 +1,211 @@
+#include "CCommonModuleMgr.h"
+
+#include "AutoUpdate.h"
+#include "CMenuView.h"
+#include "CommonTools.h"
+#include "LanguageSelectView.h"
+#include "LockSingtonRun.h"
+#include "MainView.h"
+#include "ProductInfo.h"
+#include "ZxAbout.h"
+#include "libAutoUpdate.h"
+#include "log/LogHandler.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+CCommonModuleMgr::RestartLauncher& Launcher()
+{
+    static CCommonModuleMgr::RestartLauncher launcher;
+    return launcher;
+}
+
+bool StartDetached(const QString& program)
+{
+    return QProcess::startDetached(program, QStringList());
+}
+
+}  // namespace
+
+void CCommonModuleMgr::SetRestartLauncher(RestartLauncher launcher)
+{
+    Launcher() = std::move(launcher);
+}
+
+CCommonModuleMgr::CCommonModuleMgr()
+    : QObject(nullptr)
+{
+    CommonTools::InitLanguage();
+    InitMainView();
+    CommonTools::CreateFaultpost();
+    CommonTools::LinkWebWelcome();
+    InitCheckUpdate();
+    CommonTools::SetUserName();
+}
+
+CCommonModuleMgr::~CCommonModuleMgr()
+{
+    CommonTools::KillProcess(QString::fromLatin1(ProductInfo::kFaultpostName));
+    CommonTools::KillProcess(QString::fromLatin1(ProductInfo::kFeedbackName));
+    // The windows live until the process ends; this object goes last.
+    delete m_pMainWindow;
+    delete m_pMenuView;
+}
+
+void CCommonModuleMgr::InitMainView()
+{
+    if (m_pMainWindow == nullptr) {
+        m_pMainWindow = new MainView(nullptr);
+        connect(m_pMainWindow, &MainView::signalQuitting, this, &CCommonModuleMgr::slotMainWindowQuitting);
+        InitMenu();
+        // The middle of the primary screen's available area (its offset is
+        // not added).
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            m_pMainWindow->move((available.width() - m_pMainWindow->width()) / 2,
+                                (available.height() - m_pMainWindow->height()) / 2);
+        }
+    }
+    m_pMainWindow->show();
+    CommonTools::PrintLogInfo(QStringLiteral("main window shown: %1 x %2 at (%3, %4), page %5 in front")
+                                  .arg(m_pMainWindow->width())
+                                  .arg(m_pMainWindow->height())
+                                  .arg(m_pMainWindow->x())
+                                  .arg(m_pMainWindow->y())
+                                  .arg(m_pMainWindow->CurrentPage()));
+}
+
+void CCommonModuleMgr::InitMenu()
+{
+    if (m_pMainWindow == nullptr || m_pMenuView != nullptr) {
+        return;
+    }
+    m_pMenuView = new CMenuView(m_pMainWindow, nullptr);
+    connect(m_pMenuView, &CMenuView::signalShowAboutDlg, this, &CCommonModuleMgr::slotShowAboutDlg);
+    connect(m_pMenuView, &CMenuView::signalShowUpdateDlg, this, &CCommonModuleMgr::slotShowUpdateDlg);
+    connect(m_pMenuView, &CMenuView::signalShowLanguagePopDlg, this, &CCommonModuleMgr::slotShowLanguagePopDlgView);
+    connect(m_pMainWindow, &MainView::signalNavigationDisabled, m_pMenuView, &CMenuView::slotNavigationDisabled);
+}
+
+void CCommonModuleMgr::InitWatchDog()
+{
+    CommonTools::CreateFaultpost();
+}
+
+void CCommonModuleMgr::InitFirstLaunch()
+{
+    CommonTools::LinkWebWelcome();
+}
+
+void CCommonModuleMgr::InitUserName()
+{
+    CommonTools::SetUserName();
+}
+
+void CCommonModuleMgr::InitCheckUpdate()
+{
+    // Without a link file, or without the entry, the check runs.
+    int isShow = 1;
+    QString address;
+    CommonTools::ReadXMLGetUrl(QStringLiteral("CheckNewVersion"), isShow, address);
+    if (isShow == 1) {
+        QTimer::singleShot(kUpdateCheckDelayMs, this, qOverload<>(&CCommonModuleMgr::slotCheckUpdate));
+    }
+}
+
+void CCommonModuleMgr::slotCheckUpdate()
+{
+    if (m_pLibAutoUpdate == nullptr) {
+        m_pLibAutoUpdate = new libAutoUpdate(this);
+        connect(m_pLibAutoUpdate, &libAutoUpdate::signalGetInfo, this,
+                qOverload<int, QString>(&CCommonModuleMgr::slotCheckUpdate));
+    }
+    m_pLibAutoUpdate->getInfo(QString::fromLatin1(kUpdateProductId), UPDATE_INFO_VER);
+}
+
+void CCommonModuleMgr::slotCheckUpdate(int type, QString reply)
+{
+    if (type != UPDATE_INFO_VER || !libAutoUpdate::IsNewerVersion(reply)) {
+        return;
+    }
+    CommonTools::PrintLogInfo(QStringLiteral("a newer version is available: ") + reply.trimmed());
+    RunUpdateDialog();
+}
+
+void CCommonModuleMgr::RunUpdateDialog()
+{
+    auto* dialog = new AutoUpdate(m_pMainWindow);
+    // exec() deletes a dialog that has this attribute once it has closed.
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+}
+
+void CCommonModuleMgr::slotShowAboutDlg()
+{
+    ZxAbout about(m_pMainWindow);
+    about.exec();
+}
+
+void CCommonModuleMgr::slotShowUpdateDlg()
+{
+    RunUpdateDialog();
+}
+
+void CCommonModuleMgr::slotShowLanguagePopDlgView()
+{
+    // A restart would cut a running scan or clean short.
+    if (m_pMainWindow != nullptr && m_pMainWindow->IsNavigationDisabled()) {
+        CommonTools::PrintLogInfo(QStringLiteral("language window refused: a module is working"));
+        return;
+    }
+    LanguageSelectView view(m_pMainWindow);
+    connect(&view, &LanguageSelectView::LanguageChangeCloseService, this, &CCommonModuleMgr::slotLanguageChangeClose);
+    view.exec();
+}
+
+void CCommonModuleMgr::slotLanguageChangeClose()
+{
+    if (m_pMainWindow == nullptr) {
+        m_bRestartRequested = true;
+        slotMainWindowQuitting();
+        return;
+    }
+    // The same question as the close button; the restart follows once the
+    // window really closes.
+    m_bRestartRequested = true;
+    if (!m_pMainWindow->RequestQuit()) {
+        m_bRestartRequested = false;
+    }
+}
+
+void CCommonModuleMgr::slotMainWindowQuitting()
+{
+    if (!m_bRestartRequested) {
+        return;
+    }
+    m_bRestartRequested = false;
+    // The lock goes first so that the new copy can take it.
+    gCheck.unlock();
+    CloseFaultpost();
+    QApplication::closeAllWindows();
+    StartNewCopy();
+}
+
+void CCommonModuleMgr::StartNewCopy()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const bool started = Launcher() ? Launcher()(program) : StartDetached(program);
+    if (!started) {
+        OSTREL_LOG_WARN("restart: %s did not start", qUtf8Printable(program));
+    }
+}
+
+void CCommonModuleMgr::CloseFaultpost()
+{
+    CommonTools::KillProcess(QString::fromLatin1(ProductInfo::kFaultpostName));
+}
