@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build and run for a fresh Debian 12 machine.
 #
-#   tools/dev.sh run    install what is missing, build, run the program's main job
+#   tools/dev.sh run    install what is missing, build, start the program (without a
+#                       display: the engine's dry run over the home folder)
 #   tools/dev.sh test   install what is missing, build, run every test
 #
 # Environment: BREVOX_JOBS (parallel jobs, default: number of cores),
@@ -65,10 +66,12 @@ cmd_run() {
   install_packages
   build "$ROOT/build"
   local bundle="$ROOT/build/Ostrel.app/Contents/MacOS"
-  if [[ -x "$bundle/Ostrel" ]]; then
+  if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+    log "starting Ostrel"
     exec "$bundle/Ostrel"
   fi
-  log "engine dry run over $HOME (nothing is deleted)"
+  log "no display (neither DISPLAY nor WAYLAND_DISPLAY is set): Ostrel cannot show its window here"
+  log "engine dry run over $HOME instead (nothing is deleted)"
   exec "$ROOT/tools/probe-summary.sh" "$bundle/brevox-probe" "$HOME"
 }
 
