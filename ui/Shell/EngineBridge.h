@@ -7,8 +7,7 @@ class QObject;
 
 // Stops the running clean; the bridge then emits SignalCleanDataEnd(int).
 void StopEngineClean();
-// The bridge object that emits SignalCleanDataEnd(int); null while the
-// program has no bridge.
+// The bridge object that emits SignalCleanDataEnd(int).
 QObject* EngineCleanBridge();
 // At quit, after the event loop has ended: stops a running scan and clean
 // and waits (bounded) for the scan and clean threads to end.

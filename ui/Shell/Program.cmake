@@ -44,12 +44,6 @@ if(ostrel_placeholder_sources)
   list(APPEND ostrel_module_libraries OstrelModulePlaceholders)
 endif()
 
-# The engine bridge, once it has joined the build.
-set(ostrel_bridge_libraries)
-if(EXISTS ${CMAKE_SOURCE_DIR}/ui/Manager/CMakeLists.txt)
-  list(APPEND ostrel_bridge_libraries OstrelManager)
-endif()
-
 add_library(OstrelMainFrame STATIC
   ${OSTREL_PROGRAM_DIR}/AutoUpdate.cpp ${OSTREL_PROGRAM_DIR}/AutoUpdate.ui
   ${OSTREL_PROGRAM_DIR}/CCommonModuleMgr.cpp
@@ -69,7 +63,7 @@ set_target_properties(OstrelMainFrame PROPERTIES AUTOMOC ON AUTOUIC ON)
 target_include_directories(OstrelMainFrame PUBLIC ${OSTREL_PROGRAM_DIR})
 target_link_libraries(OstrelMainFrame
   PUBLIC OstrelPageStatus OstrelShellServices OstrelZxWidgets OstrelCommon OstrelLog Qt5::Widgets Qt5::Network
-         ${ostrel_module_libraries} ${ostrel_bridge_libraries})
+         OstrelManager ${ostrel_module_libraries})
 
 add_executable(Ostrel ${OSTREL_PROGRAM_DIR}/main.cpp)
 target_link_libraries(Ostrel PRIVATE OstrelMainFrame BrevoxCore)

@@ -5,12 +5,14 @@
 #include "ProgramFixture.h"
 
 #include "AutoUpdate.h"
+#include "CBrevoxMgr.h"
 #include "CCommonModuleMgr.h"
 #include "CMainMgr.h"
 #include "CMenuView.h"
 #include "CSkin.h"
 #include "CWasteCleanMgr.h"
 #include "CommonTools.h"
+#include "EngineBridge.h"
 #include "LanguageSelectView.h"
 #include "LockSingtonRun.h"
 #include "OstrelVersion.h"
@@ -159,6 +161,11 @@ struct DelayedCheckCase {
     bool dialog;
 };
 
+void PrintTo(const DelayedCheckCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class DelayedUpdateCheck : public ::testing::TestWithParam<DelayedCheckCase>
 {
 };
@@ -279,6 +286,32 @@ TEST(Startup, TheLanguageWindowIsRefusedWhileAModuleWorks)
 
     emit CWasteCleanMgr::GetInstance(nullptr)->signalIsDisableButton(false);
     EXPECT_TRUE(HelpItem(modules, "Language")->isEnabled());
+}
+
+TEST(Startup, TheProgramReachesTheRealControllersAndTheEngineBridge)
+{
+    testenv::FixtureEnv env;
+    const std::unique_ptr<IMainViewModules> modules = MakeMainViewModules();
+    QStackedWidget stack;
+    QObject* junk = modules->GetController(MAIN_VIEW_PAGE_JUNK, &stack);
+    EXPECT_EQ(junk, CWasteCleanMgr::GetInstance(nullptr));
+    for (int page = 0; page < kMainViewPageCount; ++page) {
+        QObject* controller = modules->GetController(page, &stack);
+        ASSERT_NE(controller, nullptr) << page;
+        EXPECT_GE(controller->metaObject()->indexOfSignal("signalIsDisableButton(bool)"), 0) << page;
+        modules->ShowPage(page, &stack);
+        EXPECT_NE(stack.currentWidget(), nullptr) << page;
+        EXPECT_EQ(modules->GetPageOperateStatus(page, &stack), kPageHome) << page;
+    }
+    EXPECT_EQ(modules->GetController(kMainViewPageCount, &stack), nullptr);
+    // The quit question waits for the bridge's end of a stopped clean.
+    QObject* bridge = modules->CleanBridge();
+    ASSERT_EQ(bridge, CBrevoxMgr::GetInstance());
+    EXPECT_GE(bridge->metaObject()->indexOfSignal("SignalCleanDataEnd(int)"), 0);
+    // At quit nothing runs on: both threads end.
+    StopEngineWork();
+    EXPECT_FALSE(CBrevoxMgr::GetInstance()->IsScanning());
+    EXPECT_FALSE(CBrevoxMgr::GetInstance()->IsCleaning());
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 # Runs a test program on a private X server of 2600 x 1700 pixels (large
 # enough for the program's HD images) with Qt's xcb platform. Xvfb picks a
 # free display number itself, so parallel runs never collide. Listing the
-# tests needs no display.
+# tests needs no display. Under LeakSanitizer, libdbus's buffer (Qt's xcb
+# platform uses the session bus) is not reported.
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/xvfb-lsan.supp"
 for arg in "$@"; do
   case "$arg" in --gtest_list_tests) exec "$@" ;; esac
 done
