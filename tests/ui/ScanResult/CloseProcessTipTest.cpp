@@ -1,0 +1,186 @@
+// The close-applications prompt: rows, "Close", "Quit All", "Ignore" and
+// Escape, the names it ends, and with real processes: only the
+// application's own processes end (not one whose name extends it), and the
+// prompt returns once they have exited.
+#include "CloseProcessTip.h"
+#include "NamedProcess.h"
+#include "TestEnv.h"
+#include "ViewFixture.h"
+#include "ZxStyleButton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include <platform/ProcessTable.h>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace viewtest;
+
+namespace {
+
+using Step = std::function<void(CloseProcessTip&)>;
+
+// Runs the steps one after the other, each from a zero-delay timer, while
+// the prompt's own event loop runs.
+void RunSteps(CloseProcessTip& tip, std::vector<Step> steps, size_t next = 0)
+{
+    if (next >= steps.size()) {
+        return;
+    }
+    QTimer::singleShot(0, &tip, [&tip, steps, next] {
+        steps[next](tip);
+        RunSteps(tip, steps, next + 1);
+    });
+}
+
+QTableWidget* Table(CloseProcessTip& tip)
+{
+    return tip.findChild<QTableWidget*>(QStringLiteral("tableWidget_appinfo"));
+}
+
+// "Close" on the row showing `name`.
+Step CloseRow(const QString& name)
+{
+    return [name](CloseProcessTip& tip) {
+        QTableWidget* table = Table(tip);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QWidget* item = table->cellWidget(row, 0);
+            if (item && item->findChild<QLabel*>(QStringLiteral("label_name"))->text() == name) {
+                item->findChild<ZxStyleButton*>(QStringLiteral("pushButton_close"))->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << name.toStdString();
+    };
+}
+
+Step Press(const char* button)
+{
+    return [button](CloseProcessTip& tip) { tip.findChild<ZxStyleButton*>(QLatin1String(button))->click(); };
+}
+
+class CloseProcessTipTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CommonTools::SetProcessKiller([this](const QString& name) { killed.append(name); });
+    }
+    void TearDown() override { CommonTools::SetProcessKiller(nullptr); }
+
+    testenv::FixtureEnv env;
+    QStringList killed;
+};
+
+TEST_F(CloseProcessTipTest, CloseQuitsOneApplicationAndTheLastOneClosesThePrompt)
+{
+    CloseProcessTip tip;
+    tip.AddApp(QStringLiteral("/Applications/Safari.app"));
+    tip.AddApp(QStringLiteral("/Applications/Google Chrome.app"));
+    int rowsAfterFirst = -1;
+    bool openAfterFirst = false;
+    RunSteps(tip, {[&](CloseProcessTip& t) {
+                       EXPECT_EQ(Table(t)->rowCount(), 2);
+                       CloseRow(QStringLiteral("Safari"))(t);
+                   },
+                   [&](CloseProcessTip& t) {
+                       rowsAfterFirst = Table(t)->rowCount();
+                       openAfterFirst = t.isVisible();
+                   },
+                   CloseRow(QStringLiteral("Google Chrome"))});
+    EXPECT_TRUE(tip.ShowDialog());
+    EXPECT_EQ(rowsAfterFirst, 1);
+    EXPECT_TRUE(openAfterFirst);
+    EXPECT_EQ(killed, QStringList({QStringLiteral("Safari"), QStringLiteral("Google Chrome")}));
+    EXPECT_TRUE(tip.GetUnCloseList()->isEmpty());
+}
+
+TEST_F(CloseProcessTipTest, QuitAllQuitsEveryApplicationAndKeepsTheList)
+{
+    CloseProcessTip tip;
+    for (const char* app : {"/Applications/Messages.app", "/Applications/Safari.app", "/Applications/Mail.app"}) {
+        tip.AddApp(QLatin1String(app));
+    }
+    RunSteps(tip, {Press("pushButton_exitall")});
+    EXPECT_TRUE(tip.ShowDialog());
+    EXPECT_EQ(killed, QStringList({QStringLiteral("Messages"), QStringLiteral("Safari"), QStringLiteral("Mail")}));
+    EXPECT_EQ(tip.GetUnCloseList()->size(), 3);
+}
+
+TEST_F(CloseProcessTipTest, IgnoreReturnsFalseEvenAfterARowWasClosed)
+{
+    CloseProcessTip tip;
+    tip.AddApp(QStringLiteral("/Applications/Safari.app"));
+    tip.AddApp(QStringLiteral("/Applications/Messages.app"));
+    RunSteps(tip, {CloseRow(QStringLiteral("Safari")), Press("pushButton_ignore")});
+    EXPECT_FALSE(tip.ShowDialog());
+    EXPECT_EQ(killed, QStringList({QStringLiteral("Safari")}));
+    EXPECT_EQ(*tip.GetUnCloseList(), QList<QString>({QStringLiteral("/Applications/Messages.app")}));
+}
+
+TEST_F(CloseProcessTipTest, ASecondShowListsOnlyWhatWasNotClosed)
+{
+    CloseProcessTip tip;
+    tip.AddApp(QStringLiteral("/Applications/Safari.app"));
+    tip.AddApp(QStringLiteral("/Applications/Safari.app"));
+    tip.AddApp(QStringLiteral("/Applications/Messages.app"));
+    int rows = -1;
+    RunSteps(tip, {CloseRow(QStringLiteral("Safari")), [&](CloseProcessTip& t) { rows = Table(t)->rowCount(); },
+                   Press("pushButton_ignore")});
+    EXPECT_FALSE(tip.ShowDialog());
+    EXPECT_EQ(rows, 2);  // the same path twice gave two rows; one went
+    int rowsAgain = -1;
+    RunSteps(tip, {[&](CloseProcessTip& t) { rowsAgain = Table(t)->rowCount(); }, Press("pushButton_ignore")});
+    EXPECT_FALSE(tip.ShowDialog());
+    EXPECT_EQ(rowsAgain, 2);
+}
+
+TEST_F(CloseProcessTipTest, EmptyListAndEscape)
+{
+    CloseProcessTip empty;
+    int rows = -1;
+    RunSteps(empty, {[&](CloseProcessTip& t) { rows = Table(t)->rowCount(); }, Press("pushButton_exitall")});
+    EXPECT_TRUE(empty.ShowDialog());
+    EXPECT_EQ(rows, 0);
+
+    CloseProcessTip tip;
+    tip.AddApp(QStringLiteral("/Applications/Safari.app"));
+    RunSteps(tip, {[](CloseProcessTip& t) { QTest::keyClick(&t, Qt::Key_Escape); }});
+    EXPECT_TRUE(tip.ShowDialog());
+    EXPECT_TRUE(killed.isEmpty());
+}
+
+// Real processes: the application's executable and a decoy whose name
+// begins with the application's name.
+TEST(CloseProcessTipProcesses, QuitAllEndsOnlyTheApplicationAndReturnsOnceItHasExited)
+{
+    testenv::FixtureEnv env;
+    const std::string tag = std::to_string(getpid());
+    const std::string app = "Notes" + tag;
+    const std::string other = "Mail" + tag;
+    const std::string bundle = env.root() + "/Applications/" + app + ".app";
+    testenv::NamedProcess appProcess(bundle + "/Contents/MacOS", app);
+    testenv::NamedProcess otherProcess(env.root() + "/Applications/" + other + ".app/Contents/MacOS", other);
+    testenv::NamedProcess decoy(env.root() + "/bin", app + "Helper");
+    ASSERT_TRUE(appProcess.running() && otherProcess.running() && decoy.running());
+    ASSERT_TRUE(WaitUntil([&] { return platform::IsExecutableRunning(app) && platform::IsExecutableRunning(other); }));
+
+    CloseProcessTip tip;
+    tip.AddApp(QString::fromStdString(bundle));
+    tip.AddApp(QString::fromStdString(env.root() + "/Applications/" + other + ".app"));
+    RunSteps(tip, {Press("pushButton_exitall")});
+    EXPECT_TRUE(tip.ShowDialog());
+    // Both have exited by the time the prompt returns (they wait only to be
+    // reaped), and the decoy runs on.
+    EXPECT_TRUE(appProcess.Ended());
+    EXPECT_TRUE(otherProcess.Ended());
+    EXPECT_FALSE(decoy.Ended());
+    EXPECT_TRUE(platform::IsExecutableRunning(app + "Helper"));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Screenshots of the result views for review, in <build>/ui-gallery/ScanResult:
+// the quick result page with a category and its pane, a clean at about half
+// with the working row, a failed row with its permission tip (the page as
+// the main window places it), and the close-applications prompt with two
+// applications.
+#include "CScanResult.h"
+#include "CThirdItem.h"
+#include "CTreeDelegate.h"
+#include "CloseProcessTip.h"
+#include "CommonZxToolTips.h"
+#include "SecondItem.h"
+#include "TestEnv.h"
+#include "ViewFixture.h"
+#include "ZxStyleButton.h"
+#include "ZxToolTips.h"
+#include "ZxTreeView.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace viewtest;
+
+namespace {
+
+class ScanViewsGallery : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (ENSecondLevelScanType t : {SECOND_SCAN_SYSTEM_JUNK, SECOND_SCAN_APP_JUNK, SECOND_SCAN_ITUNES_JUNK,
+                                         SECOND_SCAN_TRASH_BIN}) {
+            factory.AddItemInfo(t, false);
+        }
+        const std::string home = env.home();
+        const char* caches[] = {"com.apple.Safari", "com.google.Chrome", "com.spotify.client",
+                                "org.mozilla.firefox", "com.microsoft.VSCode", "com.example.cache"};
+        long long size = 48'000'000;
+        for (const char* cache : caches) {
+            factory.Push_Back4Weste(
+                Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, home + "/Library/Caches/" + cache, size));
+            size = size * 2 / 3;
+        }
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES,
+                                     home + "/Library/Logs/DiagnosticReports", 3'400'000));
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES,
+                                     home + "/Library/Logs/a-rather-long-log-file-name-that-does-not-fit-the-column.log",
+                                     120'000));
+        factory.Push_Back4Weste(
+            Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_CORRUPTED_PREFERENCES, home + "/Library/Preferences/broken.plist", 4096));
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, "/Library/Caches/com.vendor.agent", 9'200'000));
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_LOG_FILES,
+                                     home + "/Library/Application Support/CrashReporter/Tool_1.plist", 24'576));
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_ITUNES_JUNK, THIRD_SCAN_ITUNES_CACHE,
+                                     home + "/Music/iTunes/Album Artwork/Cache", 15'700'000));
+        factory.SortBySize();
+        root = factory.GetItemData();
+        system = ChildById(root, SECOND_SCAN_SYSTEM_JUNK);
+        page = std::make_unique<CScanResult>(nullptr, FIRST_SCAN_JUNK);
+        page->setStyleSheet(QStringLiteral("CScanResult{background-color: #f2f5f7;}"));
+        page->setAttribute(Qt::WA_StyledBackground, true);
+        page->SetItemData(root);
+        page->show();
+        page->UpdataWasteCleanEndTips(0, 0, 0, factory.GetSize());
+        page->UpdataScanEnd();
+        for (CThirdItem* pane : page->findChildren<CThirdItem*>()) {
+            pane->GetTreeView()->expandAll();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    testenv::FixtureEnv env;
+    std::unique_ptr<CScanResult> page;
+    CDataFactory factory;
+    CItemData* root = nullptr;
+    CItemData* system = nullptr;
+};
+
+TEST_F(ScanViewsGallery, QuickResultPageWithACategoryAndItsPane)
+{
+    SaveShot(page.get(), "ScanResult", "result_quick.png");
+}
+
+TEST_F(ScanViewsGallery, CleaningAtAboutHalfWithTheWorkingRow)
+{
+    page->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean"))->click();
+    page->SetHeaderPage(HEADER_PAGE_CLEANING);
+    system->SetCleanStatus(CLEAN_STATUS_CLEANING);
+    std::vector<CItemData*> leaves;
+    for (int i = 0; i < system->DataCount(); ++i) {
+        CItemData* group = system->At(i);
+        for (int j = 0; j < group->DataCount(); ++j) {
+            group->At(j)->SetCLeaningStatus();
+            leaves.push_back(group->At(j));
+        }
+    }
+    // Half of the twelve checked items of the page are done.
+    for (size_t i = 0; i < 6; ++i) {
+        leaves[i]->SetCleanStatus(CLEAN_STATUS_CLEANED);
+    }
+    Spin(120);  // the row's animation runs
+    SaveShot(page.get(), "ScanResult", "result_cleaning_half.png");
+}
+
+TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
+{
+    // The page where the main window puts it: right of the 259 px navigation.
+    QWidget window;
+    window.setFixedSize(1120, 690);
+    window.setStyleSheet(QStringLiteral("QWidget#host{background: #ffffff;}"));
+    window.setObjectName(QStringLiteral("host"));
+    page->setParent(&window);
+    page->move(259, 0);
+    window.move(0, 0);
+    window.show();
+    CItemData* cache = LeafByPath(system, QString::fromStdString(env.home() + "/Library/Caches/com.google.Chrome"));
+    ASSERT_NE(cache, nullptr);
+    CItemData* group = cache->parent();
+    for (int i = 0; i < group->DataCount(); ++i) {
+        group->At(i)->SetCLeaningStatus();
+    }
+    cache->SetCleanStatus(CLEAN_STATUS_FAILED);
+    system->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
+    QCoreApplication::processEvents();
+
+    CThirdItem* pane = nullptr;
+    for (CThirdItem* candidate : page->findChildren<CThirdItem*>()) {
+        if (candidate->GetTreeView()->GetModel()->GetRootItem() == system) {
+            pane = candidate;
+        }
+    }
+    ASSERT_NE(pane, nullptr);
+    ZxTreeView* view = pane->GetTreeView();
+    view->expandAll();
+    QCoreApplication::processEvents();
+    const QRect cell = view->visualRect(view->GetModel()->indexFromItem(cache, 3));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(50, 25));
+    QCoreApplication::processEvents();
+
+    QPixmap shot = window.grab();
+    bool tipShown = false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* tip = qobject_cast<ZxToolTips*>(top);
+        if (tip != nullptr && tip->isVisible()) {
+            // Where the view asks for it (at most 867 right of the window,
+            // its bottom 196 below the mark's row); the offscreen screen is
+            // too small to hold it there, so it was moved onto the screen.
+            QPainter painter(&shot);
+            const int bottom = cell.top() + 25 + 196;
+            painter.drawPixmap(QPoint(std::min(867, window.width() - tip->width() - 10), bottom - tip->height()),
+                               tip->grab());
+            tipShown = true;
+        }
+    }
+    EXPECT_TRUE(tipShown);
+    EXPECT_TRUE(shot.save(GalleryDir("ScanResult") + QStringLiteral("/result_failed_row_tip.png"), "PNG"));
+    page->setParent(nullptr);
+}
+
+TEST(ScanViewsGalleryPrompt, CloseApplicationsPromptWithTwoApplications)
+{
+    testenv::FixtureEnv env;
+    CloseProcessTip tip;
+    tip.AddApp(QStringLiteral("/Applications/Safari.app"));
+    tip.AddApp(QStringLiteral("/Applications/Google Chrome.app"));
+    QTimer::singleShot(0, &tip, [&tip] {
+        SaveShot(&tip, "ScanResult", "close_apps_prompt.png");
+        tip.findChild<ZxStyleButton*>(QStringLiteral("pushButton_ignore"))->click();
+    });
+    EXPECT_FALSE(tip.ShowDialog());
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// The item tree of a detail pane: the delegate's hit boxes (pressed through
+// the view's viewport, as a user would), the view's check propagation down
+// and up the whole result tree, and the pane's select-all box.
+#include "CThirdItem.h"
+#include "CTreeDelegate.h"
+#include "TestEnv.h"
+#include "ViewFixture.h"
+#include "ZxStyleCheckBox.h"
+#include "ZxTreeView.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace viewtest;
+
+namespace {
+
+const QString kCacheA = QStringLiteral("/home/u/Library/Caches/a");
+const QString kCacheB = QStringLiteral("/home/u/Library/Caches/b");
+const QString kCacheC = QStringLiteral("/home/u/Library/Caches/c");
+const QString kLog = QStringLiteral("/home/u/Library/Logs/x.log");
+
+// System Junk: a "System Cache" sub-group of three caches and one log
+// directly in the category; App Junk: two caches. The view shows System
+// Junk.
+class TreeViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        factory.AddItemInfo(SECOND_SCAN_SYSTEM_JUNK, false);
+        factory.AddItemInfo(SECOND_SCAN_APP_JUNK, false);
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, kCacheA.toStdString(), 1000));
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, kCacheB.toStdString(), 2000));
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, kCacheC.toStdString(), 3000));
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, kLog.toStdString(), 500));
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, "/sys/Library/Caches/p", 700));
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, "/sys/Library/Caches/q", 800));
+        root = factory.GetItemData();
+        system = ChildById(root, SECOND_SCAN_SYSTEM_JUNK);
+        appJunk = ChildById(root, SECOND_SCAN_APP_JUNK);
+        cacheGroup = ChildById(system, THIRD_SCAN_SYSTEM_CACHE);
+
+        pane = std::make_unique<CThirdItem>();
+        pane->SetRightModel(system);
+        pane->show();
+        view = pane->GetTreeView();
+        view->expandAll();
+        QCoreApplication::processEvents();
+        CommonTools::SetFileRevealer([this](const QString& path) {
+            revealed.append(path);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        CommonTools::SetFileRevealer(nullptr);
+        pane.reset();
+    }
+
+    QModelIndex IndexOf(CItemData* node, int column = 0) { return view->GetModel()->indexFromItem(node, column); }
+    // Presses at (dx, dy) from the top-left corner of the node's cell.
+    void PressAt(CItemData* node, int column, int dx, int dy)
+    {
+        const QRect cell = view->visualRect(IndexOf(node, column));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(dx, dy));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(dx, dy));
+    }
+    ZxStyleCheckBox* PaneBox() { return pane->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_third_all")); }
+
+    testenv::FixtureEnv env;
+    CDataFactory factory;
+    CItemData* root = nullptr;
+    CItemData* system = nullptr;
+    CItemData* appJunk = nullptr;
+    CItemData* cacheGroup = nullptr;
+    std::unique_ptr<CThirdItem> pane;
+    ZxTreeView* view = nullptr;
+    QStringList revealed;
+};
+
+TEST_F(TreeViewTest, CheckBoxHitBoxesOfTopLevelAndChildRows)
+{
+    CItemData* log = LeafByPath(system, kLog);
+    CItemData* cacheA = LeafByPath(system, kCacheA);
+    struct Case {
+        const char* what;
+        CItemData* node;
+        int column;
+        int dx;
+        int dy;
+        bool toggles;
+    };
+    // Top-level rows: the box of column 0 spans [L + 8, L + 21] x [T + 22,
+    // T + 33]; child rows: the box of column 1, shifted 4 px left.
+    const Case cases[] = {
+        {"top-level box, top-left corner", log, 0, 8, 22, true},
+        {"top-level box, bottom-right corner", log, 0, 21, 33, true},
+        {"left of the box", log, 0, 7, 22, false},
+        {"right of the box", log, 0, 22, 22, false},
+        {"above the box", log, 0, 8, 21, false},
+        {"below the box", log, 0, 8, 34, false},
+        {"top-level row, column 1", log, 1, 8, 22, false},
+        {"child box, top-left corner", cacheA, 1, 4, 22, true},
+        {"child box, bottom-right corner", cacheA, 1, 17, 33, true},
+        {"child box, right of it", cacheA, 1, 18, 25, false},
+        {"child row, column 0", cacheA, 0, 8, 22, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.node->setData(0, Qt::Checked);
+        QSignalSpy boxes(view->GetDelegate(), &CTreeDelegate::SignalCheckBoxClicked);
+        QSignalSpy presses(view->GetDelegate(), &CTreeDelegate::SignalItemClicked);
+        PressAt(c.node, c.column, c.dx, c.dy);
+        EXPECT_EQ(c.node->m_nCheckState, c.toggles ? Qt::Unchecked : Qt::Checked);
+        EXPECT_EQ(boxes.count(), c.toggles ? 1 : 0);
+        EXPECT_EQ(presses.count(), 1);
+    }
+}
+
+TEST_F(TreeViewTest, BoxCyclesUncheckedCheckedAndPartlyCheckedToUncheckedLockedRowStays)
+{
+    CItemData* log = LeafByPath(system, kLog);
+    log->setData(0, Qt::Unchecked);
+    PressAt(log, 0, 10, 25);
+    EXPECT_EQ(log->m_nCheckState, Qt::Checked);
+    log->setData(0, Qt::PartiallyChecked);
+    PressAt(log, 0, 10, 25);
+    EXPECT_EQ(log->m_nCheckState, Qt::Unchecked);
+
+    log->SetCleanStatus(CLEAN_STATUS_FAILED);  // the model locks a failed row
+    ASSERT_EQ(log->m_nCheckState, CHECK_STATE_DISABLED);
+    QSignalSpy boxes(view->GetDelegate(), &CTreeDelegate::SignalCheckBoxClicked);
+    QSignalSpy presses(view->GetDelegate(), &CTreeDelegate::SignalItemClicked);
+    PressAt(log, 0, 10, 25);
+    EXPECT_EQ(log->m_nCheckState, CHECK_STATE_DISABLED);
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(presses.count(), 1);
+}
+
+TEST_F(TreeViewTest, FailureMarkAndFindButtonHitBoxes)
+{
+    CItemData* log = LeafByPath(system, kLog);
+    CItemData* cacheB = LeafByPath(system, kCacheB);
+    log->SetCleanStatus(CLEAN_STATUS_FAILED);
+    QSignalSpy marks(view->GetDelegate(), &CTreeDelegate::SignalClickWarningIcon);
+
+    const int top = view->visualRect(IndexOf(log, 3)).top();
+    PressAt(log, 3, 44, 18);
+    PressAt(log, 3, 62, 32);
+    PressAt(log, 3, 63, 25);     // right of the mark
+    PressAt(cacheB, 3, 50, 25);  // a row that did not fail
+    ASSERT_EQ(marks.count(), 2);
+    EXPECT_EQ(marks.at(0).at(0).value<ENItemCleanStatus>(), CLEAN_STATUS_FAILED);
+    EXPECT_EQ(marks.at(0).at(1).toInt(), top + 25);
+
+    PressAt(cacheB, 4, 11, 18);
+    PressAt(cacheB, 4, 24, 31);
+    PressAt(cacheB, 4, 25, 25);  // right of the button
+    EXPECT_EQ(revealed, QStringList({kCacheB, kCacheB}));
+    // A sub-group has no path: no button, and a press there reveals nothing.
+    PressAt(cacheGroup, 4, 15, 25);
+    EXPECT_EQ(revealed.size(), 2);
+}
+
+TEST_F(TreeViewTest, OnlyPressesActAndReadOnlyBoxesIgnoreThem)
+{
+    CItemData* log = LeafByPath(system, kLog);
+    const QRect cell = view->visualRect(IndexOf(log, 0));
+    const QPoint box = cell.topLeft() + QPoint(10, 25);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    EXPECT_EQ(log->m_nCheckState, Qt::Checked);
+
+    pane->SetReadOnly(true);
+    PressAt(log, 0, 10, 25);
+    EXPECT_EQ(log->m_nCheckState, Qt::Checked);
+    pane->SetReadOnly(false);
+    PressAt(log, 0, 10, 25);
+    EXPECT_EQ(log->m_nCheckState, Qt::Unchecked);
+}
+
+TEST_F(TreeViewTest, SubGroupBoxReachesItsChildrenAndEveryAncestorALockedChildKeepsItsState)
+{
+    CItemData* cacheA = LeafByPath(system, kCacheA);
+    CItemData* cacheB = LeafByPath(system, kCacheB);
+    CItemData* cacheC = LeafByPath(system, kCacheC);
+    cacheC->setData(0, CHECK_STATE_DISABLED);  // locked, as a failed row is
+    QSignalSpy aggregate(view, &ZxTreeView::SignalRootNodeCheckStateChanged);
+    QSignalSpy sizes(view, &ZxTreeView::SignalCheckedDataSizeChanged);
+
+    PressAt(cacheGroup, 0, 10, 25);  // checked -> unchecked
+    EXPECT_EQ(cacheA->m_nCheckState, Qt::Unchecked);
+    EXPECT_EQ(cacheB->m_nCheckState, Qt::Unchecked);
+    EXPECT_EQ(cacheC->m_nCheckState, CHECK_STATE_DISABLED);
+    EXPECT_EQ(cacheGroup->m_nCheckState, Qt::Unchecked);
+    EXPECT_EQ(system->m_nCheckState, Qt::PartiallyChecked);  // the log is still checked
+    EXPECT_EQ(root->m_nCheckState, Qt::PartiallyChecked);    // App Junk is checked
+    ASSERT_EQ(aggregate.count(), 1);
+    EXPECT_EQ(aggregate.at(0).at(1).toInt(), Qt::PartiallyChecked);
+    EXPECT_EQ(sizes.count(), 1);
+
+    PressAt(cacheGroup, 0, 10, 25);  // unchecked -> checked
+    EXPECT_EQ(cacheA->m_nCheckState, Qt::Checked);
+    EXPECT_EQ(cacheB->m_nCheckState, Qt::Checked);
+    EXPECT_EQ(cacheC->m_nCheckState, CHECK_STATE_DISABLED);
+    EXPECT_EQ(cacheGroup->m_nCheckState, Qt::Checked);
+    EXPECT_EQ(system->m_nCheckState, Qt::Checked);
+    EXPECT_EQ(root->m_nCheckState, Qt::Checked);
+    EXPECT_EQ(aggregate.at(1).at(1).toInt(), Qt::Checked);
+}
+
+TEST_F(TreeViewTest, UncheckingTheLastCheckedItemUnchecksTheCategoryAndThePaneBoxFollows)
+{
+    CItemData* log = LeafByPath(system, kLog);
+    PressAt(cacheGroup, 0, 10, 25);
+    EXPECT_EQ(system->m_nCheckState, Qt::PartiallyChecked);
+    EXPECT_EQ(PaneBox()->checkState(), Qt::PartiallyChecked);
+    PressAt(log, 0, 10, 25);
+    EXPECT_EQ(system->m_nCheckState, Qt::Unchecked);
+    EXPECT_EQ(PaneBox()->checkState(), Qt::Unchecked);
+    PressAt(log, 0, 10, 25);
+    EXPECT_EQ(system->m_nCheckState, Qt::PartiallyChecked);
+    EXPECT_EQ(PaneBox()->checkState(), Qt::PartiallyChecked);
+}
+
+TEST_F(TreeViewTest, PaneSelectAllPushesDownAndLocksWhenNothingIsSelectable)
+{
+    QSignalSpy paneState(pane.get(), qOverload<Qt::CheckState>(&CThirdItem::signalCheckBoxAllChanged));
+    // The pane's box: clicked by the user.
+    PaneBox()->setCheckState(Qt::Checked);
+    pane->slotCheckBoxAllClicked();
+    EXPECT_EQ(paneState.count(), 1);
+    view->SetRootNodeCheckState(Qt::Unchecked);
+    for (const QString& path : {kCacheA, kCacheB, kCacheC, kLog}) {
+        EXPECT_EQ(LeafByPath(system, path)->m_nCheckState, Qt::Unchecked);
+    }
+    view->SetRootNodeCheckState(Qt::PartiallyChecked);  // does nothing
+    EXPECT_EQ(LeafByPath(system, kLog)->m_nCheckState, Qt::Unchecked);
+
+    for (const QString& path : {kCacheA, kCacheB, kCacheC, kLog}) {
+        CItemData* leaf = LeafByPath(system, path);
+        leaf->setData(0, Qt::Checked);
+        leaf->SetCleanStatus(CLEAN_STATUS_FAILED);
+    }
+    view->NoticeRootNodeCheckState();
+    EXPECT_FALSE(PaneBox()->isEnabled());
+    EXPECT_EQ(PaneBox()->checkState(), Qt::Unchecked);
+}
+
+TEST(TreeViewSelectAll, ReachesEveryRowNotifiesTheFirstHundred)
+{
+    CDataFactory factory;
+    for (int i = 0; i < 150; ++i) {
+        factory.Push_Back4Weste(Junk(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, "/h/Downloads/f" + std::to_string(i), 10));
+    }
+    CItemData* downloads = factory.GetItemData()->At(0);
+    ZxTreeView view;
+    view.SetTreeData(downloads);
+    QSignalSpy changed(view.GetModel(), &QAbstractItemModel::dataChanged);
+    view.SetRootNodeCheckState(Qt::Checked);
+    for (int i = 0; i < downloads->DataCount(); ++i) {
+        EXPECT_EQ(downloads->At(i)->m_nCheckState, Qt::Checked) << i;
+    }
+    EXPECT_EQ(changed.count(), 100);
+}
+
+}  // namespace

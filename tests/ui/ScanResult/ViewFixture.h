@@ -1,0 +1,160 @@
+// Helpers of the result views' tests: junk trees built by the real factory,
+// modal boxes answered from the event loop, the interface language, and the
+// screenshot folder.
+#pragma once
+
+#include "CDataFactory.h"
+#include "CItemData.h"
+#include "CommonTools.h"
+#include "ItemRecords.h"
+#include "PlistSettings.h"
+#include "ZxMessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace viewtest {
+
+// A junk record of the given category and sub-category.
+inline ST_ItemInfo* Junk(int second, int third, const std::string& path, long long size, int count = 1)
+{
+    itemtest::RecordSpec spec;
+    spec.first = FIRST_SCAN_JUNK;
+    spec.second = second;
+    spec.third = third;
+    spec.path = path;
+    spec.size = size;
+    spec.count = count;
+    return itemtest::MakeRecord(spec);
+}
+
+// The first child of `node` whose identify is `identify` (a type number).
+inline CItemData* ChildById(CItemData* node, int identify)
+{
+    for (int i = 0; node && i < node->DataCount(); ++i) {
+        if (node->At(i)->GetIdentify() == QString::number(identify)) {
+            return node->At(i);
+        }
+    }
+    return nullptr;
+}
+
+// The leaf whose path is `path`, anywhere under `node`.
+inline CItemData* LeafByPath(CItemData* node, const QString& path)
+{
+    if (node == nullptr) {
+        return nullptr;
+    }
+    if (node->DataCount() == 0) {
+        return node->GetPath() == path ? node : nullptr;
+    }
+    for (int i = 0; i < node->DataCount(); ++i) {
+        if (CItemData* found = LeafByPath(node->At(i), path)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// What a modal box showed and how it was answered.
+struct BoxSeen {
+    bool shown = false;
+    QString text;
+    QString details;
+};
+
+// Answers the next modal ZxMessageBox with `button` (MSGBOX_YES, MSGBOX_NO,
+// or 0 to close it without a button) from a zero-delay timer, recording its
+// texts in *seen. Looks again on later turns of the event loop until a box
+// shows (at most 5 s).
+inline void AnswerNextBox(int button, BoxSeen* seen, int triesLeft = 5000)
+{
+    QTimer::singleShot(0, [button, seen, triesLeft] {
+        auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            if (triesLeft > 0) {
+                QThread::msleep(1);
+                AnswerNextBox(button, seen, triesLeft - 1);
+            }
+            return;
+        }
+        if (seen != nullptr) {
+            seen->shown = true;
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("label"))) {
+                seen->text = label->text();
+            }
+            if (auto* details = box->findChild<QLabel*>(QStringLiteral("label_details"))) {
+                seen->details = details->text();
+            }
+        }
+        const char* slot = button == ZxMessageBox::MSGBOX_YES  ? "slotClose_yes"
+                           : button == ZxMessageBox::MSGBOX_NO ? "slotClose_no"
+                                                               : "slotCloseView";
+        QMetaObject::invokeMethod(box, slot);
+    });
+}
+
+// Makes `language` the interface language (a stored choice in the fixture
+// home's language file). Needs a FixtureEnv.
+inline void UseLanguage(const QString& language)
+{
+    CPlistSettings settings(CommonTools::GetLanguagePlistPath());
+    settings.SetString(QStringLiteral("CurrentLanguage"), language);
+    ASSERT_TRUE(settings.Save());
+    CommonTools::InitLanguageWith(QString());
+    ASSERT_EQ(CommonTools::GetCurLanguage(), language);
+}
+
+// Runs the event loop until `done` holds or `timeoutMs` passes.
+inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+inline void Spin(int milliseconds)
+{
+    WaitUntil([] { return false; }, milliseconds);
+}
+
+// Screenshots go to <build>/ui-gallery/<module>/, or OSTREL_GALLERY_DIR/<module>.
+inline QString GalleryDir(const char* module)
+{
+    const QString base = qEnvironmentVariableIsSet("OSTREL_GALLERY_DIR") ? qEnvironmentVariable("OSTREL_GALLERY_DIR")
+                                                                         : QStringLiteral(OSTREL_GALLERY_DEFAULT_DIR);
+    const QString dir = base + QLatin1Char('/') + QLatin1String(module);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+inline void SaveShot(QWidget* widget, const char* module, const char* name)
+{
+    const QPixmap shot = widget->grab();
+    ASSERT_FALSE(shot.isNull());
+    const QString path = GalleryDir(module) + QLatin1Char('/') + QLatin1String(name);
+    EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+}
+
+}  // namespace viewtest

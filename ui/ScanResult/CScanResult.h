@@ -1,0 +1,108 @@
+#pragma once
+
+#include <BrevoxCore/ScanTypes.h>
+
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "CItemData.h"
+class CThirdItem;
+class QMovie;
+class SecondItem;
+class Ui_ScanResult;
+
+// The header pages of the result pages (shared with the duplicate and
+// large-file result page).
+enum EPageHeaderPage : int {
+    HEADER_PAGE_RESULT = 0,    // back button, result sentence or size summary, action button
+    HEADER_PAGE_CLEANING = 1,  // cancelling animation or progress bar, in-progress text, Cancel
+};
+
+// The result page of a scan by categories, for the junk (type 0, one page
+// per quick and deep tree), privacy (1) and extension (4) results: one row
+// per category (SecondItem) on the left, the selected category's detail pane
+// (CThirdItem) on the right, a header with the summary and the action button
+// or, during a clean, a progress bar with Cancel, and a clean-finished page.
+// The page never starts or stops work itself: it emits signals to its
+// controller, which drives it through the operations below.
+//
+// While the cleaning header shows, the card is read-only: the check boxes
+// and Select All ignore presses (they keep painting), so the selection a
+// pass works through cannot change under it.
+//
+// Interface thread only. The tree belongs to the controller's CDataFactory;
+// the page never deletes it and tolerates its deletion (a return home
+// deletes the trees before the deferred deletion of the page).
+class CScanResult : public QWidget
+{
+    Q_OBJECT
+public:
+    CScanResult(QWidget* parent, ENFirstLevelScanType type);
+    ~CScanResult() override;
+
+    // Binds the page to a result tree (one row and pane per category);
+    // false for a null root.
+    bool SetItemData(CItemData* root);
+    void AddItem(CItemData* category);
+
+    void SetLabelCleanResult(const QString& text);
+    void SetLabelCleanedCondition(const QString& text);
+    void ShowScanResultView();
+    void ShowCleanSuccess(const bool& hideDetails);
+    void SetHeaderPage(EPageHeaderPage page);
+    void UpdataCleanEnd();
+    void UpdataScanEnd();
+    void UpdataWasteCleanEndTips(int failedCount, qint64 cleanedSize, qint64 failedSize, qint64 remainingSize);
+    void SetProgressBarTotal();
+    qint64 GetSelectedDatasize();
+    Qt::CheckState GetCheckBoxAllState();
+
+    ENFirstLevelScanType GetScanType() const { return m_enScanType; }
+    bool IsReadOnly() const { return m_bReadOnly; }
+
+signals:
+    void signalReturnHome();
+    void signalReturn();
+    void signalBackScanResultView();
+    void signalClean();
+    void signalCleanStop();
+    void signalViewHide();
+    void signalSecondItemClicked(void* item);
+    void signalCheckboxChange(Qt::CheckState state);
+
+public slots:
+    void slotChickedWarningIcon(QString sIdentify);
+    void slotClickedClean();
+    void slotClickedStopClean();
+    void slotCheckBoxClicked();
+    void slotClickedBackHome();
+    void slotCheckBoxSecondAllStateChanged(int state);
+    void slotSecondItemClicked(void* pItem);
+    void slotCheckboxAllChange();
+    void slotCheckedDataSizeChanged();
+    void slotUpdataProgressBar(void*);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void InitView();
+    void InitConnect();
+    // Asks a Yes/No question with a details line; true only for Yes. The box
+    // closes by itself when the page is hidden.
+    bool Confirm(const QString& text, QString details);
+    void SetReadOnly(bool readOnly);
+    static bool IsChinese();
+
+    Ui_ScanResult* ui;
+    int m_nCleanTotal = 0;
+    int m_nCleanDone = 0;
+    ENFirstLevelScanType m_enScanType;
+    QMovie* m_pMovie = nullptr;         // child of the animation label
+    QString m_strCleaningTips;
+    QPointer<CItemData> m_pRootData;    // not owned
+    QMap<SecondItem*, CThirdItem*> m_mapSecondToThird;
+    bool m_bReadOnly = false;
+};

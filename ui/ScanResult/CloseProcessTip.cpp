@@ -1,0 +1,338 @@
+#include "CloseProcessTip.h"
+
+#include "CSkin.h"
+#include "CommonTools.h"
+#include "FormBuild.h"
+#include "ZxDrawLabel.h"
+#include "ZxLabel.h"
+#include "ZxStyleButton.h"
+#include "ZxStyleWidget.h"
+
+#include <platform/ProcessTable.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSet>
+#include <QSpacerItem>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <unistd.h>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_quitWaitMs{5000};
+constexpr int kQuitPollMs = 20;
+
+// Names of the user's processes that still bear one of `names`.
+QSet<QString> StillRunning(const QSet<QString>& names)
+{
+    QSet<QString> running;
+    const long uid = static_cast<long>(getuid());
+    for (const platform::ProcessInfo& process : platform::ListProcesses()) {
+        if (process.uid != uid || process.exeName.empty()) {
+            continue;  // exited (a zombie has no executable any more) or not ours to end
+        }
+        const QString name = QFile::decodeName(QByteArray::fromStdString(process.exeName));
+        if (names.contains(name)) {
+            running.insert(name);
+        }
+    }
+    return running;
+}
+
+}  // namespace
+
+using formbuild::Image;
+
+// --- CloseAppItem -----------------------------------------------------------------
+
+class Ui_CloseAppItem
+{
+public:
+    QHBoxLayout* horizontalLayout;
+    ZxDrawLabel* label_icon;
+    QLabel* label_name;
+    ZxStyleButton* pushButton_close;
+
+    void setupUi(QWidget* form)
+    {
+        form->setObjectName(QStringLiteral("CloseAppItem"));
+        form->setFixedSize(400, 50);
+        form->setAttribute(Qt::WA_StyledBackground, true);
+        form->setStyleSheet(QStringLiteral("background-color: #efefef;"));
+        horizontalLayout = formbuild::Make<QHBoxLayout>(form, "horizontalLayout");
+        horizontalLayout->setSpacing(20);
+        horizontalLayout->setContentsMargins(20, 0, 20, 0);
+        label_icon = formbuild::Make<ZxDrawLabel>(form, "label_icon");
+        label_icon->setFixedSize(32, 32);
+        horizontalLayout->addWidget(label_icon);
+        label_name = formbuild::Make<QLabel>(form, "label_name");
+        horizontalLayout->addWidget(label_name, 1);
+        pushButton_close = formbuild::Make<ZxStyleButton>(form, "pushButton_close");
+        pushButton_close->setFixedSize(80, 20);
+        horizontalLayout->addWidget(pushButton_close);
+        form->setWindowTitle(QCoreApplication::translate("CloseAppItem", "Form"));
+        pushButton_close->setText(QCoreApplication::translate("CloseAppItem", "Close"));
+    }
+};
+
+CloseAppItem::CloseAppItem(QWidget* parent) : QWidget(parent), ui(new Ui_CloseAppItem)
+{
+    ui->setupUi(this);
+    ui->label_name->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
+    ui->pushButton_close->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX12));
+    ui->pushButton_close->setImages(Image("Button/button80_white_normal@2x.png"),
+                                    Image("Button/button80_white_hover@2x.png"),
+                                    Image("Button/button80_white_pressing@2x.png"),
+                                    Image("Button/button80_white_normal@2x.png"));
+    ui->pushButton_close->setTextColor(QStringLiteral("#333333"), QStringLiteral("#333333"),
+                                       QStringLiteral("#ffffff"), QString());
+    connect(ui->pushButton_close, &QPushButton::clicked, this, &CloseAppItem::slotCloseProcess);
+}
+
+CloseAppItem::~CloseAppItem()
+{
+    delete ui;
+}
+
+void CloseAppItem::SetAppInfo(QString path)
+{
+    m_strAppPath = path;
+    ui->label_icon->setFilePath(path);
+    if (QFileIconProvider().icon(QFileInfo(path)).isNull()) {
+        // No icon theme on this desktop: the skin's application picture.
+        ui->label_icon->setImages(Image("DataIcon/app_default@2x.png"));
+    }
+    ui->label_icon->update();
+    ui->label_name->setText(CommonTools::GetAppName(path));
+}
+
+QString CloseAppItem::GetAppInfo()
+{
+    return m_strAppPath;
+}
+
+void CloseAppItem::slotCloseProcess()
+{
+    emit signalCloseProcess(m_strAppPath);
+}
+
+// --- CloseProcessTip --------------------------------------------------------------
+
+class Ui_CloseProcessTip
+{
+public:
+    QVBoxLayout* verticalLayout;
+    ZxStyleWidget* widget;
+    QVBoxLayout* layout_body;
+    QVBoxLayout* layout_texts;
+    QLabel* label_title;
+    ZxLabel* label_subtitle;
+    QLabel* label_line;
+    QVBoxLayout* layout_table;
+    QTableWidget* tableWidget_appinfo;
+    QHBoxLayout* layout_buttons;
+    ZxStyleButton* pushButton_ignore;
+    ZxStyleButton* pushButton_exitall;
+
+    void setupUi(QDialog* dialog)
+    {
+        dialog->setObjectName(QStringLiteral("CloseProcessTip"));
+        dialog->setFixedSize(460, 280);
+        dialog->setStyleSheet(QStringLiteral("background-color: #efefef;"));
+        verticalLayout = formbuild::MakeBox<QVBoxLayout>(dialog, 0, 0, 0, 0, 0);
+        widget = formbuild::Make<ZxStyleWidget>(dialog, "widget");
+        verticalLayout->addWidget(widget);
+
+        layout_body = formbuild::MakeBox<QVBoxLayout>(widget, 10, 20, 20, 20, 16);
+
+        layout_texts = formbuild::MakeBox<QVBoxLayout>(nullptr, 0, 5, 0, 5, 0);
+        label_title = formbuild::Make<QLabel>(widget, "label_title");
+        label_title->setMinimumWidth(395);
+        label_title->setWordWrap(true);
+        label_title->setStyleSheet(QStringLiteral("color: #333333;"));
+        layout_texts->addWidget(label_title);
+        label_subtitle = formbuild::Make<ZxLabel>(widget, "label_subtitle");
+        label_subtitle->setMinimumWidth(395);
+        label_subtitle->setStyleSheet(QStringLiteral("color: #808080;"));
+        layout_texts->addWidget(label_subtitle);
+        layout_texts->addSpacing(16);
+        label_line = formbuild::Make<QLabel>(widget, "label_line");
+        label_line->setFixedHeight(1);
+        label_line->setStyleSheet(QStringLiteral("background-color: #d8d8d8;"));
+        layout_texts->addWidget(label_line);
+        layout_body->addLayout(layout_texts);
+
+        layout_table = new QVBoxLayout();
+        layout_table->setSpacing(0);
+        tableWidget_appinfo = formbuild::Make<QTableWidget>(widget, "tableWidget_appinfo");
+        tableWidget_appinfo->setFixedHeight(110);
+        tableWidget_appinfo->setMaximumWidth(400);
+        tableWidget_appinfo->setStyleSheet(QStringLiteral("border:transparent;\nbackground-color: #efefef;"));
+        tableWidget_appinfo->setFrameShape(QFrame::NoFrame);
+        tableWidget_appinfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        tableWidget_appinfo->setColumnCount(1);
+        tableWidget_appinfo->setShowGrid(false);
+        tableWidget_appinfo->horizontalHeader()->setFixedHeight(51);
+        tableWidget_appinfo->horizontalHeader()->hide();
+        tableWidget_appinfo->horizontalHeader()->setStretchLastSection(true);
+        tableWidget_appinfo->verticalHeader()->hide();
+        tableWidget_appinfo->verticalHeader()->setDefaultSectionSize(50);
+        tableWidget_appinfo->setSelectionMode(QAbstractItemView::NoSelection);
+        tableWidget_appinfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tableWidget_appinfo->setFocusPolicy(Qt::NoFocus);
+        tableWidget_appinfo->verticalScrollBar()->setStyleSheet(QStringLiteral(
+            "QScrollBar{background: transparent; width: 6px; border: 0px;}QScrollBar::handle{background:#c6c6c6; "
+            "border:0px; border-radius:3px;}QScrollBar::handle:hover{background: #7f7f7f;}QScrollBar::sub-line{"
+            "background: transparent; height: 0px;}QScrollBar::add-line{background: transparent; height: 0px;}"
+            "QScrollBar::sub-page{background: transparent;}QScrollBar::add-page{background: transparent;}"));
+        layout_table->addWidget(tableWidget_appinfo);
+        layout_table->addStretch();
+        layout_body->addLayout(layout_table);
+
+        layout_buttons = new QHBoxLayout();
+        pushButton_ignore = formbuild::Make<ZxStyleButton>(widget, "pushButton_ignore");
+        pushButton_ignore->setFixedSize(100, 26);
+        layout_buttons->addWidget(pushButton_ignore);
+        layout_buttons->addStretch();
+        pushButton_exitall = formbuild::Make<ZxStyleButton>(widget, "pushButton_exitall");
+        pushButton_exitall->setFixedSize(100, 26);
+        pushButton_exitall->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+        layout_buttons->addWidget(pushButton_exitall);
+        layout_body->addLayout(layout_buttons);
+
+        dialog->setWindowTitle(QCoreApplication::translate("CloseProcessTip", "Dialog"));
+        label_title->setText(QCoreApplication::translate("CloseProcessTip", "Please Quit the Following Application(s)"));
+        pushButton_ignore->setText(QCoreApplication::translate("CloseProcessTip", "Ignore"));
+        pushButton_exitall->setText(QCoreApplication::translate("CloseProcessTip", "Quit All"));
+    }
+};
+
+CloseProcessTip::CloseProcessTip(QWidget* parent) : QDialog(parent), ui(new Ui_CloseProcessTip)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    ui->widget->setEnabledMouseDrag(this, true);
+    ui->label_title->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX16));
+    ui->label_subtitle->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
+    ui->label_subtitle->resize(410, ui->label_subtitle->height());  // the body's width: wrap at it
+    ui->label_subtitle->SetPaddingWidth(0);
+    ui->label_subtitle->SetContent(tr("Please quit the following application(s) before proceeding."));
+    ui->pushButton_ignore->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
+    ui->pushButton_ignore->setImages(Image("Button/button100_white_normal@2x.png"),
+                                     Image("Button/button100_white_hover@2x.png"),
+                                     Image("Button/button100_white_pressing@2x.png"),
+                                     Image("Button/button100_white_normal@2x.png"));
+    ui->pushButton_ignore->setTextColor(QStringLiteral("#333333"), QStringLiteral("#333333"),
+                                        QStringLiteral("#ffffff"), QString());
+    ui->pushButton_exitall->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
+    ui->pushButton_exitall->setImages(Image("Button/button100_normal@2x.png"), Image("Button/button100_hover@2x.png"),
+                                      Image("Button/button100_pressing@2x.png"),
+                                      Image("Button/button100_normal@2x.png"));
+    connect(ui->pushButton_exitall, &QPushButton::clicked, this, &CloseProcessTip::slotCloseAll);
+    connect(ui->pushButton_ignore, &QPushButton::clicked, this, &CloseProcessTip::slotIgnore);
+}
+
+CloseProcessTip::~CloseProcessTip()
+{
+    delete ui;
+}
+
+void CloseProcessTip::AddApp(QString path)
+{
+    m_listAppPath.append(path);
+}
+
+QList<QString>* CloseProcessTip::GetUnCloseList()
+{
+    return &m_listAppPath;
+}
+
+void CloseProcessTip::SetQuitWaitTimeout(int milliseconds)
+{
+    g_quitWaitMs.store(milliseconds);
+}
+
+bool CloseProcessTip::QuitApplications(const QStringList& names)
+{
+    QSet<QString> pending;
+    for (const QString& name : names) {
+        if (!name.isEmpty()) {
+            CommonTools::KillProcess(name);
+            pending.insert(name);
+        }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!pending.isEmpty()) {
+        pending = StillRunning(pending);
+        if (pending.isEmpty()) {
+            break;
+        }
+        if (clock.elapsed() >= g_quitWaitMs.load()) {
+            const QStringList left(pending.begin(), pending.end());
+            CommonTools::PrintLogInfo(QStringLiteral("[CloseProcessTip] still running after %1 ms: %2")
+                                          .arg(clock.elapsed())
+                                          .arg(left.join(QStringLiteral(", "))));
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(kQuitPollMs);
+    }
+    return true;
+}
+
+bool CloseProcessTip::ShowDialog()
+{
+    ui->tableWidget_appinfo->clearContents();
+    ui->tableWidget_appinfo->setRowCount(m_listAppPath.size());
+    for (int i = 0; i < m_listAppPath.size(); ++i) {
+        auto* item = new CloseAppItem(this);
+        connect(item, &CloseAppItem::signalCloseProcess, this, &CloseProcessTip::slotCloseProcess);
+        item->SetAppInfo(m_listAppPath.at(i));
+        ui->tableWidget_appinfo->setCellWidget(i, 0, item);
+    }
+    return exec() != QDialog::Accepted;
+}
+
+void CloseProcessTip::slotCloseProcess(QString strAppPath)
+{
+    QuitApplications({CommonTools::GetAppName(strAppPath)});
+    for (int row = 0; row < ui->tableWidget_appinfo->rowCount(); ++row) {
+        auto* item = qobject_cast<CloseAppItem*>(ui->tableWidget_appinfo->cellWidget(row, 0));
+        if (item != nullptr && item->GetAppInfo() == strAppPath) {
+            ui->tableWidget_appinfo->removeRow(row);  // deletes the row's widget
+            break;
+        }
+    }
+    m_listAppPath.removeOne(strAppPath);
+    if (m_listAppPath.isEmpty()) {
+        reject();
+    }
+}
+
+void CloseProcessTip::slotCloseAll()
+{
+    QStringList names;
+    for (const QString& path : m_listAppPath) {
+        names.append(CommonTools::GetAppName(path));
+    }
+    QuitApplications(names);
+    reject();
+}
+
+void CloseProcessTip::slotIgnore()
+{
+    accept();
+}

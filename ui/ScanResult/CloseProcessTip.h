@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class Ui_CloseAppItem;
+class Ui_CloseProcessTip;
+
+// One row of the close-applications prompt: the application's icon and
+// name and a "Close" button. Interface thread only.
+class CloseAppItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CloseAppItem(QWidget* parent = nullptr);
+    ~CloseAppItem() override;
+
+    // path: the application's bundle path ("/Applications/Safari.app").
+    void SetAppInfo(QString path);
+    QString GetAppInfo();
+
+signals:
+    void signalCloseProcess(QString path);
+
+public slots:
+    void slotCloseProcess();
+
+private:
+    Ui_CloseAppItem* ui;
+    QString m_strAppPath;
+};
+
+// The modal prompt that asks the user to quit running applications before
+// an operation that needs them closed (an erase of their data, an
+// uninstall). The caller adds the bundle paths of the applications that
+// run; the prompt lists them and offers "Quit All" and "Ignore". Quitting an
+// application ends the user's processes whose executable bears exactly the
+// bundle's name, then waits (a few seconds at most) until they have exited,
+// so the caller's operation does not race an application writing its files
+// on the way out. The prompt tells its caller only how it was left.
+//
+// Interface thread only; ShowDialog runs a nested event loop.
+class CloseProcessTip : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CloseProcessTip(QWidget* parent = nullptr);
+    ~CloseProcessTip() override;
+
+    void AddApp(QString path);
+    // Shows one row per listed path and runs the prompt; false only when the
+    // user chose "Ignore".
+    bool ShowDialog();
+    // The paths not yet quit through their row's "Close".
+    QList<QString>* GetUnCloseList();
+
+    // The longest a quit waits for the applications to exit (milliseconds;
+    // 5000 by default). Process-wide.
+    static void SetQuitWaitTimeout(int milliseconds);
+    // Ends the processes of each application name and waits until none of
+    // the user's processes bears one of the names (or the time-out passes);
+    // true when all have exited. Painting goes on meanwhile; input waits.
+    static bool QuitApplications(const QStringList& names);
+
+public slots:
+    void slotCloseProcess(QString strAppPath);
+    void slotCloseAll();
+    void slotIgnore();
+
+private:
+    Ui_CloseProcessTip* ui;
+    QList<QString> m_listAppPath;
+};
