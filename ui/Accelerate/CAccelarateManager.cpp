@@ -209,6 +209,7 @@ int CAccelarateManager::killProcess(int pid, unsigned long long startTime)
     }
     const int err = errno;
     Log("process " + std::to_string(pid) + " not signalled: " + std::strerror(err));
+    errno = err;  // callers tell the user why
     return -1;
 }
 

@@ -111,7 +111,8 @@ public:
     // Sends SIGINT to the sampled process: only when, right before the
     // signal, its pid still has the sampled start time and belongs to the
     // current user; pid 1 and below, this program and its parent are
-    // refused. 0, or -1 (nothing signalled).
+    // refused. 0, or -1 with errno telling why (ESRCH: that process is gone;
+    // EPERM: refused).
     int killProcess(int pid, unsigned long long startTime);
     int killProcess(const ST_CpuProcessInfo& process) { return killProcess(process.nPid, process.ullStartTime); }
 

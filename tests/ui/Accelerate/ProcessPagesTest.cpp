@@ -1,0 +1,392 @@
+// The heavy-consumer and memory pages with scripted monitor samples: the
+// merge rules (new, moved, vanished rows; rows that must not jump under the
+// user), the figures' texts, "Select All", and stopping processes through
+// the real, identity-checked kill on children the tests start.
+#include "CProcessItem.h"
+#include "CRamAccelerateItem.h"
+#include "CRamAccelerateMgr.h"
+#include "CRamAccelerateView.h"
+#include "CRunningAccelerateItem.h"
+#include "CRunningAccelerateMgr.h"
+#include "CRunningAccelerateView.h"
+#include "ChildProcess.h"
+#include "CommonTools.h"
+#include "PageFixture.h"
+#include "ZxStyleButton.h"
+
+#include <platform/ProcessSampling.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <csignal>
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using pagetest::Child;
+using pagetest::Rec;
+
+// The rows of a page top to bottom, as "pid" texts, and the row widgets.
+std::vector<int> Pids(const CProcessListView& view)
+{
+    std::vector<int> pids;
+    for (int i = 0; i < view.GetItemNumber(); ++i) {
+        pids.push_back(view.ItemAt(i)->GetCpuProcessInfo().nPid);
+    }
+    return pids;
+}
+
+void Merge(CProcessListView& view, const CpuProcessInfoList& sample)
+{
+    for (const ST_CpuProcessInfo& record : sample) {
+        view.AddItem(record);
+    }
+    view.CheckItemIsExited(sample);
+}
+
+QWidget* CurrentPage(QWidget& view)
+{
+    return Child<QStackedWidget>(&view, "stackedWidget")->currentWidget();
+}
+
+class CpuPage : public ::testing::Test {
+protected:
+    void SetUp() override { pagetest::Show(&view); }
+
+    CRunningAccelerateView view{nullptr};
+    ZxStyleCheckBox* selectAll = Child<ZxStyleCheckBox>(&view, "checkBox");
+    ZxStyleButton* onekey = Child<ZxStyleButton>(&view, "btn_OnekeyProhibit");
+};
+
+TEST_F(CpuPage, NewRowsTakeTheirSortedPlace)
+{
+    EXPECT_EQ(CurrentPage(view)->objectName(), "page_noData");
+    Merge(view, {Rec(1, 5), Rec(2, 10), Rec(3, 1)});
+    EXPECT_EQ(Pids(view), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(CurrentPage(view)->objectName(), "page_hasData");
+    // Less than every row: at the end; equal to a row: above it.
+    Merge(view, {Rec(1, 5), Rec(2, 10), Rec(3, 1), Rec(4, 0.5), Rec(5, 5)});
+    EXPECT_EQ(Pids(view), (std::vector<int>{2, 5, 1, 3, 4}));
+}
+
+TEST_F(CpuPage, SampleMergeTable)
+{
+    struct Case {
+        const char* what;
+        CpuProcessInfoList first;
+        CpuProcessInfoList second;
+        std::vector<int> order;
+        std::vector<bool> madeAnew;  // by final row: not the widget of the first sample
+    } cases[] = {
+        {"figures change, order holds: rows updated in place",
+         {Rec(1, 30), Rec(2, 20), Rec(3, 10)}, {Rec(1, 31), Rec(2, 19), Rec(3, 2)}, {1, 2, 3}, {false, false, false}},
+        {"a row rising above the one above moves up, made anew",
+         {Rec(1, 30), Rec(2, 20), Rec(3, 10)}, {Rec(1, 30), Rec(2, 20), Rec(3, 25)}, {1, 3, 2}, {false, true, false}},
+        {"a row falling stays until a row below it is merged",
+         {Rec(1, 30), Rec(2, 20), Rec(3, 10)}, {Rec(1, 5), Rec(2, 20), Rec(3, 10)}, {2, 3, 1}, {true, true, false}},
+        {"equal figures: the later record ends on top",
+         {Rec(1, 30), Rec(2, 20)}, {Rec(1, 20), Rec(2, 20)}, {2, 1}, {true, false}},
+        {"vanished processes go, new ones come",
+         {Rec(1, 30), Rec(2, 20), Rec(3, 10)}, {Rec(3, 10), Rec(4, 15)}, {4, 3}, {true, false}},
+        {"a later process with the same pid is another row",
+         {Rec(1, 30), Rec(2, 20)}, {Rec(1, 30), Rec(2, 20, 0, "later", 999)}, {1, 2}, {false, true}},
+    };
+    for (const Case& c : cases) {
+        CRunningAccelerateView page(nullptr);
+        pagetest::Show(&page);
+        Merge(page, c.first);
+        std::vector<CProcessItem*> before;
+        for (int i = 0; i < page.GetItemNumber(); ++i) {
+            before.push_back(page.ItemAt(i));
+        }
+        Merge(page, c.second);
+        EXPECT_EQ(Pids(page), c.order) << c.what;
+        for (size_t i = 0; i < c.madeAnew.size() && i < c.order.size(); ++i) {
+            const bool anew = std::find(before.begin(), before.end(), page.ItemAt(static_cast<int>(i))) == before.end();
+            EXPECT_EQ(anew, c.madeAnew[i]) << c.what << ", row " << i;
+        }
+        // Each row shows its newest figure.
+        for (int i = 0; i < page.GetItemNumber(); ++i) {
+            const ST_CpuProcessInfo shown = page.ItemAt(i)->GetCpuProcessInfo();
+            for (const ST_CpuProcessInfo& r : c.second) {
+                if (CProcessItem::SameProcess(r, shown)) {
+                    EXPECT_EQ(Child<QLabel>(page.ItemAt(i), "text_cpu")->text(),
+                              CRunningAccelerateItem::CpuText(r.dCpuRate)) << c.what;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CpuPage, InPlaceUpdateKeepsTickAndLookAndDoesNotRecount)
+{
+    Merge(view, {Rec(1, 30), Rec(2, 20), Rec(3, 10)});
+    Child<QListWidget>(&view, "listWidget")->setCurrentRow(1);
+    EXPECT_TRUE(view.ItemAt(1)->IsSelected());
+    view.ItemAt(2)->SetCheckedState(Qt::Checked);  // not a click: the box stays as it was
+    ASSERT_EQ(selectAll->checkState(), Qt::Unchecked);
+    QSignalSpy recounts(selectAll, &ZxStyleCheckBox::stateChanged);
+    Merge(view, {Rec(1, 29), Rec(2, 21), Rec(3, 11)});
+    EXPECT_EQ(recounts.count(), 0);
+    EXPECT_TRUE(view.ItemAt(1)->IsSelected());
+    EXPECT_EQ(view.ItemAt(2)->CheckedState(), Qt::Checked);
+}
+
+// While the pointer is over the list, or a row is ticked, rows do not move:
+// figures change in place and new processes join at the end.
+TEST_F(CpuPage, RowsHoldStillUnderThePointerAndWhileTicked)
+{
+    auto* list = Child<QListWidget>(&view, "listWidget");
+    Merge(view, {Rec(1, 30), Rec(2, 20), Rec(3, 10)});
+    CProcessItem* third = view.ItemAt(2);
+
+    uitest::Enter(list);
+    EXPECT_TRUE(view.IsOrderHeld());
+    Merge(view, {Rec(1, 30), Rec(2, 20), Rec(3, 90), Rec(4, 50)});
+    EXPECT_EQ(Pids(view), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(view.ItemAt(2), third);
+    EXPECT_EQ(Child<QLabel>(third, "text_cpu")->text(), "90%");
+    uitest::Leave(list);
+    EXPECT_FALSE(view.IsOrderHeld());
+
+    // Ticked by the user: the ticked row's process rises, nothing moves and
+    // the tick stays.
+    pagetest::Click(Child<ZxStyleCheckBox>(view.ItemAt(3), "checkBox"));
+    ASSERT_EQ(view.ItemAt(3)->CheckedState(), Qt::Checked);
+    EXPECT_EQ(selectAll->checkState(), Qt::PartiallyChecked);
+    CProcessItem* ticked = view.ItemAt(3);
+    Merge(view, {Rec(1, 30), Rec(2, 20), Rec(3, 90), Rec(4, 95)});
+    EXPECT_EQ(Pids(view), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(view.ItemAt(3), ticked);
+    EXPECT_EQ(ticked->CheckedState(), Qt::Checked);
+
+    // Untick: the next sample sorts again.
+    pagetest::Click(Child<ZxStyleCheckBox>(ticked, "checkBox"));
+    Merge(view, {Rec(1, 30), Rec(2, 20), Rec(3, 90), Rec(4, 95)});
+    EXPECT_EQ(Pids(view), (std::vector<int>{4, 3, 1, 2}));
+}
+
+TEST_F(CpuPage, EmptySampleShowsTheEmptyPage)
+{
+    Merge(view, {Rec(1, 30), Rec(2, 20)});
+    view.ItemAt(0)->SetCheckedState(Qt::Checked);
+    Merge(view, {});
+    EXPECT_EQ(view.GetItemNumber(), 0);
+    QWidget* page = CurrentPage(view);
+    EXPECT_EQ(page->objectName(), "page_noData");
+    EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your Mac is running very fast!");
+    EXPECT_EQ(Child<QLabel>(page, "label_nodata")->text(), "No items to deactivate.");
+}
+
+TEST_F(CpuPage, SelectAllAndTheOnekeyButton)
+{
+    Merge(view, {Rec(1, 30), Rec(2, 20), Rec(3, 10)});
+    EXPECT_EQ(selectAll->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(onekey->isEnabled());
+    pagetest::Click(Child<ZxStyleCheckBox>(view.ItemAt(0), "checkBox"));
+    EXPECT_EQ(selectAll->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(onekey->isEnabled());
+    pagetest::Click(selectAll);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(view.ItemAt(i)->CheckedState(), Qt::Checked);
+    }
+    EXPECT_TRUE(onekey->isEnabled());
+    pagetest::Click(selectAll);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(view.ItemAt(i)->CheckedState(), Qt::Unchecked);
+    }
+    EXPECT_FALSE(onekey->isEnabled());
+    // A new process recounts: none ticked.
+    Merge(view, {Rec(1, 30), Rec(2, 20), Rec(3, 10), Rec(4, 1)});
+    EXPECT_EQ(selectAll->checkState(), Qt::Unchecked);
+}
+
+TEST(ProcessFigures, CpuAndMemoryTexts)
+{
+    const struct {
+        double rate;
+        const char* text;
+    } cpu[] = {{1, "1%"}, {12.5, "12.5%"}, {3.14159265, "3.14159%"}, {100, "100%"}, {250.25, "250.25%"}};
+    for (const auto& c : cpu) {
+        EXPECT_EQ(CRunningAccelerateItem::CpuText(c.rate), c.text);
+    }
+    const struct {
+        int kb;
+        const char* text;
+    } memory[] = {{51200, "51.20MB"}, {1500000, "1.50GB"}, {999, "999.00KB"}, {std::numeric_limits<int>::max(), "2147.48GB"}};
+    for (const auto& m : memory) {
+        EXPECT_EQ(CRamAccelerateItem::MemoryText(m.kb), m.text) << m.kb;
+    }
+}
+
+TEST(ProcessFigures, LongNamesAreElidedWithTheWholeNameAsToolTip)
+{
+    CRunningAccelerateItem row(nullptr);
+    const std::string longName = "a-process-with-a-very-long-name-indeed";
+    row.SetCpuProcessInfo(Rec(7, 2.5, 0, longName));
+    auto* name = Child<QLabel>(&row, "text_name");
+    EXPECT_NE(name->text().toStdString(), longName);
+    EXPECT_TRUE(name->text().contains(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_EQ(name->toolTip().toStdString(), longName);
+    EXPECT_EQ(Child<QLabel>(&row, "text_cpu")->text(), "2.5%");
+    row.SetCpuProcessInfo(Rec(7, 2.5, 0, "short"));
+    EXPECT_EQ(name->text(), "short");
+}
+
+TEST(MemoryPage, SortsByMemoryAndSaysSoWhenEmpty)
+{
+    CRamAccelerateView view(nullptr);
+    pagetest::Show(&view);
+    // CPU figures that would give the opposite order.
+    Merge(view, {Rec(1, 90, 60000), Rec(2, 1, 1500000), Rec(3, 50, 51200)});
+    EXPECT_EQ(Pids(view), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(Child<QLabel>(view.ItemAt(0), "text_memery")->text(), "1.50GB");
+    EXPECT_EQ(Child<QLabel>(view.ItemAt(2), "text_memery")->text(), "51.20MB");
+    Merge(view, {Rec(1, 90, 60000), Rec(2, 1, 1500000), Rec(3, 50, 2000000)});
+    EXPECT_EQ(Pids(view), (std::vector<int>{3, 2, 1}));
+    Merge(view, {});
+    EXPECT_EQ(Child<QLabel>(CurrentPage(view), "label_nodata")->text(), "No need to free up RAM.");
+}
+
+// --- stopping processes: the controllers with the real process manager -----
+
+// The sampled record of a child the test started.
+ST_CpuProcessInfo Sampled(const testenv::ChildProcess& child, double cpu, int memoryKb)
+{
+    platform::ProcProcessSource processes;
+    platform::ProcessTimes times;
+    EXPECT_TRUE(processes.ReadTimes(child.pid(), &times));
+    return Rec(child.pid(), cpu, memoryKb, "brevox-test-child", times.startTime);
+}
+
+struct Spies {
+    explicit Spies(CProcessPageMgr* mgr)
+        : cleaning(mgr, &CProcessPageMgr::SignalCleaningStateChanged)
+        , count(mgr, &CProcessPageMgr::SignalItemNumberChanged)
+    {
+    }
+    QSignalSpy cleaning;
+    QSignalSpy count;
+};
+
+TEST(StopProcesses, OnekeyStopsTheTickedOnesTopToBottom)
+{
+    CRunningAccelerateMgr* mgr = CRunningAccelerateMgr::GetInstance(pagetest::SharedStack());
+    mgr->ShowWidget();
+    pagetest::Show(pagetest::SharedStack());
+    CProcessListView* view = mgr->View();
+    ASSERT_NE(view, nullptr);
+    std::vector<std::unique_ptr<testenv::ChildProcess>> children;
+    CpuProcessInfoList sample;
+    for (int i = 0; i < 5; ++i) {
+        children.push_back(std::make_unique<testenv::ChildProcess>(testenv::TestChildProgram(), std::vector<std::string>{"idle"}));
+        ASSERT_TRUE(children.back()->ready());
+        sample.push_back(Sampled(*children.back(), 50.0 - i, 0));
+    }
+    mgr->UpataCpuMonitorData(sample);
+    ASSERT_EQ(view->GetItemNumber(), 5);
+    for (int row : {0, 2, 3}) {
+        pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(row), "checkBox"));
+    }
+    Spies spies(mgr);
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
+    for (int i : {0, 2, 3}) {
+        int signal = 0;
+        EXPECT_TRUE(children[i]->WaitForExit(5000, &signal)) << i;
+        EXPECT_EQ(signal, SIGINT);
+    }
+    EXPECT_TRUE(children[1]->Alive());
+    EXPECT_TRUE(children[4]->Alive());
+    EXPECT_EQ(Pids(*view), (std::vector<int>{children[1]->pid(), children[4]->pid()}));
+    EXPECT_EQ(view->ItemAt(0)->CheckedState(), Qt::Unchecked);
+    EXPECT_EQ(Child<ZxStyleCheckBox>(view, "checkBox")->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyProhibit")->isEnabled());
+    ASSERT_EQ(spies.cleaning.count(), 2);
+    EXPECT_TRUE(spies.cleaning[0][0].toBool());
+    EXPECT_FALSE(spies.cleaning[1][0].toBool());
+    ASSERT_EQ(spies.count.count(), 1);
+    EXPECT_EQ(spies.count[0][0].toInt(), 2);
+    EXPECT_FALSE(mgr->GetIsCleaningState());
+    mgr->UpataCpuMonitorData({});
+}
+
+// A refused or failed stop leaves the row, and its tool tip says why.
+TEST(StopProcesses, ARefusedStopLeavesTheRowAndSaysWhy)
+{
+    CRamAccelerateMgr* mgr = CRamAccelerateMgr::GetInstance(pagetest::SharedStack());
+    mgr->ShowWidget();
+    pagetest::Show(pagetest::SharedStack());
+    CProcessListView* view = mgr->View();
+    testenv::ChildProcess child(testenv::TestChildProgram(), {"idle"});
+    ASSERT_TRUE(child.ready());
+    ST_CpuProcessInfo stale = Sampled(child, 0, 70000);
+    stale.ullStartTime += 1;  // the pid now names a later process
+    mgr->UpataRamMonitorData({Rec(1, 0, 90000, "init"), stale});
+    ASSERT_EQ(view->GetItemNumber(), 2);
+
+    Spies spies(mgr);
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));  // pid 1: refused
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(1), "btn_Prohibit"));  // not the sampled process
+    EXPECT_EQ(view->GetItemNumber(), 2);
+    EXPECT_EQ(view->ItemAt(0)->toolTip(), "This process could not be stopped: it may not be stopped by Ostrel.");
+    EXPECT_EQ(view->ItemAt(1)->toolTip(), "This process could not be stopped: it has already ended.");
+    EXPECT_TRUE(child.Alive()) << "a process the page did not sample is never signalled";
+    EXPECT_EQ(spies.cleaning.count(), 4);
+    ASSERT_EQ(spies.count.count(), 2);
+    EXPECT_EQ(spies.count[1][0].toInt(), 2);
+
+    // The one with the right record goes at once.
+    mgr->UpataRamMonitorData({Sampled(child, 0, 70000)});
+    ASSERT_EQ(view->GetItemNumber(), 1);
+    EXPECT_TRUE(view->ItemAt(0)->toolTip().isEmpty());
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
+    EXPECT_EQ(view->GetItemNumber(), 0);
+    int signal = 0;
+    EXPECT_TRUE(child.WaitForExit(5000, &signal));
+    EXPECT_EQ(signal, SIGINT);
+}
+
+// End to end: a busy child appears on the heavy-consumer page from the real
+// monitor thread's samples of /proc; ticking it and " Deactivate " ends it.
+TEST(StopProcesses, ABusyChildIsListedAndDeactivated)
+{
+    CRunningAccelerateMgr* mgr = CRunningAccelerateMgr::GetInstance(pagetest::SharedStack());
+    mgr->ShowWidget();
+    pagetest::Show(pagetest::SharedStack());
+    CProcessListView* view = mgr->View();
+    testenv::ChildProcess busy(testenv::TestChildProgram(), {"spin"});
+    ASSERT_TRUE(busy.ready());
+    CommonTools::SetCurWorkModel(FIRST_SCAN_SPEEDUP);
+    {
+        // The hub's monitor, sampling every 100 ms instead of 3 s.
+        CpuMonitorTread monitor(nullptr, 100);
+        QObject::connect(&monitor, &CpuMonitorTread::signalCpuMonitorDataChanged, mgr,
+                         &CRunningAccelerateMgr::UpataCpuMonitorData);
+        monitor.start();
+        auto row = [&]() -> int {
+            for (int i = 0; i < view->GetItemNumber(); ++i) {
+                if (view->ItemAt(i)->GetCpuProcessInfo().nPid == busy.pid()) {
+                    return i;
+                }
+            }
+            return -1;
+        };
+        ASSERT_TRUE(pagetest::WaitUntil([&] { return row() >= 0; }, 10000));
+        EXPECT_EQ(view->ItemAt(row())->GetCpuProcessInfo().strProcessName, "brevox-test-child");
+        pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(row()), "checkBox"));
+        pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
+        int signal = 0;
+        EXPECT_TRUE(busy.WaitForExit(5000, &signal));
+        EXPECT_EQ(signal, SIGINT);
+        EXPECT_EQ(row(), -1);
+    }
+    CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);
+}
+
+}  // namespace

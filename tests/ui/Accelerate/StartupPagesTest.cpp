@@ -1,0 +1,318 @@
+// The launch-agents and login-items pages on fixture folders: launch jobs
+// in the fixture home's and system root's launchd folders, loaded and
+// unloaded through the built launchctl stand-in, and XDG autostart entries.
+// The controllers are the program's singletons on one shared sub-page
+// stack; each test reloads them from its own fixture first, as the hub's
+// "Start Now" does. The tests of a page as a new user first sees it
+// (NoJobs..., NoItems...) need a program of their own: CTest runs every
+// test in its own process.
+#include "CStartAgentItem.h"
+#include "CStartAgentMgr.h"
+#include "CStartAppItem.h"
+#include "CStartAppMgr.h"
+#include "LaunchJobFixture.h"
+#include "PageFixture.h"
+#include "TestEnv.h"
+#include "ZxStyleButton.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using pagetest::Child;
+
+// --- launch agents ------------------------------------------------------------
+
+class AgentsPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("BREVOX_LAUNCHCTL", testenv::BuiltLaunchctl().c_str(), 1);
+        pagetest::Show(pagetest::SharedStack());
+    }
+    void TearDown() override { unsetenv("BREVOX_LAUNCHCTL"); }
+
+    // A job in the home's LaunchAgents folder, loaded or not.
+    std::string Job(const std::string& name, bool loaded, const std::string& label = {})
+    {
+        const std::string path = env.home() + "/Library/LaunchAgents/" + name + ".plist";
+        testenv::WriteLaunchJob(path, {label.empty() ? "com.example." + name : label, "/usr/bin/" + name, {}});
+        if (loaded) {
+            int status = -1;
+            testenv::RunCommand("'" + testenv::BuiltLaunchctl() + "' load -w '" + path + "'", &status);
+            EXPECT_EQ(status, 0) << path;
+        }
+        return path;
+    }
+
+    // The controller, with its page showing this test's folders.
+    CStartAgentMgr* Agents()
+    {
+        CStartAgentMgr* mgr = CStartAgentMgr::GetInstance(pagetest::SharedStack());
+        mgr->CreatWidget();
+        mgr->ShowWidget();
+        QCoreApplication::processEvents();
+        return mgr;
+    }
+
+    // The names of one list's rows, top to bottom.
+    static std::vector<std::string> Names(CStartAgentView* view, bool enabled)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < view->RowCount(enabled); ++i) {
+            names.push_back(view->ItemAt(enabled, i)->GetStartAgentInfo().strAgentName);
+        }
+        return names;
+    }
+
+    testenv::FixtureEnv env;
+};
+
+TEST_F(AgentsPage, RowsMoveBetweenTheSections)
+{
+    Job("alpha", true);
+    Job("beta", true);
+    Job("gamma", false);
+    CStartAgentMgr* mgr = Agents();
+    CStartAgentView* view = mgr->View();
+    EXPECT_EQ(Names(view, true), (std::vector<std::string>{"com.example.alpha", "com.example.beta"}));
+    EXPECT_EQ(Names(view, false), (std::vector<std::string>{"com.example.gamma"}));
+    EXPECT_EQ(mgr->GetItemNumber(), 3);
+    EXPECT_TRUE(Child<QWidget>(view, "widget_startup")->isVisible());
+    EXPECT_TRUE(Child<QWidget>(view, "widget_prohibit")->isVisible());
+    EXPECT_EQ(Child<ZxStyleButton>(view->ItemAt(true, 0), "btn_Prohibit")->text(), "Disable");
+    EXPECT_EQ(Child<ZxStyleButton>(view->ItemAt(false, 0), "btn_Prohibit")->text(), "Enable");
+
+    // Disabling one with its row's button: to the bottom of "Disabled Items".
+    QSignalSpy busy(mgr, &CStartAgentMgr::SignalCleaningStateChanged);
+    QSignalSpy count(mgr, &CStartAgentMgr::SignalItemNumberChanged);
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(true, 0), "btn_Prohibit"));
+    EXPECT_EQ(Names(view, true), std::vector<std::string>{"com.example.beta"});
+    EXPECT_EQ(Names(view, false), (std::vector<std::string>{"com.example.gamma", "com.example.alpha"}));
+    EXPECT_EQ(Child<ZxStyleButton>(view->ItemAt(false, 1), "btn_Prohibit")->text(), "Enable");
+    EXPECT_EQ(view->ItemAt(false, 1)->CheckedState(), Qt::Unchecked);
+    ASSERT_EQ(busy.count(), 2);
+    EXPECT_TRUE(busy[0][0].toBool());
+    EXPECT_FALSE(busy[1][0].toBool());
+    ASSERT_EQ(count.count(), 1);
+    EXPECT_EQ(count[0][0].toInt(), 3);
+
+    // Every enabled one disabled with "Select All" and " Disable ": only the
+    // disabled section is left in sight.
+    pagetest::Click(Child<ZxStyleCheckBox>(view, "checkBox_startup"));
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Names(view, true).empty());
+    EXPECT_EQ(Names(view, false).size(), 3u);
+    EXPECT_FALSE(Child<QWidget>(view, "widget_startup")->isVisible());
+    EXPECT_TRUE(Child<QWidget>(view, "widget_prohibit")->isVisible());
+    // The loaded state really changed (read back from the stand-in).
+    for (const ST_StartAgentInfo& agent : CAccelarateManager::GetInstance()->getStartupAgentVec()) {
+        EXPECT_FALSE(agent.bIsEnabled) << agent.strAgentName;
+    }
+}
+
+// Three ticked, the middle one refused (its label cannot be loaded): the
+// other two move in order, the refused one stays ticked where it was.
+TEST_F(AgentsPage, ARefusedChangeStaysAsItWas)
+{
+    Job("a-first", false);
+    Job("b-refused", false, "com.example.bad\tlabel");
+    Job("c-last", false);
+    CStartAgentMgr* mgr = Agents();
+    CStartAgentView* view = mgr->View();
+    ASSERT_EQ(view->RowCount(false), 3);
+    pagetest::Click(Child<ZxStyleCheckBox>(view, "checkBox_prohibit"));
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyStartup"));
+    EXPECT_EQ(Names(view, true), (std::vector<std::string>{"com.example.a-first", "com.example.c-last"}));
+    ASSERT_EQ(view->RowCount(false), 1);
+    EXPECT_EQ(view->ItemAt(false, 0)->CheckedState(), Qt::Checked);
+    EXPECT_EQ(Child<ZxStyleCheckBox>(view, "checkBox_prohibit")->checkState(), Qt::Checked);
+    EXPECT_TRUE(Child<ZxStyleButton>(view, "btn_OnekeyStartup")->isEnabled());
+    EXPECT_FALSE(mgr->GetIsCleaningState());
+}
+
+// "Start Now" reads the folders again: rows are kept by property list.
+TEST_F(AgentsPage, EveryStartNowReadsTheJobsAgain)
+{
+    Job("kept", false);
+    Job("switched", false);
+    const std::string gone = Job("gone", true);
+    CStartAgentMgr* mgr = Agents();
+    CStartAgentView* view = mgr->View();
+    CStartAgentItem* kept = view->ItemAt(false, 0);
+    pagetest::Click(Child<ZxStyleCheckBox>(kept, "checkBox"));
+
+    fs::remove(gone);
+    const std::string switched = env.home() + "/Library/LaunchAgents/switched.plist";
+    testenv::RunCommand("'" + testenv::BuiltLaunchctl() + "' load -w '" + switched + "'");
+    testenv::WriteLaunchJob(env.sysroot() + "/Library/LaunchDaemons/later.plist", {"com.example.later", "", {}});
+    mgr->CreatWidget();
+    EXPECT_EQ(Names(view, true), std::vector<std::string>{"com.example.switched"});
+    EXPECT_EQ(Names(view, false), (std::vector<std::string>{"com.example.kept", "com.example.later"}));
+    EXPECT_EQ(view->ItemAt(false, 0), kept);
+    EXPECT_EQ(kept->CheckedState(), Qt::Checked);
+    EXPECT_EQ(mgr->GetItemNumber(), 3);
+}
+
+TEST_F(AgentsPage, NoJobsShowsTheEmptyPage)
+{
+    CStartAgentMgr* mgr = Agents();
+    CStartAgentView* view = mgr->View();
+    EXPECT_EQ(mgr->GetItemNumber(), 0);
+    QWidget* page = Child<QStackedWidget>(view, "stackedWidget")->currentWidget();
+    EXPECT_EQ(page->objectName(), "page_noData");
+    EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your Mac is running very fast!");
+    EXPECT_EQ(Child<QLabel>(page, "label_nodata")->text(), "No launch agents to manage.");
+    EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyProhibit")->isEnabled());
+    EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyStartup")->isEnabled());
+}
+
+// --- login items --------------------------------------------------------------
+
+class LoginItemsPage : public ::testing::Test {
+protected:
+    void SetUp() override { pagetest::Show(pagetest::SharedStack()); }
+
+    // An executable program in the fixture's system root.
+    std::string Program(const std::string& name)
+    {
+        const std::string path = env.sysroot() + "/opt/bin/" + name;
+        testenv::WriteFile(path, "#!/bin/sh\n");
+        fs::permissions(path, fs::perms::owner_all);
+        return path;
+    }
+    void Entry(const std::string& folder, const std::string& file, const std::string& program)
+    {
+        testenv::WriteFile(folder + "/" + file + ".desktop",
+                           "[Desktop Entry]\nType=Application\nName=" + file + "\nExec=" + program + " --start\n");
+    }
+    std::string UserFolder() const { return env.home() + "/.config/autostart"; }
+    std::string SystemFolder() const { return env.sysroot() + "/etc/xdg/autostart"; }
+
+    CStartAppMgr* Items()
+    {
+        CStartAppMgr* mgr = CStartAppMgr::GetInstance(pagetest::SharedStack());
+        mgr->CreatWidget();
+        mgr->ShowWidget();
+        QCoreApplication::processEvents();
+        return mgr;
+    }
+    static std::vector<std::string> Paths(CStartAppView* view)
+    {
+        std::vector<std::string> paths;
+        for (int i = 0; i < view->GetItemNumber(); ++i) {
+            paths.push_back(view->ItemAt(i)->GetAddressPath());
+        }
+        return paths;
+    }
+    static QString NoDataText(CStartAppView* view) { return Child<QLabel>(view, "label_nodata")->text(); }
+
+    testenv::FixtureEnv env;
+};
+
+TEST_F(LoginItemsPage, RowsAndDisablingAll)
+{
+    const std::string editor = Program("editor");
+    const std::string mail = Program("mail");
+    const std::string sync = Program("sync");
+    Entry(UserFolder(), "a-editor", editor);
+    Entry(SystemFolder(), "b-editor-again", editor);  // the same program: one row
+    Entry(SystemFolder(), "c-mail", mail);
+    Entry(SystemFolder(), "d-sync", sync);
+    CStartAppMgr* mgr = Items();
+    CStartAppView* view = mgr->View();
+    EXPECT_EQ(Paths(view), (std::vector<std::string>{editor, mail, sync}));
+    EXPECT_EQ(Child<QLabel>(view->ItemAt(0), "text_name")->text(), "editor");
+
+    // " Disable " with two of three ticked takes those two only.
+    pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(0), "checkBox"));
+    pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(2), "checkBox"));
+    QSignalSpy busy(mgr, &CStartAppMgr::SignalCleaningStateChanged);
+    QSignalSpy count(mgr, &CStartAppMgr::SignalItemNumberChanged);
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
+    EXPECT_EQ(Paths(view), std::vector<std::string>{mail});
+    EXPECT_EQ(CAccelarateManager::GetInstance()->getStartupAppVec(), std::vector<std::string>{mail});
+    EXPECT_EQ(busy.count(), 2);
+    ASSERT_EQ(count.count(), 1);
+    EXPECT_EQ(count[0][0].toInt(), 1);
+    // Both entries of the editor are off; the system's files are untouched.
+    EXPECT_NE(testenv::ReadFile(UserFolder() + "/b-editor-again.desktop").find("Hidden=true"), std::string::npos);
+    EXPECT_EQ(testenv::ReadFile(SystemFolder() + "/b-editor-again.desktop").find("Hidden"), std::string::npos);
+
+    // The last one with its own button.
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
+    EXPECT_EQ(view->GetItemNumber(), 0);
+    EXPECT_EQ(Child<QStackedWidget>(view, "stackedWidget")->currentWidget()->objectName(), "page_noData");
+    EXPECT_EQ(NoDataText(view), "All selected login items have been disabled.");
+    // A reload that finds none keeps saying so.
+    Items();
+    EXPECT_EQ(NoDataText(view), "All selected login items have been disabled.");
+}
+
+TEST_F(LoginItemsPage, NoItemsSaysSo)
+{
+    CStartAppMgr* mgr = Items();
+    EXPECT_EQ(mgr->GetItemNumber(), 0);
+    EXPECT_EQ(NoDataText(mgr->View()), "No items to disable.");
+    EXPECT_EQ(Child<QStackedWidget>(mgr->View(), "stackedWidget")->currentWidget()->objectName(), "page_noData");
+}
+
+// The user's autostart folder cannot be made (a file holds its name): the
+// system entry cannot be switched off, and its row stays.
+TEST_F(LoginItemsPage, AFailedRemovalKeepsTheRow)
+{
+    const std::string tool = Program("tool");
+    Entry(SystemFolder(), "tool", tool);
+    testenv::WriteFile(UserFolder(), "not a folder");
+    CStartAppMgr* mgr = Items();
+    CStartAppView* view = mgr->View();
+    ASSERT_EQ(Paths(view), std::vector<std::string>{tool});
+    QSignalSpy count(mgr, &CStartAppMgr::SignalItemNumberChanged);
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
+    EXPECT_EQ(Paths(view), std::vector<std::string>{tool});
+    ASSERT_EQ(count.count(), 1);
+    EXPECT_EQ(count[0][0].toInt(), 1);
+}
+
+TEST_F(LoginItemsPage, SelectAllFollowsTheRows)
+{
+    for (const char* name : {"one", "two", "three"}) {
+        Entry(SystemFolder(), name, Program(name));
+    }
+    CStartAppView* view = Items()->View();
+    auto* selectAll = Child<ZxStyleCheckBox>(view, "checkBox");
+    auto* onekey = Child<ZxStyleButton>(view, "btn_OnekeyProhibit");
+    for (int i = 0; i < 3; ++i) {
+        pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(i), "checkBox"));
+    }
+    EXPECT_EQ(selectAll->checkState(), Qt::Checked);
+    pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(1), "checkBox"));
+    EXPECT_EQ(selectAll->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(onekey->isEnabled());
+    pagetest::Click(selectAll);
+    EXPECT_EQ(view->ItemAt(1)->CheckedState(), Qt::Checked);
+    pagetest::Click(selectAll);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(view->ItemAt(i)->CheckedState(), Qt::Unchecked);
+    }
+    EXPECT_FALSE(onekey->isEnabled());
+    // Selecting a row highlights it, and only it.
+    auto* list = Child<QListWidget>(view, "listWidget");
+    list->setCurrentRow(0);
+    list->setCurrentRow(2);
+    EXPECT_FALSE(view->ItemAt(0)->IsSelected());
+    EXPECT_TRUE(view->ItemAt(2)->IsSelected());
+    EXPECT_EQ(Child<QWidget>(view->ItemAt(2), "widget")->styleSheet(), "background-color:#e8f1f8;border-radius:8px;");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+// Looks and small rules the four speed-up sub-pages share: their lists, the
+// one-key buttons above the lists, the rows' operation buttons and
+// highlight, and the "Select All" rule. Interface thread only.
+
+#include <QString>
+#include <Qt>
+
+#include <initializer_list>
+
+class QLabel;
+class QListWidget;
+class QWidget;
+class ZxStyleButton;
+
+namespace accelerate {
+
+// A list of row widgets: no frame, no editing, white entries 48 pixels high,
+// the vertical scroll bar always shown (thin, grey handle), no horizontal one.
+void ApplyListLook(QListWidget* list);
+
+// A one-key button (" Disable ", " Deactivate ", ...): the blue 90 x 20
+// images with white text; the pressing picture shows on hover and the hover
+// picture while held down. Disabled until a row is ticked.
+void ApplyOnekeyButtonLook(ZxStyleButton* button);
+
+// A row's own button ("Disable", "Deactivate", ...): the outlined 90 x 20
+// images with blue text, hover and pressing pictures swapped as above.
+void ApplyOperationButtonLook(ZxStyleButton* button);
+
+// The empty-state page of a sub-page: the tip (12 px; may be null), the
+// "running fast" picture, "Your Mac is running very fast!" (16 px) and the
+// page's own line below it (14 px).
+struct EmptyPage {
+    QLabel* tips = nullptr;
+    QLabel* picture = nullptr;
+    QLabel* veryFast = nullptr;
+    QLabel* noData = nullptr;
+};
+void ApplyEmptyPageLook(const EmptyPage& page);
+
+// The 12 px skin font on each widget.
+void SetSmallFont(std::initializer_list<QWidget*> widgets);
+
+// The row's background: the selection colour with round corners, or white.
+void SetRowHighlight(QWidget* background, bool selected);
+
+// The "Select All" state of a list: partly checked when any row is partly
+// checked; else checked when every row is (so also for an empty list);
+// else unchecked when none is; else partly checked.
+Qt::CheckState SelectAllState(int rows, int partlyChecked, int checked);
+
+}  // namespace accelerate

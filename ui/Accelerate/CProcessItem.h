@@ -1,0 +1,82 @@
+#pragma once
+
+// One row of the heavy-consumer and memory lists: check box, the icon of the
+// process's application, its name, one figure (CPU or memory) and the row's
+// stop button. The two pages' rows derive from it with their own forms and
+// figure; this class keeps the record and does what both rows do.
+// Interface thread only.
+
+#include "CAccelarateManager.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class ZxDrawLabel;
+class ZxStyleButton;
+class ZxStyleCheckBox;
+
+class CProcessItem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Takes the record in: rewrites the name, figure and icon only where
+    // they changed (the figure also when it was never written), then keeps
+    // a copy. The check state, highlight and tool tip stay.
+    void SetCpuProcessInfo(const ST_CpuProcessInfo& info);
+    ST_CpuProcessInfo GetCpuProcessInfo() const { return m_stInfo; }
+
+    Qt::CheckState CheckedState() const;
+    void SetCheckedState(Qt::CheckState state);
+
+    void SetItemSelected(bool selected);
+    bool IsSelected() const { return m_bSelected; }
+
+    // Why the last stop request left this row (shown as the row's tool tip);
+    // an empty text clears it.
+    void SetStopFailure(const QString& reason);
+
+    // The process a record names: a pid is reused by later processes, so
+    // the start time is part of the identity.
+    static bool SameProcess(const ST_CpuProcessInfo& a, const ST_CpuProcessInfo& b)
+    {
+        return a.nPid == b.nPid && a.ullStartTime == b.ullStartTime;
+    }
+
+signals:
+    // The row's button: stop this process (a copy of the row's record).
+    void SignalKillProcess(ST_CpuProcessInfo info);
+    // The row's check box was clicked.
+    void SignalClickCheckBox();
+
+public slots:
+    void on_btn_Prohibit_clicked();
+
+protected:
+    // The form's widgets that this class drives (owned by the form).
+    struct Parts {
+        QWidget* background = nullptr;  // "widget": the row's colour
+        ZxStyleCheckBox* checkBox = nullptr;
+        ZxDrawLabel* icon = nullptr;
+        QLabel* name = nullptr;
+        QLabel* figure = nullptr;
+        ZxStyleButton* button = nullptr;
+    };
+
+    explicit CProcessItem(QWidget* parent);
+
+    // Called by the derived constructor once its form is built: fonts,
+    // button looks and text, white background, check-box relay.
+    void InitRow(const Parts& parts, const QString& buttonText);
+
+    // The row's figure and whether it differs between two records.
+    virtual QString FigureText(const ST_CpuProcessInfo& info) const = 0;
+    virtual bool FigureDiffers(const ST_CpuProcessInfo& a, const ST_CpuProcessInfo& b) const = 0;
+
+private:
+    Parts m_parts;
+    ST_CpuProcessInfo m_stInfo;
+    bool m_bSelected = false;
+    bool m_bFigureNotShown = true;  // the figure label was never written
+};

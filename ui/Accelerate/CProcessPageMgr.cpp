@@ -1,0 +1,70 @@
+#include "CProcessPageMgr.h"
+
+#include "CProcessListView.h"
+
+#include <QStackedWidget>
+
+#include <cerrno>
+
+CProcessPageMgr::CProcessPageMgr(QStackedWidget* stack, CAccelarateManager* manager)
+    : QObject(nullptr)
+    , m_pStackedWidget(stack)
+    , m_pManager(manager)
+{
+}
+
+void CProcessPageMgr::CreatWidget()
+{
+    if (m_pStackedWidget == nullptr || m_pView != nullptr) {
+        return;
+    }
+    m_pView = CreateView(m_pStackedWidget);
+    m_pStackedWidget->addWidget(m_pView);
+    connect(m_pView, &CProcessListView::SignalKillProcess, this, &CProcessPageMgr::SlotKillProcess);
+}
+
+void CProcessPageMgr::ShowWidget()
+{
+    if (m_pStackedWidget == nullptr) {
+        return;
+    }
+    CreatWidget();
+    m_pStackedWidget->setCurrentWidget(m_pView);
+}
+
+int CProcessPageMgr::GetItemNumber() const
+{
+    return m_pView == nullptr ? 0 : m_pView->GetItemNumber();
+}
+
+void CProcessPageMgr::MergeSample(const CpuProcessInfoList& sample)
+{
+    if (m_pView == nullptr) {
+        return;
+    }
+    for (const ST_CpuProcessInfo& record : sample) {
+        m_pView->AddItem(record);
+    }
+    m_pView->CheckItemIsExited(sample);
+    emit SignalItemNumberChanged(m_pView->GetItemNumber());
+}
+
+void CProcessPageMgr::SlotKillProcess(const CpuProcessInfoList& vec_prama)
+{
+    // The list belongs to the emitter and may be a row's own: copy it before
+    // rows go.
+    const CpuProcessInfoList processes = vec_prama;
+    m_bIsCleaning = true;
+    emit SignalCleaningStateChanged(true);
+    for (const ST_CpuProcessInfo& process : processes) {
+        errno = 0;
+        if (m_pManager->killProcess(process) == 0) {
+            m_pView->DeletaItem(process);
+        } else {
+            m_pView->SetItemStopFailed(process, errno);
+        }
+    }
+    m_bIsCleaning = false;
+    emit SignalCleaningStateChanged(false);
+    emit SignalItemNumberChanged(GetItemNumber());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The heavy-consumer sub-page's controller: a singleton that owns nothing
+// but its page in the hub's sub-page stack. It merges every CPU sample of
+// the monitor into the page and stops the processes the user chooses.
+// Interface thread only.
+
+#include "CProcessPageMgr.h"
+#include "ControllerInstance.h"
+
+class QStackedWidget;
+
+class CRunningAccelerateMgr : public CProcessPageMgr
+{
+    Q_OBJECT
+
+public:
+    // The controller, made (with its page, when a stack is given) on the
+    // first call; later calls ignore the argument.
+    static CRunningAccelerateMgr* GetInstance(QStackedWidget* stack);
+
+    // Merges one CPU sample of the monitor into the page.
+    void UpataCpuMonitorData(const CpuProcessInfoList& inforParam) { MergeSample(inforParam); }
+
+protected:
+    CProcessListView* CreateView(QWidget* parent) override;
+
+private:
+    explicit CRunningAccelerateMgr(QStackedWidget* stack);
+    template <class Controller>
+    friend Controller* accelerate::ControllerInstance(Controller*& instance, QStackedWidget* stack);
+
+    static CRunningAccelerateMgr* m_pCRunningAccelerateMgr;
+};

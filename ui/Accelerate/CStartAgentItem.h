@@ -1,0 +1,52 @@
+#pragma once
+
+// A row of the launch-agents page: check box, the icon of the job's
+// application, its name and the row's button ("Disable" for a loaded job,
+// "Enable" for one that is not). Interface thread only.
+
+#include "CAccelarateManager.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class CStartAgentItem;
+}
+
+class CStartAgentItem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CStartAgentItem(QWidget* parent);
+    ~CStartAgentItem() override;
+
+    // Shows the record (name elided in the middle past 200 pixels, with the
+    // whole name as tool tip; the button's text by its loaded state; the
+    // icon of its application) and keeps a copy.
+    void SetStartAgentInfo(const ST_StartAgentInfo& info);
+    ST_StartAgentInfo GetStartAgentInfo() const { return m_stInfo; }
+
+    Qt::CheckState CheckedState() const;
+    void SetCheckedState(Qt::CheckState state);
+
+    void SetItemSelected(bool selected);
+    bool IsSelected() const { return m_bSelected; }
+
+signals:
+    // The row's button: switch this job (a copy of the row's record).
+    void SignalSetStarAgentIsEnable(ST_StartAgentInfo info);
+    // The row's check box was clicked; the flag names the row's list (true:
+    // the loaded jobs).
+    void SignalClickCheckBox(bool isEnabledList);
+
+public slots:
+    void on_btn_Prohibit_clicked();
+    void SlotlClickCheckBox();
+
+private:
+    std::unique_ptr<Ui::CStartAgentItem> ui;
+    ST_StartAgentInfo m_stInfo;
+    bool m_bSelected = false;
+};

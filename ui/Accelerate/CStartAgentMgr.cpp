@@ -1,0 +1,100 @@
+#include "CStartAgentMgr.h"
+
+#include <QStackedWidget>
+
+CStartAgentMgr* CStartAgentMgr::m_pCStartAgentMgr = nullptr;
+
+CStartAgentMgr* CStartAgentMgr::GetInstance(QStackedWidget* stack)
+{
+    return accelerate::ControllerInstance(m_pCStartAgentMgr, stack);
+}
+
+CStartAgentMgr::CStartAgentMgr(QStackedWidget* stack)
+    : QObject(nullptr)
+    , m_pStackedWidget(stack)
+{
+    CreatWidget();
+    InitModel();
+}
+
+void CStartAgentMgr::CreatWidget()
+{
+    if (m_pStackedWidget == nullptr) {
+        return;
+    }
+    if (m_pView != nullptr) {
+        UpdateData();
+        return;
+    }
+    m_pView = new CStartAgentView(m_pStackedWidget);
+    m_pStackedWidget->addWidget(m_pView);
+    connect(m_pView, &CStartAgentView::SignalSetStarAgentItem, this, &CStartAgentMgr::SlotSetStarAgentItem);
+}
+
+void CStartAgentMgr::ShowWidget()
+{
+    if (m_pStackedWidget == nullptr) {
+        return;
+    }
+    if (m_pView == nullptr) {
+        CreatWidget();
+    }
+    m_pStackedWidget->setCurrentWidget(m_pView);
+}
+
+int CStartAgentMgr::GetItemNumber() const
+{
+    return m_pView == nullptr ? 0 : m_pView->GetItemNumber();
+}
+
+bool CStartAgentMgr::JudgeIsContained(const ST_StartAgentInfo& info, const StartAgentList& agents)
+{
+    for (const ST_StartAgentInfo& agent : agents) {
+        if (agent.strPlistPath == info.strPlistPath && agent.bIsEnabled == info.bIsEnabled) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CStartAgentMgr::InitModel()
+{
+    const StartAgentList agents = CAccelarateManager::GetInstance()->getStartupAgentVec();
+    if (m_pView != nullptr) {
+        for (const ST_StartAgentInfo& agent : agents) {
+            m_pView->AddItem(agent.bIsEnabled, agent);
+        }
+    }
+    emit SignalItemNumberChanged(GetItemNumber());
+}
+
+void CStartAgentMgr::UpdateData()
+{
+    m_pView->UpdataData(CAccelarateManager::GetInstance()->getStartupAgentVec());
+}
+
+void CStartAgentMgr::SlotSetStarAgentItem(const StartAgentList& agents)
+{
+    // The list belongs to the emitter (its stack, or a row's); copy it
+    // before rows change.
+    const StartAgentList requested = agents;
+    CAccelarateManager* manager = CAccelarateManager::GetInstance();
+    m_bIsCleaning = true;
+    emit SignalCleaningStateChanged(true);
+    for (const ST_StartAgentInfo& agent : requested) {
+        manager->setStartupAgentIsEnable(agent.strPlistPath, !agent.bIsEnabled);
+    }
+    const StartAgentList now = manager->getStartupAgentVec();
+    for (const ST_StartAgentInfo& agent : requested) {
+        if (JudgeIsContained(agent, now)) {
+            continue;  // the change did not take effect: the row stays as it was
+        }
+        ST_StartAgentInfo moved = agent;
+        moved.bIsEnabled = !agent.bIsEnabled;
+        m_pView->DeletaItem(agent.bIsEnabled, agent);
+        m_pView->AddItem(moved.bIsEnabled, moved);
+    }
+    m_bIsCleaning = false;
+    emit SignalCleaningStateChanged(false);
+    emit SignalItemNumberChanged(GetItemNumber());
+}

@@ -1,0 +1,287 @@
+#include "CStartAgentView.h"
+
+#include "AccelerateLook.h"
+#include "CSkin.h"
+#include "CStartAgentItem.h"
+#include "RowList.h"
+#include "ui_StartAgentView.h"
+
+#include <QListWidget>
+
+#include <set>
+
+namespace {
+
+// Height of a list entry; its width follows the list.
+constexpr int kRowHeight = 48;
+
+// The same row on this page: same property list, same loaded state.
+bool SameRow(const ST_StartAgentInfo& a, const ST_StartAgentInfo& b)
+{
+    return a.strPlistPath == b.strPlistPath && a.bIsEnabled == b.bIsEnabled;
+}
+
+}  // namespace
+
+CStartAgentView::CStartAgentView(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::StartAgentView>())
+{
+    ui->setupUi(this);
+    InitView();
+    connect(ui->checkBox_startup, QOverload<>::of(&ZxStyleCheckBox::clicked), this,
+            &CStartAgentView::SlotClickStartupViewCheckBox);
+    connect(ui->checkBox_prohibit, QOverload<>::of(&ZxStyleCheckBox::clicked), this,
+            &CStartAgentView::SlotClickProhibitViewCheckBox);
+    connect(ui->checkBox_startup, &ZxStyleCheckBox::stateChanged, this, &CStartAgentView::SlotCheckBoxStartupChanged);
+    connect(ui->checkBox_prohibit, &ZxStyleCheckBox::stateChanged, this, &CStartAgentView::SlotCheckBoxProhibitChanged);
+    connect(ui->listWidget_prohibit, &QListWidget::itemSelectionChanged, this,
+            &CStartAgentView::SlotProhibitItemSelectionChanged);
+    connect(ui->listWidget_startup, &QListWidget::itemSelectionChanged, this,
+            &CStartAgentView::SlotStartupItemSelectionChanged);
+}
+
+CStartAgentView::~CStartAgentView() = default;
+
+void CStartAgentView::InitView()
+{
+    accelerate::ApplyEmptyPageLook({nullptr, ui->label_pic, ui->label_veryfast, ui->label_nodata});
+    // Both sections alike: the disabled section's button and column titles
+    // in the desktop's default font stood out from the enabled section's.
+    accelerate::SetSmallFont({ui->btn_OnekeyProhibit, ui->label_tips, ui->label_name, ui->label_operations,
+                              ui->btn_OnekeyStartup, ui->label_name_2, ui->label_operations_2});
+    for (QListWidget* list : {ui->listWidget_startup, ui->listWidget_prohibit}) {
+        accelerate::ApplyListLook(list);
+    }
+    accelerate::ApplyOnekeyButtonLook(ui->btn_OnekeyProhibit);
+    accelerate::ApplyOnekeyButtonLook(ui->btn_OnekeyStartup);
+    ui->label_pic_enable->setScaledContents(true);
+    ui->label_pic_enable->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/enabled_items@2x.png")));
+    ui->label_pic_disable->setScaledContents(true);
+    ui->label_pic_disable->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/disabled_items@2x.png")));
+    ui->stackedWidget->setCurrentWidget(ui->page_noData);
+}
+
+QListWidget* CStartAgentView::ListOf(bool isEnabledList) const
+{
+    return isEnabledList ? ui->listWidget_startup : ui->listWidget_prohibit;
+}
+
+ZxStyleCheckBox* CStartAgentView::SelectAllOf(bool isEnabledList) const
+{
+    return isEnabledList ? ui->checkBox_startup : ui->checkBox_prohibit;
+}
+
+CStartAgentItem* CStartAgentView::ItemAt(bool isEnabledList, int index) const
+{
+    return accelerate::RowAt<CStartAgentItem>(ListOf(isEnabledList), index);
+}
+
+int CStartAgentView::RowCount(bool isEnabledList) const
+{
+    return ListOf(isEnabledList)->count();
+}
+
+int CStartAgentView::GetItemNumber() const
+{
+    return RowCount(false) + RowCount(true);
+}
+
+int CStartAgentView::IndexOf(bool isEnabledList, const ST_StartAgentInfo& info) const
+{
+    for (int i = 0; i < RowCount(isEnabledList); ++i) {
+        if (SameRow(ItemAt(isEnabledList, i)->GetStartAgentInfo(), info)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int CStartAgentView::IndexOfPlist(bool isEnabledList, const std::string& plistPath) const
+{
+    for (int i = 0; i < RowCount(isEnabledList); ++i) {
+        if (ItemAt(isEnabledList, i)->GetStartAgentInfo().strPlistPath == plistPath) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CStartAgentView::AppendRow(bool isEnabledList, const ST_StartAgentInfo& info)
+{
+    QListWidget* list = ListOf(isEnabledList);
+    auto* entry = new QListWidgetItem(list);
+    entry->setSizeHint(QSize(0, kRowHeight));
+    auto* row = new CStartAgentItem(this);
+    row->SetStartAgentInfo(info);
+    list->setItemWidget(entry, row);
+    connect(row, &CStartAgentItem::SignalSetStarAgentIsEnable, this, &CStartAgentView::slotSetStarAgentItem);
+    connect(row, &CStartAgentItem::SignalClickCheckBox, this, &CStartAgentView::SlotClickItemCheckBox);
+}
+
+void CStartAgentView::RemoveRow(bool isEnabledList, int index)
+{
+    // The list hands the row widget to deferred deletion: the request may
+    // come from that row's own button.
+    delete ListOf(isEnabledList)->takeItem(index);
+}
+
+void CStartAgentView::AfterChange(bool isEnabledList)
+{
+    UpdateViewPage();
+    UpdateWidgetShowOrhide();
+    SlotClickItemCheckBox(isEnabledList);
+}
+
+void CStartAgentView::AddItem(bool isEnabledList, const ST_StartAgentInfo& info)
+{
+    if (IndexOf(isEnabledList, info) < 0) {
+        AppendRow(isEnabledList, info);
+    }
+    AfterChange(isEnabledList);
+}
+
+void CStartAgentView::DeletaItem(bool isEnabledList, const ST_StartAgentInfo& info)
+{
+    const int index = IndexOf(isEnabledList, info);
+    if (index >= 0) {
+        RemoveRow(isEnabledList, index);
+    }
+    AfterChange(isEnabledList);
+}
+
+void CStartAgentView::UpdataData(const StartAgentList& agents)
+{
+    // The lists whose rows came or went; only their "Select All" boxes are
+    // recounted, so an untouched list keeps its box (and button) as it was.
+    bool changed[2] = {false, false};  // by list: [0] disabled, [1] enabled
+    std::set<std::string> present;
+    for (const ST_StartAgentInfo& agent : agents) {
+        present.insert(agent.strPlistPath);
+        const bool list = agent.bIsEnabled;
+        const int same = IndexOfPlist(list, agent.strPlistPath);
+        if (same >= 0) {
+            ItemAt(list, same)->SetStartAgentInfo(agent);
+            continue;
+        }
+        const int other = IndexOfPlist(!list, agent.strPlistPath);
+        if (other >= 0) {
+            RemoveRow(!list, other);
+            changed[!list] = true;
+        }
+        AppendRow(list, agent);
+        changed[list] = true;
+    }
+    for (bool list : {true, false}) {
+        for (int i = RowCount(list) - 1; i >= 0; --i) {
+            if (present.count(ItemAt(list, i)->GetStartAgentInfo().strPlistPath) == 0) {
+                RemoveRow(list, i);
+                changed[list] = true;
+            }
+        }
+    }
+    UpdateViewPage();
+    UpdateWidgetShowOrhide();
+    for (bool list : {true, false}) {
+        if (changed[list]) {
+            SlotClickItemCheckBox(list);
+        }
+    }
+}
+
+void CStartAgentView::UpdateViewPage()
+{
+    QWidget* page = GetItemNumber() > 0 ? ui->page_hasData : ui->page_noData;
+    if (ui->stackedWidget->currentWidget() != page) {
+        ui->stackedWidget->setCurrentWidget(page);
+    }
+}
+
+void CStartAgentView::UpdateWidgetShowOrhide()
+{
+    for (bool list : {true, false}) {
+        QWidget* section = list ? ui->widget_startup : ui->widget_prohibit;
+        const bool show = RowCount(list) > 0;
+        // isHidden: the section's own flag, whichever page is in front.
+        if (section->isHidden() == show) {
+            section->setVisible(show);
+        }
+    }
+}
+
+void CStartAgentView::OnekeySetup(bool enable)
+{
+    // Enabling takes the rows of the disabled list, and the other way round.
+    const bool source = !enable;
+    StartAgentList ticked;
+    const int rows = RowCount(source);
+    for (int i = 0; i < rows; ++i) {
+        if (ItemAt(source, i)->CheckedState() == Qt::Checked) {
+            ticked.push_back(ItemAt(source, i)->GetStartAgentInfo());
+        }
+    }
+    if (!ticked.empty()) {
+        emit SignalSetStarAgentItem(ticked);
+    }
+}
+
+void CStartAgentView::slotSetStarAgentItem(ST_StartAgentInfo info)
+{
+    const StartAgentList one{info};
+    emit SignalSetStarAgentItem(one);
+}
+
+void CStartAgentView::on_btn_OnekeyProhibit_clicked()
+{
+    OnekeySetup(false);
+}
+
+void CStartAgentView::on_btn_OnekeyStartup_clicked()
+{
+    OnekeySetup(true);
+}
+
+void CStartAgentView::SlotClickItemCheckBox(bool isEnabledList)
+{
+    SelectAllOf(isEnabledList)->setCheckState(accelerate::SelectAllStateOf<CStartAgentItem>(ListOf(isEnabledList)));
+}
+
+void CStartAgentView::UpdataViewCheckBox(bool isEnabledList)
+{
+    accelerate::SpreadCheckState<CStartAgentItem>(ListOf(isEnabledList), SelectAllOf(isEnabledList)->checkState());
+}
+
+void CStartAgentView::SlotClickStartupViewCheckBox()
+{
+    UpdataViewCheckBox(true);
+}
+
+void CStartAgentView::SlotClickProhibitViewCheckBox()
+{
+    UpdataViewCheckBox(false);
+}
+
+void CStartAgentView::SlotCheckBoxStartupChanged(int state)
+{
+    ui->btn_OnekeyProhibit->setEnabled(state != Qt::Unchecked);
+}
+
+void CStartAgentView::SlotCheckBoxProhibitChanged(int state)
+{
+    ui->btn_OnekeyStartup->setEnabled(state != Qt::Unchecked);
+}
+
+void CStartAgentView::UpdataItemSelectionIsStartView(bool isEnabledList)
+{
+    accelerate::ShowSelection<CStartAgentItem>(ListOf(isEnabledList));
+}
+
+void CStartAgentView::SlotStartupItemSelectionChanged()
+{
+    UpdataItemSelectionIsStartView(true);
+}
+
+void CStartAgentView::SlotProhibitItemSelectionChanged()
+{
+    UpdataItemSelectionIsStartView(false);
+}

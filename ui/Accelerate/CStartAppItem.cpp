@@ -1,0 +1,56 @@
+#include "CStartAppItem.h"
+
+#include "AccelerateLook.h"
+#include "Functions.h"
+#include "ui_CStartAppItem.h"
+
+namespace {
+
+// Width in pixels the name may take before it is elided in the middle.
+constexpr int kNameWidth = 200;
+
+}  // namespace
+
+CStartAppItem::CStartAppItem(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::CStartAppItem>())
+{
+    ui->setupUi(this);
+    accelerate::SetRowHighlight(ui->widget, false);
+    accelerate::SetSmallFont({ui->text_name});
+    accelerate::ApplyOperationButtonLook(ui->btn_Prohibit);
+    ui->btn_Prohibit->setText(tr("Disable"));
+    connect(ui->checkBox, QOverload<>::of(&ZxStyleCheckBox::clicked), this, &CStartAppItem::SignalClickCheckBox);
+}
+
+CStartAppItem::~CStartAppItem() = default;
+
+void CStartAppItem::SetAddressPath(const std::string& path)
+{
+    m_strPath = path;
+    const QString text = QString::fromStdString(path);
+    Functions::SetFontMetricsText(ui->text_name, Functions::getNameFormPath(text), kNameWidth, Qt::ElideMiddle);
+    ui->label_pic->setFilePath(text);
+    ui->label_pic->update();
+}
+
+Qt::CheckState CStartAppItem::CheckedState() const
+{
+    return ui->checkBox->checkState();
+}
+
+void CStartAppItem::SetCheckedState(Qt::CheckState state)
+{
+    ui->checkBox->setCheckState(state);
+}
+
+void CStartAppItem::SetItemSelected(bool selected)
+{
+    accelerate::SetRowHighlight(ui->widget, selected);
+    m_bSelected = selected;
+}
+
+void CStartAppItem::on_btn_Prohibit_clicked()
+{
+    emit SignalProhibitStarApp(m_strPath);
+}

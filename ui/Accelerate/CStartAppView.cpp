@@ -1,0 +1,170 @@
+#include "CStartAppView.h"
+
+#include "AccelerateLook.h"
+#include "CStartAppItem.h"
+#include "RowList.h"
+#include "ui_CStartAppView.h"
+
+#include <QListWidget>
+
+namespace {
+
+// Height of a list entry; its width follows the list.
+constexpr int kRowHeight = 48;
+
+}  // namespace
+
+CStartAppView::CStartAppView(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::CStartAppView>())
+{
+    ui->setupUi(this);
+    InitView();
+    connect(ui->checkBox, QOverload<>::of(&ZxStyleCheckBox::clicked), this, &CStartAppView::SlotClickViewCheckBox);
+    connect(ui->checkBox, &ZxStyleCheckBox::stateChanged, this, &CStartAppView::SlotCheckboxStateChanged);
+    connect(ui->listWidget, &QListWidget::itemSelectionChanged, this, &CStartAppView::SlotitemSelectionChanged);
+}
+
+CStartAppView::~CStartAppView() = default;
+
+void CStartAppView::InitView()
+{
+    accelerate::ApplyEmptyPageLook({ui->label_noData_tips, ui->label_picStartApp, ui->label_veryfast, ui->label_nodata});
+    accelerate::SetSmallFont({ui->label_tips, ui->btn_OnekeyProhibit, ui->label_name, ui->label_operations});
+    accelerate::ApplyListLook(ui->listWidget);
+    ui->listWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->listWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->listWidget->setFocusPolicy(Qt::WheelFocus);
+    accelerate::ApplyOnekeyButtonLook(ui->btn_OnekeyProhibit);
+    ui->stackedWidget->setCurrentWidget(ui->page_noData);
+}
+
+CStartAppItem* CStartAppView::ItemAt(int index) const
+{
+    return accelerate::RowAt<CStartAppItem>(ui->listWidget, index);
+}
+
+int CStartAppView::GetItemNumber() const
+{
+    return ui->listWidget->count();
+}
+
+int CStartAppView::IndexOf(const std::string& path) const
+{
+    for (int i = 0; i < ui->listWidget->count(); ++i) {
+        if (ItemAt(i)->GetAddressPath() == path) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool CStartAppView::JudgeIsContained(const std::string& path, const LoginItemPaths& paths)
+{
+    for (const std::string& item : paths) {
+        if (item == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CStartAppView::RemoveRow(int index)
+{
+    // The list hands the row widget to deferred deletion: the request may
+    // come from that row's own button.
+    delete ui->listWidget->takeItem(index);
+}
+
+void CStartAppView::AddItem(const std::string& path)
+{
+    if (IndexOf(path) < 0) {
+        auto* entry = new QListWidgetItem(ui->listWidget);
+        entry->setSizeHint(QSize(0, kRowHeight));
+        auto* row = new CStartAppItem(this);
+        row->SetAddressPath(path);
+        ui->listWidget->setItemWidget(entry, row);
+        connect(row, &CStartAppItem::SignalProhibitStarApp, this, &CStartAppView::SlotlProhibitStarApp);
+        connect(row, &CStartAppItem::SignalClickCheckBox, this, &CStartAppView::SlotClickItemCheckBox);
+    }
+    m_bRemovalDone = false;
+    UpdateViewPage();
+    SlotClickItemCheckBox();
+}
+
+void CStartAppView::DeletaItem(const std::string& path)
+{
+    const int index = IndexOf(path);
+    if (index >= 0) {
+        RemoveRow(index);
+    }
+    m_bRemovalDone = true;
+    UpdateViewPage();
+    SlotClickItemCheckBox();
+}
+
+void CStartAppView::UpdataData(LoginItemPaths paths)
+{
+    for (const std::string& path : paths) {
+        AddItem(path);
+    }
+    for (int i = ui->listWidget->count() - 1; i >= 0; --i) {
+        if (!JudgeIsContained(ItemAt(i)->GetAddressPath(), paths)) {
+            RemoveRow(i);
+        }
+    }
+    UpdateViewPage();
+    SlotClickItemCheckBox();
+}
+
+void CStartAppView::UpdateViewPage()
+{
+    if (ui->listWidget->count() > 0) {
+        if (ui->stackedWidget->currentWidget() != ui->page_haseData) {
+            ui->stackedWidget->setCurrentWidget(ui->page_haseData);
+        }
+        return;
+    }
+    ui->stackedWidget->setCurrentWidget(ui->page_noData);
+    ui->label_nodata->setText(m_bRemovalDone ? tr("All selected login items have been disabled.")
+                                             : tr("No items to disable."));
+}
+
+void CStartAppView::SlotlProhibitStarApp(std::string str)
+{
+    const LoginItemPaths one{str};
+    emit SignalProhibitStarApp(one);
+}
+
+void CStartAppView::on_btn_OnekeyProhibit_clicked()
+{
+    LoginItemPaths ticked;
+    for (int i = 0; i < ui->listWidget->count(); ++i) {
+        if (ItemAt(i)->CheckedState() == Qt::Checked) {
+            ticked.push_back(ItemAt(i)->GetAddressPath());
+        }
+    }
+    if (!ticked.empty()) {
+        emit SignalProhibitStarApp(ticked);
+    }
+}
+
+void CStartAppView::SlotClickItemCheckBox()
+{
+    ui->checkBox->setCheckState(accelerate::SelectAllStateOf<CStartAppItem>(ui->listWidget));
+}
+
+void CStartAppView::SlotClickViewCheckBox()
+{
+    accelerate::SpreadCheckState<CStartAppItem>(ui->listWidget, ui->checkBox->checkState());
+}
+
+void CStartAppView::SlotCheckboxStateChanged(int state)
+{
+    ui->btn_OnekeyProhibit->setEnabled(state != Qt::Unchecked);
+}
+
+void CStartAppView::SlotitemSelectionChanged()
+{
+    accelerate::ShowSelection<CStartAppItem>(ui->listWidget);
+}

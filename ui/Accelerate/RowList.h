@@ -1,0 +1,67 @@
+#pragma once
+
+// The rules every speed-up list applies to its row widgets, whatever the row
+// class (it has CheckedState, SetCheckedState, IsSelected and
+// SetItemSelected). Interface thread only.
+
+#include "AccelerateLook.h"
+
+#include <QListWidget>
+
+namespace accelerate {
+
+// The row widget of an entry; null when there is none.
+template <class Row>
+Row* RowAt(const QListWidget* list, int index)
+{
+    QListWidgetItem* entry = list->item(index);
+    return entry == nullptr ? nullptr : qobject_cast<Row*>(list->itemWidget(entry));
+}
+
+// The "Select All" state the rows call for (see SelectAllState).
+template <class Row>
+Qt::CheckState SelectAllStateOf(const QListWidget* list)
+{
+    int partly = 0;
+    int checked = 0;
+    const int rows = list->count();
+    for (int i = 0; i < rows; ++i) {
+        const Qt::CheckState state = RowAt<Row>(list, i)->CheckedState();
+        partly += state == Qt::PartiallyChecked ? 1 : 0;
+        checked += state == Qt::Checked ? 1 : 0;
+    }
+    return SelectAllState(rows, partly, checked);
+}
+
+// A click on "Select All" gave it this state: every row follows, unless
+// the box is partly checked.
+template <class Row>
+void SpreadCheckState(const QListWidget* list, Qt::CheckState state)
+{
+    if (state == Qt::PartiallyChecked) {
+        return;
+    }
+    for (int i = 0; i < list->count(); ++i) {
+        Row* row = RowAt<Row>(list, i);
+        if (row->CheckedState() != state) {
+            row->SetCheckedState(state);
+        }
+    }
+}
+
+// The list's selection shown on its rows: the selected entry highlighted,
+// any other row that still is not.
+template <class Row>
+void ShowSelection(const QListWidget* list)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        Row* row = RowAt<Row>(list, i);
+        if (list->item(i)->isSelected()) {
+            row->SetItemSelected(true);
+        } else if (row->IsSelected()) {
+            row->SetItemSelected(false);
+        }
+    }
+}
+
+}  // namespace accelerate
