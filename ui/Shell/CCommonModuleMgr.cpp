@@ -50,8 +50,12 @@ CCommonModuleMgr::CCommonModuleMgr()
 
 CCommonModuleMgr::~CCommonModuleMgr()
 {
-    CommonTools::KillProcess(QString::fromLatin1(ProductInfo::kFaultpostName));
-    CommonTools::KillProcess(QString::fromLatin1(ProductInfo::kFeedbackName));
+    // After a restart the helpers have been ended already, and the ones
+    // running now are the new copy's: ending them by name would end those.
+    if (!m_bRestarted) {
+        CloseFaultpost();
+        CommonTools::KillProcess(QString::fromLatin1(ProductInfo::kFeedbackName));
+    }
     // The windows live until the process ends; this object goes last.
     delete m_pMainWindow;
     delete m_pMenuView;
@@ -189,9 +193,12 @@ void CCommonModuleMgr::slotMainWindowQuitting()
         return;
     }
     m_bRestartRequested = false;
-    // The lock goes first so that the new copy can take it.
+    // The lock goes first so that the new copy can take it; the helpers go
+    // before the new copy starts its own.
     gCheck.unlock();
     CloseFaultpost();
+    CommonTools::KillProcess(QString::fromLatin1(ProductInfo::kFeedbackName));
+    m_bRestarted = true;
     QApplication::closeAllWindows();
     StartNewCopy();
 }

@@ -22,7 +22,8 @@ class CCommonModuleMgr : public QObject
 public:
     // Runs the start-up sequence; needs a QApplication.
     CCommonModuleMgr();
-    // Ends the helper programs; releases the main window and the menu bar.
+    // Ends the helper programs (unless a restart has ended them already);
+    // releases the main window and the menu bar.
     ~CCommonModuleMgr() override;
 
     // The start-up steps.
@@ -77,4 +78,5 @@ private:
     CMenuView* m_pMenuView = nullptr;           // owned
     MainView* m_pMainWindow = nullptr;          // owned
     bool m_bRestartRequested = false;           // the quit asked for is a restart
+    bool m_bRestarted = false;                  // a new copy was started
 };

@@ -227,8 +227,8 @@ TEST(Startup, ANewLanguageRestartsTheProgramAfterTheQuitQuestion)
     qputenv("TMPDIR", QByteArray::fromStdString(env.root()));
     ASSERT_TRUE(gCheck.lock(QStringLiteral("OstrelStartupTest")));
     Captured captured;
-    CMainMgr mainMgr;
-    CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
+    auto mainMgr = std::make_unique<CMainMgr>();
+    CCommonModuleMgr* modules = mainMgr->GetCommonModuleMgr();
     QuestionSeen seen;
 
     ChangeLanguage(modules, 9, "pushButton_yes", &seen);
@@ -237,9 +237,13 @@ TEST(Startup, ANewLanguageRestartsTheProgramAfterTheQuitQuestion)
     EXPECT_EQ(StoredLanguage(), QStringLiteral("German"));
     EXPECT_EQ(captured.restarted, QStringList{QCoreApplication::applicationFilePath()});
     EXPECT_FALSE(gCheck.IsLocked());
-    EXPECT_EQ(captured.killed, QStringList{"Faultpost"});
+    // The helpers end before the new copy starts its own, and the old copy's
+    // shutdown leaves the new copy's alone.
+    EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"}));
     EXPECT_FALSE(modules->GetMainWindow()->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    mainMgr.reset();
+    EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"}));
 }
 
 TEST(Startup, NoAtTheQuitQuestionKeepsTheProgramRunning)
