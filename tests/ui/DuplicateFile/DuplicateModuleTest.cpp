@@ -1,0 +1,368 @@
+// "Delete Duplicate Files" from the user's side: choosing the folder, the
+// scan, what gets ticked, what Delete removes from the disk and what the
+// sentences say afterwards; with the real engine on a fixture folder, and
+// with a scripted engine where a deletion must fail (root is not refused by
+// file modes) or a scan must wait for a stop.
+#include "CDataFactory.h"
+#include "CDuplicateFileMgr.h"
+#include "CDuplicateFileView.h"
+#include "ModuleFixture.h"
+#include "ZxToolTips.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+using namespace filetest;
+
+namespace {
+
+::testing::Environment* const kCleanup = ::testing::AddGlobalTestEnvironment(new WorldCleanup);
+
+class DuplicateModule : public ModuleTest<CDuplicateFileMgr, CDuplicateFileView>
+{
+protected:
+    DuplicateModule() : ModuleTest(FIRST_SCAN_DUPLICATES) {}
+
+    using ModuleTest::Click;
+    void Click(const char* name)
+    {
+        QWidget* button = Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        ModuleTest::Click(button);
+    }
+
+    // Picks a folder in Qt's folder dialog through Browse (an empty folder
+    // cancels the dialog).
+    void Browse(const QString& folder)
+    {
+        bool answered = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || answered) {
+                return;
+            }
+            answered = true;
+            if (folder.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(folder);
+            dialog->selectFile(folder);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer.start(5);
+        Click("pushButton_selectfile");
+        EXPECT_TRUE(answered);
+    }
+
+    // A scripted scan that finds one group and waits for a stop; returns
+    // once its records are in.
+    void StartWaitingScan()
+    {
+        world->UseScriptedEngine();
+        enginetest::ScanScript script;
+        script.items = {DuplicateSpec("z", "/s/z0", 100, 0), DuplicateSpec("z", "/s/z1", 100, 1)};
+        script.waitForStop = true;
+        world->scripted.SetScan(FIRST_SCAN_DUPLICATES, script);
+        Click("pushButton_scan");
+        ASSERT_TRUE(WaitUntil([this] { return mgr->DataFactory() && Root()->GetItems() == 2; }));
+    }
+
+    // Presses the check box of a file of a group.
+    void TickFile(CItemData* file)
+    {
+        auto* model = mgr->ResultPage()->findChild<CTreeModel*>();
+        List()->expandAll();
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          List()->visualRect(model->indexFromItem(file, 1)).topLeft() + QPoint(16, 30));
+    }
+};
+
+std::string RowStates(CItemData* root)
+{
+    std::string out;
+    for (int i = 0; i < root->DataCount(); ++i) {
+        CItemData* row = root->At(i);
+        out += (i ? " " : "") + std::to_string(row->m_nCheckState) + "[";
+        for (int f = 0; f < row->DataCount(); ++f) {
+            out += (f ? " " : "") + std::to_string(row->At(f)->m_nCheckState);
+        }
+        out += "]";
+    }
+    return out;
+}
+
+// --- the home page ---------------------------------------------------------------------------
+
+TEST_F(DuplicateModule, HomePageFolderChoiceAndAccessTip)
+{
+    EXPECT_EQ(CurrentSubPage()->objectName(), QStringLiteral("page_main"));
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageHome);
+    QLabel* folder = Find<QLabel>("label_filepath");
+    const QString documents = QString::fromStdString(world->env.home() + "/Documents");
+    EXPECT_EQ(view->ScanPath(), documents);
+    // The fixture's Documents path is wider than the label: shortened in the
+    // middle, never cut off, and whole in the tool tip.
+    EXPECT_EQ(folder->text().left(5), documents.left(5));
+    EXPECT_EQ(folder->text().right(9), QStringLiteral("Documents"));
+    EXPECT_TRUE(folder->text().contains(QChar(0x2026)));
+    EXPECT_EQ(folder->toolTip(), documents);
+
+    // No Safari folder here: nothing to grant, no tip.
+    EXPECT_TRUE(Find("label_disk_setting")->isHidden());
+    EXPECT_TRUE(Find("label_tips")->isHidden());
+    testenv::MakeDirs(world->env.home() + "/Library/Safari");
+    mgr->ShowWidget();
+    EXPECT_FALSE(Find("label_disk_setting")->isHidden());
+    EXPECT_FALSE(Find("label_disk_setting2")->isHidden());
+    EXPECT_FALSE(Find("label_tips")->isHidden());
+    QSignalSpy links(view, &CDuplicateFileView::signalShowDiskSetting);
+    emit Find<QLabel>("label_disk_setting2")->linkActivated(QStringLiteral("dowork"));
+    ASSERT_EQ(links.count(), 1);
+    EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("dowork"));
+
+    // The steps show above the question mark while the pointer is on it.
+    uitest::Enter(Find("label_tips"));
+    auto tips = view->findChildren<ZxToolTips*>();
+    ASSERT_EQ(tips.size(), 1);
+    EXPECT_TRUE(tips.front()->isVisible());
+    uitest::Leave(Find("label_tips"));
+    EXPECT_FALSE(tips.front()->isVisible());
+    uitest::Enter(Find("label_tips"));
+    EXPECT_EQ(view->findChildren<ZxToolTips*>().size(), 1) << "made once";
+    uitest::Leave(Find("label_tips"));
+    testenv::RemoveTree(world->env.home() + "/Library/Safari");
+    mgr->ShowWidget();
+    EXPECT_TRUE(Find("label_disk_setting")->isHidden());
+
+    // Browse: a cancelled dialog keeps the folder; a long folder is
+    // shortened in the middle with the whole path as tool tip.
+    Browse(QString());
+    EXPECT_EQ(view->ScanPath(), documents);
+    const std::string deep = world->env.home() + "/a-rather-long-folder-name/with-another-long-folder-inside/and-more";
+    testenv::MakeDirs(deep);
+    Browse(QString::fromStdString(deep));
+    EXPECT_EQ(view->ScanPath(), QString::fromStdString(deep));
+    EXPECT_TRUE(folder->text().contains(QChar(0x2026))) << folder->text().toStdString();
+    EXPECT_EQ(folder->toolTip(), QString::fromStdString(deep));
+    Browse(QString::fromStdString(world->env.home()));
+    EXPECT_EQ(folder->text(), QString::fromStdString(world->env.home())) << "a folder that fits is shown whole";
+    EXPECT_TRUE(folder->toolTip().isEmpty()) << "without the longer folder's tool tip";
+}
+
+// --- with the real engine -----------------------------------------------------------------------
+
+TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
+{
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/Dups";
+    const std::string a(3000, 'a'), b(2000, 'b'), u(500, 'u');
+    const std::vector<std::string> aFiles = {dir + "/a1.txt", dir + "/sub/a2.txt", dir + "/sub/deeper/a3.txt"};
+    const std::vector<std::string> bFiles = {dir + "/b1.doc", dir + "/sub/b2.doc"};
+    for (const std::string& path : aFiles) testenv::WriteFile(path, a);
+    for (const std::string& path : bFiles) testenv::WriteFile(path, b);
+    testenv::WriteFile(dir + "/unique.bin", u);
+
+    Browse(QString::fromStdString(dir));
+    QSignalSpy locks(mgr, &CDuplicateFileMgr::signalIsDisableButton);
+    ASSERT_TRUE(ScanAndWait());
+    EXPECT_EQ(CurrentSubPage()->objectName(), QStringLiteral("page_scanResult"));
+    ASSERT_EQ(Root()->DataCount(), 2) << "two groups; the unique file is none";
+    EXPECT_EQ(Root()->At(0)->DataCount(), 3);
+    EXPECT_EQ(Root()->At(1)->DataCount(), 2);
+    EXPECT_EQ(RowStates(Root()), "1[0 2 2] 1[0 2]") << "every copy ticked, the originals not";
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3 * 3000 + 2 * 2000) + QStringLiteral(" can be deleted."));
+    std::vector<std::string> kept;
+    for (int g = 0; g < Root()->DataCount(); ++g) {
+        kept.push_back(Root()->At(g)->At(0)->GetPath().toStdString());
+        EXPECT_TRUE(Root()->At(g)->At(0)->isOriginalFile());
+    }
+
+    ASSERT_TRUE(DeleteAndWait());
+    for (const std::string& path : kept) {
+        EXPECT_TRUE(testenv::Exists(path)) << path << ": the kept file stays";
+    }
+    int aLeft = 0;
+    for (const std::string& path : aFiles) aLeft += testenv::Exists(path) ? 1 : 0;
+    int bLeft = 0;
+    for (const std::string& path : bFiles) bLeft += testenv::Exists(path) ? 1 : 0;
+    EXPECT_EQ(aLeft, 1);
+    EXPECT_EQ(bLeft, 1);
+    EXPECT_EQ(testenv::ReadFile(kept[0]), a);
+    EXPECT_EQ(testenv::ReadFile(kept[1]), b);
+    EXPECT_EQ(testenv::ReadFile(dir + "/unique.bin"), u);
+
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * 3000 + 2000) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(Root()->DataCount(), 0) << "a group left with its original alone leaves the results";
+    EXPECT_EQ(mgr->ResultPage()->findChild<QLabel*>(QStringLiteral("label_clean_remark"))->text(),
+              QStringLiteral("All files have been deleted."));
+    const QList<QVariant> expected = {true, false, true, false};
+    QList<QVariant> seen;
+    for (const auto& call : locks) seen << call.at(0);
+    EXPECT_EQ(seen, expected) << "navigation locked during the scan and the deletion";
+
+    // Back without asking (nothing deletable left); the next scan starts afresh.
+    Click(OnPage("pushButton_back"));
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageHome);
+    EXPECT_EQ(CurrentSubPage()->objectName(), QStringLiteral("page_main"));
+    EXPECT_EQ(mgr->ResultPage(), nullptr);
+    EXPECT_EQ(view->ScanPath(), QString::fromStdString(dir)) << "the folder is kept";
+}
+
+// --- with the scripted engine -------------------------------------------------------------------
+
+enginetest::ScanScript FailureScript()
+{
+    enginetest::ScanScript script;
+    script.items = {ProgressSpec(FIRST_SCAN_DUPLICATES, "/s/x0"),
+                    DuplicateSpec("x", "/s/x0", 1000, 0),
+                    DuplicateSpec("x", "/s/x1", 1000, 1),
+                    DuplicateSpec("x", "/s/x2", 1000, 1),
+                    DuplicateSpec("y", "/s/y0", 500, 0),
+                    DuplicateSpec("y", "/s/y1", 500, 1)};
+    return script;
+}
+
+TEST_F(DuplicateModule, FailedDeletionAndASecondPassWithoutFailures)
+{
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, FailureScript());
+    world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) { return item.pData->strPath == "/s/x1" ? 13 : 0; });
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(RowStates(Root()), "1[0 2 2] 1[0 2]");
+    TickFile(Root()->At(1)->At(1));  // y's copy stays for a second pass
+    ASSERT_EQ(RowStates(Root()), "1[0 2 2] 0[0 0]");
+
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_EQ(Sentence(mgr->ResultPage()),
+              Figure(1000) + QStringLiteral(" has been deleted, ") + Figure(1000) + QStringLiteral(" failed to be deleted."));
+    // x1 failed and stays, locked with the warning mark; x0 alone cannot be
+    // deleted any more and is locked too.
+    ASSERT_EQ(Root()->DataCount(), 2);
+    EXPECT_EQ(RowStates(Root()), "3[3 3] 0[0 0]");
+    CItemData* x1 = Root()->At(0)->At(1);
+    EXPECT_EQ(x1->GetPath(), QStringLiteral("/s/x1"));
+    EXPECT_EQ(x1->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    List()->expandAll();
+    QCoreApplication::processEvents();
+    auto* model = mgr->ResultPage()->findChild<CTreeModel*>();
+    const QRect typeCell = List()->visualRect(model->indexFromItem(x1, 5));
+    const QImage shot = mgr->ResultPage()->grab().toImage();
+    const QRect mark(List()->viewport()->mapTo(mgr->ResultPage(), typeCell.topLeft() + QPoint(50, 20)), QSize(20, 20));
+    const QColor color = MeanColor(shot, mark);
+    EXPECT_GT(color.red(), color.blue() + 40) << "the failed file shows the warning mark";
+    auto* selectAll = mgr->ResultPage()->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_checkAll"));
+    EXPECT_EQ(selectAll->checkState(), Qt::Unchecked);
+
+    // Second pass: y's copy; nothing new fails, so the plain form is used.
+    TickFile(Root()->At(1)->At(1));
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_EQ(Root()->GetFailedCount(), 1) << "the earlier failure is still counted";
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(500) + QStringLiteral(" has been deleted, ") + Figure(2000)
+                                               + QStringLiteral(" can be deleted."));
+    EXPECT_EQ(RowStates(Root()), "3[3 3]");
+    EXPECT_EQ(Cleans(), 3u) << "x1, x2, then y1";
+}
+
+TEST_F(DuplicateModule, TheWholeGroupQuestionNoDeletesNothing)
+{
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, FailureScript());
+    ASSERT_TRUE(ScanAndWait());
+    TickFile(Root()->At(1)->At(0));  // y's original: every copy of y
+    ASSERT_EQ(RowStates(Root()), "1[0 2 2] 2[2 2]");
+
+    auto no = Answer(false);
+    Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(no->Seen());
+    Spin(50);
+    EXPECT_EQ(Cleans(), 0u) << "No deletes nothing";
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
+    EXPECT_EQ(RowStates(Root()), "1[0 2 2] 2[2 2]");
+}
+
+TEST_F(DuplicateModule, StoppingAScan)
+{
+    StartWaitingScan();
+    EXPECT_EQ(CurrentSubPage()->objectName(), QStringLiteral("page_scanning"));
+
+    auto no = Answer(false);
+    Click("pushButton_cancel");
+    ASSERT_TRUE(no->Seen());
+    EXPECT_TRUE(no->texts.contains(QStringLiteral("The duplicate files on your Mac won't be scanned after you stop.")));
+    EXPECT_EQ(Stops(), 0u);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageScanning);
+
+    auto yes = Answer(true);
+    Click("pushButton_cancel");
+    ASSERT_TRUE(yes->Seen());
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_EQ(Stops(), 1u);
+    EXPECT_EQ(Root()->DataCount(), 1) << "what was found until the stop is shown";
+}
+
+TEST_F(DuplicateModule, AScanEndClosesAnOpenStopQuestion)
+{
+    StartWaitingScan();
+    // The scan ends by itself while the question is open (here: the engine
+    // is told to finish without the user's answer).
+    BoxWatcher ending([this](ZxMessageBox*) { world->bridge->StopScan(); });
+    Click("pushButton_cancel");
+    EXPECT_TRUE(ending.Seen());
+    EXPECT_EQ(OpenBox(), nullptr);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
+    EXPECT_EQ(Stops(), 1u) << "no second stop from the closed box";
+}
+
+TEST_F(DuplicateModule, OtherModulesEndsAreIgnored)
+{
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, FailureScript());
+    ASSERT_TRUE(ScanAndWait());
+    const QString sentence = Sentence(mgr->ResultPage());
+    emit CCallBackMgr::GetInstance()->signalScanEnd(FIRST_SCAN_LARGE_FILES);
+    emit world->bridge->SignalCleanDataEnd(FIRST_SCAN_LARGE_FILES);
+    emit world->bridge->SignalCleanDataEnd(FIRST_SCAN_DUPLICATES);  // no pass of ours runs
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
+    EXPECT_EQ(Sentence(mgr->ResultPage()), sentence);
+    // A record of another module is freed, not filed.
+    mgr->slotAddScanData(itemtest::LargeFile("/big.mov", 60000000, 0));
+    EXPECT_EQ(Root()->GetItems(), 5);
+}
+
+// --- pictures -------------------------------------------------------------------------------------
+
+TEST_F(DuplicateModule, Gallery)
+{
+    SaveShot(world->stack, "DuplicateFile", "home.png");
+    testenv::MakeDirs(world->env.home() + "/Library/Safari");
+    mgr->ShowWidget();
+    SaveShot(world->stack, "DuplicateFile", "home_access_tip.png");
+    testenv::RemoveTree(world->env.home() + "/Library/Safari");
+    mgr->ShowWidget();
+
+    view->ShowScaningPage();
+    view->UpdateScanningData(world->env.home() + "/Documents/Projects/2019/Client Work/Very Long Folder Name For "
+                                                 "Testing/Another Level/Photos from the summer trip/IMG_20190812_1.JPG");
+    SaveShot(world->stack, "DuplicateFile", "scanning_long_path.png");
+    view->ShowHomeView();
+
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, FailureScript());
+    ASSERT_TRUE(ScanAndWait());
+    auto* model = mgr->ResultPage()->findChild<CTreeModel*>();
+    List()->expand(model->index(0, 0));
+    List()->setCurrentIndex(model->index(1, 0, model->index(0, 0)));
+    SaveShot(world->stack, "DuplicateFile", "results_group_open.png");
+    mgr->ResultPage()->ShowNoDataView();
+    SaveShot(world->stack, "DuplicateFile", "no_data.png");
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The world of a module test: one fixture home and system root for the
+// process (the engine library reads its settings once), the main window's
+// page stack, the program's bridge with its clean worker unpaced, and a
+// scripted engine the bridge can be switched to.
+#pragma once
+
+#include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
+#include "CDuplicateFileScanResult.h"
+#include "FileResultFixture.h"
+#include "ScriptedEngine.h"
+#include "TestEnv.h"
+
+#include <BrevoxCore/ScanInterfaces.h>
+
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace filetest {
+
+class ModuleWorld
+{
+public:
+    // The one world of this process, made on first use.
+    static ModuleWorld& Get()
+    {
+        if (!s_world) {
+            s_world = new ModuleWorld();  // lives as long as the controllers do
+        }
+        return *s_world;
+    }
+    // Removes the fixture tree at the end of the run (the world itself stays:
+    // the controllers and their pages live until the process ends).
+    static void RemoveFixtureTree()
+    {
+        if (s_world) {
+            testenv::RemoveTree(s_world->env.root());
+        }
+    }
+
+    testenv::FixtureEnv env;
+    QStackedWidget* stack = nullptr;  // the main window's page stack
+    CBrevoxMgr* bridge = nullptr;
+    IBrevoxMgr* realEngine = nullptr;
+    enginetest::ScriptedEngine scripted;
+
+    // The bridge drives the real engine library, or the scripted engine.
+    void UseRealEngine() { bridge->SetEngineManager(realEngine); }
+    void UseScriptedEngine() { bridge->SetEngineManager(&scripted); }
+
+private:
+    static inline ModuleWorld* s_world = nullptr;
+    ModuleWorld()
+    {
+        // The engine library reads these on its first scan.
+        setenv("HOME", env.home().c_str(), 1);
+        setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
+        setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
+        stack = new QStackedWidget();
+        stack->setFixedSize(860, 701);
+        stack->show();
+        bridge = CBrevoxMgr::GetInstance();
+        bridge->SetCleanPacing(0, 0, 0);
+        InitFileCleanMgr(&realEngine);
+    }
+};
+
+// Registered by each module test program: the fixture tree goes at the end.
+class WorldCleanup : public ::testing::Environment
+{
+public:
+    void TearDown() override { ModuleWorld::RemoveFixtureTree(); }
+};
+
+// A module's controller (Mgr) and page (View) in the world's page stack,
+// shown as the main window shows them; each test ends at the home page with
+// the real engine.
+template <class Mgr, class View>
+class ModuleTest : public ::testing::Test
+{
+protected:
+    ModuleTest(ENFirstLevelScanType type) : m_type(type) {}
+
+    void SetUp() override
+    {
+        world = &ModuleWorld::Get();
+        CommonTools::SetCurWorkModel(m_type);
+        mgr = Mgr::GetInstance(world->stack);
+        mgr->ShowWidget();
+        view = static_cast<View*>(mgr->View());
+        ASSERT_NE(view, nullptr);
+        cleansBefore = world->scripted.Calls(enginetest::Call::kClean).size();
+        stopsBefore = world->scripted.Calls(enginetest::Call::kStop).size();
+    }
+    void TearDown() override
+    {
+        mgr->slotShowHomeView();
+        world->UseRealEngine();
+    }
+
+    template <class T = QWidget>
+    T* Find(const char* name) const
+    {
+        return view->template findChild<T*>(QLatin1String(name));
+    }
+    template <class T = QWidget>
+    T* OnPage(const char* name) const
+    {
+        return mgr->ResultPage()->template findChild<T*>(QLatin1String(name));
+    }
+    void Click(QWidget* button) { uitest::Click(button, button->rect().center()); }
+    QWidget* CurrentSubPage() const { return Find<QStackedWidget>("stackedWidget")->currentWidget(); }
+    bool WaitForStatus(int status, int timeoutMs = 30000)
+    {
+        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; }, timeoutMs);
+    }
+    bool ScanAndWait()
+    {
+        Click(Find("pushButton_scan"));
+        return WaitForStatus(kPagePreview);
+    }
+    bool DeleteAndWait()
+    {
+        Click(OnPage("pushButton_clean"));
+        return WaitForStatus(kPageCleanFinished);
+    }
+    CItemData* Root() const { return mgr->DataFactory()->GetItemData(); }
+    QTreeView* List() const { return OnPage<QTreeView>("treeView_result"); }
+    // Calls the scripted engine received during this test.
+    size_t Cleans() const { return world->scripted.Calls(enginetest::Call::kClean).size() - cleansBefore; }
+    size_t Stops() const { return world->scripted.Calls(enginetest::Call::kStop).size() - stopsBefore; }
+
+    ModuleWorld* world = nullptr;
+    Mgr* mgr = nullptr;
+    View* view = nullptr;
+
+private:
+    ENFirstLevelScanType m_type;
+    size_t cleansBefore = 0;
+    size_t stopsBefore = 0;
+};
+
+// The sentence the result header shows (rich text).
+inline QString Sentence(CDuplicateFileScanResult* page)
+{
+    QLabel* label = page ? page->findChild<QLabel*>(QStringLiteral("label_clean_result_describe")) : nullptr;
+    return label ? label->text() : QString();
+}
+
+inline QString Figure(long long bytes)
+{
+    return QStringLiteral("<font style='color: #F07B0C;'>%1</font>").arg(CommonTools::TrasnferSizeToQString(bytes));
+}
+
+// A scripted duplicate record.
+inline itemtest::RecordSpec DuplicateSpec(const std::string& id, const std::string& path, long long size, int flag)
+{
+    itemtest::RecordSpec spec = itemtest::FileSpec(FIRST_SCAN_DUPLICATES, SECOND_SCAN_DOCUMENT, path, size);
+    spec.id = id;
+    spec.flag = flag;
+    return spec;
+}
+
+inline itemtest::RecordSpec ProgressSpec(int first, const std::string& path)
+{
+    itemtest::RecordSpec spec = itemtest::FileSpec(first, SECOND_SCAN_NONE, path, 0);
+    return spec;
+}
+
+// Saves a widget's picture into <build>/ui-gallery/<module>/<name>.
+inline void SaveShot(QWidget* widget, const char* module, const char* name)
+{
+    QCoreApplication::processEvents();
+    const QPixmap shot = widget->grab();
+    shot.save(GalleryDir(module) + QLatin1Char('/') + QLatin1String(name), "PNG");
+}
+
+}  // namespace filetest

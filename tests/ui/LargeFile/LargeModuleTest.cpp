@@ -1,0 +1,178 @@
+// "Delete Large Files" from the user's side: the scan of the system root,
+// the one row a file of exactly 50 MiB gives (and a byte less does not), the
+// scanning labels, what Delete removes, and pictures of the result, cleaning
+// and closing views.
+#include "CDataFactory.h"
+#include "CLargeFileMgr.h"
+#include "CLargeFileView.h"
+#include "ModuleFixture.h"
+
+#include <QMovie>
+#include <QProgressBar>
+#include <QSignalSpy>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace filetest;
+
+namespace {
+
+::testing::Environment* const kCleanup = ::testing::AddGlobalTestEnvironment(new WorldCleanup);
+
+// A sparse file of the given length (no blocks written).
+void SparseFile(const std::string& path, off_t length)
+{
+    testenv::WriteFile(path, "");
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, length), 0);
+    ::close(fd);
+}
+
+class LargeModule : public ModuleTest<CLargeFileMgr, CLargeFileView>
+{
+protected:
+    LargeModule() : ModuleTest(FIRST_SCAN_LARGE_FILES) {}
+
+    CDuplicateFileScanResult* Page() const { return mgr->ResultPage(); }
+    void ClickSelectAll()
+    {
+        auto* box = OnPage<ZxStyleCheckBox>("checkBox_checkAll")
+                        ->findChild<ZxStyleCheckBoxSubImageWidget*>(QStringLiteral("widgetCheckBoxButton"));
+        uitest::Click(box, QPoint(7, 7));
+    }
+};
+
+TEST_F(LargeModule, EndToEndWithTheRealEngine)
+{
+    world->UseRealEngine();
+    const std::string data = world->env.sysroot() + "/data";
+    SparseFile(data + "/exactly-50MiB.mov", 52428800);
+    SparseFile(data + "/one-byte-short.mov", 52428799);
+    testenv::WriteFile(data + "/small.txt", "small");
+
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 1) << "only the file of 52,428,800 bytes";
+    CItemData* row = Root()->At(0);
+    EXPECT_EQ(row->GetPath(), QString::fromStdString(data + "/exactly-50MiB.mov"));
+    EXPECT_EQ(row->m_nCheckState, Qt::Unchecked) << "nothing is ticked for the user";
+    EXPECT_EQ(Sentence(Page()), Figure(52428800) + QStringLiteral(" can be deleted."));
+    EXPECT_FALSE(OnPage<QPushButton>("pushButton_clean")->isEnabled());
+    EXPECT_EQ(Find<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_scanResult"));
+
+    ClickSelectAll();
+    EXPECT_EQ(row->m_nCheckState, Qt::Checked);
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_FALSE(testenv::Exists(data + "/exactly-50MiB.mov"));
+    EXPECT_TRUE(testenv::Exists(data + "/one-byte-short.mov"));
+    EXPECT_TRUE(testenv::Exists(data + "/small.txt"));
+    EXPECT_EQ(Sentence(Page()), Figure(52428800) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("All files have been deleted."));
+    EXPECT_EQ(OnPage<QStackedWidget>("stackedWidget_title")->currentIndex(), HEADER_PAGE_RESULT);
+}
+
+TEST_F(LargeModule, ScanningLabelsShowThePathAndTheRunningTotal)
+{
+    world->UseScriptedEngine();
+    enginetest::ScanScript script;
+    script.items = {ProgressSpec(FIRST_SCAN_LARGE_FILES, "/Users"),
+                    itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, "/Users/x/a.mov", 60000000)};
+    script.waitForStop = true;
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
+    Click(Find("pushButton_scan"));
+    EXPECT_TRUE(Find<QLabel>("label_size")->text().isEmpty()) << "each scan starts with empty labels";
+    ASSERT_TRUE(WaitUntil([this] { return mgr->DataFactory() && Root()->DataCount() == 1; }));
+    // The first record set both labels; the next one came within 70 ms.
+    EXPECT_EQ(Find<QLabel>("label_path")->text(), QStringLiteral("/Users"));
+    EXPECT_EQ(Find<QLabel>("label_size")->text(), CommonTools::TrasnferSizeToQString(0));
+    Spin(80);
+    mgr->slotAddScanData(itemtest::MakeRecord(ProgressSpec(FIRST_SCAN_LARGE_FILES, "/Users/x/Movies")));
+    EXPECT_EQ(Find<QLabel>("label_path")->text(), QStringLiteral("/Users/x/Movies"));
+    EXPECT_EQ(Find<QLabel>("label_size")->text(), CommonTools::TrasnferSizeToQString(60000000));
+    world->bridge->StopScan();
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+}
+
+TEST_F(LargeModule, StopQuestionOfTheScan)
+{
+    world->UseScriptedEngine();
+    enginetest::ScanScript script;
+    script.waitForStop = true;
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
+    Click(Find("pushButton_scan"));
+    ASSERT_TRUE(WaitUntil([this] { return world->bridge->IsScanning(); }));
+    auto yes = Answer(true);
+    Click(Find("pushButton_cancel"));
+    ASSERT_TRUE(yes->Seen());
+    EXPECT_TRUE(
+        yes->texts.contains(QStringLiteral("The program will only display the currently scanned data after you stop.")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("No large files found."));
+}
+
+// --- pictures -------------------------------------------------------------------------------------
+
+enginetest::ScanScript GalleryScan(int files)
+{
+    enginetest::ScanScript script;
+    const char* names[] = {"Holiday 2019.mov", "Ubuntu-22.04-desktop-amd64.iso", "Backup of the photo library.zip",
+                           "Lecture recording.mp4", "Project archive.tar.gz", "Virtual machine disk.vdi"};
+    for (int i = 0; i < files; ++i) {
+        const std::string name = names[i % 6];
+        itemtest::RecordSpec spec = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO + (i % 3),
+                                                       "/Users/tester/Downloads/" + name, 52428800LL * (i + 1));
+        spec.lastUsed = 1546300800LL + 86400LL * 37 * i;
+        script.items.push_back(spec);
+    }
+    return script;
+}
+
+TEST_F(LargeModule, Gallery)
+{
+    SaveShot(world->stack, "LargeFile", "home.png");
+    view->ShowScaningPage();
+    view->UpdateScanningData(QStringLiteral("/Users/tester/Library/Application Support/Some Application/Caches"),
+                             3221225472LL);
+    SaveShot(world->stack, "LargeFile", "scanning.png");
+    view->ShowHomeView();
+
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, GalleryScan(6));
+    world->scripted.HoldCleans(true);
+    ASSERT_TRUE(ScanAndWait());
+    SaveShot(world->stack, "LargeFile", "results_last_used.png");
+
+    // Two files ticked, Delete: the cleaning header while the first is held.
+    auto* list = OnPage<QTreeView>("treeView_result");
+    for (int row : {0, 1}) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
+    }
+    SaveShot(world->stack, "LargeFile", "results_selected.png");
+    Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(world->scripted.WaitForCleansStarted(1));
+    SaveShot(world->stack, "LargeFile", "cleaning_header.png");
+    auto yes = Answer(true);
+    Click(OnPage("pushButton_clean_cancel"));
+    ASSERT_TRUE(yes->Seen());
+    SaveShot(world->stack, "LargeFile", "cancelling.png");
+    world->scripted.HoldCleans(false);
+    world->scripted.ReleaseCleans();
+    ASSERT_TRUE(WaitForStatus(kPageCleanFinished));
+    SaveShot(world->stack, "LargeFile", "after_stop.png");
+    EXPECT_EQ(Root()->DataCount(), 5) << "the stop came after the first file";
+
+    Page()->ShowCleanSuccessView();
+    Page()->SetLabelCleanResult(Figure(52428800) + QStringLiteral(" has been deleted."));
+    SaveShot(world->stack, "LargeFile", "success.png");
+    mgr->slotShowHomeView();
+
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, enginetest::ScanScript());
+    ASSERT_TRUE(ScanAndWait());
+    SaveShot(world->stack, "LargeFile", "no_data.png");
+}
+
+}  // namespace

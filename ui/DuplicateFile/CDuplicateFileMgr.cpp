@@ -1,0 +1,135 @@
+#include "CDuplicateFileMgr.h"
+
+#include "CAppleSystemFunction.h"
+#include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
+#include "CDataFactory.h"
+#include "CDuplicateFileView.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStackedWidget>
+
+CDuplicateFileMgr* CDuplicateFileMgr::m_pDuplicateFileMgr = nullptr;
+
+CDuplicateFileMgr* CDuplicateFileMgr::GetInstance(QStackedWidget* stack)
+{
+    return FileModuleInstance(m_pDuplicateFileMgr, stack);
+}
+
+CDuplicateFileMgr::CDuplicateFileMgr(QStackedWidget* stack) : CFileModuleMgr(stack, FIRST_SCAN_DUPLICATES)
+{
+    connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalDuplicateFileCallback, this,
+            &CDuplicateFileMgr::slotAddScanData);
+    connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalScanEnd, this, &CDuplicateFileMgr::slotScanEnd);
+    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
+        connect(bridge, &CBrevoxMgr::SignalCleanDataEnd, this, &CDuplicateFileMgr::slotCleanDataEnd);
+    }
+}
+
+void CDuplicateFileMgr::ShowWidget()
+{
+    if (!m_pStackedWidget) {
+        return;
+    }
+    if (!m_pDuplicateFileView) {
+        m_pDuplicateFileView = new CDuplicateFileView(m_pStackedWidget);
+        connect(m_pDuplicateFileView, &CDuplicateFileView::signalScanStart, this, &CDuplicateFileMgr::slotScanStart);
+        connect(m_pDuplicateFileView, &CDuplicateFileView::signalScanStop, this, &CDuplicateFileMgr::slotScanStop);
+        connect(m_pDuplicateFileView, &CDuplicateFileView::signalShowDiskSetting, this,
+                [](QString) { CAppleSystemFunction::GetInstance()->ShowAppleSettingWindow(); });
+        m_pStackedWidget->addWidget(m_pDuplicateFileView);
+        m_pDuplicateFileView->ShowHomeView();
+    }
+    PresentModuleView();
+}
+
+// --- scanning ------------------------------------------------------------------------
+
+void CDuplicateFileMgr::slotScanStart(QString folder)
+{
+    BeginScan();
+    if (m_pDuplicateFileView) {
+        m_pDuplicateFileView->ShowScaningPage();
+    }
+    CBrevoxMgr::GetInstance()->StartScan(FIRST_SCAN_DUPLICATES, folder);
+}
+
+void CDuplicateFileMgr::slotAddScanData(ST_ItemInfo* item)
+{
+    const QString path = TakeRecord(item, &CDataFactory::Push_Back4DuplicateFile);
+    if (!path.isEmpty() && m_pDuplicateFileView) {
+        m_pDuplicateFileView->UpdateScanningData(path.toStdString());
+    }
+}
+
+void CDuplicateFileMgr::slotScanStop()
+{
+    if (IsStopOperate(tr("Are you sure you want to stop the process?"),
+                      tr("The duplicate files on your Mac won't be scanned after you stop."))) {
+        CBrevoxMgr::GetInstance()->StopScan();
+    }
+}
+
+void CDuplicateFileMgr::slotScanEnd(int type)
+{
+    if (type == FIRST_SCAN_DUPLICATES) {
+        ShowScanEnd();
+    }
+}
+
+void CDuplicateFileMgr::SortScanResult()
+{
+    // One level: the groups by size; the files of a group keep their order.
+    m_pDataFactory->GetItemData()->SortBySize();
+}
+
+// --- deleting ------------------------------------------------------------------------
+
+void CDuplicateFileMgr::slotCleanStart()
+{
+    if (StartDeletion()) {
+        slotCleanDataEnd(FIRST_SCAN_DUPLICATES);
+    }
+}
+
+void CDuplicateFileMgr::slotCleanDataEnd(int type)
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    EndPass(type);
+}
+
+void CDuplicateFileMgr::slotCleanStop()
+{
+    StopDeletion();
+}
+
+void CDuplicateFileMgr::slotShowHomeView()
+{
+    GoHome();
+}
+
+// --- the module's page and words ---------------------------------------------------------
+
+CFileModuleMgr::Words CDuplicateFileMgr::SentenceWords() const
+{
+    return {tr("can be deleted."), tr("has been deleted,"), tr("has been deleted."), tr("failed to be deleted.")};
+}
+
+CFileModuleView* CDuplicateFileMgr::ModuleView() const
+{
+    return m_pDuplicateFileView;
+}
+
+void CDuplicateFileMgr::ConnectResultPage(CDuplicateFileScanResult* page)
+{
+    connect(page, &CDuplicateFileScanResult::signalReturnHome, this, &CDuplicateFileMgr::slotShowHomeView);
+    connect(page, &CDuplicateFileScanResult::signalClean, this, &CDuplicateFileMgr::slotCleanStart);
+    connect(page, &CDuplicateFileScanResult::signalCleanStop, this, &CDuplicateFileMgr::slotCleanStop);
+}
+
+QString CDuplicateFileMgr::NoResultPageLogLine() const
+{
+    return QStringLiteral("CDuplicateFileMgr data is not normal.");
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CFileModuleMgr.h"
+
+#include <QString>
+
+class CDuplicateFileView;
+class QStackedWidget;
+
+// The controller of "Delete Duplicate Files": owns the module page
+// (CDuplicateFileView), runs a duplicate scan of the chosen folder through the
+// engine bridge, files the groups it reports into an item tree, shows the
+// tree on the file result page (type 5), deletes the ticked files in one pass
+// of the clean worker and writes the sentences after the scan and the pass.
+//
+// A singleton made by the main window (GetInstance) and never deleted.
+// Interface thread only; the engine's reports arrive as queued signals.
+class CDuplicateFileMgr : public CFileModuleMgr
+{
+    Q_OBJECT
+public:
+    // The controller, made on the first call with the main window's page
+    // stack; later calls ignore the argument.
+    static CDuplicateFileMgr* GetInstance(QStackedWidget* stack);
+
+    // Makes the page once, brings it to the front and refreshes the Full
+    // Disk Access tip.
+    void ShowWidget();
+
+    // The module page; null before the first ShowWidget.
+    CDuplicateFileView* View() const { return m_pDuplicateFileView; }
+
+public slots:
+    void slotShowHomeView();
+    void slotScanStart(QString folder);
+    void slotScanStop();
+    void slotScanEnd(int type);
+    void slotAddScanData(ST_ItemInfo* item);
+    void slotCleanStart();
+    void slotCleanStop();
+    void slotCleanDataEnd(int type);
+
+protected:
+    Words SentenceWords() const override;
+    CFileModuleView* ModuleView() const override;
+    void SortScanResult() override;
+    void ConnectResultPage(CDuplicateFileScanResult* page) override;
+    QString NoResultPageLogLine() const override;
+
+private:
+    explicit CDuplicateFileMgr(QStackedWidget* stack);
+    template <class Controller>
+    friend Controller* FileModuleInstance(Controller*& instance, QStackedWidget* stack);
+
+    CDuplicateFileView* m_pDuplicateFileView = nullptr;  // child of the page stack
+    static CDuplicateFileMgr* m_pDuplicateFileMgr;
+};

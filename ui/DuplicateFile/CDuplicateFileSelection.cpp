@@ -1,0 +1,232 @@
+// The selection rules of the file result page: what ticking a file, a
+// duplicate group or "Select All" does to the rest of the tree, the state
+// "Select All" shows (and with it whether "Delete" is enabled), and the
+// selected size and count.
+//
+// In the duplicate module every tick that spreads from a group or from
+// "Select All" spares the original of each group (the file the scan marks
+// to keep), so deleting everything selected keeps one file of each content.
+// The user may still tick an original through its own box.
+//
+// Every walk here is linear in the nodes it visits, and every changed row is
+// announced: one range notice per set of sibling rows.
+#include "CDuplicateFileScanResult.h"
+
+#include "FileModuleLook.h"
+#include "ui_DuplicateFileScanResult.h"
+
+#include <deque>
+
+namespace {
+
+// The aggregate state of a set of sibling nodes (see
+// CTreeModel::AggregateCheckState).
+int AggregateOfChildren(const CItemData* parent)
+{
+    const int count = parent ? parent->DataCount() : 0;
+    int unchecked = 0;
+    int checked = 0;
+    int disabled = 0;
+    for (int i = 0; i < count; ++i) {
+        switch (parent->At(i)->m_nCheckState) {
+        case Qt::Unchecked: ++unchecked; break;
+        case Qt::Checked: ++checked; break;
+        case CHECK_STATE_DISABLED: ++disabled; break;
+        default: break;
+        }
+    }
+    return CTreeModel::AggregateCheckState(count, unchecked, checked, disabled);
+}
+
+}  // namespace
+
+void CDuplicateFileScanResult::AnnounceCheckCells(const QModelIndex& parent, int first, int last)
+{
+    if (first > last) {
+        return;
+    }
+    m_pTreeModel->valueChanged(m_pTreeModel->index(first, 0, parent), m_pTreeModel->index(last, 1, parent));
+}
+
+void CDuplicateFileScanResult::SlotTreeViewCheckBoxClicked(const QModelIndex& index)
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model()) {
+        return;
+    }
+    CItemData* node = m_pTreeModel->itemFromIndex(index);
+    if (!node) {
+        return;
+    }
+    bool checked = m_pTreeModel->data(index, Qt::DisplayRole).toInt() != Qt::Unchecked;
+    if (node->DataCount() > 0) {
+        SetCheckAllStateRecursion(index, node, checked);
+    }
+    SetOriginalDataParentNodeState(index, node);
+    UpdataCheckboxAllCheckedState();
+    UpdateCheckedDataSize();
+    ui->treeView_result->viewport()->update();
+    update();
+}
+
+void CDuplicateFileScanResult::SetCheckAllStateRecursion(const QModelIndex& index, CItemData* node, bool& checked)
+{
+    if (!node) {
+        return;
+    }
+    // Depth first with an explicit stack: trees are shallow, but a walk
+    // must not depend on that.
+    struct Level {
+        QModelIndex index;
+        CItemData* node;
+    };
+    std::vector<Level> pending{{index, node}};
+    const int target = checked ? Qt::Checked : Qt::Unchecked;
+    const bool spareOriginals = checked && m_enScanType == FIRST_SCAN_DUPLICATES;
+    while (!pending.empty()) {
+        const Level level = pending.back();
+        pending.pop_back();
+        const int count = level.node->DataCount();
+        for (int i = 0; i < count; ++i) {
+            CItemData* child = level.node->At(i);
+            if (!(spareOriginals && child->isOriginalFile())) {
+                child->setData(0, target);  // a disabled child stays disabled
+            }
+            if (child->DataCount() > 0) {
+                pending.push_back({m_pTreeModel->index(i, 0, level.index), child});
+            }
+        }
+        AnnounceCheckCells(level.index, 0, count - 1);
+    }
+}
+
+int CDuplicateFileScanResult::GetOriginalDataStateSibling(CItemData* node)
+{
+    return node ? AggregateOfChildren(node->parent()) : CHECK_STATE_DISABLED;
+}
+
+void CDuplicateFileScanResult::SetOriginalDataParentNodeState(const QModelIndex& index, CItemData* node)
+{
+    QModelIndex current = index;
+    for (CItemData* up = node; up && up->parent(); up = up->parent()) {
+        up->parent()->setData(0, GetOriginalDataStateSibling(up));
+        current = current.parent();
+        if (current.isValid()) {
+            m_pTreeModel->valueChanged(current);
+        }
+    }
+}
+
+void CDuplicateFileScanResult::UpdataCheckboxAllCheckedState()
+{
+    const int aggregate = m_pRootItem ? AggregateOfChildren(m_pRootItem) : CHECK_STATE_DISABLED;
+    if (aggregate == CHECK_STATE_DISABLED) {
+        ui->checkBox_checkAll->setChecked(false);
+    } else {
+        ui->checkBox_checkAll->setCheckState(static_cast<Qt::CheckState>(aggregate));
+    }
+    m_bCheckAll = aggregate != Qt::Unchecked;
+}
+
+void CDuplicateFileScanResult::slotCheckBoxAllClicked()
+{
+    if (m_enScanType == FIRST_SCAN_DUPLICATES) {
+        ui->checkBox_checkAll->setCheckState(m_bCheckAll ? Qt::Unchecked : Qt::PartiallyChecked);
+        m_bCheckAll = !m_bCheckAll;
+    }
+    SetRootNodeCheckState(ui->checkBox_checkAll->checkState());
+}
+
+void CDuplicateFileScanResult::SetRootNodeCheckState(Qt::CheckState state)
+{
+    const int rows = m_pRootItem ? m_pRootItem->DataCount() : 0;
+    if (rows > 0) {
+        bool checked = m_enScanType == FIRST_SCAN_DUPLICATES ? state != Qt::Unchecked : state == Qt::Checked;
+        for (int i = 0; i < rows; ++i) {
+            CItemData* node = m_pRootItem->At(i);
+            node->setData(0, state);
+            if (node->DataCount() > 0) {
+                SetCheckAllStateRecursion(m_pTreeModel->index(i, 0), node, checked);
+            }
+        }
+        AnnounceCheckCells(QModelIndex(), 0, rows - 1);
+    }
+    UpdateCheckedDataSize();
+}
+
+void CDuplicateFileScanResult::slotCheckAllStateChanged(int state)
+{
+    ui->pushButton_clean->setEnabled(state != Qt::Unchecked);
+}
+
+void CDuplicateFileScanResult::UpdateCheckedDataSize()
+{
+    QString text = CommonTools::TrasnferSizeToQString(GetSelectedDatasize());
+    if (IsChineseLanguage()) {
+        text += QChar(0x3002);
+    }
+    ui->label_check_size->setText(text);
+    if (!isHidden()) {
+        ui->widget_checkSize->show();
+        ui->label_clean_result_describe->hide();
+    }
+}
+
+namespace {
+
+// Sums over the ticked files under root (breadth first, a queue of inner
+// nodes); groups never count themselves, partly checked and disabled files
+// never count.
+template <class Value>
+qint64 SumOfTickedFiles(CItemData* root, Value value)
+{
+    qint64 sum = 0;
+    if (!root) {
+        return sum;
+    }
+    std::deque<CItemData*> queue{root};
+    while (!queue.empty()) {
+        CItemData* node = queue.front();
+        queue.pop_front();
+        for (int i = 0; i < node->DataCount(); ++i) {
+            CItemData* child = node->At(i);
+            if (child->DataCount() > 0) {
+                queue.push_back(child);
+            } else if (child->m_nCheckState == Qt::Checked) {
+                sum += value(child);
+            }
+        }
+    }
+    return sum;
+}
+
+}  // namespace
+
+qint64 CDuplicateFileScanResult::GetSelectedDatasize()
+{
+    return SumOfTickedFiles(m_pRootItem, [](const CItemData* file) { return file->GetSize(); });
+}
+
+int CDuplicateFileScanResult::GetSelectedDataNum()
+{
+    return static_cast<int>(SumOfTickedFiles(m_pRootItem, [](const CItemData* file) { return file->GetItems(); }));
+}
+
+int CDuplicateFileScanResult::GetWholeGroupsSelected() const
+{
+    if (m_enScanType != FIRST_SCAN_DUPLICATES || !m_pRootItem) {
+        return 0;
+    }
+    int whole = 0;
+    for (int i = 0; i < m_pRootItem->DataCount(); ++i) {
+        const CItemData* group = m_pRootItem->At(i);
+        const int files = group->DataCount();
+        // A disabled file (failed or kept back) is still on the disk and
+        // keeps the content.
+        int ticked = 0;
+        for (int f = 0; f < files && group->At(f)->m_nCheckState == Qt::Checked; ++f) {
+            ++ticked;
+        }
+        whole += (files > 0 && ticked == files) ? 1 : 0;
+    }
+    return whole;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "CFileModuleView.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+namespace Ui {
+class DuplicateFileView;
+}
+
+// The page of "Delete Duplicate Files": a home sub-page where the user picks
+// the folder to scan (the Documents folder at first) and presses Scan, with a
+// Full Disk Access tip when the program lacks that permission; a scanning
+// sub-page with an animation, the current path and Cancel; and a host whose
+// inner stack receives the result page the controller makes.
+//
+// The page holds no scan logic: it reports Scan, Cancel and the settings
+// link as signals and shows what its controller (CDuplicateFileMgr) tells
+// it. Interface thread only.
+class CDuplicateFileView : public CFileModuleView
+{
+    Q_OBJECT
+public:
+    explicit CDuplicateFileView(QWidget* parent);
+    ~CDuplicateFileView() override;
+
+    // The path being hashed (UTF-8), shortened in the middle when too wide.
+    void UpdateScanningData(const std::string& path);
+
+    // The folder the next scan searches.
+    QString ScanPath() const { return m_strScanPath; }
+
+signals:
+    void signalScanStart(QString folder);
+
+public slots:
+    void slotSelectFile();
+    void slotScan();
+
+private:
+    void InitModel();
+    void InitHomeView();
+    void InitScaningView();
+    void InitConnect();
+    // The scan folder in its label, shortened in the middle (with the whole
+    // path as tool tip) when wider than the label.
+    void ShowScanFolder();
+
+    std::unique_ptr<Ui::DuplicateFileView> ui;
+    QString m_strScanPath;
+};

@@ -1,0 +1,247 @@
+#include "CFileModuleMgr.h"
+
+#include "CAppleSystemFunction.h"
+#include "CBrevoxMgr.h"
+#include "CDataFactory.h"
+#include "FileModuleLook.h"
+#include "ZxMessageBox.h"
+
+#include <QStackedWidget>
+
+using filemodule::SizeFigure;
+
+namespace {
+
+void FreeRecord(ST_ItemInfo* record)
+{
+    if (record) {
+        delete record->pData;
+        delete record;
+    }
+}
+
+}  // namespace
+
+CFileModuleMgr::CFileModuleMgr(QStackedWidget* stack, ENFirstLevelScanType type)
+    : QObject(nullptr), m_pStackedWidget(stack), m_enType(type)
+{
+    m_scanningTimer.setSingleShot(true);
+    m_scanningTimer.setInterval(70);
+}
+
+CFileModuleMgr::~CFileModuleMgr()
+{
+    DropResults();
+}
+
+void CFileModuleMgr::DropResults()
+{
+    // The page goes first (later, on the event loop) and forgets the tree
+    // now, so it never reaches the tree deleted below.
+    if (m_pScanResult) {
+        m_pScanResult->hide();
+        m_pScanResult->deleteLater();
+        m_pScanResult = nullptr;
+    }
+    delete m_pDataFactory;
+    m_pDataFactory = nullptr;
+}
+
+void CFileModuleMgr::CleanResource()
+{
+    m_bStopClean = false;
+    m_enPageOperateStatus = kPageHome;
+    DropResults();
+}
+
+void CFileModuleMgr::PresentModuleView()
+{
+    CFileModuleView* view = ModuleView();
+    if (!view || !m_pStackedWidget) {
+        return;
+    }
+    // The status and the sub-page stay: results or a finished deletion are
+    // shown again when the user comes back.
+    m_pStackedWidget->setCurrentWidget(view);
+    view->SetFullDiskTipStatus(!CAppleSystemFunction::GetInstance()->CheckAppAuthority());
+}
+
+// --- scanning ------------------------------------------------------------------------
+
+void CFileModuleMgr::BeginScan()
+{
+    delete m_pDataFactory;
+    m_pDataFactory = nullptr;
+    m_bStopClean = false;
+    m_pDataFactory = new CDataFactory();
+    m_enPageOperateStatus = kPageScanning;
+    emit signalIsDisableButton(true);
+}
+
+QString CFileModuleMgr::TakeRecord(ST_ItemInfo* record, void (CDataFactory::*push)(ST_ItemInfo*))
+{
+    if (!record || !record->pData || record->nFirstType != m_enType) {
+        FreeRecord(record);
+        return QString();
+    }
+    const std::string& utf8 = record->pData->strPath;
+    const QString path = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+    if (record->nSecondType != SECOND_SCAN_NONE && m_pDataFactory) {
+        (m_pDataFactory->*push)(record);  // the tree keeps it
+    } else {
+        FreeRecord(record);  // progress only, or no scan to file it in
+    }
+    if (m_scanningTimer.isActive()) {
+        return QString();
+    }
+    m_scanningTimer.start();
+    return path;
+}
+
+bool CFileModuleMgr::IsStopOperate(const QString& text, QString details)
+{
+    ZxMessageBox box(text, QStringLiteral("Korvane Ostrel"), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO,
+                     nullptr, true);
+    box.setDetailsText(details);
+    connect(this, &CFileModuleMgr::signalCloseMessageBox, &box, &ZxMessageBox::close);
+    box.exec();
+    return box.GetClickedBtn() == ZxMessageBox::MSGBOX_YES;
+}
+
+void CFileModuleMgr::ShowScanEnd()
+{
+    m_enPageOperateStatus = kPagePreview;
+    emit signalIsDisableButton(false);
+    if (!m_pDataFactory) {
+        m_pDataFactory = new CDataFactory();  // an end without a start shows an empty result
+    }
+    if (!m_pScanResult) {
+        m_pScanResult = new CDuplicateFileScanResult(m_pStackedWidget, m_enType);
+        ConnectResultPage(m_pScanResult);
+        if (QStackedWidget* host = ModuleView() ? ModuleView()->getStackedWidgetScanResult() : nullptr) {
+            host->addWidget(m_pScanResult);
+            host->setCurrentWidget(m_pScanResult);
+        }
+    }
+    SortScanResult();
+    CItemData* root = m_pDataFactory->GetItemData();
+    m_pScanResult->SetScanResultData(root);
+    const Words words = SentenceWords();
+    m_pScanResult->SetLabelCleanResult(SizeFigure(m_pDataFactory->GetSize()) + QLatin1Char(' ') + words.canBeDeleted);
+    m_pScanResult->UpdataTotalDataSize(root->GetSize());
+    if (root->DataCount() > 0) {
+        m_pScanResult->ShowScanResultView();
+    } else {
+        m_pScanResult->ShowNoDataView();
+    }
+    emit signalCloseMessageBox();
+    if (CFileModuleView* view = ModuleView()) {
+        view->ShowScanResult();
+    }
+}
+
+// --- deleting ------------------------------------------------------------------------
+
+bool CFileModuleMgr::StartDeletion()
+{
+    if (!m_pScanResult) {
+        CommonTools::PrintLogInfo(NoResultPageLogLine());
+        return false;
+    }
+    CBrevoxMgr::GetInstance()->ResetOnceFlag();
+    emit signalIsDisableButton(true);
+    m_enPageOperateStatus = kPageCleaning;
+    m_bStopClean = false;
+    m_nCleanIndex = -1;
+    CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
+    m_nFailedCountAtPassStart = root ? root->GetFailedCount() : 0;
+    m_pScanResult->SetHeaderPage(HEADER_PAGE_CLEANING);
+    return true;
+}
+
+bool CFileModuleMgr::IsContinueClean()
+{
+    CommonTools::PrintLogInfo(QStringLiteral("inter IsContinueClean()"));
+    if (m_bStopClean) {
+        return false;
+    }
+    CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
+    if (!root) {
+        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
+        return false;
+    }
+    if (m_nCleanIndex != -1) {
+        return false;
+    }
+    m_nCleanIndex = 0;
+    root->SetCleanStatus(CLEAN_STATUS_CLEANING);
+    // Deleted in this process: the scanners of these two features never
+    // need the task server.
+    CBrevoxMgr::GetInstance()->StartClean(root, m_enType, false);
+    return true;
+}
+
+void CFileModuleMgr::ChangeCleanStatus()
+{
+    if (m_pDataFactory) {
+        m_pDataFactory->GetItemData()->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
+    }
+}
+
+void CFileModuleMgr::EndPass(int type)
+{
+    if (type != m_enType) {
+        return;
+    }
+    if (IsContinueClean()) {
+        return;  // the pass has just been started
+    }
+    if (m_enPageOperateStatus != kPageCleaning) {
+        return;  // no pass of ours was under way (another module's clean end)
+    }
+    ChangeCleanStatus();
+    emit signalIsDisableButton(false);
+    CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
+    if (root && m_pScanResult) {
+        // The worker set the cleaned and failed sizes to 0 when the pass
+        // started; the failed count covers every failure since the scan, so
+        // the failed form is used only when this pass added to it.
+        const Words words = SentenceWords();
+        const bool failedNow = root->GetFailedCount() > m_nFailedCountAtPassStart;
+        const QString blank(QLatin1Char(' '));
+        QString sentence;
+        if (failedNow) {
+            sentence = SizeFigure(root->GetCleanedSize()) + blank + words.hasBeenDeletedComma + blank
+                + SizeFigure(root->GetFailedSize()) + blank + words.failedToBeDeleted;
+        } else if (root->DataCount() > 0) {
+            sentence = SizeFigure(root->GetCleanedSize()) + blank + words.hasBeenDeletedComma + blank
+                + SizeFigure(root->GetSize()) + blank + words.canBeDeleted;
+        } else {
+            sentence = SizeFigure(root->GetCleanedSize()) + blank + words.hasBeenDeleted;
+        }
+        m_pScanResult->SetLabelCleanResult(sentence);
+    }
+    m_enPageOperateStatus = kPageCleanFinished;
+    if (m_pScanResult) {
+        if (!root || root->DataCount() == 0) {
+            m_pScanResult->ShowCleanSuccessView();
+        }
+        m_pScanResult->UpdateCleanEnd();
+        m_pScanResult->SetHeaderPage(HEADER_PAGE_RESULT);
+    }
+}
+
+void CFileModuleMgr::StopDeletion()
+{
+    m_bStopClean = true;
+    CBrevoxMgr::GetInstance()->StopClean();
+}
+
+void CFileModuleMgr::GoHome()
+{
+    CleanResource();
+    if (CFileModuleView* view = ModuleView()) {
+        view->ShowHomeView();
+        m_pStackedWidget->setCurrentWidget(view);
+    }
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "CDuplicateFileScanResult.h"
+#include "CFileModuleView.h"
+#include "PageOperateStatus.h"
+
+#include <BrevoxCore/ScanRecords.h>
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class CDataFactory;
+class QStackedWidget;
+
+// What the duplicate-file and large-file controllers share: the item tree of
+// the last scan, the page status the main window asks for, the result page
+// (CDuplicateFileScanResult) and the run of one deletion pass on the clean
+// worker, with the sentences shown after a scan and after a pass.
+//
+// A module derives from it, connects the engine's signals to its own slots
+// and calls the steps below from them; it supplies its page and its words.
+//
+// Threads: interface thread only. Records, scan ends and clean ends come
+// from the bridge's scan thread and clean worker as queued signals.
+class CFileModuleMgr : public QObject
+{
+    Q_OBJECT
+public:
+    int GetPageOperateStatus() const { return m_enPageOperateStatus; }
+    // Drops the scan results and sets kPageHome, without changing the page
+    // shown.
+    void CleanResource();
+
+    // The result page of the last scan; null before the first scan end
+    // after going home.
+    CDuplicateFileScanResult* ResultPage() const { return m_pScanResult; }
+    // The tree of the last scan (owned here); null before a scan.
+    CDataFactory* DataFactory() const { return m_pDataFactory; }
+
+signals:
+    // True when a scan or a deletion starts, false when it ends (the main
+    // window locks its other module buttons meanwhile).
+    void signalIsDisableButton(bool flag);
+    // Closes an open stop confirmation, unanswered.
+    void signalCloseMessageBox();
+
+protected:
+    // The words of a module's sentences, translated in its own context.
+    struct Words {
+        QString canBeDeleted;         // "can be deleted."
+        QString hasBeenDeletedComma;  // "has been deleted,"
+        QString hasBeenDeleted;       // "has been deleted."
+        QString failedToBeDeleted;    // "failed to be deleted."
+    };
+
+    CFileModuleMgr(QStackedWidget* stack, ENFirstLevelScanType type);
+    ~CFileModuleMgr() override;
+
+    virtual Words SentenceWords() const = 0;
+    // The module page; null before the first ShowWidget.
+    virtual CFileModuleView* ModuleView() const = 0;
+    // Orders the tree at the scan's end (largest first).
+    virtual void SortScanResult() = 0;
+    // Connects a new result page's signalReturnHome, signalClean and
+    // signalCleanStop to the module's slots.
+    virtual void ConnectResultPage(CDuplicateFileScanResult* page) = 0;
+    // The log line of a delete request without a result page.
+    virtual QString NoResultPageLogLine() const = 0;
+
+    // --- the steps the modules' slots take --------------------------------------
+    // The module page (made by the module) in front of the page stack, with
+    // the Full Disk Access tip shown exactly when the probe fails.
+    void PresentModuleView();
+    // A fresh tree, the scanning status and the navigation locked.
+    void BeginScan();
+    // Takes a record the bridge handed over (owned from here): a found file
+    // goes into the tree through `push`, anything else is freed. Returns the
+    // path the scanning page should show now, or an empty text while the
+    // 70 ms throttle holds the label.
+    QString TakeRecord(ST_ItemInfo* record, void (CDataFactory::*push)(ST_ItemInfo*));
+    // The stop confirmation of a scan: true only for Yes; an open box is
+    // closed by signalCloseMessageBox (the scan ended), answering no.
+    bool IsStopOperate(const QString& text, QString details);
+    // The scan's end: the result page (made on the first end after going
+    // home), the sorted tree, the sentence and the list or the empty view.
+    void ShowScanEnd();
+    // "Delete": the cleaning status and header; false (with a log line)
+    // without a result page. The module then starts the pass through its
+    // pass-end slot.
+    bool StartDeletion();
+    // Starts the pass (true) or reports that it is over (false).
+    bool IsContinueClean();
+    void ChangeCleanStatus();
+    // The end of a pass (or of a stopped one): the sentence and the views.
+    void EndPass(int type);
+    void StopDeletion();
+    // Back to the home sub-page: the tree and the result page go.
+    void GoHome();
+
+    CDataFactory* m_pDataFactory = nullptr;  // owned
+    int m_enPageOperateStatus = kPageHome;
+    QStackedWidget* m_pStackedWidget;         // the main window's page stack; not owned
+    QPointer<CDuplicateFileScanResult> m_pScanResult;  // in the page's result stack
+    int m_nCleanIndex = 0;
+    bool m_bStopClean = false;
+    // Single-shot, 70 ms: while it runs the scanning page's labels stay.
+    QTimer m_scanningTimer;
+
+private:
+    void DropResults();
+
+    const ENFirstLevelScanType m_enType;
+    // The root's failed count when the pass started: the pass added
+    // failures when it grew.
+    int m_nFailedCountAtPassStart = 0;
+};
+
+// A module controller singleton: made on the first call with the main
+// window's page stack (a check before and after taking a function-static
+// lock), later calls ignore the stack.
+template <class Controller>
+Controller* FileModuleInstance(Controller*& instance, QStackedWidget* stack)
+{
+    if (!instance) {
+        static QMutex mutex;
+        QMutexLocker lock(&mutex);
+        if (!instance) {
+            instance = new Controller(stack);
+        }
+    }
+    return instance;
+}

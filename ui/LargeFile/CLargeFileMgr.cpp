@@ -1,0 +1,134 @@
+#include "CLargeFileMgr.h"
+
+#include "CAppleSystemFunction.h"
+#include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
+#include "CDataFactory.h"
+#include "CLargeFileView.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStackedWidget>
+
+CLargeFileMgr* CLargeFileMgr::m_pLargeFileMgr = nullptr;
+
+CLargeFileMgr* CLargeFileMgr::GetInstance(QStackedWidget* stack)
+{
+    return FileModuleInstance(m_pLargeFileMgr, stack);
+}
+
+CLargeFileMgr::CLargeFileMgr(QStackedWidget* stack) : CFileModuleMgr(stack, FIRST_SCAN_LARGE_FILES)
+{
+    connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalLargeFilesCallback, this,
+            &CLargeFileMgr::slotAddScanData);
+    connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalScanEnd, this, &CLargeFileMgr::slotScanEnd);
+    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
+        connect(bridge, &CBrevoxMgr::SignalCleanDataEnd, this, &CLargeFileMgr::slotCleanDataEnd);
+    }
+}
+
+void CLargeFileMgr::ShowWidget()
+{
+    if (!m_pStackedWidget) {
+        return;
+    }
+    if (!m_pLargeFileView) {
+        m_pLargeFileView = new CLargeFileView(m_pStackedWidget);
+        connect(m_pLargeFileView, &CLargeFileView::signalScanStart, this, &CLargeFileMgr::slotScanStart);
+        connect(m_pLargeFileView, &CLargeFileView::signalScanStop, this, &CLargeFileMgr::slotScanStop);
+        connect(m_pLargeFileView, &CLargeFileView::signalShowDiskSetting, this,
+                [](QString) { CAppleSystemFunction::GetInstance()->ShowAppleSettingWindow(); });
+        m_pStackedWidget->addWidget(m_pLargeFileView);
+        m_pLargeFileView->ShowHomeView();
+    }
+    PresentModuleView();
+}
+
+// --- scanning ------------------------------------------------------------------------
+
+void CLargeFileMgr::slotScanStart()
+{
+    BeginScan();
+    if (m_pLargeFileView) {
+        m_pLargeFileView->ShowScaningPage();
+    }
+    CBrevoxMgr::GetInstance()->StartScan(FIRST_SCAN_LARGE_FILES, QString());
+}
+
+void CLargeFileMgr::slotAddScanData(ST_ItemInfo* item)
+{
+    const QString path = TakeRecord(item, &CDataFactory::Push_Back4LargeFile);
+    if (!path.isEmpty() && m_pLargeFileView && m_pDataFactory) {
+        m_pLargeFileView->UpdateScanningData(path, m_pDataFactory->GetSize());
+    }
+}
+
+void CLargeFileMgr::slotScanStop()
+{
+    if (IsStopOperate(tr("Are you sure you want to stop the process?"),
+                      tr("The program will only display the currently scanned data after you stop."))) {
+        CBrevoxMgr::GetInstance()->StopScan();
+    }
+}
+
+void CLargeFileMgr::slotScanEnd(int type)
+{
+    if (type == FIRST_SCAN_LARGE_FILES) {
+        ShowScanEnd();
+    }
+}
+
+void CLargeFileMgr::SortScanResult()
+{
+    m_pDataFactory->SortBySize();
+}
+
+// --- deleting ------------------------------------------------------------------------
+
+void CLargeFileMgr::slotCleanStart()
+{
+    if (StartDeletion()) {
+        slotCleanDataEnd(FIRST_SCAN_LARGE_FILES);
+    }
+}
+
+void CLargeFileMgr::slotCleanDataEnd(int type)
+{
+    static QMutex mutex;
+    QMutexLocker lock(&mutex);
+    EndPass(type);
+}
+
+void CLargeFileMgr::slotCleanStop()
+{
+    StopDeletion();
+}
+
+void CLargeFileMgr::slotShowHomeView()
+{
+    GoHome();
+}
+
+// --- the module's page and words ---------------------------------------------------------
+
+CFileModuleMgr::Words CLargeFileMgr::SentenceWords() const
+{
+    return {tr("can be deleted."), tr("has been deleted,"), tr("has been deleted."), tr("failed to be deleted.")};
+}
+
+CFileModuleView* CLargeFileMgr::ModuleView() const
+{
+    return m_pLargeFileView;
+}
+
+void CLargeFileMgr::ConnectResultPage(CDuplicateFileScanResult* page)
+{
+    connect(page, &CDuplicateFileScanResult::signalReturnHome, this, &CLargeFileMgr::slotShowHomeView);
+    connect(page, &CDuplicateFileScanResult::signalClean, this, &CLargeFileMgr::slotCleanStart);
+    connect(page, &CDuplicateFileScanResult::signalCleanStop, this, &CLargeFileMgr::slotCleanStop);
+}
+
+QString CLargeFileMgr::NoResultPageLogLine() const
+{
+    return QStringLiteral("CLargeFileMgr data is not normal.");
+}

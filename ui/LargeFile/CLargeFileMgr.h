@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CFileModuleMgr.h"
+
+#include <QString>
+
+class CLargeFileView;
+class QStackedWidget;
+
+// The controller of "Delete Large Files": owns the module page
+// (CLargeFileView), runs the engine's large-file scan (files of 50 MB and
+// more, wherever the engine looks) through the bridge, files the files it
+// reports into a flat item tree, shows the tree on the file result page
+// (type 6), deletes the ticked files in one pass of the clean worker and
+// writes the sentences after the scan and the pass.
+//
+// A singleton made by the main window (GetInstance) and never deleted.
+// Interface thread only; the engine's reports arrive as queued signals.
+class CLargeFileMgr : public CFileModuleMgr
+{
+    Q_OBJECT
+public:
+    // The controller, made on the first call with the main window's page
+    // stack; later calls ignore the argument.
+    static CLargeFileMgr* GetInstance(QStackedWidget* stack);
+
+    // Makes the page once, brings it to the front and refreshes the Full
+    // Disk Access tip.
+    void ShowWidget();
+
+    // The module page; null before the first ShowWidget.
+    CLargeFileView* View() const { return m_pLargeFileView; }
+
+public slots:
+    void slotShowHomeView();
+    void slotScanStart();
+    void slotScanStop();
+    void slotScanEnd(int type);
+    void slotAddScanData(ST_ItemInfo* item);
+    void slotCleanStart();
+    void slotCleanStop();
+    void slotCleanDataEnd(int type);
+
+protected:
+    Words SentenceWords() const override;
+    CFileModuleView* ModuleView() const override;
+    void SortScanResult() override;
+    void ConnectResultPage(CDuplicateFileScanResult* page) override;
+    QString NoResultPageLogLine() const override;
+
+private:
+    explicit CLargeFileMgr(QStackedWidget* stack);
+    template <class Controller>
+    friend Controller* FileModuleInstance(Controller*& instance, QStackedWidget* stack);
+
+    CLargeFileView* m_pLargeFileView = nullptr;  // child of the page stack
+    static CLargeFileMgr* m_pLargeFileMgr;
+};
