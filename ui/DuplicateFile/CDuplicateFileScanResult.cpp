@@ -164,8 +164,16 @@ void CDuplicateFileScanResult::InitTree()
     }
     if (!m_pTreeModel) {
         m_pTreeModel = new CTreeModel(this);
+        connect(m_pTreeModel, &QAbstractItemModel::modelReset, this, [this] { m_openGroups.clear(); });
     }
     view->setModel(m_pTreeModel);
+    connect(view, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        if (!m_openGroups.contains(index)) {
+            m_openGroups.append(QPersistentModelIndex(index));
+        }
+    });
+    connect(view, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { m_openGroups.removeAll(QPersistentModelIndex(index)); });
 
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -343,6 +351,7 @@ void CDuplicateFileScanResult::SortDataShow(ENTreeViewSortType order)
     oldSelection = view->selectionModel();
     view->setModel(m_pTreeModel);
     delete oldSelection;
+    m_openGroups.clear();
     UpdataModelColumnSet();
     m_enSortType = order;
 }

@@ -5,7 +5,9 @@
 
 #include <BrevoxCore/ScanTypes.h>
 
+#include <QList>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QWidget>
 
 #include <memory>
@@ -134,6 +136,13 @@ private:
     // Announces rows [first, last] under `parent`, columns 0 and 1, as one
     // range (the check box and icon cells).
     void AnnounceCheckCells(const QModelIndex& parent, int first, int last);
+    // Sets the check states below `node` (no notices); returns the bytes of
+    // the ticked files below it afterwards.
+    qint64 SpreadCheckState(CItemData* node, bool checked);
+    // The selected size in the header (bytes).
+    void ShowSelectedSize(qint64 bytes);
+    // Announces the files of every open group below `within`.
+    void AnnounceOpenGroups(const CItemData* within);
     bool IsChineseLanguage() const;
 
     std::unique_ptr<Ui::DuplicateFileScanResult> ui;
@@ -149,4 +158,7 @@ private:
     CDuplicateFileDelegate* m_pDelegate = nullptr;  // child of the page
     ENFirstLevelScanType m_enScanType;
     bool m_bCheckAll = false;
+    // The groups the list shows open (few); kept from its expanded and
+    // collapsed signals, emptied whenever the list is given the model anew.
+    QList<QPersistentModelIndex> m_openGroups;
 };

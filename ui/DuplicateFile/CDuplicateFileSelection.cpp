@@ -42,7 +42,10 @@ int AggregateOfChildren(const CItemData* parent)
 
 void CDuplicateFileScanResult::AnnounceCheckCells(const QModelIndex& parent, int first, int last)
 {
-    if (first > last) {
+    // The files of a closed group are not on the screen, and the list reads
+    // them afresh when the group opens. A notice for them would only cost:
+    // the list looks up each announced row among all rows it shows.
+    if (first > last || (parent.isValid() && !ui->treeView_result->isExpanded(parent))) {
         return;
     }
     m_pTreeModel->valueChanged(m_pTreeModel->index(first, 0, parent), m_pTreeModel->index(last, 1, parent));
@@ -68,35 +71,55 @@ void CDuplicateFileScanResult::SlotTreeViewCheckBoxClicked(const QModelIndex& in
     update();
 }
 
+qint64 CDuplicateFileScanResult::SpreadCheckState(CItemData* node, bool checked)
+{
+    qint64 ticked = 0;
+    // Depth first with an explicit stack: trees are shallow, but a walk must
+    // not depend on that.
+    const int target = checked ? Qt::Checked : Qt::Unchecked;
+    const bool spareOriginals = checked && m_enScanType == FIRST_SCAN_DUPLICATES;
+    std::vector<CItemData*> pending{node};
+    while (!pending.empty()) {
+        CItemData* level = pending.back();
+        pending.pop_back();
+        const int count = level->DataCount();
+        for (int i = 0; i < count; ++i) {
+            CItemData* child = level->At(i);
+            if (!(spareOriginals && child->isOriginalFile())) {
+                child->setData(0, target);  // a disabled child stays disabled
+            }
+            if (child->DataCount() > 0) {
+                pending.push_back(child);
+            } else if (child->m_nCheckState == Qt::Checked) {
+                ticked += child->GetSize();
+            }
+        }
+    }
+    return ticked;
+}
+
+void CDuplicateFileScanResult::AnnounceOpenGroups(const CItemData* within)
+{
+    for (const QPersistentModelIndex& open : m_openGroups) {
+        CItemData* group = m_pTreeModel->itemFromIndex(open);
+        bool inside = false;
+        for (const CItemData* up = group ? group->parent() : nullptr; up && !inside; up = up->parent()) {
+            inside = up == within;
+        }
+        if (inside && group->DataCount() > 0) {
+            AnnounceCheckCells(open, 0, group->DataCount() - 1);
+        }
+    }
+}
+
 void CDuplicateFileScanResult::SetCheckAllStateRecursion(const QModelIndex& index, CItemData* node, bool& checked)
 {
     if (!node) {
         return;
     }
-    // Depth first with an explicit stack: trees are shallow, but a walk
-    // must not depend on that.
-    struct Level {
-        QModelIndex index;
-        CItemData* node;
-    };
-    std::vector<Level> pending{{index, node}};
-    const int target = checked ? Qt::Checked : Qt::Unchecked;
-    const bool spareOriginals = checked && m_enScanType == FIRST_SCAN_DUPLICATES;
-    while (!pending.empty()) {
-        const Level level = pending.back();
-        pending.pop_back();
-        const int count = level.node->DataCount();
-        for (int i = 0; i < count; ++i) {
-            CItemData* child = level.node->At(i);
-            if (!(spareOriginals && child->isOriginalFile())) {
-                child->setData(0, target);  // a disabled child stays disabled
-            }
-            if (child->DataCount() > 0) {
-                pending.push_back({m_pTreeModel->index(i, 0, level.index), child});
-            }
-        }
-        AnnounceCheckCells(level.index, 0, count - 1);
-    }
+    SpreadCheckState(node, checked);
+    AnnounceCheckCells(index, 0, node->DataCount() - 1);
+    AnnounceOpenGroups(node);
 }
 
 int CDuplicateFileScanResult::GetOriginalDataStateSibling(CItemData* node)
@@ -140,15 +163,24 @@ void CDuplicateFileScanResult::SetRootNodeCheckState(Qt::CheckState state)
 {
     const int rows = m_pRootItem ? m_pRootItem->DataCount() : 0;
     if (rows > 0) {
-        bool checked = m_enScanType == FIRST_SCAN_DUPLICATES ? state != Qt::Unchecked : state == Qt::Checked;
+        const bool checked = m_enScanType == FIRST_SCAN_DUPLICATES ? state != Qt::Unchecked : state == Qt::Checked;
+        // The walk that sets the states also sums the ticked files (the
+        // same sum GetSelectedDatasize makes).
+        qint64 ticked = 0;
         for (int i = 0; i < rows; ++i) {
             CItemData* node = m_pRootItem->At(i);
             node->setData(0, state);
             if (node->DataCount() > 0) {
-                SetCheckAllStateRecursion(m_pTreeModel->index(i, 0), node, checked);
+                ticked += SpreadCheckState(node, checked);
+            } else if (node->m_nCheckState == Qt::Checked) {
+                ticked += node->GetSize();
             }
         }
+        // The top-level rows as one range, and the files of every open group.
         AnnounceCheckCells(QModelIndex(), 0, rows - 1);
+        AnnounceOpenGroups(m_pRootItem);
+        ShowSelectedSize(ticked);
+        return;
     }
     UpdateCheckedDataSize();
 }
@@ -160,7 +192,12 @@ void CDuplicateFileScanResult::slotCheckAllStateChanged(int state)
 
 void CDuplicateFileScanResult::UpdateCheckedDataSize()
 {
-    QString text = CommonTools::TrasnferSizeToQString(GetSelectedDatasize());
+    ShowSelectedSize(GetSelectedDatasize());
+}
+
+void CDuplicateFileScanResult::ShowSelectedSize(qint64 bytes)
+{
+    QString text = CommonTools::TrasnferSizeToQString(bytes);
     if (IsChineseLanguage()) {
         text += QChar(0x3002);
     }

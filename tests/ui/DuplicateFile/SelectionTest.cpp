@@ -100,6 +100,14 @@ TEST(FileResultSelection, SelectedSizeAndCountCountTickedFilesOnly)
     EXPECT_FALSE(page.page->findChild<QWidget*>(QStringLiteral("widget_checkSize"))->isHidden())
         << "a selection change shows the sizes in place of the sentence";
     EXPECT_TRUE(page.Label("label_clean_result_describe")->isHidden());
+
+    // "Select All" shows the size of what it selected: nothing, then every
+    // copy that can still be deleted (one copy of a failed, 1000 of b).
+    page.ClickSelectAll();
+    EXPECT_EQ(page.Label("label_check_size")->text(), CommonTools::TrasnferSizeToQString(0));
+    page.ClickSelectAll();
+    EXPECT_EQ(page.page->GetSelectedDatasize(), 3000 + 1000);
+    EXPECT_EQ(page.Label("label_check_size")->text(), CommonTools::TrasnferSizeToQString(4000));
 }
 
 // Rows far below the first hundred repaint their new state: a page that
