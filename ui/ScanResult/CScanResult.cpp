@@ -523,7 +523,8 @@ void CScanResult::UpdataWasteCleanEndTips(int failedCount, qint64 cleanedSize, q
         sentence = Orange(cleanedSize) + blank + tr("have been cleaned and") + blank + Orange(remainingSize) + blank +
                    tr("can be cleaned.");
     }
-    QString total = CommonTools::TrasnferSizeToQString(failedSize + remainingSize);
+    // What is still listed; the failed items are among it already.
+    QString total = CommonTools::TrasnferSizeToQString(remainingSize);
     if (IsChinese()) {
         total += QStringLiteral("，");
     }

@@ -54,6 +54,8 @@ public:
     void SetHeaderPage(EPageHeaderPage page);
     void UpdataCleanEnd();
     void UpdataScanEnd();
+    // The junk sentence after a scan or clean. remainingSize: the bytes still
+    // listed, failed items included (the total shown).
     void UpdataWasteCleanEndTips(int failedCount, qint64 cleanedSize, qint64 failedSize, qint64 remainingSize);
     void SetProgressBarTotal();
     qint64 GetSelectedDatasize();

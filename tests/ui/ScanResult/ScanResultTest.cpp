@@ -185,7 +185,7 @@ TEST_F(ScanResultTest, JunkSummaryInChineseStandsTheWordsBeforeTheSizes)
     Build(3);
     page->UpdataWasteCleanEndTips(0, 0, 1000, 502000);
     page->UpdataScanEnd();
-    EXPECT_EQ(Text("label_total_size"), QStringLiteral("503.00KB，"));
+    EXPECT_EQ(Text("label_total_size"), QStringLiteral("502.00KB，"));  // failed items are among the listed
     EXPECT_EQ(Text("label_check_size"), QStringLiteral("503.00KB。"));
     EXPECT_FALSE(Find<QLabel>("label_total_cn")->isHidden());
     EXPECT_FALSE(Find<QLabel>("label_check_cn")->isHidden());

@@ -78,7 +78,7 @@ struct BoxSeen {
 };
 
 // Answers the next modal ZxMessageBox with `button` (MSGBOX_YES, MSGBOX_NO,
-// or 0 to close it without a button) from a zero-delay timer, recording its
+// MSGBOX_OK, or 0 to close it without a button) from a zero-delay timer, recording its
 // texts in *seen. Looks again on later turns of the event loop until a box
 // shows (at most 5 s).
 inline void AnswerNextBox(int button, BoxSeen* seen, int triesLeft = 5000)
@@ -103,6 +103,7 @@ inline void AnswerNextBox(int button, BoxSeen* seen, int triesLeft = 5000)
         }
         const char* slot = button == ZxMessageBox::MSGBOX_YES  ? "slotClose_yes"
                            : button == ZxMessageBox::MSGBOX_NO ? "slotClose_no"
+                           : button == ZxMessageBox::MSGBOX_OK ? "slotClose_ok"
                                                                : "slotCloseView";
         QMetaObject::invokeMethod(box, slot);
     });

@@ -1,0 +1,129 @@
+// The junk module in a content stack on the program's engine bridge, with a
+// scripted engine bound in place of libBrevoxCore (or the real one), the
+// task server's start and the clean worker's pauses as seams, and helpers to
+// press the page's buttons and read its texts.
+#pragma once
+
+#include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
+#include "CScanResult.h"
+#include "CWasteCleanMainView.h"
+#include "CWasteCleanMgr.h"
+#include "ScriptedEngine.h"
+#include "TestEnv.h"
+#include "ViewFixture.h"
+#include "ZxStyleButton.h"
+#include "ZxStyleCheckBox.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace junktest {
+
+using viewtest::WaitUntil;
+
+inline itemtest::RecordSpec Item(int second, int third, const std::string& path, long long size)
+{
+    itemtest::RecordSpec spec;
+    spec.second = second;
+    spec.third = third;
+    spec.path = path;
+    spec.size = size;
+    return spec;
+}
+
+// A record the scanner sends while it walks (no category).
+inline itemtest::RecordSpec Progress(const std::string& path)
+{
+    return Item(SECOND_SCAN_NONE, THIRD_SCAN_NONE, path, 0);
+}
+
+class JunkModule : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bridge = CBrevoxMgr::GetInstance();
+        ASSERT_NE(bridge, nullptr);
+        bridge->SetCleanPacing(0, 0, 0);
+        bridge->SetRootProcessStarter([this] {
+            ++rootStarts;
+            return false;  // no task server: the scan runs in this process
+        });
+        // The controller lives for the process, and so does its stack (each
+        // test runs in a process of its own under CTest).
+        static auto* const content = new QStackedWidget;
+        stack = content;
+        stack->resize(860, 690);
+        mgr = CWasteCleanMgr::GetInstance(stack);
+        QObject::connect(mgr, &CWasteCleanMgr::signalIsDisableButton, mgr,
+                         [this](bool flag) { disableFlags.push_back(flag); });
+        mgr->showWidget();
+        stack->show();
+        view = mgr->GetMainView();
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override
+    {
+        WaitUntil([this] { return !bridge->IsScanning() && !bridge->IsCleaning(); }, 5000);
+        bridge->SetEngineManager(nullptr);
+    }
+
+    // The scripted engine, bound; it lives as long as the process (the
+    // program's bridge may hand it scanners back at exit).
+    enginetest::ScriptedEngine& Scripted()
+    {
+        static auto* engine = new enginetest::ScriptedEngine;
+        bridge->SetEngineManager(engine);
+        return *engine;
+    }
+
+    template <class T = QWidget>
+    T* Find(QWidget* in, const char* name)
+    {
+        T* widget = in ? in->findChild<T*>(QLatin1String(name)) : nullptr;
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString Text(const char* name) { return Find<QLabel>(view, name)->text(); }
+    bool Shown(const char* name) { return !Find<QWidget>(view, name)->isHidden(); }
+    void Press(QWidget* in, const char* button) { Find<ZxStyleButton>(in, button)->click(); }
+
+    // "Scan" on the home page, then waits for the scan's end to be shown.
+    void ScanAndWait()
+    {
+        Press(view, "pushButton_quickscan");
+        ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() != kPageScanning; }));
+    }
+    // "Clean" on a result page, then waits for the run to finish.
+    void CleanAndWait(CScanResult* page)
+    {
+        ASSERT_NE(page, nullptr);
+        Press(page, "pushButton_clean");
+        ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() != kPageCleaning; }));
+    }
+    // Clicks a check box's image box, as a user does.
+    static void ClickBox(ZxStyleCheckBox* box)
+    {
+        auto* image = box->findChild<QWidget*>(QStringLiteral("widgetCheckBoxButton"));
+        ASSERT_NE(image, nullptr);
+        QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, image->rect().center());
+    }
+
+    testenv::FixtureEnv env;
+    CBrevoxMgr* bridge = nullptr;
+    QStackedWidget* stack = nullptr;
+    CWasteCleanMgr* mgr = nullptr;
+    CWasteCleanMainView* view = nullptr;
+    int rootStarts = 0;
+    std::vector<bool> disableFlags;
+};
+
+}  // namespace junktest

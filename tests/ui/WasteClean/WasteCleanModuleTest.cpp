@@ -1,0 +1,370 @@
+// The junk module on a scripted engine: the scan's pages, statuses and
+// texts, the clean loop over categories, the summary, the stored last clean,
+// and the faults mended in the controller (a failed scan, a category whose
+// items all failed, a scan started from the scan-end slot, the junk page
+// shown again while a scan or clean runs).
+#include "CItemData.h"
+#include "CommonTools.h"
+#include "ModuleFixture.h"
+#include "SecondItem.h"
+
+#include <QDate>
+#include <QProgressBar>
+#include <QSignalSpy>
+
+#include <algorithm>
+
+using namespace junktest;
+using viewtest::AnswerNextBox;
+using viewtest::BoxSeen;
+using viewtest::Spin;
+
+namespace {
+
+// Quick: System Junk 6 KB (two caches and a log), Trash 3 KB, App Junk 2 KB;
+// deep: Downloads 4 KB, iOS Junk 9 KB; and progress records. (Size texts
+// count whole kilobytes.)
+std::vector<itemtest::RecordSpec> JunkItems()
+{
+    return {
+        Progress("/h/Library"),
+        Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/h/Library/Caches/a", 3000),
+        Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/h/Library/Caches/b", 2000),
+        Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES, "/h/Library/Logs/x.log", 1000),
+        Progress("/h/Documents"),
+        Item(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, "/Library/Caches/p", 2000),
+        Item(SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, "/h/.Trash/old.txt", 3000),
+        Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, "/h/Downloads/x.dmg", 4000),
+        Item(SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS, "/h/Library/Application Support/MobileSync/b", 9000),
+    };
+}
+
+std::vector<std::string> CleanedPaths(enginetest::ScriptedEngine& engine)
+{
+    std::vector<std::string> paths;
+    for (const enginetest::Call& call : engine.Calls(enginetest::Call::kClean)) {
+        paths.push_back(call.path);
+    }
+    return paths;
+}
+
+// Unticks the log as the tree view does: the leaf and its sub-category
+// unchecked, System Junk partly checked.
+void UntickLog(CItemData* quick)
+{
+    CItemData* system = viewtest::ChildById(quick, SECOND_SCAN_SYSTEM_JUNK);
+    CItemData* log = viewtest::LeafByPath(system, QStringLiteral("/h/Library/Logs/x.log"));
+    log->setData(0, Qt::Unchecked);
+    log->parent()->setData(0, Qt::Unchecked);
+    system->setData(0, Qt::PartiallyChecked);
+}
+
+SecondItem* RowOf(CScanResult* page, int identify)
+{
+    for (SecondItem* row : page->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(identify)) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+ZxStyleCheckBox* RowBox(CScanResult* page, int identify)
+{
+    SecondItem* row = RowOf(page, identify);
+    return row ? row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")) : nullptr;
+}
+
+TEST_F(JunkModule, ScanFilesRecordsIntoTheQuickAndDeepTreesAndShowsTheQuickPage)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageHome);
+
+    Press(view, "pushButton_quickscan");
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageScanning);
+    EXPECT_EQ(view->GetCurPage(), ePageScaning);
+    EXPECT_FALSE(Find<ZxStyleButton>(view, "pushButton_cancel")->isEnabled());
+    EXPECT_EQ(disableFlags, std::vector<bool>({true}));
+    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPagePreview; }));
+
+    EXPECT_EQ(disableFlags, std::vector<bool>({true, false}));
+    EXPECT_EQ(view->GetCurPage(), ePageQuickClean);
+    EXPECT_EQ(rootStarts, 1);  // every junk scan asks for the task server
+    const auto scans = engine.Calls(enginetest::Call::kScan);
+    ASSERT_EQ(scans.size(), 1u);
+    EXPECT_FALSE(scans[0].root);  // it could not be started: the scan ran here
+    // The final figures show although records came faster than the page
+    // refreshes.
+    EXPECT_EQ(Text("label_scaning_size"), QStringLiteral("24.00KB"));
+    EXPECT_EQ(Text("label_path"), QStringLiteral("/h/Library/Application Support/MobileSync/b"));
+
+    CItemData* quick = mgr->GetQuickDataFactory()->GetItemData();
+    CItemData* deep = mgr->GetDeepDataFactory()->GetItemData();
+    EXPECT_EQ(quick->GetItems(), 5);
+    EXPECT_EQ(quick->GetSize(), 11000);
+    EXPECT_EQ(deep->GetItems(), 2);
+    // Largest first: System Junk, Trash Bin, App Junk, iTunes Junk.
+    QStringList order;
+    for (int i = 0; i < quick->DataCount(); ++i) {
+        order << quick->At(i)->GetIdentify();
+    }
+    EXPECT_EQ(order, QStringList({"1001", "1002", "1003", "1004"}));
+    auto* header = Find<QWidget>(mgr->GetQuickScanResult(), "widget_checkSize");
+    EXPECT_FALSE(header->isHidden());
+    EXPECT_EQ(Find<QLabel>(mgr->GetQuickScanResult(), "label_total_size")->text(), QStringLiteral("11.00KB"));
+    EXPECT_EQ(Find<QLabel>(mgr->GetQuickScanResult(), "label_check_size")->text(), QStringLiteral("11.00KB"));
+}
+
+TEST_F(JunkModule, CancelWaitsForTheFirstRecordAndAStoppedScanShowsWhatArrived)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0, /*waitForStop=*/true});
+    auto* cancel = Find<ZxStyleButton>(view, "pushButton_cancel");
+    Press(view, "pushButton_quickscan");
+    EXPECT_FALSE(cancel->isEnabled());
+    ASSERT_TRUE(WaitUntil([cancel] { return cancel->isEnabled(); }));
+    ASSERT_TRUE(WaitUntil([this] { return view->findChild<QLabel*>("label_scaning_size")->text() != ""; }));
+
+    BoxSeen seen;
+    AnswerNextBox(ZxMessageBox::MSGBOX_NO, &seen);
+    cancel->click();
+    EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to stop the process?"));
+    EXPECT_EQ(seen.details, QStringLiteral("The program will only display the currently scanned data after you stop."));
+    Spin(50);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageScanning);
+    EXPECT_TRUE(engine.Calls(enginetest::Call::kStop).empty());
+
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);
+    cancel->click();
+    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPagePreview; }));
+    EXPECT_EQ(engine.Calls(enginetest::Call::kStop).size(), 1u);
+    EXPECT_EQ(mgr->GetQuickDataFactory()->GetNumber() + mgr->GetDeepDataFactory()->GetNumber(), 7);
+}
+
+TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    ScanAndWait();
+    // Untick the log: it stays.
+    UntickLog(mgr->GetQuickDataFactory()->GetItemData());
+
+    CleanAndWait(mgr->GetQuickScanResult());
+    // Categories largest first; only checked items; the deep tree untouched.
+    EXPECT_EQ(CleanedPaths(engine),
+              std::vector<std::string>({"/h/Library/Caches/a", "/h/Library/Caches/b", "/h/.Trash/old.txt",
+                                        "/Library/Caches/p"}));
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
+    EXPECT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    EXPECT_EQ(disableFlags, std::vector<bool>({true, false, true, false}));
+    EXPECT_EQ(Text("label_quickCleanTips"), QStringLiteral("10.00KB have been quickly cleaned."));
+    EXPECT_EQ(Text("label_deepCleanTips"), QStringLiteral("13.00KB can be deeply cleaned."));
+    EXPECT_EQ(Text("label_quickCleanSize"), QStringLiteral("1.00KB"));
+    EXPECT_EQ(Text("label_deepCleanSize"), QStringLiteral("13.00KB"));
+    EXPECT_EQ(Text("label_cleanTips"),
+              QStringLiteral("Free up space on your Mac by quick cleaning and deep cleaning modes easily."));
+    EXPECT_TRUE(Shown("pushButton_ToQuickCleanView"));
+    EXPECT_TRUE(Shown("widget_p4_quickClean"));
+    // The quick page's sentence after the clean.
+    EXPECT_EQ(Find<QLabel>(mgr->GetQuickScanResult(), "label_clean_result_describe")->text(),
+              QStringLiteral("<font style='color: #F07B0C;'>10.00KB</font> have been cleaned and "
+                             "<font style='color: #F07B0C;'>1.00KB</font> can be cleaned."));
+    QString date;
+    QString size;
+    CommonTools::GetLastCleanDateAndSize(date, size);
+    EXPECT_EQ(date, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(size, QStringLiteral("10.00KB"));
+
+    // Deep: tick Downloads only.
+    Press(view, "pushButton_ToDeepCleanView");
+    EXPECT_EQ(view->GetCurPage(), ePageDeepClean);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
+    ClickBox(RowBox(mgr->GetDeepScanResult(), SECOND_SCAN_DOWNLOADS));
+    CleanAndWait(mgr->GetDeepScanResult());
+    EXPECT_EQ(CleanedPaths(engine).back(), "/h/Downloads/x.dmg");
+    EXPECT_EQ(CleanedPaths(engine).size(), 5u);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
+    EXPECT_FALSE(Shown("widget_p4_quickClean"));
+    EXPECT_FALSE(Shown("label_quickCleanTips"));
+    EXPECT_EQ(Text("label_deepCleanTips"), QStringLiteral("4.00KB have been deeply cleaned."));
+    EXPECT_EQ(Text("label_deepCleanSize"), QStringLiteral("9.00KB"));
+    EXPECT_EQ(Text("label_cleanTips"), QStringLiteral("Deep clean the junks files on your Mac to release more space."));
+    CommonTools::GetLastCleanDateAndSize(date, size);
+    EXPECT_EQ(size, QStringLiteral("14.00KB"));  // quick then deep adds up
+
+    // Home: the stored clean shows, the trees are gone.
+    Press(view, "pushButton_BackMainView");
+    EXPECT_EQ(view->GetCurPage(), ePageMainView);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageHome);
+    EXPECT_EQ(mgr->GetQuickDataFactory(), nullptr);
+    EXPECT_EQ(Text("label_cleansize"), QStringLiteral("14.00KB"));
+}
+
+TEST_F(JunkModule, ACategoryWhoseItemsAllFailedStaysOutOfSelectAllAndTheNextRunReachesTheSummary)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.nSecondType == SECOND_SCAN_APP_JUNK ? 1 : 0; });
+    ScanAndWait();
+    CScanResult* page = mgr->GetQuickScanResult();
+    CItemData* quick = mgr->GetQuickDataFactory()->GetItemData();
+    CItemData* system = viewtest::ChildById(quick, SECOND_SCAN_SYSTEM_JUNK);
+    CItemData* appJunk = viewtest::ChildById(quick, SECOND_SCAN_APP_JUNK);
+    UntickLog(quick);
+
+    CleanAndWait(page);
+    EXPECT_EQ(appJunk->GetItems(), appJunk->GetFailedCount());
+    // The page's sentence reports the failure.
+    EXPECT_EQ(Find<QLabel>(page, "label_clean_result_describe")->text(),
+              QStringLiteral("<font style='color: #F07B0C;'>8.00KB</font> have been cleaned successfully. "
+                             "<font style='color: #F07B0C;'>2.00KB</font> failed to be cleaned."));
+    EXPECT_EQ(Find<QLabel>(page, "label_total_size")->text(), QStringLiteral("3.00KB"));
+
+    Press(view, "pushButton_ToQuickCleanView");
+    auto* selectAll = Find<ZxStyleCheckBox>(page, "checkBox_sceond_all");
+    ASSERT_EQ(selectAll->checkState(), Qt::Unchecked);  // the log is left, unchecked
+    ClickBox(selectAll);
+    ASSERT_EQ(selectAll->checkState(), Qt::Checked);
+    EXPECT_NE(appJunk->m_nCheckState, Qt::Checked);
+    const size_t before = CleanedPaths(engine).size();
+    CleanAndWait(page);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
+    EXPECT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    const std::vector<std::string> paths = CleanedPaths(engine);
+    EXPECT_EQ(std::vector<std::string>(paths.begin() + before, paths.end()),
+              std::vector<std::string>({"/h/Library/Logs/x.log"}));
+}
+
+TEST_F(JunkModule, ASecondScanStartedFromTheScanEndSlotRuns)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    int ends = 0;
+    QObject context;
+    QObject::connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalScanEnd, &context, [&](int) {
+        if (++ends == 1) {
+            mgr->SlotReturnMainview();
+            Press(view, "pushButton_quickscan");
+        }
+    });
+    Press(view, "pushButton_quickscan");
+    ASSERT_TRUE(WaitUntil([&] { return ends == 2 && mgr->GetPageOperateStatus() == kPagePreview; }));
+    EXPECT_EQ(engine.Calls(enginetest::Call::kScan).size(), 2u);
+    EXPECT_EQ(mgr->GetQuickDataFactory()->GetNumber(), 5);  // the second scan's tree alone
+    EXPECT_EQ(view->GetCurPage(), ePageQuickClean);
+}
+
+TEST_F(JunkModule, AFailedScanShowsTheFailureNeverAVeryCleanMac)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {{}, -10000});
+    BoxSeen seen;
+    AnswerNextBox(ZxMessageBox::MSGBOX_OK, &seen);
+    ScanAndWait();
+    ASSERT_TRUE(WaitUntil([&] { return seen.shown; }));
+    EXPECT_EQ(seen.text, QStringLiteral("The scan could not be completed."));
+    EXPECT_EQ(seen.details, QStringLiteral("Error code: -10000"));
+    EXPECT_FALSE(Shown("label_TipsVeryFast"));
+    EXPECT_EQ(view->GetCurPage(), ePageMainView);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageHome);
+    EXPECT_EQ(disableFlags, std::vector<bool>({true, false}));
+
+    // Some records arrived before the failure: they are shown, under the box.
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), -10002});
+    BoxSeen again;
+    AnswerNextBox(ZxMessageBox::MSGBOX_OK, &again);
+    ScanAndWait();
+    ASSERT_TRUE(WaitUntil([&] { return again.shown; }));
+    EXPECT_EQ(again.details, QStringLiteral("Error code: -10002"));
+    EXPECT_EQ(view->GetCurPage(), ePageQuickClean);
+    EXPECT_EQ(mgr->GetQuickDataFactory()->GetNumber(), 5);
+}
+
+TEST_F(JunkModule, AScanThatFindsNothingShowsAVeryCleanMac)
+{
+    Scripted().SetScan(FIRST_SCAN_JUNK, {{Progress("/h/Library")}, 0});
+    ScanAndWait();
+    EXPECT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
+    EXPECT_TRUE(Shown("label_TipsVeryFast"));
+    EXPECT_EQ(Text("label_TipsVeryFast"), QStringLiteral("Your Mac is very clean!"));
+    EXPECT_FALSE(Shown("label_quickCleanTips"));
+    EXPECT_FALSE(Shown("label_deepCleanTips"));
+    EXPECT_FALSE(Shown("pushButton_ToQuickCleanView"));
+    EXPECT_FALSE(Shown("pushButton_ToDeepCleanView"));
+    EXPECT_EQ(Find<QLabel>(view, "label_quickCleanSize")->styleSheet(), QStringLiteral("color:#808080;"));
+}
+
+TEST_F(JunkModule, ShowingThePageAgainKeepsARunningScanOrCleanOnlyARestingPageGoesHome)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0, /*waitForStop=*/true});
+    Press(view, "pushButton_quickscan");
+    ASSERT_TRUE(WaitUntil([this] { return Find<ZxStyleButton>(view, "pushButton_cancel")->isEnabled(); }));
+    mgr->showWidget();
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageScanning);
+    mgr->SlotStopScan();
+    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPagePreview; }));
+
+    engine.HoldCleans(true);
+    Press(mgr->GetQuickScanResult(), "pushButton_clean");
+    ASSERT_TRUE(engine.WaitForCleansStarted(1));
+    mgr->showWidget();
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
+    engine.HoldCleans(false);
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }));
+    mgr->showWidget();
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageHome);
+}
+
+TEST_F(JunkModule, CancelDuringACleanFinishesTheItemInHandAndLeavesTheRestForTheSummary)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    ScanAndWait();
+    CScanResult* page = mgr->GetQuickScanResult();
+    engine.HoldCleans(true);
+    Press(page, "pushButton_clean");
+    ASSERT_TRUE(engine.WaitForCleansStarted(1));
+    EXPECT_TRUE(page->IsReadOnly());
+    BoxSeen seen;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &seen);
+    Press(page, "pushButton_clean_cancel");
+    EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to stop the process?"));
+    engine.HoldCleans(false);
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }));
+    EXPECT_EQ(CleanedPaths(engine), std::vector<std::string>({"/h/Library/Caches/a"}));
+    EXPECT_FALSE(page->IsReadOnly());
+    EXPECT_EQ(Text("label_quickCleanTips"), QStringLiteral("3.00KB have been quickly cleaned."));
+    QString date;
+    QString size;
+    CommonTools::GetLastCleanDateAndSize(date, size);
+    EXPECT_EQ(size, QStringLiteral("3.00KB"));
+}
+
+TEST_F(JunkModule, ScanningLabelsFollowAtMostEvery70MsAndElideALongPath)
+{
+    view->UpdateScanningData(QStringLiteral("/first"), 1000);
+    view->UpdateScanningData(QStringLiteral("/second"), 2000);
+    EXPECT_EQ(Text("label_path"), QStringLiteral("/first"));
+    EXPECT_EQ(Text("label_scaning_size"), QStringLiteral("1.00KB"));
+    ASSERT_TRUE(WaitUntil([this] { return !view->IsRefreshPending(); }, 3000));
+    const QString longPath = QStringLiteral("/h/") + QString(300, QLatin1Char('x')) + QStringLiteral("/end.bin");
+    view->UpdateScanningData(longPath, 1000);
+    const QString shown = Text("label_path");
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/h/xxx"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("x/end.bin"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_LE(QFontMetrics(Find<QLabel>(view, "label_path")->font()).horizontalAdvance(shown), 698);
+    EXPECT_EQ(Text("label_scaning_size"), QStringLiteral("4.00KB"));
+    view->UpdateScanningData(QStringLiteral("/last"), 1000);
+    EXPECT_NE(Text("label_path"), QStringLiteral("/last"));
+    view->FlushScanningData();
+    EXPECT_EQ(Text("label_path"), QStringLiteral("/last"));
+    EXPECT_EQ(Text("label_scaning_size"), QStringLiteral("5.00KB"));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+class QMovie;
+class QStackedWidget;
+class Ui_WasteCleanMainView;
+class ZxToolTips;
+
+// The pages of the "Clean Up Junk" module as the controller and
+// signalChangeView know them.
+enum EPageWasteCleanView : int {
+    ePageMainView = 0,          // home
+    ePageScaning = 1,           // scanning
+    ePageQuickClean = 2,        // quick result page container
+    ePageQuickCleanResult = 3,  // summary after a quick clean, or after a scan with nothing quick
+    ePageDeepClean = 4,         // deep result page container
+    ePageDeepCleanResult = 5,   // the summary with its quick card hidden (no page of its own)
+};
+
+// The page of the "Clean Up Junk" module: home (last clean, disk space, the
+// Full Disk Access tip, "Scan"), scanning (animation, current path, size
+// found), two containers for the quick and deep result pages (CScanResult,
+// placed by the controller) and the summary after a clean. It owns no scan
+// or clean logic: button presses become signals for the controller
+// (CWasteCleanMgr), which drives the page through the operations below.
+//
+// Interface thread only. Child of the main window's content stack.
+class CWasteCleanMainView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CWasteCleanMainView(QWidget* parent = nullptr);
+    ~CWasteCleanMainView() override;
+
+    void SetCurPage(EPageWasteCleanView page);
+    // The stack's current index (5 shows as 3).
+    int GetCurPage() const;
+    void SetPushButtonCancelEnable();
+    // One found record: adds its size to the total; the labels follow at
+    // most every 70 ms.
+    void UpdateScanningData(QString path, long long size);
+    // Shows the last path and the whole total at once (the scan ended, so
+    // the final figures must not wait for a refresh that never comes).
+    void FlushScanningData();
+    // The labels wait for the quiet period to end.
+    bool IsRefreshPending() const { return m_refreshTimer.isActive(); }
+    QStackedWidget* getStackedWidgetQuickClean();
+    QStackedWidget* getStackedWidgetDeepClean();
+    void SetFullDiskTipStatus(bool show);
+    void UpdateQuickCleanResultData(long long quickNum, long long deepNum, long long quickCleaned, long long quickSize,
+                                    long long deepSize);
+    void UpdateDeepCleanResultData(long long deepNum, long long deepCleaned, long long deepSize);
+    void UpdateQuickCleanResultState(bool quickHas, bool deepHas);
+    // Back to the start of a module visit: home data read again, scanning
+    // figures emptied.
+    void Clear();
+
+signals:
+    void signalStartScan();
+    void signalReturnHome();
+    void signalStopScan();
+    void signalChangeView(EPageWasteCleanView type);
+    void signalShowDiskSetting(QString link);
+
+public slots:
+    void onClickStartScan();
+    void onClickStopScan();
+    void on_pushButton_ToQuickCleanView_clicked();
+    void on_pushButton_ToDeepCleanView_clicked();
+    void on_pushButton_BackMainView_clicked();
+    void slotShowLabelTips();
+    void slotHideLabelTips();
+
+private:
+    void InitView();
+    void InitMainView();
+    void InitScaningView();
+    void InitQuickCleanResultView();
+    void InitModel();
+    void InitData();
+    void InitConnection();
+    void UpdataHomeData();
+    void ShowScaningView();
+    void ShowScanningLabels(const QString& path);
+    // Goes to a stack index unless it shows, stopping the animation when
+    // leaving the scanning page, and reports the page.
+    void GoToIndex(int index, EPageWasteCleanView reported);
+
+    Ui_WasteCleanMainView* ui;
+    long long m_llScanSize = 0;      // bytes reported during the current scan
+    QMovie* m_pMovie = nullptr;      // child of the scanning animation label
+    ZxToolTips* m_pToolTips = nullptr;  // child of the page; made on the first hover
+    QTimer m_refreshTimer;           // single shot, 70 ms: the labels wait while it runs
+    QString m_strLastPath;           // the last path reported
+};

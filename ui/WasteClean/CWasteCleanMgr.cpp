@@ -1,0 +1,601 @@
+#include "CWasteCleanMgr.h"
+
+#include "CAppleSystemFunction.h"
+#include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
+#include "CDataFactory.h"
+#include "CItemData.h"
+#include "CScanResult.h"
+#include "CommonTools.h"
+#include "ZxMessageBox.h"
+#include "log/LogHandler.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+// Masks of the sums over a tree: the bytes or items still listed (failed
+// ones included), those cleaned since the scan, those that failed.
+constexpr int kListed = CLEAN_STATUS_IDLE;
+constexpr int kCleaned = CLEAN_STATUS_CLEANED;
+constexpr int kFailed = CLEAN_STATUS_FAILED;
+
+// The quick categories in the order they are made (the scan end sorts them
+// by size), then the deep ones.
+const ENSecondLevelScanType kQuickCategories[] = {SECOND_SCAN_SYSTEM_JUNK, SECOND_SCAN_APP_JUNK,
+                                                  SECOND_SCAN_ITUNES_JUNK, SECOND_SCAN_TRASH_BIN};
+const ENSecondLevelScanType kDeepCategories[] = {SECOND_SCAN_IOS_JUNK, SECOND_SCAN_DOWNLOADS,
+                                                 SECOND_SCAN_UNUSED_DISK_IMAGES};
+
+void FreeRecord(ST_ItemInfo* item)
+{
+    if (item != nullptr) {
+        delete item->pData;
+        delete item;
+    }
+}
+
+CItemData* RootOf(CDataFactory* factory)
+{
+    return factory ? factory->GetItemData() : nullptr;
+}
+
+// The tree's totals since its scan: its root holds the sums of every
+// category, and its cleaned and failed counters are never reset by a pass
+// (each pass resets only the categories it visits), so a second clean run
+// of the same tree does not count the first one's bytes again.
+qint64 SizeByMask(CDataFactory* factory, int mask)
+{
+    const CItemData* root = RootOf(factory);
+    if (root == nullptr) {
+        return 0;
+    }
+    qint64 total = 0;
+    total += (mask & kListed) ? root->GetSize() : 0;
+    total += (mask & kCleaned) ? root->GetCleanedSize() : 0;
+    total += (mask & kFailed) ? root->GetFailedSize() : 0;
+    return total;
+}
+
+int NumByMask(CDataFactory* factory, int mask)
+{
+    const CItemData* root = RootOf(factory);
+    if (root == nullptr) {
+        return 0;
+    }
+    int total = 0;
+    total += (mask & kListed) ? root->GetItems() : 0;
+    total += (mask & kCleaned) ? root->GetCleanedCount() : 0;
+    total += (mask & kFailed) ? root->GetFailedCount() : 0;
+    return total;
+}
+
+}  // namespace
+
+CWasteCleanMgr* CWasteCleanMgr::m_pCWasteCleanMgr = nullptr;
+
+CWasteCleanMgr* CWasteCleanMgr::GetInstance(QStackedWidget* stack)
+{
+    if (m_pCWasteCleanMgr == nullptr) {
+        static QMutex mutex;
+        QMutexLocker locker(&mutex);
+        if (m_pCWasteCleanMgr == nullptr) {
+            m_pCWasteCleanMgr = new CWasteCleanMgr(stack);
+        }
+    }
+    return m_pCWasteCleanMgr;
+}
+
+CWasteCleanMgr::CWasteCleanMgr(QStackedWidget* stack) : QObject(qApp), m_pStackedWidget(stack)
+{
+    InitConnection();
+}
+
+void CWasteCleanMgr::InitConnection()
+{
+    qRegisterMetaType<ST_ItemInfo*>("ST_ItemInfo*");
+    CCallBackMgr* callback = CCallBackMgr::GetInstance();
+    connect(callback, &CCallBackMgr::signalTrashCleanCallback, this, &CWasteCleanMgr::SlotScanCallback);
+    connect(callback, &CCallBackMgr::signalScanEnd, this, &CWasteCleanMgr::SlotScanEnd);
+    connect(CBrevoxMgr::GetInstance(), &CBrevoxMgr::SignalCleanDataEnd, this, &CWasteCleanMgr::SlotCleanDataEnd);
+}
+
+int CWasteCleanMgr::GetWasteCleanType(ENSecondLevelScanType type)
+{
+    switch (type) {
+    case SECOND_SCAN_SYSTEM_JUNK:
+    case SECOND_SCAN_TRASH_BIN:
+    case SECOND_SCAN_APP_JUNK:
+    case SECOND_SCAN_ITUNES_JUNK:
+        return eWasteQuick;
+    case SECOND_SCAN_IOS_JUNK:
+    case SECOND_SCAN_DOWNLOADS:
+    case SECOND_SCAN_UNUSED_DISK_IMAGES:
+        return eWasteDeep;
+    default:
+        return eWasteNone;
+    }
+}
+
+void CWasteCleanMgr::showWidget()
+{
+    if (m_pStackedWidget == nullptr) {
+        return;
+    }
+    if (m_pWasteCleanMainView == nullptr) {
+        m_pWasteCleanMainView = new CWasteCleanMainView(m_pStackedWidget);
+        m_pStackedWidget->addWidget(m_pWasteCleanMainView);
+        connect(m_pWasteCleanMainView, &CWasteCleanMainView::signalStartScan, this, [this] { SlotStartScan(); });
+        connect(m_pWasteCleanMainView, &CWasteCleanMainView::signalStopScan, this, &CWasteCleanMgr::SlotStopScan);
+        connect(m_pWasteCleanMainView, &CWasteCleanMainView::signalChangeView, this, &CWasteCleanMgr::SlotChangeView);
+        connect(m_pWasteCleanMainView, &CWasteCleanMainView::signalReturnHome, this,
+                &CWasteCleanMgr::SlotReturnMainview);
+        connect(m_pWasteCleanMainView, &CWasteCleanMainView::signalShowDiskSetting, this,
+                &CWasteCleanMgr::slotShowDiskSetting);
+    }
+    // Only a module at rest goes home: a running scan or clean keeps its
+    // status, which the main window reads before it lets the program quit.
+    if (m_enPageOperateStatus != kPageScanning && m_enPageOperateStatus != kPageCleaning) {
+        m_enPageOperateStatus = kPageHome;
+    }
+    m_pStackedWidget->setCurrentWidget(m_pWasteCleanMainView);
+    IsShowAppleSetting();
+}
+
+void CWasteCleanMgr::IsShowAppleSetting()
+{
+    if (m_pWasteCleanMainView != nullptr) {
+        m_pWasteCleanMainView->SetFullDiskTipStatus(!CAppleSystemFunction::GetInstance()->CheckAppAuthority());
+    }
+}
+
+void CWasteCleanMgr::slotShowDiskSetting(QString)
+{
+    CAppleSystemFunction::GetInstance()->ShowAppleSettingWindow();
+}
+
+void CWasteCleanMgr::AddQuickScanItem()
+{
+    if (m_pQuickDataFactory == nullptr) {
+        m_pQuickDataFactory = new CDataFactory;
+        for (ENSecondLevelScanType type : kQuickCategories) {
+            m_pQuickDataFactory->AddItemInfo(type, false);
+        }
+    }
+}
+
+void CWasteCleanMgr::AddDeepScanItem()
+{
+    if (m_pDeepDataFactory == nullptr) {
+        m_pDeepDataFactory = new CDataFactory;
+        for (ENSecondLevelScanType type : kDeepCategories) {
+            m_pDeepDataFactory->AddItemInfo(type, false);
+        }
+    }
+}
+
+void CWasteCleanMgr::SlotStartScan(ENFirstLevelScanType type)
+{
+    if (m_enPageOperateStatus == kPageScanning || m_bCleanRunning) {
+        return;  // one operation at a time
+    }
+    AddQuickScanItem();
+    AddDeepScanItem();
+    m_bQuickHaveData = false;
+    m_bDeepHaveData = false;
+    m_isStartRootFlag = false;
+    m_enPageOperateStatus = kPageScanning;
+    m_llCleanedSize = 0;
+    emit signalIsDisableButton(true);
+    // From the next turn of the event loop: the page shows "Scanning..."
+    // first, also while the task server's start waits for the password.
+    QTimer::singleShot(0, this, [this, type] {
+        if (m_enPageOperateStatus != kPageScanning) {
+            return;
+        }
+        if (!CBrevoxMgr::GetInstance()->StartScan(type, QString())) {
+            OSTREL_LOG_ERROR("junk scan could not be started");
+            m_enPageOperateStatus = kPagePreview;
+            emit signalIsDisableButton(false);
+            SlotReturnMainview();
+            ReportScanFailure(-1);
+        }
+    });
+}
+
+void CWasteCleanMgr::SlotScanCallback(ST_ItemInfo* param)
+{
+    if (param == nullptr) {
+        return;
+    }
+    if (m_enPageOperateStatus != kPageScanning || m_pQuickDataFactory == nullptr || m_pDeepDataFactory == nullptr) {
+        FreeRecord(param);  // no scan of this module is waiting for it
+        return;
+    }
+    if (!m_isStartRootFlag) {
+        m_isStartRootFlag = true;
+        if (m_pWasteCleanMainView != nullptr) {
+            m_pWasteCleanMainView->SetPushButtonCancelEnable();
+        }
+    }
+    const bool hasData = param->pData != nullptr;
+    const QString path = hasData ? QString::fromStdString(param->pData->strPath) : QString();
+    const long long size = hasData ? param->pData->llSize : 0;
+    switch (GetWasteCleanType(param->nSecondType)) {
+    case eWasteQuick:
+        m_pQuickDataFactory->Push_Back4Weste(param);  // the tree owns it now
+        break;
+    case eWasteDeep:
+        m_pDeepDataFactory->Push_Back4Weste(param);
+        break;
+    default:
+        FreeRecord(param);  // progress records only move the scanning page
+        break;
+    }
+    if (hasData && m_pWasteCleanMainView != nullptr) {
+        m_pWasteCleanMainView->UpdateScanningData(path, size);
+    }
+}
+
+CScanResult* CWasteCleanMgr::CreatScanView(QStackedWidget* holder, bool quick)
+{
+    auto* page = new CScanResult(holder, FIRST_SCAN_JUNK);
+    connect(page, &CScanResult::signalReturnHome, this, &CWasteCleanMgr::SlotReturnMainview);
+    connect(page, &CScanResult::signalReturn, this,
+            quick ? &CWasteCleanMgr::SlotQuickCleanReturn : &CWasteCleanMgr::SlotDeepCleanReturn);
+    connect(page, &CScanResult::signalClean, this,
+            quick ? &CWasteCleanMgr::SlotStartQuickClean : &CWasteCleanMgr::SlotStartDeepClean);
+    connect(page, &CScanResult::signalCleanStop, this,
+            quick ? &CWasteCleanMgr::SlotCancelQuickClean : &CWasteCleanMgr::SlotCancelDeepClean);
+    holder->addWidget(page);
+    return page;
+}
+
+void CWasteCleanMgr::CreatQuickScanView()
+{
+    if (m_pQuickScanResult == nullptr && m_pWasteCleanMainView != nullptr) {
+        m_pQuickScanResult = CreatScanView(m_pWasteCleanMainView->getStackedWidgetQuickClean(), true);
+    }
+}
+
+void CWasteCleanMgr::CreatDeepScanView()
+{
+    if (m_pDeepScanResult == nullptr && m_pWasteCleanMainView != nullptr) {
+        m_pDeepScanResult = CreatScanView(m_pWasteCleanMainView->getStackedWidgetDeepClean(), false);
+    }
+}
+
+bool CWasteCleanMgr::IsHaveData(CDataFactory* factory)
+{
+    CItemData* root = RootOf(factory);
+    for (int i = 0; root != nullptr && i < root->DataCount(); ++i) {
+        if (root->At(i)->DataCount() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+qint64 CWasteCleanMgr::GetQuickCLeanSizeByCleanStatus(int mask)
+{
+    return SizeByMask(m_pQuickDataFactory, mask);
+}
+
+qint64 CWasteCleanMgr::GetDeepCLeanSizeByCleanStatus(int mask)
+{
+    return SizeByMask(m_pDeepDataFactory, mask);
+}
+
+int CWasteCleanMgr::GetQuickCLeanNumByCleanStatus(int mask)
+{
+    return NumByMask(m_pQuickDataFactory, mask);
+}
+
+int CWasteCleanMgr::GetDeepCLeanNumByCleanStatus(int mask)
+{
+    return NumByMask(m_pDeepDataFactory, mask);
+}
+
+void CWasteCleanMgr::ReportScanFailure(int result)
+{
+    OSTREL_LOG_ERROR("the junk scan ended with error %d", result);
+    QWidget* parent = m_pWasteCleanMainView;
+    ZxMessageBox box(tr("The scan could not be completed."), QString(), ZxMessageBox::MSGBOX_OK, parent, true);
+    QString details = tr("Error code: %1").arg(result);
+    box.setDetailsText(details);
+    box.exec();
+}
+
+void CWasteCleanMgr::SlotScanEnd(int nType)
+{
+    if (nType != FIRST_SCAN_JUNK || m_enPageOperateStatus != kPageScanning) {
+        return;  // another module's scan, or no scan of ours
+    }
+    const int result = CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_JUNK);
+    emit signalIsDisableButton(false);
+    m_enPageOperateStatus = kPagePreview;
+    if (m_pWasteCleanMainView != nullptr) {
+        m_pWasteCleanMainView->FlushScanningData();
+    }
+    CreatQuickScanView();
+    CreatDeepScanView();
+    m_pQuickDataFactory->SortBySize();
+    m_pDeepDataFactory->SortBySize();
+    if (m_pQuickScanResult != nullptr) {
+        m_pQuickScanResult->SetItemData(m_pQuickDataFactory->GetItemData());
+    }
+    if (m_pDeepScanResult != nullptr) {
+        m_pDeepScanResult->SetItemData(m_pDeepDataFactory->GetItemData());
+    }
+    m_bQuickHaveData = IsHaveData(m_pQuickDataFactory);
+    m_bDeepHaveData = IsHaveData(m_pDeepDataFactory);
+    if (m_pWasteCleanMainView == nullptr) {
+        return;
+    }
+    if (result != 0 && !m_bQuickHaveData && !m_bDeepHaveData) {
+        // Nothing arrived from a scan that failed: that is no clean Mac.
+        SlotReturnMainview();
+        ReportScanFailure(result);
+        return;
+    }
+    m_pWasteCleanMainView->UpdateQuickCleanResultState(m_bQuickHaveData, m_bDeepHaveData);
+    m_pQuickScanResult->UpdataWasteCleanEndTips(0, GetQuickCLeanSizeByCleanStatus(kCleaned),
+                                                GetQuickCLeanSizeByCleanStatus(kFailed),
+                                                GetQuickCLeanSizeByCleanStatus(kListed));
+    m_pDeepScanResult->UpdataWasteCleanEndTips(0, GetDeepCLeanSizeByCleanStatus(kCleaned),
+                                               GetDeepCLeanSizeByCleanStatus(kFailed),
+                                               GetDeepCLeanSizeByCleanStatus(kListed));
+    if (!m_bQuickHaveData) {
+        m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
+        m_pWasteCleanMainView->UpdateQuickCleanResultData(
+            GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed),
+            GetQuickCLeanSizeByCleanStatus(kCleaned), GetQuickCLeanSizeByCleanStatus(kListed),
+            GetDeepCLeanSizeByCleanStatus(kListed));
+    } else {
+        m_pQuickScanResult->UpdataScanEnd();
+        m_pWasteCleanMainView->SetCurPage(ePageQuickClean);
+    }
+    if (result != 0) {
+        ReportScanFailure(result);  // over what did arrive
+    }
+}
+
+void CWasteCleanMgr::SlotStopScan()
+{
+    CBrevoxMgr::GetInstance()->StopScan();
+}
+
+void CWasteCleanMgr::StartCleanRun(EWasteCleanType type)
+{
+    CScanResult* page = type == eWasteQuick ? m_pQuickScanResult : m_pDeepScanResult;
+    if (page == nullptr || m_bCleanRunning) {
+        return;
+    }
+    CBrevoxMgr::GetInstance()->ResetOnceFlag();
+    m_enPageOperateStatus = kPageCleaning;
+    emit signalIsDisableButton(true);
+    m_nCleanType = type;
+    m_nCleanIndex = -1;
+    m_bStopClean = false;
+    m_bCleanRunning = true;
+    page->SetHeaderPage(HEADER_PAGE_CLEANING);
+    SlotCleanDataEnd(FIRST_SCAN_JUNK);
+}
+
+void CWasteCleanMgr::SlotStartQuickClean()
+{
+    StartCleanRun(eWasteQuick);
+}
+
+void CWasteCleanMgr::SlotStartDeepClean()
+{
+    StartCleanRun(eWasteDeep);
+}
+
+CDataFactory* CWasteCleanMgr::CurrentCleanFactory() const
+{
+    return m_nCleanType == eWasteQuick ? m_pQuickDataFactory : m_pDeepDataFactory;
+}
+
+CScanResult* CWasteCleanMgr::CurrentCleanPage() const
+{
+    switch (m_nCleanType) {
+    case eWasteQuick:
+        return m_pQuickScanResult;
+    case eWasteDeep:
+        return m_pDeepScanResult;
+    default:
+        return nullptr;
+    }
+}
+
+void CWasteCleanMgr::SlotCleanDataEnd(int type)
+{
+    if (type != FIRST_SCAN_JUNK || !m_bCleanRunning) {
+        return;  // another module's clean, or an end after the run (a stop's own)
+    }
+    // Starting a category may wait in a nested event loop for the task
+    // server; an end delivered meanwhile belongs to no category of ours.
+    if (m_bInCategoryLoop) {
+        OSTREL_LOG_WARN("a clean end arrived while the next category was being started; ignored");
+        return;
+    }
+    m_bInCategoryLoop = true;
+    ChangeCleanStatus();
+    const bool more = IsContinueClean();
+    m_bInCategoryLoop = false;
+    if (!more) {
+        FinishCleanRun();
+    }
+}
+
+void CWasteCleanMgr::ChangeCleanStatus()
+{
+    if (m_nCleanIndex < 0) {
+        return;
+    }
+    CItemData* root = RootOf(CurrentCleanFactory());
+    if (root == nullptr) {
+        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
+        return;
+    }
+    if (CItemData* category = root->At(m_nCleanIndex)) {
+        category->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
+    }
+}
+
+bool CWasteCleanMgr::IsContinueClean()
+{
+    CommonTools::PrintLogInfo(QStringLiteral("inter IsContinueClean()"));
+    if (m_bStopClean) {
+        return false;
+    }
+    CItemData* root = RootOf(CurrentCleanFactory());
+    if (root == nullptr) {
+        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
+        return false;
+    }
+    while (++m_nCleanIndex < root->DataCount()) {
+        CItemData* category = root->At(m_nCleanIndex);
+        const int state = category->m_nCheckState;
+        // A category whose remaining items all failed has nothing to clean.
+        if (category->DataCount() > 0 && state != Qt::Unchecked && state != CHECK_STATE_DISABLED &&
+            category->GetItems() > category->GetFailedCount()) {
+            category->SetCleanStatus(CLEAN_STATUS_CLEANING);
+            CBrevoxMgr::GetInstance()->StartClean(category, FIRST_SCAN_JUNK, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CWasteCleanMgr::FinishCleanRun()
+{
+    m_bCleanRunning = false;
+    emit signalIsDisableButton(false);
+    CScanResult* page = CurrentCleanPage();
+    const qint64 quickCleaned = GetQuickCLeanSizeByCleanStatus(kCleaned);
+    const qint64 deepCleaned = GetDeepCLeanSizeByCleanStatus(kCleaned);
+    if (m_pWasteCleanMainView != nullptr && m_nCleanType == eWasteQuick) {
+        m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
+        m_pWasteCleanMainView->UpdateQuickCleanResultData(
+            GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed), quickCleaned,
+            GetQuickCLeanSizeByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kListed));
+        if (page != nullptr) {
+            page->UpdataWasteCleanEndTips(GetQuickCLeanNumByCleanStatus(kFailed), quickCleaned,
+                                          GetQuickCLeanSizeByCleanStatus(kFailed),
+                                          GetQuickCLeanSizeByCleanStatus(kListed));
+        }
+    } else if (m_pWasteCleanMainView != nullptr && m_nCleanType == eWasteDeep) {
+        m_pWasteCleanMainView->SetCurPage(ePageDeepCleanResult);
+        m_pWasteCleanMainView->UpdateDeepCleanResultData(GetDeepCLeanNumByCleanStatus(kListed), deepCleaned,
+                                                         GetDeepCLeanSizeByCleanStatus(kListed));
+        if (page != nullptr) {
+            page->UpdataWasteCleanEndTips(GetDeepCLeanNumByCleanStatus(kFailed), deepCleaned,
+                                          GetDeepCLeanSizeByCleanStatus(kFailed),
+                                          GetDeepCLeanSizeByCleanStatus(kListed));
+        }
+    }
+    m_enPageOperateStatus = kPageCleanFinished;
+    if (page != nullptr) {
+        page->SetHeaderPage(HEADER_PAGE_RESULT);
+        page->UpdataCleanEnd();
+    }
+    // Everything cleaned since the scan began, quick and deep together.
+    m_llCleanedSize = quickCleaned + deepCleaned;
+    CommonTools::SetLastCleanDateAndSize(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
+                                         CommonTools::TrasnferSizeToQString(m_llCleanedSize));
+}
+
+void CWasteCleanMgr::CancelClean()
+{
+    if (!m_bCleanRunning) {
+        return;
+    }
+    m_bStopClean = true;
+    CBrevoxMgr::GetInstance()->StopClean();
+}
+
+void CWasteCleanMgr::SlotCancelQuickClean()
+{
+    CancelClean();
+}
+
+void CWasteCleanMgr::SlotCancelDeepClean()
+{
+    CancelClean();
+}
+
+void CWasteCleanMgr::SlotChangeView(EPageWasteCleanView page)
+{
+    if (m_enPageOperateStatus == kPageScanning || m_enPageOperateStatus == kPageCleaning) {
+        return;  // the operation's end sets the status
+    }
+    switch (page) {
+    case ePageQuickClean:
+    case ePageDeepClean:
+        m_enPageOperateStatus = kPagePreview;
+        break;
+    case ePageQuickCleanResult:
+    case ePageDeepCleanResult:
+        m_enPageOperateStatus = kPageCleanFinished;
+        break;
+    default:
+        break;
+    }
+}
+
+void CWasteCleanMgr::SlotQuickCleanReturn()
+{
+    if (m_pWasteCleanMainView != nullptr) {
+        m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
+    }
+}
+
+void CWasteCleanMgr::SlotDeepCleanReturn()
+{
+    if (m_pWasteCleanMainView != nullptr) {
+        m_pWasteCleanMainView->SetCurPage(ePageDeepCleanResult);
+    }
+}
+
+void CWasteCleanMgr::SlotReturnMainview()
+{
+    if (m_bCleanRunning) {
+        OSTREL_LOG_WARN("return home refused while a clean runs");
+        return;
+    }
+    if (m_pWasteCleanMainView != nullptr) {
+        m_pWasteCleanMainView->SetCurPage(ePageMainView);
+    }
+    ClearAllData();
+}
+
+void CWasteCleanMgr::ClearAllData()
+{
+    m_enPageOperateStatus = kPageHome;
+    if (m_pWasteCleanMainView != nullptr) {
+        m_pWasteCleanMainView->Clear();
+    }
+    // The pages may be inside one of their own slots: deleted later. They
+    // tolerate the trees going first.
+    for (CScanResult** page : {&m_pQuickScanResult, &m_pDeepScanResult}) {
+        if (*page != nullptr) {
+            (*page)->deleteLater();
+            *page = nullptr;
+        }
+    }
+    delete m_pQuickDataFactory;
+    m_pQuickDataFactory = nullptr;
+    delete m_pDeepDataFactory;
+    m_pDeepDataFactory = nullptr;
+    m_bQuickHaveData = false;
+    m_bDeepHaveData = false;
+    m_bStopClean = false;
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "CWasteCleanMainView.h"
+#include "PageOperateStatus.h"
+
+#include <BrevoxCore/ScanRecords.h>
+
+#include <QObject>
+
+class CDataFactory;
+class CScanResult;
+class QStackedWidget;
+
+// Which of the two junk trees a category or a clean run belongs to.
+enum EWasteCleanType : int {
+    eWasteQuick = 0,  // 1001 System Junk, 1002 Trash Bin, 1003 App Junk, 1004 iTunes Junk
+    eWasteDeep = 1,   // 1005 iOS Junk, 1006 Downloads, 1007 Unused Disk Images
+    eWasteNone = 2,   // any other type; also before the first clean run
+};
+
+// The "Clean Up Junk" module end to end: owns its page, starts the junk scan
+// through the engine bridge (CBrevoxMgr, which runs it with root through the
+// task server when that can be started, in this process otherwise), files
+// every record into the quick or the deep tree, shows one result page per
+// tree when the scan ends, cleans the selected categories of one tree one
+// at a time on the clean worker, shows the summary after the last one and
+// stores the date and size of the clean. Tells the main window what it is
+// doing through its page status and signalIsDisableButton.
+//
+// Interface thread only: records and scan ends arrive as queued signals from
+// the scan thread, clean ends from the clean worker. One instance for the
+// process (GetInstance), child of the application object.
+class CWasteCleanMgr : public QObject
+{
+    Q_OBJECT
+public:
+    // The controller, made on the first call with `stack` as the place of its
+    // page; later arguments are ignored.
+    static CWasteCleanMgr* GetInstance(QStackedWidget* stack);
+
+    // Makes the page on the first call and puts it in front. A module at
+    // rest reports kPageHome; a running scan or clean keeps its status, so
+    // the main window still knows a clean is under way.
+    void showWidget();
+    void showWasteCleanView() { showWidget(); }
+    int GetPageOperateStatus() const { return m_enPageOperateStatus; }
+    void CleanResource() { SlotReturnMainview(); }
+
+    // --- read by tests and the main window ---------------------------------
+    CWasteCleanMainView* GetMainView() const { return m_pWasteCleanMainView; }
+    CScanResult* GetQuickScanResult() const { return m_pQuickScanResult; }
+    CScanResult* GetDeepScanResult() const { return m_pDeepScanResult; }
+    CDataFactory* GetQuickDataFactory() const { return m_pQuickDataFactory; }
+    CDataFactory* GetDeepDataFactory() const { return m_pDeepDataFactory; }
+
+    static int GetWasteCleanType(ENSecondLevelScanType type);
+
+signals:
+    void signalIsDisableButton(bool isFlag);
+
+public slots:
+    void SlotScanCallback(ST_ItemInfo* param);
+    void SlotStopScan();
+    void SlotReturnMainview();
+    void SlotScanEnd(int nType);
+    void SlotStartScan(ENFirstLevelScanType type = FIRST_SCAN_JUNK);
+    void SlotStartQuickClean();
+    void SlotStartDeepClean();
+    void SlotCleanDataEnd(int);
+    void SlotCancelQuickClean();
+    void SlotCancelDeepClean();
+    void SlotChangeView(EPageWasteCleanView page);
+    void SlotQuickCleanReturn();
+    void SlotDeepCleanReturn();
+    void slotShowDiskSetting(QString);
+
+private:
+    explicit CWasteCleanMgr(QStackedWidget* stack);
+
+    void InitConnection();
+    void ClearAllData();
+    void ChangeCleanStatus();
+    bool IsContinueClean();
+    void FinishCleanRun();
+    void StartCleanRun(EWasteCleanType type);
+    void CancelClean();
+    // The scan could not start or ended with an error: tells the user over
+    // what did arrive.
+    void ReportScanFailure(int result);
+    qint64 GetQuickCLeanSizeByCleanStatus(int mask);
+    qint64 GetDeepCLeanSizeByCleanStatus(int mask);
+    int GetQuickCLeanNumByCleanStatus(int mask);
+    int GetDeepCLeanNumByCleanStatus(int mask);
+    qint64 GetCleanedSize(CDataFactory* factory);
+    void CreatQuickScanView();
+    void CreatDeepScanView();
+    CScanResult* CreatScanView(QStackedWidget* holder, bool quick);
+    void AddQuickScanItem();
+    void AddDeepScanItem();
+    bool IsHaveData(CDataFactory* factory);
+    void IsShowAppleSetting();
+    CDataFactory* CurrentCleanFactory() const;
+    CScanResult* CurrentCleanPage() const;
+
+    CWasteCleanMainView* m_pWasteCleanMainView = nullptr;  // owned by the content stack
+    CScanResult* m_pQuickScanResult = nullptr;             // owned by the page's quick holder
+    CScanResult* m_pDeepScanResult = nullptr;              // owned by the page's deep holder
+    QStackedWidget* m_pStackedWidget;                      // the main window's content stack
+    CDataFactory* m_pQuickDataFactory = nullptr;           // owned
+    CDataFactory* m_pDeepDataFactory = nullptr;            // owned
+    bool m_bStopClean = false;
+    int m_nCleanType = eWasteNone;
+    bool m_bQuickHaveData = false;
+    bool m_bDeepHaveData = false;
+    bool m_isStartRootFlag = false;  // the first record of the current scan has arrived
+    int m_nCleanIndex = -1;
+    int m_enPageOperateStatus = kPageHome;
+    qint64 m_llCleanedSize = 0;       // bytes cleaned since the last scan began
+    bool m_bCleanRunning = false;     // a clean run waits for the worker's ends
+    bool m_bInCategoryLoop = false;   // SlotCleanDataEnd's body is running
+
+    static CWasteCleanMgr* m_pCWasteCleanMgr;
+};
