@@ -52,7 +52,7 @@ void CDuplicateFileMgr::slotScanStart(QString folder)
     if (m_pDuplicateFileView) {
         m_pDuplicateFileView->ShowScaningPage();
     }
-    CBrevoxMgr::GetInstance()->StartScan(FIRST_SCAN_DUPLICATES, folder);
+    StartEngineScan(folder);
 }
 
 void CDuplicateFileMgr::slotAddScanData(ST_ItemInfo* item)

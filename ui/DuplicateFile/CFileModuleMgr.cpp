@@ -78,6 +78,24 @@ void CFileModuleMgr::BeginScan()
     emit signalIsDisableButton(true);
 }
 
+void CFileModuleMgr::StartEngineScan(const QString& folder)
+{
+    CBrevoxMgr* bridge = CBrevoxMgr::GetInstance();
+    if (bridge && bridge->StartScan(m_enType, folder)) {
+        return;
+    }
+    CommonTools::PrintLogInfo(QStringLiteral("the scan of type %1 could not be started").arg(m_enType));
+    // After the page's own Scan handling, which shows the scanning page
+    // once this returns.
+    QTimer::singleShot(0, this, [this] {
+        emit signalIsDisableButton(false);
+        GoHome();
+        ZxMessageBox box(tr("The scan could not be started. Please try again."), QString(), ZxMessageBox::MSGBOX_OK,
+                         ModuleView(), true);
+        box.exec();
+    });
+}
+
 QString CFileModuleMgr::TakeRecord(ST_ItemInfo* record, void (CDataFactory::*push)(ST_ItemInfo*))
 {
     if (!record || !record->pData || record->nFirstType != m_enType) {

@@ -77,6 +77,10 @@ protected:
     void PresentModuleView();
     // A fresh tree, the scanning status and the navigation locked.
     void BeginScan();
+    // Asks the bridge for the scan; when it cannot start one (no engine, or
+    // a scan still running) no end would ever come: the page goes home, the
+    // navigation is unlocked and the user is told.
+    void StartEngineScan(const QString& folder);
     // Takes a record the bridge handed over (owned from here): a found file
     // goes into the tree through `push`, anything else is freed. Returns the
     // path the scanning page should show now, or an empty text while the

@@ -52,7 +52,7 @@ void CLargeFileMgr::slotScanStart()
     if (m_pLargeFileView) {
         m_pLargeFileView->ShowScaningPage();
     }
-    CBrevoxMgr::GetInstance()->StartScan(FIRST_SCAN_LARGE_FILES, QString());
+    StartEngineScan(QString());
 }
 
 void CLargeFileMgr::slotAddScanData(ST_ItemInfo* item)

@@ -320,6 +320,20 @@ TEST_F(DuplicateModule, AScanEndClosesAnOpenStopQuestion)
     EXPECT_EQ(Stops(), 1u) << "no second stop from the closed box";
 }
 
+TEST_F(DuplicateModule, AScanThatCannotStartReturnsHome)
+{
+    world->bridge->SetEngineManager(nullptr);  // no engine bound
+    QSignalSpy locks(mgr, &CDuplicateFileMgr::signalIsDisableButton);
+    BoxWatcher told([](ZxMessageBox* box) { ClickButton(box, "pushButton_ok"); });
+    Click("pushButton_scan");
+    ASSERT_TRUE(WaitUntil([&told] { return told.Seen(); }));
+    EXPECT_TRUE(told.texts.contains(QStringLiteral("The scan could not be started.")));
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageHome);
+    EXPECT_EQ(CurrentSubPage()->objectName(), QStringLiteral("page_main"));
+    ASSERT_EQ(locks.count(), 2);
+    EXPECT_FALSE(locks.at(1).at(0).toBool()) << "the navigation is unlocked again";
+}
+
 TEST_F(DuplicateModule, OtherModulesEndsAreIgnored)
 {
     world->UseScriptedEngine();
