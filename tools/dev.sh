@@ -87,11 +87,14 @@ cmd_test() {
     log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan"
     # The interface is configured too (the CPU monitor's test is Qt), but
-    # only the concurrency tests and what they link are built.
+    # only the concurrency tests and what they link are built. The test
+    # programs also run while building (test discovery), so the options hold
+    # for both steps; tools/tsan.supp says what is left unchecked in Qt.
+    export TSAN_OPTIONS="halt_on_error=1 suppressions=$ROOT/tools/tsan.supp"
     build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_BUILD_BENCH=OFF \
       -- brevox_concurrency_tests
     log "concurrency tests under ThreadSanitizer"
-    TSAN_OPTIONS=halt_on_error=1 ctest_in "$ROOT/build-tsan" -L concurrency
+    ctest_in "$ROOT/build-tsan" -L concurrency
   fi
 }
 

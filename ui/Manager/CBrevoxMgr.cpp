@@ -113,7 +113,7 @@ void CBrevoxMgr::SlotScanEnd(int) {}
 
 bool CBrevoxMgr::IsScanning() const
 {
-    return m_pScanThread && m_pScanThread->isRunning();
+    return m_pScanThread && m_pScanThread->IsBusy();
 }
 
 bool CBrevoxMgr::IsCleaning() const
@@ -133,15 +133,20 @@ bool CBrevoxMgr::StartScan(ENFirstLevelScanType type, QString path)
         OSTREL_LOG_ERROR("StartScan(%d) refused: the engine is not bound", static_cast<int>(type));
         return false;
     }
-    if (m_pScanThread->isRunning()) {
+    if (m_pScanThread->IsBusy()) {
         // A scan whose end has been delivered is only leaving its thread.
         CCallBackMgr* callback = CCallBackMgr::GetInstance();
         const bool endDelivered = callback->ScanEndsDelivered() > m_nScanEndsBeforeScan;
-        if (!endDelivered || !m_pScanThread->wait(static_cast<unsigned long>(m_nScanRestartWaitMs))) {
+        if (!endDelivered || !m_pScanThread->WaitUntilIdle(m_nScanRestartWaitMs)) {
             OSTREL_LOG_WARN("StartScan(%d) refused: a scan of type %d still runs", static_cast<int>(type),
                             static_cast<int>(m_eScanType));
             return false;
         }
+    }
+    // The last scan has returned; its thread is ending (a moment at most).
+    if (!m_pScanThread->wait(static_cast<unsigned long>(m_nScanRestartWaitMs))) {
+        OSTREL_LOG_WARN("StartScan(%d) refused: the scan thread does not end", static_cast<int>(type));
+        return false;
     }
     m_eScanType = type;
     m_scanScanner.reset();
@@ -286,7 +291,8 @@ bool CBrevoxMgr::StopAndWait(int timeoutMs)
     auto left = [&]() -> unsigned long {
         return timeoutMs < 0 ? ULONG_MAX : static_cast<unsigned long>(std::max<qint64>(0, timeoutMs - elapsed.elapsed()));
     };
-    const bool scanEnded = !m_pScanThread || m_pScanThread->wait(left());
+    const bool scanEnded = !m_pScanThread
+        || (m_pScanThread->WaitUntilIdle(timeoutMs < 0 ? -1 : static_cast<int>(left())) && m_pScanThread->wait(left()));
     const bool cleanEnded = !m_pCleanThread || m_pCleanThread->Shutdown(timeoutMs < 0 ? -1 : static_cast<int>(left()));
     return scanEnded && cleanEnded;
 }

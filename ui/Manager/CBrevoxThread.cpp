@@ -5,10 +5,10 @@
 #include "log/LogHandler.h"
 
 #include <QDebug>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <optional>
 
@@ -16,7 +16,7 @@ namespace {
 
 // Longest a delivery of results runs on the interface thread before it lets
 // the event loop go on (ms).
-constexpr int kDeliverySliceMs = 15;
+constexpr int kDeliverySliceMs = 8;
 
 }  // namespace
 
@@ -36,17 +36,17 @@ CBrevoxThread::CBrevoxThread() : QThread(nullptr)
 CBrevoxThread::~CBrevoxThread()
 {
     Shutdown(-1);
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_queue.clear();  // hands the scanners back
 }
 
 bool CBrevoxThread::Shutdown(int timeoutMs)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_bQuit = true;
         m_bStop = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     return timeoutMs < 0 ? wait() : wait(static_cast<unsigned long>(timeoutMs));
 }
@@ -65,7 +65,7 @@ void CBrevoxThread::SetRootProcessStatus(bool running)
 
 void CBrevoxThread::SetPacing(int junkPauseMs, int otherPauseMs, int requestBudgetMs)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_nJunkPauseMs = std::max(0, junkPauseMs);
     m_nOtherPauseMs = std::max(0, otherPauseMs);
     m_nRequestBudgetMs = std::max(0, requestBudgetMs);
@@ -73,7 +73,7 @@ void CBrevoxThread::SetPacing(int junkPauseMs, int otherPauseMs, int requestBudg
 
 void CBrevoxThread::SetPauseHook(std::function<void(int milliseconds)> hook)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_pauseHook = std::move(hook);
 }
 
@@ -114,7 +114,7 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
     // records stay queued.
     std::vector<std::pair<quint64, size_t>> dropped;
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         if (m_bQuit) {
             return 0;
         }
@@ -176,7 +176,7 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
     }
 
     const int queued = static_cast<int>(tasks.size());
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_bStop = false;
     const quint64 request = BeginRequest(type);
     m_requests[request] = std::move(entries);
@@ -184,13 +184,13 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
         task.request = request;
         m_queue.push_back(std::move(task));
     }
-    m_wake.wakeAll();
+    m_wake.notify_all();
     return queued;
 }
 
 void CBrevoxThread::AddCleanData(ScannerRef scanner, ST_ItemInfo* item)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_bQuit) {
         return;
     }
@@ -208,7 +208,7 @@ void CBrevoxThread::AddCleanData(ScannerRef scanner, ST_ItemInfo* item)
         m_requests[request].push_back(Entry{QPointer<CItemData>(), item});
         m_queue.push_back(std::move(task));
     }
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 void CBrevoxThread::StopClean()
@@ -216,17 +216,17 @@ void CBrevoxThread::StopClean()
     if (m_nRequestSeq == 0) {
         return;  // no clean was ever asked for
     }
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (m_nAnsweredSeq.load() < m_nRequestSeq) {
         // An end is on its way; after the item in hand it comes sooner.
         m_bStop = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
         return;
     }
     // Nothing under way: an end of its own, so a caller waiting for one
     // (the quit path) does not wait for ever.
     BeginRequest(m_nEndType);
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 // --- the worker thread ------------------------------------------------------------
@@ -239,22 +239,20 @@ void CBrevoxThread::PostDelivery()
     }
 }
 
-void CBrevoxThread::Pause(int milliseconds)
+void CBrevoxThread::Pause(std::unique_lock<std::mutex>& lock, int milliseconds)
 {
     if (m_pauseHook) {
         const std::function<void(int)> hook = m_pauseHook;
-        m_mutex.unlock();
+        lock.unlock();
         hook(milliseconds);
-        m_mutex.lock();
+        lock.lock();
         return;
     }
     if (milliseconds <= 0) {
         return;
     }
-    QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired() && !m_bStop.load() && !m_bQuit) {
-        m_wake.wait(&m_mutex, deadline);
-    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    m_wake.wait_until(lock, deadline, [this] { return m_bStop.load() || m_bQuit; });
 }
 
 int CBrevoxThread::CleanOne(Task& task)
@@ -292,11 +290,12 @@ int CBrevoxThread::CleanOne(Task& task)
 
 void CBrevoxThread::run()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_bQuit) {
         if (m_bStop.load() && !m_queue.empty()) {
-            for (const Task& task : m_queue) {
-                m_outbox.push_back(Outcome{Outcome::kDropped, task.request, task.entry, 0, task.type});
+            for (Task& task : m_queue) {
+                m_outbox.push_back(
+                    Outcome{Outcome::kDropped, task.request, task.entry, 0, task.type, std::move(task.record)});
             }
             m_queue.clear();
             PostDelivery();
@@ -304,10 +303,10 @@ void CBrevoxThread::run()
         if (m_queue.empty()) {
             if (m_bEndPending) {
                 m_bEndPending = false;
-                m_outbox.push_back(Outcome{Outcome::kEnd, m_nLatestRequest, 0, 0, m_nEndType});
+                m_outbox.push_back(Outcome{Outcome::kEnd, m_nLatestRequest, 0, 0, m_nEndType, RecordCopy()});
                 PostDelivery();
             }
-            m_wake.wait(&m_mutex);
+            m_wake.wait(lock);
             continue;
         }
         Task task = std::move(m_queue.front());
@@ -320,13 +319,13 @@ void CBrevoxThread::run()
         const int pause = std::min(task.type == FIRST_SCAN_JUNK ? m_nJunkPauseMs : m_nOtherPauseMs, m_nBudgetLeftMs);
         m_nBudgetLeftMs -= pause;
         // The item in hand is cleaned even when a stop comes during the pause.
-        Pause(pause);
+        Pause(lock, pause);
         lock.unlock();
         const int result = CleanOne(task);
-        const Outcome outcome{Outcome::kResult, task.request, task.entry, result, task.type};
-        task = Task();  // the record copy, and maybe the scanner, go here
-        lock.relock();
-        m_outbox.push_back(outcome);
+        Outcome outcome{Outcome::kResult, task.request, task.entry, result, task.type, std::move(task.record)};
+        task = Task();  // the scanner may go here
+        lock.lock();
+        m_outbox.push_back(std::move(outcome));
         PostDelivery();
     }
 }
@@ -362,7 +361,7 @@ void CBrevoxThread::Deliver(const Outcome& outcome)
 void CBrevoxThread::SlotDeliver()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock<std::mutex> lock(m_mutex);
         m_bDeliveryPosted = false;
         m_inHand.insert(m_inHand.end(), std::make_move_iterator(m_outbox.begin()),
                         std::make_move_iterator(m_outbox.end()));
@@ -373,9 +372,8 @@ void CBrevoxThread::SlotDeliver()
     // Status changes of one slice reach the tree models as one list each.
     std::optional<CItemData::NoticeBatch> notices;
     notices.emplace();
-    int sinceCheck = 0;
     while (!m_inHand.empty()) {
-        const Outcome outcome = m_inHand.front();
+        const Outcome outcome = std::move(m_inHand.front());
         m_inHand.pop_front();
         try {
             if (outcome.kind == Outcome::kEnd) {
@@ -392,13 +390,10 @@ void CBrevoxThread::SlotDeliver()
         } catch (...) {
             OSTREL_LOG_ERROR("clean result not shown");
         }
-        if (++sinceCheck >= 16) {
-            sinceCheck = 0;
-            if (slice.elapsed() >= kDeliverySliceMs && !m_inHand.empty()) {
-                QMutexLocker lock(&m_mutex);
-                PostDelivery();
-                break;
-            }
+        if (slice.elapsed() >= kDeliverySliceMs && !m_inHand.empty()) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            PostDelivery();
+            break;
         }
     }
 }

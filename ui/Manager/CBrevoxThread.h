@@ -2,17 +2,17 @@
 
 #include <BrevoxCore/ScanInterfaces.h>
 
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CItemData;
@@ -123,6 +123,9 @@ private:
         size_t entry;
         int result;
         int type;         // kEnd: the type the end carries
+        // The copy that was cleaned, freed on the interface thread that made
+        // it (freeing on another thread makes both wait for the allocator).
+        RecordCopy record;
     };
     // One queued item (interface side).
     struct Entry {
@@ -131,16 +134,17 @@ private:
     };
 
     quint64 BeginRequest(int type);  // under m_mutex
-    void Queue(Task task);           // under m_mutex
     void PostDelivery();             // under m_mutex
     void ReturnToIdle(quint64 request, size_t entry);
     void Deliver(const Outcome& outcome);
-    void Pause(int milliseconds);    // under m_mutex (released while pausing)
+    // Under m_mutex (released while pausing).
+    void Pause(std::unique_lock<std::mutex>& lock, int milliseconds);
     int CleanOne(Task& task);
 
     // --- guarded by m_mutex -----------------------------------------------------
-    mutable QMutex m_mutex;
-    QWaitCondition m_wake;
+    // Standard primitives rather than QMutex: the thread checker sees them.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
     std::deque<Task> m_queue;
     std::deque<Outcome> m_outbox;
     bool m_bDeliveryPosted = false;

@@ -32,8 +32,8 @@ CCallBackMgr* CCallBackMgr::GetInstance()
     if (m_pCCallBackMgr) {
         return m_pCCallBackMgr;
     }
-    static QMutex mutex;
-    QMutexLocker lock(&mutex);
+    static std::mutex mutex;
+    std::lock_guard<std::mutex> lock(mutex);
     if (!m_pCCallBackMgr) {
         // No parent: the object must outlive the application object, since a
         // scan may still report while the program shuts down.
@@ -71,22 +71,18 @@ int CCallBackMgr::OnStateChange(CallBackType type, unsigned long long a, unsigne
             qDebug() << "************扫描结束 ";
             ++m_nEndsReceived;
             // a is the result as a signed value widened to 64 bits.
-            Post(Event{CALLBACK_SCAN_END, static_cast<int>(b), static_cast<int>(static_cast<long long>(a)), nullptr});
+            Post(CALLBACK_SCAN_END, static_cast<int>(b), static_cast<int>(static_cast<long long>(a)), nullptr);
             break;
         case CALLBACK_SCAN_BEGIN:
             qDebug() << "************扫描开始";
-            Post(Event{CALLBACK_SCAN_BEGIN, 0, 0, nullptr});
+            Post(CALLBACK_SCAN_BEGIN, 0, 0, nullptr);
             break;
         case CALLBACK_SCAN_ITEM: {
-            if (!data) {
-                break;
+            const auto* item = static_cast<const ST_ItemInfo*>(data);
+            // An item without data is dropped (CopyStruct would fail).
+            if (item && item->pData) {
+                Post(CALLBACK_SCAN_ITEM, item->nFirstType, 0, item);
             }
-            auto* copy = new ST_ItemInfo;
-            if (!CopyStruct(static_cast<const ST_ItemInfo*>(data), copy)) {
-                FreeItem(copy);
-                break;
-            }
-            Post(Event{CALLBACK_SCAN_ITEM, copy->nFirstType, 0, copy});
             break;
         }
         default:
@@ -100,52 +96,33 @@ int CCallBackMgr::OnStateChange(CallBackType type, unsigned long long a, unsigne
     return 0;
 }
 
-void CCallBackMgr::Post(const Event& event)
+void CCallBackMgr::Post(int kind, int type, int result, const ST_ItemInfo* item)
 {
-    QMutexLocker lock(&m_mutex);
-    m_queue.push_back(event);
-    if (!m_bDeliveryPosted) {
-        m_bDeliveryPosted = true;
+    if (m_queue.Push(kind, type, result, item)) {
         QMetaObject::invokeMethod(this, "SlotDeliver", Qt::QueuedConnection);
     }
 }
 
 void CCallBackMgr::SlotDeliver()
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_bDeliveryPosted = false;
-        if (m_inHand.empty()) {
-            m_inHand.swap(m_queue);
-        } else {
-            m_inHand.insert(m_inHand.end(), m_queue.begin(), m_queue.end());
-            m_queue.clear();
-        }
-    }
+    m_queue.TakeAll();
     QElapsedTimer slice;
     slice.start();
     const int sliceMs = m_nSliceMs.load();
-    int sinceCheck = 0;
-    while (!m_inHand.empty()) {
-        const Event event = m_inHand.front();
-        m_inHand.pop_front();
+    ScanEventQueue::Event event;
+    while (m_queue.Next(&event)) {
         Emit(event);
-        if (++sinceCheck >= 32) {
-            sinceCheck = 0;
-            if (slice.elapsed() >= sliceMs && !m_inHand.empty()) {
-                // Let timers and painting run; the rest follows at once.
-                QMutexLocker lock(&m_mutex);
-                if (!m_bDeliveryPosted) {
-                    m_bDeliveryPosted = true;
-                    QMetaObject::invokeMethod(this, "SlotDeliver", Qt::QueuedConnection);
-                }
-                return;
+        if (slice.elapsed() >= sliceMs && m_queue.HasInHand()) {
+            // Let timers and painting run; the rest follows at once.
+            if (m_queue.MarkPending()) {
+                QMetaObject::invokeMethod(this, "SlotDeliver", Qt::QueuedConnection);
             }
+            return;
         }
     }
 }
 
-void CCallBackMgr::Emit(const Event& event)
+void CCallBackMgr::Emit(const ScanEventQueue::Event& event)
 {
     try {
         switch (event.kind) {

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "ScanEventQueue.h"
+
 #include <BrevoxCore/ScanInterfaces.h>
 
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
-#include <deque>
 
 // The interface's receiver of scan events (the engine's CCallBack).
 //
 // OnStateChange runs on the thread that runs a scanner's Scan (the scan
-// thread). Each found item is copied there, deeply, and the events are handed
-// to the interface thread in order; there the item is emitted by the signal
-// of its first-level type, and the receiver owns the copy (ST_ItemInfo with
-// its ST_BaseData). An item nobody listens for is freed.
+// thread). Each found item is copied there into a queue of recycled blocks
+// (ScanEventQueue: no allocation on the scan thread) and the events reach the
+// interface thread in order; there each item becomes a new record
+// (ST_ItemInfo with its ST_BaseData) emitted by the signal of its first-level
+// type, and the receiver owns it. An item nobody listens for is freed.
 //
 // Delivery on the interface thread runs in slices of a few milliseconds
 // (SetDeliverySlice), so a scan of a million items never stalls the event
@@ -64,22 +65,13 @@ private slots:
 
 private:
     CCallBackMgr();
-    struct Event {
-        int kind;           // CallBackType
-        int type;           // END: the first-level type
-        int result;         // END: the scan's result
-        ST_ItemInfo* item;  // ITEM: the copy, owned until emitted
-    };
-    void Post(const Event& event);
-    void Emit(const Event& event);
+    void Post(int kind, int type, int result, const ST_ItemInfo* item);
+    void Emit(const ScanEventQueue::Event& event);
 
     static CCallBackMgr* m_pCCallBackMgr;
 
-    QMutex m_mutex;              // guards m_queue and m_bDeliveryPosted
-    std::deque<Event> m_queue;   // filled by the scan thread
-    bool m_bDeliveryPosted = false;
-    std::deque<Event> m_inHand;  // interface thread: taken, not yet emitted
-    std::atomic<int> m_nSliceMs{15};
+    ScanEventQueue m_queue;  // scan thread writes, interface thread reads
+    std::atomic<int> m_nSliceMs{8};
     std::atomic<quint64> m_nEndsReceived{0};
     std::atomic<quint64> m_nEndsDelivered{0};
     std::atomic<int> m_lastResult[FIRST_SCAN_LARGE_FILES + 1] = {};

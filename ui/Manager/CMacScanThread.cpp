@@ -3,6 +3,7 @@
 #include "CCallBackMgr.h"
 #include "log/LogHandler.h"
 
+#include <chrono>
 #include <exception>
 
 CMacScanThread::CMacScanThread() : QThread(nullptr) {}
@@ -17,10 +18,39 @@ void CMacScanThread::StartScan(IFileScanner* scanner, QString path, ENFirstLevel
     m_pScanner = scanner;
     m_strPath = path;
     m_eType = type;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bBusy = true;
+    }
     start(QThread::InheritPriority);
 }
 
+bool CMacScanThread::IsBusy() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bBusy;
+}
+
+bool CMacScanThread::WaitUntilIdle(int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (milliseconds < 0) {
+        m_idle.wait(lock, [this] { return !m_bBusy; });
+        return true;
+    }
+    return m_idle.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return !m_bBusy; });
+}
+
 void CMacScanThread::run()
+{
+    RunScan();
+    // Last: the bridge may replace the scanner from here on.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bBusy = false;
+    m_idle.notify_all();
+}
+
+void CMacScanThread::RunScan()
 {
     if (!m_pScanner) {
         return;

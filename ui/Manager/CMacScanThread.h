@@ -5,6 +5,9 @@
 #include <QString>
 #include <QThread>
 
+#include <condition_variable>
+#include <mutex>
+
 // Runs one scanner's Scan at a time. The scanner reports through its
 // callback (CCallBackMgr) on this thread.
 //
@@ -22,13 +25,28 @@ public:
     // Stores the scanner and the folder to scan (empty for every scan but the
     // duplicate one) and starts the thread at inherited priority.
     void StartScan(IFileScanner* scanner, QString path, ENFirstLevelScanType type);
+    // From StartScan until Scan has returned and the end is reported. Once
+    // false, the scanner is no longer used by this thread.
+    bool IsBusy() const;
+    // Waits at most `milliseconds` until not busy; true when not busy. The
+    // thread itself is then about to end (QThread::wait).
+    bool WaitUntilIdle(int milliseconds);
 
 protected:
     void run() override;
 
 private:
+    void RunScan();
+
     IFileScanner* m_pScanner = nullptr;  // not owned
     bool m_bRoot = false;
     QString m_strPath;
     ENFirstLevelScanType m_eType = FIRST_SCAN_JUNK;
+
+    // Standard primitives rather than QThread::wait: the thread checker sees
+    // that the scan's last use of the scanner comes before the bridge
+    // destroys it.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_idle;
+    bool m_bBusy = false;
 };

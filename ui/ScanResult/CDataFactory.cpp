@@ -3,6 +3,7 @@
 #include "CItemData.h"
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "Functions.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -189,6 +190,18 @@ CItemData* CDataFactory::FindOrAddGroup(CItemData* parent, const QString& key, c
     return group;
 }
 
+CItemData* CDataFactory::RecordLeaf(CItemData* parent, ST_ItemInfo* item, bool isItem)
+{
+    // Named strName, or the file name of strPath when that is empty; its icon
+    // is its path. Both are read from the record.
+    CItemData* leaf = new CItemData(QString(), QString(), parent, QString(), isItem);
+    leaf->SetTextSources(item->pData->strName.empty() ? CItemData::kTextRecordFileName : CItemData::kTextRecordName,
+                         CItemData::kTextRecordPath);
+    Append(parent, leaf);
+    leaf->SetItemInfo(item);
+    return leaf;
+}
+
 bool CDataFactory::DropWithoutData(ST_ItemInfo* item)
 {
     if (item && item->pData) {
@@ -223,12 +236,8 @@ void CDataFactory::Push_Back4Weste(ST_ItemInfo* item)
         parent->AddSizeAndCount(size, count);
     }
 
-    const QString path = FromUtf8(data->strPath);
-    const QString name = data->strName.empty() ? GetFileNameFromPath(path) : FromUtf8(data->strName);
-    CItemData* leaf = new CItemData(name, path, parent, QString(), false);
+    CItemData* leaf = RecordLeaf(parent, item, false);
     leaf->m_nCheckState = check;
-    Append(parent, leaf);
-    leaf->SetItemInfo(item);
 }
 
 void CDataFactory::Push_Back4LargeFile(ST_ItemInfo* item)
@@ -238,8 +247,9 @@ void CDataFactory::Push_Back4LargeFile(ST_ItemInfo* item)
     }
     const ST_BaseData* data = item->pData;
     m_pRoot->AddSizeAndCount(data->llSize, CountOf(data));
-    CItemData* leaf = new CItemData(FromUtf8(data->strName), FromUtf8(data->strPath), m_pRoot, QString(), false);
+    CItemData* leaf = new CItemData(QString(), QString(), m_pRoot, QString(), false);
     leaf->SetTypeKind(item->nSecondType);
+    leaf->SetTextSources(CItemData::kTextRecordName, CItemData::kTextRecordPath);
     Append(m_pRoot, leaf);
     leaf->SetItemInfo(item);
 }
@@ -255,14 +265,17 @@ void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
     m_pRoot->AddSizeAndCount(size, count);
 
     bool created = false;
-    CItemData* group = FindOrAddGroup(m_pRoot, FromUtf8(data->strId), FromUtf8(data->strName),
-                                      FromUtf8(data->strPath), false, Qt::PartiallyChecked, &created);
+    CItemData* group = FindOrAddGroup(m_pRoot, FromUtf8(data->strId), FromUtf8(data->strName), QString(), false,
+                                      Qt::PartiallyChecked, &created);
     if (created) {
         group->SetTypeKind(item->nSecondType);
+        // The group's icon is its first file's path, read from that file.
+        group->SetTextSources(CItemData::kTextExplicit, CItemData::kTextFirstChildPath);
     }
     group->AddSizeAndCount(size, count);
 
-    CItemData* leaf = new CItemData(FromUtf8(data->strPath), QString(), group, QString(), false);
+    CItemData* leaf = new CItemData(QString(), QString(), group, QString(), false);
+    leaf->SetTextSources(CItemData::kTextRecordPath, CItemData::kTextExplicit);
     Append(group, leaf);
     leaf->m_nCheckState = data->nFlag != 0 ? Qt::Checked : Qt::Unchecked;
     leaf->SetItemInfo(item);
@@ -333,7 +346,7 @@ void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item)
         icon = FromUtf8(data->strPath);
     }
     if (name.isEmpty() || second == SECOND_SCAN_MAIL_ATTACHMENTS) {
-        name = GetFileNameFromPath(FromUtf8(data->strPath));
+        name = Functions::getNameFormPath(FromUtf8(data->strPath));
     }
     const bool showsCount = second != SECOND_SCAN_MAIL_ATTACHMENTS && second != SECOND_SCAN_PHOTO_JUNK;
     CItemData* leaf = new CItemData(name, icon, parent, QString(), showsCount);
@@ -354,11 +367,7 @@ void CDataFactory::Push_Back4App(ST_ItemInfo* item)
     CItemData* group = FindOrAddGroup(m_pRoot, QString::number(second), GetDisplayNameByType(second),
                                       GetDisplayIconByType(second), true, Qt::Unchecked);
     group->AddSizeAndCount(size, count);
-    const QString path = FromUtf8(data->strPath);
-    const QString name = data->strName.empty() ? GetFileNameFromPath(path) : FromUtf8(data->strName);
-    CItemData* leaf = new CItemData(name, path, group, QString(), false);
-    Append(group, leaf);
-    leaf->SetItemInfo(item);
+    RecordLeaf(group, item, false);
 }
 
 void CDataFactory::AddItemInfo(const ENSecondLevelScanType& type, const bool& isItemFlag)
@@ -430,10 +439,4 @@ QString CDataFactory::GetDisplayTypeByType(const int& type)
         return QString();
     }
     return QCoreApplication::translate("QObject", kFileKinds[type - SECOND_SCAN_IMAGE]);
-}
-
-QString CDataFactory::GetFileNameFromPath(const QString& path)
-{
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.mid(slash + 1);
 }

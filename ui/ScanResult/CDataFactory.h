@@ -61,9 +61,6 @@ public:
     static QString GetDisplayIconByType(const int& type);
     // Translated file-kind name of 1020 to 1025; empty otherwise.
     static QString GetDisplayTypeByType(const int& type);
-    // The text after the last "/" (the whole text without one); empty for an
-    // empty path and one ending in "/".
-    static QString GetFileNameFromPath(const QString& path);
 
 private:
     // The first child of `parent` whose identify is `key`, or null.
@@ -73,6 +70,9 @@ private:
                               bool isItem, int checkState, bool* created = nullptr);
     // Appends a node and records it in the lookup table.
     void Append(CItemData* parent, CItemData* child);
+    // A leaf named after its record (strName, else the file name of strPath)
+    // with its path as icon, appended to `parent`, holding the record.
+    CItemData* RecordLeaf(CItemData* parent, ST_ItemInfo* item, bool isItem);
     // Frees a record that has no data; true when it did.
     static bool DropWithoutData(ST_ItemInfo* item);
 

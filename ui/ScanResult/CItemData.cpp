@@ -2,26 +2,17 @@
 
 #include "CDataFactory.h"
 #include "CommonTools.h"
+#include "Functions.h"
 
 #include <QDebug>
 #include <QMetaMethod>
 #include <QPointer>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
-
-// Where a leaf's name or icon comes from. Explicit texts live in Extra; the
-// others are read from the record when asked for, so a leaf keeps no second
-// copy of its path.
-enum TextSource : quint8 {
-    kTextExplicit = 0,
-    kTextRecordName = 1,
-    kTextRecordFileName = 2,  // the file name of strPath
-    kTextRecordPath = 3,
-    kTextRecordIconPath = 4,
-};
 
 bool IsEndStatus(int status)
 {
@@ -65,6 +56,9 @@ struct CItemData::Extra {
     quint32 structureEpoch = 0;
     // Roots only: nesting of LayoutChange.
     qint32 layoutDepth = 0;
+    // The children's cached rows are right below this index; those from it
+    // on are renumbered when one of them is asked for its row.
+    qint32 rowsValidBelow = std::numeric_limits<qint32>::max();
 };
 
 CItemData::CItemData(const QString& name, const QString& icon, CItemData* parent, const QString& identify,
@@ -152,21 +146,24 @@ int CItemData::row() const
     if (!m_pParent) {
         return 0;
     }
-    const int count = m_pParent->DataCount();
-    if (m_nRow >= 0 && m_nRow < count && m_pParent->m_pExtra->children[static_cast<size_t>(m_nRow)] == this) {
+    Extra* siblings = m_pParent->m_pExtra.get();
+    if (!siblings) {
+        return -1;  // made with a parent but never appended
+    }
+    const auto& kids = siblings->children;
+    const auto count = static_cast<qint32>(kids.size());
+    if (m_nRow >= 0 && m_nRow < count && m_nRow < siblings->rowsValidBelow
+        && kids[static_cast<size_t>(m_nRow)] == this) {
         return m_nRow;
     }
-    // Made with a parent but never appended, or the cache went stale.
-    if (!m_pParent->m_pExtra) {
-        return -1;
+    // Rows behind a removal are stale: renumber them all at once.
+    if (siblings->rowsValidBelow < count) {
+        m_pParent->RenumberFrom(siblings->rowsValidBelow);
+        if (m_nRow >= 0 && m_nRow < count && kids[static_cast<size_t>(m_nRow)] == this) {
+            return m_nRow;
+        }
     }
-    const auto& kids = m_pParent->m_pExtra->children;
-    const auto it = std::find(kids.begin(), kids.end(), this);
-    if (it == kids.end()) {
-        return -1;
-    }
-    const_cast<CItemData*>(this)->m_nRow = static_cast<qint32>(it - kids.begin());
-    return m_nRow;
+    return -1;  // not among the parent's children
 }
 
 void CItemData::RenumberFrom(int first)
@@ -175,9 +172,11 @@ void CItemData::RenumberFrom(int first)
         return;
     }
     auto& kids = m_pExtra->children;
-    for (size_t i = static_cast<size_t>(std::max(first, 0)); i < kids.size(); ++i) {
+    const int from = std::max(0, std::min(first, m_pExtra->rowsValidBelow));
+    for (size_t i = static_cast<size_t>(from); i < kids.size(); ++i) {
         kids[i]->m_nRow = static_cast<qint32>(i);
     }
+    m_pExtra->rowsValidBelow = std::numeric_limits<qint32>::max();
 }
 
 void CItemData::swapChildren(int i, int j)
@@ -236,7 +235,7 @@ std::vector<CItemData*> CItemData::TakeChildren(int first, int count)
         child->m_pParent = nullptr;
         child->m_nRow = 0;
     }
-    RenumberFrom(first);
+    m_pExtra->rowsValidBelow = std::min(m_pExtra->rowsValidBelow, first);
     NoteRemovedRows(first, static_cast<int>(taken.size()));
     BumpStructureEpoch();
     return taken;
@@ -317,8 +316,26 @@ void CItemData::SetItemInfo(ST_ItemInfo* record)
     }
 }
 
+void CItemData::SetTextSources(TextSource name, TextSource icon)
+{
+    m_nNameSource = name;
+    m_nIconSource = icon;
+    if (m_pExtra) {
+        if (name != kTextExplicit) {
+            m_pExtra->name.clear();
+        }
+        if (icon != kTextExplicit) {
+            m_pExtra->icon.clear();
+        }
+    }
+}
+
 QString CItemData::RecordText(int source) const
 {
+    if (source == kTextFirstChildPath) {
+        const CItemData* first = At(0);
+        return first ? first->RecordText(kTextRecordPath) : QString();
+    }
     const ST_BaseData* data = m_pItemInfo ? m_pItemInfo->pData : nullptr;
     if (!data) {
         return QString();
@@ -327,7 +344,7 @@ QString CItemData::RecordText(int source) const
     case kTextRecordName:
         return QString::fromStdString(data->strName);
     case kTextRecordFileName:
-        return CDataFactory::GetFileNameFromPath(QString::fromStdString(data->strPath));
+        return Functions::getNameFormPath(QString::fromStdString(data->strPath));
     case kTextRecordPath:
         return QString::fromStdString(data->strPath);
     case kTextRecordIconPath:
@@ -535,6 +552,7 @@ void CItemData::SortChildren(bool sizeFirst)
         kids[i] = keys[i].node;
         kids[i]->m_nRow = static_cast<qint32>(i);
     }
+    m_pExtra->rowsValidBelow = std::numeric_limits<qint32>::max();
     m_pExtra->cleaningScanFrom = 0;
 }
 

@@ -72,7 +72,8 @@ public:
     CItemData* takaChild(int index);
     // Removes `count` children from `first` on and hands them to the caller
     // (parents cleared), in their order. Used by the tree model to drop
-    // neighbouring rows at once.
+    // neighbouring rows at once. The rows of the children behind them are
+    // renumbered when next asked for, once for any number of removals.
     std::vector<CItemData*> TakeChildren(int first, int count);
     // Puts the children in the given order (a permutation of them; anything
     // else is refused with false). One layout notice to a bound model.
@@ -192,6 +193,20 @@ signals:
     void signalAboutToBeDeleted(CItemData* item);
 
 private:
+    // Where a name or icon comes from. Explicit texts live in Extra; the
+    // others are read when asked for, so a leaf keeps no second copy of its
+    // record's texts, and a duplicate group none of its first file's path.
+    enum TextSource : quint8 {
+        kTextExplicit = 0,
+        kTextRecordName,
+        kTextRecordFileName,  // the file name of strPath
+        kTextRecordPath,
+        kTextRecordIconPath,
+        kTextFirstChildPath,  // strPath of the first child's record
+    };
+    // The factory sets the sources of what it would otherwise copy.
+    void SetTextSources(TextSource name, TextSource icon);
+
     struct Extra;
     Extra& MakeExtra();
     bool ExtraIsEmpty() const;
@@ -212,7 +227,7 @@ private:
     ST_ItemInfo* m_pItemInfo = nullptr;    // owned, with its data
     qint64 m_llSize = 0;                   // bytes still listed
     qint32 m_nCount = 0;                   // items still listed
-    qint32 m_nRow = 0;                     // cached index in the parent
+    qint32 m_nRow = 0;                     // cached index in the parent (see row())
     quint8 m_nNameSource = 0;              // TextSource of the display name
     quint8 m_nIconSource = 0;              // TextSource of the icon
     quint8 m_nTypeKind = 0;                // 1..6: shared file-kind text of 1020..1025

@@ -256,8 +256,8 @@ TEST_F(BridgeTest, BindFailureIsAnErrorTheCallerSees)
     EXPECT_EQ(category->At(0)->m_eCleanStatus, CLEAN_STATUS_IDLE);
     EXPECT_TRUE(engine.Calls().empty());
     // And an uninstall is reported as failed.
-    ST_ItemInfo* app = MakeRecord(RecordSpec{FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
-                                             "Notes", "/Applications/Notes.app"});
+    ST_ItemInfo* app = MakeRecord(
+        Spec(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
     EXPECT_FALSE(bridge->AddCleanData(app));
     ASSERT_TRUE(WaitForEnds(2));
     ASSERT_EQ(results.size(), 1u);
@@ -275,8 +275,12 @@ TEST_F(BridgeTest, TheEngineWithoutAScannerForATypeStartsNothing)
 
 TEST_F(BridgeTest, CopiesAreDeepAndOnlyWhatAModuleTakes)
 {
-    RecordSpec spec{FIRST_SCAN_JUNK, SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS, FOURTH_SCAN_NONE,
-                    "iPhone", "/u/Backup/abc", 12, 0, 0, "abc", "/icon", 77};
+    RecordSpec spec =
+        Spec(FIRST_SCAN_JUNK, SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS, FOURTH_SCAN_NONE, "iPhone",
+             "/u/Backup/abc", 12);
+    spec.id = "abc";
+    spec.iconPath = "/icon";
+    spec.lastUsed = 77;
     ST_ItemInfo* source = MakeRecord(spec);
     source->pData->pBackupData = new ST_BackupData{"iPhone10,1", "SERIAL", "14.2", true, 1600000000};
     ST_ItemInfo copy;
@@ -347,8 +351,8 @@ TEST_F(BridgeTest, PausesPerItemAreCappedPerRequest)
 {
     CDataFactory factory;
     for (int i = 0; i < 12; ++i) {
-        RecordSpec spec{FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS,
-                        FOURTH_SCAN_NONE, "d", "/u/d" + std::to_string(i), 0, 1};
+        RecordSpec spec = Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS,
+                               FOURTH_SCAN_NONE, "d", "/u/d" + std::to_string(i), 0, 1);
         factory.Push_Back4Privacy(MakeRecord(spec));
     }
     CItemData* category = factory.GetItemData()->At(0);
@@ -382,16 +386,16 @@ TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutOnFailure)
         bool ok;
     };
     const Case cases[] = {
-        {"privacy item: no root", {FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI,
-                                   FOURTH_SCAN_COOKIES, "c", "/u/c"}, true, 0, {false}, true},
-        {"Wi-Fi network: root", {FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS,
-                                 FOURTH_SCAN_NONE, "Net", "Net"}, true, 0, {true}, true},
-        {"root fails: once more without", {FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
-                                           FOURTH_SCAN_NONE, "t", "/u/t"}, true, -10000, {true, false}, true},
-        {"without root a failure is final", {FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
-                                             FOURTH_SCAN_NONE, "t", "/u/t"}, false, -1, {false}, false},
-        {"large files: never root", {FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
-                                     "v", "/u/v"}, true, 0, {false}, true},
+        {"privacy item: no root", Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI,
+                                   FOURTH_SCAN_COOKIES, "c", "/u/c"), true, 0, {false}, true},
+        {"Wi-Fi network: root", Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS,
+                                 FOURTH_SCAN_NONE, "Net", "Net"), true, 0, {true}, true},
+        {"root fails: once more without", Spec(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
+                                           FOURTH_SCAN_NONE, "t", "/u/t"), true, -10000, {true, false}, true},
+        {"without root a failure is final", Spec(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
+                                             FOURTH_SCAN_NONE, "t", "/u/t"), false, -1, {false}, false},
+        {"large files: never root", Spec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
+                                     "v", "/u/v"), true, 0, {false}, true},
     };
     for (const Case& c : cases) {
         CBrevoxMgr::Seams seams;
@@ -548,8 +552,8 @@ TEST_F(BridgeTest, UninstallsReportPerRecordInOrder)
     engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.pData->strName == "Locked" ? 5 : 0; });
     std::vector<ST_ItemInfo*> apps;
     for (const char* name : {"Notes", "Locked", "Maps"}) {
-        apps.push_back(MakeRecord(RecordSpec{FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
-                                             name, std::string("/Applications/") + name + ".app"}));
+        apps.push_back(MakeRecord(Spec(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, name,
+                                       std::string("/Applications/") + name + ".app")));
     }
     engine.HoldCleans(true);
     for (ST_ItemInfo* app : apps) {

@@ -274,10 +274,6 @@ TEST(DataFactory, Vocabulary)
     }
     EXPECT_EQ(CDataFactory::GetCheckStateByType(SECOND_SCAN_ITUNES_JUNK), Qt::Checked);
     EXPECT_EQ(CDataFactory::GetCheckStateByType(SECOND_SCAN_IOS_JUNK), Qt::Unchecked);
-    EXPECT_EQ(CDataFactory::GetFileNameFromPath(QStringLiteral("/a/b/c.txt")), QStringLiteral("c.txt"));
-    EXPECT_EQ(CDataFactory::GetFileNameFromPath(QStringLiteral("c.txt")), QStringLiteral("c.txt"));
-    EXPECT_EQ(CDataFactory::GetFileNameFromPath(QStringLiteral("/a/b/")), QString());
-    EXPECT_EQ(CDataFactory::GetFileNameFromPath(QString()), QString());
 }
 
 TEST(DataFactory, RecordWithoutDataIsFreedNotFiled)

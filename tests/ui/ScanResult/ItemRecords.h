@@ -23,6 +23,22 @@ struct RecordSpec {
     long long lastUsed = -1;  // >= 0: an ST_TimeData with this last-used time
 };
 
+// The type levels, name, path, size and count of a record.
+inline RecordSpec Spec(int first, int second, int third, int fourth, const std::string& name,
+                       const std::string& path, long long size = 0, int count = 0)
+{
+    RecordSpec spec;
+    spec.first = first;
+    spec.second = second;
+    spec.third = third;
+    spec.fourth = fourth;
+    spec.name = name;
+    spec.path = path;
+    spec.size = size;
+    spec.count = count;
+    return spec;
+}
+
 inline ST_ItemInfo* MakeRecord(const RecordSpec& spec)
 {
     auto* item = new ST_ItemInfo;

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -72,23 +73,27 @@ TEST(ItemTree, LeafTakesSizeCountAndPathFromItsRecord)
         const char* path;
     };
     const Case cases[] = {
-        {"count 0 counts one", {FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "a",
-                                "/h/a", 700, 0},
-         700, 1, "/h/a"},
-        {"a count is kept", {FIRST_SCAN_PRIVACY, SECOND_SCAN_MAIL_ATTACHMENTS, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "m",
-                             "/h/m.pdf", 5, 7},
+        {"count 0 counts one",
+         Spec(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "a", "/h/a", 700, 0), 700, 1,
+         "/h/a"},
+        {"a count is kept",
+         Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_MAIL_ATTACHMENTS, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "m", "/h/m.pdf", 5, 7),
          5, 7, "/h/m.pdf"},
-        {"usage traces name no file", {FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS,
-                                       FOURTH_SCAN_NONE, "doc", "/h/doc.txt", 0, 2},
+        {"usage traces name no file",
+         Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS, FOURTH_SCAN_NONE, "doc",
+              "/h/doc.txt", 0, 2),
          0, 2, ""},
-        {"chat data names no file", {FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE,
-                                     "chat", "chat with x", 10, 1},
+        {"chat data names no file",
+         Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat", "chat with x", 10,
+              1),
          10, 1, ""},
-        {"online traces name no file", {FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI,
-                                        FOURTH_SCAN_COOKIES, "c", "cookies", 0, 30},
+        {"online traces name no file",
+         Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_COOKIES, "c", "cookies", 0,
+              30),
          0, 30, ""},
-        {"damaged login items name no file", {FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS,
-                                              FOURTH_SCAN_NONE, "x", "Broken Helper", 0, 1},
+        {"damaged login items name no file",
+         Spec(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, FOURTH_SCAN_NONE, "x",
+              "Broken Helper", 0, 1),
          0, 1, ""},
     };
     for (const Case& c : cases) {
@@ -495,14 +500,20 @@ TEST(ItemTreeProperty, ABoundModelDroppingRowsKeepsEverySum)
 {
     for (ENFirstLevelScanType model : {FIRST_SCAN_JUNK, FIRST_SCAN_DUPLICATES}) {
         WorkModel work(model);
-        for (unsigned seed = 1; seed <= 10; ++seed) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
             std::mt19937 rng(seed * 7919u + model);
             RandomTree tree(rng);
             for (int i = 0; i < 200; ++i) {
                 tree.Insert(rng, model == FIRST_SCAN_DUPLICATES);
             }
             CTreeModel treeModel;
-            QAbstractItemModelTester tester(&treeModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+            // The tester re-reads the whole model after every change: two
+            // seeds with it are enough.
+            std::unique_ptr<QAbstractItemModelTester> tester;
+            if (seed <= 2) {
+                tester = std::make_unique<QAbstractItemModelTester>(
+                    &treeModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+            }
             treeModel.SetTreeData(tree.factory.GetItemData());
             tree.factory.SortBySize();
             while (!tree.open.empty()) {

@@ -1,0 +1,100 @@
+// The build's real Scanvoy, run as the test's user on a socket of the
+// fixture, for a fixture home and system root. Killed and reaped when the
+// object goes.
+#pragma once
+
+#include "TestEnv.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace enginetest {
+
+class ScanvoyProcess
+{
+public:
+    // `socket`: the fixture's socket path (BREVOX_TASK_SOCKET of the server).
+    ScanvoyProcess(const testenv::FixtureEnv& env, std::string socket) : m_env(env), m_socket(std::move(socket))
+    {
+        const char* build = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
+        m_buildBundle = build ? build : "";
+        // The desktop user the server serves besides root: this test's.
+        const struct passwd* pw = getpwuid(geteuid());
+        testenv::WriteFile(env.bundle() + "/Contents/Resources/username.plist",
+                           std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                       "<key>UserName</key><string>")
+                               + (pw ? pw->pw_name : "") + "</string></dict></plist>\n");
+    }
+    ~ScanvoyProcess() { Kill(); }
+    ScanvoyProcess(const ScanvoyProcess&) = delete;
+    ScanvoyProcess& operator=(const ScanvoyProcess&) = delete;
+
+    // Starts the server unless it runs; true once its socket is there.
+    bool Start()
+    {
+        if (m_pid > 0) {
+            return true;
+        }
+        std::vector<std::string> vars = {
+            "BREVOX_TASK_SOCKET=" + m_socket,
+            "BREVOX_ENGINE_LIB=" + m_buildBundle + "/Contents/Frameworks/libBrevoxCore.so",
+            "BREVOX_BUNDLE_DIR=" + m_env.bundle(),
+            "BREVOX_USERNAME_PLIST=" + m_env.bundle() + "/Contents/Resources/username.plist",
+            "BREVOX_SYSROOT=" + m_env.sysroot(),
+            "HOME=" + m_env.home(),
+            "BREVOX_TASK_SERVER_UID=" + std::to_string(geteuid()),
+            "PATH=/usr/bin:/bin",
+        };
+        std::vector<char*> envp;
+        for (std::string& var : vars) {
+            envp.push_back(var.data());
+        }
+        envp.push_back(nullptr);
+        std::string program = m_buildBundle + "/Contents/MacOS/Scanvoy";
+        char* argv[] = {program.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string err = m_env.root() + "/scanvoy.err";
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            m_pid = -1;
+            return false;
+        }
+        for (int i = 0; i < 500 && !testenv::Exists(m_socket); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return testenv::Exists(m_socket);
+    }
+    // Ends the server at once (as a crash would) and reaps it.
+    void Kill()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+            m_pid = -1;
+        }
+    }
+    bool Running() const { return m_pid > 0; }
+    std::string ErrorText() const { return testenv::ReadFile(m_env.root() + "/scanvoy.err"); }
+
+private:
+    const testenv::FixtureEnv& m_env;
+    std::string m_socket;
+    std::string m_buildBundle;
+    pid_t m_pid = -1;
+};
+
+}  // namespace enginetest
