@@ -6,6 +6,7 @@
 #include "log/LogHandler.h"
 #include "ui_AccelerateView.h"
 
+#include <QBoxLayout>
 #include <QPalette>
 
 namespace {
@@ -20,6 +21,12 @@ void SetPicture(QLabel* label, const char* name)
     label->setScaledContents(true);
     label->setPixmap(QPixmap(Image(name)));
 }
+
+// Width in pixels of a tile's text column: the tile's 370 less the 40 of
+// its icon and the column's left margin of 20.
+constexpr int kTileTextWidth = 310;
+// The least height of a tile, in pixels.
+constexpr int kTileMinHeight = 48;
 
 // The menu's icons, by entry id.
 const char* const kMenuIcons[] = {"DataIcon/login_items_icon@2x.png", "DataIcon/launch_agents_icon@2x.png",
@@ -171,6 +178,25 @@ void CAccelerateView::InitInitialView()
     }
     for (QLabel* remark : {ui->label_remark_login, ui->label_remark_heavy, ui->label_remark_launch, ui->label_remark_ram}) {
         remark->setFont(remarkFont);
+    }
+    // A remark is as high as its wrapped lines in this font, and a tile at
+    // least 48 pixels and as high as its title and remark: the page has the
+    // room from its first layout pass on.
+    const struct {
+        QWidget* tile;
+        QLabel* title;
+        QLabel* remark;
+        QBoxLayout* column;
+    } tiles[] = {
+        {ui->widget_login, ui->label_title_login, ui->label_remark_login, ui->verticalLayout_widget_login},
+        {ui->widget_heavy, ui->label_title_heavy, ui->label_remark_heavy, ui->verticalLayout_widget_heavy},
+        {ui->widget_launch, ui->label_title_launch, ui->label_remark_launch, ui->verticalLayout_widget_launch},
+        {ui->widget_ram, ui->label_title_ram, ui->label_remark_ram, ui->verticalLayout_widget_ram},
+    };
+    for (const auto& t : tiles) {
+        t.remark->setMinimumHeight(t.remark->heightForWidth(kTileTextWidth));
+        const int text = t.title->sizeHint().height() + t.column->spacing() + t.remark->minimumHeight();
+        t.tile->setMinimumHeight(qMax(kTileMinHeight, text));
     }
     ui->btn_startScan->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX16));
     ui->btn_startScan->setText(tr("Start Now"));

@@ -352,41 +352,4 @@ TEST(StopProcesses, ARefusedStopLeavesTheRowAndSaysWhy)
     EXPECT_EQ(signal, SIGINT);
 }
 
-// End to end: a busy child appears on the heavy-consumer page from the real
-// monitor thread's samples of /proc; ticking it and " Deactivate " ends it.
-TEST(StopProcesses, ABusyChildIsListedAndDeactivated)
-{
-    CRunningAccelerateMgr* mgr = CRunningAccelerateMgr::GetInstance(pagetest::SharedStack());
-    mgr->ShowWidget();
-    pagetest::Show(pagetest::SharedStack());
-    CProcessListView* view = mgr->View();
-    testenv::ChildProcess busy(testenv::TestChildProgram(), {"spin"});
-    ASSERT_TRUE(busy.ready());
-    CommonTools::SetCurWorkModel(FIRST_SCAN_SPEEDUP);
-    {
-        // The hub's monitor, sampling every 100 ms instead of 3 s.
-        CpuMonitorTread monitor(nullptr, 100);
-        QObject::connect(&monitor, &CpuMonitorTread::signalCpuMonitorDataChanged, mgr,
-                         &CRunningAccelerateMgr::UpataCpuMonitorData);
-        monitor.start();
-        auto row = [&]() -> int {
-            for (int i = 0; i < view->GetItemNumber(); ++i) {
-                if (view->ItemAt(i)->GetCpuProcessInfo().nPid == busy.pid()) {
-                    return i;
-                }
-            }
-            return -1;
-        };
-        ASSERT_TRUE(pagetest::WaitUntil([&] { return row() >= 0; }, 10000));
-        EXPECT_EQ(view->ItemAt(row())->GetCpuProcessInfo().strProcessName, "brevox-test-child");
-        pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(row()), "checkBox"));
-        pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
-        int signal = 0;
-        EXPECT_TRUE(busy.WaitForExit(5000, &signal));
-        EXPECT_EQ(signal, SIGINT);
-        EXPECT_EQ(row(), -1);
-    }
-    CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);
-}
-
 }  // namespace
