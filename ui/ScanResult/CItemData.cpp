@@ -36,6 +36,29 @@ struct PendingNotices {
 thread_local int t_batchDepth = 0;
 thread_local std::vector<PendingNotices> t_pending;
 
+// Every model bound to a tree receives the same list of ended leaves; a node
+// one model drops must outlive the notice, so that the models after it can
+// still tell it is no longer in the tree. Interface thread only.
+thread_local int t_noticeDepth = 0;
+thread_local std::vector<CItemData*> t_dropped;
+
+// Open while a list of ended leaves is being handed to the models; the
+// nodes dropped meanwhile are deleted when the outermost one closes.
+struct NoticeScope {
+    NoticeScope() { ++t_noticeDepth; }
+    ~NoticeScope()
+    {
+        if (--t_noticeDepth != 0) {
+            return;
+        }
+        std::vector<CItemData*> dropped;
+        dropped.swap(t_dropped);
+        for (CItemData* node : dropped) {
+            delete node;
+        }
+    }
+};
+
 }  // namespace
 
 struct CItemData::Extra {
@@ -694,7 +717,17 @@ void CItemData::NotifyTreeOfEndedLeaf()
         t_pending.push_back(PendingNotices{QPointer<CItemData>(root), QVector<CItemData*>{this}});
         return;
     }
+    NoticeScope scope;
     emit root->signalLeavesCleanFinish(QVector<CItemData*>{this});
+}
+
+void CItemData::DeleteAfterNotices(CItemData* node)
+{
+    if (t_noticeDepth > 0) {
+        t_dropped.push_back(node);
+    } else {
+        delete node;
+    }
 }
 
 CItemData::NoticeBatch::NoticeBatch()
@@ -713,6 +746,7 @@ CItemData::NoticeBatch::~NoticeBatch()
     pending.swap(t_pending);
     for (PendingNotices& entry : pending) {
         if (entry.root) {
+            NoticeScope scope;
             emit entry.root->signalLeavesCleanFinish(entry.leaves);
         }
     }

@@ -164,6 +164,11 @@ public:
         NoticeBatch& operator=(const NoticeBatch&) = delete;
     };
 
+    // Deletes a node that has left its tree; while the bound models are
+    // being handed a list of ended leaves, only once the last of them has
+    // seen it (the list may hold the node or its descendants).
+    static void DeleteAfterNotices(CItemData* node);
+
     // A tree's root announces a reordering of any of its levels to the bound
     // models as one layout change while one of these lives.
     class LayoutChange

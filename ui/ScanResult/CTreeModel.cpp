@@ -335,7 +335,7 @@ void CTreeModel::DeleteItemData(CItemData* node)
     beginRemoveRows(indexFromItem(up), row, row);
     up->takaChild(row);
     endRemoveRows();
-    delete node;
+    CItemData::DeleteAfterNotices(node);
 }
 
 int CTreeModel::AggregateCheckState(int count, int unchecked, int checked, int disabled)
@@ -568,7 +568,7 @@ void CTreeModel::FlushChanges()
             std::vector<CItemData*> taken = up->TakeChildren(first, last - first + 1);
             endRemoveRows();
             for (CItemData* node : taken) {
-                delete node;
+                CItemData::DeleteAfterNotices(node);
             }
         }
     }

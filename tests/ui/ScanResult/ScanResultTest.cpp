@@ -74,14 +74,14 @@ protected:
         }
         return nullptr;
     }
-    // The leaves under a node, in tree order.
+    // The found items under a node, in tree order (empty categories aside).
     static void Leaves(CItemData* node, std::vector<CItemData*>& out)
     {
         for (int i = 0; i < node->DataCount(); ++i) {
             CItemData* child = node->At(i);
-            if (child->DataCount() == 0) {
+            if (child->GetItemInfo() != nullptr) {
                 out.push_back(child);
-            } else {
+            } else if (child->DataCount() > 0) {
                 Leaves(child, out);
             }
         }
@@ -389,6 +389,32 @@ TEST_F(ScanResultTest, TheCardIsReadOnlyWhileTheCleaningHeaderShows)
     ClickBox(rowBox);
     EXPECT_EQ(system->m_nCheckState, Qt::Unchecked);
     EXPECT_EQ(selectAll->checkState(), Qt::PartiallyChecked);
+}
+
+TEST_F(ScanResultTest, ItemsOfSeveralPanesEndingInOneBatchLeaveEveryPane)
+{
+    // The clean worker hands results over in batches; every pane's model
+    // sees the whole list, and a row one pane drops must not be touched by
+    // the panes after it (AddressSanitizer checks the last part).
+    Build(3);
+    std::vector<CItemData*> leaves;
+    Leaves(root, leaves);
+    ASSERT_EQ(leaves.size(), 5u);
+    for (CItemData* leaf : leaves) {
+        leaf->SetCLeaningStatus();
+    }
+    {
+        CItemData::NoticeBatch batch;
+        for (CItemData* leaf : leaves) {
+            leaf->SetCleanStatus(CLEAN_STATUS_CLEANED);
+        }
+    }
+    EXPECT_EQ(root->GetItems(), 0);
+    for (CThirdItem* pane : page->findChildren<CThirdItem*>()) {
+        EXPECT_EQ(pane->GetTreeView()->GetModel()->rowCount(), 0);
+    }
+    EXPECT_EQ(ChildById(root, SECOND_SCAN_SYSTEM_JUNK)->DataCount(), 0);
+    EXPECT_EQ(ChildById(root, SECOND_SCAN_APP_JUNK)->DataCount(), 0);
 }
 
 TEST_F(ScanResultTest, RowsFollowTheirCategorysClean)

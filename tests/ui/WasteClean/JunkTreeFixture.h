@@ -1,0 +1,251 @@
+// A fixture home and system root with junk of every kind the junk page
+// shows, a listing of the whole tree to compare before and after a clean,
+// the allocated bytes the engine reports for an item, and a stand-in for the
+// privileged start that runs the build's real Scanvoy on the fixture's
+// socket.
+#pragma once
+
+#include "PrivilegedLauncher.h"
+#include "TestEnv.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <signal.h>
+#include <spawn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace junktest {
+
+// Bytes the engine reports for a path: st_blocks x 512 of a file, summed
+// over every entry that is neither a folder nor a link for a folder.
+inline long long AllocatedBytes(const std::string& path)
+{
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) {
+        return 0;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return S_ISLNK(st.st_mode) ? 0 : static_cast<long long>(st.st_blocks) * 512;
+    }
+    long long total = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(path, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (lstat(it->path().c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)) {
+            total += static_cast<long long>(st.st_blocks) * 512;
+        }
+    }
+    return total;
+}
+
+// Every file and folder under root with a digest of its content ("d" for a
+// folder), keyed by the path relative to root; `skip` paths (absolute) are
+// left out.
+inline std::map<std::string, std::string> TreeListing(const std::string& root,
+                                                      const std::vector<std::string>& skip = {})
+{
+    std::map<std::string, std::string> listing;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string path = it->path().string();
+        bool skipped = false;
+        for (const std::string& s : skip) {
+            skipped = skipped || path == s || path.rfind(s + "/", 0) == 0;
+        }
+        if (skipped) {
+            continue;
+        }
+        if (it->is_directory()) {
+            listing[path.substr(root.size())] = "d";
+        } else {
+            const std::string content = testenv::ReadFile(path);
+            listing[path.substr(root.size())] =
+                "f:" + std::to_string(content.size()) + ":" + std::to_string(std::hash<std::string>()(content));
+        }
+    }
+    return listing;
+}
+
+inline void WriteBytes(const std::string& path, size_t bytes, char fill)
+{
+    testenv::WriteFile(path, std::string(bytes, fill));
+}
+
+// An iOS device backup as iTunes leaves it: a manifest with the device's
+// lockdown facts, an info list, the file database and one data file.
+inline void WriteDeviceBackup(const std::string& folder)
+{
+    testenv::WriteFile(folder + "/Manifest.plist",
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                       "<plist version=\"1.0\"><dict>"
+                       "<key>IsEncrypted</key><false/>"
+                       "<key>BackupKeyBag</key><data>AQIDBA==</data>"
+                       "<key>Version</key><string>10.0</string>"
+                       "<key>Lockdown</key><dict>"
+                       "<key>DeviceName</key><string>Test iPhone</string>"
+                       "<key>ProductType</key><string>iPhone10,3</string>"
+                       "<key>ProductVersion</key><string>16.1</string>"
+                       "<key>SerialNumber</key><string>F2LXK0ABCD</string>"
+                       "<key>UniqueDeviceID</key><string>00008030-001A2B3C4D5E6F70</string>"
+                       "<key>BuildVersion</key><integer>20</integer>"
+                       "</dict></dict></plist>\n");
+    testenv::WriteFile(folder + "/Info.plist",
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                       "<key>Device Name</key><string>Test iPhone</string></dict></plist>\n");
+    WriteBytes(folder + "/Manifest.db", 4096, 'm');
+    WriteBytes(folder + "/3d/3d0d7e5fb2ce288813306e4d4636395e047a3d28", 10000, 'd');
+}
+
+// The junk of the fixture: its paths and the page's category of each.
+struct JunkFiles {
+    std::string cacheAlpha, cacheBeta, log;             // System Junk
+    std::string trash;                                  // Trash Bin
+    std::string vendorOne, vendorTwo, crashReport;      // App Junk
+    std::string download;                               // Downloads (deep)
+    std::string backup;                                 // iOS Junk (deep)
+    std::string diskImage;                              // Unused Disk Images (deep)
+    std::string keep;                                   // no junk
+};
+
+inline JunkFiles WriteJunkTree(const testenv::FixtureEnv& env)
+{
+    const std::string h = env.home();
+    const std::string s = env.sysroot();
+    JunkFiles f;
+    f.cacheAlpha = h + "/Library/Caches/com.example.alpha";
+    f.cacheBeta = h + "/Library/Caches/com.example.beta";
+    f.log = h + "/Library/Logs/tool.log";
+    f.trash = h + "/.Trash/old-report.pdf";
+    f.vendorOne = s + "/Library/Caches/com.vendor.one";
+    f.vendorTwo = s + "/Library/Caches/com.vendor.two";
+    f.crashReport = h + "/Library/Application Support/CrashReporter/Tool_501.plist";
+    f.download = h + "/Downloads/installer.dmg";
+    f.backup = h + "/Library/Application Support/MobileSync/Backup/" + std::string(40, 'a');
+    f.diskImage = h + "/Desktop/old-disk.dmg";
+    f.keep = h + "/Documents/keep.txt";
+    WriteBytes(f.cacheAlpha + "/data.bin", 40000, 'a');
+    WriteBytes(f.cacheAlpha + "/more/index.db", 12000, 'A');
+    WriteBytes(f.cacheBeta + "/data.bin", 9000, 'b');
+    WriteBytes(f.log, 3000, 'l');
+    WriteBytes(f.trash, 25000, 't');
+    WriteBytes(f.vendorOne + "/blob", 16000, '1');
+    WriteBytes(f.vendorTwo + "/blob", 8000, '2');
+    WriteBytes(f.crashReport, 2000, 'c');
+    WriteBytes(f.download, 50000, 'D');
+    WriteDeviceBackup(f.backup);
+    WriteBytes(f.diskImage, 30000, 'i');
+    testenv::WriteFile(f.keep, "mine");
+    return f;
+}
+
+// Starts the build's Scanvoy, as the shell's privileged start would, on the
+// fixture's socket for the fixture home and system root; the path it is
+// given (the fixture bundle's) is not used. A second start while the server
+// runs reports the same process. The server is killed when the launcher
+// goes.
+class ScanvoyLauncher : public IPrivilegedLauncher
+{
+public:
+    explicit ScanvoyLauncher(const testenv::FixtureEnv& env) : m_env(env) {}
+    ~ScanvoyLauncher() override
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+        }
+    }
+
+    long Start(const std::vector<std::string>&) override
+    {
+        ++starts;
+        if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0) {
+            return m_pid;
+        }
+        const char* build = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
+        const std::string bundle = build ? build : "";
+        const std::string plist = m_env.bundle() + "/Contents/Resources/username.plist";
+        testenv::WriteFile(plist, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                  "<key>UserName</key><string>root</string></dict></plist>\n");
+        std::vector<std::string> vars = {
+            "BREVOX_TASK_SOCKET=" + m_env.root() + "/task.sock",
+            "BREVOX_ENGINE_LIB=" + bundle + "/Contents/Frameworks/libBrevoxCore.so",
+            "BREVOX_BUNDLE_DIR=" + m_env.bundle(),
+            "BREVOX_USERNAME_PLIST=" + plist,
+            "BREVOX_SYSROOT=" + m_env.sysroot(),
+            "HOME=" + m_env.home(),
+            "BREVOX_TASK_SERVER_UID=" + std::to_string(geteuid()),
+            "PATH=/usr/bin:/bin",
+        };
+        std::vector<char*> envp;
+        for (std::string& var : vars) {
+            envp.push_back(var.data());
+        }
+        envp.push_back(nullptr);
+        std::string program = bundle + "/Contents/MacOS/Scanvoy";
+        char* argv[] = {program.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string err = m_env.root() + "/scanvoy.err";
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            m_pid = -1;
+        }
+        return m_pid;
+    }
+
+    bool HasEnded(long id, int* exitCode) override
+    {
+        int status = 0;
+        if (id != m_pid || waitpid(m_pid, &status, WNOHANG) != m_pid) {
+            return false;
+        }
+        m_pid = -1;
+        if (exitCode != nullptr) {
+            *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        return true;
+    }
+
+    bool Running() const { return m_pid > 0; }
+    std::string ErrorText() const { return testenv::ReadFile(m_env.root() + "/scanvoy.err"); }
+    int starts = 0;
+
+private:
+    const testenv::FixtureEnv& m_env;
+    pid_t m_pid = -1;
+};
+
+// The privileged start the user refused (pkexec's dismissed dialog).
+class DismissedLauncher : public IPrivilegedLauncher
+{
+public:
+    long Start(const std::vector<std::string>&) override
+    {
+        ++starts;
+        return 1;
+    }
+    bool HasEnded(long, int* exitCode) override
+    {
+        if (exitCode != nullptr) {
+            *exitCode = 126;
+        }
+        return true;
+    }
+    int starts = 0;
+};
+
+}  // namespace junktest
