@@ -175,13 +175,22 @@ void CDataFactory::Append(CItemData* parent, CItemData* child)
     }
 }
 
+CItemData* CDataFactory::FindOrAddTypeGroup(CItemData* parent, int number, bool isItem, int checkState)
+{
+    const QString key = QString::number(number);
+    CItemData* group = FindChild(parent, key);
+    if (!group) {
+        group = new CItemData(GetDisplayNameByType(number), GetDisplayIconByType(number), parent, key, isItem);
+        group->m_nCheckState = checkState;
+        Append(parent, group);
+    }
+    return group;
+}
+
 CItemData* CDataFactory::FindOrAddGroup(CItemData* parent, const QString& key, const QString& name,
-                                        const QString& icon, bool isItem, int checkState, bool* created)
+                                        const QString& icon, bool isItem, int checkState)
 {
     CItemData* group = FindChild(parent, key);
-    if (created) {
-        *created = group == nullptr;
-    }
     if (!group) {
         group = new CItemData(name, icon, parent, key, isItem);
         group->m_nCheckState = checkState;
@@ -226,13 +235,11 @@ void CDataFactory::Push_Back4Weste(ST_ItemInfo* item)
     m_pRoot->AddSizeAndCount(size, count);
 
     const int second = item->nSecondType;
-    CItemData* parent = FindOrAddGroup(m_pRoot, QString::number(second), GetDisplayNameByType(second),
-                                       GetDisplayIconByType(second), false, check);
+    CItemData* parent = FindOrAddTypeGroup(m_pRoot, second, false, check);
     parent->AddSizeAndCount(size, count);
     const int third = item->nThirdType;
     if (third != THIRD_SCAN_NONE) {
-        parent = FindOrAddGroup(parent, QString::number(third), GetDisplayNameByType(third),
-                                GetDisplayIconByType(third), false, check);
+        parent = FindOrAddTypeGroup(parent, third, false, check);
         parent->AddSizeAndCount(size, count);
     }
 
@@ -264,13 +271,17 @@ void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
     const int count = CountOf(data);
     m_pRoot->AddSizeAndCount(size, count);
 
-    bool created = false;
-    CItemData* group = FindOrAddGroup(m_pRoot, FromUtf8(data->strId), FromUtf8(data->strName), QString(), false,
-                                      Qt::PartiallyChecked, &created);
-    if (created) {
+    const QString key = FromUtf8(data->strId);
+    CItemData* group = FindChild(m_pRoot, key);
+    if (!group) {
+        // Named after the set's first file; its icon is that file's path,
+        // read from the file's record.
+        group = new CItemData(FromUtf8(data->strName), QString(), m_pRoot, key, false);
+        group->m_nCheckState = Qt::PartiallyChecked;
         group->SetTypeKind(item->nSecondType);
-        // The group's icon is its first file's path, read from that file.
         group->SetTextSources(CItemData::kTextExplicit, CItemData::kTextFirstChildPath);
+        group->ReserveChildren(2);
+        Append(m_pRoot, group);
     }
     group->AddSizeAndCount(size, count);
 
@@ -292,8 +303,7 @@ void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item)
     m_pRoot->AddSizeAndCount(size, count);
 
     const int second = item->nSecondType;
-    CItemData* parent = FindOrAddGroup(m_pRoot, QString::number(second), GetDisplayNameByType(second),
-                                       GetDisplayIconByType(second), true, Qt::Unchecked);
+    CItemData* parent = FindOrAddTypeGroup(m_pRoot, second, true, Qt::Unchecked);
     parent->AddSizeAndCount(size, count);
 
     const int third = item->nThirdType;
@@ -364,8 +374,7 @@ void CDataFactory::Push_Back4App(ST_ItemInfo* item)
     const int count = CountOf(data);
     m_pRoot->AddSizeAndCount(size, count);
     const int second = item->nSecondType;
-    CItemData* group = FindOrAddGroup(m_pRoot, QString::number(second), GetDisplayNameByType(second),
-                                      GetDisplayIconByType(second), true, Qt::Unchecked);
+    CItemData* group = FindOrAddTypeGroup(m_pRoot, second, true, Qt::Unchecked);
     group->AddSizeAndCount(size, count);
     RecordLeaf(group, item, false);
 }
@@ -373,8 +382,7 @@ void CDataFactory::Push_Back4App(ST_ItemInfo* item)
 void CDataFactory::AddItemInfo(const ENSecondLevelScanType& type, const bool& isItemFlag)
 {
     const int number = type;
-    FindOrAddGroup(m_pRoot, QString::number(number), GetDisplayNameByType(number), GetDisplayIconByType(number),
-                   isItemFlag, GetCheckStateByType(type));
+    FindOrAddTypeGroup(m_pRoot, number, isItemFlag, GetCheckStateByType(type));
 }
 
 // --- sorting --------------------------------------------------------------------------

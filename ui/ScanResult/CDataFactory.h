@@ -67,7 +67,9 @@ private:
     CItemData* FindChild(CItemData* parent, const QString& key);
     // The group `key` under `parent`, made (and appended) when missing.
     CItemData* FindOrAddGroup(CItemData* parent, const QString& key, const QString& name, const QString& icon,
-                              bool isItem, int checkState, bool* created = nullptr);
+                              bool isItem, int checkState);
+    // The group of a type number (its display name and icon) under `parent`.
+    CItemData* FindOrAddTypeGroup(CItemData* parent, int number, bool isItem, int checkState);
     // Appends a node and records it in the lookup table.
     void Append(CItemData* parent, CItemData* child);
     // A leaf named after its record (strName, else the file name of strPath)

@@ -151,6 +151,13 @@ void CItemData::Push_Back(CItemData* child)
     extra.children.push_back(child);
 }
 
+void CItemData::ReserveChildren(int count)
+{
+    if (count > 0) {
+        MakeExtra().children.reserve(static_cast<size_t>(count));
+    }
+}
+
 int CItemData::DataCount() const
 {
     return m_pExtra ? static_cast<int>(m_pExtra->children.size()) : 0;

@@ -78,6 +78,8 @@ public:
     // Puts the children in the given order (a permutation of them; anything
     // else is refused with false). One layout notice to a bound model.
     bool ReorderChildren(const std::vector<CItemData*>& order);
+    // Room for `count` children without growing (builders that know).
+    void ReserveChildren(int count);
     // The top of the tree this node belongs to (the node itself for a root).
     CItemData* GetTreeRoot() const;
 

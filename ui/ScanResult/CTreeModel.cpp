@@ -544,7 +544,8 @@ void CTreeModel::FlushChanges()
     }
 
     // Drop rows: per parent, runs of neighbouring rows at once, the highest
-    // first so the lower rows keep their numbers.
+    // first so the lower rows keep their numbers; deeper parents first, so
+    // the rows of the levels above change only once.
     std::map<CItemData*, std::vector<int>> rowsByParent;
     for (CItemData* node : m_marked) {
         if (!IsMarkedOrUnderMarked(node->parent())) {
@@ -552,7 +553,10 @@ void CTreeModel::FlushChanges()
         }
     }
     m_marked.clear();
-    for (auto& entry : rowsByParent) {
+    std::vector<std::pair<CItemData*, std::vector<int>>> removals(rowsByParent.begin(), rowsByParent.end());
+    std::stable_sort(removals.begin(), removals.end(),
+                     [](const auto& a, const auto& b) { return Depth(a.first) > Depth(b.first); });
+    for (auto& entry : removals) {
         CItemData* up = entry.first;
         std::vector<int>& rows = entry.second;
         std::sort(rows.begin(), rows.end(), std::greater<int>());
