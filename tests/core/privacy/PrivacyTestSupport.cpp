@@ -27,40 +27,6 @@ namespace fs = std::filesystem;
 
 namespace privacytest {
 
-void MakeDatabase(const std::string& path, const std::string& script, bool wal) {
-  testenv::MakeDirs(fs::path(path).parent_path().string());
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    throw std::runtime_error("cannot create " + path);
-  }
-  const std::string all = (wal ? "PRAGMA journal_mode=WAL;" : "") + script;
-  char* message = nullptr;
-  const int rc = sqlite3_exec(db, all.c_str(), nullptr, nullptr, &message);
-  const std::string error = message ? message : "";
-  sqlite3_free(message);
-  sqlite3_close(db);
-  if (rc != SQLITE_OK) throw std::runtime_error("fixture script on " + path + ": " + error);
-}
-
-long long CountRows(const std::string& path, const std::string& table) {
-  sqlite3* db = nullptr;
-  long long rows = -1;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* stmt = nullptr;
-    const std::string sql = "select count(*) from \"" + table + "\"";
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-      rows = sqlite3_column_int64(stmt, 0);
-    sqlite3_finalize(stmt);
-  }
-  sqlite3_close(db);
-  return rows;
-}
-
-bool FileContains(const std::string& path, const std::string& bytes) {
-  return testenv::ReadFile(path).find(bytes) != std::string::npos;
-}
-
 Listing Snapshot(const std::string& root) {
   Listing listing;
   std::error_code ec;

@@ -15,16 +15,12 @@
 #include "BrevoxCore/ScanRecords.h"
 #include "FileScanner.h"
 #include "../RecordingCallback.h"
+#include "FixtureDatabases.h"
 
 namespace privacytest {
 
-// Creates (or extends) a database and runs the script on it; throws on
-// failure. With wal the database is switched to write-ahead logging first.
-void MakeDatabase(const std::string& path, const std::string& script, bool wal = false);
-// Rows of a table; -1 when the database or table cannot be read.
-long long CountRows(const std::string& path, const std::string& table);
-// Whether the bytes occur anywhere in the file.
-bool FileContains(const std::string& path, const std::string& bytes);
+// MakeDatabase, CountRows, FileContains and the browser databases are in
+// FixtureDatabases.h.
 
 // Every entry below root by relative path: kind, mode and, for files, the
 // bytes; links by their target.

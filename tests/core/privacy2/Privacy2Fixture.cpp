@@ -9,7 +9,7 @@
 
 #include <TestEnv.h>
 
-#include "../privacy/PrivacyTestSupport.h"
+#include "../privacy/FixtureDatabases.h"
 
 namespace privacy2 {
 

@@ -1,0 +1,234 @@
+#include "FixtureDatabases.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <TestEnv.h>
+
+namespace fs = std::filesystem;
+
+namespace privacytest {
+
+void MakeDatabase(const std::string& path, const std::string& script, bool wal) {
+  testenv::MakeDirs(fs::path(path).parent_path().string());
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    throw std::runtime_error("cannot create " + path);
+  }
+  const std::string all = (wal ? "PRAGMA journal_mode=WAL;" : "") + script;
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db, all.c_str(), nullptr, nullptr, &message);
+  const std::string error = message ? message : "";
+  sqlite3_free(message);
+  sqlite3_close(db);
+  if (rc != SQLITE_OK) throw std::runtime_error("fixture script on " + path + ": " + error);
+}
+
+long long CountRows(const std::string& path, const std::string& table) {
+  sqlite3* db = nullptr;
+  long long rows = -1;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = "select count(*) from \"" + table + "\"";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+      rows = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+bool FileContains(const std::string& path, const std::string& bytes) {
+  return testenv::ReadFile(path).find(bytes) != std::string::npos;
+}
+
+// History.db as Safari keeps it on current macOS versions, with the topic
+// tags, their foreign keys and the two triggers that keep the tag counts.
+const char* const kSafariHistorySchema =
+    "CREATE TABLE history_client_versions (client_version INTEGER PRIMARY KEY,last_seen REAL NOT NULL);"
+    "CREATE TABLE history_event_listeners (listener_name TEXT PRIMARY KEY NOT NULL UNIQUE,last_seen REAL NOT NULL);"
+    "CREATE TABLE history_events (id INTEGER PRIMARY KEY AUTOINCREMENT,event_type TEXT NOT NULL,"
+    "event_time REAL NOT NULL,pending_listeners TEXT NOT NULL,value BLOB);"
+    "CREATE TABLE history_items (id INTEGER PRIMARY KEY AUTOINCREMENT,url TEXT NOT NULL UNIQUE,"
+    "domain_expansion TEXT NULL,visit_count INTEGER NOT NULL,daily_visit_counts BLOB NOT NULL,"
+    "weekly_visit_counts BLOB NULL,autocomplete_triggers BLOB NULL,"
+    "should_recompute_derived_visit_counts INTEGER NOT NULL,visit_count_score INTEGER NOT NULL,"
+    "status_code INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE history_items_to_tags (history_item INTEGER NOT NULL,tag_id INTEGER NOT NULL,"
+    "timestamp REAL NOT NULL,FOREIGN KEY(tag_id) REFERENCES history_tags(id) ON DELETE CASCADE,"
+    "FOREIGN KEY(history_item) REFERENCES history_items(id) ON DELETE CASCADE,"
+    "UNIQUE(history_item, tag_id) ON CONFLICT REPLACE);"
+    "CREATE TABLE history_tags (id INTEGER PRIMARY KEY,type INTEGER NOT NULL,level INTEGER NOT NULL,"
+    "identifier TEXT NOT NULL,title TEXT NOT NULL,modification_timestamp REAL NOT NULL,"
+    "item_count INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE history_tombstones (id INTEGER PRIMARY KEY AUTOINCREMENT,start_time REAL NOT NULL,"
+    "end_time REAL NOT NULL,url TEXT,generation INTEGER NOT NULL DEFAULT 0, udid TEXT,"
+    " attributes INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE history_visits (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "history_item INTEGER NOT NULL REFERENCES history_items(id) ON DELETE CASCADE,visit_time REAL NOT NULL,"
+    "title TEXT NULL,load_successful BOOLEAN NOT NULL DEFAULT 1,http_non_get BOOLEAN NOT NULL DEFAULT 0,"
+    "synthesized BOOLEAN NOT NULL DEFAULT 0,"
+    "redirect_source INTEGER NULL UNIQUE REFERENCES history_visits(id) ON DELETE CASCADE,"
+    "redirect_destination INTEGER NULL UNIQUE REFERENCES history_visits(id) ON DELETE CASCADE,"
+    "origin INTEGER NOT NULL DEFAULT 0,generation INTEGER NOT NULL DEFAULT 0,"
+    "attributes INTEGER NOT NULL DEFAULT 0,score INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TABLE metadata (key TEXT NOT NULL UNIQUE, value);"
+    "CREATE INDEX history_items__domain_expansion ON history_items (domain_expansion);"
+    "CREATE INDEX history_tombstones__end_time ON history_tombstones (end_time);"
+    "CREATE INDEX history_tombstones__generation ON history_tombstones (generation);"
+    "CREATE INDEX history_visits__last_visit ON history_visits (history_item, visit_time DESC, synthesized ASC);"
+    "CREATE INDEX history_visits__origin ON history_visits (origin, generation);"
+    "CREATE TRIGGER decrement_count_on_delete BEFORE DELETE ON history_items_to_tags BEGIN"
+    "  UPDATE history_tags SET item_count = item_count - 1 WHERE id = OLD.tag_id;END;"
+    "CREATE TRIGGER increment_count_on_insert AFTER INSERT ON history_items_to_tags BEGIN"
+    "  UPDATE history_tags SET item_count = item_count + 1 WHERE id = NEW.tag_id;END;"
+    "INSERT INTO metadata VALUES ('version', 20);";
+
+const char* const kSafariHistoryRows =
+    "INSERT INTO history_items (url, domain_expansion, visit_count, daily_visit_counts,"
+    " should_recompute_derived_visit_counts, visit_count_score) VALUES"
+    " ('https://visited-alpha.example/private/page', 'visited-alpha', 2, x'01', 0, 200),"
+    " ('https://visited-beta.example/', 'visited-beta', 1, x'01', 0, 100);"
+    "INSERT INTO history_visits (history_item, visit_time, title) VALUES"
+    " (1, 600000000.5, 'Alpha private title'), (1, 600000100.5, 'Alpha private title'),"
+    " (2, 600000200.5, 'Beta title');"
+    "INSERT INTO history_tags VALUES (1, 1, 200, 'Q1001', 'Alpha private topic', 600000200.5, 0);"
+    "INSERT INTO history_items_to_tags VALUES (1, 1, 600000200.5);";
+
+// Chrome's History database as current Chrome versions lay it out (schema
+// version 67 and later): the addresses, the visits and everything Chrome
+// derives from them, the downloads with their address chains. Every table
+// that holds an address or a search of the browsing history has a row
+// naming "chrome-visited-one.example" or one of the "...-secret" searches.
+const char* const kChromeHistory =
+    "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
+    "INSERT INTO meta VALUES ('mmap_status', '-1'), ('version', '67'), ('last_compatible_version', '16');"
+    "CREATE TABLE urls(id INTEGER PRIMARY KEY AUTOINCREMENT,url LONGVARCHAR,title LONGVARCHAR,"
+    "visit_count INTEGER DEFAULT 0 NOT NULL,typed_count INTEGER DEFAULT 0 NOT NULL,"
+    "last_visit_time INTEGER NOT NULL,hidden INTEGER DEFAULT 0 NOT NULL);"
+    "CREATE TABLE visits(id INTEGER PRIMARY KEY AUTOINCREMENT,url INTEGER NOT NULL,visit_time INTEGER NOT NULL,"
+    "from_visit INTEGER,external_referrer_url TEXT,transition INTEGER DEFAULT 0 NOT NULL,segment_id INTEGER,"
+    "visit_duration INTEGER DEFAULT 0 NOT NULL,incremented_omnibox_typed_score BOOLEAN DEFAULT FALSE NOT NULL,"
+    "opener_visit INTEGER,originator_cache_guid TEXT,originator_visit_id INTEGER,originator_from_visit INTEGER,"
+    "originator_opener_visit INTEGER,is_known_to_sync BOOLEAN DEFAULT FALSE NOT NULL,"
+    "consider_for_ntp_most_visited BOOLEAN DEFAULT FALSE NOT NULL,visited_link_id INTEGER DEFAULT 0 NOT NULL,"
+    "app_id TEXT);"
+    "CREATE TABLE visit_source(id INTEGER PRIMARY KEY,source INTEGER NOT NULL);"
+    "CREATE TABLE keyword_search_terms (keyword_id INTEGER NOT NULL,url_id INTEGER NOT NULL,"
+    "term LONGVARCHAR NOT NULL,normalized_term LONGVARCHAR NOT NULL);"
+    "CREATE TABLE downloads (id INTEGER PRIMARY KEY,guid VARCHAR NOT NULL,current_path LONGVARCHAR NOT NULL,"
+    "target_path LONGVARCHAR NOT NULL,start_time INTEGER NOT NULL,received_bytes INTEGER NOT NULL,"
+    "total_bytes INTEGER NOT NULL,state INTEGER NOT NULL,danger_type INTEGER NOT NULL,"
+    "interrupt_reason INTEGER NOT NULL,hash BLOB NOT NULL,end_time INTEGER NOT NULL,opened INTEGER NOT NULL,"
+    "last_access_time INTEGER NOT NULL,transient INTEGER NOT NULL,referrer VARCHAR NOT NULL,"
+    "site_url VARCHAR NOT NULL,embedder_download_data VARCHAR NOT NULL,tab_url VARCHAR NOT NULL,"
+    "tab_referrer_url VARCHAR NOT NULL,http_method VARCHAR NOT NULL,by_ext_id VARCHAR NOT NULL,"
+    "by_ext_name VARCHAR NOT NULL,by_web_app_id VARCHAR NOT NULL,etag VARCHAR NOT NULL,"
+    "last_modified VARCHAR NOT NULL,mime_type VARCHAR(255) NOT NULL,original_mime_type VARCHAR(255) NOT NULL);"
+    "CREATE TABLE downloads_url_chains (id INTEGER NOT NULL,chain_index INTEGER NOT NULL,url LONGVARCHAR NOT NULL,"
+    " PRIMARY KEY (id, chain_index) );"
+    "CREATE TABLE downloads_slices (download_id INTEGER NOT NULL,offset INTEGER NOT NULL,"
+    "received_bytes INTEGER NOT NULL,finished INTEGER NOT NULL DEFAULT 0,PRIMARY KEY (download_id, offset) );"
+    "CREATE TABLE segments (id INTEGER PRIMARY KEY,name VARCHAR,url_id INTEGER NON NULL);"
+    "CREATE TABLE segment_usage (id INTEGER PRIMARY KEY,segment_id INTEGER NOT NULL,time_slot INTEGER NOT NULL,"
+    "visit_count INTEGER DEFAULT 0 NOT NULL);"
+    "CREATE TABLE typed_url_sync_metadata (storage_key INTEGER PRIMARY KEY NOT NULL,value BLOB);"
+    "CREATE TABLE content_annotations (visit_id INTEGER PRIMARY KEY,visibility_score NUMERIC,"
+    "floc_protected_score NUMERIC,categories VARCHAR,page_topics_model_version INTEGER,"
+    "annotation_flags INTEGER NOT NULL,entities VARCHAR,related_searches VARCHAR,search_normalized_url VARCHAR,"
+    "search_terms LONGVARCHAR,alternative_title VARCHAR,page_language VARCHAR,"
+    "password_state INTEGER DEFAULT 0 NOT NULL,has_url_keyed_image BOOLEAN NOT NULL);"
+    "CREATE TABLE context_annotations(visit_id INTEGER PRIMARY KEY,context_annotation_flags INTEGER NOT NULL,"
+    "duration_since_last_visit INTEGER,page_end_reason INTEGER,total_foreground_duration INTEGER,"
+    "browser_type INTEGER DEFAULT 0 NOT NULL,window_id INTEGER DEFAULT -1 NOT NULL,"
+    "tab_id INTEGER DEFAULT -1 NOT NULL,task_id INTEGER DEFAULT -1 NOT NULL,"
+    "root_task_id INTEGER DEFAULT -1 NOT NULL,parent_task_id INTEGER DEFAULT -1 NOT NULL,"
+    "response_code INTEGER DEFAULT 0 NOT NULL);"
+    "CREATE TABLE clusters(cluster_id INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "should_show_on_prominent_ui_surfaces BOOLEAN NOT NULL,label VARCHAR NOT NULL,raw_label VARCHAR NOT NULL,"
+    "triggerability_calculated BOOLEAN NOT NULL,originator_cache_guid TEXT NOT NULL,"
+    "originator_cluster_id INTEGER NOT NULL);"
+    "CREATE TABLE clusters_and_visits(cluster_id INTEGER NOT NULL,visit_id INTEGER NOT NULL,"
+    "score NUMERIC DEFAULT 0 NOT NULL,engagement_score NUMERIC DEFAULT 0 NOT NULL,"
+    "url_for_deduping LONGVARCHAR NOT NULL,normalized_url LONGVARCHAR NOT NULL,"
+    "url_for_display LONGVARCHAR NOT NULL,interaction_state INTEGER DEFAULT 0 NOT NULL,"
+    "PRIMARY KEY(cluster_id,visit_id))WITHOUT ROWID;"
+    "CREATE TABLE cluster_keywords(cluster_id INTEGER NOT NULL,keyword VARCHAR NOT NULL,type INTEGER NOT NULL,"
+    "score NUMERIC NOT NULL,collections VARCHAR NOT NULL);"
+    "CREATE TABLE cluster_visit_duplicates(visit_id INTEGER NOT NULL,duplicate_visit_id INTEGER NOT NULL,"
+    "PRIMARY KEY(visit_id,duplicate_visit_id))WITHOUT ROWID;"
+    "CREATE TABLE visited_links(id INTEGER PRIMARY KEY AUTOINCREMENT,link_url_id INTEGER NOT NULL,"
+    "top_level_url LONGVARCHAR NOT NULL,frame_url LONGVARCHAR NOT NULL,visit_count INTEGER DEFAULT 0 NOT NULL);"
+    "CREATE TABLE history_sync_metadata (storage_key INTEGER PRIMARY KEY NOT NULL,value BLOB);"
+    "CREATE INDEX visits_url_index ON visits (url);"
+    "CREATE INDEX visits_from_index ON visits (from_visit);"
+    "CREATE INDEX visits_time_index ON visits (visit_time);"
+    "CREATE INDEX visits_originator_id_index ON visits (originator_visit_id);"
+    "CREATE INDEX keyword_search_terms_index1 ON keyword_search_terms (keyword_id, normalized_term);"
+    "CREATE INDEX keyword_search_terms_index2 ON keyword_search_terms (url_id);"
+    "CREATE INDEX keyword_search_terms_index3 ON keyword_search_terms (term);"
+    "CREATE INDEX segments_name ON segments(name);"
+    "CREATE INDEX segments_url_id ON segments(url_id);"
+    "CREATE INDEX segment_usage_time_slot_segment_id ON segment_usage(time_slot, segment_id);"
+    "CREATE INDEX segments_usage_seg_id ON segment_usage(segment_id);"
+    "CREATE INDEX urls_url_index ON urls (url);"
+    "CREATE INDEX clusters_for_visit ON clusters_and_visits(visit_id);"
+    "CREATE INDEX cluster_keywords_cluster_id_index ON cluster_keywords(cluster_id);"
+    "CREATE INDEX visited_links_index ON visited_links (link_url_id, top_level_url, frame_url);"
+    "INSERT INTO urls (url, title, visit_count, typed_count, last_visit_time) VALUES"
+    " ('https://chrome-visited-one.example/secret', 'Chrome secret one', 3, 1, 13300000000000000),"
+    " ('https://www.google.com/search?q=chrome-search-secret', 'chrome-search-secret - Google Search', 1, 0,"
+    "  13300000000000001),"
+    " ('https://chrome-visited-three.example/', 'Three', 1, 0, 13300000000000002),"
+    " ('https://chrome-visited-four.example/', 'Four', 1, 0, 13300000000000003);"
+    "INSERT INTO visits (url, visit_time, transition, segment_id) VALUES (1, 1, 1, 1), (1, 2, 0, 1), (2, 3, 5, 2);"
+    "INSERT INTO visit_source VALUES (1, 0), (3, 0);"
+    "INSERT INTO keyword_search_terms VALUES (2, 2, 'chrome-search-secret', 'chrome-search-secret');"
+    "INSERT INTO segments VALUES (1, 'http://chrome-visited-one.example/', 1), (2, 'http://www.google.com/', 2);"
+    "INSERT INTO segment_usage VALUES (1, 1, 13300000000000000, 2), (2, 2, 13300000000000000, 1);"
+    "INSERT INTO content_annotations (visit_id, annotation_flags, search_normalized_url, search_terms,"
+    " has_url_keyed_image) VALUES (3, 0, 'https://www.google.com/search?q=annotated-search-secret',"
+    " 'annotated-search-secret', 0);"
+    "INSERT INTO context_annotations (visit_id, context_annotation_flags) VALUES (1, 0), (3, 0);"
+    "INSERT INTO clusters VALUES (1, 1, 'cluster-label-secret', 'cluster-label-secret', 1, '', 0);"
+    "INSERT INTO clusters_and_visits VALUES (1, 1, 1, 1, 'chrome-visited-one.example/secret',"
+    " 'https://chrome-visited-one.example/secret', 'chrome-visited-one.example', 0);"
+    "INSERT INTO cluster_keywords VALUES (1, 'cluster-keyword-secret', 1, 1, '');"
+    "INSERT INTO visited_links (link_url_id, top_level_url, frame_url, visit_count) VALUES"
+    " (1, 'https://chrome-visited-one.example/', 'https://chrome-visited-one.example/', 2);"
+    "INSERT INTO downloads VALUES"
+    " (1, 'g1', '/Users/t/Downloads/chrome-download-secret.zip', '/Users/t/Downloads/chrome-download-secret.zip',"
+    "  1, 10, 10, 1, 0, 0, x'', 2, 0, 2, 0, '', 'https://download-site-secret.example/', '', '', '', 'GET', '', '',"
+    "  '', '', '', 'application/zip', 'application/zip'),"
+    " (2, 'g2', '/Users/t/Downloads/b.dmg', '/Users/t/Downloads/b.dmg', 2, 20, 20, 1, 0, 0, x'', 3, 0, 3, 0, '', '',"
+    "  '', '', '', 'GET', '', '', '', '', '', 'application/x-apple-diskimage', '');"
+    "INSERT INTO downloads_url_chains VALUES (1, 0, 'https://download-chain-secret.example/get'),"
+    " (1, 1, 'https://cdn.download-chain-secret.example/chrome-download-secret.zip'),"
+    " (2, 0, 'https://apps.example/b.dmg');"
+    "INSERT INTO downloads_slices VALUES (2, 0, 20, 1);";
+
+const char* const kChromeWebData =
+    "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
+    "CREATE TABLE autofill (name VARCHAR, value VARCHAR, value_lower VARCHAR, date_created INTEGER DEFAULT 0,"
+    " date_last_used INTEGER DEFAULT 0, count INTEGER DEFAULT 1, PRIMARY KEY (name, value));"
+    "CREATE TABLE keywords (id INTEGER PRIMARY KEY, short_name VARCHAR NOT NULL, keyword VARCHAR NOT NULL,"
+    " url VARCHAR NOT NULL);"
+    "INSERT INTO autofill (name, value, value_lower) VALUES"
+    " ('email', 'autofill-secret@example.com', 'autofill-secret@example.com'), ('name', 'Ann', 'ann'),"
+    " ('city', 'Oslo', 'oslo'), ('zip', '0150', '0150'), ('phone', '5550100', '5550100');"
+    "INSERT INTO keywords VALUES (1, 'Search', 'search.example', 'https://search.example/?q={searchTerms}');";
+
+const char* const kChromeCookies =
+    "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
+    "INSERT INTO meta VALUES ('version', '12');"
+    "CREATE TABLE cookies(creation_utc INTEGER NOT NULL, host_key TEXT NOT NULL, name TEXT NOT NULL,"
+    " value TEXT NOT NULL, path TEXT NOT NULL, expires_utc INTEGER NOT NULL, is_secure INTEGER NOT NULL,"
+    " is_httponly INTEGER NOT NULL, last_access_utc INTEGER NOT NULL, encrypted_value BLOB DEFAULT '',"
+    " UNIQUE (host_key, name, path));"
+    "INSERT INTO cookies VALUES (1, '.example.com', 'sid', 'cookie-secret-value', '/', 0, 1, 1, 1, x''),"
+    " (2, 'news.example.org', 'lang', 'en', '/', 0, 0, 0, 2, x'');";
+
+}  // namespace privacytest
