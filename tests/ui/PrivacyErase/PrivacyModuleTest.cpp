@@ -1,0 +1,544 @@
+// The privacy module's controller with the program's engine bridge on a
+// scripted engine: what a scan files and says, which applications are asked
+// to quit before a scan and before an erase, the erase loop over the
+// categories with its sentences, the task server asked for Wi-Fi networks
+// only, cancelling, a failed scan, and the guards around a running erase.
+#include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
+#include "CDataFactory.h"
+#include "CommonTools.h"
+#include "PrivacyFixture.h"
+#include "SecondItem.h"
+#include "ScriptedEngine.h"
+#include "TestEnv.h"
+
+#include <platform/ProcessTable.h>
+#include <platform/Settings.h>
+
+#include <QLabel>
+#include <QPointer>
+
+#include <unistd.h>
+
+using namespace privacyui;
+using enginetest::Call;
+using enginetest::ScanScript;
+using itemtest::RecordSpec;
+using itemtest::Spec;
+using viewtest::AnswerNextBox;
+using viewtest::BoxSeen;
+using viewtest::ChildById;
+using viewtest::WaitUntil;
+
+namespace {
+
+const QString kOrange = QStringLiteral("<font style='color: #F07B0C;'>%1</font>");
+const QString kOrangeBlank = QStringLiteral("<font style='color: #F07B0C;'>%1 </font>");
+
+RecordSpec Privacy(int second, int third, int fourth, const std::string& path, int count = 0, long long size = 0)
+{
+    return Spec(FIRST_SCAN_PRIVACY, second, third, fourth, std::string(), path, size, count);
+}
+
+// A privacy scan as the engine reports one: a progress record first, then
+// recent items, Wi-Fi, Safari (one kind without entries), Chrome, Mail and
+// Messages. 15 entries: Online Traces 10, Chat Data 3, Mail Attachments 1,
+// Usage Traces 1, Photo Junk none.
+std::vector<RecordSpec> FullScan()
+{
+    return {
+        Privacy(SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "/home/u/Library/Caches/Google/x/f1"),
+        Privacy(SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_SERVERS, FOURTH_SCAN_NONE, "/Volumes/FileServer"),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS, FOURTH_SCAN_NONE, "HomeNet"),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY, "safari-history", 3),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_AUTOFILL_VALUES, "safari-form", 0),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES, "chrome-cookies", 2),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "chrome-history", 4),
+        Privacy(SECOND_SCAN_MAIL_ATTACHMENTS, THIRD_SCAN_DOWNLOADED_MAIL_ATTACHMENTS, FOURTH_SCAN_NONE,
+                "/home/u/Library/Containers/com.apple.mail/Data/Library/Mail Downloads/invoice.pdf", 0, 3),
+        Privacy(SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat-data", 3),
+    };
+}
+
+class PrivacyModuleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::SetOsVersion("10.14");
+        viewtest::UseLanguage(QStringLiteral("English"));
+        bridge = CBrevoxMgr::GetInstance();
+        ASSERT_NE(bridge, nullptr);
+        bridge->SetEngineManager(&engine);
+        bridge->SetRootProcessStarter([this] {
+            ++rootStarts;
+            return true;
+        });
+        bridge->SetCleanPacing(0, 0, 0);
+        CAppleSystemFunction::GetInstance()->SetProcessSource([this] { return running; });
+        CommonTools::SetProcessKiller([this](const QString& name) {
+            killed.append(name);
+            running.erase(std::remove_if(running.begin(), running.end(),
+                                         [&](const platform::ProcessInfo& p) { return p.exeName == name.toStdString(); }),
+                          running.end());
+        });
+        module = ShownModule();
+        module->InitData();
+        module->CleanResource();
+        view = module->GetView();
+        ASSERT_NE(view, nullptr);
+        view->ShowHomeView();
+        recorder = std::make_unique<DisableRecorder>(module);
+    }
+
+    void TearDown() override
+    {
+        engine.ReleaseCleans();
+        WaitUntil([this] { return !bridge->IsScanning() && !bridge->IsCleaning() && !module->IsCleanRunning(); });
+        recorder.reset();
+        module->CleanResource();
+        bridge->SetEngineManager(nullptr);
+        bridge->SetRootProcessStarter(nullptr);
+        CAppleSystemFunction::GetInstance()->SetProcessSource(nullptr);
+        CommonTools::SetProcessKiller(nullptr);
+    }
+
+    // An application of that name runs from a bundle.
+    void Run(const std::string& name)
+    {
+        platform::ProcessInfo process;
+        process.pid = 100000 + static_cast<int>(running.size());
+        process.exePath = "/Applications/" + name + ".app/Contents/MacOS/" + name;
+        process.exeName = name;
+        process.shortName = name.substr(0, 15);
+        process.uid = static_cast<long>(getuid());
+        running.push_back(process);
+    }
+
+    // Presses "Scan" and waits for the scan's end (the result page, or home
+    // after a failure).
+    void Scan(std::vector<RecordSpec> items, int result = 0)
+    {
+        ScanScript script;
+        script.items = std::move(items);
+        script.result = result;
+        engine.SetScan(FIRST_SCAN_PRIVACY, script);
+        Button(view, "pushButton_scan")->click();
+        ASSERT_TRUE(WaitUntil([this] { return module->GetPageOperateStatus() != kPageScanning; }));
+    }
+
+    CScanResult* Page() const { return module->GetScanResult(); }
+    CItemData* Root() const { return module->GetDataFactory() ? module->GetDataFactory()->GetItemData() : nullptr; }
+    CItemData* Category(int type) const { return ChildById(Root(), type); }
+
+    static ZxStyleButton* Button(QWidget* parent, const char* name)
+    {
+        return parent->findChild<ZxStyleButton*>(QLatin1String(name));
+    }
+    static QString LabelText(QWidget* parent, const char* name)
+    {
+        auto* label = parent->findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("<no label>");
+    }
+
+    // Ticks every category through Select All.
+    void SelectAll() { ClickBox(SelectAllBox(Page())); }
+    // Ticks or unticks one category's row.
+    void ClickCategory(int type)
+    {
+        for (SecondItem* row : Page()->findChildren<SecondItem*>()) {
+            if (row->GetItemIdentify() == QString::number(type)) {
+                ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+            }
+        }
+    }
+
+    // Scans, ticks everything and presses "Erase"; the first entry's clean
+    // is held at the engine's gate.
+    void StartHeldErase()
+    {
+        Scan(FullScan());
+        SelectAll();
+        engine.HoldCleans(true);
+        Button(Page(), "pushButton_clean")->click();
+        ASSERT_TRUE(engine.WaitForCleansStarted(1));
+    }
+
+    // Presses "Erase" and waits until the run has finished.
+    void Erase()
+    {
+        Button(Page(), "pushButton_clean")->click();
+        ASSERT_TRUE(WaitUntil([this] { return !module->IsCleanRunning(); }));
+    }
+
+    std::vector<std::string> CleanedPaths() const
+    {
+        std::vector<std::string> paths;
+        for (const Call& call : engine.Calls(Call::kClean)) {
+            paths.push_back(call.path);
+        }
+        return paths;
+    }
+
+    testenv::FixtureEnv env;
+    enginetest::ScriptedEngine engine;
+    CBrevoxMgr* bridge = nullptr;
+    CPrivacyEraseMgr* module = nullptr;
+    CPrivacyEraseView* view = nullptr;
+    std::unique_ptr<DisableRecorder> recorder;
+    std::vector<platform::ProcessInfo> running;
+    QStringList killed;
+    int rootStarts = 0;
+};
+
+TEST_F(PrivacyModuleTest, AScanFilesEveryKindByCountAndSaysHowManyItemsItFound)
+{
+    Scan(FullScan());
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(module->GetPageOperateStatus(), kPagePreview);
+    EXPECT_EQ(view->GetCurPage(), CPrivacyEraseView::kPageScanResult);
+    EXPECT_EQ(recorder->values, (std::vector<bool>{true, false}));
+
+    // Largest count first; equal counts by size (the mail file has 3 bytes).
+    EXPECT_EQ(CategoryOrder(Root()), (QStringList{"1011", "1008", "1009", "1012", "1010"}));
+    EXPECT_EQ(module->GetDataFactory()->GetNumber(), 15);
+    EXPECT_EQ(Category(SECOND_SCAN_ONLINE_TRACES)->GetItems(), 10);
+    // Safari's kind without entries and the progress record are not filed.
+    EXPECT_EQ(NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI})->DataCount(), 1);
+    std::vector<CItemData*> leaves;
+    Leaves(Root(), leaves);
+    int entries = 0;
+    for (CItemData* leaf : leaves) {
+        if (const ST_ItemInfo* record = leaf->GetItemInfo()) {  // not an empty category
+            EXPECT_NE(record->nSecondType, SECOND_SCAN_NONE);
+            ++entries;
+        }
+    }
+    EXPECT_EQ(entries, 7);
+    // Counted, not sized, and the action is "Erase".
+    EXPECT_EQ(Category(SECOND_SCAN_CHAT_DATA)->GetDisplaySize(), QStringLiteral("3"));
+    EXPECT_EQ(LabelText(Page(), "label_second_size"), QStringLiteral("Item"));
+    EXPECT_EQ(Button(Page(), "pushButton_clean")->text(), QStringLiteral("Erase"));
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"), kOrange.arg(15) + QStringLiteral(" items scanned."));
+    // The first record with a path moved the scanning labels, before any
+    // entry was filed.
+    EXPECT_EQ(LabelText(view, "label_path"), QStringLiteral("/home/u/Library/Caches/Google/x/f1"));
+    EXPECT_EQ(LabelText(view, "label_size"), QStringLiteral("0item"));
+}
+
+TEST_F(PrivacyModuleTest, TheScanSentenceTakesTheSingularBelowTwoAndTheChineseFormInChinese)
+{
+    Scan({});
+    ASSERT_NE(Page(), nullptr);  // nothing found still shows the result page
+    EXPECT_EQ(view->GetCurPage(), CPrivacyEraseView::kPageScanResult);
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"), kOrange.arg(0) + QStringLiteral(" item scanned."));
+    module->slotShowHomeView();
+
+    viewtest::UseLanguage(QStringLiteral("ChineseTW"));
+    Scan({Privacy(SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat", 1)});
+    ASSERT_NE(Page(), nullptr);
+    // The translated sentence with its "xx" replaced (no catalogue here: the key).
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"), kOrange.arg(1) + QStringLiteral(" items scanned."));
+}
+
+TEST_F(PrivacyModuleTest, BeforeAScanChromeIsAskedAboutAndFrom1014MessagesAndSafariToo)
+{
+    struct Case {
+        const char* version;
+        std::vector<std::string> runs;
+        QStringList listed;  // empty: no prompt
+    };
+    const Case cases[] = {
+        {"10.13", {"Google Chrome", "Messages", "Safari"}, {"/Applications/Google Chrome.app"}},
+        {"10.13", {"Messages", "Safari"}, {}},
+        {"10.14",
+         {"Safari", "Messages", "Google Chrome"},
+         {"/Applications/Google Chrome.app", "/Applications/Messages.app", "/Applications/Safari.app"}},
+        {"10.15.7", {"Messages"}, {"/System/Applications/Messages.app"}},
+        {"11.2", {"Safari Technology Preview", "Google Chrome Helper"}, {}},
+        {"10.14", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version) + " " + std::to_string(c.runs.size()));
+        platform::SetOsVersion(c.version);
+        module->InitData();
+        EXPECT_EQ(module->IsMacOS1014OrLater(), std::string(c.version) != "10.13");
+        running.clear();
+        for (const std::string& name : c.runs) {
+            Run(name);
+        }
+        PromptSeen seen;
+        if (!c.listed.isEmpty()) {
+            AnswerNextPrompt(PromptAnswer::kIgnore, &seen);
+        }
+        Scan(FullScan());
+        EXPECT_EQ(seen.shown, c.listed.isEmpty() ? 0 : 1);
+        EXPECT_EQ(seen.apps, c.listed);
+        // "Ignore" quits nothing, and the scan runs all the same.
+        EXPECT_TRUE(killed.isEmpty());
+        EXPECT_EQ(module->GetPageOperateStatus(), kPagePreview);
+        module->slotShowHomeView();
+    }
+
+    // "Quit All" ends every listed application by name, then the scan runs.
+    Run("Google Chrome");
+    Run("Safari");
+    PromptSeen seen;
+    AnswerNextPrompt(PromptAnswer::kQuitAll, &seen);
+    Scan(FullScan());
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(killed, (QStringList{"Google Chrome", "Safari"}));
+    EXPECT_EQ(module->GetPageOperateStatus(), kPagePreview);
+}
+
+TEST_F(PrivacyModuleTest, BeforeAnEraseTheSelectedKindsDecideThePromptAndTheTaskServer)
+{
+    platform::SetOsVersion("10.13");  // an erase asks about Messages and Safari on every version
+    module->InitData();
+    struct Case {
+        const char* what;
+        std::vector<int> categories;   // categories ticked
+        bool untickWifi;               // ... but not the Wi-Fi networks
+        std::vector<std::string> runs;
+        QStringList listed;
+        bool needRoot;
+    };
+    const Case cases[] = {
+        {"usage only", {SECOND_SCAN_USAGE_TRACES}, false, {"Google Chrome", "Safari", "Messages"}, {}, false},
+        {"mail only", {SECOND_SCAN_MAIL_ATTACHMENTS}, false, {"Messages"}, {}, false},
+        {"chat data", {SECOND_SCAN_CHAT_DATA}, false, {"Messages", "Google Chrome"}, {"/Applications/Messages.app"},
+         false},
+        {"online traces",
+         {SECOND_SCAN_ONLINE_TRACES},
+         false,
+         {"Google Chrome", "Safari"},
+         {"/Applications/Google Chrome.app", "/Applications/Safari.app"},
+         true},
+        {"browsers without Wi-Fi", {SECOND_SCAN_ONLINE_TRACES}, true, {}, {}, false},
+        {"everything", {SECOND_SCAN_ONLINE_TRACES, SECOND_SCAN_CHAT_DATA}, false, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        running.clear();
+        Scan(FullScan());
+        for (const std::string& name : c.runs) {
+            Run(name);
+        }
+        for (int type : c.categories) {
+            ClickCategory(type);
+        }
+        if (c.untickWifi) {
+            CItemData* online = Category(SECOND_SCAN_ONLINE_TRACES);
+            ClickRow(Page(), online, ChildById(online, THIRD_SCAN_SECURE_NETWORKS));
+        }
+        PromptSeen seen;
+        if (!c.listed.isEmpty()) {
+            AnswerNextPrompt(PromptAnswer::kIgnore, &seen);
+        }
+        const int startsBefore = rootStarts;
+        const size_t cleansBefore = engine.Calls(Call::kClean).size();
+        Erase();
+        EXPECT_EQ(seen.apps, c.listed);
+        EXPECT_EQ(module->IsNeedRoot(), c.needRoot);
+        // Asked once per run, at its first category, and only for Wi-Fi.
+        EXPECT_EQ(rootStarts - startsBefore, c.needRoot ? 1 : 0);
+        const std::vector<Call> cleans = engine.Calls(Call::kClean);
+        ASSERT_GT(cleans.size(), cleansBefore);
+        for (size_t i = cleansBefore; i < cleans.size(); ++i) {
+            EXPECT_EQ(cleans[i].root, cleans[i].path == "HomeNet") << cleans[i].path;
+        }
+        EXPECT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+        module->slotShowHomeView();
+    }
+}
+
+TEST_F(PrivacyModuleTest, EraseSentencesCountItemsAndASecondRunReportsOnlyItsOwnFailures)
+{
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) {
+        return item.pData && item.pData->strPath == "safari-history" ? -1 : 0;
+    });
+    Scan(FullScan());
+    SelectAll();
+    ClickCategory(SECOND_SCAN_USAGE_TRACES);  // left for the second run
+    Erase();
+
+    // 14 selected entries: Safari's 3 failed, 11 erased; Usage Traces' 1 left.
+    const QString first = kOrangeBlank.arg(11) + QStringLiteral("items ");
+    EXPECT_EQ(LabelText(Page(), "label_clean_title"), first + QStringLiteral("have been erased."));
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"),
+              first + QStringLiteral(" erased, and ") + kOrangeBlank.arg(3) + QStringLiteral("items failed."));
+    EXPECT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+    auto* details = Button(Page(), "pushButton_clean_details");
+    EXPECT_FALSE(details->isHidden());
+    EXPECT_EQ(recorder->values, (std::vector<bool>{true, false, true, false}));
+
+    // "View Details" goes back to the list for review.
+    details->click();
+    EXPECT_EQ(module->GetPageOperateStatus(), kPagePreview);
+    ClickCategory(SECOND_SCAN_USAGE_TRACES);
+    Erase();
+    const QString second = kOrangeBlank.arg(1) + QStringLiteral("item ");
+    EXPECT_EQ(LabelText(Page(), "label_clean_title"), second + QStringLiteral("have been erased."));
+    // No failure of its own; the 3 failed entries are what is left.
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"),
+              second + QStringLiteral(" erased,") + kOrange.arg(3) + QStringLiteral(" items can still be erased."));
+    EXPECT_FALSE(details->isHidden());
+}
+
+TEST_F(PrivacyModuleTest, AnEraseThatLeavesNothingHidesViewDetailsAndChineseJoinsWithoutBlanks)
+{
+    viewtest::UseLanguage(QStringLiteral("Chinese"));
+    Scan({Privacy(SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat", 2),
+          Privacy(SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS, FOURTH_SCAN_NONE, "Report.pages")});
+    SelectAll();
+    Erase();
+    EXPECT_TRUE(Button(Page(), "pushButton_clean_details")->isHidden());
+    const QString erased = kOrangeBlank.arg(3) + QStringLiteral("items");
+    EXPECT_EQ(LabelText(Page(), "label_clean_title"), erased + QStringLiteral("have been erased."));
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"),
+              erased + QStringLiteral("erased,") + kOrange.arg(0) + QStringLiteral("item") +
+                  QStringLiteral("can still be erased."));
+}
+
+TEST_F(PrivacyModuleTest, CancellingLeavesTheLaterCategoriesUntouched)
+{
+    StartHeldErase();
+    EXPECT_EQ(module->GetPageOperateStatus(), kPageCleaning);
+    EXPECT_TRUE(Page()->IsReadOnly());
+    // Ends of other modules change nothing.
+    module->slotCleanDataEnd(FIRST_SCAN_JUNK);
+    module->slotScanEnd(FIRST_SCAN_JUNK);
+    EXPECT_EQ(module->GetPageOperateStatus(), kPageCleaning);
+
+    BoxSeen seen;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &seen);
+    Button(Page(), "pushButton_clean_cancel")->click();
+    EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to stop the erase process?"));
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitUntil([this] { return !module->IsCleanRunning(); }));
+
+    EXPECT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+    EXPECT_EQ(engine.Calls(Call::kClean).size(), 1u);  // the entry in hand, no other
+    for (int type : {SECOND_SCAN_CHAT_DATA, SECOND_SCAN_MAIL_ATTACHMENTS, SECOND_SCAN_USAGE_TRACES}) {
+        EXPECT_EQ(Category(type)->GetCleanedCount(), 0) << type;
+        EXPECT_EQ(Category(type)->m_eCleanStatus, CLEAN_STATUS_IDLE) << type;
+    }
+    EXPECT_EQ(Category(SECOND_SCAN_ONLINE_TRACES)->m_eCleanStatus, CLEAN_STATUS_CATEGORY_DONE);
+    EXPECT_EQ(recorder->values.back(), false);
+}
+
+TEST_F(PrivacyModuleTest, GoingHomeDuringAnEraseKeepsTheTreeUntilThePassHasEnded)
+{
+    StartHeldErase();
+    QPointer<CItemData> root = Root();
+
+    // Showing the module again keeps the erase's status (the main window
+    // reads it before it lets the program quit).
+    module->ShowWidget();
+    EXPECT_EQ(module->GetPageOperateStatus(), kPageCleaning);
+
+    module->slotShowHomeView();
+    EXPECT_NE(module->GetDataFactory(), nullptr);
+    EXPECT_FALSE(root.isNull());
+    EXPECT_EQ(module->GetPageOperateStatus(), kPageCleaning);
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitUntil([this] { return !module->IsCleanRunning(); }));
+
+    EXPECT_TRUE(root.isNull());
+    EXPECT_EQ(module->GetDataFactory(), nullptr);
+    EXPECT_EQ(module->GetScanResult(), nullptr);
+    EXPECT_EQ(module->GetPageOperateStatus(), kPageHome);
+    EXPECT_EQ(view->GetCurPage(), CPrivacyEraseView::kPageMain);
+    EXPECT_EQ(engine.Calls(Call::kClean).size(), 1u);
+    EXPECT_EQ(recorder->values.back(), false);
+}
+
+TEST_F(PrivacyModuleTest, ACategoryWhoseEntriesAllFailedIsPassedOverBySelectAll)
+{
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.nSecondType == SECOND_SCAN_CHAT_DATA ? -2 : 0; });
+    Scan(FullScan());
+    ClickCategory(SECOND_SCAN_CHAT_DATA);
+    Erase();
+    ASSERT_EQ(Category(SECOND_SCAN_CHAT_DATA)->GetFailedCount(), 3);
+
+    Button(Page(), "pushButton_clean_details")->click();
+    SelectAll();
+    const size_t before = engine.Calls(Call::kClean).size();
+    Erase();
+    EXPECT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+    for (size_t i = before; i < engine.Calls(Call::kClean).size(); ++i) {
+        EXPECT_NE(engine.Calls(Call::kClean)[i].path, "chat-data");
+    }
+    EXPECT_EQ(Root()->GetItems(), 3);  // the failed entries stay listed
+}
+
+TEST_F(PrivacyModuleTest, TheStopQuestionStopsTheScanOnlyOnYesAndClosesWhenTheScanEnds)
+{
+    ScanScript script;
+    script.items = FullScan();
+    script.waitForStop = true;
+    engine.SetScan(FIRST_SCAN_PRIVACY, script);
+    Button(view, "pushButton_scan")->click();
+    ASSERT_TRUE(WaitUntil([this] { return module->GetDataFactory() && module->GetDataFactory()->GetNumber() == 15; }));
+    module->ShowWidget();
+    EXPECT_EQ(module->GetPageOperateStatus(), kPageScanning);
+
+    BoxSeen no;
+    AnswerNextBox(ZxMessageBox::MSGBOX_NO, &no);
+    Button(view, "pushButton_cancel")->click();
+    EXPECT_EQ(no.text, QStringLiteral("Are you sure you want to stop the process?"));
+    EXPECT_EQ(no.details, QStringLiteral("The program will only display the currently scanned data after you stop."));
+    EXPECT_TRUE(engine.Calls(Call::kStop).empty());
+
+    // The scan ends (stopped elsewhere) while the question is open: the box
+    // closes by itself and stops nothing more.
+    bool boxWasOpen = false;
+    QTimer::singleShot(0, [&] {
+        WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        boxWasOpen = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        bridge->StopScan();
+    });
+    Button(view, "pushButton_cancel")->click();
+    EXPECT_TRUE(boxWasOpen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(engine.Calls(Call::kStop).size(), 1u);
+    EXPECT_EQ(module->GetPageOperateStatus(), kPagePreview);
+    EXPECT_EQ(module->GetDataFactory()->GetNumber(), 15);
+}
+
+TEST_F(PrivacyModuleTest, AFailedScanIsShownAsAFailure)
+{
+    struct Case {
+        const char* what;
+        std::vector<RecordSpec> items;
+        int result;
+        bool refuse;  // the engine makes no privacy scanner
+        int expectedStatus;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"nothing arrived", {}, -10000, false, kPageHome, "-10000"},
+        {"some arrived", FullScan(), -3, false, kPagePreview, "-3"},
+        {"no scanner", {}, 0, true, kPageHome, "-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refuse) {
+            engine.RefuseType(FIRST_SCAN_PRIVACY);
+        }
+        BoxSeen seen;
+        AnswerNextBox(ZxMessageBox::MSGBOX_OK, &seen);
+        recorder->values.clear();
+        Scan(c.items, c.result);
+        ASSERT_TRUE(WaitUntil([&] { return seen.shown; }));
+        EXPECT_EQ(seen.text, QStringLiteral("The scan could not be completed."));
+        EXPECT_EQ(seen.details, QStringLiteral("Error code: ") + QLatin1String(c.code));
+        EXPECT_EQ(module->GetPageOperateStatus(), c.expectedStatus);
+        EXPECT_EQ(view->GetCurPage(),
+                  c.expectedStatus == kPageHome ? CPrivacyEraseView::kPageMain : CPrivacyEraseView::kPageScanResult);
+        EXPECT_EQ(recorder->values, (std::vector<bool>{true, false}));
+        module->slotShowHomeView();
+    }
+}
+
+}  // namespace

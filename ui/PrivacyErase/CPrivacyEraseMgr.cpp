@@ -1,0 +1,564 @@
+#include "CPrivacyEraseMgr.h"
+
+#include "CAppleSystemFunction.h"
+#include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
+#include "CDataFactory.h"
+#include "CItemData.h"
+#include "CScanResult.h"
+#include "CloseProcessTip.h"
+#include "CommonTools.h"
+#include "ZxMessageBox.h"
+#include "log/LogHandler.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr int kRefreshMs = 70;  // the scanning page changes at most this often
+
+// The categories of the tree, in the order they are made.
+const ENSecondLevelScanType kCategories[] = {SECOND_SCAN_CHAT_DATA, SECOND_SCAN_MAIL_ATTACHMENTS,
+                                             SECOND_SCAN_PHOTO_JUNK, SECOND_SCAN_ONLINE_TRACES,
+                                             SECOND_SCAN_USAGE_TRACES};
+
+// A number in orange, without and with a blank after it.
+const char* const kOrangeNumber = "<font style='color: #F07B0C;'>%1</font>";
+const char* const kOrangeNumberBlank = "<font style='color: #F07B0C;'>%1 </font>";
+
+void FreeRecord(ST_ItemInfo* item)
+{
+    if (item != nullptr) {
+        delete item->pData;
+        delete item;
+    }
+}
+
+QString Identify(int type)
+{
+    return QString::number(type);
+}
+
+// A node that takes part in an erase: it holds entries and the user left it
+// selectable and not unticked.
+bool IsSelected(const CItemData* node)
+{
+    return node != nullptr && node->DataCount() > 0 && node->m_nCheckState != Qt::Unchecked &&
+           node->m_nCheckState != CHECK_STATE_DISABLED;
+}
+
+}  // namespace
+
+CPrivacyEraseMgr* CPrivacyEraseMgr::m_pPrivacyEraseMgr = nullptr;
+
+CPrivacyEraseMgr* CPrivacyEraseMgr::GetInstance(QStackedWidget* stack)
+{
+    if (m_pPrivacyEraseMgr == nullptr) {
+        static QMutex mutex;
+        QMutexLocker locker(&mutex);
+        if (m_pPrivacyEraseMgr == nullptr) {
+            m_pPrivacyEraseMgr = new CPrivacyEraseMgr(stack);
+        }
+    }
+    return m_pPrivacyEraseMgr;
+}
+
+CPrivacyEraseMgr::CPrivacyEraseMgr(QStackedWidget* stack) : QObject(nullptr), m_pStackedWidget(stack)
+{
+    InitData();
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(kRefreshMs);
+    InitConnect();
+}
+
+CPrivacyEraseMgr::~CPrivacyEraseMgr() = default;
+
+void CPrivacyEraseMgr::InitData()
+{
+    const QString version = QString::fromStdString(CAppleSystemFunction::GetInstance()->GetMacVersion());
+    const QString messagesFolder = CommonTools::CompareVersion(version, QStringLiteral("10.15")) >= 0
+                                       ? QStringLiteral("/System/Applications/")
+                                       : QStringLiteral("/Applications/");
+    m_mapAppPath.clear();
+    m_mapAppPath.insert(SECOND_SCAN_CHAT_DATA, (messagesFolder + QStringLiteral("Messages.app")).toStdString());
+    m_mapAppPath.insert(THIRD_SCAN_SAFARI, "/Applications/Safari.app");
+    m_mapAppPath.insert(THIRD_SCAN_CHROME, "/Applications/Google Chrome.app");
+    m_bIsMacOS1014OrLater = true;
+    if (CommonTools::CompareVersion(version, QStringLiteral("10.15")) < 0 &&
+        CommonTools::CompareVersion(version, QStringLiteral("10.14")) < 0) {
+        m_bIsMacOS1014OrLater = false;
+    }
+}
+
+void CPrivacyEraseMgr::InitConnect()
+{
+    qRegisterMetaType<ST_ItemInfo*>("ST_ItemInfo*");
+    CCallBackMgr* callback = CCallBackMgr::GetInstance();
+    connect(callback, &CCallBackMgr::signalPrivacyEraseCallback, this, &CPrivacyEraseMgr::slotAddScanData);
+    connect(callback, &CCallBackMgr::signalScanEnd, this, &CPrivacyEraseMgr::slotScanEnd);
+    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
+        connect(bridge, &CBrevoxMgr::SignalCleanDataEnd, this, &CPrivacyEraseMgr::slotCleanDataEnd);
+    }
+}
+
+QString CPrivacyEraseMgr::GetAppPath(int type) const
+{
+    return m_mapAppPath.contains(type) ? QString::fromStdString(m_mapAppPath.value(type)) : QString();
+}
+
+CItemData* CPrivacyEraseMgr::Root() const
+{
+    return m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
+}
+
+// --- showing the module ---------------------------------------------------------
+
+void CPrivacyEraseMgr::ShowWidget()
+{
+    if (m_pStackedWidget == nullptr) {
+        return;
+    }
+    if (m_pPrivacyEraseView == nullptr) {
+        m_pPrivacyEraseView = new CPrivacyEraseView(m_pStackedWidget);
+        connect(m_pPrivacyEraseView, &CPrivacyEraseView::signalScanStart, this, &CPrivacyEraseMgr::slotScanStart);
+        connect(m_pPrivacyEraseView, &CPrivacyEraseView::signalScanStop, this, &CPrivacyEraseMgr::slotScanStop);
+        connect(m_pPrivacyEraseView, &CPrivacyEraseView::signalShowDiskSetting, this,
+                [] { CAppleSystemFunction::GetInstance()->ShowAppleSettingWindow(); });
+        m_pStackedWidget->addWidget(m_pPrivacyEraseView);
+        m_pPrivacyEraseView->ShowHomeView();
+    }
+    m_pStackedWidget->setCurrentWidget(m_pPrivacyEraseView);
+    IsShowAppleSetting();
+}
+
+void CPrivacyEraseMgr::IsShowAppleSetting()
+{
+    if (m_pPrivacyEraseView != nullptr) {
+        m_pPrivacyEraseView->SetFullDiskTipStatus(!CAppleSystemFunction::GetInstance()->CheckAppAuthority());
+    }
+}
+
+// --- applications that must not run ---------------------------------------------
+
+bool CPrivacyEraseMgr::IsRunningAppByType(const int& type)
+{
+    if (!m_mapAppPath.contains(type)) {
+        return false;
+    }
+    const QString name = CommonTools::GetAppName(QString::fromStdString(m_mapAppPath.value(type)));
+    return CAppleSystemFunction::GetInstance()->CheckProcessRunning(name.toUtf8().toStdString(),
+                                                                    PROCESS_TYPE_APP_EXECUTABLE);
+}
+
+void CPrivacyEraseMgr::ExitApp()
+{
+    m_pCloseProcessTip = std::make_unique<CloseProcessTip>(nullptr);
+    bool any = false;
+    auto addWhenRunning = [this, &any](int type) {
+        if (IsRunningAppByType(type)) {
+            m_pCloseProcessTip->AddApp(GetAppPath(type));
+            any = true;
+        }
+    };
+    addWhenRunning(THIRD_SCAN_CHROME);
+    if (m_bIsMacOS1014OrLater) {
+        addWhenRunning(SECOND_SCAN_CHAT_DATA);
+        addWhenRunning(THIRD_SCAN_SAFARI);
+    }
+    if (any) {
+        m_pCloseProcessTip->ShowDialog();  // the scan starts whatever the answer
+    }
+}
+
+void CPrivacyEraseMgr::JudgeAppIsRunning()
+{
+    m_pCloseProcessTip = std::make_unique<CloseProcessTip>(nullptr);
+    m_bNeedRoot = false;
+    CItemData* root = Root();
+    if (root == nullptr || root->DataCount() == 0) {
+        return;
+    }
+    bool any = false;
+    auto addWhenRunning = [this, &any](int type) {
+        if (IsRunningAppByType(type)) {
+            m_pCloseProcessTip->AddApp(GetAppPath(type));
+            any = true;
+        }
+    };
+    for (int i = 0; i < root->DataCount(); ++i) {
+        CItemData* category = root->At(i);
+        if (!IsSelected(category)) {
+            continue;
+        }
+        if (category->GetIdentify() == Identify(SECOND_SCAN_CHAT_DATA)) {
+            addWhenRunning(SECOND_SCAN_CHAT_DATA);
+        } else if (category->GetIdentify() == Identify(SECOND_SCAN_ONLINE_TRACES)) {
+            for (int j = 0; j < category->DataCount(); ++j) {
+                CItemData* sub = category->At(j);
+                if (!IsSelected(sub)) {
+                    continue;
+                }
+                const QString id = sub->GetIdentify();
+                if (id == Identify(THIRD_SCAN_OPEN_NETWORKS) || id == Identify(THIRD_SCAN_SECURE_NETWORKS)) {
+                    m_bNeedRoot = true;
+                } else if (id == Identify(THIRD_SCAN_CHROME)) {
+                    addWhenRunning(THIRD_SCAN_CHROME);
+                } else if (id == Identify(THIRD_SCAN_SAFARI)) {
+                    addWhenRunning(THIRD_SCAN_SAFARI);
+                }
+            }
+        }
+    }
+    if (any) {
+        m_pCloseProcessTip->ShowDialog();  // the erase starts whatever the answer
+    }
+}
+
+// --- scanning ----------------------------------------------------------------------
+
+void CPrivacyEraseMgr::AddScanItem()
+{
+    for (ENSecondLevelScanType type : kCategories) {
+        m_pDataFactory->AddItemInfo(type, true);
+    }
+}
+
+void CPrivacyEraseMgr::slotScanStart()
+{
+    if (m_enPageOperateStatus == kPageScanning || m_bCleanRunning || m_bReturnHomePending) {
+        OSTREL_LOG_WARN("privacy scan refused: the module is busy (status %d)", m_enPageOperateStatus);
+        return;
+    }
+    m_pDataFactory = std::make_unique<CDataFactory>();
+    AddScanItem();
+    ExitApp();
+    m_nLastFailedNum = 0;
+    if (m_pPrivacyEraseView != nullptr) {
+        m_pPrivacyEraseView->ShowScaningPage();
+    }
+    m_enPageOperateStatus = kPageScanning;
+    emit signalIsDisableButton(true);
+    // The privacy scan runs without the task server.
+    if (!CBrevoxMgr::GetInstance() || !CBrevoxMgr::GetInstance()->StartScan(FIRST_SCAN_PRIVACY, QString())) {
+        OSTREL_LOG_ERROR("privacy scan could not be started");
+        m_enPageOperateStatus = kPagePreview;
+        emit signalIsDisableButton(false);
+        slotShowHomeView();
+        ReportScanFailure(-1);
+    }
+}
+
+void CPrivacyEraseMgr::slotAddScanData(ST_ItemInfo* param)
+{
+    if (param == nullptr) {
+        return;
+    }
+    if (param->pData == nullptr || param->nFirstType != FIRST_SCAN_PRIVACY) {
+        FreeRecord(param);
+        return;
+    }
+    if (m_enPageOperateStatus != kPageScanning || !m_pDataFactory) {
+        FreeRecord(param);  // no scan of this module is waiting for it
+        return;
+    }
+    // Safari's data kinds without entries are not shown.
+    if (param->nSecondType == SECOND_SCAN_ONLINE_TRACES && param->nThirdType == THIRD_SCAN_SAFARI &&
+        param->pData->nCount == 0) {
+        FreeRecord(param);
+        return;
+    }
+    const std::string path = param->pData->strPath;
+    if (param->nSecondType == SECOND_SCAN_NONE) {
+        FreeRecord(param);  // progress records only move the scanning page
+    } else {
+        m_pDataFactory->Push_Back4Privacy(param);  // the tree owns it now
+    }
+    if (!m_refreshTimer.isActive()) {
+        m_refreshTimer.start();
+        if (!path.empty() && m_pPrivacyEraseView != nullptr) {
+            const int count = m_pDataFactory->GetNumber();
+            OSTREL_LOG_DEBUG("path=%s size=%d", path.c_str(), count);
+            m_pPrivacyEraseView->UpdateScanningData(path, count);
+        }
+    }
+}
+
+bool CPrivacyEraseMgr::IsStopOperate(const QString& text, QString details)
+{
+    ZxMessageBox box(text, QStringLiteral("Ostrel"), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, nullptr,
+                     true);
+    box.setDetailsText(details);
+    connect(this, &CPrivacyEraseMgr::signalCloseMessageBox, &box, &ZxMessageBox::slotCloseView);
+    box.exec();
+    return box.GetClickedBtn() == ZxMessageBox::MSGBOX_YES;
+}
+
+void CPrivacyEraseMgr::slotScanStop()
+{
+    if (m_enPageOperateStatus != kPageScanning) {
+        return;
+    }
+    if (IsStopOperate(tr("Are you sure you want to stop the process?"),
+                      tr("The program will only display the currently scanned data after you stop.")) &&
+        m_enPageOperateStatus == kPageScanning) {
+        OSTREL_LOG_DEBUG("CPrivacyEraseMgr stop scan");
+        CBrevoxMgr::GetInstance()->StopScan();
+    }
+}
+
+void CPrivacyEraseMgr::CreateScanResult()
+{
+    if (m_pScanResult != nullptr || m_pPrivacyEraseView == nullptr) {
+        return;
+    }
+    QStackedWidget* host = m_pPrivacyEraseView->getStackedWidgetScanResult();
+    m_pScanResult = new CScanResult(host, FIRST_SCAN_PRIVACY);
+    connect(m_pScanResult, &CScanResult::signalReturnHome, this, &CPrivacyEraseMgr::slotShowHomeView);
+    connect(m_pScanResult, &CScanResult::signalBackScanResultView, this, [this] {
+        if (m_pScanResult != nullptr) {
+            m_pScanResult->ShowScanResultView();
+            m_enPageOperateStatus = kPagePreview;
+        }
+    });
+    connect(m_pScanResult, &CScanResult::signalClean, this, &CPrivacyEraseMgr::slotCleanStart);
+    connect(m_pScanResult, &CScanResult::signalCleanStop, this, &CPrivacyEraseMgr::slotCleanStop);
+    host->addWidget(m_pScanResult);
+}
+
+void CPrivacyEraseMgr::ReportScanFailure(int result)
+{
+    OSTREL_LOG_ERROR("the privacy scan ended with error %d", result);
+    ZxMessageBox box(tr("The scan could not be completed."), QString(), ZxMessageBox::MSGBOX_OK,
+                     m_pPrivacyEraseView, true);
+    QString details = tr("Error code: %1").arg(result);
+    box.setDetailsText(details);
+    box.exec();
+}
+
+void CPrivacyEraseMgr::slotScanEnd(int nType)
+{
+    if (nType != FIRST_SCAN_PRIVACY || m_enPageOperateStatus != kPageScanning || !m_pDataFactory) {
+        return;  // another module's scan, or no scan of ours
+    }
+    const int result = CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_PRIVACY);
+    m_enPageOperateStatus = kPagePreview;
+    emit signalIsDisableButton(false);
+    CreateScanResult();
+    m_pDataFactory->SortByNumber();
+    if (m_pScanResult != nullptr) {
+        m_pScanResult->SetItemData(m_pDataFactory->GetItemData());
+    }
+    const int number = m_pDataFactory->GetNumber();
+    const QString orange = QString::fromLatin1(kOrangeNumber).arg(number);
+    QString sentence;
+    if (CommonTools::GetCurLanguage().contains(QStringLiteral("Chinese"))) {
+        sentence = tr("xx items scanned.").replace(QStringLiteral("xx"), orange);
+    } else {
+        sentence = orange + QStringLiteral(" ") + (number < 2 ? tr("item") : tr("items")) + QStringLiteral(" ") +
+                   tr("scanned.");
+    }
+    if (m_pScanResult != nullptr) {
+        m_pScanResult->SetLabelCleanResult(sentence);
+    }
+    emit signalCloseMessageBox();
+    if (m_pPrivacyEraseView != nullptr) {
+        m_pPrivacyEraseView->ShowScanResult();
+    }
+    if (result != 0) {
+        if (number == 0) {
+            // Nothing arrived from a scan that failed: that is no clean Mac.
+            slotShowHomeView();
+        }
+        ReportScanFailure(result);  // over what did arrive
+    }
+}
+
+// --- erasing -------------------------------------------------------------------------
+
+void CPrivacyEraseMgr::slotCleanStart()
+{
+    if (m_pScanResult == nullptr) {
+        CommonTools::PrintLogInfo(QStringLiteral("CPrivacyEraseMgr data is not normal."));
+        return;
+    }
+    if (m_bCleanRunning || m_enPageOperateStatus == kPageScanning) {
+        return;  // one operation at a time
+    }
+    CBrevoxMgr::GetInstance()->ResetOnceFlag();
+    if (CItemData* root = Root()) {
+        root->ResetCleanCache();
+    }
+    JudgeAppIsRunning();
+    emit signalIsDisableButton(true);
+    m_enPageOperateStatus = kPageCleaning;
+    m_bStopClean = false;
+    m_nCleanIndex = -1;
+    m_bCleanRunning = true;
+    m_pScanResult->SetHeaderPage(HEADER_PAGE_CLEANING);
+    slotCleanDataEnd(FIRST_SCAN_PRIVACY);
+}
+
+void CPrivacyEraseMgr::slotCleanDataEnd(int type)
+{
+    if (type != FIRST_SCAN_PRIVACY || !m_bCleanRunning) {
+        return;  // another module's clean, or an end after the run (a stop's own)
+    }
+    OSTREL_LOG_DEBUG("inter slotCleanDataEnd");
+    // Starting a category may wait in a nested event loop for the task
+    // server; an end delivered meanwhile belongs to no category of ours.
+    if (m_bInCategoryLoop) {
+        OSTREL_LOG_WARN("a clean end arrived while the next category was being started; ignored");
+        return;
+    }
+    m_bInCategoryLoop = true;
+    ChangeCleanStatus();
+    const bool more = IsContinueClean();
+    m_bInCategoryLoop = false;
+    if (!more) {
+        FinishCleanRun();
+    }
+}
+
+void CPrivacyEraseMgr::ChangeCleanStatus()
+{
+    OSTREL_LOG_DEBUG("inter ChangeCleanStatus()");
+    if (m_nCleanIndex < 0) {
+        return;
+    }
+    CItemData* root = Root();
+    if (root == nullptr) {
+        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
+        return;
+    }
+    if (CItemData* category = root->At(m_nCleanIndex)) {
+        category->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
+    }
+}
+
+bool CPrivacyEraseMgr::IsContinueClean()
+{
+    CommonTools::PrintLogInfo(QStringLiteral("inter IsContinueClean()"));
+    OSTREL_LOG_DEBUG("inter IsContinueClean()");
+    if (m_bStopClean) {
+        return false;
+    }
+    CItemData* root = Root();
+    if (root == nullptr) {
+        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
+        return false;
+    }
+    while (++m_nCleanIndex < root->DataCount()) {
+        CItemData* category = root->At(m_nCleanIndex);
+        // A category whose remaining entries all failed has nothing to erase.
+        if (IsSelected(category) && category->GetItems() > category->GetFailedCount()) {
+            category->SetCleanStatus(CLEAN_STATUS_CLEANING);
+            CBrevoxMgr::GetInstance()->StartClean(category, FIRST_SCAN_PRIVACY, m_bNeedRoot);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CPrivacyEraseMgr::FinishCleanRun()
+{
+    OSTREL_LOG_DEBUG("clean finish");
+    m_bCleanRunning = false;
+    emit signalIsDisableButton(false);
+    if (m_bReturnHomePending) {
+        // The pass the results were waiting for has ended: now they may go.
+        const bool showPage = m_bShowHomeWhenDone;
+        m_bReturnHomePending = false;
+        m_bShowHomeWhenDone = false;
+        ReturnHome(showPage);
+        return;
+    }
+    CItemData* root = Root();
+    if (root == nullptr || m_pScanResult == nullptr) {
+        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
+        m_enPageOperateStatus = kPageCleanFinished;
+        return;
+    }
+    const int remaining = root->GetItems();
+    const int failed = root->GetFailedCount();
+    const int cleaned = root->GetCleanedCount();
+    m_pScanResult->UpdataCleanEnd();
+    const int failedBefore = m_nLastFailedNum;
+    m_nLastFailedNum = failed;
+    const int failedNow = failed - failedBefore;
+
+    const QString blank = CommonTools::GetCurLanguageBlankSpace();
+    auto word = [this](int n) { return n < 2 ? tr("item") : tr("items"); };
+    const QString erased = QString::fromLatin1(kOrangeNumberBlank).arg(cleaned) + word(cleaned) + blank;
+    m_pScanResult->SetLabelCleanedCondition(erased + tr("have been erased."));
+    if (failedNow == 0) {
+        m_pScanResult->SetLabelCleanResult(erased + blank + tr("erased,") +
+                                           QString::fromLatin1(kOrangeNumber).arg(remaining) + blank +
+                                           word(remaining) + blank + tr("can still be erased."));
+    } else {
+        m_pScanResult->SetLabelCleanResult(erased + blank + tr("erased, and") + QStringLiteral(" ") +
+                                           QString::fromLatin1(kOrangeNumberBlank).arg(failedNow) + word(failedNow) +
+                                           blank + tr("failed."));
+    }
+    m_enPageOperateStatus = kPageCleanFinished;
+    m_pScanResult->ShowCleanSuccess(remaining == 0 && failedNow == 0);
+    m_pScanResult->SetHeaderPage(HEADER_PAGE_RESULT);
+}
+
+void CPrivacyEraseMgr::slotCleanStop()
+{
+    if (!m_bCleanRunning) {
+        return;
+    }
+    m_bStopClean = true;
+    CBrevoxMgr::GetInstance()->StopClean();
+}
+
+// --- going home ------------------------------------------------------------------------
+
+void CPrivacyEraseMgr::slotShowHomeView()
+{
+    ReturnHome(true);
+}
+
+void CPrivacyEraseMgr::CleanResource()
+{
+    ReturnHome(false);
+}
+
+void CPrivacyEraseMgr::ReturnHome(bool showPage)
+{
+    if (m_bCleanRunning) {
+        // The worker's results still name nodes of this tree: the tree goes
+        // once the pass has ended (FinishCleanRun), and the pass ends soon.
+        OSTREL_LOG_WARN("return home while an erase runs: stopping it first");
+        m_bReturnHomePending = true;
+        m_bShowHomeWhenDone = m_bShowHomeWhenDone || showPage;
+        slotCleanStop();
+        return;
+    }
+    if (m_enPageOperateStatus == kPageScanning) {
+        // The scan's records and end find no scan of ours from here on.
+        if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
+            bridge->StopScan();
+        }
+        emit signalIsDisableButton(false);
+    }
+    m_bStopClean = false;
+    m_enPageOperateStatus = kPageHome;
+    m_pDataFactory.reset();
+    if (m_pScanResult != nullptr) {
+        // It may be inside one of its own slots; it tolerates the tree going
+        // first.
+        m_pScanResult->deleteLater();
+        m_pScanResult = nullptr;
+    }
+    m_pCloseProcessTip.reset();
+    if (showPage && m_pPrivacyEraseView != nullptr) {
+        m_pPrivacyEraseView->ShowHomeView();
+        if (m_pStackedWidget != nullptr) {
+            m_pStackedWidget->setCurrentWidget(m_pPrivacyEraseView);
+        }
+    }
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "CPrivacyEraseView.h"
+#include "PageOperateStatus.h"
+
+#include <BrevoxCore/ScanRecords.h>
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+class CDataFactory;
+class CItemData;
+class CScanResult;
+class CloseProcessTip;
+class QStackedWidget;
+
+// The "Erase Private Data" module end to end: owns its page, asks the user
+// to quit the applications whose data it reads or erases (Messages, Safari,
+// Google Chrome) before a scan and before an erase, runs the privacy scan in
+// this process through the engine bridge (CBrevoxMgr), files every record
+// into one tree of five categories (Chat Data, Mail Attachments, Photo Junk,
+// Online Traces, Usage Traces), shows the tree on a result page whose action
+// is "Erase", and erases the selected categories one after another on the
+// clean worker. Remembered Wi-Fi networks belong to the system: a run that
+// erases them asks for the task server Scanvoy (once, at its first
+// category), which forgets them as root; every other kind is erased as the
+// user. Privacy categories are counted, not sized.
+//
+// Tells the main window what it is doing through its page status and
+// signalIsDisableButton.
+//
+// Interface thread only: records and the scan end arrive as queued signals
+// from the scan thread, the end of each category from the clean worker. One
+// instance for the process (GetInstance), without parent, never destroyed.
+class CPrivacyEraseMgr : public QObject
+{
+    Q_OBJECT
+public:
+    // The controller, made on the first call with `stack` as the place of its
+    // page; later arguments are ignored.
+    static CPrivacyEraseMgr* GetInstance(QStackedWidget* stack);
+    ~CPrivacyEraseMgr() override;
+
+    // Makes the page on the first call and puts it in front, with the Full
+    // Disk Access tip when that access is missing. The status is kept: the
+    // module shows whatever it was doing.
+    void ShowWidget();
+    int GetPageOperateStatus() const { return m_enPageOperateStatus; }
+    // Drops the results and goes back to kPageHome without switching pages.
+    void CleanResource();
+    // The Full Disk Access step of ShowWidget alone.
+    void IsShowAppleSetting();
+    // Reads the system version: which bundle path Messages has and whether
+    // Messages and Safari are looked for before a scan (10.14 and later).
+    // The constructor calls it; tests call it again after changing the
+    // version setting.
+    void InitData();
+
+    // --- read by tests ------------------------------------------------------
+    CPrivacyEraseView* GetView() const { return m_pPrivacyEraseView; }
+    CScanResult* GetScanResult() const { return m_pScanResult; }
+    CDataFactory* GetDataFactory() const { return m_pDataFactory.get(); }
+    bool IsMacOS1014OrLater() const { return m_bIsMacOS1014OrLater; }
+    // The bundle path looked for under a type number (1008, 2018, 2019).
+    QString GetAppPath(int type) const;
+    // The current or last erase run included a Wi-Fi sub-category.
+    bool IsNeedRoot() const { return m_bNeedRoot; }
+    bool IsCleanRunning() const { return m_bCleanRunning; }
+
+signals:
+    void signalIsDisableButton(bool isFlag);
+    // The scan ended: an open stop confirmation closes without stopping.
+    void signalCloseMessageBox();
+
+public slots:
+    void slotShowHomeView();
+    void slotScanStart();
+    void slotScanStop();
+    void slotScanEnd(int nType);
+    void slotAddScanData(ST_ItemInfo* param);
+    void slotCleanStart();
+    void slotCleanStop();
+    void slotCleanDataEnd(int type);
+
+private:
+    explicit CPrivacyEraseMgr(QStackedWidget* stack);
+
+    void InitConnect();
+    void AddScanItem();
+    // The prompt before a scan: Chrome, and from 10.14 on Messages and
+    // Safari, each when it runs.
+    void ExitApp();
+    // The prompt before an erase, by the selected categories; sets
+    // m_bNeedRoot when a Wi-Fi sub-category is selected.
+    void JudgeAppIsRunning();
+    bool IsRunningAppByType(const int& type);
+    bool IsStopOperate(const QString& text, QString details);
+    void ChangeCleanStatus();
+    bool IsContinueClean();
+    void FinishCleanRun();
+    // The scan could not start or ended with an error: tells the user over
+    // what did arrive.
+    void ReportScanFailure(int result);
+    // Drops the results; with showPage the page goes home and in front.
+    void ReturnHome(bool showPage);
+    void CreateScanResult();
+    CItemData* Root() const;
+
+    CPrivacyEraseView* m_pPrivacyEraseView = nullptr;   // owned by the content stack
+    QStackedWidget* m_pStackedWidget;                   // the main window's content stack
+    CScanResult* m_pScanResult = nullptr;               // owned by the page's result host
+    std::unique_ptr<CloseProcessTip> m_pCloseProcessTip;  // the last prompt
+    std::unique_ptr<CDataFactory> m_pDataFactory;       // the tree of the last scan
+    int m_nCleanIndex = -1;        // category being erased, among the root's children
+    int m_nLastFailedNum = 0;      // the tree's failed count after the previous run
+    bool m_bStopClean = false;     // the user cancelled the running erase
+    bool m_bIsMacOS1014OrLater = true;
+    bool m_bNeedRoot = false;      // the current run erases Wi-Fi networks
+    QTimer m_refreshTimer;         // single shot, 70 ms: the scanning page waits while it runs
+    QMap<int, std::string> m_mapAppPath;  // bundle path by type number
+    int m_enPageOperateStatus = kPageHome;
+    bool m_bCleanRunning = false;       // a run waits for the worker's ends
+    bool m_bInCategoryLoop = false;     // slotCleanDataEnd's body is running
+    bool m_bReturnHomePending = false;  // return home once the running pass has ended
+    bool m_bShowHomeWhenDone = false;   // ... and show the home page then
+
+    static CPrivacyEraseMgr* m_pPrivacyEraseMgr;
+};

@@ -1,0 +1,380 @@
+#include "CPrivacyEraseView.h"
+
+#include "CSkin.h"
+#include "FormBuild.h"
+#include "ZxLabel.h"
+#include "ZxStyleButton.h"
+#include "ZxToolTips.h"
+#include "log/LogHandler.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QMovie>
+#include <QPalette>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using formbuild::Image;
+using formbuild::Make;
+using formbuild::MakeBox;
+using formbuild::MakeLabel;
+
+namespace {
+
+constexpr int kPathMaxWidth = 698;  // label_path's maximum width (px)
+const char* const kDark = "color: #333333;";
+const char* const kGrey = "color: #808080;";
+const char* const kPageBackground = "background-color: #F2F5F7;";
+
+// One widget centred between two stretches on a row of its own.
+QHBoxLayout* CentredRow(QWidget* widget, int top = 0, int left = 0, int right = 0)
+{
+    auto* row = MakeBox<QHBoxLayout>(nullptr, 0, left, top, right, 0);
+    row->addStretch();
+    row->addWidget(widget);
+    row->addStretch();
+    return row;
+}
+
+}  // namespace
+
+// The page's form: a stack of home, scanning and the result host.
+class Ui_PrivacyEraseView
+{
+public:
+    QVBoxLayout* verticalLayout;
+    QStackedWidget* stackedWidget;
+    // home
+    QWidget* page_main;
+    QLabel* label_title;
+    QLabel* label_remark;
+    QLabel* label_disk_setting;
+    QLabel* label_disk_setting2;
+    ZxLabel* label_tips;
+    QWidget* widget_online;
+    QWidget* widget_usage;
+    QWidget* widget_chat;
+    QWidget* widget_photo;
+    QWidget* widget_mail;
+    QLabel* label_logo_online;
+    QLabel* label_logo_usage;
+    QLabel* label_logo_chat;
+    QLabel* label_logo_photo;
+    QLabel* label_logo_mail;
+    QLabel* label_title_online;
+    QLabel* label_title_usage;
+    QLabel* label_title_chat;
+    QLabel* label_title_photo;
+    QLabel* label_title_mail;
+    QLabel* label_remark_online;
+    QLabel* label_remark_usage;
+    QLabel* label_remark_chat;
+    QLabel* label_remark_photo;
+    QLabel* label_remark_mail;
+    QLabel* label_logo_private;
+    ZxStyleButton* pushButton_scan;
+    // scanning
+    QWidget* page_scanning;
+    QLabel* label_gif;
+    QLabel* label_status;
+    QLabel* label_path;
+    QLabel* label_size;
+    ZxStyleButton* pushButton_cancel;
+    // result host
+    QWidget* page_scanResult;
+    QStackedWidget* stackedWidget_scanResult;
+
+    void setupUi(QWidget* form)
+    {
+        form->setObjectName(QStringLiteral("PrivacyEraseView"));
+        form->resize(679, 587);
+        verticalLayout = MakeBox<QVBoxLayout>(form, 0, 0, 0, 0, 0);
+        stackedWidget = Make<QStackedWidget>(form, "stackedWidget");
+        verticalLayout->addWidget(stackedWidget);
+        SetupHome();
+        SetupScanning();
+        page_scanResult = Make<QWidget>(nullptr, "page_scanResult");
+        auto* host = MakeBox<QVBoxLayout>(page_scanResult, 0, 0, 0, 0, 0);
+        stackedWidget_scanResult = Make<QStackedWidget>(page_scanResult, "stackedWidget_scanResult");
+        host->addWidget(stackedWidget_scanResult);
+        for (QWidget* page : {page_main, page_scanning, page_scanResult}) {
+            stackedWidget->addWidget(page);
+        }
+        form->setWindowTitle(QCoreApplication::translate("PrivacyEraseView", "Form"));
+        stackedWidget->setCurrentIndex(0);
+        QMetaObject::connectSlotsByName(form);
+    }
+
+    void SetupHome()
+    {
+        page_main = Make<QWidget>(nullptr, "page_main");
+        auto* column = MakeBox<QVBoxLayout>(page_main, 0, 0, 0, 0, 0);
+
+        auto* top = MakeBox<QVBoxLayout>(nullptr, 16, 0, 50, 0, 0);
+        label_title = MakeLabel(page_main, "label_title", kDark, CSkin::FONT_STYLE_PX24);
+        label_title->setAlignment(Qt::AlignCenter);
+        top->addWidget(label_title);
+        label_remark = MakeLabel(page_main, "label_remark", kGrey, CSkin::FONT_STYLE_PX14);
+        label_remark->setAlignment(Qt::AlignCenter);
+        top->addWidget(label_remark);
+        column->addLayout(top);
+
+        auto* diskRow = MakeBox<QHBoxLayout>(nullptr, 0, 80, 5, 80, 5);
+        label_disk_setting = MakeLabel(page_main, "label_disk_setting", kGrey, CSkin::FONT_STYLE_PX14);
+        label_disk_setting->setAlignment(Qt::AlignCenter);
+        label_disk_setting->setWordWrap(true);
+        diskRow->addWidget(label_disk_setting);
+        column->addLayout(diskRow);
+
+        auto* linkRow = MakeBox<QHBoxLayout>(nullptr, 10, 0, 4, 0, 0);
+        linkRow->addStretch();
+        label_disk_setting2 = MakeLabel(page_main, "label_disk_setting2", kGrey, CSkin::FONT_STYLE_PX14);
+        label_disk_setting2->setAlignment(Qt::AlignCenter);
+        label_disk_setting2->setTextFormat(Qt::RichText);
+        linkRow->addWidget(label_disk_setting2);
+        label_tips = Make<ZxLabel>(page_main, "label_tips", 13, 13);
+        label_tips->setScaledContents(true);
+        label_tips->setCursor(Qt::PointingHandCursor);
+        linkRow->addWidget(label_tips);
+        linkRow->addStretch();
+        column->addLayout(linkRow);
+
+        auto* cardsRow = MakeBox<QHBoxLayout>(nullptr, 0, 0, 30, 100, 0);
+        auto* cards = MakeBox<QVBoxLayout>(nullptr, 0, 80, 0, 0, 0);
+        widget_online = Card("online", &label_logo_online, &label_title_online, &label_remark_online);
+        widget_usage = Card("usage", &label_logo_usage, &label_title_usage, &label_remark_usage);
+        widget_chat = Card("chat", &label_logo_chat, &label_title_chat, &label_remark_chat);
+        widget_photo = Card("photo", &label_logo_photo, &label_title_photo, &label_remark_photo);
+        widget_mail = Card("mail", &label_logo_mail, &label_title_mail, &label_remark_mail);
+        bool first = true;
+        for (QWidget* card : {widget_online, widget_usage, widget_chat, widget_photo, widget_mail}) {
+            if (!first) {
+                cards->addSpacing(12);
+            }
+            first = false;
+            cards->addWidget(card);
+        }
+        cardsRow->addLayout(cards);
+        cardsRow->addStretch();
+        label_logo_private = Make<QLabel>(page_main, "label_logo_private", 240, 240);
+        label_logo_private->setScaledContents(true);
+        cardsRow->addWidget(label_logo_private, 0, Qt::AlignVCenter);
+        column->addLayout(cardsRow);
+        column->addStretch();
+
+        pushButton_scan = Make<ZxStyleButton>(page_main, "pushButton_scan", 160, 40);
+        column->addLayout(CentredRow(pushButton_scan, 30));
+        column->addSpacing(60);
+    }
+
+    // One card of the home page: a logo, then the title over the remark.
+    QWidget* Card(const char* key, QLabel** logo, QLabel** title, QLabel** remark)
+    {
+        auto* card = Make<QWidget>(page_main, (QByteArray("widget_") + key).constData());
+        card->setFixedWidth(370);
+        card->setMinimumHeight(48);
+        auto* row = MakeBox<QHBoxLayout>(card, 0, 0, 0, 0, 0);
+        *logo = Make<QLabel>(card, (QByteArray("label_logo_") + key).constData(), 40, 40);
+        (*logo)->setScaledContents(true);
+        row->addWidget(*logo, 0, Qt::AlignTop);
+        auto* texts = MakeBox<QVBoxLayout>(nullptr, 6, 20, 0, 0, 0);
+        *title = MakeLabel(card, (QByteArray("label_title_") + key).constData(), kDark, CSkin::FONT_STYLE_PX16);
+        texts->addWidget(*title);
+        *remark = MakeLabel(card, (QByteArray("label_remark_") + key).constData(), kGrey, CSkin::FONT_STYLE_PX14);
+        (*remark)->setWordWrap(true);
+        texts->addWidget(*remark);
+        row->addLayout(texts, 1);
+        return card;
+    }
+
+    void SetupScanning()
+    {
+        page_scanning = Make<QWidget>(nullptr, "page_scanning");
+        auto* column = MakeBox<QVBoxLayout>(page_scanning, 0, 0, 0, 0, 0);
+        label_gif = Make<QLabel>(page_scanning, "label_gif", 180, 180);
+        label_gif->setScaledContents(true);
+        column->addLayout(CentredRow(label_gif, 120));
+        label_status = MakeLabel(page_scanning, "label_status", kDark, CSkin::FONT_STYLE_PX24);
+        column->addLayout(CentredRow(label_status, 60));
+        label_path = MakeLabel(page_scanning, "label_path", "color: #999999;", CSkin::FONT_STYLE_PX14);
+        label_path->setFixedHeight(40);
+        label_path->setMaximumWidth(kPathMaxWidth);
+        label_path->setAlignment(Qt::AlignCenter);
+        column->addLayout(CentredRow(label_path, 0, 80, 80));
+        label_size = MakeLabel(page_scanning, "label_size", kGrey, CSkin::FONT_STYLE_PX18);
+        column->addLayout(CentredRow(label_size));
+        pushButton_cancel = Make<ZxStyleButton>(page_scanning, "pushButton_cancel", 160, 40);
+        column->addLayout(CentredRow(pushButton_cancel, 60));
+        column->addStretch();
+    }
+};
+
+CPrivacyEraseView::CPrivacyEraseView(QWidget* parent) : QWidget(parent), ui(new Ui_PrivacyEraseView)
+{
+    ui->setupUi(this);
+    InitHomeView();
+    InitScaningView();
+    InitConnect();
+}
+
+CPrivacyEraseView::~CPrivacyEraseView()
+{
+    delete ui;
+}
+
+void CPrivacyEraseView::InitHomeView()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::All, QPalette::Window, gSkin.GetColor(CSkin::COLOR_STYLE_RGB_242_245_247));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    ui->page_main->setStyleSheet(QLatin1String(kPageBackground));
+
+    ui->label_title->setText(tr("Erase Private Data"));
+    ui->label_remark->setText(tr("Erase Mac usage traces and private data."));
+    ui->label_disk_setting->setText(tr("Please enable Full Disk Access for Ostrel to scan more junk files."));
+    ui->label_disk_setting2->setText(
+        QStringLiteral("<html><head/><body><p> <a href=\"dowork\"><font color=\"#0077c4\">%1</font></a></p>"
+                       "</body></html>")
+            .arg(tr("Click here to set now.")));
+    ui->label_tips->setPixmap(QPixmap(Image("Button/question@2x.png")));
+
+    struct CardLook {
+        QLabel* logo;
+        const char* image;
+        QLabel* title;
+        const char* titleText;
+        QLabel* remark;
+        const char* remarkText;
+    };
+    const CardLook cards[] = {
+        {ui->label_logo_online, "DataIcon/online_traces_icon@2x.png", ui->label_title_online,
+         QT_TR_NOOP("Online Traces"), ui->label_remark_online,
+         QT_TR_NOOP("Clean up Wi-Fi connection history and browsing history.")},
+        {ui->label_logo_usage, "DataIcon/usage_traces_icon@2x.png", ui->label_title_usage, QT_TR_NOOP("Usage Traces"),
+         ui->label_remark_usage, QT_TR_NOOP("Clean up Finder and other usage traces.")},
+        {ui->label_logo_chat, "DataIcon/chat_data_icon@2x.png", ui->label_title_chat, QT_TR_NOOP("Chat Data"),
+         ui->label_remark_chat, QT_TR_NOOP("Clean up iMessage chat history.")},
+        {ui->label_logo_photo, "DataIcon/photo_junk_icon@2x.png", ui->label_title_photo, QT_TR_NOOP("Photo Junk"),
+         ui->label_remark_photo, QT_TR_NOOP("Clean up Photo and Face cache.")},
+        {ui->label_logo_mail, "DataIcon/mail_attachment_icon@2x.png", ui->label_title_mail,
+         QT_TR_NOOP("Mail Attachments"), ui->label_remark_mail,
+         QT_TR_NOOP("Clean up the email cache and downloaded files.")},
+    };
+    for (const CardLook& card : cards) {
+        card.logo->setPixmap(QPixmap(Image(card.image)));
+        card.title->setText(tr(card.titleText));
+        card.remark->setText(tr(card.remarkText));
+    }
+    ui->label_logo_private->setPixmap(QPixmap(Image("Common/erase_private_img@2x.png")));
+
+    ui->pushButton_scan->setStyleSheet(QStringLiteral("color: #ffffff;"));
+    ui->pushButton_scan->setText(tr("Scan"));
+    ui->pushButton_scan->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX16));
+    ui->pushButton_scan->setImages(Image("Button/button160_normal@2x.png"), Image("Button/button160_hover@2x.png"),
+                                   Image("Button/button160_pressing@2x.png"), QString());
+    ui->stackedWidget->setCurrentWidget(ui->page_main);
+}
+
+void CPrivacyEraseView::InitScaningView()
+{
+    ui->page_scanning->setStyleSheet(QLatin1String(kPageBackground));
+    ui->label_status->setText(tr("Scanning..."));
+    ui->pushButton_cancel->setStyleSheet(QStringLiteral(
+        "QPushButton:hover{color:#333333;}\nQPushButton:pressed{color:#ffffff;}\nQPushButton{color:#333333;}\n"));
+    ui->pushButton_cancel->setText(tr("Cancel"));
+    ui->pushButton_cancel->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX16));
+    ui->pushButton_cancel->setImages(Image("Button/button160_white_normal@2x.png"),
+                                     Image("Button/button160_white_hover@2x.png"),
+                                     Image("Button/button160_white_pressing@2x.png"), QString());
+    ui->pushButton_cancel->setTextColor(QStringLiteral("#333333"), QStringLiteral("#333333"),
+                                        QStringLiteral("#ffffff"), QString());
+    m_pMovie = new QMovie(Image("gif/scanning_img.gif"), QByteArray(), ui->label_gif);
+    ui->label_gif->setMovie(m_pMovie);
+    m_pMovie->start();
+}
+
+void CPrivacyEraseView::InitConnect()
+{
+    connect(ui->pushButton_scan, &QPushButton::clicked, this, &CPrivacyEraseView::signalScanStart);
+    connect(ui->pushButton_cancel, &QPushButton::clicked, this, &CPrivacyEraseView::signalScanStop);
+    connect(ui->label_disk_setting2, &QLabel::linkActivated, this, &CPrivacyEraseView::signalShowDiskSetting);
+    connect(ui->label_tips, &ZxLabel::signal_labelMouseEnter, this, &CPrivacyEraseView::slotShowLabelTips);
+    connect(ui->label_tips, &ZxLabel::signal_labelMouseLeave, this, &CPrivacyEraseView::slotHideLabelTips);
+}
+
+void CPrivacyEraseView::ShowHomeView()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_main);
+}
+
+void CPrivacyEraseView::ShowScaningPage()
+{
+    ui->label_size->clear();
+    ui->label_path->clear();
+    ui->stackedWidget->setCurrentWidget(ui->page_scanning);
+}
+
+void CPrivacyEraseView::ShowScanResult()
+{
+    ui->stackedWidget->setCurrentWidget(ui->page_scanResult);
+}
+
+int CPrivacyEraseView::GetCurPage() const
+{
+    return ui->stackedWidget->currentIndex();
+}
+
+QStackedWidget* CPrivacyEraseView::getStackedWidgetScanResult()
+{
+    return ui->stackedWidget_scanResult;
+}
+
+void CPrivacyEraseView::SetFullDiskTipStatus(bool show)
+{
+    ui->label_disk_setting->setVisible(show);
+    ui->label_disk_setting2->setVisible(show);
+    ui->label_tips->setVisible(show);
+}
+
+void CPrivacyEraseView::UpdateScanningData(const std::string& path, const int& count)
+{
+    const QString text = QString::fromStdString(path);
+    const QFontMetrics metrics(ui->label_path->font());
+    const int width = ui->label_path->maximumWidth();
+    ui->label_path->setText(metrics.horizontalAdvance(text) > width ? metrics.elidedText(text, Qt::ElideMiddle, width)
+                                                                     : text);
+    ui->label_size->setText(QString::number(count) + (count < 2 ? tr("item") : tr("items")));
+}
+
+void CPrivacyEraseView::slotShowLabelTips()
+{
+    OSTREL_LOG_DEBUG("CPrivacyEraseView::slotShowLabelTips()");
+    if (m_pToolTips == nullptr) {
+        m_pToolTips = new ZxToolTips(this);
+        m_pToolTips->setFixedSize(430, 90);
+        m_pToolTips->setContentsMargins(5, 16, 15, 16);
+        m_pToolTips->SetLabelWidth(410);
+        const QString text = tr("1. Unlock Security & Privacy preferences with administrator password.") +
+                             QStringLiteral("\n") + tr("2. Add Ostrel in Full Disk Access list.") +
+                             QStringLiteral("\n") + tr("3. Manually restart the program after setting it up.");
+        m_pToolTips->SetToolTipsText(text, 32);
+        m_pToolTips->update();
+    }
+    const QPoint cursor = QCursor::pos();
+    m_pToolTips->move(cursor.x() - 210, cursor.y() - m_pToolTips->height() - 20);
+    m_pToolTips->ShowToolTips();
+}
+
+void CPrivacyEraseView::slotHideLabelTips()
+{
+    OSTREL_LOG_DEBUG("CPrivacyEraseView::slotHideLabelTips()");
+    if (m_pToolTips != nullptr) {
+        m_pToolTips->hide();
+    }
+}
