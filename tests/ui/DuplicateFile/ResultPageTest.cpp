@@ -4,6 +4,7 @@
 // deleting every copy of some content.
 #include "CDuplicateFileDelegate.h"
 #include "FileResultFixture.h"
+#include "ZxToolTips.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -122,6 +123,15 @@ TEST(FileResultDelegate, FailedFileShowsTheWarningIconWhichExplainsTheFailure)
     ASSERT_EQ(warnings.count(), 1);
     EXPECT_EQ(warnings.at(0).at(0).toInt(), CLEAN_STATUS_FAILED);
     EXPECT_EQ(warnings.at(0).at(1).toInt(), cell.y() - 45);
+    // The page explains the failure in the shared tool tip.
+    ZxToolTips* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* candidate = qobject_cast<ZxToolTips*>(widget); candidate && candidate->isVisible()) {
+            tip = candidate;
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(BoxText(tip).contains(QStringLiteral("Failed due to lack of permissions.")));
     page.Press(okCell.topLeft() + QPoint(60, 30));
     EXPECT_EQ(warnings.count(), 1) << "a row that did not fail has no warning to press";
     page.Press(page.CheckBoxPoint("1"));
