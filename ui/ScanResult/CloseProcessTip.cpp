@@ -308,7 +308,11 @@ bool CloseProcessTip::ShowDialog()
 
 void CloseProcessTip::slotCloseProcess(QString strAppPath)
 {
-    QuitApplications({CommonTools::GetAppName(strAppPath)});
+    if (m_quitter) {
+        m_quitter({strAppPath});
+    } else {
+        QuitApplications({CommonTools::GetAppName(strAppPath)});
+    }
     for (int row = 0; row < ui->tableWidget_appinfo->rowCount(); ++row) {
         auto* item = qobject_cast<CloseAppItem*>(ui->tableWidget_appinfo->cellWidget(row, 0));
         if (item != nullptr && item->GetAppInfo() == strAppPath) {
@@ -324,6 +328,11 @@ void CloseProcessTip::slotCloseProcess(QString strAppPath)
 
 void CloseProcessTip::slotCloseAll()
 {
+    if (m_quitter) {
+        m_quitter(m_listAppPath);
+        reject();
+        return;
+    }
     QStringList names;
     for (const QString& path : m_listAppPath) {
         names.append(CommonTools::GetAppName(path));

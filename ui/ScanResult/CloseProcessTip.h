@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class Ui_CloseAppItem;
 class Ui_CloseProcessTip;
 
@@ -57,6 +59,13 @@ public:
     // The paths not yet quit through their row's "Close".
     QList<QString>* GetUnCloseList();
 
+    // How this prompt quits applications (given their bundle paths) in place
+    // of QuitApplications by name: the application manager ends only what
+    // runs from inside the bundle being uninstalled. Null restores the
+    // default.
+    using Quitter = std::function<void(const QStringList& bundlePaths)>;
+    void SetQuitter(Quitter quitter) { m_quitter = std::move(quitter); }
+
     // The longest a quit waits for the applications to exit (milliseconds;
     // 5000 by default). Process-wide.
     static void SetQuitWaitTimeout(int milliseconds);
@@ -73,4 +82,5 @@ public slots:
 private:
     Ui_CloseProcessTip* ui;
     QList<QString> m_listAppPath;
+    Quitter m_quitter;
 };

@@ -1,0 +1,287 @@
+// The application manager on the real engine library over a fixture home
+// and system root: an uninstall removes exactly the application's bundle and
+// its leftovers, and nothing that merely resembles them. And the
+// close-applications prompt before an uninstall with real processes: only
+// what runs from inside the application's bundle is ended.
+#include "AppManageFixture.h"
+#include "CloseProcessTip.h"
+#include "NamedProcess.h"
+
+#include <platform/ProcessSampling.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+using namespace apptest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every entry under root: relative path -> digest of its content ("<dir>"
+// for folders, "<link>target" for links), leaving out the engine's logs.
+std::map<std::string, std::string> TreeDigest(const std::string& root)
+{
+    std::map<std::string, std::string> entries;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string rel = fs::relative(it->path(), root).string();
+        if (it->path().filename() == "brevoxLog" || rel == "Ostrel.app" || it->path().filename() == "Log") {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_symlink()) {
+            entries[rel] = "<link>" + fs::read_symlink(it->path()).string();
+        } else if (it->is_directory()) {
+            entries[rel] = "<dir>";
+        } else {
+            const QByteArray content = QByteArray::fromStdString(testenv::ReadFile(it->path().string()));
+            entries[rel] = QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().toStdString();
+        }
+    }
+    return entries;
+}
+
+bool Within(const std::string& rel, const std::string& path)
+{
+    return rel == path || rel.compare(0, path.size() + 1, path + "/") == 0;
+}
+
+class AppEngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world = &AppWorld::Get();
+        world->UseRealEngine();
+        mgr = CAppManageMgr::GetInstance(world->stack);
+        mgr->showWidget();
+        view = mgr->GetAppManageView();
+    }
+    std::string Home(const std::string& sub) const { return world->env.home() + sub; }
+    std::string Sys(const std::string& sub) const { return world->env.sysroot() + sub; }
+    std::string Rel(const std::string& path) const { return fs::relative(path, world->env.root()).string(); }
+    bool WaitForStatus(int status)
+    {
+        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; }, 60000);
+    }
+
+    AppWorld* world = nullptr;
+    CAppManageMgr* mgr = nullptr;
+    CAppManageView* view = nullptr;
+};
+
+TEST_F(AppEngineTest, UninstallRemovesExactlyTheBundleAndItsLeftovers)
+{
+    const std::string editor = MakeBundle(Home("/Desktop"), "Editor.app", "com.example.editor", "Editor");
+    const std::string viewer = MakeBundle(Sys("/Applications"), "Viewer.app", "com.other.viewer", "Viewer");
+    // An application with a generic name: its name recognises nothing.
+    const std::string data = MakeBundle(Sys("/Applications"), "Data.app", "com.example.data", "Data");
+    const std::vector<std::string> leftovers = {
+        Home("/Library/Preferences/com.example.editor.plist"),
+        Home("/Library/Caches/com.example.editor"),
+        Home("/Library/Application Support/Editor"),
+        Home("/Library/Saved Application State/com.example.editor.savedState"),
+        Home("/Library/LaunchAgents/com.example.editor.agent.plist"),
+        Home("/Library/Preferences/com.example.data.plist"),
+    };
+    testenv::WriteFile(leftovers[0], std::string(120, 'p'));
+    testenv::WriteFile(leftovers[1] + "/Cache.db", std::string(5000, 'c'));
+    testenv::WriteFile(leftovers[2] + "/library.db", "d");
+    testenv::MakeDirs(leftovers[3]);
+    testenv::WriteFile(leftovers[4], "agent");
+    testenv::WriteFile(leftovers[5], "data's");
+    // What must stay: generic folders of the Library, names that merely
+    // contain the application's name, another application's files.
+    testenv::WriteFile(Home("/Library/Application Support/Data/settings.db"), "generic");
+    testenv::WriteFile(Home("/Library/Application Support/Support/notes"), "generic");
+    testenv::WriteFile(Home("/Library/Caches/Editorial/cache"), "another application's");
+    testenv::WriteFile(Home("/Library/Preferences/TextEditorPro.plist"), "another application's");
+    testenv::WriteFile(Home("/Library/Preferences/com.other.viewer.plist"), "viewer's");
+    testenv::WriteFile(Home("/Documents/Editor notes.txt"), "the user's own");
+
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CAppScanResultView* list = mgr->GetAppScanResultView();
+    ASSERT_NE(list, nullptr);
+    QStringList names = Names(list);
+    names.sort();
+    ASSERT_EQ(names, (QStringList{"Data", "Editor", "Viewer"}));
+    CAppItemInfo* row = RowNamed(list, "Editor");
+    EXPECT_EQ(QString::fromStdString(row->GetAppInfo()->pData->strPath), QString::fromStdString(editor));
+    EXPECT_GT(row->GetSzie(), 5000);
+
+    const std::map<std::string, std::string> before = TreeDigest(world->env.root());
+    ClickUninstall(row);
+    ClickUninstall(RowNamed(list, "Data"));
+    ASSERT_TRUE(WaitUntil([list] { return list->Rows().size() == 1; }, 60000));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_EQ(Names(list), QStringList{"Viewer"});
+    EXPECT_EQ(Title(list), QStringLiteral("Manage All Apps on Your Mac"));
+
+    std::vector<std::string> removed = {Rel(editor), Rel(data)};
+    for (const std::string& path : leftovers) {
+        removed.push_back(Rel(path));
+    }
+    const std::map<std::string, std::string> after = TreeDigest(world->env.root());
+    for (const auto& entry : before) {
+        bool gone = false;
+        for (const std::string& path : removed) {
+            gone = gone || Within(entry.first, path);
+        }
+        const auto now = after.find(entry.first);
+        if (gone) {
+            EXPECT_EQ(now, after.end()) << entry.first << " should be removed";
+        } else {
+            ASSERT_NE(now, after.end()) << entry.first << " was removed";
+            EXPECT_EQ(now->second, entry.second) << entry.first << " changed";
+        }
+    }
+    for (const auto& entry : after) {
+        EXPECT_TRUE(before.count(entry.first)) << entry.first << " was made";
+    }
+    EXPECT_TRUE(testenv::Exists(viewer + "/Contents/Info.plist"));
+}
+
+// --- the close-applications prompt ------------------------------------------------------
+
+// Presses a button of the close-applications prompt once it shows.
+void PressInPrompt(const char* button, bool* shown, int triesLeft = 5000)
+{
+    QTimer::singleShot(0, [button, shown, triesLeft] {
+        auto* tip = qobject_cast<CloseProcessTip*>(QApplication::activeModalWidget());
+        if (tip == nullptr) {
+            if (triesLeft > 0) {
+                QThread::msleep(1);
+                PressInPrompt(button, shown, triesLeft - 1);
+            }
+            return;
+        }
+        *shown = true;
+        tip->findChild<ZxStyleButton*>(QLatin1String(button))->click();
+    });
+}
+
+class CloseApplicationsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(testenv::SleepBinary().empty());
+        const std::string desktop = env.home() + "/Desktop";
+        bundle = desktop + "/Editor.app";
+        // One process from inside the bundle, and decoys: the same executable
+        // name in a folder whose name starts like the bundle's, and a
+        // program whose name extends the application's.
+        app = std::make_unique<testenv::NamedProcess>(bundle + "/Contents/MacOS", "Editor");
+        sameName = std::make_unique<testenv::NamedProcess>(desktop + "/Editor.app.old/Contents/MacOS", "Editor");
+        longer = std::make_unique<testenv::NamedProcess>(desktop + "/Tools", "EditorHelper");
+        ASSERT_TRUE(app->running() && sameName->running() && longer->running());
+        ASSERT_TRUE(WaitUntil([this] { return appmanage::ProcessesInBundle(bundle).size() == 1; }, 5000));
+
+        record.reset(AppRecord("Editor", 1000, 1, 1));
+        record->pData->strPath = bundle;
+        page = std::make_unique<CAppScanResultView>();
+        page->AddData(record.get());
+        page->ScanOver();
+    }
+
+    testenv::FixtureEnv env;
+    std::string bundle;
+    std::unique_ptr<testenv::NamedProcess> app, sameName, longer;
+    std::unique_ptr<ST_ItemInfo, void (*)(ST_ItemInfo*)> record{nullptr, &itemtest::FreeRecord};
+    std::unique_ptr<CAppScanResultView> page;
+};
+
+TEST_F(CloseApplicationsTest, QuitAllEndsOnlyWhatRunsFromInsideTheBundle)
+{
+    RecordSignals asked(page.get(), &CAppScanResultView::signalUninstallApp);
+    bool shown = false;
+    PressInPrompt("pushButton_exitall", &shown);
+    ClickUninstall(page->Rows().at(0));
+    EXPECT_TRUE(shown);
+    // The prompt returns once the application has exited, then asks.
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_TRUE(appmanage::ProcessesInBundle(bundle).empty());
+    EXPECT_EQ(app->WaitForEnd(), SIGTERM);
+    EXPECT_FALSE(sameName->Ended());
+    EXPECT_FALSE(longer->Ended());
+}
+
+TEST_F(CloseApplicationsTest, IgnoreKeepsTheApplicationAndAsksNothing)
+{
+    RecordSignals asked(page.get(), &CAppScanResultView::signalUninstallApp);
+    bool shown = false;
+    PressInPrompt("pushButton_ignore", &shown);
+    ClickUninstall(page->Rows().at(0));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(asked.count(), 0);
+    EXPECT_EQ(StateOf(page->Rows().at(0)), RowState::kNormal);
+    EXPECT_FALSE(app->Ended());
+    EXPECT_EQ(appmanage::ProcessesInBundle(bundle).size(), 1u);
+}
+
+TEST_F(CloseApplicationsTest, WithNothingRunningFromTheBundleNoPromptShows)
+{
+    // The decoys run on: one even has a bundle of the same name in its path.
+    app->Stop();
+    RecordSignals asked(page.get(), &CAppScanResultView::signalUninstallApp);
+    bool shown = false;
+    PressInPrompt("pushButton_ignore", &shown, 200);  // answers a prompt that should not show
+    ClickUninstall(page->Rows().at(0));
+    viewtest::Spin(300);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_FALSE(sameName->Ended());
+    EXPECT_FALSE(longer->Ended());
+}
+
+TEST(BundleProcessesTest, InsideMeansBelowTheBundleFolder)
+{
+    const struct {
+        const char* executable;
+        bool inside;
+    } cases[] = {
+        {"/A/Editor.app/Contents/MacOS/Editor", true},
+        {"/A/Editor.app/Contents/Helpers/Agent.app/Contents/MacOS/Agent", true},
+        {"/A/Editor.app", false},
+        {"/A/Editor.app.old/Contents/MacOS/Editor", false},
+        {"/A/Editor.application/Editor", false},
+        {"/A/EditorPro.app/Contents/MacOS/Editor", false},
+        {"/B/Editor.app/Contents/MacOS/Editor", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(appmanage::IsInsideBundle(c.executable, "/A/Editor.app"), c.inside) << c.executable;
+    }
+    EXPECT_FALSE(appmanage::IsInsideBundle("/x", "/"));
+    EXPECT_FALSE(appmanage::IsInsideBundle("/x/y", ""));
+}
+
+TEST(BundleProcessesTest, ALinkedBundlePathIsResolved)
+{
+    testenv::FixtureEnv env;
+    const std::string real = env.root() + "/Apps/Editor.app";
+    testenv::MakeDirs(real + "/Contents/MacOS");
+    ASSERT_EQ(::symlink((env.root() + "/Apps").c_str(), (env.root() + "/Linked").c_str()), 0);
+    EXPECT_EQ(appmanage::RealBundlePath(env.root() + "/Linked/Editor.app/"), fs::canonical(real).string());
+    testenv::NamedProcess process(real + "/Contents/MacOS", "Editor");
+    ASSERT_TRUE(process.running());
+    ASSERT_TRUE(WaitUntil([&] { return appmanage::ProcessesInBundle(env.root() + "/Linked/Editor.app").size() == 1; },
+                          5000));
+    EXPECT_EQ(appmanage::ProcessesInBundle(env.root() + "/Linked/Editor.app").front(), process.pid());
+}
+
+}  // namespace
+
+static const bool kCleanupRegistered = [] {
+    ::testing::AddGlobalTestEnvironment(new WorldCleanup());
+    return true;
+}();

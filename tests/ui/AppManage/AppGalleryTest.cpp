@@ -1,0 +1,141 @@
+// Screenshots of the application manager for review, in
+// <build>/ui-gallery/AppManage/: the home panels, the loading page, the list
+// with four rows (one uninstalling, one failed), the list without
+// applications, the extension results and the results after a removal.
+#include "AppManageFixture.h"
+
+#include "SecondItem.h"
+
+#include <QDateTime>
+#include <QTest>
+
+using namespace apptest;
+using enginetest::ScanScript;
+
+namespace {
+
+constexpr char kModule[] = "AppManage";
+constexpr qint64 kDay = 86400;
+
+class AppGalleryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        world = &AppWorld::Get();
+        world->UseScriptedEngine();
+        world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
+            return item.pData->strPath.find("Mailer") != std::string::npos ? -2 : 0;
+        });
+        CAppScanResultView::SetQuitCheck([](const QString&) { return true; });
+        mgr = CAppManageMgr::GetInstance(world->stack);
+        mgr->showWidget();
+        view = mgr->GetAppManageView();
+    }
+    void TearDown() override
+    {
+        world->scripted.HoldCleans(false);
+        world->scripted.ReleaseCleans();
+        WaitUntil([this] { return !world->bridge->IsCleaning(); });
+        mgr->slotBackHome();
+        CAppScanResultView::SetQuitCheck(nullptr);
+    }
+    bool WaitForStatus(int status)
+    {
+        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; }, 20000);
+    }
+    void Shot(const char* name)
+    {
+        viewtest::Spin(30);
+        viewtest::SaveShot(world->stack, kModule, name);
+    }
+
+    AppWorld* world = nullptr;
+    CAppManageMgr* mgr = nullptr;
+    CAppManageView* view = nullptr;
+};
+
+TEST_F(AppGalleryTest, HomeAndLoading)
+{
+    Shot("home.png");
+    view->ShowScaningView(true);
+    Shot("loading-apps.png");
+    view->ShowScaningView(false);
+    Shot("loading-extensions.png");
+    view->SetCurrentPage(ePageMainViewAppStore);
+    Shot("home-apps-only.png");
+    view->SetCurrentPage(ePageMainView);
+}
+
+TEST_F(AppGalleryTest, ListWithFourRows)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    ScanScript script;
+    script.items = {AppSpec("Viewer", 312000000, now - 100 * kDay), AppSpec("Editor", 1450000, 0),
+                    AppSpec("Media Player Professional Edition 2024", 2400000000LL, now - kDay),
+                    AppSpec("Mailer", 86000000, now - 10 * kDay)};
+    world->scripted.SetScan(FIRST_SCAN_APPS, script);
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CAppScanResultView* list = mgr->GetAppScanResultView();
+    // Install dates (the scripted scanner reports last use only); a sort
+    // by them rebuilds the rows from the records.
+    qint64 installed = 1552630991;
+    for (ST_ItemInfo* record : mgr->GetAppInfos()) {
+        record->pData->pTimeData->llBirthTime = installed;
+        installed += 97 * kDay;
+    }
+    uitest::Click(list->findChild<QWidget*>(QStringLiteral("widget_installdate")), QPoint(5, 5));
+    ClickUninstall(RowNamed(list, "Mailer"));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    world->scripted.HoldCleans(true);
+    ClickUninstall(RowNamed(list, "Viewer"));
+    list->findChild<QTableWidget*>(QStringLiteral("tableWidget_applist"))->selectRow(0);
+    ASSERT_TRUE(WaitUntil([list] { return !list->findChild<QWidget*>(QStringLiteral("pushButton_back"))->isHidden()
+                                              && list->findChild<QWidget*>(QStringLiteral("pushButton_back"))
+                                                     ->isEnabled(); },
+                          5000));
+    EXPECT_EQ(StateOf(RowNamed(list, "Viewer")), RowState::kUninstalling);
+    EXPECT_EQ(StateOf(RowNamed(list, "Mailer")), RowState::kFailed);
+    Shot("list.png");
+}
+
+TEST_F(AppGalleryTest, ListWithoutApplications)
+{
+    world->scripted.SetScan(FIRST_SCAN_APPS, ScanScript());
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    Shot("no-data.png");
+}
+
+TEST_F(AppGalleryTest, ExtensionResultsAndAfterRemoval)
+{
+    ScanScript script;
+    script.items = {PluginSpec(SECOND_SCAN_INTERNET_EXTENSIONS, "/Library/Internet Plug-Ins/Flash Player.plugin", 24000000),
+                    PluginSpec(SECOND_SCAN_INTERNET_EXTENSIONS, "/Library/Internet Plug-Ins/Viewer.webplugin", 1200000),
+                    PluginSpec(SECOND_SCAN_QUICKLOOK_EXTENSIONS, "/Library/QuickLook/Markdown.qlgenerator", 340000),
+                    PluginSpec(SECOND_SCAN_SAFARI_EXTENSIONS, "/Library/Safari/Extensions/AdBlock.safariextz", 2100000),
+                    PluginSpec(SECOND_SCAN_DICTIONARY_EXTENSIONS, "/Library/Dictionaries/French.dictionary", 56000000)};
+    world->scripted.SetScan(FIRST_SCAN_PLUGINS, script);
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_plugin")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    Shot("extensions.png");
+
+    for (SecondItem* row : mgr->GetPluginScanResult()->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_INTERNET_EXTENSIONS)) {
+            QWidget* image = row->findChild<QWidget*>(QStringLiteral("widgetCheckBoxButton"));
+            QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, image->rect().center());
+        }
+    }
+    Shot("extensions-selected.png");
+    mgr->GetPluginScanResult()->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean"))->click();
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    Shot("extensions-removed.png");
+}
+
+}  // namespace
+
+static const bool kCleanupRegistered = [] {
+    ::testing::AddGlobalTestEnvironment(new WorldCleanup());
+    return true;
+}();

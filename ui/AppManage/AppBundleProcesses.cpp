@@ -1,0 +1,136 @@
+#include "AppBundleProcesses.h"
+
+#include "CommonTools.h"
+
+#include <platform/ProcessSampling.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+#include <cstdlib>
+#include <unistd.h>
+
+#include <memory>
+
+namespace appmanage {
+
+namespace {
+
+constexpr int kPollMs = 20;
+
+std::string Utf8(const QString& text)
+{
+    return QFile::encodeName(text).toStdString();
+}
+
+}  // namespace
+
+std::string RealBundlePath(const std::string& bundle)
+{
+    std::string path = bundle;
+    if (char* resolved = ::realpath(bundle.c_str(), nullptr)) {
+        path = resolved;
+        std::free(resolved);
+    }
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+bool IsInsideBundle(const std::string& executable, const std::string& realBundle)
+{
+    // A component boundary: "/x/Editor.app.bak/..." is not inside "/x/Editor.app".
+    return realBundle.size() > 1 && executable.size() > realBundle.size() + 1
+        && executable.compare(0, realBundle.size(), realBundle) == 0 && executable[realBundle.size()] == '/';
+}
+
+std::vector<int> ProcessesInBundle(const std::string& bundle, platform::ProcessSource& source)
+{
+    std::vector<int> pids;
+    const std::string real = RealBundlePath(bundle);
+    const uid_t self = ::getuid();
+    const pid_t own = ::getpid();
+    for (const platform::ProcessEntry& entry : source.List()) {
+        if (entry.uid != self || entry.pid == own) {
+            continue;  // not ours to end; never this program
+        }
+        // An exited process that was not reaped yet has no executable.
+        if (IsInsideBundle(source.ReadExecutable(entry.pid), real)) {
+            pids.push_back(entry.pid);
+        }
+    }
+    return pids;
+}
+
+std::vector<int> ProcessesInBundle(const std::string& bundle)
+{
+    platform::ProcProcessSource source;
+    return ProcessesInBundle(bundle, source);
+}
+
+int TerminateProcessesInBundle(const std::string& bundle, platform::ProcessSource& source)
+{
+    int signalled = 0;
+    const std::string real = RealBundlePath(bundle);
+    const uid_t self = ::getuid();
+    const pid_t own = ::getpid();
+    for (const platform::ProcessEntry& entry : source.List()) {
+        if (entry.uid != self || entry.pid == own) {
+            continue;
+        }
+        // The start time first: if the pid is handed to another process
+        // after this, the signal below is refused.
+        platform::ProcessTimes times;
+        if (!source.ReadTimes(entry.pid, &times) || !IsInsideBundle(source.ReadExecutable(entry.pid), real)) {
+            continue;
+        }
+        if (source.SignalIfSame(entry.pid, times.startTime, self, SIGTERM) == 0) {
+            ++signalled;
+        }
+    }
+    return signalled;
+}
+
+bool QuitBundles(const QStringList& bundles, int timeoutMs)
+{
+    platform::ProcProcessSource source;
+    std::vector<std::string> pending;
+    for (const QString& bundle : bundles) {
+        if (bundle.isEmpty()) {
+            continue;
+        }
+        const std::string path = Utf8(bundle);
+        const int ended = TerminateProcessesInBundle(path, source);
+        CommonTools::PrintLogInfo(QStringLiteral("[QuitBundles] %1 process(es) of %2 asked to quit").arg(ended).arg(bundle));
+        pending.push_back(path);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!pending.empty()) {
+        std::vector<std::string> still;
+        for (const std::string& path : pending) {
+            if (!ProcessesInBundle(path, source).empty()) {
+                still.push_back(path);
+            }
+        }
+        pending.swap(still);
+        if (pending.empty()) {
+            break;
+        }
+        if (clock.elapsed() >= timeoutMs) {
+            CommonTools::PrintLogInfo(QStringLiteral("[QuitBundles] still running after %1 ms: %2")
+                                          .arg(clock.elapsed())
+                                          .arg(QFile::decodeName(QByteArray::fromStdString(pending.front()))));
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(kPollMs);
+    }
+    return true;
+}
+
+}  // namespace appmanage

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class ProcessSource;
+}
+
+// Ending an application before it is uninstalled: the processes of the
+// current user whose executable lies inside the application's bundle, each
+// signalled by its pid (through a descriptor of that very process, checked
+// against the start time and owner it was found with). Never a name or
+// pattern: another program that merely bears a similar name, or lives in a
+// folder whose name starts like the bundle's, is left alone.
+namespace appmanage {
+
+// The bundle's path as the kernel reports executables inside it (links
+// resolved when it exists), without a trailing "/".
+std::string RealBundlePath(const std::string& bundle);
+
+// Whether `executable` (a resolved path) lies inside the resolved bundle.
+bool IsInsideBundle(const std::string& executable, const std::string& realBundle);
+
+// Pids of the current user's processes running from inside the bundle.
+std::vector<int> ProcessesInBundle(const std::string& bundle, platform::ProcessSource& source);
+std::vector<int> ProcessesInBundle(const std::string& bundle);
+
+// Sends SIGTERM to each process of ProcessesInBundle; how many were
+// signalled.
+int TerminateProcessesInBundle(const std::string& bundle, platform::ProcessSource& source);
+
+// Ends the processes of every bundle and waits until none of them runs any
+// more, or `timeoutMs` has passed; true when all have exited. The interface
+// keeps painting meanwhile (user input waits). Interface thread.
+bool QuitBundles(const QStringList& bundles, int timeoutMs = 5000);
+
+}  // namespace appmanage
