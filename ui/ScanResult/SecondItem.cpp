@@ -143,6 +143,9 @@ void SecondItem::InitView()
     ui->label_pic_cleanSuccessed->hide();
     ui->label_pic_cleanSuccessed->setPixmap(QPixmap(Image("Common/completed_icon@2x.png")));
     ui->label_pic_cleanFailed->setPixmap(QPixmap(Image("Common/warning_icon@2x.png")));
+    // The skin's 14 px: the longest category name and its size fit the row.
+    ui->label_second_name->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
+    ui->label_second_size->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
     SetBodyLook(false);
 }
 

@@ -196,7 +196,7 @@ public:
         label_fulldisk_tips = MakeLabel<ZxLabel>(page_mainview, "label_fulldisk_tips", kGrey, CSkin::FONT_STYLE_PX14);
         label_fulldisk_tips->setAlignment(Qt::AlignCenter);
         label_fulldisk_tips->setWordWrap(true);
-        AddCentred(column, label_fulldisk_tips);
+        column->addWidget(label_fulldisk_tips);  // the page's width: one line
         auto* linkRow = MakeBox<QHBoxLayout>(nullptr, 4, 0, 2, 0, 0);
         linkRow->addStretch();
         label_fulldisk_tips2 = MakeLabel<ZxLabel>(page_mainview, "label_fulldisk_tips2", kGrey, CSkin::FONT_STYLE_PX14);

@@ -1,0 +1,113 @@
+// Screenshots of the junk page for review, in <build>/ui-gallery/WasteClean:
+// home with and without the Full Disk Access tip, scanning with a long path,
+// the quick result page, a clean at about half, the summaries after a quick
+// and a deep clean, and a Mac with nothing to clean.
+#include "CItemData.h"
+#include "CommonTools.h"
+#include "ModuleFixture.h"
+#include "SecondItem.h"
+
+using namespace junktest;
+
+namespace {
+
+const char* const kModule = "WasteClean";
+
+std::vector<itemtest::RecordSpec> GalleryItems()
+{
+    const std::string h = "/Users/jane";
+    return {
+        Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, h + "/Library/Caches/com.apple.Safari", 48'000'000),
+        Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, h + "/Library/Caches/com.google.Chrome", 31'500'000),
+        Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES, h + "/Library/Logs/DiagnosticReports", 3'400'000),
+        Item(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, "/Library/Caches/com.vendor.agent", 9'200'000),
+        Item(SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_LOG_FILES, h + "/Library/Application Support/CrashReporter/a.plist",
+             24'000),
+        Item(SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, h + "/.Trash/holiday-video.mov", 412'000'000),
+        Item(SECOND_SCAN_ITUNES_JUNK, THIRD_SCAN_ITUNES_CACHE, h + "/Music/iTunes/Album Artwork/Cache", 15'700'000),
+        Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, h + "/Downloads/Installer.dmg", 820'000'000),
+        Item(SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS,
+             h + "/Library/Application Support/MobileSync/Backup/00008030-001A", 2'300'000'000),
+        Item(SECOND_SCAN_UNUSED_DISK_IMAGES, THIRD_SCAN_NONE, h + "/Desktop/old-disk.dmg", 64'000'000),
+    };
+}
+
+class JunkGallery : public JunkModule
+{
+protected:
+    void SetUp() override
+    {
+        JunkModule::SetUp();
+        CommonTools::SetLastCleanDateAndSize(QStringLiteral("2026-12-01"), QStringLiteral("1.27GB"));
+        view->Clear();  // the home page reads the stored clean again
+    }
+    void Shot(const char* name)
+    {
+        QCoreApplication::processEvents();
+        viewtest::SaveShot(stack, kModule, name);
+    }
+};
+
+TEST_F(JunkGallery, HomeWithAndWithoutTheAccessTip)
+{
+    view->SetFullDiskTipStatus(true);
+    Shot("home_access_tip.png");
+    view->SetFullDiskTipStatus(false);
+    Shot("home.png");
+}
+
+TEST_F(JunkGallery, ScanningWithALongPath)
+{
+    std::vector<itemtest::RecordSpec> items = GalleryItems();
+    items.push_back(Progress("/Users/jane/Library/Application Support/com.example.SomeVeryLongApplicationName/"
+                             "Caches/Storage/Databases/indexeddb/https_www.example.com_0.indexeddb.leveldb/"
+                             "000123.log"));
+    Scripted().SetScan(FIRST_SCAN_JUNK, {items, 0, /*waitForStop=*/true});
+    Press(view, "pushButton_quickscan");
+    ASSERT_TRUE(WaitUntil([this] { return Find<ZxStyleButton>(view, "pushButton_cancel")->isEnabled(); }));
+    viewtest::Spin(150);
+    view->FlushScanningData();
+    Shot("scanning.png");
+    mgr->SlotStopScan();
+    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() != kPageScanning; }));
+}
+
+TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {GalleryItems(), 0});
+    ScanAndWait();
+    Shot("result_quick.png");
+
+    engine.HoldCleans(true);
+    Press(mgr->GetQuickScanResult(), "pushButton_clean");
+    ASSERT_TRUE(engine.WaitForCleansStarted(1));
+    engine.ReleaseCleans(3);  // three of seven done, the fourth in hand
+    // The next category starts from the event loop: wait while it runs.
+    ASSERT_TRUE(WaitUntil([&engine] { return engine.Calls(enginetest::Call::kClean).size() >= 4; }));
+    viewtest::Spin(150);
+    Shot("cleaning_half.png");
+    engine.HoldCleans(false);
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }));
+    Shot("summary_quick.png");
+
+    Press(view, "pushButton_ToDeepCleanView");
+    for (SecondItem* row : mgr->GetDeepScanResult()->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() != QString::number(SECOND_SCAN_UNUSED_DISK_IMAGES)) {
+            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+        }
+    }
+    Shot("result_deep.png");
+    CleanAndWait(mgr->GetDeepScanResult());
+    Shot("summary_deep.png");
+}
+
+TEST_F(JunkGallery, NothingToClean)
+{
+    Scripted().SetScan(FIRST_SCAN_JUNK, {{Progress("/Users/jane/Library")}, 0});
+    ScanAndWait();
+    Shot("summary_very_clean.png");
+}
+
+}  // namespace
