@@ -89,10 +89,13 @@ void CStartAgentMgr::SlotSetStarAgentItem(const StartAgentList& agents)
         if (JudgeIsContained(agent, now)) {
             continue;  // the change did not take effect: the row stays as it was
         }
+        m_pView->DeletaItem(agent.bIsEnabled, agent);
         ST_StartAgentInfo moved = agent;
         moved.bIsEnabled = !agent.bIsEnabled;
-        m_pView->DeletaItem(agent.bIsEnabled, agent);
-        m_pView->AddItem(moved.bIsEnabled, moved);
+        // A job whose property list went meanwhile leaves the page.
+        if (JudgeIsContained(moved, now)) {
+            m_pView->AddItem(moved.bIsEnabled, moved);
+        }
     }
     m_bIsCleaning = false;
     emit SignalCleaningStateChanged(false);

@@ -141,6 +141,23 @@ TEST_F(AgentsPage, ARefusedChangeStaysAsItWas)
     EXPECT_FALSE(mgr->GetIsCleaningState());
 }
 
+// A job whose property list was removed after the page read it leaves the
+// page when the user switches it; the others move as usual.
+TEST_F(AgentsPage, AJobGoneMeanwhileLeavesThePage)
+{
+    const std::string gone = Job("gone", true);
+    Job("stays", true);
+    CStartAgentMgr* mgr = Agents();
+    CStartAgentView* view = mgr->View();
+    ASSERT_EQ(view->RowCount(true), 2);
+    fs::remove(gone);
+    pagetest::Click(Child<ZxStyleCheckBox>(view, "checkBox_startup"));
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
+    EXPECT_EQ(view->RowCount(true), 0);
+    EXPECT_EQ(Names(view, false), std::vector<std::string>{"com.example.stays"});
+    EXPECT_EQ(mgr->GetItemNumber(), 1);
+}
+
 // "Start Now" reads the folders again: rows are kept by property list.
 TEST_F(AgentsPage, EveryStartNowReadsTheJobsAgain)
 {
