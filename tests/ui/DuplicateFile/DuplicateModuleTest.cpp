@@ -375,7 +375,9 @@ TEST_F(DuplicateModule, Gallery)
     List()->expand(model->index(0, 0));
     List()->setCurrentIndex(model->index(1, 0, model->index(0, 0)));
     SaveShot(world->stack, "DuplicateFile", "results_group_open.png");
-    mgr->ResultPage()->ShowNoDataView();
+    mgr->slotShowHomeView();
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, enginetest::ScanScript());
+    ASSERT_TRUE(ScanAndWait());
     SaveShot(world->stack, "DuplicateFile", "no_data.png");
 }
 
