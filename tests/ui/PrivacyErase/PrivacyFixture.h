@@ -29,6 +29,11 @@
 
 namespace privacyui {
 
+// A number in orange, as the module's sentences show one, without and with
+// a blank after it.
+inline const QString kOrange = QStringLiteral("<font style='color: #F07B0C;'>%1</font>");
+inline const QString kOrangeBlank = QStringLiteral("<font style='color: #F07B0C;'>%1 </font>");
+
 // The main window's content stack, as the program has one: made once and
 // kept for the process, since the module keeps it.
 inline QStackedWidget* ContentStack()

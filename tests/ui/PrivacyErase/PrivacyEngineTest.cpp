@@ -1,0 +1,283 @@
+// The privacy page end to end on the real engine over a fixture home and
+// system root holding every kind of trace in the stores' own formats: Safari
+// and Chrome databases in their schemas, the Messages store, a Mail download,
+// a Photos cache, the recent-items lists and the system's Wi-Fi preferences
+// (forgotten through the build's real Scanvoy). A scan, one kind unticked,
+// an erase; and an erase that finds the browser running.
+#include "CBrevoxMgr.h"
+#include "CDataFactory.h"
+#include "FixtureDatabases.h"
+#include "NamedProcess.h"
+#include "Privacy2Fixture.h"
+#include "PrivacyFixture.h"
+#include "ScanvoyProcess.h"
+#include "SecondItem.h"
+#include "TestEnv.h"
+
+#include <platform/ProcessTable.h>
+#include <platform/Settings.h>
+#include <platform/SharedFileList.h>
+
+#include <QLabel>
+
+#include <csignal>
+#include <memory>
+#include <string>
+
+using namespace privacyui;
+using platform::SharedFileListType;
+using privacytest::CountRows;
+using privacytest::FileContains;
+using viewtest::ChildById;
+using viewtest::WaitUntil;
+
+namespace {
+
+class PrivacyEndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The engine library reads these on its first scan; this process is
+        // this test's alone. The socket is the fixture's (FixtureEnv).
+        setenv("HOME", env.home().c_str(), 1);
+        setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
+        setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
+        setenv("BREVOX_TASK_SERVER_UID", std::to_string(geteuid()).c_str(), 1);
+        setenv("BREVOX_CLIENT_CONNECT_TRIES", "3", 1);
+        setenv("BREVOX_CLIENT_CONNECT_PAUSE_MS", "20", 1);
+        setenv("BREVOX_CLIENT_READ_PAUSE_MS", "5", 1);
+        setenv("BREVOX_CLIENT_EMPTY_READS", "2000", 1);
+        platform::SetOsVersion("10.14");
+        viewtest::UseLanguage(QStringLiteral("English"));
+        WriteHome();
+
+        bridge = CBrevoxMgr::GetInstance();
+        ASSERT_TRUE(bridge->IsEngineBound());
+        server = std::make_unique<enginetest::ScanvoyProcess>(env, env.root() + "/task.sock");
+        bridge->SetRootProcessStarter([this] {
+            ++serverStarts;
+            return server->Start();
+        });
+        bridge->SetCleanPacing(0, 0, 0);
+        module = ShownModule();
+        module->InitData();
+        module->CleanResource();
+        view = module->GetView();
+        view->ShowHomeView();
+    }
+
+    void TearDown() override
+    {
+        WaitUntil([this] { return !bridge->IsScanning() && !bridge->IsCleaning() && !module->IsCleanRunning(); });
+        module->CleanResource();
+        bridge->SetRootProcessStarter(nullptr);
+        server.reset();
+    }
+
+    std::string Safari() const { return env.home() + "/Library/Safari"; }
+    std::string Chrome() const { return env.home() + "/Library/Application Support/Google/Chrome/Default"; }
+    std::string Attachment() const { return env.home() + "/Library/Messages/Attachments/ab/photo.jpg"; }
+
+    void WriteHome()
+    {
+        privacytest::MakeDatabase(Safari() + "/History.db",
+                                  std::string(privacytest::kSafariHistorySchema) + privacytest::kSafariHistoryRows,
+                                  true);
+        testenv::WriteFile(Safari() + "/Form Values", "form values");
+        privacytest::MakeDatabase(Chrome() + "/History", privacytest::kChromeHistory);
+        privacytest::MakeDatabase(Chrome() + "/Web Data", privacytest::kChromeWebData);
+        privacytest::MakeDatabase(Chrome() + "/Cookies", privacytest::kChromeCookies);
+        testenv::WriteFile(Chrome() + "/Last Session", "session");
+
+        privacy2::MessagesStore messages(env.home());
+        for (int chat : {1, 2, 3}) {
+            messages.AddChat(chat, "iMessage");
+        }
+        messages.AddChat(4, "SMS");
+        messages.AddMessage(1, {"~/Library/Messages/Attachments/ab/photo.jpg"});
+        messages.AddMessage(4);
+        testenv::WriteFile(Attachment(), "jpeg");
+
+        mailDownload = privacy2::MailTree(env.home()).Downloads() + "/invoice.pdf";
+        testenv::WriteFile(mailDownload, "pdf");
+        photoCache = env.home() + "/Pictures/Photos Library.photoslibrary/resources/media/master/00/IMG_0001.jpg";
+        testenv::WriteFile(photoCache, "jpeg");
+        privacy2::WriteRecentList(env.home(), SharedFileListType::RecentServerItems, {"FileServer", "Backup NAS"});
+        privacy2::WriteRecentList(env.home(), SharedFileListType::RecentDocumentItems, {"Report.pages"});
+        privacy2::WriteRecentList(env.home(), SharedFileListType::RecentApplicationItems, {"Calculator"});
+        wifiPreferences = privacy2::WriteWifiPreferences({"HomeNet", "Office"});
+    }
+
+    void ScanAndWait()
+    {
+        view->findChild<ZxStyleButton*>(QStringLiteral("pushButton_scan"))->click();
+        ASSERT_TRUE(WaitUntil([this] { return module->GetPageOperateStatus() != kPageScanning; }, 60000));
+        ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
+    }
+
+    void EraseAndWait()
+    {
+        module->GetScanResult()->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean"))->click();
+        ASSERT_TRUE(WaitUntil([this] { return !module->IsCleanRunning(); }, 60000));
+        ASSERT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+    }
+
+    CItemData* Root() const { return module->GetDataFactory()->GetItemData(); }
+    QString Label(const char* name) const
+    {
+        return module->GetScanResult()->findChild<QLabel*>(QLatin1String(name))->text();
+    }
+    // The entries of a category or sub-category (0 when it is not listed).
+    int Entries(std::initializer_list<int> path) const
+    {
+        CItemData* node = NodeAt(Root(), path);
+        return node ? node->GetItems() : 0;
+    }
+    // A browser's leaf of one data kind (fourth level), or null.
+    CItemData* Kind(int browser, int kind) const
+    {
+        CItemData* node = NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES, browser});
+        for (int i = 0; node != nullptr && i < node->DataCount(); ++i) {
+            const ST_ItemInfo* record = node->At(i)->GetItemInfo();
+            if (record != nullptr && record->nFourthType == kind) {
+                return node->At(i);
+            }
+        }
+        return nullptr;
+    }
+    bool DatabaseHolds(const std::string& db, const std::string& text) const
+    {
+        for (const char* side : {"", "-wal"}) {
+            if (testenv::Exists(db + side) && FileContains(db + side, text)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    testenv::FixtureEnv env;
+    std::unique_ptr<enginetest::ScanvoyProcess> server;
+    CBrevoxMgr* bridge = nullptr;
+    CPrivacyEraseMgr* module = nullptr;
+    CPrivacyEraseView* view = nullptr;
+    std::string mailDownload;
+    std::string photoCache;
+    std::string wifiPreferences;
+    int serverStarts = 0;
+};
+
+TEST_F(PrivacyEndToEnd, AnEraseTakesEveryTickedKindAndLeavesTheUntickedOne)
+{
+    ScanAndWait();
+    // What the scan found, kind by kind.
+    EXPECT_EQ(Entries({SECOND_SCAN_USAGE_TRACES}), 4);
+    EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS}), 2);
+    EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI}), 4);  // 3 visits, the form values
+    EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME}), 14);
+    EXPECT_EQ(Entries({SECOND_SCAN_CHAT_DATA}), 3);  // the iMessage conversations
+    EXPECT_EQ(Entries({SECOND_SCAN_MAIL_ATTACHMENTS}), 1);
+    EXPECT_EQ(Entries({SECOND_SCAN_PHOTO_JUNK}), 1);
+    const int found = module->GetDataFactory()->GetNumber();
+    EXPECT_EQ(found, 29);
+    EXPECT_EQ(Label("label_clean_result_describe"), kOrange.arg(found) + QStringLiteral(" items scanned."));
+    EXPECT_EQ(serverStarts, 0);  // the scan runs in this process
+
+    // Everything ticked but Chrome's cookies.
+    ClickBox(SelectAllBox(module->GetScanResult()));
+    CItemData* online = ChildById(Root(), SECOND_SCAN_ONLINE_TRACES);
+    CItemData* cookies = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES);
+    ASSERT_NE(cookies, nullptr);
+    ASSERT_EQ(cookies->GetDisplayName(), QStringLiteral("Cookies"));
+    ClickRow(module->GetScanResult(), online, cookies);
+    ASSERT_EQ(cookies->m_nCheckState, Qt::Unchecked);
+    const int cookieEntries = cookies->GetItems();
+    ASSERT_EQ(cookieEntries, 2);
+
+    EraseAndWait();
+    EXPECT_EQ(Root()->GetFailedCount(), 0);
+
+    // Safari: the visits and the addresses gone from the database and its log.
+    const std::string safariHistory = Safari() + "/History.db";
+    EXPECT_EQ(CountRows(safariHistory, "history_visits"), 0);
+    EXPECT_EQ(CountRows(safariHistory, "history_items"), 0);
+    EXPECT_FALSE(DatabaseHolds(safariHistory, "visited-alpha.example"));
+    EXPECT_FALSE(testenv::Exists(Safari() + "/Form Values"));
+    // Chrome: history, downloads, autofill and the last session gone ...
+    EXPECT_EQ(CountRows(Chrome() + "/History", "urls"), 0);
+    EXPECT_EQ(CountRows(Chrome() + "/History", "downloads"), 0);
+    EXPECT_FALSE(DatabaseHolds(Chrome() + "/History", "chrome-visited-one.example"));
+    EXPECT_FALSE(DatabaseHolds(Chrome() + "/History", "chrome-search-secret"));
+    EXPECT_EQ(CountRows(Chrome() + "/Web Data", "autofill"), 0);
+    EXPECT_FALSE(DatabaseHolds(Chrome() + "/Web Data", "autofill-secret@example.com"));
+    EXPECT_FALSE(testenv::Exists(Chrome() + "/Last Session"));
+    // ... and the unticked cookies as they were.
+    EXPECT_EQ(CountRows(Chrome() + "/Cookies", "cookies"), 2);
+    EXPECT_TRUE(FileContains(Chrome() + "/Cookies", "cookie-secret-value"));
+    // Messages: the conversations counted, their words and attachment files.
+    privacy2::MessagesStore messages(env.home(), false);
+    // The iMessage conversations went; the SMS one, which the scan did not
+    // count, stays with its message.
+    EXPECT_EQ(messages.Chats(), std::vector<int>{4});
+    EXPECT_FALSE(messages.FilesHold(privacy2::MessagesStore::TextOf("msg-1")));
+    EXPECT_FALSE(testenv::Exists(Attachment()));
+    EXPECT_TRUE(messages.IntegrityOk());
+    // Mail, Photos, the recent items.
+    EXPECT_FALSE(testenv::Exists(mailDownload));
+    EXPECT_FALSE(testenv::Exists(photoCache));
+    for (SharedFileListType list : {SharedFileListType::RecentServerItems, SharedFileListType::RecentDocumentItems,
+                                    SharedFileListType::RecentApplicationItems}) {
+        EXPECT_TRUE(privacy2::RecentNames(env.home(), list).empty());
+    }
+    // Wi-Fi: forgotten through the task server, asked for once.
+    EXPECT_EQ(serverStarts, 1);
+    EXPECT_TRUE(server->Running()) << server->ErrorText();
+    const std::string preferences = testenv::ReadFile(wifiPreferences);
+    EXPECT_EQ(preferences.find("HomeNet"), std::string::npos);
+    EXPECT_EQ(preferences.find("Office"), std::string::npos);
+    EXPECT_NE(preferences.find("KnownNetworks"), std::string::npos);
+
+    // The summary counts what went and what is left.
+    const QString erased = kOrangeBlank.arg(found - cookieEntries) + QStringLiteral("items ");
+    EXPECT_EQ(Label("label_clean_title"), erased + QStringLiteral("have been erased."));
+    EXPECT_EQ(Label("label_clean_result_describe"), erased + QStringLiteral(" erased,") + kOrange.arg(cookieEntries) +
+                                                        QStringLiteral(" items can still be erased."));
+    EXPECT_EQ(Root()->GetItems(), cookieEntries);
+    EXPECT_EQ(Root()->GetCleanedCount(), found - cookieEntries);
+    EXPECT_FALSE(module->GetScanResult()->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean_details"))->isHidden());
+}
+
+TEST_F(PrivacyEndToEnd, ARunningBrowserIsQuitByItsExactNameBeforeItsDataIsErased)
+{
+    ScanAndWait();
+    CItemData* history = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->GetItems(), 4);
+    ClickBox(SelectAllBox(module->GetScanResult()));
+
+    // Chrome starts meanwhile, beside a helper whose name only begins alike.
+    const std::string macos = env.root() + "/Applications/Google Chrome.app/Contents/MacOS";
+    testenv::NamedProcess chrome(macos, "Google Chrome");
+    testenv::NamedProcess helper(macos, "Google Chrome Helper");
+    ASSERT_TRUE(chrome.running());
+    ASSERT_TRUE(helper.running());
+    ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+
+    PromptSeen seen;
+    AnswerNextPrompt(PromptAnswer::kQuitAll, &seen);
+    EraseAndWait();
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(seen.apps, QStringList{QStringLiteral("/Applications/Google Chrome.app")});
+    EXPECT_EQ(chrome.WaitForEnd(), SIGTERM);
+    EXPECT_FALSE(helper.Ended());
+    // The erase waited for Chrome to exit: the kinds Chrome holds open were
+    // erased, none failed for a running browser.
+    EXPECT_EQ(Root()->GetFailedCount(), 0);
+    EXPECT_EQ(CountRows(Chrome() + "/History", "urls"), 0);
+    EXPECT_EQ(CountRows(Chrome() + "/Web Data", "autofill"), 0);
+    EXPECT_FALSE(DatabaseHolds(Chrome() + "/History", "chrome-visited-one.example"));
+    EXPECT_EQ(Root()->GetItems(), 0);
+    EXPECT_TRUE(module->GetScanResult()->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean_details"))->isHidden());
+}
+
+}  // namespace
