@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CItemData.h"
+#include "CScanResult.h"  // EPageHeaderPage, shared by the result pages
 #include "CTreeModel.h"
 
 #include <BrevoxCore/ScanTypes.h>
@@ -18,12 +19,6 @@ class QMovie;
 namespace Ui {
 class DuplicateFileScanResult;
 }
-
-// Which header a file result page shows above its list.
-enum EPageHeaderPage : int {
-    HEADER_PAGE_RESULT = 0,    // the result sentence or the sizes, "Delete"
-    HEADER_PAGE_CLEANING = 1,  // progress bar, tip and "Cancel"
-};
 
 // The result page of the duplicate-file (type 5) and large-file (type 6)
 // modules: the found files in a tree with check boxes, a header with the
