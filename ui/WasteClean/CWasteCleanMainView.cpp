@@ -259,12 +259,13 @@ public:
         column->addLayout(facts);
     }
 
-    // The check-marked category names of a home card.
+    // The check-marked category names of a home card, as one block in the
+    // middle of the card (a layout of the card itself, so it is laid out
+    // with it).
     void TipList(QVBoxLayout* column, QWidget* card, std::initializer_list<int> tips)
     {
         column->addSpacing(22);
-        auto* holder = new QWidget(card);
-        auto* grid = new QGridLayout(holder);
+        auto* grid = new QGridLayout();
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setHorizontalSpacing(10);
         grid->setVerticalSpacing(12);
@@ -272,13 +273,17 @@ public:
         for (int tip : tips) {
             const QByteArray pic = "label_pic_ok_" + QByteArray::number(tip);
             const QByteArray text = "label_quick_tip_" + QByteArray::number(tip);
-            label_pic_ok[tip - 1] = Picture(holder, pic.constData(), "Common/completed_icon@2x.png", 16);
-            label_quick_tip[tip - 1] = MakeLabel(holder, text.constData(), kDark, CSkin::FONT_STYLE_PX14);
+            label_pic_ok[tip - 1] = Picture(card, pic.constData(), "Common/completed_icon@2x.png", 16);
+            label_quick_tip[tip - 1] = MakeLabel(card, text.constData(), kDark, CSkin::FONT_STYLE_PX14);
             grid->addWidget(label_pic_ok[tip - 1], row, 0);
             grid->addWidget(label_quick_tip[tip - 1], row, 1);
             ++row;
         }
-        column->addWidget(holder, 0, Qt::AlignHCenter);
+        auto* centred = MakeBox<QHBoxLayout>(nullptr, 0, 0, 0, 0, 0);
+        centred->addStretch();
+        centred->addLayout(grid);
+        centred->addStretch();
+        column->addLayout(centred);
         column->addStretch();
     }
 

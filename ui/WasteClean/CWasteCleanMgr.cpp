@@ -6,6 +6,7 @@
 #include "CDataFactory.h"
 #include "CItemData.h"
 #include "CScanResult.h"
+#include "CWasteCleanMainView.h"
 #include "CommonTools.h"
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CWasteCleanMainView.h"
 #include "PageOperateStatus.h"
 
 #include <BrevoxCore/ScanRecords.h>
@@ -9,7 +8,13 @@
 
 class CDataFactory;
 class CScanResult;
+class CWasteCleanMainView;
 class QStackedWidget;
+
+// The page's pages (CWasteCleanMainView.h). Declared only here: the main
+// window includes this header beside other modules' pages, whose own page
+// enumerations share some enumerator names.
+enum EPageWasteCleanView : int;
 
 // Which of the two junk trees a category or a clean run belongs to.
 enum EWasteCleanType : int {
