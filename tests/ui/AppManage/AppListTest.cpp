@@ -131,6 +131,51 @@ TEST(AppRowTest, StatesAndCopies)
     EXPECT_EQ(failedCopy.GetAppInfo(), record);
 }
 
+// Records are freed exactly once: at home when nothing refers to them, else
+// after their last uninstall result (run under the address checker too).
+TEST(AppRecordKeeperTest, ARecordLivesUntilItsLastResult)
+{
+    using Outcome = CAppRecordKeeper::Outcome;
+    CAppRecordKeeper keeper;
+    ST_ItemInfo* idle = AppRecord("Idle", 1, 1, 1);
+    ST_ItemInfo* twice = AppRecord("Twice", 1, 1, 1);
+    ST_ItemInfo* shown = AppRecord("Shown", 1, 1, 1);
+    keeper.Adopt(idle);
+    keeper.Adopt(twice);
+    keeper.Adopt(shown);
+    keeper.Adopt(nullptr);
+    EXPECT_EQ(keeper.Listed().size(), 3);
+
+    EXPECT_TRUE(keeper.MarkQueued(twice));
+    EXPECT_TRUE(keeper.MarkQueued(twice));
+    EXPECT_TRUE(keeper.MarkQueued(shown));
+    EXPECT_EQ(keeper.PendingListed(), 3);
+    EXPECT_EQ(keeper.OnResult(shown), Outcome::kListed);  // shown on the list, stays listed
+    EXPECT_TRUE(keeper.IsListed(shown));
+
+    keeper.ReleaseListed();  // home: Idle and Shown go, Twice waits
+    EXPECT_TRUE(keeper.Listed().isEmpty());
+    EXPECT_EQ(keeper.PendingListed(), 0);
+    EXPECT_EQ(keeper.PendingLeft(), 2);
+    EXPECT_FALSE(keeper.MarkQueued(twice));  // not listed any more
+    EXPECT_EQ(twice->pData->strName, "Twice");
+    EXPECT_EQ(keeper.OnResult(twice), Outcome::kLeft);
+    EXPECT_EQ(twice->pData->strName, "Twice");  // one result still due
+    EXPECT_EQ(keeper.OnResult(twice), Outcome::kLeft);
+    EXPECT_EQ(keeper.PendingLeft(), 0);
+
+    // A pointer the keeper does not know is never looked into.
+    EXPECT_EQ(keeper.OnResult(reinterpret_cast<ST_ItemInfo*>(0x10)), Outcome::kUnknown);
+    EXPECT_EQ(keeper.OnResult(nullptr), Outcome::kUnknown);
+
+    // Still due at the end: freed with the keeper.
+    ST_ItemInfo* late = AppRecord("Late", 1, 1, 1);
+    keeper.Adopt(late);
+    keeper.MarkQueued(late);
+    keeper.ReleaseListed();
+    EXPECT_EQ(keeper.PendingLeft(), 1);
+}
+
 class AppListTest : public ::testing::Test
 {
 protected:

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "AppBundleProcesses.h"
+#include "AppRecordKeeper.h"
 #include "CAppItemInfo.h"
 #include "CAppManageMgr.h"
 #include "CAppManageView.h"
@@ -219,9 +220,12 @@ inline void Click(QWidget* widget)
     uitest::Click(widget, widget->rect().center());
 }
 
+// A press on the row's "Uninstall"; the list takes it up from the event
+// loop (a prompt may show then).
 inline void ClickUninstall(CAppItemInfo* row)
 {
     Click(row->findChild<ZxStyleButton*>(QStringLiteral("pushButton_uninstall")));
+    QCoreApplication::processEvents();
 }
 
 // The sentence of a result page's header (rich text).

@@ -300,6 +300,28 @@ TEST_F(AppModuleTest, AnUninstallThatEndsDuringTheScanLeavesItScanning)
     EXPECT_FALSE(mgr->IsNavigationLocked());
 }
 
+TEST_F(AppModuleTest, TheScanMayEndWhileThePromptBeforeAnUninstallIsOpen)
+{
+    ScanScript script = FourApps();
+    script.waitForStop = true;
+    ScanApps(script);
+    ASSERT_TRUE(WaitUntil([this] { return List() && List()->Rows().size() == 4; }));
+    // The prompt's own event loop runs while it is open: the scan's end
+    // arrives there and re-sorts the list, replacing every row (the pressed
+    // one included).
+    CAppScanResultView::SetQuitCheck([this](const QString&) {
+        world->bridge->StopScan();
+        WaitUntil([this] { return mgr->GetPageOperateStatus() == kPagePreview; });
+        return true;
+    });
+    CAppItemInfo* pressed = RowNamed(List(), "Player");
+    ClickUninstall(pressed);
+    ASSERT_TRUE(WaitUntil([this] { return List()->Rows().size() == 3; }));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_EQ(RowNamed(List(), "Player"), nullptr);
+    EXPECT_EQ(Names(List()), (QStringList{"Editor", "Viewer", "Mailer"}));
+}
+
 TEST_F(AppModuleTest, GoingHomeDuringAnUninstallIgnoresItsResultsAndUnlocksAtTheQueueEnd)
 {
     ASSERT_TRUE(ScanAppsAndWait(FourApps()));
