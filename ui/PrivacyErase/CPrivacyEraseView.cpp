@@ -27,6 +27,10 @@ using formbuild::MakeLabel;
 namespace {
 
 constexpr int kPathMaxWidth = 698;  // label_path's maximum width (px)
+constexpr int kCardWidth = 370;
+constexpr int kCardMinHeight = 48;
+constexpr int kCardTextSpacing = 6;  // between a card's title and its remark
+constexpr int kCardTextWidth = kCardWidth - 40 - 20;  // beside the logo and its margin
 const char* const kDark = "color: #333333;";
 const char* const kGrey = "color: #808080;";
 const char* const kPageBackground = "background-color: #F2F5F7;";
@@ -176,13 +180,13 @@ public:
     QWidget* Card(const char* key, QLabel** logo, QLabel** title, QLabel** remark)
     {
         auto* card = Make<QWidget>(page_main, (QByteArray("widget_") + key).constData());
-        card->setFixedWidth(370);
-        card->setMinimumHeight(48);
+        card->setFixedWidth(kCardWidth);
+        card->setMinimumHeight(kCardMinHeight);
         auto* row = MakeBox<QHBoxLayout>(card, 0, 0, 0, 0, 0);
         *logo = Make<QLabel>(card, (QByteArray("label_logo_") + key).constData(), 40, 40);
         (*logo)->setScaledContents(true);
         row->addWidget(*logo, 0, Qt::AlignTop);
-        auto* texts = MakeBox<QVBoxLayout>(nullptr, 6, 20, 0, 0, 0);
+        auto* texts = MakeBox<QVBoxLayout>(nullptr, kCardTextSpacing, 20, 0, 0, 0);
         *title = MakeLabel(card, (QByteArray("label_title_") + key).constData(), kDark, CSkin::FONT_STYLE_PX16);
         texts->addWidget(*title);
         *remark = MakeLabel(card, (QByteArray("label_remark_") + key).constData(), kGrey, CSkin::FONT_STYLE_PX14);
@@ -270,6 +274,12 @@ void CPrivacyEraseView::InitHomeView()
         card.logo->setPixmap(QPixmap(Image(card.image)));
         card.title->setText(tr(card.titleText));
         card.remark->setText(tr(card.remarkText));
+        // The lines the remark wraps into at the card's text width, and the
+        // card at least as high as its texts: no pass of the page's layout
+        // may squeeze a wrapped remark.
+        card.remark->setMinimumHeight(card.remark->heightForWidth(kCardTextWidth));
+        card.remark->parentWidget()->setMinimumHeight(qMax(
+            kCardMinHeight, card.title->sizeHint().height() + kCardTextSpacing + card.remark->minimumHeight()));
     }
     ui->label_logo_private->setPixmap(QPixmap(Image("Common/erase_private_img@2x.png")));
 
