@@ -215,7 +215,6 @@ bool CAppScanResultView::s_bDesc = false;
 
 CAppScanResultView::CAppScanResultView(QWidget* parent) : QWidget(parent), ui(new Ui_CAppScanResultView)
 {
-    qRegisterMetaType<ST_ItemInfo*>("ST_ItemInfo*");
     ui->setupUi(this);
     InitView();
     InitConnection();
@@ -287,10 +286,10 @@ void CAppScanResultView::InitConnection()
 
 void CAppScanResultView::ConnectRow(CAppItemInfo* row)
 {
-    // Queued: the uninstall may run nested event loops (the close-applications
-    // prompt, the task server's start), in which a scan's end re-sorts the
-    // list and deletes this row; its button must have left its click first.
-    connect(row, &CAppItemInfo::signalClickDelete, this, &CAppScanResultView::slotUninstallApp, Qt::QueuedConnection);
+    // The uninstall may run nested event loops (the close-applications
+    // prompt, the task server's start) in which a scan's end re-sorts the
+    // list and deletes this row: nothing after the row's emission touches it.
+    connect(row, &CAppItemInfo::signalClickDelete, this, &CAppScanResultView::slotUninstallApp);
     connect(row, &CAppItemInfo::signalItemEnter, this, [this] { SetScrollHandleVisible(true); });
     connect(row, &CAppItemInfo::signalItemLeave, this, [this] { SetScrollHandleVisible(false); });
 }

@@ -220,12 +220,10 @@ inline void Click(QWidget* widget)
     uitest::Click(widget, widget->rect().center());
 }
 
-// A press on the row's "Uninstall"; the list takes it up from the event
-// loop (a prompt may show then).
+// A press on the row's "Uninstall".
 inline void ClickUninstall(CAppItemInfo* row)
 {
     Click(row->findChild<ZxStyleButton*>(QStringLiteral("pushButton_uninstall")));
-    QCoreApplication::processEvents();
 }
 
 // The sentence of a result page's header (rich text).

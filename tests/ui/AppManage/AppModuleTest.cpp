@@ -502,6 +502,39 @@ TEST_F(AppModuleTest, ARemovalWithNothingCheckedEndsAtOnce)
     EXPECT_EQ(locks, (std::vector<bool>{true, false}));
 }
 
+TEST_F(AppModuleTest, AnEndArrivingWhileTheTaskServerStartsIsLeftToTheCategory)
+{
+    // An uninstall of a list the user has left still runs ...
+    ASSERT_TRUE(ScanAppsAndWait(FourApps()));
+    world->scripted.HoldCleans(true);
+    ClickUninstall(RowNamed(List(), "Editor"));
+    ASSERT_TRUE(world->scripted.WaitForCleansStarted(static_cast<int>(cleansBefore + 1)));
+    mgr->slotBackHome();
+    ASSERT_TRUE(ScanPluginsAndWait(Extensions(2)));
+    EXPECT_TRUE(mgr->IsNavigationLocked());
+    Check({SECOND_SCAN_INTERNET_EXTENSIONS});
+
+    // ... and ends while the removal's first category waits for the task
+    // server to start (an event loop of its own).
+    int ends = 0;
+    QObject::connect(world->bridge, &CBrevoxMgr::SignalCleanDataEnd, &context, [&ends](int) { ++ends; });
+    world->bridge->SetRootProcessStarter([this, &ends] {
+        world->scripted.HoldCleans(false);
+        world->scripted.ReleaseCleans();
+        WaitUntil([&ends] { return ends > 0; });
+        return false;
+    });
+    ASSERT_TRUE(RemoveAndWait());
+    world->bridge->SetRootProcessStarter([this] {
+        ++world->rootStarts;
+        return false;
+    });
+    EXPECT_GE(ends, 2);
+    EXPECT_EQ(Sentence(Plugins()), QStringLiteral("<font style='color: #F07B0C;'>2 </font>extensions removed."));
+    EXPECT_FALSE(mgr->IsNavigationLocked());
+    EXPECT_EQ(locks.back(), false);
+}
+
 TEST_F(AppModuleTest, CancelEndsTheRunAfterTheItemInHand)
 {
     std::vector<itemtest::RecordSpec> items = Extensions(2);
