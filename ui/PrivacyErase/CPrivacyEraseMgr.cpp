@@ -304,7 +304,7 @@ void CPrivacyEraseMgr::slotScanStop()
                       tr("The program will only display the currently scanned data after you stop.")) &&
         m_enPageOperateStatus == kPageScanning) {
         OSTREL_LOG_DEBUG("CPrivacyEraseMgr stop scan");
-        CBrevoxMgr::GetInstance()->StopScan();
+        CBrevoxMgr::GetInstance()->StopScan();  // a scan ran, so the bridge exists
     }
 }
 
@@ -385,6 +385,10 @@ void CPrivacyEraseMgr::slotCleanStart()
     }
     if (m_bCleanRunning || m_enPageOperateStatus == kPageScanning) {
         return;  // one operation at a time
+    }
+    if (CBrevoxMgr::GetInstance() == nullptr) {
+        OSTREL_LOG_ERROR("erase refused: the program has no engine bridge");
+        return;
     }
     CBrevoxMgr::GetInstance()->ResetOnceFlag();
     if (CItemData* root = Root()) {
@@ -512,7 +516,7 @@ void CPrivacyEraseMgr::slotCleanStop()
         return;
     }
     m_bStopClean = true;
-    CBrevoxMgr::GetInstance()->StopClean();
+    CBrevoxMgr::GetInstance()->StopClean();  // a run started, so the bridge exists
 }
 
 // --- going home ------------------------------------------------------------------------
