@@ -98,6 +98,16 @@ CWasteCleanMgr::CWasteCleanMgr(QStackedWidget* stack) : QObject(qApp), m_pStacke
     InitConnection();
 }
 
+CWasteCleanMgr::~CWasteCleanMgr()
+{
+    // The result pages hold the trees weakly and may outlive them.
+    delete m_pQuickDataFactory;
+    delete m_pDeepDataFactory;
+    if (m_pCWasteCleanMgr == this) {
+        m_pCWasteCleanMgr = nullptr;
+    }
+}
+
 void CWasteCleanMgr::InitConnection()
 {
     qRegisterMetaType<ST_ItemInfo*>("ST_ItemInfo*");

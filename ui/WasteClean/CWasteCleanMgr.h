@@ -42,6 +42,8 @@ public:
     // The controller, made on the first call with `stack` as the place of its
     // page; later arguments are ignored.
     static CWasteCleanMgr* GetInstance(QStackedWidget* stack);
+    // With the application object, at the end of the process: the trees go.
+    ~CWasteCleanMgr() override;
 
     // Makes the page on the first call and puts it in front. A module at
     // rest reports kPageHome; a running scan or clean keeps its status, so
