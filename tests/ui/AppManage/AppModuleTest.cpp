@@ -24,6 +24,11 @@ namespace {
 
 constexpr qint64 kDay = 86400;
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CAppManageMgr", text);
+}
+
 class AppModuleTest : public ::testing::Test
 {
 protected:
@@ -393,18 +398,22 @@ TEST_F(AppModuleTest, ExtensionScanSentenceCountsInEnglishAndChinese)
         {"English", 0, "0 extension in total."},
         {"English", 1, "1 extension in total."},
         {"English", 3, "3 extensions in total."},
-        // The translation of "xx extensions in total." with the count for xx
-        // (this build's Chinese catalogue keeps the English words).
-        {"Chinese", 0, "0 extensions in total."},
-        {"Chinese", 1, "1 extensions in total."},
-        {"ChineseTW", 3, "3 extensions in total."},
+        // The translation of "xx extensions in total." with the count for xx,
+        // whatever the count (the fixture bundle installs no catalogue, so
+        // the words stay English).
+        {"Chinese", 0, nullptr},
+        {"Chinese", 1, nullptr},
+        {"ChineseTW", 3, nullptr},
     };
     for (const auto& c : cases) {
         viewtest::UseLanguage(QString::fromLatin1(c.language));
         locks.clear();
         ASSERT_TRUE(ScanPluginsAndWait(Extensions(c.count))) << c.language << c.count;
         EXPECT_EQ(CommonTools::GetCurWorkModel(), FIRST_SCAN_PLUGINS);
-        EXPECT_EQ(Sentence(Plugins()), QString::fromLatin1(c.sentence)) << c.language << c.count;
+        const QString expected = c.sentence ? QString::fromLatin1(c.sentence)
+                                            : Tr("xx extensions in total.").replace(QStringLiteral("xx"),
+                                                                                   QString::number(c.count));
+        EXPECT_EQ(Sentence(Plugins()), expected) << c.language << c.count;
         EXPECT_EQ(CurrentResult(), Plugins());
         EXPECT_EQ(locks, (std::vector<bool>{true, false}));
         // The five kinds, the one that has extensions first.
@@ -487,7 +496,8 @@ TEST_F(AppModuleTest, RemovalSentenceInChineseHasNoBlankBeforeRemoved)
     ASSERT_TRUE(ScanPluginsAndWait(Extensions(1)));
     Check({SECOND_SCAN_INTERNET_EXTENSIONS});
     ASSERT_TRUE(RemoveAndWait());
-    EXPECT_EQ(Sentence(Plugins()), QStringLiteral("<font style='color: #F07B0C;'>1 </font>extensionremoved."));
+    EXPECT_EQ(Sentence(Plugins()),
+              QStringLiteral("<font style='color: #F07B0C;'>1 </font>") + Tr("extension") + Tr("removed."));
 }
 
 TEST_F(AppModuleTest, ARemovalWithNothingCheckedEndsAtOnce)
