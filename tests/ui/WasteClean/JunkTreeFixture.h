@@ -1,21 +1,16 @@
 // A fixture home and system root with junk of every kind the junk page
 // shows, a listing of the whole tree to compare before and after a clean,
-// the allocated bytes the engine reports for an item, and a stand-in for the
-// privileged start that runs the build's real Scanvoy on the fixture's
-// socket.
+// the allocated bytes the engine reports for an item, and stand-ins for the
+// privileged start: one that runs the build's real Scanvoy on the fixture's
+// socket, one the user refuses.
 #pragma once
 
 #include "PrivilegedLauncher.h"
+#include "ScanvoyProcess.h"
 #include "TestEnv.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <signal.h>
-#include <spawn.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -149,84 +144,38 @@ inline JunkFiles WriteJunkTree(const testenv::FixtureEnv& env)
     return f;
 }
 
-// Starts the build's Scanvoy, as the shell's privileged start would, on the
-// fixture's socket for the fixture home and system root; the path it is
-// given (the fixture bundle's) is not used. A second start while the server
-// runs reports the same process. The server is killed when the launcher
-// goes.
+// Starts the build's Scanvoy (ScanvoyProcess), as the shell's privileged
+// start would, on the fixture's socket for the fixture home and system
+// root; the path it is given (the fixture bundle's) is not used. A second
+// start while the server runs reports the same server. The server is killed
+// when the launcher goes.
 class ScanvoyLauncher : public IPrivilegedLauncher
 {
 public:
-    explicit ScanvoyLauncher(const testenv::FixtureEnv& env) : m_env(env) {}
-    ~ScanvoyLauncher() override
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-        }
-    }
+    explicit ScanvoyLauncher(const testenv::FixtureEnv& env) : m_server(env, env.root() + "/task.sock") {}
 
     long Start(const std::vector<std::string>&) override
     {
         ++starts;
-        if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0) {
-            return m_pid;
-        }
-        const char* build = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-        const std::string bundle = build ? build : "";
-        const std::string plist = m_env.bundle() + "/Contents/Resources/username.plist";
-        testenv::WriteFile(plist, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                                  "<key>UserName</key><string>root</string></dict></plist>\n");
-        std::vector<std::string> vars = {
-            "BREVOX_TASK_SOCKET=" + m_env.root() + "/task.sock",
-            "BREVOX_ENGINE_LIB=" + bundle + "/Contents/Frameworks/libBrevoxCore.so",
-            "BREVOX_BUNDLE_DIR=" + m_env.bundle(),
-            "BREVOX_USERNAME_PLIST=" + plist,
-            "BREVOX_SYSROOT=" + m_env.sysroot(),
-            "HOME=" + m_env.home(),
-            "BREVOX_TASK_SERVER_UID=" + std::to_string(geteuid()),
-            "PATH=/usr/bin:/bin",
-        };
-        std::vector<char*> envp;
-        for (std::string& var : vars) {
-            envp.push_back(var.data());
-        }
-        envp.push_back(nullptr);
-        std::string program = bundle + "/Contents/MacOS/Scanvoy";
-        char* argv[] = {program.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string err = m_env.root() + "/scanvoy.err";
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            m_pid = -1;
-        }
-        return m_pid;
+        return m_server.Start() ? 1 : -1;
     }
-
-    bool HasEnded(long id, int* exitCode) override
+    bool HasEnded(long, int* exitCode) override
     {
-        int status = 0;
-        if (id != m_pid || waitpid(m_pid, &status, WNOHANG) != m_pid) {
+        if (m_server.Running()) {
             return false;
         }
-        m_pid = -1;
         if (exitCode != nullptr) {
-            *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            *exitCode = 1;
         }
         return true;
     }
 
-    bool Running() const { return m_pid > 0; }
-    std::string ErrorText() const { return testenv::ReadFile(m_env.root() + "/scanvoy.err"); }
+    bool Running() const { return m_server.Running(); }
+    std::string ErrorText() const { return m_server.ErrorText(); }
     int starts = 0;
 
 private:
-    const testenv::FixtureEnv& m_env;
-    pid_t m_pid = -1;
+    enginetest::ScanvoyProcess m_server;
 };
 
 // The privileged start the user refused (pkexec's dismissed dialog).
