@@ -36,6 +36,9 @@ ZxStyleButton* ScanButton(QWidget* parent, const char* name, int width, int heig
 
 class Ui_AppManageView
 {
+    // The form's texts are translated in the page's context.
+    Q_DECLARE_TR_FUNCTIONS(CAppManageView)
+
 public:
     QHBoxLayout* horizontalLayout_63;
     QStackedWidget* stackedWidget;
@@ -88,7 +91,6 @@ public:
 
     void retranslateUi(QWidget* form)
     {
-        const auto tr = [](const char* text) { return QCoreApplication::translate("CAppManageView", text); };
         form->setWindowTitle(tr("Form"));
         label_title->setText(tr("Manage the Applications and Extentions on Your Mac"));
         label_subtitle->setText(

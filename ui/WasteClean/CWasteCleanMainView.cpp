@@ -93,6 +93,9 @@ void SetViewDetails(ZxStyleButton* button)
 // the summary and the deep result container.
 class Ui_WasteCleanMainView
 {
+    // The form's texts are translated in the form's own context.
+    Q_DECLARE_TR_FUNCTIONS(WasteCleanMainView)
+
 public:
     QVBoxLayout* layout_page;
     QStackedWidget* stackedWidget;
@@ -411,7 +414,6 @@ public:
 
     void retranslateUi(QWidget*)
     {
-        auto tr = [](const char* text) { return QCoreApplication::translate("WasteCleanMainView", text); };
         label_title->setText(tr("Clean Up Your Mac"));
         label_subtitle->setText(tr("Free up space on your Mac by quick cleaning and deep cleaning modes easily."));
         label_fulldisk_tips->setText(tr("Please enable Full Disk Access for Ostrel to scan more junk files."));
@@ -420,8 +422,9 @@ public:
                 .arg(tr("Click here to set now.")));
         label_quickClean->setText(tr("Quick Clean"));
         label_deepClean->setText(tr("Deep Clean"));
-        const char* const tips[9] = {"System Junk", "App Junk", "Trash Bin", nullptr, "iTunes Junk", nullptr,
-                                     "Downloads", "iOS Junk", "Unused Disk Images"};
+        const char* const tips[9] = {QT_TR_NOOP("System Junk"), QT_TR_NOOP("App Junk"), QT_TR_NOOP("Trash Bin"),
+                                     nullptr, QT_TR_NOOP("iTunes Junk"), nullptr, QT_TR_NOOP("Downloads"),
+                                     QT_TR_NOOP("iOS Junk"), QT_TR_NOOP("Unused Disk Images")};
         for (int i = 0; i < 9; ++i) {
             if (tips[i] != nullptr) {
                 label_quick_tip[i]->setText(tr(tips[i]));
