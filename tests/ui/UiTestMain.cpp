@@ -2,9 +2,15 @@
 // offscreen platform is used: one 800 x 600 screen.
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "PlistSettings.h"
+
+#include <platform/Settings.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -20,6 +26,40 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
         return;
     }
     fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// OSTREL_TEST_LANGUAGE=<language key> ("German", "Chinese", ...): the pages
+// appear in that language, as after the program's language start-up: the
+// key becomes the current language (word separator, Chinese arrangements)
+// and the build's translation <key>.qm is installed. The gallery
+// (tools/gallery.sh) sets it; without it everything stays English. The
+// start-up reads the choice from a per-user file, written here into a home
+// of its own; the settings read the environment again afterwards, so the
+// tests' fixtures are not affected.
+void UseTestLanguage()
+{
+    const QString language = qEnvironmentVariable("OSTREL_TEST_LANGUAGE");
+    if (language.isEmpty()) {
+        return;
+    }
+    const QString bundle = qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR");
+    if (bundle.isEmpty()) {
+        fprintf(stderr, "OSTREL_TEST_LANGUAGE needs BREVOX_BUNDLE_BUILD_DIR (the build's Ostrel.app)\n");
+        return;
+    }
+    QTemporaryDir home;
+    platform::SetBundleDir(bundle.toStdString());
+    platform::SetHomeDir(home.path().toStdString());
+    const QString choice = CommonTools::GetLanguagePlistPath();
+    QDir().mkpath(QFileInfo(choice).absolutePath());
+    CPlistSettings settings(choice);
+    settings.SetString(QStringLiteral("CurrentLanguage"), language);
+    settings.Save();
+    CommonTools::InitLanguageWith(QString());
+    platform::ResetSettings();
+    if (CommonTools::GetCurLanguage() != language) {
+        fprintf(stderr, "OSTREL_TEST_LANGUAGE: %s not taken\n", qPrintable(language));
+    }
 }
 
 }  // namespace
@@ -53,6 +93,7 @@ int main(int argc, char** argv)
     gSkin.SetImagePath(QStringLiteral(":/Ostrel/skin/"));
     gSkin.SetTempFilePath(QCoreApplication::applicationDirPath() + QStringLiteral("/temp/"));
     CommonTools::UpdataIsHDScreenSet();
+    UseTestLanguage();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

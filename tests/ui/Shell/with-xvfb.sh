@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a test program on a private X server of 2600 x 1700 pixels (large
-# enough for the program's HD images) with Qt's xcb platform. Xvfb picks a
+# enough for the program's HD images; OSTREL_XVFB_SCREEN gives another, as
+# WIDTHxHEIGHTxDEPTH) with Qt's xcb platform. Xvfb picks a
 # free display number itself, so parallel runs never collide. Listing the
 # tests needs no display. Under LeakSanitizer, libdbus's buffer (Qt's xcb
 # platform uses the session bus) is not reported.
@@ -10,8 +11,12 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/xvfb-lsan
 for arg in "$@"; do
   case "$arg" in --gtest_list_tests) exec "$@" ;; esac
 done
+# The size is this server's only: a test program that brings its own server
+# gets the usual one.
+screen="${OSTREL_XVFB_SCREEN:-2600x1700x24}"
+unset OSTREL_XVFB_SCREEN
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 2600x1700x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$dir"; }
 trap cleanup EXIT INT TERM
