@@ -254,7 +254,7 @@ bool CDuplicateFileDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
         if (Between(point.x(), b + 14, b + 27) && Between(point.y(), cell.y() + 25, cell.y() + 36)) {
             const QModelIndex checkIndex = model->index(index.row(), 0, index.parent());
             const int state = model->data(checkIndex, Qt::DisplayRole).toInt();
-            if (state != CHECK_STATE_DISABLED) {
+            if (state != CHECK_STATE_DISABLED && !m_bReadOnly) {
                 int next = Qt::Unchecked;
                 if (state == Qt::Unchecked) {
                     // A group's kept file stays unticked: the group is partly checked.

@@ -42,6 +42,9 @@ public:
                      const QModelIndex& index) override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+    // While files are being deleted a press on a check box changes nothing
+    // (the worker deletes what was ticked when the deletion began).
+    void SetReadOnly(bool readOnly) { m_bReadOnly = readOnly; }
 
 signals:
     // Column 0 of the row whose check state was just stored.
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<QLabel> m_pFindLabel;
     // The window whose cursor was last made a pointing hand.
     QPointer<QWidget> m_pCursorWindow;
+    bool m_bReadOnly = false;
 
     mutable QHash<QString, QPixmap> m_skinPixmaps;
     mutable QHash<QString, QPixmap> m_fileIcons;

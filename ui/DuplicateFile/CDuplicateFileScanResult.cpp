@@ -1,6 +1,7 @@
 #include "CDuplicateFileScanResult.h"
 
 #include "CDuplicateFileDelegate.h"
+#include "ClickLock.h"
 #include "CommonZxToolTips.h"
 #include "FileModuleLook.h"
 #include "ZxMessageBox.h"
@@ -277,6 +278,13 @@ void CDuplicateFileScanResult::SetHeaderPage(EPageHeaderPage page)
     if (page == HEADER_PAGE_CLEANING) {
         ui->pushButton_clean_cancel->show();
     }
+    // The worker deletes what was ticked when the deletion began: while it
+    // runs, neither a file's box nor "Select All" may change what is shown.
+    const bool readOnly = page == HEADER_PAGE_CLEANING;
+    if (m_pDelegate) {
+        m_pDelegate->SetReadOnly(readOnly);
+    }
+    ClickLock::Apply(ui->checkBox_checkAll, readOnly);
 }
 
 void CDuplicateFileScanResult::UpdateCleanEnd()

@@ -270,6 +270,53 @@ TEST_F(DuplicateModule, FailedDeletionAndASecondPassWithoutFailures)
     EXPECT_EQ(Cleans(), 3u) << "x1, x2, then y1";
 }
 
+// While the files are being deleted, neither a file's box nor "Select All"
+// may leave a file looking unticked that is then deleted all the same:
+// whatever the list shows ticked when the deletion ends is what went.
+TEST_F(DuplicateModule, WhatIsDeletedIsWhatTheListShowsTickedDuringTheDeletion)
+{
+    struct Case {
+        const char* name;
+        bool viaSelectAll;
+    };
+    for (const Case& c : {Case{"a file's box", false}, Case{"Select All", true}}) {
+        SCOPED_TRACE(c.name);
+        world->UseScriptedEngine();
+        world->scripted.SetScan(FIRST_SCAN_DUPLICATES, FailureScript());
+        world->scripted.SetCleaner([](const ST_ItemInfo&, bool) { return 0; });
+        const size_t before = Cleans();
+        ASSERT_TRUE(ScanAndWait());
+        ASSERT_EQ(RowStates(Root()), "1[0 2 2] 1[0 2]");
+        CItemData* y1 = Root()->At(1)->At(1);
+        ASSERT_EQ(y1->GetPath(), QStringLiteral("/s/y1"));
+
+        const size_t start = world->scripted.Calls(enginetest::Call::kClean).size();
+        world->scripted.HoldCleans(true);
+        Click(OnPage("pushButton_clean"));
+        ASSERT_TRUE(WaitUntil([&] { return Cleans() > before; })) << "the first file is being deleted";
+        ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
+        if (c.viaSelectAll) {
+            auto* selectAll = OnPage<ZxStyleCheckBox>("checkBox_checkAll");
+            auto* box = selectAll->findChild<ZxStyleCheckBoxSubImageWidget*>(QStringLiteral("widgetCheckBoxButton"));
+            uitest::Click(box, QPoint(7, 7));
+        } else {
+            TickFile(y1);
+        }
+        const bool shownTicked = y1->m_nCheckState == Qt::Checked;
+        world->scripted.HoldCleans(false);
+        world->scripted.ReleaseCleans();
+        ASSERT_TRUE(WaitForStatus(kPageCleanFinished));
+
+        bool deleted = false;
+        const auto cleans = world->scripted.Calls(enginetest::Call::kClean);
+        for (size_t i = start; i < cleans.size(); ++i) {
+            deleted = deleted || cleans[i].path == "/s/y1";
+        }
+        EXPECT_EQ(deleted, shownTicked) << "y1 shown " << (shownTicked ? "ticked" : "unticked");
+        mgr->slotShowHomeView();
+    }
+}
+
 TEST_F(DuplicateModule, TheWholeGroupQuestionNoDeletesNothing)
 {
     world->UseScriptedEngine();
