@@ -14,7 +14,7 @@
 enum : int {
   kCleanWrongItem = -1,       // no item, no data, or another feature's item
   kCleanRefusedTarget = -2,   // the path is no longer a regular file, or is malformed
-  kCleanContentChanged = -3,  // a duplicate no longer matches its group
+  kCleanContentChanged = -3,  // a duplicate no longer matches its group, a large file was written since the scan
 };
 
 // True for an absolute path without "." or ".." components: a path whose

@@ -72,5 +72,12 @@ int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
   struct stat st;
   int result = 0;
   if (!CheckCleanTarget(data->strPath, &st, &result)) return result;
+  // The user chose the file by the size and date the scan showed: a file
+  // written since (another size, another modification time) is no longer
+  // the one selected.
+  if (st.st_size != data->llSize || (data->pTimeData && st.st_mtim.tv_sec != data->pTimeData->llLastUseTime)) {
+    ZXLOG_INFO("clean refused, changed since the scan: %s", data->strPath.c_str());
+    return kCleanContentChanged;
+  }
   return CCheckFile::DeleteFile(data->strPath, false);
 }

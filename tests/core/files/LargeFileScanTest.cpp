@@ -2,6 +2,7 @@
 // followed link or an entered protected folder puts the wrong file in front
 // of the user; a wrong Clean deletes what nobody selected.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -153,6 +154,47 @@ TEST_F(LargeFileScanTest, WalksBreadthFirstAnnouncingEveryFolderOnceAndNoLinkedF
   EXPECT_EQ(FoundByPath().count(S("/Users/x/linked/elsewhere.bin")), 0u);
 }
 
+// The user chose a file by the size and date the scan showed; a file that
+// has been written since is no longer that file and stays.
+TEST_F(LargeFileScanTest, CleanRefusesAFileThatChangedSinceTheScan) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> change;  // after the scan
+    int expected;
+    bool gone;
+  } cases[] = {
+      {"unchanged", [](const std::string&) {}, 0, true},
+      {"read since (access time only)", [](const std::string& p) { SetTimes(p, 1700000000, 1400000000); }, 0, true},
+      {"grown, modification time kept",
+       [](const std::string& p) {
+         MakeSparse(p, 2 * kLimit);
+         SetTimes(p, 1500000000, 1400000000);
+       },
+       kCleanContentChanged, false},
+      {"rewritten at the same size", [](const std::string& p) { SetTimes(p, 1500000000, 1600000000); },
+       kCleanContentChanged, false},
+  };
+  std::vector<std::string> paths;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    paths.push_back(S("/Users/x/video" + std::to_string(i) + ".mov"));
+    MakeSparse(paths.back(), kLimit);
+    SetTimes(paths.back(), 1500000000, 1400000000);
+  }
+  Scan();
+  auto found = FoundByPath();
+  CLargeFileScan scanner;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    ASSERT_EQ(found.count(paths[i]), 1u);
+    RecordedEvent& reported = found[paths[i]];
+    ST_ItemInfo item = reported.item;
+    item.pData = &reported.data;
+    cases[i].change(paths[i]);
+    EXPECT_EQ(scanner.Clean(&item, false), cases[i].expected);
+    EXPECT_EQ(!testenv::Exists(paths[i]), cases[i].gone);
+  }
+}
+
 TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
   testenv::TempDir outside;
   const std::string target = outside.path() + "/target.bin";
@@ -196,6 +238,8 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
     SCOPED_TRACE(c.name);
     ST_BaseData data;
     data.strPath = c.make();
+    struct stat st;
+    if (::lstat(data.strPath.c_str(), &st) == 0) data.llSize = st.st_size;  // as the scan reported it
     ST_ItemInfo item;
     item.nFirstType = c.type;
     item.nSecondType = SECOND_SCAN_OTHER;
