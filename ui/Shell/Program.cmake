@@ -55,6 +55,7 @@ add_library(OstrelMainFrame STATIC
   ${OSTREL_PROGRAM_DIR}/LockSingtonRun.cpp
   ${OSTREL_PROGRAM_DIR}/MainView.cpp ${OSTREL_PROGRAM_DIR}/MainView.ui
   ${OSTREL_PROGRAM_DIR}/MainViewModules.cpp
+  ${OSTREL_PROGRAM_DIR}/ProgramMain.cpp
   ${OSTREL_PROGRAM_DIR}/QuitSignals.cpp
   ${OSTREL_PROGRAM_DIR}/ZxAbout.cpp ${OSTREL_PROGRAM_DIR}/ZxAbout.ui
   ${OSTREL_PROGRAM_DIR}/libAutoUpdate.cpp

@@ -1,28 +1,7 @@
 // Ostrel: the desktop program.
-#include "CMainMgr.h"
-#include "EngineBridge.h"
-#include "LockSingtonRun.h"
-#include "ProductInfo.h"
-#include "QuitSignals.h"
-
-#include <QApplication>
+#include "ProgramMain.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    // Another copy runs: end at once, no window, no message.
-    if (!gCheck.lock(QString::fromLatin1(ProductInfo::kProductName))) {
-        return -1;
-    }
-    int result = 0;
-    {
-        CQuitSignals quitSignals;
-        CMainMgr mainMgr;
-        result = QApplication::exec();
-        // No scan or clean outlives the program: stop both and wait for the
-        // threads before the windows and the helpers go.
-        StopEngineWork();
-        gCheck.unlock();
-    }
-    return result;
+    return RunOstrel(argc, argv);
 }

@@ -1,0 +1,644 @@
+// The whole program as a user meets it, on a private X server: Ostrel starts
+// on a fixture home and system root; the user scans and cleans junk (the
+// Trash unticked) through a real Scanvoy, erases private data, deletes a
+// duplicate and a large file, looks at the applications, disables a login
+// item and quits. Then the fixture tree is compared with its state before
+// the start: exactly what the user selected is gone or changed, nothing
+// else.
+//
+// How the program is driven. This test is the program: it runs RunOstrel,
+// the function that is Ostrel's main (application object, single-instance
+// lock, the whole start-up, the event loop, the shutdown that stops the
+// engine's threads), with the real main window, every module controller and
+// page, the engine bridge and libBrevoxCore, and a real Scanvoy process. A
+// driver on the interface thread presses the real widgets once the window is
+// up, and waits on the program's own state (page statuses, the engine
+// bridge) with the event loop running, never on fixed delays, so a loaded
+// machine only makes it slower. The alternative, a script interpreter
+// compiled into the shipped program and switched on by an environment
+// variable, would put an entry that clicks "Delete" into every user's copy,
+// and an outside driver could only wait on pictures or log lines. The one
+// seam is the administrator prompt (pkexec): the privileged start runs the
+// build's Scanvoy directly, as the same user, on the fixture's socket.
+//
+// Pictures of the main pages go to <build>/ui-gallery/WholeProgram/ (or
+// OSTREL_GALLERY_DIR/WholeProgram/) for the gallery and the README.
+#include "ProgramMain.h"
+
+#include "AppManageFixture.h"
+#include "CAccelerateMgr.h"
+#include "CAccelerateView.h"
+#include "CAppManageMgr.h"
+#include "CAppScanResultView.h"
+#include "CAppleSystemFunction.h"
+#include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
+#include "CCommonModuleMgr.h"
+#include "CDataFactory.h"
+#include "CDuplicateFileMgr.h"
+#include "CDuplicateFileScanResult.h"
+#include "CDuplicateFileView.h"
+#include "CItemData.h"
+#include "CLargeFileMgr.h"
+#include "CLargeFileView.h"
+#include "CMainMgr.h"
+#include "CPrivacyEraseMgr.h"
+#include "CPrivacyEraseView.h"
+#include "CScanResult.h"
+#include "CStartAppItem.h"
+#include "CStartAppMgr.h"
+#include "CStartAppView.h"
+#include "CWasteCleanMgr.h"
+#include "CommonTools.h"
+#include "FixtureDatabases.h"
+#include "JunkTreeFixture.h"
+#include "MainView.h"
+#include "Privacy2Fixture.h"
+#include "ViewFixture.h"
+#include "SecondItem.h"
+#include "ShellFixture.h"
+#include "TestEnv.h"
+#include "UiTestUtil.h"
+#include "ZxMessageBox.h"
+#include "ZxStyleButton.h"
+#include "ZxStyleCheckBox.h"
+
+#include <platform/SharedFileList.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ItemPaths = std::set<std::string>;
+using viewtest::WaitUntil;  // runs the event loop until a condition holds
+
+// A press and release inside the widget, as a user's click.
+void Click(QWidget* widget)
+{
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+    uitest::Click(widget, widget->rect().center());
+}
+
+// A click on a check box's own box.
+void ClickBox(ZxStyleCheckBox* box)
+{
+    ASSERT_NE(box, nullptr);
+    Click(box->findChild<QWidget*>(QStringLiteral("widgetCheckBoxButton")));
+}
+
+template <class T = QWidget>
+T* Child(QObject* parent, const char* name)
+{
+    T* child = parent != nullptr ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+// The paths of the ticked found items under a result tree's node: what a
+// clean of that tree takes (a category without items is no item).
+void TickedLeaves(CItemData* node, ItemPaths& out)
+{
+    for (int i = 0; node != nullptr && i < node->DataCount(); ++i) {
+        CItemData* child = node->At(i);
+        if (child->DataCount() > 0) {
+            TickedLeaves(child, out);
+        } else if (child->m_nCheckState == Qt::Checked && child->GetItemInfo() != nullptr) {
+            out.insert(child->GetPath().toStdString());
+        }
+    }
+}
+
+// Answers the next ZxMessageBox with Yes (once it is up).
+void AnswerNextBoxYes(int triesLeft = 2000)
+{
+    QTimer::singleShot(triesLeft == 2000 ? 0 : 10, qApp, [triesLeft] {
+        auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) {
+            box->findChild<ZxStyleButton*>(QStringLiteral("pushButton_yes"))->click();
+        } else if (triesLeft > 0) {
+            AnswerNextBoxYes(triesLeft - 1);
+        }
+    });
+}
+
+// Files, folders and links under a root: relative path -> what it is. A
+// file is its size and content digest; one of more than 64 MiB (a sparse
+// film here) its size, inode and status-change time, which any write
+// changes. Links are not followed.
+using Listing = std::map<std::string, std::string>;
+
+Listing ListTree(const std::string& root)
+{
+    Listing listing;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string path = it->path().string();
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0) {
+            continue;
+        }
+        std::string what;
+        if (S_ISDIR(st.st_mode)) {
+            what = "d";
+        } else if (S_ISLNK(st.st_mode)) {
+            what = "l:" + std::filesystem::read_symlink(it->path(), ec).string();
+        } else if (st.st_size > (64 << 20)) {
+            what = "F:" + std::to_string(st.st_size) + ":" + std::to_string(st.st_ino) + ":" +
+                   std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
+        } else {
+            QFile file(QString::fromStdString(path));
+            QCryptographicHash digest(QCryptographicHash::Sha1);
+            if (file.open(QIODevice::ReadOnly)) {
+                digest.addData(&file);
+            }
+            what = "f:" + std::to_string(st.st_size) + ":" + digest.result().toHex().toStdString();
+        }
+        listing[path.substr(root.size())] = what;
+    }
+    return listing;
+}
+
+struct TreeChange {
+    std::set<std::string> removed, added, changed;
+};
+
+TreeChange Compare(const Listing& before, const Listing& after)
+{
+    TreeChange change;
+    for (const auto& [path, digest] : before) {
+        const auto it = after.find(path);
+        if (it == after.end()) {
+            change.removed.insert(path);
+        } else if (it->second != digest) {
+            change.changed.insert(path);
+        }
+    }
+    for (const auto& [path, digest] : after) {
+        if (before.count(path) == 0) {
+            change.added.insert(path);
+        }
+    }
+    return change;
+}
+
+std::string Join(const std::set<std::string>& paths)
+{
+    std::string text;
+    for (const std::string& path : paths) {
+        text += "\n  " + path;
+    }
+    return text.empty() ? " (none)" : text;
+}
+
+class WholeProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        build = std::getenv("BREVOX_BUNDLE_BUILD_DIR") ? std::getenv("BREVOX_BUNDLE_BUILD_DIR") : "";
+        ASSERT_FALSE(build.empty());
+        // The program reads these from its environment (the engine library
+        // keeps its own copy of the settings, read at its first scan); this
+        // process is this test's alone.
+        const std::string root = env.root();
+        setenv("HOME", env.home().c_str(), 1);
+        setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
+        setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
+        setenv("BREVOX_TASK_SERVER_UID", std::to_string(geteuid()).c_str(), 1);
+        setenv("BREVOX_CLIENT_CONNECT_TRIES", "50", 1);
+        setenv("BREVOX_CLIENT_CONNECT_PAUSE_MS", "100", 1);
+        setenv("BREVOX_CLIENT_READ_PAUSE_MS", "5", 1);
+        setenv("BREVOX_CLIENT_TEXT_PAUSE_MS", "5", 1);
+        setenv("BREVOX_CLIENT_EMPTY_READS", "4000", 1);
+        setenv("BREVOX_LAUNCHCTL", (build + "/Contents/MacOS/brevox-launchctl").c_str(), 1);
+        setenv("BREVOX_UPDATE_URL", "http://127.0.0.1:1/verinfo/", 1);
+        // The single-instance lock's key, and the caches and run-time files
+        // of the libraries, outside the compared trees.
+        setenv("TMPDIR", root.c_str(), 1);
+        testenv::MakeDirs(root + "/cache");
+        testenv::MakeDirs(root + "/runtime");
+        chmod((root + "/runtime").c_str(), 0700);
+        setenv("XDG_CACHE_HOME", (root + "/cache").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
+
+        WriteBundle();
+        WriteHome();
+        before = {ListTree(env.home()), ListTree(env.sysroot())};
+    }
+
+    void TearDown() override
+    {
+        if (system != nullptr) {
+            system->SetLauncher(nullptr);  // ends the task server
+        }
+        CommonTools::SetProcessKiller(nullptr);
+    }
+
+    // The bundle's language list and translations are the build's; the link
+    // files have no first-run entry and no update check.
+    void WriteBundle()
+    {
+        const QString built = QString::fromStdString(build) + QStringLiteral("/Contents/Resources/Language");
+        const QString language = QString::fromStdString(shelltest::LanguageDir(env));
+        QDir().mkpath(language);
+        for (const QString& file : QDir(built).entryList({"language.ini", "*.qm"}, QDir::Files)) {
+            ASSERT_TRUE(QFile::copy(built + QLatin1Char('/') + file, language + QLatin1Char('/') + file)) << file.toStdString();
+        }
+        std::vector<shelltest::LinkEntry> links;
+        for (const char* name : {"Guide", "Support", "Facebook", "Twitter", "Review"}) {
+            links.push_back({QLatin1String(name), QStringLiteral("1"), QStringLiteral("https://links.test/")});
+        }
+        links.push_back({QStringLiteral("CheckNewVersion"), QStringLiteral("0"), QString()});
+        for (const char* key : {"English", "Chinese", "ChineseTW", "Spanish", "Italian", "French", "Japanese",
+                                "Portuguese", "Dutch", "German"}) {
+            shelltest::WriteLinkFile(env, std::string(key) + "_URL.xml", shelltest::LinkFileXml({links}));
+        }
+    }
+
+    // What the user has: junk of every kind, browser and mail traces, two
+    // copies of a photo, a large film, two applications and two login items.
+    void WriteHome()
+    {
+        const std::string h = env.home();
+        const std::string s = env.sysroot();
+        junk = junktest::WriteJunkTree(env);
+        // Some weight for the pictures: caches and a log of everyday programs.
+        junktest::WriteBytes(h + "/Library/Caches/com.example.music/Data/cache.bin", 3400000, 's');
+        junktest::WriteBytes(h + "/Library/Caches/org.example.browser/Profiles/cache2.bin", 2100000, 'f');
+        junktest::WriteBytes(h + "/Library/Logs/updater.log", 180000, 'u');
+
+        chromeHistory = h + "/Library/Application Support/Google/Chrome/Default/History";
+        privacytest::MakeDatabase(chromeHistory, privacytest::kChromeHistory);
+        mailDownload = privacy2::MailTree(h).Downloads() + "/invoice.pdf";
+        testenv::WriteFile(mailDownload, std::string(4000, 'm'));
+        privacy2::WriteRecentList(h, platform::SharedFileListType::RecentDocumentItems, {"Report.pages", "Budget"});
+        recentDocuments = h + "/Library/Preferences/com.brevox.recentdocuments.list";
+
+        photos = {h + "/Documents/Photos/beach.jpg", h + "/Documents/Photos/beach copy.jpg"};
+        for (const std::string& photo : photos) {
+            junktest::WriteBytes(photo, 2400000, 'p');
+        }
+        film = s + "/data/Films/holiday.mov";
+        testenv::WriteFile(film, "");
+        ASSERT_EQ(truncate(film.c_str(), 1500000000), 0);  // sparse: no blocks written
+
+        apptest::MakeBundle(s + "/Applications", "Sketchbook.app", "com.example.sketchbook", "Sketchbook");
+        apptest::MakeBundle(s + "/Applications", "Viewer.app", "com.example.viewer", "Viewer");
+
+        // Two login items: the user's own and one of the system's, each
+        // starting a program that exists.
+        for (const char* program : {"notes-sync", "clipboard-keeper"}) {
+            const std::string path = s + "/opt/bin/" + program;
+            testenv::WriteFile(path, "#!/bin/sh\n");
+            chmod(path.c_str(), 0755);
+        }
+        testenv::WriteFile(h + "/.config/autostart/notes-sync.desktop",
+                           "[Desktop Entry]\nType=Application\nName=Notes Sync\nExec=" + s + "/opt/bin/notes-sync\n");
+        systemLoginItem = s + "/etc/xdg/autostart/clipboard-keeper.desktop";
+        testenv::WriteFile(systemLoginItem, "[Desktop Entry]\nType=Application\nName=Clipboard Keeper\nExec=" + s +
+                                                "/opt/bin/clipboard-keeper\n");
+        userCopyOfSystemItem = h + "/.config/autostart/clipboard-keeper.desktop";
+    }
+
+    // --- the driver: one step per page, on the interface thread ----------------------------
+
+    void Drive(CMainMgr& program)
+    {
+        window = program.GetCommonModuleMgr()->GetMainWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->isVisible());
+        system = CAppleSystemFunction::GetInstance();
+        server = new junktest::ScanvoyLauncher(env);
+        system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(server));
+        system->SetProcessSource([] { return std::vector<platform::ProcessInfo>(); });
+        system->SetRunsAsRoot([] { return true; });
+        system->SetStartWait(60000, 20);
+        CommonTools::SetProcessKiller([this](const QString& name) { killed << name; });
+
+        const std::vector<std::pair<const char*, void (WholeProgram::*)()>> steps = {
+            {"junk", &WholeProgram::CleanJunk},
+            {"privacy", &WholeProgram::ErasePrivateData},
+            {"duplicates", &WholeProgram::DeleteADuplicate},
+            {"large files", &WholeProgram::DeleteALargeFile},
+            {"applications", &WholeProgram::LookAtTheApplications},
+            {"login items", &WholeProgram::DisableALoginItem},
+        };
+        for (const auto& [name, step] : steps) {
+            SCOPED_TRACE(name);
+            (this->*step)();
+            if (HasFatalFailure()) {
+                break;
+            }
+            stepsDone.push_back(name);
+        }
+        Quit();
+    }
+
+    void ShowPage(const char* navigationButton)
+    {
+        Click(Child(window, navigationButton));
+    }
+
+    // The window as the user sees it.
+    void Picture(const char* name)
+    {
+        const QString base = qEnvironmentVariableIsSet("OSTREL_GALLERY_DIR") ? qEnvironmentVariable("OSTREL_GALLERY_DIR")
+                                                                             : QStringLiteral(OSTREL_GALLERY_DEFAULT_DIR);
+        const QString dir = base + QStringLiteral("/WholeProgram");
+        QDir().mkpath(dir);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(dir + QLatin1Char('/') + QLatin1String(name), "PNG")) << name;
+    }
+
+    void CleanJunk()
+    {
+        CWasteCleanMgr* junkPage = CWasteCleanMgr::GetInstance(nullptr);
+        // (The junk page's view and the application page's share enumerator
+        // names: one translation unit cannot see both, so the button is
+        // found from the window.)
+        Click(Child<ZxStyleButton>(window, "pushButton_quickscan"));
+        ASSERT_TRUE(WaitUntil([&] { return junkPage->GetPageOperateStatus() != kPageScanning; }, 60000));
+        ASSERT_EQ(junkPage->GetPageOperateStatus(), kPagePreview) << server->ErrorText();
+        EXPECT_EQ(CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_JUNK), 0);
+        EXPECT_TRUE(server->Running()) << "the junk scan ran in the task server: " << server->ErrorText();
+
+        // The user leaves the Trash alone.
+        CScanResult* results = junkPage->GetQuickScanResult();
+        ASSERT_NE(results, nullptr);
+        SecondItem* trashRow = nullptr;
+        for (SecondItem* row : results->findChildren<SecondItem*>()) {
+            if (row->GetItemIdentify() == QString::number(SECOND_SCAN_TRASH_BIN)) {
+                trashRow = row;
+            }
+        }
+        ASSERT_NE(trashRow, nullptr) << "the Trash is listed";
+        ClickBox(Child<ZxStyleCheckBox>(trashRow, "checkBox_seconde_item"));
+        ItemPaths ticked;
+        TickedLeaves(junkPage->GetQuickDataFactory()->GetItemData(), ticked);
+        for (const std::string& path : {junk.cacheAlpha, junk.cacheBeta, junk.log, junk.vendorOne, junk.vendorTwo,
+                                        junk.crashReport}) {
+            EXPECT_EQ(ticked.count(path), 1u) << path;
+        }
+        EXPECT_EQ(ticked.count(junk.trash), 0u);
+        Picture("junk_results.png");
+
+        Click(Child<ZxStyleButton>(results, "pushButton_clean"));
+        ASSERT_TRUE(WaitUntil([&] { return junkPage->GetPageOperateStatus() != kPageCleaning; }, 60000));
+        ASSERT_EQ(junkPage->GetPageOperateStatus(), kPageCleanFinished);
+        EXPECT_EQ(junkPage->GetQuickDataFactory()->GetItemData()->GetFailedCount(), 0) << server->ErrorText();
+        selected.insert(ticked.begin(), ticked.end());
+    }
+
+    void ErasePrivateData()
+    {
+        ShowPage("widgetButton_privacyErase");
+        CPrivacyEraseMgr* privacy = CPrivacyEraseMgr::GetInstance(nullptr);
+        ASSERT_EQ(window->CurrentPage(), MAIN_VIEW_PAGE_PRIVACY);
+        Click(Child<ZxStyleButton>(privacy->GetView(), "pushButton_scan"));
+        ASSERT_TRUE(WaitUntil([&] { return privacy->GetPageOperateStatus() != kPageScanning; }, 60000));
+        ASSERT_EQ(privacy->GetPageOperateStatus(), kPagePreview);
+        CScanResult* results = privacy->GetScanResult();
+        auto* all = Child<ZxStyleCheckBox>(results, "checkBox_sceond_all");
+        if (all->checkState() != Qt::Checked) {
+            ClickBox(all);
+        }
+        ASSERT_EQ(all->checkState(), Qt::Checked);
+        EXPECT_GT(privacy->GetDataFactory()->GetNumber(), 0);
+        Picture("privacy_results.png");
+
+        Click(Child<ZxStyleButton>(results, "pushButton_clean"));
+        ASSERT_TRUE(WaitUntil([&] { return !privacy->IsCleanRunning(); }, 60000));
+        ASSERT_EQ(privacy->GetPageOperateStatus(), kPageCleanFinished);
+        EXPECT_EQ(privacy->GetDataFactory()->GetItemData()->GetFailedCount(), 0);
+    }
+
+    void DeleteADuplicate()
+    {
+        ShowPage("widgetButton_duplicateFile");
+        CDuplicateFileMgr* duplicates = CDuplicateFileMgr::GetInstance(nullptr);
+        EXPECT_EQ(duplicates->View()->ScanPath(), QString::fromStdString(env.home() + "/Documents"));
+        Click(Child(duplicates->View(), "pushButton_scan"));
+        ASSERT_TRUE(WaitUntil([&] { return duplicates->GetPageOperateStatus() != kPageScanning; }, 60000));
+        ASSERT_EQ(duplicates->GetPageOperateStatus(), kPagePreview);
+        CItemData* groups = duplicates->DataFactory()->GetItemData();
+        ASSERT_EQ(groups->DataCount(), 1) << "the two photos";
+        ItemPaths ticked;
+        TickedLeaves(groups, ticked);
+        ASSERT_EQ(ticked.size(), 1u) << "the copy, not the original";
+        EXPECT_TRUE(ticked.count(photos[0]) + ticked.count(photos[1]) == 1);
+        Picture("duplicates_results.png");
+
+        Click(Child(duplicates->ResultPage(), "pushButton_clean"));
+        ASSERT_TRUE(WaitUntil([&] { return duplicates->GetPageOperateStatus() == kPageCleanFinished; }, 60000));
+        selected.insert(ticked.begin(), ticked.end());
+    }
+
+    void DeleteALargeFile()
+    {
+        ShowPage("widgetButton_largeFile");
+        CLargeFileMgr* large = CLargeFileMgr::GetInstance(nullptr);
+        Click(Child(large->View(), "pushButton_scan"));
+        ASSERT_TRUE(WaitUntil([&] { return large->GetPageOperateStatus() != kPageScanning; }, 60000));
+        ASSERT_EQ(large->GetPageOperateStatus(), kPagePreview);
+        CItemData* files = large->DataFactory()->GetItemData();
+        ASSERT_EQ(files->DataCount(), 1) << "the film";
+        EXPECT_EQ(files->At(0)->GetPath().toStdString(), film);
+        ClickBox(Child<ZxStyleCheckBox>(large->ResultPage(), "checkBox_checkAll"));
+        ItemPaths ticked;
+        TickedLeaves(files, ticked);
+        ASSERT_EQ(ticked, ItemPaths{film});
+        Picture("large_files_results.png");
+
+        Click(Child(large->ResultPage(), "pushButton_clean"));
+        ASSERT_TRUE(WaitUntil([&] { return large->GetPageOperateStatus() == kPageCleanFinished; }, 60000));
+        selected.insert(ticked.begin(), ticked.end());
+    }
+
+    // The applications are listed; nothing is uninstalled.
+    void LookAtTheApplications()
+    {
+        ShowPage("widgetButton_appManage");
+        CAppManageMgr* apps = CAppManageMgr::GetInstance(nullptr);
+        Click(Child(apps->GetAppManageView(), "pushButton_scan_app"));
+        ASSERT_TRUE(WaitUntil([&] { return apps->GetPageOperateStatus() == kPagePreview; }, 60000));
+        ASSERT_NE(apps->GetAppScanResultView(), nullptr);
+        QStringList names;
+        for (const ST_ItemInfo* app : apps->GetAppInfos()) {
+            names << QString::fromStdString(app->pData->strName);
+        }
+        names.sort();
+        EXPECT_EQ(names.join(',').toStdString(), "Sketchbook,Viewer");
+        Picture("applications.png");
+    }
+
+    void DisableALoginItem()
+    {
+        ShowPage("widgetButton_accelerate");
+        CAccelerateMgr* speedUp = CAccelerateMgr::GetInstance(nullptr);
+        Click(Child<ZxStyleButton>(speedUp->View(), "btn_startScan"));
+        ASSERT_TRUE(WaitUntil([&] { return speedUp->GetPageOperateStatus() == kPagePreview; }, 30000));
+        CStartAppView* logins = CStartAppMgr::GetInstance(nullptr)->View();
+        ASSERT_NE(logins, nullptr);
+        ASSERT_EQ(logins->GetItemNumber(), 2);
+        Picture("speed_up_login_items.png");
+        const std::string program = env.sysroot() + "/opt/bin/clipboard-keeper";
+        CStartAppItem* row = nullptr;
+        for (int i = 0; i < logins->GetItemNumber(); ++i) {
+            if (logins->ItemAt(i)->GetAddressPath() == program) {
+                row = logins->ItemAt(i);
+            }
+        }
+        ASSERT_NE(row, nullptr) << "the system's login item is listed";
+        Click(Child<ZxStyleButton>(row, "btn_Prohibit"));
+        ASSERT_TRUE(WaitUntil([&] { return logins->GetItemNumber() == 1; }, 30000));
+        ASSERT_TRUE(WaitUntil([&] { return speedUp->GetPageOperateStatus() == kPagePreview; }, 30000));
+    }
+
+    // The close button asks; Yes ends the event loop.
+    void Quit()
+    {
+        AnswerNextBoxYes();
+        window->close();
+        // Should the question not come, the program still ends.
+        QTimer::singleShot(30000, qApp, [] {
+            ADD_FAILURE() << "the program did not end after the quit question";
+            QCoreApplication::exit(3);
+        });
+    }
+
+    testenv::FixtureEnv env;
+    std::string build;
+    junktest::JunkFiles junk;
+    std::string chromeHistory, mailDownload, recentDocuments;
+    std::vector<std::string> photos;
+    std::string film, systemLoginItem, userCopyOfSystemItem;
+    std::pair<Listing, Listing> before;  // home, system root
+
+    MainView* window = nullptr;
+    CAppleSystemFunction* system = nullptr;
+    junktest::ScanvoyLauncher* server = nullptr;  // owned by the system functions
+    QStringList killed;
+    std::vector<std::string> stepsDone;
+    ItemPaths selected;  // what the junk, duplicate and large-file pages were told to delete
+};
+
+TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
+{
+    int argc = 1;
+    char name[] = "Ostrel";
+    char* argv[] = {name, nullptr};
+    const int status = RunOstrel(argc, argv, [this](CMainMgr& program) {
+        QTimer::singleShot(0, qApp, [this, &program] { Drive(program); });
+    });
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(stepsDone.size(), 6u) << "steps done: " << stepsDone.size();
+    EXPECT_EQ(killed, (QStringList{"Faultpost", "Feedback"})) << "the helpers end with the program";
+    system->SetLauncher(nullptr);
+    system = nullptr;
+
+    // What may change besides the user's selection: the program's own
+    // records in the home folder.
+    const std::string h = env.home();
+    const std::vector<std::string> ownRecords = {
+        "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist",  // last clean's date and size
+        "/Library/Preferences/com.Korvane.Ostrel.language.plist",   // language chosen at the first start
+        "/brevoxLog",                                                // the application scan's run log
+        "/.local/state/Ostrel",                                      // launchctl stand-in's state
+    };
+    auto own = [&](const std::string& path) {
+        for (const std::string& record : ownRecords) {
+            if (path == record || path.rfind(record + "/", 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    auto relativeHome = [&](const std::string& path) { return path.substr(h.size()); };
+    auto relativeSys = [&](const std::string& path) { return path.substr(env.sysroot().size()); };
+    // A selected item goes with everything inside it.
+    auto within = [](const std::string& path, const std::set<std::string>& items) {
+        for (const std::string& item : items) {
+            if (path == item || path.rfind(item + "/", 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    std::set<std::string> selectedHome, selectedSys;
+    for (const std::string& path : selected) {
+        if (path.rfind(h + "/", 0) == 0) {
+            selectedHome.insert(relativeHome(path));
+        } else {
+            ASSERT_EQ(path.rfind(env.sysroot() + "/", 0), 0u) << "neither in the home nor in the system: " << path;
+            selectedSys.insert(relativeSys(path));
+        }
+    }
+    // The erase takes the mail attachment, and rewrites the browser's
+    // history and the recent-documents list.
+    selectedHome.insert(relativeHome(mailDownload));
+    const std::set<std::string> rewrittenHome = {relativeHome(chromeHistory), relativeHome(recentDocuments)};
+    // Disabling the system's login item gives the user a switched-off copy.
+    const std::set<std::string> addedHome = {relativeHome(userCopyOfSystemItem)};
+
+    TreeChange home = Compare(before.first, ListTree(h));
+    TreeChange sys = Compare(before.second, ListTree(env.sysroot()));
+    for (auto* set : {&home.removed, &home.added, &home.changed}) {
+        for (auto it = set->begin(); it != set->end();) {
+            it = own(*it) ? set->erase(it) : std::next(it);
+        }
+    }
+
+    // Removed: exactly the selected items with their contents.
+    std::set<std::string> expectedRemovedHome, expectedRemovedSys;
+    for (const auto& [path, digest] : before.first) {
+        if (within(path, selectedHome)) {
+            expectedRemovedHome.insert(path);
+        }
+    }
+    for (const auto& [path, digest] : before.second) {
+        if (within(path, selectedSys)) {
+            expectedRemovedSys.insert(path);
+        }
+    }
+    EXPECT_EQ(home.removed, expectedRemovedHome) << "removed:" << Join(home.removed);
+    EXPECT_EQ(sys.removed, expectedRemovedSys) << "removed:" << Join(sys.removed);
+    // Changed: the erased stores only; the folder holding the removed ones
+    // does not count as changed (folders have no digest).
+    EXPECT_EQ(home.changed, rewrittenHome) << "changed:" << Join(home.changed);
+    EXPECT_TRUE(sys.changed.empty()) << "changed:" << Join(sys.changed);
+    EXPECT_EQ(home.added, addedHome) << "added:" << Join(home.added);
+    EXPECT_TRUE(sys.added.empty()) << "added:" << Join(sys.added);
+
+    // What the changes are.
+    EXPECT_EQ(privacytest::CountRows(chromeHistory, "urls"), 0);
+    EXPECT_TRUE(privacy2::RecentNames(h, platform::SharedFileListType::RecentDocumentItems).empty());
+    const std::string copy = testenv::ReadFile(userCopyOfSystemItem);
+    EXPECT_NE(copy.find("Hidden=true"), std::string::npos) << copy;
+    EXPECT_TRUE(testenv::Exists(junk.trash)) << "the unticked Trash stays";
+    EXPECT_TRUE(testenv::Exists(photos[0]) != testenv::Exists(photos[1])) << "one photo is kept";
+    EXPECT_FALSE(testenv::Exists(film));
+}
+
+}  // namespace
