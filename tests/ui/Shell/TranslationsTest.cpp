@@ -117,10 +117,11 @@ QStringList TranslatableSources()
     return sources;
 }
 
-// The sorted placeholders (%1 ... %99, %n, %L1) of a text.
+// The sorted placeholders of a text: %1 ... %99, %n, %L1, and the "xx" the
+// Chinese sentences put their number in.
 QStringList Placeholders(const QString& text)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d{1,2}|n)"));
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d{1,2}|n)|(?<![A-Za-z])xx(?![A-Za-z])"));
     QStringList found;
     auto it = placeholder.globalMatch(text);
     while (it.hasNext()) {
@@ -206,8 +207,8 @@ TEST_F(Translations, EveryLanguageFileHoldsExactlyTheTextsOfTheSources)
     }
 }
 
-// A translation keeps every placeholder of its source (%1, %2, %n), so the
-// figures and names a sentence is given show in every language.
+// A translation keeps every placeholder of its source (%1, %2, %n, xx), so
+// the figures and names a sentence is given show in every language.
 TEST_F(Translations, TranslationsKeepThePlaceholdersOfTheirSource)
 {
     for (auto it = Languages().constBegin(); it != Languages().constEnd(); ++it) {
