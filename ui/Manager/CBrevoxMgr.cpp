@@ -223,12 +223,19 @@ bool CBrevoxMgr::StartClean(void* node, ENFirstLevelScanType type, bool needRoot
     }
     m_bCleanRequested = true;
     std::shared_ptr<IFileScanner> scanner = m_bStartingRootProcess ? nullptr : MakeCleanScanner(type);
+    bool stopped = false;
     if (scanner && !m_bOnceFlag && needRoot) {
         m_bOnceFlag = true;
+        m_bStopWhileStarting = false;
         m_pCleanThread->SetRootProcessStatus(StartRootProcess());
+        // The page stays live while the server starts (its password prompt
+        // is another program's): a stop meanwhile found nothing queued yet
+        // and must not be outrun by this request.
+        stopped = m_bStopWhileStarting;
+        m_bStopWhileStarting = false;
     }
-    // Also without a scanner: the request is answered by its end.
-    m_pCleanThread->StartClean(scanner, scanner ? node : nullptr, type);
+    // Also without a scanner, or stopped: the request is answered by its end.
+    m_pCleanThread->StartClean(scanner, scanner && !stopped ? node : nullptr, type);
     return scanner != nullptr;
 }
 
@@ -249,6 +256,9 @@ bool CBrevoxMgr::AddCleanData(ST_ItemInfo* item)
 
 void CBrevoxMgr::StopClean()
 {
+    if (m_bStartingRootProcess) {
+        m_bStopWhileStarting = true;  // for the request waiting in StartClean
+    }
     if (m_pCleanThread && m_bCleanRequested) {
         m_pCleanThread->StopClean();
     }

@@ -127,6 +127,7 @@ private:
     bool m_bOnceFlag = false;
     bool m_bStartingRootProcess = false;  // StartRootProcess may run a nested event loop
     bool m_bCleanRequested = false;
+    bool m_bStopWhileStarting = false;    // StopClean came while a clean request started Scanvoy
     bool m_bStopped = false;
     quint64 m_nScanEndsBeforeScan = 0;
     int m_nScanRestartWaitMs = 5000;

@@ -345,6 +345,33 @@ TEST_F(JunkModule, CancelDuringACleanFinishesTheItemInHandAndLeavesTheRestForThe
     EXPECT_EQ(size, QStringLiteral("3.00KB"));
 }
 
+// The task server's start waits for the password in another program's
+// window while this page stays live: a Cancel answered Yes meanwhile stops
+// the run before anything is cleaned.
+TEST_F(JunkModule, CancelWhileTheTaskServerStartsCleansNothing)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    ScanAndWait();
+    const size_t cleansBefore = CleanedPaths(engine).size();
+    const int startsBefore = rootStarts;
+    CScanResult* page = mgr->GetQuickScanResult();
+    ASSERT_NE(page, nullptr);
+    BoxSeen seen;
+    bridge->SetRootProcessStarter([&] {
+        ++rootStarts;
+        AnswerNextBox(ZxMessageBox::MSGBOX_YES, &seen);
+        Press(page, "pushButton_clean_cancel");
+        return false;
+    });
+    Press(page, "pushButton_clean");
+    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }));
+    EXPECT_EQ(rootStarts, startsBefore + 1);
+    EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to stop the process?"));
+    EXPECT_EQ(CleanedPaths(engine).size(), cleansBefore) << "nothing cleaned after the stop";
+    EXPECT_FALSE(page->IsReadOnly());
+}
+
 TEST_F(JunkModule, ScanningLabelsFollowAtMostEvery70MsAndElideALongPath)
 {
     view->UpdateScanningData(QStringLiteral("/first"), 1000);
