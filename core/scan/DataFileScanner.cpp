@@ -530,16 +530,22 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
   return result;
 }
 
-// Hides the first damaged login item of that name (ignoring case): the
-// user's autostart file of its name gets Hidden=true. An item of the same
-// name that still resolves was not reported and stays.
+// Hides the first damaged login item of that name: the user's autostart
+// file of its name gets Hidden=true. The exact name goes first, so of two
+// entries whose names differ only in case the one listed under this name is
+// hidden, never its neighbour; only without one is the case ignored. An item
+// of the same name that still resolves was not reported and stays.
 int CDataFileScanner::DeleteDamagedLoginItem(const std::string& name) {
   const platform::LoginItems list(m_strScanHomeDir);
-  for (const platform::LoginItem& item : list.Snapshot().items) {
-    if (item.resolves() || ZxLib::StrCompareNoCaseA(item.displayName, name) != 0) continue;
-    const int err = list.Hide(item);
-    if (err) ZXLOG_WARN("cannot hide login item %s in %s (errno %d)", item.fileName.c_str(), list.UserDir().c_str(), err);
-    return err;
+  const std::vector<platform::LoginItem> items = list.Snapshot().items;
+  for (const bool ignoreCase : {false, true}) {
+    for (const platform::LoginItem& item : items) {
+      const bool same = ignoreCase ? ZxLib::StrCompareNoCaseA(item.displayName, name) == 0 : item.displayName == name;
+      if (item.resolves() || !same) continue;
+      const int err = list.Hide(item);
+      if (err) ZXLOG_WARN("cannot hide login item %s in %s (errno %d)", item.fileName.c_str(), list.UserDir().c_str(), err);
+      return err;
+    }
   }
   return -1;
 }

@@ -152,6 +152,26 @@ TEST_F(JunkCleanTest, CleanedDamagedLoginItemIsSwitchedOffForTheUserOnly) {
   EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false), -1);
 }
 
+// Two damaged entries whose names differ only in case are two rows; the
+// row the user ticked is the one switched off, never its neighbour.
+TEST_F(JunkCleanTest, CleanedDamagedLoginItemIsTheOneOfThatExactName) {
+  const std::string upper = m_tree.userAutostart() + "/a-helper.desktop";
+  const std::string lower = m_tree.userAutostart() + "/b-helper.desktop";
+  junkfixture::WriteAutostartEntry(m_tree.userAutostart(), "a-helper.desktop", "Helper", m_tree.root() + "/missing/A");
+  junkfixture::WriteAutostartEntry(m_tree.userAutostart(), "b-helper.desktop", "helper", m_tree.root() + "/missing/B");
+  const std::string upperText = testenv::ReadFile(upper);
+  std::vector<std::string> names;
+  for (const RecordedEvent& e : Scan())
+    if (e.type == CALLBACK_SCAN_ITEM && e.item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) names.push_back(e.data.strPath);
+  ASSERT_EQ(names, (std::vector<std::string>{"Helper", "helper", "OldHelper"}));
+
+  ST_BaseData data;
+  data.strPath = "helper";  // the second row only
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false), 0);
+  EXPECT_EQ(testenv::ReadFile(upper), upperText) << "the unticked row's entry is untouched";
+  EXPECT_NE(testenv::ReadFile(lower).find("Hidden=true"), std::string::npos);
+}
+
 TEST_F(JunkCleanTest, ImmutableFileTakesThreeAttemptsAndFails) {
   const std::string locked = m_tree.home() + "/Downloads/x.dmg";
   int status = -1;
