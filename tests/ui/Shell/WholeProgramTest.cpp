@@ -17,9 +17,11 @@
 // machine only makes it slower. The alternative, a script interpreter
 // compiled into the shipped program and switched on by an environment
 // variable, would put an entry that clicks "Delete" into every user's copy,
-// and an outside driver could only wait on pictures or log lines. The one
-// seam is the administrator prompt (pkexec): the privileged start runs the
-// build's Scanvoy directly, as the same user, on the fixture's socket.
+// and an outside driver could only wait on pictures or log lines. Two seams
+// only: the administrator prompt (pkexec), for which the privileged start
+// runs the build's Scanvoy directly, as the same user, on the fixture's
+// socket; and the helper programs the shutdown ends by name, which are
+// recorded instead of signalled (nothing of the machine is touched).
 //
 // Pictures of the main pages go to <build>/ui-gallery/WholeProgram/ (or
 // OSTREL_GALLERY_DIR/WholeProgram/) for the gallery and the README.
