@@ -226,13 +226,7 @@ bool CBrevoxMgr::StartClean(void* node, ENFirstLevelScanType type, bool needRoot
     bool stopped = false;
     if (scanner && !m_bOnceFlag && needRoot) {
         m_bOnceFlag = true;
-        m_bStopWhileStarting = false;
-        m_pCleanThread->SetRootProcessStatus(StartRootProcess());
-        // The page stays live while the server starts (its password prompt
-        // is another program's): a stop meanwhile found nothing queued yet
-        // and must not be outrun by this request.
-        stopped = m_bStopWhileStarting;
-        m_bStopWhileStarting = false;
+        stopped = !StartRootProcessForClean();
     }
     // Also without a scanner, or stopped: the request is answered by its end.
     m_pCleanThread->StartClean(scanner, scanner && !stopped ? node : nullptr, type);
@@ -246,12 +240,27 @@ bool CBrevoxMgr::AddCleanData(ST_ItemInfo* item)
     }
     m_bCleanRequested = true;
     std::shared_ptr<IFileScanner> scanner = m_bStartingRootProcess ? nullptr : MakeCleanScanner(FIRST_SCAN_APPS);
-    if (scanner && item && item->nFirstType == FIRST_SCAN_APPS) {
-        m_pCleanThread->SetRootProcessStatus(StartRootProcess());
+    if (scanner && item && item->nFirstType == FIRST_SCAN_APPS && !StartRootProcessForClean()) {
+        scanner.reset();
     }
-    // Without a scanner the uninstall is reported as failed.
+    // Without a scanner (or stopped) the uninstall is reported as failed.
     m_pCleanThread->AddCleanData(scanner, item);
     return scanner != nullptr && item != nullptr;
+}
+
+bool CBrevoxMgr::StartRootProcessForClean()
+{
+    m_bStopWhileStarting = false;
+    m_pCleanThread->SetRootProcessStatus(StartRootProcess());
+    // The pages stay live while the server starts (its password prompt is
+    // another program's): a stop meanwhile found nothing queued yet and must
+    // not be outrun by the request that waited.
+    const bool stopped = m_bStopWhileStarting;
+    m_bStopWhileStarting = false;
+    if (stopped) {
+        OSTREL_LOG_INFO("a clean request was stopped while the task server started; nothing is cleaned");
+    }
+    return !stopped;
 }
 
 void CBrevoxMgr::StopClean()

@@ -112,6 +112,10 @@ private:
     using ScanScanner = std::unique_ptr<IFileScanner, ScannerDeleter>;
     IFileScanner* CreateEngineScanner(ENFirstLevelScanType type);  // logs a refusal
     std::shared_ptr<IFileScanner> MakeCleanScanner(ENFirstLevelScanType type);
+    // Starts Scanvoy for a clean request and tells the worker whether it
+    // runs; false when StopClean came while it started (the request then
+    // cleans nothing).
+    bool StartRootProcessForClean();
 
     static CBrevoxMgr* m_pCWidgetMgr;
     friend struct LoadTimeBridge;

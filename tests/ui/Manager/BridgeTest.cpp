@@ -57,6 +57,9 @@ protected:
         seams.bindEngine = [this, bindFails]() -> IBrevoxMgr* { return bindFails ? nullptr : &engine; };
         seams.startRootProcess = [this] {
             ++rootStarts;
+            if (duringRootStart) {
+                duringRootStart();  // the interface stays live while the server starts
+            }
             return rootRuns;
         };
         auto made = std::make_unique<CBrevoxMgr>(seams);
@@ -110,6 +113,7 @@ protected:
     std::vector<Received> received;
     std::function<void(int)> onScanEnd;
     std::function<void(int)> onCleanEnd;
+    std::function<void()> duringRootStart;
     std::unique_ptr<CBrevoxMgr> bridge;
 };
 
@@ -598,6 +602,32 @@ TEST_F(BridgeTest, TheServerStartsOncePerCleanRun)
     bridge->ResetOnceFlag();
     pass(true);
     EXPECT_EQ(rootStarts, 2);
+}
+
+// The server's start waits for a password in another program's window while
+// the pages stay live: a stop (Cancel, the quit) that comes meanwhile finds
+// nothing queued yet, and the request waiting for the server must not then
+// clean or uninstall anyway.
+TEST_F(BridgeTest, AStopWhileTheServerStartsIsNotOutrunByTheRequestWaitingForIt)
+{
+    duringRootStart = [this] { bridge->StopClean(); };
+    CDataFactory factory;
+    CItemData* category = JunkCategory(factory, 2);
+    bridge->ResetOnceFlag();
+    bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+    ASSERT_TRUE(WaitUntil([&] { return !ends.empty() && !bridge->IsCleaning(); }));
+
+    ST_ItemInfo* app = MakeRecord(
+        Spec(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
+    bridge->AddCleanData(app);
+    ASSERT_TRUE(WaitUntil([&] { return results.size() == 1 && !bridge->IsCleaning(); }));
+    EXPECT_EQ(results[0], std::make_pair(app, false)) << "reported as not uninstalled";
+    EXPECT_EQ(rootStarts, 2);
+    EXPECT_TRUE(engine.Calls(Call::kClean).empty()) << "nothing cleaned after the stop";
+    for (int i = 0; i < category->DataCount(); ++i) {
+        EXPECT_EQ(category->At(i)->m_nCheckState, Qt::Checked) << "the selection stays as it was";
+    }
+    FreeRecord(app);
 }
 
 TEST_F(BridgeTest, ATreeDeletedDuringItsCleanIsLeftAlone)
