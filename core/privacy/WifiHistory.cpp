@@ -21,6 +21,14 @@ bool LoadKnownNetworks(const std::string& path, platform::PlistDocument* doc) {
   return networks && plist_get_node_type(networks) == PLIST_DICT;
 }
 
+// How the list shows a remembered network: open when its security type says
+// so in any case, secure otherwise (no type at all included).
+ENThirdLevelScanType KindOf(const platform::PlistDocument& doc, const std::string& key) {
+  std::string type = doc.GetString({kKnownNetworks, key, "SecurityType"}).value_or("");
+  ZxLib::StrToLower(type);
+  return type.find("open") != std::string::npos ? THIRD_SCAN_OPEN_NETWORKS : THIRD_SCAN_SECURE_NETWORKS;
+}
+
 }  // namespace
 
 CWifiHistory::CWifiHistory() = default;
@@ -42,13 +50,11 @@ void CWifiHistory::ScanWifiHistoryData() {
   for (const std::string& key : doc.Keys({kKnownNetworks})) {
     if (IsCancle()) return;
     const std::string ssid = doc.GetString({kKnownNetworks, key, "SSIDString"}).value_or("");
-    std::string type = doc.GetString({kKnownNetworks, key, "SecurityType"}).value_or("");
-    ZxLib::StrToLower(type);
-    DbgPrintA("strSSIDString = %s strType = %s\n", ssid.c_str(), type.c_str());
+    const ENThirdLevelScanType kind = KindOf(doc, key);
+    DbgPrintA("strSSIDString = %s open = %d\n", ssid.c_str(), kind == THIRD_SCAN_OPEN_NETWORKS ? 1 : 0);
     ST_BaseData record;
     record.strPath = ssid;
-    OnSmartScanCallback(type.find("open") != std::string::npos ? THIRD_SCAN_OPEN_NETWORKS : THIRD_SCAN_SECURE_NETWORKS,
-                        &record);
+    OnSmartScanCallback(kind, &record);
   }
 }
 
@@ -71,11 +77,13 @@ int CWifiHistory::Clean(void* item, bool bRoot) {
   const std::string path = PreferencesPath();
   platform::PlistDocument doc;
   if (!LoadKnownNetworks(path, &doc)) return -1;
-  // Only the networks with exactly this name go: "CAFE" is another network
-  // than "Cafe".
+  // Only the networks with exactly this name and of the item's kind go:
+  // "CAFE" is another network than "Cafe", and a secure "Cafe" is a row of
+  // its own beside an open one.
   bool changed = false;
   for (const std::string& key : doc.Keys({kKnownNetworks})) {
     if (doc.GetString({kKnownNetworks, key, "SSIDString"}).value_or("") != name) continue;
+    if (KindOf(doc, key) != info->nThirdType) continue;
     changed = doc.Remove({kKnownNetworks, key}) || changed;
   }
   if (!changed) return 0;  // already forgotten; the system's file is left alone

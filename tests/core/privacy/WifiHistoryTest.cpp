@@ -50,8 +50,8 @@ class WifiTest : public ::testing::TestWithParam<bool> {
     chmod(Prefs().c_str(), mode);
   }
 
-  static int Forget(const std::string& ssid) {
-    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_OPEN_NETWORKS, FOURTH_SCAN_NONE);
+  static int Forget(const std::string& ssid, ENThirdLevelScanType kind = THIRD_SCAN_OPEN_NETWORKS) {
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, kind, FOURTH_SCAN_NONE);
     item.data.strPath = ssid;
     return CWifiHistory().Clean(item.get(), false);
   }
@@ -94,8 +94,14 @@ TEST_P(WifiTest, ForgettingTakesExactlyThatNameAndKeepsTheFilesForm) {
   platform::PlistDocument doc;
   ASSERT_EQ(doc.Load(Prefs()), platform::PlistError::None);
   EXPECT_EQ(doc.IsBinary(), Binary());
-  // Both "Cafe" entries went; "CAFE" is another network.
-  EXPECT_EQ(doc.Keys({"KnownNetworks"}), (std::vector<std::string>{"wifi.ssid.home", "wifi.ssid.CAFE", "wifi.ssid.lobby"}));
+  // The open "Cafe" went. The secure "Cafe" is a row of its own (under the
+  // secure networks) that the user did not tick; "CAFE" is another network.
+  EXPECT_EQ(doc.Keys({"KnownNetworks"}), (std::vector<std::string>{"wifi.ssid.home", "wifi.ssid.CAFE",
+                                                                    "wifi.ssid.cafe.secure", "wifi.ssid.lobby"}));
+  EXPECT_EQ(Forget("Cafe", THIRD_SCAN_SECURE_NETWORKS), 0);
+  EXPECT_EQ(Forget("Lobby", THIRD_SCAN_SECURE_NETWORKS), 0);  // no type reads as secure, as the scan shows it
+  ASSERT_EQ(doc.Load(Prefs()), platform::PlistError::None);
+  EXPECT_EQ(doc.Keys({"KnownNetworks"}), (std::vector<std::string>{"wifi.ssid.home", "wifi.ssid.CAFE"}));
   EXPECT_EQ(doc.GetInt({"Counter"}), 7);
   EXPECT_EQ(doc.GetBool({"KnownNetworks", "wifi.ssid.home", "AutoLogin"}), true);
   struct stat st;
