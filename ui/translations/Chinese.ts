@@ -6,67 +6,67 @@
     <message>
         <location filename="../Accelerate/AccelerateView.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+100"/>
         <location line="+754"/>
         <source>Make Your Mac Run Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>让你的 Mac 运行更快</translation>
     </message>
     <message>
         <location line="-675"/>
         <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用登录项、移除启动代理、结束高占用程序并释放内存，让你的 Mac 运行更快。</translation>
     </message>
     <message>
         <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>停用登录项</translation>
     </message>
     <message>
         <location line="-682"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用每次登录时自动打开的项目。</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+767"/>
         <source>Deactivate Heavy Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>结束高占用程序</translation>
     </message>
     <message>
         <location line="-754"/>
         <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束在你的 Mac 上大量占用 CPU 的程序。</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+566"/>
         <source>Remove Launch Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>移除启动代理</translation>
     </message>
     <message>
         <location line="-553"/>
         <source>Remove those minor helper programs that extend the functionality of their main products.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除为主程序扩展功能的小型辅助程序。</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+638"/>
         <source>Free Up RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>释放内存</translation>
     </message>
     <message>
         <location line="-625"/>
         <source>Free up RAM to create more free space for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>释放内存，为你腾出更多可用空间。</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即开始</translation>
     </message>
 </context>
 <context>
@@ -74,38 +74,38 @@
     <message>
         <location filename="../Shell/AutoUpdate.ui" line="+26"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation type="unfinished"></translation>
+        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
     </message>
     <message>
         <location line="+87"/>
         <location filename="../Shell/AutoUpdate.cpp" line="+117"/>
         <source>No update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的更新。</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location filename="../Shell/AutoUpdate.cpp" line="-17"/>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法检查更新。</translation>
     </message>
 </context>
 <context>
@@ -113,17 +113,17 @@
     <message>
         <location filename="../Accelerate/CAccelerateView.cpp" line="+202"/>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即开始</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出预览吗？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>退出后将不会保存结果。</translation>
     </message>
 </context>
 <context>
@@ -131,53 +131,53 @@
     <message>
         <location filename="../AppManage/CAppItemInfo.cpp" line="+132"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+20"/>
         <source>Never Used</source>
-        <translation type="unfinished"></translation>
+        <translation>从未使用</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Within 3 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 天内</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 周内</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个月内</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 个月内</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 年内</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Uninstalling...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在卸载…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于权限不足，操作失败。请返回首页为 Ostrel 授权后重试。</translation>
     </message>
 </context>
 <context>
@@ -185,34 +185,34 @@
     <message>
         <location filename="../AppManage/CAppManageMgr.cpp" line="+323"/>
         <source>xx extensions in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>共 xx 个扩展。</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+49"/>
         <source>extension</source>
-        <translation type="unfinished"></translation>
+        <translation>个扩展</translation>
     </message>
     <message>
         <location line="-49"/>
         <location line="+49"/>
         <source>extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>个扩展</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>总计。</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Some extensions failed to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分扩展移除失败。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除。</translation>
     </message>
 </context>
 <context>
@@ -220,54 +220,54 @@
     <message>
         <location filename="../AppManage/CAppManageView.cpp" line="+94"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage the Applications and Extentions on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>管理你的 Mac 上的应用和扩展</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载不常用或占用大量空间的应用，或移除不需要的扩展。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstall Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载应用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>移除扩展</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+3"/>
         <source>View Items</source>
-        <translation type="unfinished"></translation>
+        <translation>查看项目</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Manage the Applications on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>管理你的 Mac 上的应用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstall infrequently used or large memory occupied applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载不常用或占用大量空间的应用。</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Loading Apps...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在载入应用…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Loading extensions...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在载入扩展…</translation>
     </message>
 </context>
 <context>
@@ -275,54 +275,54 @@
     <message>
         <location filename="../AppManage/CAppScanResultView.cpp" line="+205"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+71"/>
         <location line="+168"/>
         <source>Manage All Apps on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>管理你的 Mac 上的所有应用</translation>
     </message>
     <message>
         <location line="-238"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>安装日期</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>使用频率</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>无结果</translation>
     </message>
     <message>
         <location line="+209"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载失败。请返回首页后重试。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出预览吗？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>退出后将不会保存结果。</translation>
     </message>
 </context>
 <context>
@@ -330,32 +330,32 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止后将不再扫描你的 Mac 上的重复文件。</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>可删除。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted,</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除，</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>failed to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除失败。</translation>
     </message>
 </context>
 <context>
@@ -363,78 +363,78 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+70"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+306"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理，请稍候…</translation>
     </message>
     <message>
         <location line="-263"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Last Used</source>
-        <translation type="unfinished"></translation>
+        <translation>上次使用</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>No large files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到大文件。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No duplicate files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到重复文件。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All files have been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件均已删除。</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>已选中 %1 个文件的所有副本。仍要删除吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No copy of these files will be left on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 上将不会保留这些文件的任何副本。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The remaining files will not be deleted after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止后将不会删除剩余的文件。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消…</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出预览吗？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>退出后将不会保存结果。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于权限不足，操作失败。请返回首页为 Ostrel 授权后重试。</translation>
     </message>
 </context>
 <context>
@@ -442,32 +442,32 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+52"/>
         <source>Delete Duplicate Files on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>删除你的 Mac 上的重复文件</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个文件夹，扫描其中的重复文件。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select A File Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹：</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
         <source>The scan could not be started. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始扫描，请重试。</translation>
     </message>
 </context>
 <context>
@@ -483,37 +483,37 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleView.cpp" line="+33"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为 Ostrel 开启“完全磁盘访问权限”，以扫描更多垃圾文件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>点按此处立即设置。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 使用管理员密码解锁“安全性与隐私”偏好设置。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 将 Ostrel 添加到“完全磁盘访问权限”列表中。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 设置完成后，手动重新启动本程序。</translation>
     </message>
 </context>
 <context>
@@ -521,32 +521,32 @@
     <message>
         <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止后，程序将只显示已扫描到的数据。</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>可删除。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted,</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除，</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>failed to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除失败。</translation>
     </message>
 </context>
 <context>
@@ -554,17 +554,17 @@
     <message>
         <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
         <source>Find and Delete All the Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>查找并删除所有大文件</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>找出你的 Mac 上所有超过 50MB 的文件，可按需删除以获得更多可用空间。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描</translation>
     </message>
 </context>
 <context>
@@ -572,67 +572,67 @@
     <message>
         <location filename="../Shell/CMenuView.cpp" line="+26"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>使用指南</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>技术支持</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>反馈</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>评价</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
 </context>
 <context>
@@ -640,69 +640,69 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止后，程序将只显示已扫描到的数据。</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The scan could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法完成扫描。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误代码：%1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>xx items scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>已扫描到 xx 项。</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+137"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>项</translation>
     </message>
     <message>
         <location line="-137"/>
         <location line="+137"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>项</translation>
     </message>
     <message>
         <location line="-136"/>
         <source>scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>已扫描。</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>erased,</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除，</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>can still be erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍可清除。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>erased, and</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除，</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除失败。</translation>
     </message>
 </context>
 <context>
@@ -710,112 +710,112 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
         <source>Erase Private Data</source>
-        <translation type="unfinished"></translation>
+        <translation>清除隐私数据</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Erase Mac usage traces and private data.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除 Mac 使用痕迹和隐私数据。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为 Ostrel 开启“完全磁盘访问权限”，以扫描更多垃圾文件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>点按此处立即设置。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Online Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>上网痕迹</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Wi-Fi connection history and browsing history.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 Wi-Fi 连接记录和浏览记录。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usage Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>使用痕迹</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Finder and other usage traces.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理访达及其他使用痕迹。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat Data</source>
-        <translation type="unfinished"></translation>
+        <translation>聊天数据</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up iMessage chat history.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 iMessage 聊天记录。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Photo Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>照片垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Photo and Face cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理照片和人脸缓存。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件附件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up the email cache and downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理邮件缓存和已下载的文件。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>项</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>项</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 使用管理员密码解锁“安全性与隐私”偏好设置。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 将 Ostrel 添加到“完全磁盘访问权限”列表中。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 设置完成后，手动重新启动本程序。</translation>
     </message>
 </context>
 <context>
@@ -823,17 +823,17 @@
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
         <source>This process could not be stopped: it has already ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法结束此进程：它已经结束了。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This process could not be stopped: it may not be stopped by Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法结束此进程：Ostrel 无权结束它。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This process could not be stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法结束此进程：%1。</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@
     <message>
         <location filename="../Accelerate/CRamAccelerateItem.cpp" line="+11"/>
         <source>Free Up</source>
-        <translation type="unfinished"></translation>
+        <translation>释放</translation>
     </message>
 </context>
 <context>
@@ -849,13 +849,13 @@
     <message>
         <location filename="../Accelerate/CRunningAccelerateItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+202"/>
         <location filename="../Accelerate/CRunningAccelerateItem.cpp" line="+10"/>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
 </context>
 <context>
@@ -863,48 +863,48 @@
     <message>
         <location filename="../Accelerate/CRunningAccelerateView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+258"/>
         <source>Ostrel can help you easily deactivate the cpu-intensive processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel 可以帮你轻松结束占用大量 CPU 的进程。</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No items to deactivate.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有需要结束的项目。</translation>
     </message>
     <message>
         <location line="+117"/>
         <source> Deactivate </source>
-        <translation type="unfinished"></translation>
+        <translation> 结束 </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -912,120 +912,120 @@
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>Erasing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在清除…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Removing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在移除…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理，请稍候…</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Successfully Removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>移除成功！</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Successfully Erased!</source>
-        <translation type="unfinished"></translation>
+        <translation>清除成功！</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>have been cleaned successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功清理。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>failed to be cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理失败。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>have been cleaned and</source>
-        <translation type="unfinished"></translation>
+        <translation>已清理，还有</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>can be cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>可清理。</translation>
     </message>
     <message>
         <location line="+185"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止清除吗？</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The remaining private data will not be erased after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止后将不会清除剩余的隐私数据。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The remaining items won&apos;t be removed after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止后将不会移除剩余的项目。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The remaining files will not be deleted after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止后将不会删除剩余的文件。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消…</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出预览吗？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>退出后将不会保存结果。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于权限不足，操作失败。请返回首页为 Ostrel 授权后重试。</translation>
     </message>
 </context>
 <context>
@@ -1033,18 +1033,18 @@
     <message>
         <location filename="../Accelerate/CStartAgentItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+129"/>
         <location filename="../Accelerate/CStartAgentItem.cpp" line="+30"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>停用</translation>
     </message>
     <message>
         <location filename="../Accelerate/CStartAgentItem.cpp" line="+0"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
 </context>
 <context>
@@ -1052,13 +1052,13 @@
     <message>
         <location filename="../Accelerate/CStartAppItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+129"/>
         <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>停用</translation>
     </message>
 </context>
 <context>
@@ -1066,49 +1066,49 @@
     <message>
         <location filename="../Accelerate/CStartAppView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+263"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用每次登录时自动打开的项目。</translation>
     </message>
     <message>
         <location line="-228"/>
         <source> Disable </source>
-        <translation type="unfinished"></translation>
+        <translation> 停用 </translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Enabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用的项目</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="+276"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
         <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
         <source>No items to disable.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有需要停用的项目。</translation>
     </message>
     <message>
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有选中的登录项均已停用。</translation>
     </message>
 </context>
 <context>
@@ -1116,127 +1116,127 @@
     <message>
         <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cleanup Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>清理完成！</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Clean up junk files generated during daily system use.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理系统日常使用中产生的垃圾文件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty the files on your Mac Trash Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>清倒你的 Mac 废纸篓中的文件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase app caches that consume disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除占用磁盘空间的应用缓存。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear iTunes cache and broken downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除 iTunes 缓存和损坏的下载。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up outdated iOS device backups, apps and software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理过时的 iOS 设备备份、应用和软件更新。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理默认下载位置中的文件，释放更多磁盘空间。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 Mac 中未使用的磁盘映像，释放更多空间。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理聊天会话，为你的 Mac 释放更多空间。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：清理结果将在重新启动 Mac 后更新。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理邮件附件的本地副本。删除的项目可在邮件中重新获取。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear your photo library cache without affecting your actual photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除照片图库缓存，不会影响你的照片本身。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理浏览器的所有本地存储项目，以及你的 Mac 记住的 Wi-Fi 网络列表，特别是不安全的 Wi-Fi 网络。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 Mac 苹果菜单的“最近使用的项目”中列出的最近访问的应用、文稿和服务器替身。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用每次登录时自动打开的项目。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ostrel can help you easily deactivate the heavy consumers which occupy the CPU by over 20% or the size over 500MB here.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这里，Ostrel 可以帮你轻松结束 CPU 占用超过 20% 或内存占用超过 500MB 的高占用程序。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除 Mac 上所有浏览器及其他网络应用共享的插件。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>快速查看插件用于在 Mac 上快速预览文件。你可以移除可能拖慢 Mac 的快速查看插件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦是 Mac 的主要搜索工具，它会安装一些不必要的程序。你可以用 Ostrel 移除它们。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所有 Safari 插件，提升 Mac 的性能。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以轻松移除 Mac 上不需要的内置词典扩展。</translation>
     </message>
 </context>
 <context>
@@ -1244,52 +1244,52 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止吗？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止后，程序将只显示已扫描到的数据。</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Deep clean the junks files on your Mac to release more space.</source>
-        <translation type="unfinished"></translation>
+        <translation>深度清理你的 Mac 上的垃圾文件，释放更多空间。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过快速清理和深度清理模式，轻松释放你的 Mac 上的空间。</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>have been quickly cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>已快速清理。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>can be deeply cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>可深度清理。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>have been deeply cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>已深度清理。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 使用管理员密码解锁“安全性与隐私”偏好设置。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 将 Ostrel 添加到“完全磁盘访问权限”列表中。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 设置完成后，手动重新启动本程序。</translation>
     </message>
 </context>
 <context>
@@ -1297,12 +1297,12 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
         <source>The scan could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法完成扫描。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误代码：%1</translation>
     </message>
 </context>
 <context>
@@ -1310,12 +1310,12 @@
     <message>
         <location filename="../ScanResult/CloseProcessTip.cpp" line="+85"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1323,27 +1323,27 @@
     <message>
         <location line="+129"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Quit the Following Application(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>请退出以下应用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部退出</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先退出以下应用，然后再继续。</translation>
     </message>
 </context>
 <context>
@@ -1351,57 +1351,57 @@
     <message>
         <location filename="../DuplicateFile/DuplicateFileScanResult.ui" line="+15"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>in total</source>
-        <translation type="unfinished"></translation>
+        <translation>共</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>in total,</source>
-        <translation type="unfinished"></translation>
+        <translation>总计，</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>数量</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1409,7 @@
     <message>
         <location filename="../DuplicateFile/DuplicateFileView.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1419,7 +1419,7 @@
         <location line="+59"/>
         <location line="+131"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1427,47 +1427,47 @@
     <message>
         <location filename="../Shell/LanguageSelectView.ui" line="+26"/>
         <source>LanguageSelectView</source>
-        <translation type="unfinished"></translation>
+        <translation>LanguageSelectView</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The program will restart in order to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序将重新启动以应用更改。</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Please select a language</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择语言</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../Shell/LanguageSelectView.cpp" line="+68"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1475,7 @@
     <message>
         <location filename="../LargeFile/LargeFileView.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1484,7 +1484,7 @@
         <location line="+22"/>
         <location line="+139"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1492,12 +1492,12 @@
     <message>
         <location filename="../Shell/MainView.cpp" line="+257"/>
         <source>Are you sure you want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出应用吗？</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quitting the application will interrupt the process and result in incomplete cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>退出应用将中断当前操作，导致清理不完整。</translation>
     </message>
 </context>
 <context>
@@ -1505,32 +1505,32 @@
     <message>
         <location filename="../Shell/MainView.ui" line="+330"/>
         <source>Clean Up Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>清理垃圾</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Delete Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>删除大文件</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Delete Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>删除重复文件</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Erase Private Data</source>
-        <translation type="unfinished"></translation>
+        <translation>清除隐私数据</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Speed Up Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>加速你的 Mac</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Manage Apps &amp; Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>管理应用和扩展</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1538,7 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -1546,274 +1546,274 @@
     <message>
         <location filename="../ScanResult/CDataFactory.cpp" line="+24"/>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>系统垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>废纸篓</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>应用垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes 垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+51"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用的磁盘映像</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Chat Data</source>
-        <translation type="unfinished"></translation>
+        <translation>聊天数据</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件附件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>照片垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Online Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>上网痕迹</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usage Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>使用痕迹</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>互联网扩展</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quicklook Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>快速查看扩展</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spotlight Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦扩展</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Safari  Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari 扩展</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dictionary Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>词典扩展</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>系统日志文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Xcode Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outdated Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>过时的更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupted Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>损坏的偏好设置</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Damaged Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>损坏的登录项</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>系统缓存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>文稿</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes 缓存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Broken Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>损坏的下载</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>应用缓存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>应用日志文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Device Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 设备备份</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 应用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Software Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 软件更新</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloaded Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>已下载的邮件附件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>照片缓存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Face Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸缓存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Safari</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>开放网络</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Secure Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>安全网络</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recently Launched Application</source>
-        <translation type="unfinished"></translation>
+        <translation>最近打开的应用</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recently Accessed Server</source>
-        <translation type="unfinished"></translation>
+        <translation>最近访问的服务器</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recently Opened Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>最近打开的文稿</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>iMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>iMessage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HTML5 Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5 存储</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autofill Values</source>
-        <translation type="unfinished"></translation>
+        <translation>自动填充值</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Session</source>
-        <translation type="unfinished"></translation>
+        <translation>上次会话</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browsing History</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览记录</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download History</source>
-        <translation type="unfinished"></translation>
+        <translation>下载记录</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>文稿</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩包</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
@@ -1821,12 +1821,12 @@
     <message>
         <location filename="../Accelerate/RamAccelerateItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+202"/>
         <source>Free Up</source>
-        <translation type="unfinished"></translation>
+        <translation>释放</translation>
     </message>
 </context>
 <context>
@@ -1834,48 +1834,48 @@
     <message>
         <location filename="../Accelerate/RamAccelerateView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+258"/>
         <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>为你的 Mac 释放内存，腾出更多可用空间，让它运行得更快。</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No need to free up RAM.</source>
-        <translation type="unfinished"></translation>
+        <translation>无需释放内存。</translation>
     </message>
     <message>
         <location line="+117"/>
         <source> Free Up </source>
-        <translation type="unfinished"></translation>
+        <translation> 释放 </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>内存</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -1883,67 +1883,67 @@
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
         <source>in total</source>
-        <translation type="unfinished"></translation>
+        <translation>共</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in total,</source>
-        <translation type="unfinished"></translation>
+        <translation>总计，</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理，请稍候…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase Mac usage traces and private data.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除 Mac 使用痕迹和隐私数据。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>查看详情</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>首页</translation>
     </message>
 </context>
 <context>
@@ -1951,12 +1951,12 @@
     <message>
         <location filename="../ScanResult/SecondItem.cpp" line="+116"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+230"/>
         <source>In order to access all disks, you need to authorize Ostrel then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>要访问所有磁盘，你需要为 Ostrel 授权后再试一次。</translation>
     </message>
 </context>
 <context>
@@ -1964,60 +1964,60 @@
     <message>
         <location filename="../Accelerate/StartAgentView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动代理是为主程序扩展功能的小型辅助程序。你可以根据需要启用或停用它们。</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Enabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用的项目</translation>
     </message>
     <message>
         <location line="+35"/>
         <source> Disable </source>
-        <translation type="unfinished"></translation>
+        <translation> 停用 </translation>
     </message>
     <message>
         <location line="+63"/>
         <location line="+288"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <location line="-266"/>
         <location line="+288"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="-278"/>
         <location line="+288"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="-130"/>
         <source>Disabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用的项目</translation>
     </message>
     <message>
         <location line="+35"/>
         <source> Enable </source>
-        <translation type="unfinished"></translation>
+        <translation> 启用 </translation>
     </message>
     <message>
         <location line="+296"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No launch agents to manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有需要管理的启动代理。</translation>
     </message>
 </context>
 <context>
@@ -2025,126 +2025,126 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
         <source>Clean Up Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>清理你的 Mac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过快速清理和深度清理模式，轻松释放你的 Mac 上的空间。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为 Ostrel 开启“完全磁盘访问权限”，以扫描更多垃圾文件。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>点按此处立即设置。</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Quick Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>快速清理</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+18"/>
         <source>Deep Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>深度清理</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>系统垃圾</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>App Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>应用垃圾</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>废纸篓</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes 垃圾</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 垃圾</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unused Disk Images</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用的磁盘映像</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>上次使用：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Cleaned Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Available Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>可用空间：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occupied Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>已用空间：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Mac is very clean!</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 非常干净！</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>Need to Be Cleaned:</source>
-        <translation type="unfinished"></translation>
+        <translation>需要清理：</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>查看详情</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
@@ -2152,32 +2152,32 @@
     <message>
         <location filename="../Shell/ZxAbout.ui" line="+344"/>
         <source>Copyright © Korvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Korvane。保留所有权利。</translation>
     </message>
     <message>
         <location filename="../Shell/ZxAbout.cpp" line="+73"/>
         <source>Keep your computer clean, private and fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>让你的电脑保持干净、私密、快速。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>版本： </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Korvane builds small, careful tools that keep your computer clean and fast. They only ever touch what you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 打造小巧而细致的工具，让你的电脑保持干净、快速。它们只会处理你选择的内容。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Support:</source>
-        <translation type="unfinished"></translation>
+        <translation>技术支持：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>主页：</translation>
     </message>
 </context>
 <context>
@@ -2185,27 +2185,27 @@
     <message>
         <location filename="../ZxWidgets/ZxMessageBox.ui" line="+15"/>
         <source>ZxMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxMessageBox</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
 </context>
 <context>
@@ -2213,7 +2213,7 @@
     <message>
         <location filename="../ZxWidgets/ZxStyleCheckBox.ui" line="+9"/>
         <source>ZxStyleCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxStyleCheckBox</translation>
     </message>
 </context>
 <context>
@@ -2221,7 +2221,7 @@
     <message>
         <location filename="../ZxWidgets/ZxToolTips.ui" line="+15"/>
         <source>ZxMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxMessageBox</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2229,7 @@
     <message>
         <location filename="../ScanResult/ZxTreeView.cpp" line="+255"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于权限不足，操作失败。请返回首页为 Ostrel 授权后重试。</translation>
     </message>
 </context>
 </TS>

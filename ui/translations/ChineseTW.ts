@@ -6,67 +6,67 @@
     <message>
         <location filename="../Accelerate/AccelerateView.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+100"/>
         <location line="+754"/>
         <source>Make Your Mac Run Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>讓你的 Mac 執行更快速</translation>
     </message>
     <message>
         <location line="-675"/>
         <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用登入項目、移除啟動代理程式、結束高耗用程式並釋放記憶體，讓你的 Mac 執行更快速。</translation>
     </message>
     <message>
         <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>停用登入項目</translation>
     </message>
     <message>
         <location line="-682"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用每次登入時自動開啟的項目。</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+767"/>
         <source>Deactivate Heavy Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>結束高耗用程式</translation>
     </message>
     <message>
         <location line="-754"/>
         <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>結束在你的 Mac 上大量佔用 CPU 的程式。</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+566"/>
         <source>Remove Launch Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>移除啟動代理程式</translation>
     </message>
     <message>
         <location line="-553"/>
         <source>Remove those minor helper programs that extend the functionality of their main products.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除為主程式擴充功能的小型輔助程式。</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+638"/>
         <source>Free Up RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>釋放記憶體</translation>
     </message>
     <message>
         <location line="-625"/>
         <source>Free up RAM to create more free space for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>釋放記憶體，為你騰出更多可用空間。</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即開始</translation>
     </message>
 </context>
 <context>
@@ -74,38 +74,38 @@
     <message>
         <location filename="../Shell/AutoUpdate.ui" line="+26"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation type="unfinished"></translation>
+        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
     </message>
     <message>
         <location line="+87"/>
         <location filename="../Shell/AutoUpdate.cpp" line="+117"/>
         <source>No update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用的更新。</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <location filename="../Shell/AutoUpdate.cpp" line="-17"/>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法檢查更新。</translation>
     </message>
 </context>
 <context>
@@ -113,17 +113,17 @@
     <message>
         <location filename="../Accelerate/CAccelerateView.cpp" line="+202"/>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即開始</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要結束預覽嗎？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>結束後將不會儲存結果。</translation>
     </message>
 </context>
 <context>
@@ -131,53 +131,53 @@
     <message>
         <location filename="../AppManage/CAppItemInfo.cpp" line="+132"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>解除安裝</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+20"/>
         <source>Never Used</source>
-        <translation type="unfinished"></translation>
+        <translation>從未使用</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Within 3 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 天內</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 週內</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 個月內</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 個月內</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 年內</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Uninstalling...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在解除安裝…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>由於權限不足，操作失敗。請返回首頁為 Ostrel 授權後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -185,34 +185,34 @@
     <message>
         <location filename="../AppManage/CAppManageMgr.cpp" line="+323"/>
         <source>xx extensions in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>共 xx 個延伸功能。</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+49"/>
         <source>extension</source>
-        <translation type="unfinished"></translation>
+        <translation>個延伸功能</translation>
     </message>
     <message>
         <location line="-49"/>
         <location line="+49"/>
         <source>extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>個延伸功能</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>總計。</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Some extensions failed to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分延伸功能移除失敗。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除。</translation>
     </message>
 </context>
 <context>
@@ -220,54 +220,54 @@
     <message>
         <location filename="../AppManage/CAppManageView.cpp" line="+94"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage the Applications and Extentions on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>管理你的 Mac 上的 App 與延伸功能</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>解除安裝不常用或佔用大量空間的 App，或移除不需要的延伸功能。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstall Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>解除安裝 App</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>移除延伸功能</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+3"/>
         <source>View Items</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視項目</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Manage the Applications on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>管理你的 Mac 上的 App</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstall infrequently used or large memory occupied applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>解除安裝不常用或佔用大量空間的 App。</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Loading Apps...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入 App…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Loading extensions...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入延伸功能…</translation>
     </message>
 </context>
 <context>
@@ -275,54 +275,54 @@
     <message>
         <location filename="../AppManage/CAppScanResultView.cpp" line="+205"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+71"/>
         <location line="+168"/>
         <source>Manage All Apps on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>管理你的 Mac 上的所有 App</translation>
     </message>
     <message>
         <location line="-238"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝日期</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>使用頻率</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有結果</translation>
     </message>
     <message>
         <location line="+209"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>解除安裝失敗。請返回首頁後再試一次。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要結束預覽嗎？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>結束後將不會儲存結果。</translation>
     </message>
 </context>
 <context>
@@ -330,32 +330,32 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要停止嗎？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止後將不再掃描你的 Mac 上的重複檔案。</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>可刪除。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted,</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除，</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>failed to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除失敗。</translation>
     </message>
 </context>
 <context>
@@ -363,78 +363,78 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+70"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+306"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在處理，請稍候…</translation>
     </message>
     <message>
         <location line="-263"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Last Used</source>
-        <translation type="unfinished"></translation>
+        <translation>上次使用</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>No large files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到大型檔案。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No duplicate files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到重複檔案。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All files have been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有檔案皆已刪除。</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>已選取 %1 個檔案的所有副本。仍要刪除嗎？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No copy of these files will be left on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 上將不會保留這些檔案的任何副本。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要停止嗎？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The remaining files will not be deleted after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止後將不會刪除剩餘的檔案。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消…</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要結束預覽嗎？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>結束後將不會儲存結果。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>由於權限不足，操作失敗。請返回首頁為 Ostrel 授權後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -442,32 +442,32 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+52"/>
         <source>Delete Duplicate Files on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除你的 Mac 上的重複檔案</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇一個檔案夾，掃描其中的重複檔案。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select A File Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇檔案夾：</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟檔案夾</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
         <source>The scan could not be started. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開始掃描，請再試一次。</translation>
     </message>
 </context>
 <context>
@@ -483,37 +483,37 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleView.cpp" line="+33"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>請為 Ostrel 開啟「完整磁碟取用權限」，以掃描更多垃圾檔案。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下這裡立即設定。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在掃描…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 使用管理者密碼解鎖「安全性與隱私」偏好設定。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 將 Ostrel 加入「完整磁碟取用權限」列表。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 設定完成後，手動重新啟動本程式。</translation>
     </message>
 </context>
 <context>
@@ -521,32 +521,32 @@
     <message>
         <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要停止嗎？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止後，程式將只顯示已掃描到的資料。</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>可刪除。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted,</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除，</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>已刪除。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>failed to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除失敗。</translation>
     </message>
 </context>
 <context>
@@ -554,17 +554,17 @@
     <message>
         <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
         <source>Find and Delete All the Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找並刪除所有大型檔案</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>找出你的 Mac 上所有超過 50MB 的檔案，可依需要刪除以取得更多可用空間。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描</translation>
     </message>
 </context>
 <context>
@@ -572,67 +572,67 @@
     <message>
         <location filename="../Shell/CMenuView.cpp" line="+26"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>視窗</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>縮到最小</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>使用指南</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>技術支援</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>評分</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>關於(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>輔助說明</translation>
     </message>
 </context>
 <context>
@@ -640,69 +640,69 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要停止嗎？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止後，程式將只顯示已掃描到的資料。</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The scan could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法完成掃描。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤代碼：%1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>xx items scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>已掃描到 xx 個項目。</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+137"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>個項目</translation>
     </message>
     <message>
         <location line="-137"/>
         <location line="+137"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>個項目</translation>
     </message>
     <message>
         <location line="-136"/>
         <source>scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>已掃描。</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>erased,</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除，</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>can still be erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍可清除。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>erased, and</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除，</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除失敗。</translation>
     </message>
 </context>
 <context>
@@ -710,112 +710,112 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
         <source>Erase Private Data</source>
-        <translation type="unfinished"></translation>
+        <translation>清除隱私資料</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Erase Mac usage traces and private data.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除 Mac 使用痕跡和隱私資料。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>請為 Ostrel 開啟「完整磁碟取用權限」，以掃描更多垃圾檔案。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下這裡立即設定。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Online Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>上網痕跡</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Wi-Fi connection history and browsing history.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 Wi-Fi 連線記錄和瀏覽記錄。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usage Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>使用痕跡</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Finder and other usage traces.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 Finder 及其他使用痕跡。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat Data</source>
-        <translation type="unfinished"></translation>
+        <translation>聊天資料</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up iMessage chat history.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 iMessage 聊天記錄。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Photo Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>照片垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Photo and Face cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理照片和人臉快取。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>郵件附件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up the email cache and downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理郵件快取和已下載的檔案。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在掃描…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>個項目</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>個項目</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 使用管理者密碼解鎖「安全性與隱私」偏好設定。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 將 Ostrel 加入「完整磁碟取用權限」列表。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 設定完成後，手動重新啟動本程式。</translation>
     </message>
 </context>
 <context>
@@ -823,17 +823,17 @@
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
         <source>This process could not be stopped: it has already ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法結束此程序：它已經結束了。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This process could not be stopped: it may not be stopped by Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法結束此程序：Ostrel 無權結束它。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This process could not be stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法結束此程序：%1。</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@
     <message>
         <location filename="../Accelerate/CRamAccelerateItem.cpp" line="+11"/>
         <source>Free Up</source>
-        <translation type="unfinished"></translation>
+        <translation>釋放</translation>
     </message>
 </context>
 <context>
@@ -849,13 +849,13 @@
     <message>
         <location filename="../Accelerate/CRunningAccelerateItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+202"/>
         <location filename="../Accelerate/CRunningAccelerateItem.cpp" line="+10"/>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
 </context>
 <context>
@@ -863,48 +863,48 @@
     <message>
         <location filename="../Accelerate/CRunningAccelerateView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+258"/>
         <source>Ostrel can help you easily deactivate the cpu-intensive processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel 可以協助你輕鬆結束佔用大量 CPU 的程序。</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 執行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No items to deactivate.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有需要結束的項目。</translation>
     </message>
     <message>
         <location line="+117"/>
         <source> Deactivate </source>
-        <translation type="unfinished"></translation>
+        <translation> 結束 </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -912,120 +912,120 @@
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>Erasing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在清除…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Removing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在移除…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在處理，請稍候…</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Successfully Removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>移除成功！</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Successfully Erased!</source>
-        <translation type="unfinished"></translation>
+        <translation>清除成功！</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>have been cleaned successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功清理。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>failed to be cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理失敗。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>have been cleaned and</source>
-        <translation type="unfinished"></translation>
+        <translation>已清理，還有</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>can be cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>可清理。</translation>
     </message>
     <message>
         <location line="+185"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要停止清除嗎？</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The remaining private data will not be erased after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止後將不會清除剩餘的隱私資料。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The remaining items won&apos;t be removed after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止後將不會移除剩餘的項目。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要停止嗎？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The remaining files will not be deleted after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止後將不會刪除剩餘的檔案。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消…</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要結束預覽嗎？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>結束後將不會儲存結果。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>由於權限不足，操作失敗。請返回首頁為 Ostrel 授權後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -1033,18 +1033,18 @@
     <message>
         <location filename="../Accelerate/CStartAgentItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+129"/>
         <location filename="../Accelerate/CStartAgentItem.cpp" line="+30"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>停用</translation>
     </message>
     <message>
         <location filename="../Accelerate/CStartAgentItem.cpp" line="+0"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用</translation>
     </message>
 </context>
 <context>
@@ -1052,13 +1052,13 @@
     <message>
         <location filename="../Accelerate/CStartAppItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+129"/>
         <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>停用</translation>
     </message>
 </context>
 <context>
@@ -1066,49 +1066,49 @@
     <message>
         <location filename="../Accelerate/CStartAppView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+263"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用每次登入時自動開啟的項目。</translation>
     </message>
     <message>
         <location line="-228"/>
         <source> Disable </source>
-        <translation type="unfinished"></translation>
+        <translation> 停用 </translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Enabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>已啟用的項目</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="+276"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 執行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
         <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
         <source>No items to disable.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有需要停用的項目。</translation>
     </message>
     <message>
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有選取的登入項目皆已停用。</translation>
     </message>
 </context>
 <context>
@@ -1116,127 +1116,127 @@
     <message>
         <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cleanup Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>清理完成！</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Clean up junk files generated during daily system use.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理系統日常使用中產生的垃圾檔案。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty the files on your Mac Trash Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>清空你的 Mac 垃圾桶中的檔案。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase app caches that consume disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除佔用磁碟空間的 App 快取。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear iTunes cache and broken downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除 iTunes 快取和損壞的下載項目。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up outdated iOS device backups, apps and software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理過時的 iOS 裝置備份、App 和軟體更新。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理預設下載位置中的檔案，釋放更多磁碟空間。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 Mac 中未使用的磁碟映像檔，釋放更多空間。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理聊天對話，為你的 Mac 釋放更多空間。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：清理結果將在重新啟動 Mac 後更新。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理郵件附件的本機副本。刪除的項目可在郵件中重新取得。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear your photo library cache without affecting your actual photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除照片圖庫快取，不會影響你的照片本身。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理瀏覽器的所有本機儲存項目，以及你的 Mac 記住的 Wi-Fi 網路列表，特別是不安全的 Wi-Fi 網路。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 Mac 蘋果選單的「最近使用的項目」中列出的最近取用的 App、文件和伺服器替身。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用每次登入時自動開啟的項目。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ostrel can help you easily deactivate the heavy consumers which occupy the CPU by over 20% or the size over 500MB here.</source>
-        <translation type="unfinished"></translation>
+        <translation>在這裡，Ostrel 可以協助你輕鬆結束 CPU 佔用超過 20% 或記憶體佔用超過 500MB 的高耗用程式。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除 Mac 上所有瀏覽器及其他網路 App 共用的外掛程式。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>快速查看外掛程式用於在 Mac 上快速預覽檔案。你可以移除可能拖慢 Mac 的快速查看外掛程式。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotlight 是 Mac 的主要搜尋工具，它會安裝一些不必要的程式。你可以使用 Ostrel 移除它們。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所有 Safari 外掛程式，提升 Mac 的效能。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>你可以輕鬆移除 Mac 上不需要的內建辭典延伸功能。</translation>
     </message>
 </context>
 <context>
@@ -1244,52 +1244,52 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要停止嗎？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止後，程式將只顯示已掃描到的資料。</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Deep clean the junks files on your Mac to release more space.</source>
-        <translation type="unfinished"></translation>
+        <translation>深度清理你的 Mac 上的垃圾檔案，釋放更多空間。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過快速清理和深度清理模式，輕鬆釋放你的 Mac 上的空間。</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>have been quickly cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>已快速清理。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>can be deeply cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>可深度清理。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>have been deeply cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>已深度清理。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 使用管理者密碼解鎖「安全性與隱私」偏好設定。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. 將 Ostrel 加入「完整磁碟取用權限」列表。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 設定完成後，手動重新啟動本程式。</translation>
     </message>
 </context>
 <context>
@@ -1297,12 +1297,12 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
         <source>The scan could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法完成掃描。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤代碼：%1</translation>
     </message>
 </context>
 <context>
@@ -1310,12 +1310,12 @@
     <message>
         <location filename="../ScanResult/CloseProcessTip.cpp" line="+85"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -1323,27 +1323,27 @@
     <message>
         <location line="+129"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Quit the Following Application(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>請結束以下 App</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部結束</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先結束以下 App，然後再繼續。</translation>
     </message>
 </context>
 <context>
@@ -1351,57 +1351,57 @@
     <message>
         <location filename="../DuplicateFile/DuplicateFileScanResult.ui" line="+15"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>in total</source>
-        <translation type="unfinished"></translation>
+        <translation>共</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>in total,</source>
-        <translation type="unfinished"></translation>
+        <translation>總計，</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已選取</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>已選取。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>數量</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1409,7 @@
     <message>
         <location filename="../DuplicateFile/DuplicateFileView.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1419,7 +1419,7 @@
         <location line="+59"/>
         <location line="+131"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1427,47 +1427,47 @@
     <message>
         <location filename="../Shell/LanguageSelectView.ui" line="+26"/>
         <source>LanguageSelectView</source>
-        <translation type="unfinished"></translation>
+        <translation>LanguageSelectView</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The program will restart in order to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>程式將重新啟動以套用變更。</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Please select a language</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇語言</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英文</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德文</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../Shell/LanguageSelectView.cpp" line="+68"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1475,7 @@
     <message>
         <location filename="../LargeFile/LargeFileView.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1484,7 +1484,7 @@
         <location line="+22"/>
         <location line="+139"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1492,12 +1492,12 @@
     <message>
         <location filename="../Shell/MainView.cpp" line="+257"/>
         <source>Are you sure you want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要結束應用程式嗎？</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quitting the application will interrupt the process and result in incomplete cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>結束應用程式將中斷目前的操作，導致清理不完整。</translation>
     </message>
 </context>
 <context>
@@ -1505,32 +1505,32 @@
     <message>
         <location filename="../Shell/MainView.ui" line="+330"/>
         <source>Clean Up Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>清理垃圾</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Delete Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除大型檔案</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Delete Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除重複檔案</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Erase Private Data</source>
-        <translation type="unfinished"></translation>
+        <translation>清除隱私資料</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Speed Up Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>加速你的 Mac</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Manage Apps &amp; Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>管理 App 與延伸功能</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1538,7 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -1546,274 +1546,274 @@
     <message>
         <location filename="../ScanResult/CDataFactory.cpp" line="+24"/>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>系統垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>垃圾桶</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>App 垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes 垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+51"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>下載項目</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用的磁碟映像檔</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Chat Data</source>
-        <translation type="unfinished"></translation>
+        <translation>聊天資料</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>郵件附件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>照片垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Online Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>上網痕跡</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usage Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>使用痕跡</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>網際網路延伸功能</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quicklook Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>快速查看延伸功能</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spotlight Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotlight 延伸功能</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Safari  Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari 延伸功能</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dictionary Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>辭典延伸功能</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>系統記錄檔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Xcode Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 垃圾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outdated Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>過時的更新項目</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupted Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>損壞的偏好設定</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Damaged Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>損壞的登入項目</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>系統快取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes 快取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Broken Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>損壞的下載項目</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>App 快取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>App 記錄檔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Device Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 裝置備份</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS App</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Software Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 軟體更新</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloaded Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>已下載的郵件附件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>照片快取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Face Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>人臉快取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Safari</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>開放網路</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Secure Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>安全網路</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recently Launched Application</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開啟的 App</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recently Accessed Server</source>
-        <translation type="unfinished"></translation>
+        <translation>最近取用的伺服器</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recently Opened Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開啟的文件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>iMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>iMessage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HTML5 Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5 儲存空間</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autofill Values</source>
-        <translation type="unfinished"></translation>
+        <translation>自動填寫值</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Session</source>
-        <translation type="unfinished"></translation>
+        <translation>上次瀏覽階段</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browsing History</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽記錄</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download History</source>
-        <translation type="unfinished"></translation>
+        <translation>下載記錄</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>影像</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音訊</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>壓縮檔</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
@@ -1821,12 +1821,12 @@
     <message>
         <location filename="../Accelerate/RamAccelerateItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+202"/>
         <source>Free Up</source>
-        <translation type="unfinished"></translation>
+        <translation>釋放</translation>
     </message>
 </context>
 <context>
@@ -1834,48 +1834,48 @@
     <message>
         <location filename="../Accelerate/RamAccelerateView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+258"/>
         <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>為你的 Mac 釋放記憶體，騰出更多可用空間，讓它執行得更快速。</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 執行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No need to free up RAM.</source>
-        <translation type="unfinished"></translation>
+        <translation>無需釋放記憶體。</translation>
     </message>
     <message>
         <location line="+117"/>
         <source> Free Up </source>
-        <translation type="unfinished"></translation>
+        <translation> 釋放 </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -1883,67 +1883,67 @@
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
         <source>in total</source>
-        <translation type="unfinished"></translation>
+        <translation>共</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in total,</source>
-        <translation type="unfinished"></translation>
+        <translation>總計，</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已選取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>已選取。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在處理，請稍候…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase Mac usage traces and private data.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除 Mac 使用痕跡和隱私資料。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視詳細資訊</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁</translation>
     </message>
 </context>
 <context>
@@ -1951,12 +1951,12 @@
     <message>
         <location filename="../ScanResult/SecondItem.cpp" line="+116"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+230"/>
         <source>In order to access all disks, you need to authorize Ostrel then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>若要取用所有磁碟，你需要為 Ostrel 授權後再試一次。</translation>
     </message>
 </context>
 <context>
@@ -1964,60 +1964,60 @@
     <message>
         <location filename="../Accelerate/StartAgentView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動代理程式是為主程式擴充功能的小型輔助程式。你可以依需要啟用或停用它們。</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Enabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>已啟用的項目</translation>
     </message>
     <message>
         <location line="+35"/>
         <source> Disable </source>
-        <translation type="unfinished"></translation>
+        <translation> 停用 </translation>
     </message>
     <message>
         <location line="+63"/>
         <location line="+288"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <location line="-266"/>
         <location line="+288"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <location line="-278"/>
         <location line="+288"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="-130"/>
         <source>Disabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用的項目</translation>
     </message>
     <message>
         <location line="+35"/>
         <source> Enable </source>
-        <translation type="unfinished"></translation>
+        <translation> 啟用 </translation>
     </message>
     <message>
         <location line="+296"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 執行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No launch agents to manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有需要管理的啟動代理程式。</translation>
     </message>
 </context>
 <context>
@@ -2025,126 +2025,126 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
         <source>Clean Up Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>清理你的 Mac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>透過快速清理和深度清理模式，輕鬆釋放你的 Mac 上的空間。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>請為 Ostrel 開啟「完整磁碟取用權限」，以掃描更多垃圾檔案。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下這裡立即設定。</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Quick Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>快速清理</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+18"/>
         <source>Deep Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>深度清理</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>系統垃圾</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>App Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>App 垃圾</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>垃圾桶</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes 垃圾</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>下載項目</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS 垃圾</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unused Disk Images</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用的磁碟映像檔</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>上次使用：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Cleaned Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Available Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>可用空間：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occupied Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>已用空間：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在掃描…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Mac is very clean!</source>
-        <translation type="unfinished"></translation>
+        <translation>你的 Mac 非常乾淨！</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>Need to Be Cleaned:</source>
-        <translation type="unfinished"></translation>
+        <translation>需要清理：</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視詳細資訊</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
@@ -2152,32 +2152,32 @@
     <message>
         <location filename="../Shell/ZxAbout.ui" line="+344"/>
         <source>Copyright © Korvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Korvane。保留一切權利。</translation>
     </message>
     <message>
         <location filename="../Shell/ZxAbout.cpp" line="+73"/>
         <source>Keep your computer clean, private and fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>讓你的電腦保持乾淨、私密、快速。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>版本： </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Korvane builds small, careful tools that keep your computer clean and fast. They only ever touch what you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 打造小巧而細緻的工具，讓你的電腦保持乾淨、快速。它們只會處理你選擇的內容。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Support:</source>
-        <translation type="unfinished"></translation>
+        <translation>技術支援：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>首頁：</translation>
     </message>
 </context>
 <context>
@@ -2185,27 +2185,27 @@
     <message>
         <location filename="../ZxWidgets/ZxMessageBox.ui" line="+15"/>
         <source>ZxMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxMessageBox</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
 </context>
 <context>
@@ -2213,7 +2213,7 @@
     <message>
         <location filename="../ZxWidgets/ZxStyleCheckBox.ui" line="+9"/>
         <source>ZxStyleCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxStyleCheckBox</translation>
     </message>
 </context>
 <context>
@@ -2221,7 +2221,7 @@
     <message>
         <location filename="../ZxWidgets/ZxToolTips.ui" line="+15"/>
         <source>ZxMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxMessageBox</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2229,7 @@
     <message>
         <location filename="../ScanResult/ZxTreeView.cpp" line="+255"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>由於權限不足，操作失敗。請返回首頁為 Ostrel 授權後再試一次。</translation>
     </message>
 </context>
 </TS>

@@ -6,67 +6,67 @@
     <message>
         <location filename="../Accelerate/AccelerateView.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+100"/>
         <location line="+754"/>
         <source>Make Your Mac Run Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélérez votre Mac</translation>
     </message>
     <message>
         <location line="-675"/>
         <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez les éléments d&apos;ouverture, supprimez les agents de lancement, arrêtez les processus gourmands et libérez de la RAM pour accélérer votre Mac.</translation>
     </message>
     <message>
         <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments d&apos;ouverture</translation>
     </message>
     <message>
         <location line="-682"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez les éléments qui s&apos;ouvrent automatiquement à l&apos;ouverture de session.</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+767"/>
         <source>Deactivate Heavy Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Processus gourmands</translation>
     </message>
     <message>
         <location line="-754"/>
         <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez les programmes qui sollicitent fortement le processeur de votre Mac.</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+566"/>
         <source>Remove Launch Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>Agents de lancement</translation>
     </message>
     <message>
         <location line="-553"/>
         <source>Remove those minor helper programs that extend the functionality of their main products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les petits programmes d&apos;assistance qui étendent les fonctions de leur application principale.</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+638"/>
         <source>Free Up RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer la RAM</translation>
     </message>
     <message>
         <location line="-625"/>
         <source>Free up RAM to create more free space for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérez de la RAM pour disposer de plus de mémoire.</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
 </context>
 <context>
@@ -74,38 +74,38 @@
     <message>
         <location filename="../Shell/AutoUpdate.ui" line="+26"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation type="unfinished"></translation>
+        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
     </message>
     <message>
         <location line="+87"/>
         <location filename="../Shell/AutoUpdate.cpp" line="+117"/>
         <source>No update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour disponible.</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../Shell/AutoUpdate.cpp" line="-17"/>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rechercher des mises à jour.</translation>
     </message>
 </context>
 <context>
@@ -113,17 +113,17 @@
     <message>
         <location filename="../Accelerate/CAccelerateView.cpp" line="+202"/>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats ne seront pas conservés.</translation>
     </message>
 </context>
 <context>
@@ -131,53 +131,53 @@
     <message>
         <location filename="../AppManage/CAppItemInfo.cpp" line="+132"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+20"/>
         <source>Never Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais utilisée</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Within 3 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de 3 jours</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins d&apos;1 semaine</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins d&apos;1 mois</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de 3 mois</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins d&apos;1 an</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Uninstalling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallation…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : autorisations insuffisantes. Revenez à l&apos;accueil pour autoriser Ostrel, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -185,34 +185,34 @@
     <message>
         <location filename="../AppManage/CAppManageMgr.cpp" line="+323"/>
         <source>xx extensions in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>xx extensions au total.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+49"/>
         <source>extension</source>
-        <translation type="unfinished"></translation>
+        <translation>extension</translation>
     </message>
     <message>
         <location line="-49"/>
         <location line="+49"/>
         <source>extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>extensions</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>au total.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Some extensions failed to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines extensions n&apos;ont pas pu être supprimées.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimée(s).</translation>
     </message>
 </context>
 <context>
@@ -220,54 +220,54 @@
     <message>
         <location filename="../AppManage/CAppManageView.cpp" line="+94"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage the Applications and Extentions on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérez les applications et extensions de votre Mac</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallez les applications peu utilisées ou volumineuses, ou supprimez les extensions indésirables.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstall Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstaller des apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer des extensions</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+3"/>
         <source>View Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Manage the Applications on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérez les applications de votre Mac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstall infrequently used or large memory occupied applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstallez les applications peu utilisées ou volumineuses.</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Loading Apps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des applications…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Loading extensions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des extensions…</translation>
     </message>
 </context>
 <context>
@@ -275,54 +275,54 @@
     <message>
         <location filename="../AppManage/CAppScanResultView.cpp" line="+205"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+71"/>
         <location line="+168"/>
         <source>Manage All Apps on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérez toutes les applications de votre Mac</translation>
     </message>
     <message>
         <location line="-238"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;installation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat</translation>
     </message>
     <message>
         <location line="+209"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la désinstallation. Revenez à l&apos;accueil et réessayez.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats ne seront pas conservés.</translation>
     </message>
 </context>
 <context>
@@ -330,32 +330,32 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de doublons sur votre Mac ne se poursuivra pas.</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>peuvent être supprimés.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted,</source>
-        <translation type="unfinished"></translation>
+        <translation>ont été supprimés,</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ont été supprimés.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>failed to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;ont pas pu être supprimés.</translation>
     </message>
 </context>
 <context>
@@ -363,78 +363,78 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+70"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+306"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter…</translation>
     </message>
     <message>
         <location line="-263"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Last Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière utilisation</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>No large files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier volumineux trouvé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No duplicate files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun doublon trouvé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All files have been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers ont été supprimés.</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les copies de %1 fichier(s) sont sélectionnées. Les supprimer quand même ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No copy of these files will be left on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne restera aucune copie de ces fichiers sur votre Mac.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The remaining files will not be deleted after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers restants ne seront pas supprimés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation…</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats ne seront pas conservés.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : autorisations insuffisantes. Revenez à l&apos;accueil pour autoriser Ostrel, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -442,32 +442,32 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+52"/>
         <source>Delete Duplicate Files on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les doublons de votre Mac</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un dossier dans lequel rechercher les doublons.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select A File Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
         <source>The scan could not be started. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l&apos;analyse. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -483,37 +483,37 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleView.cpp" line="+33"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez l&apos;accès complet au disque pour Ostrel afin de trouver plus de déchets.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer maintenant</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Déverrouillez Sécurité et confidentialité avec le mot de passe administrateur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Ajoutez Ostrel à la liste Accès complet au disque.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Redémarrez ensuite le programme manuellement.</translation>
     </message>
 </context>
 <context>
@@ -521,32 +521,32 @@
     <message>
         <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les données déjà analysées seront affichées.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>peuvent être supprimés.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted,</source>
-        <translation type="unfinished"></translation>
+        <translation>ont été supprimés,</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ont été supprimés.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>failed to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;ont pas pu être supprimés.</translation>
     </message>
 </context>
 <context>
@@ -554,17 +554,17 @@
     <message>
         <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
         <source>Find and Delete All the Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez et supprimez les fichiers volumineux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repérez tous les fichiers de plus de 50 Mo sur votre Mac et supprimez ceux dont vous n&apos;avez plus besoin pour libérer de l&apos;espace.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
 </context>
 <context>
@@ -572,67 +572,67 @@
     <message>
         <location filename="../Shell/CMenuView.cpp" line="+26"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire/agrandir</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance technique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner un avis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -640,69 +640,69 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les données déjà analysées seront affichées.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The scan could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse n&apos;a pas pu être terminée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>xx items scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>xx éléments analysés.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+137"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>élément</translation>
     </message>
     <message>
         <location line="-137"/>
         <location line="+137"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>éléments</translation>
     </message>
     <message>
         <location line="-136"/>
         <source>scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>analysé(s).</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>effacé(s).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>erased,</source>
-        <translation type="unfinished"></translation>
+        <translation>effacé(s),</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>can still be erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>encore à effacer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>erased, and</source>
-        <translation type="unfinished"></translation>
+        <translation>effacé(s) et</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>en échec.</translation>
     </message>
 </context>
 <context>
@@ -710,112 +710,112 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
         <source>Erase Private Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les données privées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Erase Mac usage traces and private data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez les traces d&apos;utilisation et les données privées de votre Mac.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez l&apos;accès complet au disque pour Ostrel afin de trouver plus de déchets.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer maintenant</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Online Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces en ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Wi-Fi connection history and browsing history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez l&apos;historique des connexions Wi-Fi et l&apos;historique de navigation.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usage Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces d&apos;utilisation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Finder and other usage traces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez les traces du Finder et autres traces d&apos;utilisation.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Discussions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up iMessage chat history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez l&apos;historique des conversations iMessage.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Photo Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets photo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Photo and Face cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez le cache des photos et des visages.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes Mail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up the email cache and downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez le cache de Mail et les fichiers téléchargés.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>élément</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>éléments</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Déverrouillez Sécurité et confidentialité avec le mot de passe administrateur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Ajoutez Ostrel à la liste Accès complet au disque.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Redémarrez ensuite le programme manuellement.</translation>
     </message>
 </context>
 <context>
@@ -823,17 +823,17 @@
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
         <source>This process could not be stopped: it has already ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;arrêter ce processus : il est déjà terminé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This process could not be stopped: it may not be stopped by Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;arrêter ce processus : Ostrel n&apos;est pas autorisé à l&apos;arrêter.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This process could not be stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;arrêter ce processus : %1.</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@
     <message>
         <location filename="../Accelerate/CRamAccelerateItem.cpp" line="+11"/>
         <source>Free Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer</translation>
     </message>
 </context>
 <context>
@@ -849,13 +849,13 @@
     <message>
         <location filename="../Accelerate/CRunningAccelerateItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+202"/>
         <location filename="../Accelerate/CRunningAccelerateItem.cpp" line="+10"/>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -863,48 +863,48 @@
     <message>
         <location filename="../Accelerate/CRunningAccelerateView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+258"/>
         <source>Ostrel can help you easily deactivate the cpu-intensive processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel vous aide à arrêter facilement les processus gourmands en processeur.</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Mac est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No items to deactivate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun processus à arrêter.</translation>
     </message>
     <message>
         <location line="+117"/>
         <source> Deactivate </source>
-        <translation type="unfinished"></translation>
+        <translation> Arrêter </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
 </context>
 <context>
@@ -912,120 +912,120 @@
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>Erasing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Removing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter…</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Successfully Removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression réussie !</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Successfully Erased!</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement réussi !</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>have been cleaned successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>ont été nettoyés.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>failed to be cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;ont pas pu être nettoyés.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>have been cleaned and</source>
-        <translation type="unfinished"></translation>
+        <translation>ont été nettoyés et</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>can be cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>peuvent encore être nettoyés.</translation>
     </message>
     <message>
         <location line="+185"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;effacement ?</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The remaining private data will not be erased after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données privées restantes ne seront pas effacées.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The remaining items won&apos;t be removed after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments restants ne seront pas supprimés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The remaining files will not be deleted after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers restants ne seront pas supprimés.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation…</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats ne seront pas conservés.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : autorisations insuffisantes. Revenez à l&apos;accueil pour autoriser Ostrel, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1033,18 +1033,18 @@
     <message>
         <location filename="../Accelerate/CStartAgentItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+129"/>
         <location filename="../Accelerate/CStartAgentItem.cpp" line="+30"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <location filename="../Accelerate/CStartAgentItem.cpp" line="+0"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
 </context>
 <context>
@@ -1052,13 +1052,13 @@
     <message>
         <location filename="../Accelerate/CStartAppItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+129"/>
         <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
 </context>
 <context>
@@ -1066,49 +1066,49 @@
     <message>
         <location filename="../Accelerate/CStartAppView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+263"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez les éléments qui s&apos;ouvrent automatiquement à l&apos;ouverture de session.</translation>
     </message>
     <message>
         <location line="-228"/>
         <source> Disable </source>
-        <translation type="unfinished"></translation>
+        <translation> Désactiver </translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Enabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments activés</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+276"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Mac est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
         <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
         <source>No items to disable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun élément à désactiver.</translation>
     </message>
     <message>
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les éléments d&apos;ouverture sélectionnés ont été désactivés.</translation>
     </message>
 </context>
 <context>
@@ -1116,127 +1116,127 @@
     <message>
         <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cleanup Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage terminé !</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Clean up junk files generated during daily system use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyez les déchets créés par l&apos;utilisation quotidienne du système.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty the files on your Mac Trash Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videz la corbeille de votre Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase app caches that consume disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez les caches d&apos;apps qui occupent de l&apos;espace disque.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear iTunes cache and broken downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez le cache iTunes et les téléchargements interrompus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up outdated iOS device backups, apps and software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les sauvegardes d&apos;appareils iOS, apps et mises à jour obsolètes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les fichiers du dossier de téléchargement par défaut pour libérer de l&apos;espace disque.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les images disque inutilisées de votre Mac pour libérer de l&apos;espace.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les conversations pour libérer de l&apos;espace sur votre Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : les résultats du nettoyage seront actualisés après le redémarrage de votre Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les copies locales des pièces jointes. Vous pourrez les récupérer à nouveau depuis l&apos;e-mail.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear your photo library cache without affecting your actual photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videz le cache de votre photothèque sans toucher à vos photos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les données stockées localement par les navigateurs et la liste des réseaux Wi-Fi mémorisés par votre Mac, en particulier les réseaux non sécurisés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez les applications, documents et serveurs récemment utilisés, listés dans « Éléments récents » du menu Pomme.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez les éléments qui s&apos;ouvrent automatiquement à l&apos;ouverture de session.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ostrel can help you easily deactivate the heavy consumers which occupy the CPU by over 20% or the size over 500MB here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, Ostrel vous aide à arrêter facilement les processus qui utilisent plus de 20 % du processeur ou plus de 500 Mo de mémoire.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez les plug-ins partagés des navigateurs et autres applications réseau de votre Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plug-ins Coup d&apos;œil servent aux aperçus rapides sur Mac. Vous pouvez supprimer ceux qui risquent de ralentir votre Mac.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotlight est l&apos;outil de recherche principal du Mac et installe des programmes inutiles. Vous pouvez les supprimer avec Ostrel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez tous les plug-ins Safari pour améliorer les performances de votre Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez facilement les extensions de dictionnaire intégrées dont vous n&apos;avez pas besoin.</translation>
     </message>
 </context>
 <context>
@@ -1244,52 +1244,52 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les données déjà analysées seront affichées.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Deep clean the junks files on your Mac to release more space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyez en profondeur les déchets de votre Mac pour libérer de l&apos;espace.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérez facilement de l&apos;espace sur votre Mac grâce au nettoyage rapide et approfondi.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>have been quickly cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimés par le nettoyage rapide.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>can be deeply cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>à supprimer par le nettoyage approfondi.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>have been deeply cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimés par le nettoyage approfondi.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Déverrouillez Sécurité et confidentialité avec le mot de passe administrateur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Ajoutez Ostrel à la liste Accès complet au disque.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Redémarrez ensuite le programme manuellement.</translation>
     </message>
 </context>
 <context>
@@ -1297,12 +1297,12 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
         <source>The scan could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;analyse n&apos;a pas pu être terminée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code d&apos;erreur : %1</translation>
     </message>
 </context>
 <context>
@@ -1310,12 +1310,12 @@
     <message>
         <location filename="../ScanResult/CloseProcessTip.cpp" line="+85"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -1323,27 +1323,27 @@
     <message>
         <location line="+129"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Quit the Following Application(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittez les applications suivantes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout quitter</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez quitter les applications suivantes avant de continuer.</translation>
     </message>
 </context>
 <context>
@@ -1351,57 +1351,57 @@
     <message>
         <location filename="../DuplicateFile/DuplicateFileScanResult.ui" line="+15"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>in total</source>
-        <translation type="unfinished"></translation>
+        <translation>au total</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>in total,</source>
-        <translation type="unfinished"></translation>
+        <translation>au total,</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionnés</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionnés.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1409,7 @@
     <message>
         <location filename="../DuplicateFile/DuplicateFileView.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1419,7 +1419,7 @@
         <location line="+59"/>
         <location line="+131"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1427,47 +1427,47 @@
     <message>
         <location filename="../Shell/LanguageSelectView.ui" line="+26"/>
         <source>LanguageSelectView</source>
-        <translation type="unfinished"></translation>
+        <translation>LanguageSelectView</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque :</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The program will restart in order to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme va redémarrer pour appliquer les modifications.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Please select a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une langue</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemand</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../Shell/LanguageSelectView.cpp" line="+68"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1475,7 @@
     <message>
         <location filename="../LargeFile/LargeFileView.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1484,7 +1484,7 @@
         <location line="+22"/>
         <location line="+139"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1492,12 +1492,12 @@
     <message>
         <location filename="../Shell/MainView.cpp" line="+257"/>
         <source>Are you sure you want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quitting the application will interrupt the process and result in incomplete cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération en cours sera interrompue et le nettoyage restera incomplet.</translation>
     </message>
 </context>
 <context>
@@ -1505,32 +1505,32 @@
     <message>
         <location filename="../Shell/MainView.ui" line="+330"/>
         <source>Clean Up Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer les déchets</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Delete Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les gros fichiers</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Delete Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les doublons</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Erase Private Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les données privées</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Speed Up Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélérer le Mac</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Manage Apps &amp; Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps et extensions</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1538,7 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -1546,274 +1546,274 @@
     <message>
         <location filename="../ScanResult/CDataFactory.cpp" line="+24"/>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets système</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets d&apos;apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets iTunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets iOS</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+51"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images disque inutilisées</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Chat Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Discussions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes Mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets photo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Online Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces en ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usage Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces d&apos;utilisation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions Internet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quicklook Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions Coup d&apos;œil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spotlight Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions Spotlight</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Safari  Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions Safari</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dictionary Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensions de dictionnaire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux système</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Xcode Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets Xcode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outdated Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour obsolètes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupted Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences endommagées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Damaged Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments d&apos;ouverture endommagés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache système</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache iTunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Broken Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements interrompus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache des apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux des apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Device Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes d&apos;appareils iOS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps iOS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Software Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour iOS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloaded Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces jointes téléchargées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache des photos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Face Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache des visages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Safari</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseaux ouverts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Secure Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseaux sécurisés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recently Launched Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications récentes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recently Accessed Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveurs récents</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recently Opened Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents récents</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>iMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>iMessage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HTML5 Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage HTML5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autofill Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage automatique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière session</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browsing History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de navigation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des téléchargements</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
@@ -1821,12 +1821,12 @@
     <message>
         <location filename="../Accelerate/RamAccelerateItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+202"/>
         <source>Free Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérer</translation>
     </message>
 </context>
 <context>
@@ -1834,48 +1834,48 @@
     <message>
         <location filename="../Accelerate/RamAccelerateView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+258"/>
         <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérez de la RAM pour disposer de plus de mémoire et accélérer votre Mac.</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Mac est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No need to free up RAM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutile de libérer de la RAM.</translation>
     </message>
     <message>
         <location line="+117"/>
         <source> Free Up </source>
-        <translation type="unfinished"></translation>
+        <translation> Libérer </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
 </context>
 <context>
@@ -1883,67 +1883,67 @@
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
         <source>in total</source>
-        <translation type="unfinished"></translation>
+        <translation>au total</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in total,</source>
-        <translation type="unfinished"></translation>
+        <translation>au total,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionnés.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase Mac usage traces and private data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacez les traces d&apos;utilisation et les données privées de votre Mac.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
 </context>
 <context>
@@ -1951,12 +1951,12 @@
     <message>
         <location filename="../ScanResult/SecondItem.cpp" line="+116"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+230"/>
         <source>In order to access all disks, you need to authorize Ostrel then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour accéder à tous les disques, autorisez Ostrel puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1964,60 +1964,60 @@
     <message>
         <location filename="../Accelerate/StartAgentView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les agents de lancement sont de petits programmes d&apos;assistance qui étendent les fonctions de leur application principale. Vous pouvez les activer ou les désactiver selon vos besoins.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Enabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments activés</translation>
     </message>
     <message>
         <location line="+35"/>
         <source> Disable </source>
-        <translation type="unfinished"></translation>
+        <translation> Désactiver </translation>
     </message>
     <message>
         <location line="+63"/>
         <location line="+288"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="-266"/>
         <location line="+288"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="-278"/>
         <location line="+288"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="-130"/>
         <source>Disabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments désactivés</translation>
     </message>
     <message>
         <location line="+35"/>
         <source> Enable </source>
-        <translation type="unfinished"></translation>
+        <translation> Activer </translation>
     </message>
     <message>
         <location line="+296"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Mac est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No launch agents to manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun agent de lancement à gérer.</translation>
     </message>
 </context>
 <context>
@@ -2025,126 +2025,126 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
         <source>Clean Up Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyez votre Mac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libérez facilement de l&apos;espace sur votre Mac grâce au nettoyage rapide et approfondi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez l&apos;accès complet au disque pour Ostrel afin de trouver plus de déchets.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer maintenant</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Quick Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage rapide</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+18"/>
         <source>Deep Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage approfondi</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets système</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>App Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets d&apos;apps</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets iTunes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets iOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unused Disk Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images disque inutilisées</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière utilisation :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Cleaned Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier nettoyage :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Available Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disponible :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occupied Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace occupé :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse en cours…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Mac is very clean!</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre Mac est très propre !</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>Need to Be Cleaned:</source>
-        <translation type="unfinished"></translation>
+        <translation>À nettoyer :</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les détails</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -2152,32 +2152,32 @@
     <message>
         <location filename="../Shell/ZxAbout.ui" line="+344"/>
         <source>Copyright © Korvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Korvane. Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../Shell/ZxAbout.cpp" line="+73"/>
         <source>Keep your computer clean, private and fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ordinateur propre, privé et rapide.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version : </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Korvane builds small, careful tools that keep your computer clean and fast. They only ever touch what you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane conçoit de petits outils soignés qui gardent votre ordinateur propre et rapide. Ils ne touchent qu&apos;à ce que vous choisissez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web :</translation>
     </message>
 </context>
 <context>
@@ -2185,27 +2185,27 @@
     <message>
         <location filename="../ZxWidgets/ZxMessageBox.ui" line="+15"/>
         <source>ZxMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxMessageBox</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
 </context>
 <context>
@@ -2213,7 +2213,7 @@
     <message>
         <location filename="../ZxWidgets/ZxStyleCheckBox.ui" line="+9"/>
         <source>ZxStyleCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxStyleCheckBox</translation>
     </message>
 </context>
 <context>
@@ -2221,7 +2221,7 @@
     <message>
         <location filename="../ZxWidgets/ZxToolTips.ui" line="+15"/>
         <source>ZxMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxMessageBox</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2229,7 @@
     <message>
         <location filename="../ScanResult/ZxTreeView.cpp" line="+255"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : autorisations insuffisantes. Revenez à l&apos;accueil pour autoriser Ostrel, puis réessayez.</translation>
     </message>
 </context>
 </TS>

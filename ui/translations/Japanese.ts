@@ -6,67 +6,67 @@
     <message>
         <location filename="../Accelerate/AccelerateView.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+100"/>
         <location line="+754"/>
         <source>Make Your Mac Run Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac の動作を高速化</translation>
     </message>
     <message>
         <location line="-675"/>
         <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン項目の無効化、起動エージェントの削除、高負荷プロセスの終了、メモリの解放で、Mac の動作を高速化します。</translation>
     </message>
     <message>
         <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン項目を無効化</translation>
     </message>
     <message>
         <location line="-682"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に自動的に開く項目を無効にします。</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+767"/>
         <source>Deactivate Heavy Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>高負荷プロセスを終了</translation>
     </message>
     <message>
         <location line="-754"/>
         <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac の CPU を大量に使用しているプログラムを終了します。</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+566"/>
         <source>Remove Launch Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>起動エージェントを削除</translation>
     </message>
     <message>
         <location line="-553"/>
         <source>Remove those minor helper programs that extend the functionality of their main products.</source>
-        <translation type="unfinished"></translation>
+        <translation>メインの製品の機能を拡張する小さな補助プログラムを削除します。</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+638"/>
         <source>Free Up RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリを解放</translation>
     </message>
     <message>
         <location line="-625"/>
         <source>Free up RAM to create more free space for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリを解放して空きを増やします。</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ開始</translation>
     </message>
 </context>
 <context>
@@ -74,38 +74,38 @@
     <message>
         <location filename="../Shell/AutoUpdate.ui" line="+26"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation type="unfinished"></translation>
+        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
     </message>
     <message>
         <location line="+87"/>
         <location filename="../Shell/AutoUpdate.cpp" line="+117"/>
         <source>No update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>利用可能なアップデートはありません。</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location filename="../Shell/AutoUpdate.cpp" line="-17"/>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認できません。</translation>
     </message>
 </context>
 <context>
@@ -113,17 +113,17 @@
     <message>
         <location filename="../Accelerate/CAccelerateView.cpp" line="+202"/>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ開始</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを終了してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了すると結果は保存されません。</translation>
     </message>
 </context>
 <context>
@@ -131,53 +131,53 @@
     <message>
         <location filename="../AppManage/CAppItemInfo.cpp" line="+132"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>アンインストール</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+20"/>
         <source>Never Used</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Within 3 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 日以内</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Week</source>
-        <translation type="unfinished"></translation>
+        <translation>1 週間以内</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 か月以内</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>3 か月以内</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 年以内</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Uninstalling...</source>
-        <translation type="unfinished"></translation>
+        <translation>アンインストール中…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限がないため失敗しました。ホームに戻って Ostrel を許可してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -185,34 +185,34 @@
     <message>
         <location filename="../AppManage/CAppManageMgr.cpp" line="+323"/>
         <source>xx extensions in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>合計 xx 個の機能拡張。</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+49"/>
         <source>extension</source>
-        <translation type="unfinished"></translation>
+        <translation>個の機能拡張が</translation>
     </message>
     <message>
         <location line="-49"/>
         <location line="+49"/>
         <source>extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>個の機能拡張が</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりました。</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Some extensions failed to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>一部の機能拡張を削除できませんでした。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>削除されました。</translation>
     </message>
 </context>
 <context>
@@ -220,54 +220,54 @@
     <message>
         <location filename="../AppManage/CAppManageView.cpp" line="+94"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage the Applications and Extentions on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac のアプリケーションと機能拡張を管理</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>あまり使わないアプリや容量の大きいアプリをアンインストールしたり、不要な機能拡張を削除したりできます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstall Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリをアンインストール</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>機能拡張を削除</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+3"/>
         <source>View Items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を表示</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Manage the Applications on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac のアプリケーションを管理</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstall infrequently used or large memory occupied applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>あまり使わないアプリや容量の大きいアプリをアンインストールします。</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Loading Apps...</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを読み込み中…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Loading extensions...</source>
-        <translation type="unfinished"></translation>
+        <translation>機能拡張を読み込み中…</translation>
     </message>
 </context>
 <context>
@@ -275,54 +275,54 @@
     <message>
         <location filename="../AppManage/CAppScanResultView.cpp" line="+205"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+71"/>
         <location line="+168"/>
         <source>Manage All Apps on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac のすべてのアプリを管理</translation>
     </message>
     <message>
         <location line="-238"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール日</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>使用頻度</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>結果なし</translation>
     </message>
     <message>
         <location line="+209"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>アンインストールに失敗しました。ホームに戻ってもう一度お試しください。</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを終了してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了すると結果は保存されません。</translation>
     </message>
 </context>
 <context>
@@ -330,32 +330,32 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を中止してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止すると、Mac の重複ファイルはスキャンされません。</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>を削除できます。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted,</source>
-        <translation type="unfinished"></translation>
+        <translation>を削除しました。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>を削除しました。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>failed to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>を削除できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -363,78 +363,78 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+70"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+306"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中です。しばらくお待ちください…</translation>
     </message>
     <message>
         <location line="-263"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Last Used</source>
-        <translation type="unfinished"></translation>
+        <translation>最終使用日</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>No large files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなファイルは見つかりませんでした。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No duplicate files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>重複ファイルは見つかりませんでした。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All files have been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを削除しました。</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルのすべてのコピーが選択されています。それでも削除しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No copy of these files will be left on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのファイルのコピーは Mac に 1 つも残りません。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を中止してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The remaining files will not be deleted after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止すると、残りのファイルは削除されません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル中…</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを終了してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了すると結果は保存されません。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限がないため失敗しました。ホームに戻って Ostrel を許可してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -442,32 +442,32 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+52"/>
         <source>Delete Duplicate Files on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac の重複ファイルを削除</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>重複ファイルをスキャンするフォルダを選択してください。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>参照</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select A File Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを選択：</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを開く</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
         <source>The scan could not be started. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンを開始できませんでした。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -483,37 +483,37 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleView.cpp" line="+33"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel にフルディスクアクセスを許可すると、より多くのジャンクファイルをスキャンできます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリックして設定。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 管理者パスワードで「セキュリティとプライバシー」環境設定のロックを解除します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Ostrel を「フルディスクアクセス」のリストに追加します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 設定後、プログラムを手動で再起動します。</translation>
     </message>
 </context>
 <context>
@@ -521,32 +521,32 @@
     <message>
         <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を中止してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止すると、それまでにスキャンしたデータのみが表示されます。</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>を削除できます。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted,</source>
-        <translation type="unfinished"></translation>
+        <translation>を削除しました。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>を削除しました。</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>failed to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>を削除できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -554,17 +554,17 @@
     <message>
         <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
         <source>Find and Delete All the Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなファイルを見つけて削除</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 上の 50MB を超えるファイルをすべて探し出します。必要に応じて削除し、空き容量を増やせます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン</translation>
     </message>
 </context>
 <context>
@@ -572,67 +572,67 @@
     <message>
         <location filename="../Shell/CMenuView.cpp" line="+26"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウインドウ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>しまう</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大/縮小</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>テクニカルサポート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバック</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>レビュー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリについて(&amp;A)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
 </context>
 <context>
@@ -640,69 +640,69 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を中止してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止すると、それまでにスキャンしたデータのみが表示されます。</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The scan could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンを完了できませんでした。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード：%1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>xx items scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>xx 件をスキャンしました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+137"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>件を</translation>
     </message>
     <message>
         <location line="-137"/>
         <location line="+137"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>件を</translation>
     </message>
     <message>
         <location line="-136"/>
         <source>scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンしました。</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>消去しました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>erased,</source>
-        <translation type="unfinished"></translation>
+        <translation>消去しました。残り</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>can still be erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ消去できます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>erased, and</source>
-        <translation type="unfinished"></translation>
+        <translation>消去しました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>消去できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -710,112 +710,112 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
         <source>Erase Private Data</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーデータを消去</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Erase Mac usage traces and private data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac の使用履歴とプライバシーデータを消去します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel にフルディスクアクセスを許可すると、より多くのジャンクファイルをスキャンできます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリックして設定。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Online Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインの履歴</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Wi-Fi connection history and browsing history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi の接続履歴と閲覧履歴をクリーンアップします。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usage Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>使用履歴</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Finder and other usage traces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder などの使用履歴をクリーンアップします。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat Data</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットデータ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up iMessage chat history.</source>
-        <translation type="unfinished"></translation>
+        <translation>iMessage のチャット履歴をクリーンアップします。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Photo Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>写真のジャンク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Photo and Face cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>写真と顔認識のキャッシュをクリーンアップします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>メールの添付ファイル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up the email cache and downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールのキャッシュとダウンロードしたファイルをクリーンアップします。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>件</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>件</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 管理者パスワードで「セキュリティとプライバシー」環境設定のロックを解除します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Ostrel を「フルディスクアクセス」のリストに追加します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 設定後、プログラムを手動で再起動します。</translation>
     </message>
 </context>
 <context>
@@ -823,17 +823,17 @@
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
         <source>This process could not be stopped: it has already ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロセスを終了できませんでした：すでに終了しています。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This process could not be stopped: it may not be stopped by Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロセスを終了できませんでした：Ostrel では終了できないプロセスです。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This process could not be stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロセスを終了できませんでした：%1。</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@
     <message>
         <location filename="../Accelerate/CRamAccelerateItem.cpp" line="+11"/>
         <source>Free Up</source>
-        <translation type="unfinished"></translation>
+        <translation>解放</translation>
     </message>
 </context>
 <context>
@@ -849,13 +849,13 @@
     <message>
         <location filename="../Accelerate/CRunningAccelerateItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+202"/>
         <location filename="../Accelerate/CRunningAccelerateItem.cpp" line="+10"/>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
@@ -863,48 +863,48 @@
     <message>
         <location filename="../Accelerate/CRunningAccelerateView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+258"/>
         <source>Ostrel can help you easily deactivate the cpu-intensive processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel で CPU を大量に使用するプロセスを簡単に終了できます。</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac はとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No items to deactivate.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了する項目はありません。</translation>
     </message>
     <message>
         <location line="+117"/>
         <source> Deactivate </source>
-        <translation type="unfinished"></translation>
+        <translation> 終了 </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -912,120 +912,120 @@
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>消去</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>Erasing...</source>
-        <translation type="unfinished"></translation>
+        <translation>消去中…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Removing...</source>
-        <translation type="unfinished"></translation>
+        <translation>削除中…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中です。しばらくお待ちください…</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Successfully Removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しました！</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Successfully Erased!</source>
-        <translation type="unfinished"></translation>
+        <translation>消去しました！</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>have been cleaned successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>をクリーンアップしました。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>failed to be cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>をクリーンアップできませんでした。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>have been cleaned and</source>
-        <translation type="unfinished"></translation>
+        <translation>をクリーンアップしました。残り</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>can be cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>をクリーンアップできます。</translation>
     </message>
     <message>
         <location line="+185"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
-        <translation type="unfinished"></translation>
+        <translation>消去を中止してもよろしいですか？</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The remaining private data will not be erased after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止すると、残りのプライバシーデータは消去されません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The remaining items won&apos;t be removed after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止すると、残りの項目は削除されません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を中止してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The remaining files will not be deleted after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止すると、残りのファイルは削除されません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル中…</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューを終了してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>終了すると結果は保存されません。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限がないため失敗しました。ホームに戻って Ostrel を許可してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1033,18 +1033,18 @@
     <message>
         <location filename="../Accelerate/CStartAgentItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+129"/>
         <location filename="../Accelerate/CStartAgentItem.cpp" line="+30"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>無効化</translation>
     </message>
     <message>
         <location filename="../Accelerate/CStartAgentItem.cpp" line="+0"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>有効化</translation>
     </message>
 </context>
 <context>
@@ -1052,13 +1052,13 @@
     <message>
         <location filename="../Accelerate/CStartAppItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+129"/>
         <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>無効化</translation>
     </message>
 </context>
 <context>
@@ -1066,49 +1066,49 @@
     <message>
         <location filename="../Accelerate/CStartAppView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+263"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に自動的に開く項目を無効にします。</translation>
     </message>
     <message>
         <location line="-228"/>
         <source> Disable </source>
-        <translation type="unfinished"></translation>
+        <translation> 無効化 </translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Enabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な項目</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="+276"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac はとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
         <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
         <source>No items to disable.</source>
-        <translation type="unfinished"></translation>
+        <translation>無効にする項目はありません。</translation>
     </message>
     <message>
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したすべてのログイン項目を無効にしました。</translation>
     </message>
 </context>
 <context>
@@ -1116,127 +1116,127 @@
     <message>
         <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cleanup Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップ完了！</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Clean up junk files generated during daily system use.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの日常的な使用で生じたジャンクファイルをクリーンアップします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty the files on your Mac Trash Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac のゴミ箱を空にします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase app caches that consume disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク容量を消費するアプリのキャッシュを消去します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear iTunes cache and broken downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes のキャッシュと壊れたダウンロードを消去します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up outdated iOS device backups, apps and software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>古い iOS デバイスのバックアップ、アプリ、ソフトウェア・アップデートをクリーンアップします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の保存先にあるダウンロード済みファイルをクリーンアップして、ディスクの空き容量を増やします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 上の使われていないディスクイメージをクリーンアップして、空き容量を増やします。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットのセッションをクリーンアップして、Mac の空き容量を増やします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：クリーンアップの結果は Mac の再起動後に反映されます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
-        <translation type="unfinished"></translation>
+        <translation>メールの添付ファイルのローカルコピーをクリーンアップします。削除した項目はメールから再取得できます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear your photo library cache without affecting your actual photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>実際の写真に影響を与えずに、写真ライブラリのキャッシュを消去します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラウザのローカルストレージ項目と、Mac が記憶している Wi-Fi ネットワーク（特にセキュリティ保護されていないネットワーク）のリストをクリーンアップします。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac のアップルメニューの「最近使った項目」に表示される、最近使ったアプリケーション、書類、サーバのエイリアスをクリーンアップします。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に自動的に開く項目を無効にします。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ostrel can help you easily deactivate the heavy consumers which occupy the CPU by over 20% or the size over 500MB here.</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU 使用率が 20% を超える、またはメモリ使用量が 500MB を超える高負荷プロセスを、Ostrel でここから簡単に終了できます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 上のすべてのブラウザやその他のネットワークアプリが共有するプラグインを削除します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックルックプラグインは Mac でのすばやいプレビューに使われます。Mac の動作を遅くする可能性のあるクイックルックプラグインを削除できます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotlight は Mac の主要な検索ツールで、不要なプログラムがインストールされることがあります。Ostrel で削除できます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての Safari プラグインを削除して、Mac のパフォーマンスを向上させます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac に内蔵された不要な辞書機能拡張を簡単に削除できます。</translation>
     </message>
 </context>
 <context>
@@ -1244,52 +1244,52 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を中止してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>中止すると、それまでにスキャンしたデータのみが表示されます。</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Deep clean the junks files on your Mac to release more space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac のジャンクファイルを徹底的にクリーンアップして、空き容量を増やします。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>クイッククリーンとディープクリーンで、Mac の空き容量を簡単に増やせます。</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>have been quickly cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>をクイッククリーンしました。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>can be deeply cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>をディープクリーンできます。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>have been deeply cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>をディープクリーンしました。</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 管理者パスワードで「セキュリティとプライバシー」環境設定のロックを解除します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Ostrel を「フルディスクアクセス」のリストに追加します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. 設定後、プログラムを手動で再起動します。</translation>
     </message>
 </context>
 <context>
@@ -1297,12 +1297,12 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
         <source>The scan could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンを完了できませんでした。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーコード：%1</translation>
     </message>
 </context>
 <context>
@@ -1310,12 +1310,12 @@
     <message>
         <location filename="../ScanResult/CloseProcessTip.cpp" line="+85"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1323,27 +1323,27 @@
     <message>
         <location line="+129"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Quit the Following Application(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>次のアプリケーションを終了してください</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて終了</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>続行する前に、次のアプリケーションを終了してください。</translation>
     </message>
 </context>
 <context>
@@ -1351,57 +1351,57 @@
     <message>
         <location filename="../DuplicateFile/DuplicateFileScanResult.ui" line="+15"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>in total</source>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>in total,</source>
-        <translation type="unfinished"></translation>
+        <translation>中、</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択済み</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>を選択。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>項目数</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1409,7 @@
     <message>
         <location filename="../DuplicateFile/DuplicateFileView.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1419,7 +1419,7 @@
         <location line="+59"/>
         <location line="+131"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1427,47 +1427,47 @@
     <message>
         <location filename="../Shell/LanguageSelectView.ui" line="+26"/>
         <source>LanguageSelectView</source>
-        <translation type="unfinished"></translation>
+        <translation>LanguageSelectView</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The program will restart in order to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を適用するため、プログラムを再起動します。</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Please select a language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を選択してください</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ語</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location filename="../Shell/LanguageSelectView.cpp" line="+68"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1475,7 @@
     <message>
         <location filename="../LargeFile/LargeFileView.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1484,7 +1484,7 @@
         <location line="+22"/>
         <location line="+139"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1492,12 +1492,12 @@
     <message>
         <location filename="../Shell/MainView.cpp" line="+257"/>
         <source>Are you sure you want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを終了してもよろしいですか？</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quitting the application will interrupt the process and result in incomplete cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを終了すると処理が中断され、クリーンアップが完了しません。</translation>
     </message>
 </context>
 <context>
@@ -1505,32 +1505,32 @@
     <message>
         <location filename="../Shell/MainView.ui" line="+330"/>
         <source>Clean Up Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャンクを削除</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Delete Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなファイルを削除</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Delete Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>重複ファイルを削除</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Erase Private Data</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーデータを消去</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Speed Up Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac を高速化</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Manage Apps &amp; Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリと機能拡張を管理</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1538,7 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -1546,274 +1546,274 @@
     <message>
         <location filename="../ScanResult/CDataFactory.cpp" line="+24"/>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>システムジャンク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのジャンク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes のジャンク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS のジャンク</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+51"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用のディスクイメージ</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Chat Data</source>
-        <translation type="unfinished"></translation>
+        <translation>チャットデータ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>メールの添付ファイル</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>写真のジャンク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Online Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインの履歴</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usage Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>使用履歴</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネット機能拡張</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quicklook Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>クイックルック機能拡張</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spotlight Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotlight 機能拡張</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Safari  Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari 機能拡張</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dictionary Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>辞書機能拡張</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>システムログファイル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Xcode Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode のジャンク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outdated Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>古いアップデート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupted Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>破損した環境設定</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Damaged Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>破損したログイン項目</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>システムキャッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>書類</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes キャッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Broken Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>壊れたダウンロード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのキャッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのログファイル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Device Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS デバイスのバックアップ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS アプリ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Software Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS ソフトウェア・アップデート</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloaded Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード済みのメール添付ファイル</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>写真のキャッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Face Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>顔認識のキャッシュ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Safari</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>オープンネットワーク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Secure Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>保護されたネットワーク</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recently Launched Application</source>
-        <translation type="unfinished"></translation>
+        <translation>最近起動したアプリケーション</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recently Accessed Server</source>
-        <translation type="unfinished"></translation>
+        <translation>最近アクセスしたサーバ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recently Opened Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開いた書類</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>iMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>iMessage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HTML5 Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5 ストレージ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autofill Values</source>
-        <translation type="unfinished"></translation>
+        <translation>自動入力の値</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Session</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のセッション</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browsing History</source>
-        <translation type="unfinished"></translation>
+        <translation>閲覧履歴</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download History</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード履歴</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>書類</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
 </context>
 <context>
@@ -1821,12 +1821,12 @@
     <message>
         <location filename="../Accelerate/RamAccelerateItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+202"/>
         <source>Free Up</source>
-        <translation type="unfinished"></translation>
+        <translation>解放</translation>
     </message>
 </context>
 <context>
@@ -1834,48 +1834,48 @@
     <message>
         <location filename="../Accelerate/RamAccelerateView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+258"/>
         <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac のメモリを解放して空きを増やし、動作を高速化します。</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac はとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No need to free up RAM.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリを解放する必要はありません。</translation>
     </message>
     <message>
         <location line="+117"/>
         <source> Free Up </source>
-        <translation type="unfinished"></translation>
+        <translation> 解放 </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
@@ -1883,67 +1883,67 @@
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
         <source>in total</source>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in total,</source>
-        <translation type="unfinished"></translation>
+        <translation>中、</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択済み</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>を選択。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中です。しばらくお待ちください…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase Mac usage traces and private data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac の使用履歴とプライバシーデータを消去します。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を表示</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
 </context>
 <context>
@@ -1951,12 +1951,12 @@
     <message>
         <location filename="../ScanResult/SecondItem.cpp" line="+116"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+230"/>
         <source>In order to access all disks, you need to authorize Ostrel then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのディスクにアクセスするには、Ostrel を許可してからもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1964,60 +1964,60 @@
     <message>
         <location filename="../Accelerate/StartAgentView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>起動エージェントは、メインの製品の機能を拡張する小さな補助プログラムです。必要に応じて有効または無効にできます。</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Enabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な項目</translation>
     </message>
     <message>
         <location line="+35"/>
         <source> Disable </source>
-        <translation type="unfinished"></translation>
+        <translation> 無効化 </translation>
     </message>
     <message>
         <location line="+63"/>
         <location line="+288"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <location line="-266"/>
         <location line="+288"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="-278"/>
         <location line="+288"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <location line="-130"/>
         <source>Disabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な項目</translation>
     </message>
     <message>
         <location line="+35"/>
         <source> Enable </source>
-        <translation type="unfinished"></translation>
+        <translation> 有効化 </translation>
     </message>
     <message>
         <location line="+296"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac はとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No launch agents to manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>管理する起動エージェントはありません。</translation>
     </message>
 </context>
 <context>
@@ -2025,126 +2025,126 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
         <source>Clean Up Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac をクリーンアップ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>クイッククリーンとディープクリーンで、Mac の空き容量を簡単に増やせます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel にフルディスクアクセスを許可すると、より多くのジャンクファイルをスキャンできます。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリックして設定。</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Quick Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>クイッククリーン</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+18"/>
         <source>Deep Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>ディープクリーン</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>システムジャンク</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>App Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのジャンク</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iTunes のジャンク</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS のジャンク</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unused Disk Images</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用のディスクイメージ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の使用：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Cleaned Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のクリーンアップ：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Available Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>空き容量：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occupied Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用済み容量：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン中…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Mac is very clean!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac はとてもきれいです！</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>Need to Be Cleaned:</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップが必要：</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を表示</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
 </context>
 <context>
@@ -2152,32 +2152,32 @@
     <message>
         <location filename="../Shell/ZxAbout.ui" line="+344"/>
         <source>Copyright © Korvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Korvane. All rights reserved.</translation>
     </message>
     <message>
         <location filename="../Shell/ZxAbout.cpp" line="+73"/>
         <source>Keep your computer clean, private and fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピュータをクリーンに、プライベートに、快適に。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン： </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Korvane builds small, careful tools that keep your computer clean and fast. They only ever touch what you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane は、コンピュータをクリーンで快適に保つ、小さく丁寧なツールを作っています。ツールが扱うのは、あなたが選んだものだけです。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Support:</source>
-        <translation type="unfinished"></translation>
+        <translation>サポート：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームページ：</translation>
     </message>
 </context>
 <context>
@@ -2185,27 +2185,27 @@
     <message>
         <location filename="../ZxWidgets/ZxMessageBox.ui" line="+15"/>
         <source>ZxMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxMessageBox</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
 </context>
 <context>
@@ -2213,7 +2213,7 @@
     <message>
         <location filename="../ZxWidgets/ZxStyleCheckBox.ui" line="+9"/>
         <source>ZxStyleCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxStyleCheckBox</translation>
     </message>
 </context>
 <context>
@@ -2221,7 +2221,7 @@
     <message>
         <location filename="../ZxWidgets/ZxToolTips.ui" line="+15"/>
         <source>ZxMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxMessageBox</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2229,7 @@
     <message>
         <location filename="../ScanResult/ZxTreeView.cpp" line="+255"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>権限がないため失敗しました。ホームに戻って Ostrel を許可してから、もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

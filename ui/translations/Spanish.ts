@@ -6,67 +6,67 @@
     <message>
         <location filename="../Accelerate/AccelerateView.ui" line="+14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+100"/>
         <location line="+754"/>
         <source>Make Your Mac Run Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz que tu Mac vaya más rápido</translation>
     </message>
     <message>
         <location line="-675"/>
         <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva ítems de inicio, elimina agentes de inicio, desactiva los procesos que más consumen y libera RAM para que tu Mac vaya más rápido.</translation>
     </message>
     <message>
         <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar ítems de inicio</translation>
     </message>
     <message>
         <location line="-682"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva los ítems que se abren automáticamente al iniciar sesión.</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+767"/>
         <source>Deactivate Heavy Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar procesos pesados</translation>
     </message>
     <message>
         <location line="-754"/>
         <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva los programas que consumen mucha CPU en tu Mac.</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+566"/>
         <source>Remove Launch Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar agentes de inicio</translation>
     </message>
     <message>
         <location line="-553"/>
         <source>Remove those minor helper programs that extend the functionality of their main products.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina los pequeños programas auxiliares que amplían las funciones de sus productos principales.</translation>
     </message>
     <message>
         <location line="+97"/>
         <location line="+638"/>
         <source>Free Up RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar RAM</translation>
     </message>
     <message>
         <location line="-625"/>
         <source>Free up RAM to create more free space for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera RAM para disponer de más memoria libre.</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar ahora</translation>
     </message>
 </context>
 <context>
@@ -74,38 +74,38 @@
     <message>
         <location filename="../Shell/AutoUpdate.ui" line="+26"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation type="unfinished"></translation>
+        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
     </message>
     <message>
         <location line="+87"/>
         <location filename="../Shell/AutoUpdate.cpp" line="+117"/>
         <source>No update is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna actualización disponible.</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../Shell/AutoUpdate.cpp" line="-17"/>
         <source>Unable to check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido comprobar si hay actualizaciones.</translation>
     </message>
 </context>
 <context>
@@ -113,17 +113,17 @@
     <message>
         <location filename="../Accelerate/CAccelerateView.cpp" line="+202"/>
         <source>Start Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar ahora</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de la vista previa?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sales, los resultados no se guardarán.</translation>
     </message>
 </context>
 <context>
@@ -131,53 +131,53 @@
     <message>
         <location filename="../AppManage/CAppItemInfo.cpp" line="+132"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar</translation>
     </message>
     <message>
         <location line="+77"/>
         <location line="+20"/>
         <source>Never Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin usar</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Within 3 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 3 días</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Última semana</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Último mes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 3 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos 3 meses</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Último año</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Uninstalling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalando...</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error por falta de permisos. Vuelve a la página de inicio para autorizar a Ostrel e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -185,34 +185,34 @@
     <message>
         <location filename="../AppManage/CAppManageMgr.cpp" line="+323"/>
         <source>xx extensions in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>xx extensiones en total.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+49"/>
         <source>extension</source>
-        <translation type="unfinished"></translation>
+        <translation>extensión</translation>
     </message>
     <message>
         <location line="-49"/>
         <location line="+49"/>
         <source>extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>extensiones</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>en total.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Some extensions failed to be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido eliminar algunas extensiones.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminadas.</translation>
     </message>
 </context>
 <context>
@@ -220,54 +220,54 @@
     <message>
         <location filename="../AppManage/CAppManageView.cpp" line="+94"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage the Applications and Extentions on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona las apps y extensiones de tu Mac</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstala las apps que apenas usas o que ocupan mucho espacio, o elimina las extensiones que no quieras.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstall Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar extensiones</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <location line="+3"/>
         <source>View Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver elementos</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Manage the Applications on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona las apps de tu Mac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uninstall infrequently used or large memory occupied applications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstala las apps que apenas usas o que ocupan mucho espacio.</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Loading Apps...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando apps...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Loading extensions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando extensiones...</translation>
     </message>
 </context>
 <context>
@@ -275,54 +275,54 @@
     <message>
         <location filename="../AppManage/CAppScanResultView.cpp" line="+205"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+38"/>
         <location line="+71"/>
         <location line="+168"/>
         <source>Manage All Apps on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona todas las apps de tu Mac</translation>
     </message>
     <message>
         <location line="-238"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>No Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin resultados</translation>
     </message>
     <message>
         <location line="+209"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido desinstalar. Vuelve a la página de inicio e inténtalo de nuevo.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de la vista previa?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sales, los resultados no se guardarán.</translation>
     </message>
 </context>
 <context>
@@ -330,32 +330,32 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si lo detienes, no se buscarán los archivos duplicados de tu Mac.</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>se pueden eliminar.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted,</source>
-        <translation type="unfinished"></translation>
+        <translation>se han eliminado,</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>se han eliminado.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>failed to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido eliminar.</translation>
     </message>
 </context>
 <context>
@@ -363,78 +363,78 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+70"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+306"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera, procesando...</translation>
     </message>
     <message>
         <location line="-263"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Last Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Último uso</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>No large files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado archivos grandes.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No duplicate files found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado archivos duplicados.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All files have been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han eliminado todos los archivos.</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Están seleccionadas todas las copias de %1 archivo(s). ¿Eliminarlas igualmente?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No copy of these files will be left on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedará ninguna copia de estos archivos en tu Mac.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The remaining files will not be deleted after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si lo detienes, no se eliminarán los archivos restantes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de la vista previa?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sales, los resultados no se guardarán.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error por falta de permisos. Vuelve a la página de inicio para autorizar a Ostrel e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -442,32 +442,32 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+52"/>
         <source>Delete Duplicate Files on Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina los archivos duplicados de tu Mac</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una carpeta para buscar archivos duplicados en tu Mac.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select A File Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una carpeta:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
 </context>
 <context>
@@ -475,7 +475,7 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
         <source>The scan could not be started. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar el análisis. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -483,37 +483,37 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleView.cpp" line="+33"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el acceso total al disco para Ostrel y encontrarás más archivos basura.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para activarlo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Desbloquea las preferencias de Seguridad y privacidad con la contraseña de administrador.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Añade Ostrel a la lista de Acceso total al disco.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Después, vuelve a abrir el programa.</translation>
     </message>
 </context>
 <context>
@@ -521,32 +521,32 @@
     <message>
         <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si lo detienes, solo se mostrará lo analizado hasta ahora.</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>se pueden eliminar.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted,</source>
-        <translation type="unfinished"></translation>
+        <translation>se han eliminado,</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>se han eliminado.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>failed to be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido eliminar.</translation>
     </message>
 </context>
 <context>
@@ -554,17 +554,17 @@
     <message>
         <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
         <source>Find and Delete All the Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca y elimina los archivos grandes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiza todos los archivos de más de 50 MB de tu Mac y elimina los que no necesites para liberar espacio.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar</translation>
     </message>
 </context>
 <context>
@@ -572,67 +572,67 @@
     <message>
         <location filename="../Shell/CMenuView.cpp" line="+26"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte técnico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar comentarios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Valorar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -640,69 +640,69 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si lo detienes, solo se mostrará lo analizado hasta ahora.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The scan could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido completar el análisis.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de error: %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>xx items scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>xx elementos analizados.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+137"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento</translation>
     </message>
     <message>
         <location line="-137"/>
         <location line="+137"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>elementos</translation>
     </message>
     <message>
         <location line="-136"/>
         <source>scanned.</source>
-        <translation type="unfinished"></translation>
+        <translation>analizados.</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>have been erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>se han borrado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>erased,</source>
-        <translation type="unfinished"></translation>
+        <translation>borrados,</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>can still be erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>aún se pueden borrar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>erased, and</source>
-        <translation type="unfinished"></translation>
+        <translation>borrados y</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido borrar.</translation>
     </message>
 </context>
 <context>
@@ -710,112 +710,112 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
         <source>Erase Private Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos privados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Erase Mac usage traces and private data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra los rastros de uso del Mac y los datos privados.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el acceso total al disco para Ostrel y encontrarás más archivos basura.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para activarlo.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Online Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastros en línea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Wi-Fi connection history and browsing history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el historial de conexiones Wi-Fi y de navegación.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usage Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastros de uso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Finder and other usage traces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra los rastros del Finder y otros rastros de uso.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chat Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de chat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up iMessage chat history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el historial de chats de iMessage.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Photo Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura de Fotos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up Photo and Face cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia la caché de fotos y de rostros.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntos de Mail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean up the email cache and downloaded files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia la caché del correo y los archivos descargados.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>elementos</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Desbloquea las preferencias de Seguridad y privacidad con la contraseña de administrador.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Añade Ostrel a la lista de Acceso total al disco.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Después, vuelve a abrir el programa.</translation>
     </message>
 </context>
 <context>
@@ -823,17 +823,17 @@
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
         <source>This process could not be stopped: it has already ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido detener este proceso: ya había terminado.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This process could not be stopped: it may not be stopped by Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido detener este proceso: Ostrel no tiene permiso para detenerlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This process could not be stopped: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido detener este proceso: %1.</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@
     <message>
         <location filename="../Accelerate/CRamAccelerateItem.cpp" line="+11"/>
         <source>Free Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar</translation>
     </message>
 </context>
 <context>
@@ -849,13 +849,13 @@
     <message>
         <location filename="../Accelerate/CRunningAccelerateItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+202"/>
         <location filename="../Accelerate/CRunningAccelerateItem.cpp" line="+10"/>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
 </context>
 <context>
@@ -863,48 +863,48 @@
     <message>
         <location filename="../Accelerate/CRunningAccelerateView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+258"/>
         <source>Ostrel can help you easily deactivate the cpu-intensive processes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel te ayuda a desactivar fácilmente los procesos que consumen mucha CPU.</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu Mac va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No items to deactivate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay elementos que desactivar.</translation>
     </message>
     <message>
         <location line="+117"/>
         <source> Deactivate </source>
-        <translation type="unfinished"></translation>
+        <translation> Desactivar </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
 </context>
 <context>
@@ -912,120 +912,120 @@
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento</translation>
     </message>
     <message>
         <location line="-90"/>
         <source>Erasing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Removing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera, procesando...</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Successfully Removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Eliminado correctamente!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Successfully Erased!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Borrado correctamente!</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>have been cleaned successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>se han limpiado correctamente.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>failed to be cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido limpiar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>have been cleaned and</source>
-        <translation type="unfinished"></translation>
+        <translation>se han limpiado y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>can be cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>se pueden limpiar.</translation>
     </message>
     <message>
         <location line="+185"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres detener el borrado?</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>The remaining private data will not be erased after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si lo detienes, no se borrarán los datos privados restantes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The remaining items won&apos;t be removed after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si lo detienes, no se eliminarán los elementos restantes.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The remaining files will not be deleted after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si lo detienes, no se eliminarán los archivos restantes.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de la vista previa?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sales, los resultados no se guardarán.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error por falta de permisos. Vuelve a la página de inicio para autorizar a Ostrel e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1033,18 +1033,18 @@
     <message>
         <location filename="../Accelerate/CStartAgentItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+129"/>
         <location filename="../Accelerate/CStartAgentItem.cpp" line="+30"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <location filename="../Accelerate/CStartAgentItem.cpp" line="+0"/>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
 </context>
 <context>
@@ -1052,13 +1052,13 @@
     <message>
         <location filename="../Accelerate/CStartAppItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+129"/>
         <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
 </context>
 <context>
@@ -1066,49 +1066,49 @@
     <message>
         <location filename="../Accelerate/CStartAppView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+263"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva los ítems que se abren automáticamente al iniciar sesión.</translation>
     </message>
     <message>
         <location line="-228"/>
         <source> Disable </source>
-        <translation type="unfinished"></translation>
+        <translation> Desactivar </translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Enabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos activados</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <location line="+276"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu Mac va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
         <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
         <source>No items to disable.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay elementos que desactivar.</translation>
     </message>
     <message>
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han desactivado todos los ítems de inicio seleccionados.</translation>
     </message>
 </context>
 <context>
@@ -1116,127 +1116,127 @@
     <message>
         <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cleanup Complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Limpieza completada!</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Clean up junk files generated during daily system use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia los archivos basura que genera el uso diario del sistema.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty the files on your Mac Trash Bin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacía los archivos de la Papelera de tu Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase app caches that consume disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra las cachés de apps que ocupan espacio en disco.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear iTunes cache and broken downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra la caché de iTunes y las descargas incompletas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up outdated iOS device backups, apps and software updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia copias de seguridad, apps y actualizaciones de software de iOS obsoletas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia los archivos descargados en la carpeta predeterminada para liberar espacio en disco.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia las imágenes de disco que no usas para liberar espacio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia las sesiones de chat para liberar espacio en tu Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: los resultados de la limpieza se actualizarán al reiniciar el Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia las copias locales de los adjuntos de correo. Podrás volver a descargarlos desde el mensaje.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear your photo library cache without affecting your actual photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra la caché de tu fototeca sin que tus fotos se vean afectadas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia los datos que los navegadores guardan en local y la lista de redes Wi-Fi que conserva tu Mac, sobre todo las redes Wi-Fi no seguras.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia las apps, los documentos y los servidores usados recientemente que aparecen en “Ítems recientes” del menú Apple.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Disable items that automatically open whenever you log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva los ítems que se abren automáticamente al iniciar sesión.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ostrel can help you easily deactivate the heavy consumers which occupy the CPU by over 20% or the size over 500MB here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí Ostrel te ayuda a desactivar fácilmente los procesos que usan más del 20 % de la CPU o más de 500 MB de memoria.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina los plug-ins compartidos de los navegadores y otras apps de red del Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los plug-ins de Vista Rápida generan las previsualizaciones en el Mac. Puedes eliminar los que puedan ralentizarlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotlight es la principal herramienta de búsqueda del Mac y puede instalar programas innecesarios. Puedes eliminarlos con Ostrel.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina los plug-ins de Safari para mejorar el rendimiento de tu Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina fácilmente las extensiones de diccionario integradas que no necesites.</translation>
     </message>
 </context>
 <context>
@@ -1244,52 +1244,52 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The program will only display the currently scanned data after you stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si lo detienes, solo se mostrará lo analizado hasta ahora.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Deep clean the junks files on your Mac to release more space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia a fondo los archivos basura de tu Mac para liberar más espacio.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera espacio en tu Mac fácilmente con la limpieza rápida y la limpieza profunda.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>have been quickly cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>se han liberado con la limpieza rápida.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>can be deeply cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>se pueden liberar con la limpieza profunda.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>have been deeply cleaned.</source>
-        <translation type="unfinished"></translation>
+        <translation>se han liberado con la limpieza profunda.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Desbloquea las preferencias de Seguridad y privacidad con la contraseña de administrador.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Añade Ostrel a la lista de Acceso total al disco.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Manually restart the program after setting it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Después, vuelve a abrir el programa.</translation>
     </message>
 </context>
 <context>
@@ -1297,12 +1297,12 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
         <source>The scan could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido completar el análisis.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de error: %1</translation>
     </message>
 </context>
 <context>
@@ -1310,12 +1310,12 @@
     <message>
         <location filename="../ScanResult/CloseProcessTip.cpp" line="+85"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1323,27 +1323,27 @@
     <message>
         <location line="+129"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Quit the Following Application(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra estas apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar todas</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra las siguientes apps antes de continuar.</translation>
     </message>
 </context>
 <context>
@@ -1351,57 +1351,57 @@
     <message>
         <location filename="../DuplicateFile/DuplicateFileScanResult.ui" line="+15"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>in total</source>
-        <translation type="unfinished"></translation>
+        <translation>en total</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>in total,</source>
-        <translation type="unfinished"></translation>
+        <translation>en total,</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccionados</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccionados.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
@@ -1409,7 +1409,7 @@
     <message>
         <location filename="../DuplicateFile/DuplicateFileView.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1419,7 +1419,7 @@
         <location line="+59"/>
         <location line="+131"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1427,47 +1427,47 @@
     <message>
         <location filename="../Shell/LanguageSelectView.ui" line="+26"/>
         <source>LanguageSelectView</source>
-        <translation type="unfinished"></translation>
+        <translation>LanguageSelectView</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso:</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The program will restart in order to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa se reiniciará para aplicar los cambios.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Please select a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un idioma</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../Shell/LanguageSelectView.cpp" line="+68"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1475,7 @@
     <message>
         <location filename="../LargeFile/LargeFileView.ui" line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1484,7 +1484,7 @@
         <location line="+22"/>
         <location line="+139"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -1492,12 +1492,12 @@
     <message>
         <location filename="../Shell/MainView.cpp" line="+257"/>
         <source>Are you sure you want to quit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de la aplicación?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Quitting the application will interrupt the process and result in incomplete cleanup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sales, se interrumpirá el proceso y la limpieza quedará incompleta.</translation>
     </message>
 </context>
 <context>
@@ -1505,32 +1505,32 @@
     <message>
         <location filename="../Shell/MainView.ui" line="+330"/>
         <source>Clean Up Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar basura</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Delete Large Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivos grandes</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Delete Duplicate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar duplicados</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Erase Private Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos privados</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Speed Up Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerar el Mac</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Manage Apps &amp; Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps y extensiones</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1538,7 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -1546,274 +1546,274 @@
     <message>
         <location filename="../ScanResult/CDataFactory.cpp" line="+24"/>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura del sistema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Papelera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura de apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura de iTunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura de iOS</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+51"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de disco sin usar</translation>
     </message>
     <message>
         <location line="-49"/>
         <source>Chat Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de chat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntos de Mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura de Fotos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Online Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastros en línea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usage Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastros de uso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones de Internet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quicklook Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones de Vista Rápida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Spotlight Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones de Spotlight</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Safari  Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones de Safari</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dictionary Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensiones de Diccionario</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros del sistema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Xcode Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura de Xcode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outdated Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones obsoletas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupted Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias dañadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Damaged Login Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ítems de inicio dañados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché del sistema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de iTunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Broken Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas incompletas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Log Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Device Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad de iOS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps de iOS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Software Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones de iOS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downloaded Mail Attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntos de Mail descargados</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Photo Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de Fotos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Face Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de rostros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Safari</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes abiertas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Secure Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes seguras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recently Launched Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps abiertas recientemente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recently Accessed Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores usados recientemente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Recently Opened Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos abiertos recientemente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>iMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>iMessage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HTML5 Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenamiento HTML5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Autofill Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de Autorrelleno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Última sesión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browsing History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de navegación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cookies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de descargas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo comprimido</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
 </context>
 <context>
@@ -1821,12 +1821,12 @@
     <message>
         <location filename="../Accelerate/RamAccelerateItem.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+202"/>
         <source>Free Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar</translation>
     </message>
 </context>
 <context>
@@ -1834,48 +1834,48 @@
     <message>
         <location filename="../Accelerate/RamAccelerateView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+258"/>
         <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera RAM para que tu Mac tenga más memoria disponible y vaya más rápido.</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu Mac va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No need to free up RAM.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hace falta liberar RAM.</translation>
     </message>
     <message>
         <location line="+117"/>
         <source> Free Up </source>
-        <translation type="unfinished"></translation>
+        <translation> Liberar </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
 </context>
 <context>
@@ -1883,67 +1883,67 @@
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
         <source>in total</source>
-        <translation type="unfinished"></translation>
+        <translation>en total</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>in total,</source>
-        <translation type="unfinished"></translation>
+        <translation>en total,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccionados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>seleccionados.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please wait, processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera, procesando...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase Mac usage traces and private data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra los rastros de uso del Mac y los datos privados.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
 </context>
 <context>
@@ -1951,12 +1951,12 @@
     <message>
         <location filename="../ScanResult/SecondItem.cpp" line="+116"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+230"/>
         <source>In order to access all disks, you need to authorize Ostrel then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para acceder a todos los discos, autoriza a Ostrel e inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1964,60 +1964,60 @@
     <message>
         <location filename="../Accelerate/StartAgentView.ui" line="+26"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los agentes de inicio son pequeños programas auxiliares que amplían las funciones de sus productos principales. Puedes activarlos o desactivarlos según lo necesites.</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Enabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos activados</translation>
     </message>
     <message>
         <location line="+35"/>
         <source> Disable </source>
-        <translation type="unfinished"></translation>
+        <translation> Desactivar </translation>
     </message>
     <message>
         <location line="+63"/>
         <location line="+288"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location line="-266"/>
         <location line="+288"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="-278"/>
         <location line="+288"/>
         <source>Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <location line="-130"/>
         <source>Disabled Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos desactivados</translation>
     </message>
     <message>
         <location line="+35"/>
         <source> Enable </source>
-        <translation type="unfinished"></translation>
+        <translation> Activar </translation>
     </message>
     <message>
         <location line="+296"/>
         <source>Your Mac is running very fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu Mac va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No launch agents to manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay agentes de inicio que gestionar.</translation>
     </message>
 </context>
 <context>
@@ -2025,126 +2025,126 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
         <source>Clean Up Your Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia tu Mac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera espacio en tu Mac fácilmente con la limpieza rápida y la limpieza profunda.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el acceso total al disco para Ostrel y encontrarás más archivos basura.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click here to set now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic aquí para activarlo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Quick Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza rápida</translation>
     </message>
     <message>
         <location line="-17"/>
         <location line="+18"/>
         <source>Deep Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza profunda</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>System Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura del sistema</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>App Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura de apps</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Trash Bin</source>
-        <translation type="unfinished"></translation>
+        <translation>Papelera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura de iTunes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation type="unfinished"></translation>
+        <translation>Basura de iOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unused Disk Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes de disco sin usar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Último uso:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Cleaned Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última limpieza:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Available Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio disponible:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occupied Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio ocupado:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your Mac is very clean!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu Mac está muy limpio!</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>Need to Be Cleaned:</source>
-        <translation type="unfinished"></translation>
+        <translation>Por limpiar:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
@@ -2152,32 +2152,32 @@
     <message>
         <location filename="../Shell/ZxAbout.ui" line="+344"/>
         <source>Copyright © Korvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Korvane. Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../Shell/ZxAbout.cpp" line="+73"/>
         <source>Keep your computer clean, private and fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén tu ordenador limpio, privado y rápido.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Korvane builds small, careful tools that keep your computer clean and fast. They only ever touch what you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane crea herramientas pequeñas y cuidadosas que mantienen tu ordenador limpio y rápido. Solo tocan lo que tú eliges.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Support:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web:</translation>
     </message>
 </context>
 <context>
@@ -2185,27 +2185,27 @@
     <message>
         <location filename="../ZxWidgets/ZxMessageBox.ui" line="+15"/>
         <source>ZxMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxMessageBox</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>
@@ -2213,7 +2213,7 @@
     <message>
         <location filename="../ZxWidgets/ZxStyleCheckBox.ui" line="+9"/>
         <source>ZxStyleCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxStyleCheckBox</translation>
     </message>
 </context>
 <context>
@@ -2221,7 +2221,7 @@
     <message>
         <location filename="../ZxWidgets/ZxToolTips.ui" line="+15"/>
         <source>ZxMessageBox</source>
-        <translation type="unfinished"></translation>
+        <translation>ZxMessageBox</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2229,7 @@
     <message>
         <location filename="../ScanResult/ZxTreeView.cpp" line="+255"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error por falta de permisos. Vuelve a la página de inicio para autorizar a Ostrel e inténtalo de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,8 @@
 // runs it, finds every text in a context it can name, and every file holds
 // exactly the texts the interface has now (the update step was run after
 // the last change of a text). Translations keep their source's placeholders,
-// so no figure or name drops out of a sentence in any language.
+// so no figure or name drops out of a sentence in any language, and every
+// text is translated.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -203,6 +204,25 @@ TEST_F(Translations, EveryLanguageFileHoldsExactlyTheTextsOfTheSources)
         for (const QString& key : held) {
             EXPECT_TRUE(found.contains(key)) << "no longer in the sources: " << key.toStdString() << "; "
                                              << kUpdateHint.toStdString();
+        }
+    }
+}
+
+// Every text the interface shows is translated in every language, each
+// plural form included, and marked finished: an unfinished or empty
+// translation shows the English source in the middle of another language.
+TEST_F(Translations, EveryTextIsTranslatedInEveryLanguage)
+{
+    for (auto it = Languages().constBegin(); it != Languages().constEnd(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const TsFile ts = ReadTs(kSourceDir + QStringLiteral("/ui/translations/") + it.key() + QStringLiteral(".ts"));
+        EXPECT_FALSE(ts.messages.isEmpty());
+        for (const Message& m : ts.messages) {
+            EXPECT_TRUE(m.type.isEmpty()) << m.type.toStdString() << ": " << Key(m).toStdString();
+            EXPECT_FALSE(m.translations.isEmpty()) << Key(m).toStdString();
+            for (const QString& translation : m.translations) {
+                EXPECT_FALSE(translation.trimmed().isEmpty()) << "empty: " << Key(m).toStdString();
+            }
         }
     }
 }

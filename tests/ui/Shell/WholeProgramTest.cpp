@@ -55,6 +55,7 @@
 #include "FixtureDatabases.h"
 #include "JunkTreeFixture.h"
 #include "MainView.h"
+#include "PlistSettings.h"
 #include "Privacy2Fixture.h"
 #include "ViewFixture.h"
 #include "SecondItem.h"
@@ -66,11 +67,13 @@
 #include "ZxStyleCheckBox.h"
 
 #include <platform/SharedFileList.h>
+#include <platform/Settings.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTimer>
 
@@ -275,6 +278,17 @@ protected:
         for (const char* key : {"English", "Chinese", "ChineseTW", "Spanish", "Italian", "French", "Japanese",
                                 "Portuguese", "Dutch", "German"}) {
             shelltest::WriteLinkFile(env, std::string(key) + "_URL.xml", shelltest::LinkFileXml({links}));
+        }
+        // The gallery's language (tools/gallery.sh): stored as the user's
+        // choice, as the language window does, so the start-up takes it.
+        const QString chosen = qEnvironmentVariable("OSTREL_TEST_LANGUAGE");
+        if (!chosen.isEmpty()) {
+            platform::ResetSettings();  // HOME has just changed
+            const QString choice = CommonTools::GetLanguagePlistPath();
+            QDir().mkpath(QFileInfo(choice).absolutePath());
+            CPlistSettings settings(choice);
+            settings.SetString(QStringLiteral("CurrentLanguage"), chosen);
+            ASSERT_TRUE(settings.Save()) << choice.toStdString();
         }
     }
 
