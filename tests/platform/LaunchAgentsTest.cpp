@@ -16,9 +16,9 @@ namespace {
 TEST(LaunchAgentsTest, JobPropertyListsInBothEncodings) {
   testenv::TempDir tmp;
   const std::string xml = tmp.path() + "/xml.plist", bin = tmp.path() + "/bin.plist";
-  const testenv::LaunchJobSpec spec{"com.example.tool", "/usr/libexec/tool", {"/usr/libexec/tool", "--daemon"}};
-  testenv::WriteLaunchJob(xml, spec);
-  testenv::LaunchJobSpec binary = spec;
+  const testenv::LaunchJobSpec desc{"com.example.tool", "/usr/libexec/tool", {"/usr/libexec/tool", "--daemon"}};
+  testenv::WriteLaunchJob(xml, desc);
+  testenv::LaunchJobSpec binary = desc;
   binary.binary = true;
   testenv::WriteLaunchJob(bin, binary);
   for (const std::string& path : {xml, bin}) {
@@ -26,7 +26,7 @@ TEST(LaunchAgentsTest, JobPropertyListsInBothEncodings) {
     EXPECT_EQ(job.error, platform::PlistError::None) << path;
     EXPECT_EQ(job.label, "com.example.tool") << path;
     EXPECT_EQ(job.program, "/usr/libexec/tool") << path;
-    EXPECT_EQ(job.programArguments, spec.arguments) << path;
+    EXPECT_EQ(job.programArguments, desc.arguments) << path;
   }
 
   // Values of another kind count as absent; non-text arguments are left out.
@@ -78,9 +78,9 @@ class LaunchctlStandInTest : public ::testing::Test {
   platform::ToolResult Run(const std::vector<std::string>& args) {
     return platform::RunTool(testenv::BuiltLaunchctl(), args, 10000);
   }
-  std::string Job(const std::string& name, const testenv::LaunchJobSpec& spec) {
+  std::string Job(const std::string& name, const testenv::LaunchJobSpec& desc) {
     const std::string path = m_env.home() + "/Library/LaunchAgents/" + name;
-    testenv::WriteLaunchJob(path, spec);
+    testenv::WriteLaunchJob(path, desc);
     return path;
   }
   testenv::FixtureEnv m_env;

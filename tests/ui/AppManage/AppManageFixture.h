@@ -102,24 +102,24 @@ public:
 inline itemtest::RecordSpec AppSpec(const std::string& name, long long size, long long lastUsed,
                                     const std::string& folder = "/Applications")
 {
-    itemtest::RecordSpec spec;
-    spec.first = FIRST_SCAN_APPS;
-    spec.second = 0;
-    spec.name = name;
-    spec.path = folder + "/" + name + ".app";
-    spec.size = size;
-    spec.count = 1;
-    spec.lastUsed = lastUsed;
-    return spec;
+    itemtest::RecordSpec desc;
+    desc.first = FIRST_SCAN_APPS;
+    desc.second = 0;
+    desc.name = name;
+    desc.path = folder + "/" + name + ".app";
+    desc.size = size;
+    desc.count = 1;
+    desc.lastUsed = lastUsed;
+    return desc;
 }
 
 // An application record with both times, owned by the caller.
 inline ST_ItemInfo* AppRecord(const std::string& name, long long size, long long installed, long long lastUsed,
                               const std::string& id = std::string())
 {
-    itemtest::RecordSpec spec = AppSpec(name, size, lastUsed);
-    spec.id = id.empty() ? name + "-id" : id;
-    ST_ItemInfo* record = itemtest::MakeRecord(spec);
+    itemtest::RecordSpec desc = AppSpec(name, size, lastUsed);
+    desc.id = id.empty() ? name + "-id" : id;
+    ST_ItemInfo* record = itemtest::MakeRecord(desc);
     record->pData->pTimeData->llBirthTime = installed;
     return record;
 }
@@ -127,9 +127,9 @@ inline ST_ItemInfo* AppRecord(const std::string& name, long long size, long long
 // An extension record of one kind.
 inline itemtest::RecordSpec PluginSpec(int kind, const std::string& path, long long size)
 {
-    itemtest::RecordSpec spec = itemtest::FileSpec(FIRST_SCAN_PLUGINS, kind, path, size);
-    spec.name.clear();  // the scanner leaves it to the path
-    return spec;
+    itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_PLUGINS, kind, path, size);
+    desc.name.clear();  // the scanner leaves it to the path
+    return desc;
 }
 
 // An application bundle with a real Info.plist and an executable.

@@ -159,16 +159,16 @@ inline QString Figure(long long bytes)
 // A scripted duplicate record.
 inline itemtest::RecordSpec DuplicateSpec(const std::string& id, const std::string& path, long long size, int flag)
 {
-    itemtest::RecordSpec spec = itemtest::FileSpec(FIRST_SCAN_DUPLICATES, SECOND_SCAN_DOCUMENT, path, size);
-    spec.id = id;
-    spec.flag = flag;
-    return spec;
+    itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_DUPLICATES, SECOND_SCAN_DOCUMENT, path, size);
+    desc.id = id;
+    desc.flag = flag;
+    return desc;
 }
 
 inline itemtest::RecordSpec ProgressSpec(int first, const std::string& path)
 {
-    itemtest::RecordSpec spec = itemtest::FileSpec(first, SECOND_SCAN_NONE, path, 0);
-    return spec;
+    itemtest::RecordSpec desc = itemtest::FileSpec(first, SECOND_SCAN_NONE, path, 0);
+    return desc;
 }
 
 // Saves a widget's picture into <build>/ui-gallery/<module>/<name>.

@@ -122,10 +122,10 @@ enginetest::ScanScript GalleryScan(int files)
                            "Lecture recording.mp4", "Project archive.tar.gz", "Virtual machine disk.vdi"};
     for (int i = 0; i < files; ++i) {
         const std::string name = names[i % 6];
-        itemtest::RecordSpec spec = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO + (i % 3),
+        itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO + (i % 3),
                                                        "/Users/tester/Downloads/" + name, 52428800LL * (i + 1));
-        spec.lastUsed = 1546300800LL + 86400LL * 37 * i;
-        script.items.push_back(spec);
+        desc.lastUsed = 1546300800LL + 86400LL * 37 * i;
+        script.items.push_back(desc);
     }
     return script;
 }

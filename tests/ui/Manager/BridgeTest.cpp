@@ -121,12 +121,12 @@ ScanScript Items(int first, int second, int count, int result = 0)
 {
     ScanScript script;
     for (int i = 0; i < count; ++i) {
-        RecordSpec spec;
-        spec.first = first;
-        spec.second = second;
-        spec.path = "/u/item" + std::to_string(i);
-        spec.size = i;
-        script.items.push_back(spec);
+        RecordSpec desc;
+        desc.first = first;
+        desc.second = second;
+        desc.path = "/u/item" + std::to_string(i);
+        desc.size = i;
+        script.items.push_back(desc);
     }
     script.result = result;
     return script;
@@ -261,7 +261,7 @@ TEST_F(BridgeTest, BindFailureIsAnErrorTheCallerSees)
     EXPECT_TRUE(engine.Calls().empty());
     // And an uninstall is reported as failed.
     ST_ItemInfo* app = MakeRecord(
-        Spec(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
+        Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
     EXPECT_FALSE(bridge->AddCleanData(app));
     ASSERT_TRUE(WaitForEnds(2));
     ASSERT_EQ(results.size(), 1u);
@@ -279,13 +279,13 @@ TEST_F(BridgeTest, TheEngineWithoutAScannerForATypeStartsNothing)
 
 TEST_F(BridgeTest, CopiesAreDeepAndOnlyWhatAModuleTakes)
 {
-    RecordSpec spec =
-        Spec(FIRST_SCAN_JUNK, SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS, FOURTH_SCAN_NONE, "iPhone",
+    RecordSpec desc =
+        Fields(FIRST_SCAN_JUNK, SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS, FOURTH_SCAN_NONE, "iPhone",
              "/u/Backup/abc", 12);
-    spec.id = "abc";
-    spec.iconPath = "/icon";
-    spec.lastUsed = 77;
-    ST_ItemInfo* source = MakeRecord(spec);
+    desc.id = "abc";
+    desc.iconPath = "/icon";
+    desc.lastUsed = 77;
+    ST_ItemInfo* source = MakeRecord(desc);
     source->pData->pBackupData = new ST_BackupData{"iPhone10,1", "SERIAL", "14.2", true, 1600000000};
     ST_ItemInfo copy;
     ASSERT_TRUE(CCallBackMgr::CopyStruct(source, &copy));
@@ -355,9 +355,9 @@ TEST_F(BridgeTest, PausesPerItemAreCappedPerRequest)
 {
     CDataFactory factory;
     for (int i = 0; i < 12; ++i) {
-        RecordSpec spec = Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS,
+        RecordSpec desc = Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS,
                                FOURTH_SCAN_NONE, "d", "/u/d" + std::to_string(i), 0, 1);
-        factory.Push_Back4Privacy(MakeRecord(spec));
+        factory.Push_Back4Privacy(MakeRecord(desc));
     }
     CItemData* category = factory.GetItemData()->At(0);
     std::function<void(CItemData*)> check = [&](CItemData* node) {
@@ -383,22 +383,22 @@ TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutOnFailure)
 {
     struct Case {
         const char* what;
-        RecordSpec spec;
+        RecordSpec desc;
         bool serverRuns;
         int firstResult;   // the answer to a clean with root
         std::vector<bool> roots;
         bool ok;
     };
     const Case cases[] = {
-        {"privacy item: no root", Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI,
+        {"privacy item: no root", Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI,
                                    FOURTH_SCAN_COOKIES, "c", "/u/c"), true, 0, {false}, true},
-        {"Wi-Fi network: root", Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS,
+        {"Wi-Fi network: root", Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS,
                                  FOURTH_SCAN_NONE, "Net", "Net"), true, 0, {true}, true},
-        {"root fails: once more without", Spec(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
+        {"root fails: once more without", Fields(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
                                            FOURTH_SCAN_NONE, "t", "/u/t"), true, -10000, {true, false}, true},
-        {"without root a failure is final", Spec(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
+        {"without root a failure is final", Fields(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
                                              FOURTH_SCAN_NONE, "t", "/u/t"), false, -1, {false}, false},
-        {"large files: never root", Spec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
+        {"large files: never root", Fields(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
                                      "v", "/u/v"), true, 0, {false}, true},
     };
     for (const Case& c : cases) {
@@ -417,8 +417,8 @@ TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutOnFailure)
         auto* leaf = new CItemData(QStringLiteral("x"), QString(), &root, QString(), false);
         root.Push_Back(leaf);
         leaf->m_nCheckState = Qt::Checked;
-        leaf->SetItemInfo(MakeRecord(c.spec));
-        own.StartClean(&root, static_cast<ENFirstLevelScanType>(c.spec.first), true);
+        leaf->SetItemInfo(MakeRecord(c.desc));
+        own.StartClean(&root, static_cast<ENFirstLevelScanType>(c.desc.first), true);
         ASSERT_TRUE(WaitUntil([&] { return ended == 1; })) << c.what;
         std::vector<bool> roots;
         for (const Call& call : local.Calls(Call::kClean)) {
@@ -556,7 +556,7 @@ TEST_F(BridgeTest, UninstallsReportPerRecordInOrder)
     engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.pData->strName == "Locked" ? 5 : 0; });
     std::vector<ST_ItemInfo*> apps;
     for (const char* name : {"Notes", "Locked", "Maps"}) {
-        apps.push_back(MakeRecord(Spec(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, name,
+        apps.push_back(MakeRecord(Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, name,
                                        std::string("/Applications/") + name + ".app")));
     }
     engine.HoldCleans(true);
@@ -618,7 +618,7 @@ TEST_F(BridgeTest, AStopWhileTheServerStartsIsNotOutrunByTheRequestWaitingForIt)
     ASSERT_TRUE(WaitUntil([&] { return !ends.empty() && !bridge->IsCleaning(); }));
 
     ST_ItemInfo* app = MakeRecord(
-        Spec(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
+        Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
     bridge->AddCleanData(app);
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 1 && !bridge->IsCleaning(); }));
     EXPECT_EQ(results[0], std::make_pair(app, false)) << "reported as not uninstalled";

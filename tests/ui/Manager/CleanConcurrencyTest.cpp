@@ -30,7 +30,7 @@ TEST(CleanConcurrency, TenThousandLeavesCleanWhileTheModelDropsRowsAndATimerRepa
     ScanScript script;
     const int thirds[] = {THIRD_SCAN_NONE, THIRD_SCAN_SYSTEM_CACHE, THIRD_SCAN_APP_CACHE};
     for (int i = 0; i < kItems; ++i) {
-        script.items.push_back(Spec(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK + i % 4, thirds[i % 3], FOURTH_SCAN_NONE,
+        script.items.push_back(Fields(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK + i % 4, thirds[i % 3], FOURTH_SCAN_NONE,
                                     "", "/u/c/" + std::to_string(i), 1000 + i, 1));
     }
     engine.SetScan(FIRST_SCAN_JUNK, script);

@@ -25,7 +25,7 @@ std::vector<ScanEventQueue::Event> Drain(ScanEventQueue& queue)
 
 TEST(ScanEventQueue, EveryFieldArrives)
 {
-    ST_ItemInfo* backup = MakeRecord(Spec(FIRST_SCAN_JUNK, SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS,
+    ST_ItemInfo* backup = MakeRecord(Fields(FIRST_SCAN_JUNK, SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS,
                                           FOURTH_SCAN_NONE, "iPhone", "/u/Backup/abc", 123456789012LL, 3));
     backup->pData->strId = "abc";
     backup->pData->strIconPath = "/icons/phone.png";
@@ -34,7 +34,7 @@ TEST(ScanEventQueue, EveryFieldArrives)
     backup->pData->pTimeData = new ST_TimeData{11, 22};
     backup->pData->pBackupData = new ST_BackupData{"iPhone10,1", "SERIAL", "14.2", true, 1600000000};
     // Texts longer than a block, and an empty one.
-    ST_ItemInfo* huge = MakeRecord(Spec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_OTHER, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
+    ST_ItemInfo* huge = MakeRecord(Fields(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_OTHER, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
                                         "", "/" + std::string(200000, 'p'), 1));
 
     ScanEventQueue queue;

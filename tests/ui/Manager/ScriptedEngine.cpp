@@ -24,11 +24,11 @@ public:
             script = m_engine->m_scans[m_type];
         }
         m_callback->OnStateChange(CALLBACK_SCAN_BEGIN, 0, 0, nullptr);
-        for (const itemtest::RecordSpec& spec : script.items) {
+        for (const itemtest::RecordSpec& desc : script.items) {
             if (Stopped()) {
                 break;
             }
-            ST_ItemInfo* item = itemtest::MakeRecord(spec);
+            ST_ItemInfo* item = itemtest::MakeRecord(desc);
             m_callback->OnStateChange(CALLBACK_SCAN_ITEM, 0, 0, item);
             itemtest::FreeRecord(item);
         }

@@ -30,13 +30,13 @@ namespace privacyui {
 using enginetest::Call;
 using enginetest::ScanScript;
 using itemtest::RecordSpec;
-using itemtest::Spec;
+using itemtest::Fields;
 using viewtest::ChildById;
 using viewtest::WaitUntil;
 
 inline RecordSpec Privacy(int second, int third, int fourth, const std::string& path, int count = 0, long long size = 0)
 {
-    return Spec(FIRST_SCAN_PRIVACY, second, third, fourth, std::string(), path, size, count);
+    return Fields(FIRST_SCAN_PRIVACY, second, third, fourth, std::string(), path, size, count);
 }
 
 // A privacy scan as the engine reports one: a progress record first, then

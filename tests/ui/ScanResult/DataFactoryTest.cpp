@@ -38,16 +38,16 @@ CItemData* ChildById(const CItemData* node, const QString& identify)
 RecordSpec Privacy(int second, int third, int fourth, const std::string& name, const std::string& path, int count,
                    long long size = 0)
 {
-    RecordSpec spec;
-    spec.first = FIRST_SCAN_PRIVACY;
-    spec.second = second;
-    spec.third = third;
-    spec.fourth = fourth;
-    spec.name = name;
-    spec.path = path;
-    spec.count = count;
-    spec.size = size;
-    return spec;
+    RecordSpec desc;
+    desc.first = FIRST_SCAN_PRIVACY;
+    desc.second = second;
+    desc.third = third;
+    desc.fourth = fourth;
+    desc.name = name;
+    desc.path = path;
+    desc.count = count;
+    desc.size = size;
+    return desc;
 }
 
 TEST(DataFactory, JunkGroupsBySecondAndThirdLevel)
@@ -128,12 +128,12 @@ TEST(DataFactory, LargeFilesAndExtensions)
     EXPECT_EQ(file->GetLastUsedDate(), 1600000000);
 
     CDataFactory extensions;
-    RecordSpec spec;
-    spec.first = FIRST_SCAN_PLUGINS;
-    spec.second = SECOND_SCAN_QUICKLOOK_EXTENSIONS;
-    spec.path = "/u/Library/QuickLook/Preview.qlgenerator";
-    spec.size = 40;
-    extensions.Push_Back4App(MakeRecord(spec));
+    RecordSpec desc;
+    desc.first = FIRST_SCAN_PLUGINS;
+    desc.second = SECOND_SCAN_QUICKLOOK_EXTENSIONS;
+    desc.path = "/u/Library/QuickLook/Preview.qlgenerator";
+    desc.size = 40;
+    extensions.Push_Back4App(MakeRecord(desc));
     CItemData* group = extensions.GetItemData()->At(0);
     EXPECT_EQ(group->GetDisplayName(), QStringLiteral("Quicklook Extensions"));
     EXPECT_TRUE(group->GetIsItemFlag());

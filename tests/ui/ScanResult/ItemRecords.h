@@ -24,39 +24,39 @@ struct RecordSpec {
 };
 
 // The type levels, name, path, size and count of a record.
-inline RecordSpec Spec(int first, int second, int third, int fourth, const std::string& name,
+inline RecordSpec Fields(int first, int second, int third, int fourth, const std::string& name,
                        const std::string& path, long long size = 0, int count = 0)
 {
-    RecordSpec spec;
-    spec.first = first;
-    spec.second = second;
-    spec.third = third;
-    spec.fourth = fourth;
-    spec.name = name;
-    spec.path = path;
-    spec.size = size;
-    spec.count = count;
-    return spec;
+    RecordSpec desc;
+    desc.first = first;
+    desc.second = second;
+    desc.third = third;
+    desc.fourth = fourth;
+    desc.name = name;
+    desc.path = path;
+    desc.size = size;
+    desc.count = count;
+    return desc;
 }
 
-inline ST_ItemInfo* MakeRecord(const RecordSpec& spec)
+inline ST_ItemInfo* MakeRecord(const RecordSpec& desc)
 {
     auto* item = new ST_ItemInfo;
-    item->nFirstType = static_cast<ENFirstLevelScanType>(spec.first);
-    item->nSecondType = static_cast<ENSecondLevelScanType>(spec.second);
-    item->nThirdType = static_cast<ENThirdLevelScanType>(spec.third);
-    item->nFourthType = static_cast<ENFourthLevelScanType>(spec.fourth);
+    item->nFirstType = static_cast<ENFirstLevelScanType>(desc.first);
+    item->nSecondType = static_cast<ENSecondLevelScanType>(desc.second);
+    item->nThirdType = static_cast<ENThirdLevelScanType>(desc.third);
+    item->nFourthType = static_cast<ENFourthLevelScanType>(desc.fourth);
     item->pData = new ST_BaseData;
-    item->pData->strName = spec.name;
-    item->pData->strPath = spec.path;
-    item->pData->strId = spec.id;
-    item->pData->strIconPath = spec.iconPath;
-    item->pData->llSize = spec.size;
-    item->pData->nCount = spec.count;
-    item->pData->nFlag = spec.flag;
-    if (spec.lastUsed >= 0) {
+    item->pData->strName = desc.name;
+    item->pData->strPath = desc.path;
+    item->pData->strId = desc.id;
+    item->pData->strIconPath = desc.iconPath;
+    item->pData->llSize = desc.size;
+    item->pData->nCount = desc.count;
+    item->pData->nFlag = desc.flag;
+    if (desc.lastUsed >= 0) {
         item->pData->pTimeData = new ST_TimeData;
-        item->pData->pTimeData->llLastUseTime = spec.lastUsed;
+        item->pData->pTimeData->llLastUseTime = desc.lastUsed;
     }
     return item;
 }
@@ -65,47 +65,47 @@ inline ST_ItemInfo* MakeRecord(const RecordSpec& spec)
 inline ST_ItemInfo* Junk(int second, int third, const std::string& path, long long size, int count = 1,
                          const std::string& name = std::string())
 {
-    RecordSpec spec;
-    spec.second = second;
-    spec.third = third;
-    spec.path = path;
-    spec.name = name;
-    spec.size = size;
-    spec.count = count;
-    return MakeRecord(spec);
+    RecordSpec desc;
+    desc.second = second;
+    desc.third = third;
+    desc.path = path;
+    desc.name = name;
+    desc.size = size;
+    desc.count = count;
+    return MakeRecord(desc);
 }
 
 // A file record of the file modules: named after the path's last part.
 inline RecordSpec FileSpec(int first, int kind, const std::string& path, long long size)
 {
-    RecordSpec spec;
-    spec.first = first;
-    spec.second = kind;
-    spec.path = path;
+    RecordSpec desc;
+    desc.first = first;
+    desc.second = kind;
+    desc.path = path;
     const size_t slash = path.rfind('/');
-    spec.name = slash == std::string::npos ? path : path.substr(slash + 1);
-    spec.size = size;
-    spec.count = 1;
-    return spec;
+    desc.name = slash == std::string::npos ? path : path.substr(slash + 1);
+    desc.size = size;
+    desc.count = 1;
+    return desc;
 }
 
 // One file of a duplicate set (flag 0: the original the set keeps).
 inline ST_ItemInfo* Duplicate(const std::string& id, const std::string& path, long long size, int flag,
                               int kind = SECOND_SCAN_DOCUMENT)
 {
-    RecordSpec spec = FileSpec(FIRST_SCAN_DUPLICATES, kind, path, size);
-    spec.id = id;
-    spec.flag = flag;
-    return MakeRecord(spec);
+    RecordSpec desc = FileSpec(FIRST_SCAN_DUPLICATES, kind, path, size);
+    desc.id = id;
+    desc.flag = flag;
+    return MakeRecord(desc);
 }
 
 // A large file with its modification time.
 inline ST_ItemInfo* LargeFile(const std::string& path, long long size, long long modified,
                               int kind = SECOND_SCAN_VIDEO)
 {
-    RecordSpec spec = FileSpec(FIRST_SCAN_LARGE_FILES, kind, path, size);
-    spec.lastUsed = modified;
-    return MakeRecord(spec);
+    RecordSpec desc = FileSpec(FIRST_SCAN_LARGE_FILES, kind, path, size);
+    desc.lastUsed = modified;
+    return MakeRecord(desc);
 }
 
 inline void FreeRecord(ST_ItemInfo* item)

@@ -67,38 +67,38 @@ TEST(ItemTree, LeafTakesSizeCountAndPathFromItsRecord)
 {
     struct Case {
         const char* what;
-        RecordSpec spec;
+        RecordSpec desc;
         long long size;
         int count;
         const char* path;
     };
     const Case cases[] = {
         {"count 0 counts one",
-         Spec(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "a", "/h/a", 700, 0), 700, 1,
+         Fields(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "a", "/h/a", 700, 0), 700, 1,
          "/h/a"},
         {"a count is kept",
-         Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_MAIL_ATTACHMENTS, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "m", "/h/m.pdf", 5, 7),
+         Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_MAIL_ATTACHMENTS, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "m", "/h/m.pdf", 5, 7),
          5, 7, "/h/m.pdf"},
         {"usage traces name no file",
-         Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS, FOURTH_SCAN_NONE, "doc",
+         Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS, FOURTH_SCAN_NONE, "doc",
               "/h/doc.txt", 0, 2),
          0, 2, ""},
         {"chat data names no file",
-         Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat", "chat with x", 10,
+         Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat", "chat with x", 10,
               1),
          10, 1, ""},
         {"online traces name no file",
-         Spec(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_COOKIES, "c", "cookies", 0,
+         Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_COOKIES, "c", "cookies", 0,
               30),
          0, 30, ""},
         {"damaged login items name no file",
-         Spec(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, FOURTH_SCAN_NONE, "x",
+         Fields(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, FOURTH_SCAN_NONE, "x",
               "Broken Helper", 0, 1),
          0, 1, ""},
     };
     for (const Case& c : cases) {
         CItemData leaf(QStringLiteral("n"), QString(), nullptr, QString(), false);
-        leaf.SetItemInfo(MakeRecord(c.spec));
+        leaf.SetItemInfo(MakeRecord(c.desc));
         EXPECT_EQ(leaf.GetSize(), c.size) << c.what;
         EXPECT_EQ(leaf.GetItems(), c.count) << c.what;
         EXPECT_EQ(leaf.GetPath(), QString::fromUtf8(c.path)) << c.what;

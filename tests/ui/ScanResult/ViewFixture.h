@@ -32,14 +32,14 @@ namespace viewtest {
 // A junk record of the given category and sub-category.
 inline ST_ItemInfo* Junk(int second, int third, const std::string& path, long long size, int count = 1)
 {
-    itemtest::RecordSpec spec;
-    spec.first = FIRST_SCAN_JUNK;
-    spec.second = second;
-    spec.third = third;
-    spec.path = path;
-    spec.size = size;
-    spec.count = count;
-    return itemtest::MakeRecord(spec);
+    itemtest::RecordSpec desc;
+    desc.first = FIRST_SCAN_JUNK;
+    desc.second = second;
+    desc.third = third;
+    desc.path = path;
+    desc.size = size;
+    desc.count = count;
+    return itemtest::MakeRecord(desc);
 }
 
 // The first child of `node` whose identify is `identify` (a type number).

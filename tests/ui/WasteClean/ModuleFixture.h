@@ -31,12 +31,12 @@ using viewtest::WaitUntil;
 
 inline itemtest::RecordSpec Item(int second, int third, const std::string& path, long long size)
 {
-    itemtest::RecordSpec spec;
-    spec.second = second;
-    spec.third = third;
-    spec.path = path;
-    spec.size = size;
-    return spec;
+    itemtest::RecordSpec desc;
+    desc.second = second;
+    desc.third = third;
+    desc.path = path;
+    desc.size = size;
+    return desc;
 }
 
 // A record the scanner sends while it walks (no category).
