@@ -18,7 +18,7 @@ PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   qtbase5-dev qttools5-dev-tools
   xvfb xauth fonts-dejavu-core fonts-noto-cjk
-  e2fsprogs fdupes
+  e2fsprogs fdupes dbus-daemon
 )
 
 log() { printf '\n== %s\n' "$*"; }
