@@ -152,12 +152,12 @@
     <message>
         <location line="+3"/>
         <source>Within 1 Week</source>
-        <translation>Moins d&apos;1 semaine</translation>
+        <translation>Moins d&apos;une semaine</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Month</source>
-        <translation>Moins d&apos;1 mois</translation>
+        <translation>Moins d&apos;un mois</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -167,7 +167,7 @@
     <message>
         <location line="+3"/>
         <source>Within 1 Year</source>
-        <translation>Moins d&apos;1 an</translation>
+        <translation>Moins d&apos;un an</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -177,7 +177,7 @@
     <message>
         <location line="+30"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : autorisations insuffisantes. Revenez à l&apos;accueil pour autoriser Ostrel, puis réessayez.</translation>
+        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -434,7 +434,7 @@
     <message>
         <location line="+9"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : autorisations insuffisantes. Revenez à l&apos;accueil pour autoriser Ostrel, puis réessayez.</translation>
+        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -795,12 +795,12 @@
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation>élément</translation>
+        <translation> élément</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation>éléments</translation>
+        <translation> éléments</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -919,7 +919,7 @@
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation>Éléments</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -1025,7 +1025,7 @@
     <message>
         <location line="+12"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : autorisations insuffisantes. Revenez à l&apos;accueil pour autoriser Ostrel, puis réessayez.</translation>
+        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1259,7 +1259,7 @@
     <message>
         <location line="+6"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libérez facilement de l&apos;espace sur votre Mac grâce au nettoyage rapide et approfondi.</translation>
+        <translation>Libérez de l&apos;espace sur votre Mac grâce au nettoyage rapide et approfondi.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1432,7 +1432,7 @@
     <message>
         <location line="+79"/>
         <source>Notice:</source>
-        <translation>Remarque :</translation>
+        <translation>Note :</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1578,7 +1578,7 @@
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation>Images disque inutilisées</translation>
+        <translation>Images disque</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -1918,7 +1918,7 @@
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation>Tout sélectionner</translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2030,7 +2030,7 @@
     <message>
         <location line="+1"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libérez facilement de l&apos;espace sur votre Mac grâce au nettoyage rapide et approfondi.</translation>
+        <translation>Libérez de l&apos;espace sur votre Mac grâce au nettoyage rapide et approfondi.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2229,7 +2229,7 @@
     <message>
         <location filename="../ScanResult/ZxTreeView.cpp" line="+255"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : autorisations insuffisantes. Revenez à l&apos;accueil pour autoriser Ostrel, puis réessayez.</translation>
+        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 </TS>
