@@ -1146,7 +1146,7 @@
     <message>
         <location line="+2"/>
         <source>Empty the files on your Mac Trash Bin.</source>
-        <translation>清倒你的 Mac 废纸篓中的文件。</translation>
+        <translation>清空你的 Mac 废纸篓中的文件。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1840,7 +1840,7 @@
         <location line="+81"/>
         <location line="+258"/>
         <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>为你的 Mac 释放内存，腾出更多可用空间，让它运行得更快。</translation>
+        <translation>为 Mac 释放内存，腾出空间，运行更快。</translation>
     </message>
     <message>
         <location line="-117"/>
@@ -1969,7 +1969,7 @@
     <message>
         <location line="+59"/>
         <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation>启动代理是为主程序扩展功能的小型辅助程序。你可以根据需要启用或停用它们。</translation>
+        <translation>启动代理是为主程序扩展功能的小型辅助程序，可按需启用或停用。</translation>
     </message>
     <message>
         <location line="+116"/>
