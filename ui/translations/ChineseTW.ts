@@ -12,12 +12,12 @@
         <location line="+100"/>
         <location line="+754"/>
         <source>Make Your Mac Run Faster</source>
-        <translation>讓你的 Mac 執行更快速</translation>
+        <translation>讓你的 Mac 運作更快速</translation>
     </message>
     <message>
         <location line="-675"/>
         <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>停用登入項目、移除啟動代理程式、結束高耗用程式並釋放記憶體，讓你的 Mac 執行更快速。</translation>
+        <translation>停用登入項目、移除啟動代理程式、結束高耗用程式並釋放記憶體，讓你的 Mac 運作更快速。</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -483,7 +483,7 @@
     <message>
         <location filename="../DuplicateFile/CFileModuleView.cpp" line="+33"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation>請為 Ostrel 開啟「完整磁碟取用權限」，以掃描更多垃圾檔案。</translation>
+        <translation>請為 Ostrel 開啟「完整取用磁碟」權限，以掃描更多垃圾檔案。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -503,12 +503,12 @@
     <message>
         <location line="+62"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation>1. 使用管理者密碼解鎖「安全性與隱私」偏好設定。</translation>
+        <translation>1. 使用管理者密碼解鎖「安全性與隱私權」偏好設定。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation>2. 將 Ostrel 加入「完整磁碟取用權限」列表。</translation>
+        <translation>2. 將 Ostrel 加入「完整取用磁碟」列表。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -720,7 +720,7 @@
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation>請為 Ostrel 開啟「完整磁碟取用權限」，以掃描更多垃圾檔案。</translation>
+        <translation>請為 Ostrel 開啟「完整取用磁碟」權限，以掃描更多垃圾檔案。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -805,12 +805,12 @@
     <message>
         <location line="+11"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation>1. 使用管理者密碼解鎖「安全性與隱私」偏好設定。</translation>
+        <translation>1. 使用管理者密碼解鎖「安全性與隱私權」偏好設定。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation>2. 將 Ostrel 加入「完整磁碟取用權限」列表。</translation>
+        <translation>2. 將 Ostrel 加入「完整取用磁碟」列表。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -874,7 +874,7 @@
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 執行得非常快！</translation>
+        <translation>你的 Mac 運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1097,7 +1097,7 @@
     <message>
         <location line="+276"/>
         <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 執行得非常快！</translation>
+        <translation>你的 Mac 運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1201,7 +1201,7 @@
     <message>
         <location line="+3"/>
         <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>清理 Mac 蘋果選單的「最近使用的項目」中列出的最近取用的 App、文件和伺服器替身。</translation>
+        <translation>清理 Mac 的 Apple 選單裡「最近使用的項目」所列出的最近取用的 App、文件和伺服器替身。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1279,12 +1279,12 @@
     <message>
         <location line="+23"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation>1. 使用管理者密碼解鎖「安全性與隱私」偏好設定。</translation>
+        <translation>1. 使用管理者密碼解鎖「安全性與隱私權」偏好設定。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation>2. 將 Ostrel 加入「完整磁碟取用權限」列表。</translation>
+        <translation>2. 將 Ostrel 加入「完整取用磁碟」列表。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1840,12 +1840,12 @@
         <location line="+81"/>
         <location line="+258"/>
         <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>為你的 Mac 釋放記憶體，騰出更多可用空間，讓它執行得更快速。</translation>
+        <translation>為 Mac 釋放記憶體，騰出空間，運作更快速。</translation>
     </message>
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 執行得非常快！</translation>
+        <translation>你的 Mac 運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1969,7 +1969,7 @@
     <message>
         <location line="+59"/>
         <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation>啟動代理程式是為主程式擴充功能的小型輔助程式。你可以依需要啟用或停用它們。</translation>
+        <translation>啟動代理程式是為主程式擴充功能的小型輔助程式，可依需要啟用或停用。</translation>
     </message>
     <message>
         <location line="+116"/>
@@ -2012,7 +2012,7 @@
     <message>
         <location line="+296"/>
         <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 執行得非常快！</translation>
+        <translation>你的 Mac 運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2035,7 +2035,7 @@
     <message>
         <location line="+1"/>
         <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation>請為 Ostrel 開啟「完整磁碟取用權限」，以掃描更多垃圾檔案。</translation>
+        <translation>請為 Ostrel 開啟「完整取用磁碟」權限，以掃描更多垃圾檔案。</translation>
     </message>
     <message>
         <location line="+3"/>
