@@ -136,7 +136,7 @@
     <message>
         <location line="+36"/>
         <source>Uninstall</source>
-        <translation>アンインストール</translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -735,7 +735,7 @@
     <message>
         <location line="+1"/>
         <source>Clean up Wi-Fi connection history and browsing history.</source>
-        <translation>Wi-Fi の接続履歴と閲覧履歴をクリーンアップします。</translation>
+        <translation>Wi-Fi の接続履歴と閲覧履歴を消去します。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -745,7 +745,7 @@
     <message>
         <location line="+1"/>
         <source>Clean up Finder and other usage traces.</source>
-        <translation>Finder などの使用履歴をクリーンアップします。</translation>
+        <translation>Finder などの使用履歴を消去します。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -755,7 +755,7 @@
     <message>
         <location line="+1"/>
         <source>Clean up iMessage chat history.</source>
-        <translation>iMessage のチャット履歴をクリーンアップします。</translation>
+        <translation>iMessage のチャット履歴を消去します。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -765,7 +765,7 @@
     <message>
         <location line="+1"/>
         <source>Clean up Photo and Face cache.</source>
-        <translation>写真と顔認識のキャッシュをクリーンアップします。</translation>
+        <translation>写真と顔認識のキャッシュを消去します。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -775,7 +775,7 @@
     <message>
         <location line="+1"/>
         <source>Clean up the email cache and downloaded files.</source>
-        <translation>メールのキャッシュとダウンロードしたファイルをクリーンアップします。</translation>
+        <translation>添付ファイルとキャッシュを消去します。</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1141,7 +1141,7 @@
     <message>
         <location line="+74"/>
         <source>Clean up junk files generated during daily system use.</source>
-        <translation>システムの日常的な使用で生じたジャンクファイルをクリーンアップします。</translation>
+        <translation>システムの日常的な使用で生じたジャンクファイルを削除します。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1578,7 +1578,7 @@
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation>未使用のディスクイメージ</translation>
+        <translation>ディスクイメージ</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -1840,7 +1840,7 @@
         <location line="+81"/>
         <location line="+258"/>
         <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Mac のメモリを解放して空きを増やし、動作を高速化します。</translation>
+        <translation>メモリを解放して、Mac の動作を高速化します。</translation>
     </message>
     <message>
         <location line="-117"/>
