@@ -497,7 +497,9 @@ void CPrivacyEraseMgr::FinishCleanRun()
     const QString erased = QString::fromLatin1(kOrangeNumberBlank).arg(cleaned) + word(cleaned) + blank;
     m_pScanResult->SetLabelCleanedCondition(erased + tr("have been erased."));
     if (failedNow == 0) {
-        m_pScanResult->SetLabelCleanResult(erased + blank + tr("erased,") +
+        // A blank after the comma, as after "erased, and" below: without it
+        // the count stuck to the comma ("erased,5 items").
+        m_pScanResult->SetLabelCleanResult(erased + blank + tr("erased,") + blank +
                                            QString::fromLatin1(kOrangeNumber).arg(remaining) + blank +
                                            word(remaining) + blank + tr("can still be erased."));
     } else {

@@ -240,7 +240,7 @@ TEST_F(PrivacyEndToEnd, AnEraseTakesEveryTickedKindAndLeavesTheUntickedOne)
     // The summary counts what went and what is left.
     const QString erased = kOrangeBlank.arg(found - cookieEntries) + QStringLiteral("items ");
     EXPECT_EQ(Label("label_clean_title"), erased + QStringLiteral("have been erased."));
-    EXPECT_EQ(Label("label_clean_result_describe"), erased + QStringLiteral(" erased,") + kOrange.arg(cookieEntries) +
+    EXPECT_EQ(Label("label_clean_result_describe"), erased + QStringLiteral(" erased, ") + kOrange.arg(cookieEntries) +
                                                         QStringLiteral(" items can still be erased."));
     EXPECT_EQ(Root()->GetItems(), cookieEntries);
     EXPECT_EQ(Root()->GetCleanedCount(), found - cookieEntries);

@@ -207,7 +207,7 @@ TEST_F(PrivacyModuleTest, EraseSentencesCountItemsAndASecondRunReportsOnlyItsOwn
     EXPECT_EQ(LabelText(Page(), "label_clean_title"), second + QStringLiteral("have been erased."));
     // No failure of its own; the 3 failed entries are what is left.
     EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"),
-              second + QStringLiteral(" erased,") + kOrange.arg(3) + QStringLiteral(" items can still be erased."));
+              second + QStringLiteral(" erased, ") + kOrange.arg(3) + QStringLiteral(" items can still be erased."));
     EXPECT_FALSE(details->isHidden());
 }
 
