@@ -152,12 +152,12 @@
     <message>
         <location line="+3"/>
         <source>Within 1 Week</source>
-        <translation>Letzte Woche</translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Within 1 Month</source>
-        <translation>Letzter Monat</translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -167,7 +167,7 @@
     <message>
         <location line="+3"/>
         <source>Within 1 Year</source>
-        <translation>Letztes Jahr</translation>
+        <translation>Letzte 12 Monate</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -795,12 +795,12 @@
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation>Element</translation>
+        <translation> Element</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation>Elemente</translation>
+        <translation> Elemente</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1221,7 +1221,7 @@
     <message>
         <location line="+2"/>
         <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>Quick Look-Plug-ins erzeugen Schnellvorschauen auf dem Mac. Entfernen Sie Plug-ins, die Ihren Mac verlangsamen können.</translation>
+        <translation>Quick-Look-Plug-ins erzeugen Schnellvorschauen auf dem Mac. Entfernen Sie Plug-ins, die Ihren Mac verlangsamen können.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1259,7 +1259,7 @@
     <message>
         <location line="+6"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Geben Sie mit Schnell- und Tiefenbereinigung ganz einfach Speicherplatz auf Ihrem Mac frei.</translation>
+        <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Mac.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1578,7 +1578,7 @@
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation>Ungenutzte Disk-Images</translation>
+        <translation>Ungenutzte Images</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -1613,7 +1613,7 @@
     <message>
         <location line="+2"/>
         <source>Quicklook Extensions</source>
-        <translation>Quick Look-Erweiterungen</translation>
+        <translation>Quick-Look-Erweiterungen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1813,7 +1813,7 @@
     <message>
         <location line="+0"/>
         <source>Other</source>
-        <translation>Andere</translation>
+        <translation>Sonstige</translation>
     </message>
 </context>
 <context>
@@ -2030,7 +2030,7 @@
     <message>
         <location line="+1"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Geben Sie mit Schnell- und Tiefenbereinigung ganz einfach Speicherplatz auf Ihrem Mac frei.</translation>
+        <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Mac.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2087,7 +2087,7 @@
     <message>
         <location line="+0"/>
         <source>Unused Disk Images</source>
-        <translation>Ungenutzte Disk-Images</translation>
+        <translation>Ungenutzte Images</translation>
     </message>
     <message>
         <location line="+6"/>
