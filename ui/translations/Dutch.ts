@@ -795,12 +795,12 @@
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation>item</translation>
+        <translation> item</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation>items</translation>
+        <translation> items</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1338,7 +1338,7 @@
     <message>
         <location line="+1"/>
         <source>Quit All</source>
-        <translation>Alles stoppen</translation>
+        <translation>Stop alle</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1510,7 +1510,7 @@
     <message>
         <location line="+84"/>
         <source>Delete Large Files</source>
-        <translation>Grote bestanden verwijderen</translation>
+        <translation>Grote bestanden</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1578,7 +1578,7 @@
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation>Ongebruikte schijfkopieën</translation>
+        <translation>Oude schijfkopieën</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -1943,7 +1943,7 @@
     <message>
         <location line="+1"/>
         <source>Home</source>
-        <translation>Start</translation>
+        <translation>Startpagina</translation>
     </message>
 </context>
 <context>
@@ -2087,7 +2087,7 @@
     <message>
         <location line="+0"/>
         <source>Unused Disk Images</source>
-        <translation>Ongebruikte schijfkopieën</translation>
+        <translation>Oude schijfkopieën</translation>
     </message>
     <message>
         <location line="+6"/>
