@@ -760,7 +760,7 @@
     <message>
         <location line="+1"/>
         <source>Photo Junk</source>
-        <translation>Spazzatura di Foto</translation>
+        <translation>Residui di Foto</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -795,12 +795,12 @@
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation>elemento</translation>
+        <translation> elemento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation>elementi</translation>
+        <translation> elementi</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -919,7 +919,7 @@
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation>Elemento</translation>
+        <translation>Elementi</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -1546,7 +1546,7 @@
     <message>
         <location filename="../ScanResult/CDataFactory.cpp" line="+24"/>
         <source>System Junk</source>
-        <translation>Spazzatura di sistema</translation>
+        <translation>Residui di sistema</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1556,17 +1556,17 @@
     <message>
         <location line="+1"/>
         <source>App Junk</source>
-        <translation>Spazzatura delle app</translation>
+        <translation>Residui delle app</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation>Spazzatura di iTunes</translation>
+        <translation>Residui di iTunes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation>Spazzatura di iOS</translation>
+        <translation>Residui di iOS</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1578,7 +1578,7 @@
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation>Immagini disco inutilizzate</translation>
+        <translation>Immagini disco</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -1593,7 +1593,7 @@
     <message>
         <location line="+2"/>
         <source>Photo Junk</source>
-        <translation>Spazzatura di Foto</translation>
+        <translation>Residui di Foto</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1638,7 +1638,7 @@
     <message>
         <location line="+1"/>
         <source>Xcode Junk</source>
-        <translation>Spazzatura di Xcode</translation>
+        <translation>Residui di Xcode</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1918,7 +1918,7 @@
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation>Seleziona tutto</translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2057,12 +2057,12 @@
     <message>
         <location line="-17"/>
         <source>System Junk</source>
-        <translation>Spazzatura di sistema</translation>
+        <translation>Residui di sistema</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>App Junk</source>
-        <translation>Spazzatura delle app</translation>
+        <translation>Residui delle app</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2072,7 +2072,7 @@
     <message>
         <location line="+1"/>
         <source>iTunes Junk</source>
-        <translation>Spazzatura di iTunes</translation>
+        <translation>Residui di iTunes</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2082,7 +2082,7 @@
     <message>
         <location line="+1"/>
         <source>iOS Junk</source>
-        <translation>Spazzatura di iOS</translation>
+        <translation>Residui di iOS</translation>
     </message>
     <message>
         <location line="+0"/>
