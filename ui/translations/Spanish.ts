@@ -795,12 +795,12 @@
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation>elemento</translation>
+        <translation> elemento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation>elementos</translation>
+        <translation> elementos</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -919,7 +919,7 @@
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation>Elemento</translation>
+        <translation>Elementos</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -1437,7 +1437,7 @@
     <message>
         <location line="+25"/>
         <source>The program will restart in order to apply the changes.</source>
-        <translation>El programa se reiniciará para aplicar los cambios.</translation>
+        <translation>El programa se reiniciará para que se apliquen los cambios.</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -1578,7 +1578,7 @@
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation>Imágenes de disco sin usar</translation>
+        <translation>Imágenes de disco</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -1613,7 +1613,7 @@
     <message>
         <location line="+2"/>
         <source>Quicklook Extensions</source>
-        <translation>Extensiones de Vista Rápida</translation>
+        <translation>Extensiones Vista Rápida</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1808,7 +1808,7 @@
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation>Archivo comprimido</translation>
+        <translation>Comprimido</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1918,7 +1918,7 @@
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation>Seleccionar todo</translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location line="+1"/>
