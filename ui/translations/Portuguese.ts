@@ -23,7 +23,7 @@
         <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
-        <translation>Desativar Itens de Início</translation>
+        <translation>Itens de Início</translation>
     </message>
     <message>
         <location line="-682"/>
@@ -34,7 +34,7 @@
         <location line="+97"/>
         <location line="+767"/>
         <source>Deactivate Heavy Consumers</source>
-        <translation>Desativar Processos Pesados</translation>
+        <translation>Processos Pesados</translation>
     </message>
     <message>
         <location line="-754"/>
@@ -45,7 +45,7 @@
         <location line="+97"/>
         <location line="+566"/>
         <source>Remove Launch Agents</source>
-        <translation>Remover Agentes de Inicialização</translation>
+        <translation>Agentes de Inicialização</translation>
     </message>
     <message>
         <location line="-553"/>
@@ -795,12 +795,12 @@
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation>item</translation>
+        <translation> item</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation>itens</translation>
+        <translation> itens</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -919,7 +919,7 @@
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation>Item</translation>
+        <translation>Itens</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -1437,7 +1437,7 @@
     <message>
         <location line="+25"/>
         <source>The program will restart in order to apply the changes.</source>
-        <translation>O programa será reiniciado para aplicar as alterações.</translation>
+        <translation>O programa será reiniciado para que as alterações sejam aplicadas.</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -1546,7 +1546,7 @@
     <message>
         <location filename="../ScanResult/CDataFactory.cpp" line="+24"/>
         <source>System Junk</source>
-        <translation>Resíduos do Sistema</translation>
+        <translation>Sobras do Sistema</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1578,7 +1578,7 @@
         <location line="-50"/>
         <location line="+51"/>
         <source>Unused Disk Images</source>
-        <translation>Imagens de Disco Não Usadas</translation>
+        <translation>Imagens de Disco</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -1613,7 +1613,7 @@
     <message>
         <location line="+2"/>
         <source>Quicklook Extensions</source>
-        <translation>Extensões da Visualização Rápida</translation>
+        <translation>Extensões Quick Look</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1808,7 +1808,7 @@
     <message>
         <location line="+1"/>
         <source>Archive</source>
-        <translation>Arquivo Compactado</translation>
+        <translation>Compactado</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1918,7 +1918,7 @@
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation>Selecionar Tudo</translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2057,7 +2057,7 @@
     <message>
         <location line="-17"/>
         <source>System Junk</source>
-        <translation>Resíduos do Sistema</translation>
+        <translation>Sobras do Sistema</translation>
     </message>
     <message>
         <location line="+0"/>
