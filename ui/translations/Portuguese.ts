@@ -1328,7 +1328,7 @@
     <message>
         <location line="+1"/>
         <source>Please Quit the Following Application(s)</source>
-        <translation>Encerre estes apps</translation>
+        <translation>Feche estes apps</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1338,12 +1338,12 @@
     <message>
         <location line="+1"/>
         <source>Quit All</source>
-        <translation>Encerrar Todos</translation>
+        <translation>Fechar Todos</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
-        <translation>Encerre os seguintes apps antes de continuar.</translation>
+        <translation>Feche os seguintes apps antes de continuar.</translation>
     </message>
 </context>
 <context>
