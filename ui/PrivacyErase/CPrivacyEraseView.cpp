@@ -1,5 +1,7 @@
 #include "CPrivacyEraseView.h"
 
+#include "CommonTools.h"
+
 #include "CSkin.h"
 #include "FormBuild.h"
 #include "ZxLabel.h"
@@ -359,7 +361,10 @@ void CPrivacyEraseView::UpdateScanningData(const std::string& path, const int& c
     const int width = ui->label_path->maximumWidth();
     ui->label_path->setText(metrics.horizontalAdvance(text) > width ? metrics.elidedText(text, Qt::ElideMiddle, width)
                                                                      : text);
-    ui->label_size->setText(QString::number(count) + (count < 2 ? tr("item") : tr("items")));
+    // The language's word separator between the count and its word (none in
+    // Chinese): joined directly, the count stuck to the word ("15items").
+    ui->label_size->setText(QString::number(count) + CommonTools::GetCurLanguageBlankSpace() +
+                            (count < 2 ? tr("item") : tr("items")));
 }
 
 void CPrivacyEraseView::slotShowLabelTips()

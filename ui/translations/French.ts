@@ -795,12 +795,12 @@
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation> élément</translation>
+        <translation>élément</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation> éléments</translation>
+        <translation>éléments</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -795,12 +795,12 @@
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation> Element</translation>
+        <translation>Element</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation> Elemente</translation>
+        <translation>Elemente</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -795,12 +795,12 @@
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation> elemento</translation>
+        <translation>elemento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation> elementi</translation>
+        <translation>elementi</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -795,12 +795,12 @@
     <message>
         <location line="+62"/>
         <source>item</source>
-        <translation> item</translation>
+        <translation>item</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>items</source>
-        <translation> itens</translation>
+        <translation>itens</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -40,7 +40,7 @@ TEST_F(PrivacyGallery, AScanAndAnErase)
     // where the scan has got to.
     view->UpdateScanningData(items.front().path, module->GetDataFactory()->GetNumber());
     EXPECT_TRUE(ViewLabel("label_path")->text().contains(QChar(0x2026)));
-    EXPECT_EQ(ViewLabel("label_size")->text(), QStringLiteral("15items"));
+    EXPECT_EQ(ViewLabel("label_size")->text(), QStringLiteral("15 items"));
     viewtest::Spin(50);  // the rows take the labels' new widths
     SaveShot(window, kModule, "privacy_scanning.png");
     bridge->StopScan();

@@ -49,7 +49,7 @@ TEST_F(PrivacyModuleTest, AScanFilesEveryKindByCountAndSaysHowManyItemsItFound)
     // The first record with a path moved the scanning labels, before any
     // entry was filed.
     EXPECT_EQ(LabelText(view, "label_path"), QStringLiteral("/home/u/Library/Caches/Google/x/f1"));
-    EXPECT_EQ(LabelText(view, "label_size"), QStringLiteral("0item"));
+    EXPECT_EQ(LabelText(view, "label_size"), QStringLiteral("0 item"));
 }
 
 TEST_F(PrivacyModuleTest, TheScanSentenceTakesTheSingularBelowTwoAndTheChineseFormInChinese)
@@ -65,6 +65,9 @@ TEST_F(PrivacyModuleTest, TheScanSentenceTakesTheSingularBelowTwoAndTheChineseFo
     ASSERT_NE(Page(), nullptr);
     // The translated sentence with its "xx" replaced (no catalogue here: the key).
     EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"), kOrange.arg(1) + QStringLiteral(" items scanned."));
+    // The scanning count joins its word without a blank in Chinese.
+    view->UpdateScanningData("/home/u/Library/Safari", 3);
+    EXPECT_EQ(LabelText(view, "label_size"), QStringLiteral("3items"));
 }
 
 TEST_F(PrivacyModuleTest, BeforeAScanChromeIsAskedAboutAndFrom1014MessagesAndSafariToo)

@@ -71,13 +71,13 @@ TEST_F(PrivacyViewTest, ThePagesFollowTheController)
     EXPECT_EQ(view.GetCurPage(), CPrivacyEraseView::kPageMain);
 }
 
-TEST_F(PrivacyViewTest, TheCountTouchesItsWordAndALongPathIsElidedInTheMiddle)
+TEST_F(PrivacyViewTest, TheCountStandsApartFromItsWordAndALongPathIsElidedInTheMiddle)
 {
     struct Case {
         int count;
         const char* shown;
     };
-    for (const Case& c : {Case{0, "0item"}, Case{1, "1item"}, Case{2, "2items"}, Case{1234, "1234items"}}) {
+    for (const Case& c : {Case{0, "0 item"}, Case{1, "1 item"}, Case{2, "2 items"}, Case{1234, "1234 items"}}) {
         view.UpdateScanningData("/Users/u/Library/Safari", c.count);
         EXPECT_EQ(Text("label_size"), QLatin1String(c.shown));
     }
