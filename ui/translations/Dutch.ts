@@ -919,7 +919,7 @@
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation>Items</translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -1918,7 +1918,7 @@
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation>Alles selecteren</translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -919,7 +919,7 @@
         <location line="+5"/>
         <location line="+86"/>
         <source>Item</source>
-        <translation>Elemente</translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -1918,7 +1918,7 @@
     <message>
         <location line="+1"/>
         <source>Select All</source>
-        <translation>Alle auswählen</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+1"/>
