@@ -1,6 +1,7 @@
 #include "platform/ProcessSampling.h"
 
 #include "platform/PosixHandles.h"
+#include "ProcExeLink.h"
 
 #include <cerrno>
 #include <csignal>
@@ -174,22 +175,7 @@ int64_t ProcProcessSource::ReadResidentKb(int pid) {
 
 std::string ProcProcessSource::ReadExecutable(int pid) {
   if (m_procFd < 0) return {};
-  const std::string link = PidPath(pid, "exe");
-  // Paths longer than PATH_MAX are possible; grow until the target fits.
-  for (size_t size = 4096; size <= 65536; size *= 2) {
-    std::string buf(size, '\0');
-    const ssize_t n = ::readlinkat(m_procFd, link.c_str(), buf.data(), buf.size());
-    if (n < 0) return {};
-    if (static_cast<size_t>(n) < buf.size()) {
-      buf.resize(static_cast<size_t>(n));
-      // The kernel marks an executable that was unlinked while running.
-      static const std::string kDeleted = " (deleted)";
-      if (buf.size() > kDeleted.size() && buf.compare(buf.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0)
-        buf.resize(buf.size() - kDeleted.size());
-      return buf;
-    }
-  }
-  return {};
+  return ReadExeLink(m_procFd, std::to_string(pid));
 }
 
 std::string ProcProcessSource::ReadShortName(int pid) {

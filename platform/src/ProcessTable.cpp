@@ -1,6 +1,7 @@
 #include "platform/ProcessTable.h"
 
 #include "platform/PosixHandles.h"
+#include "ProcExeLink.h"
 
 #include <cerrno>
 #include <cstring>
@@ -11,16 +12,7 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
 
-bool IsPidName(const char* name) {
-  if (!*name) return false;
-  for (const char* p = name; *p; ++p)
-    if (*p < '0' || *p > '9') return false;
-  return true;
-}
-
-// Target of <pid>/exe relative to /proc; empty when it cannot be read.
 std::string ReadExeLink(int procFd, const std::string& pid) {
   std::string link = pid + "/exe";
   // Paths longer than PATH_MAX are possible; grow until the target fits.
@@ -38,6 +30,15 @@ std::string ReadExeLink(int procFd, const std::string& pid) {
     }
   }
   return {};
+}
+
+namespace {
+
+bool IsPidName(const char* name) {
+  if (!*name) return false;
+  for (const char* p = name; *p; ++p)
+    if (*p < '0' || *p > '9') return false;
+  return true;
 }
 
 // <pid>/comm without its newline; false when the process is gone.
