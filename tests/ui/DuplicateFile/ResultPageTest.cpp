@@ -4,6 +4,8 @@
 // deleting every copy of some content.
 #include "CDuplicateFileDelegate.h"
 #include "FileResultFixture.h"
+#include "PlistSettings.h"
+#include "TestEnv.h"
 #include "ZxToolTips.h"
 
 #include <QHeaderView>
@@ -397,6 +399,43 @@ TEST(FileResultPage, DeletingEveryCopyOfSomeContentAsksFirst)
         page.Fail({"0/1"});
         page.ClickRow("0/0");
         EXPECT_EQ(page.page->GetWholeGroupsSelected(), 0);
+    }
+}
+
+// Makes `language` the current language as the start-up does, from the
+// user's stored choice (in the fixture home).
+void UseLanguage(const QString& language)
+{
+    CPlistSettings settings(CommonTools::GetLanguagePlistPath());
+    settings.SetString(QStringLiteral("CurrentLanguage"), language);
+    ASSERT_TRUE(settings.Save());
+    CommonTools::InitLanguageWith(QString());
+    ASSERT_EQ(CommonTools::GetCurLanguage(), language);
+}
+
+// Chinese reads "total X，selected Y。": its own labels, with the sizes ended
+// by its punctuation; other languages keep theirs and no punctuation.
+TEST(FileResultPage, ChineseArrangesTheSizeSentenceInItsOwnOrder)
+{
+    testenv::FixtureEnv env;
+    struct Case {
+        const char* language;
+        bool chinese;
+    };
+    for (const Case& c : {Case{"Chinese", true}, Case{"English", false}}) {
+        SCOPED_TRACE(c.language);
+        UseLanguage(QLatin1String(c.language));
+        PageHarness page(FIRST_SCAN_DUPLICATES, TwoGroups());
+        EXPECT_EQ(page.Label("label_total_cn")->isHidden(), !c.chinese);
+        EXPECT_EQ(page.Label("label_check_cn")->isHidden(), !c.chinese);
+        EXPECT_EQ(page.Label("label_total")->isHidden(), c.chinese);
+        EXPECT_EQ(page.Label("label_check")->isHidden(), c.chinese);
+        page.page->UpdataTotalDataSize(12345678);
+        page.ClickRow("0/0");
+        const QString total = CommonTools::TrasnferSizeToQString(12345678);
+        const QString selected = CommonTools::TrasnferSizeToQString(page.page->GetSelectedDatasize());
+        EXPECT_EQ(page.Label("label_total_size")->text(), c.chinese ? total + QChar(0xFF0C) : total);
+        EXPECT_EQ(page.Label("label_check_size")->text(), c.chinese ? selected + QChar(0x3002) : selected);
     }
 }
 
