@@ -144,6 +144,11 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
             CItemData* current = visit.front();
             visit.pop_front();
             current->ResetCleanCache();
+            // A duplicate group's kept file is cleaned after its copies: the
+            // engine deletes a copy only while the file it duplicates is
+            // still there, so a whole group the user chose to delete would
+            // otherwise lose only its kept file.
+            std::vector<std::pair<Task, Entry>> keptLast;
             for (int i = 0; i < current->DataCount(); ++i) {
                 CItemData* child = current->At(i);
                 if (!child || child->m_nCheckState == CHECK_STATE_DISABLED) {
@@ -164,13 +169,24 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
                 if (!CCallBackMgr::CopyStruct(record, copy.get())) {
                     continue;  // nothing to clean: the node keeps its mark
                 }
+                const bool keptFile = copy->nFirstType == FIRST_SCAN_DUPLICATES && copy->pData != nullptr
+                    && copy->pData->nFlag == 0;
                 Task task;
-                task.entry = entries.size();
                 task.scanner = scanner;
                 task.type = copy->nFirstType;
                 task.record = std::move(copy);
+                if (keptFile) {
+                    keptLast.emplace_back(std::move(task), Entry{QPointer<CItemData>(child), nullptr});
+                    continue;
+                }
+                task.entry = entries.size();
                 tasks.push_back(std::move(task));
                 entries.push_back(Entry{QPointer<CItemData>(child), nullptr});
+            }
+            for (auto& kept : keptLast) {
+                kept.first.entry = entries.size();
+                tasks.push_back(std::move(kept.first));
+                entries.push_back(std::move(kept.second));
             }
         }
     }

@@ -215,6 +215,41 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
     EXPECT_EQ(view->ScanPath(), QString::fromStdString(dir)) << "the folder is kept";
 }
 
+// Every copy of a content ticked, the kept file too, and "Yes" to the
+// question: every file of that group goes, not only the kept one (the engine
+// deletes a copy only while the file it duplicates is still there).
+TEST_F(DuplicateModule, AWholeGroupConfirmedIsDeletedEntirely)
+{
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/WholeGroup";
+    const std::string a(3000, 'a'), b(2000, 'b');
+    const std::vector<std::string> aFiles = {dir + "/a1.txt", dir + "/sub/a2.txt", dir + "/sub/a3.txt"};
+    const std::vector<std::string> bFiles = {dir + "/b1.doc", dir + "/sub/b2.doc"};
+    for (const std::string& path : aFiles) testenv::WriteFile(path, a);
+    for (const std::string& path : bFiles) testenv::WriteFile(path, b);
+
+    Browse(QString::fromStdString(dir));
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    CItemData* aGroup = Root()->At(0)->DataCount() == 3 ? Root()->At(0) : Root()->At(1);
+    CItemData* bGroup = aGroup == Root()->At(0) ? Root()->At(1) : Root()->At(0);
+    const std::string bKept = bGroup->At(0)->GetPath().toStdString();
+    TickFile(aGroup->At(0));  // the kept file of a: the whole group
+    ASSERT_EQ(aGroup->m_nCheckState, Qt::Checked);
+
+    auto yes = Answer(true);
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_TRUE(yes->Seen());
+    for (const std::string& path : aFiles) {
+        EXPECT_FALSE(testenv::Exists(path)) << path << ": the user chose every copy";
+    }
+    for (const std::string& path : bFiles) {
+        EXPECT_EQ(testenv::Exists(path), path == bKept) << path;
+    }
+    EXPECT_EQ(testenv::ReadFile(bKept), b);
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3 * 3000 + 2000) + QStringLiteral(" has been deleted."));
+}
+
 // --- with the scripted engine -------------------------------------------------------------------
 
 enginetest::ScanScript FailureScript()
