@@ -1,7 +1,7 @@
 #include "platform/ProcessSampling.h"
 
 #include "platform/PosixHandles.h"
-#include "ProcExeLink.h"
+#include "ProcHelpers.h"
 
 #include <cerrno>
 #include <csignal>
@@ -53,27 +53,6 @@ bool ParseUnsigned(const char* begin, const char* end, uint64_t* value) {
   }
   *value = v;
   return true;
-}
-
-int OpenPidFd(int pid) {
-#ifdef SYS_pidfd_open
-  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-#else
-  (void)pid;
-  errno = ENOSYS;
-  return -1;
-#endif
-}
-
-int SendThroughPidFd(int pidFd, int sig) {
-#ifdef SYS_pidfd_send_signal
-  return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidFd, sig, nullptr, 0));
-#else
-  (void)pidFd;
-  (void)sig;
-  errno = ENOSYS;
-  return -1;
-#endif
 }
 
 }  // namespace

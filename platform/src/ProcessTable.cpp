@@ -1,7 +1,7 @@
 #include "platform/ProcessTable.h"
 
 #include "platform/PosixHandles.h"
-#include "ProcExeLink.h"
+#include "ProcHelpers.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -30,6 +31,27 @@ std::string ReadExeLink(int procFd, const std::string& pid) {
     }
   }
   return {};
+}
+
+int OpenPidFd(int pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+  (void)pid;
+  errno = ENOSYS;
+  return -1;
+#endif
+}
+
+int SendThroughPidFd(int pidFd, int sig) {
+#ifdef SYS_pidfd_send_signal
+  return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidFd, sig, nullptr, 0));
+#else
+  (void)pidFd;
+  (void)sig;
+  errno = ENOSYS;
+  return -1;
+#endif
 }
 
 namespace {
@@ -121,10 +143,29 @@ int TerminateProcessesNamed(const std::string& name) {
   if (name.empty()) return 0;
   const long self = static_cast<long>(getpid());
   const long user = static_cast<long>(getuid());
+  UniqueDir proc = UniqueDir::Open("/proc");
+  if (!proc.get()) return 0;
+  const int procFd = dirfd(proc.get());
   int signalled = 0;
   for (const ProcessInfo& p : ListProcesses()) {
     if (p.pid == self || p.uid != user || p.exeName != name) continue;
-    if (kill(static_cast<pid_t>(p.pid), SIGTERM) == 0) ++signalled;
+    // The process holding the pid now, checked again through its pidfd: a
+    // process that ended after the listing may have left its pid to another
+    // program, which must not be signalled.
+    const std::string pid = std::to_string(p.pid);
+    UniqueFd pidFd(OpenPidFd(static_cast<int>(p.pid)));
+    if (!pidFd.valid() && errno != ENOSYS) continue;  // gone
+    const std::string exe = ReadExeLink(procFd, pid);
+    const size_t slash = exe.rfind('/');
+    if (ReadOwner(procFd, pid) != user || exe.substr(slash == std::string::npos ? 0 : slash + 1) != name) continue;
+    if (pidFd.valid()) {
+      if (SendThroughPidFd(pidFd.get(), SIGTERM) == 0) {
+        ++signalled;
+        continue;
+      }
+      if (errno != ENOSYS) continue;
+    }
+    if (kill(static_cast<pid_t>(p.pid), SIGTERM) == 0) ++signalled;  // kernels without pidfds
   }
   return signalled;
 }

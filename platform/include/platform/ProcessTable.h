@@ -42,8 +42,10 @@ std::vector<ProcessInfo> ListProcesses();
 // exePath when it is known, else cmdlinePath (may be empty).
 std::string ProcessPath(const ProcessInfo& process);
 
-// Sends SIGTERM, by pid, to every process of the calling user (uid equal to
-// the real user id) whose exeName equals name exactly; never to this process.
+// Sends SIGTERM to every process of the calling user (uid equal to the real
+// user id) whose exeName equals name exactly; never to this process. Each is
+// checked again (owner and executable) through a pidfd and signalled through
+// it, so a pid handed to another program after the listing is left alone.
 // A name is one name, blanks included; an empty name ends nothing. Returns
 // how many processes were signalled.
 int TerminateProcessesNamed(const std::string& name);

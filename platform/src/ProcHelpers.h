@@ -10,4 +10,12 @@ namespace platform {
 // thread). Shared by the process table and the process sampling.
 std::string ReadExeLink(int procFd, const std::string& pid);
 
+// A pidfd for the process holding pid now (pidfd_open), or -1 with errno
+// (ENOSYS on kernels without it). The caller owns the descriptor.
+int OpenPidFd(int pid);
+
+// Sends sig to the process behind pidFd; it never reaches a later process
+// given the same pid. -1 with errno, ENOSYS on kernels without it.
+int SendThroughPidFd(int pidFd, int sig);
+
 }  // namespace platform
