@@ -10,6 +10,9 @@ namespace platform {
 // thread). Shared by the process table and the process sampling.
 std::string ReadExeLink(int procFd, const std::string& pid);
 
+// True when name is a /proc entry of a process: all digits, not empty.
+bool IsPidName(const char* name);
+
 // A pidfd for the process holding pid now (pidfd_open), or -1 with errno
 // (ENOSYS on kernels without it). The caller owns the descriptor.
 int OpenPidFd(int pid);

@@ -16,13 +16,6 @@
 namespace platform {
 namespace {
 
-bool IsPidName(const char* name) {
-  if (!*name) return false;
-  for (const char* p = name; *p; ++p)
-    if (*p < '0' || *p > '9') return false;
-  return true;
-}
-
 // Reads a small /proc file below procFd into buf (up to its size); the
 // number of bytes, or -1 when it cannot be opened or read.
 ssize_t ReadProcFile(int procFd, const char* relative, char* buf, size_t size) {

@@ -33,6 +33,13 @@ std::string ReadExeLink(int procFd, const std::string& pid) {
   return {};
 }
 
+bool IsPidName(const char* name) {
+  if (!*name) return false;
+  for (const char* p = name; *p; ++p)
+    if (*p < '0' || *p > '9') return false;
+  return true;
+}
+
 int OpenPidFd(int pid) {
 #ifdef SYS_pidfd_open
   return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
@@ -55,13 +62,6 @@ int SendThroughPidFd(int pidFd, int sig) {
 }
 
 namespace {
-
-bool IsPidName(const char* name) {
-  if (!*name) return false;
-  for (const char* p = name; *p; ++p)
-    if (*p < '0' || *p > '9') return false;
-  return true;
-}
 
 // <pid>/comm without its newline; false when the process is gone.
 bool ReadShortName(int procFd, const std::string& pid, std::string* name) {
