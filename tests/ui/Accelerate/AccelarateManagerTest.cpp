@@ -225,7 +225,7 @@ TEST_F(AccelarateSamplingTest, KillSendsInterruptToTheSampledProcessOnly)
     EXPECT_EQ(m_manager.killProcess(memory[0]), 0);
     m_processes.SetSignalResult(-1, ESRCH);
     EXPECT_EQ(m_manager.killProcess(7, 1), -1);
-    const auto calls = m_processes.signals();
+    const auto calls = m_processes.signalsSent();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].pid, 7);
     EXPECT_EQ(calls[0].startTime, 4242u);

@@ -55,7 +55,7 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         return m_lists;
     }
-    std::vector<SignalCall> signals()
+    std::vector<SignalCall> signalsSent()
     {
         std::lock_guard<std::mutex> lock(m_lock);
         return m_signals;
