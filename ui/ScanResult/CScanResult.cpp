@@ -103,6 +103,7 @@ public:
     QTableWidget* tableWidget_second;
     QLabel* label_line;
     QStackedWidget* stackedWidget_third;
+    QLabel* label_notice;
     QWidget* page_clean_success;
     QVBoxLayout* layout_success;
     QLabel* label_logo_success;
@@ -241,6 +242,13 @@ public:
         layout_widget1->addWidget(stackedWidget_third);
         layout_card->addWidget(widget1);
         layout_scan_show->addLayout(layout_card);
+        // A line under the card, in the page's bottom margin; hidden unless a
+        // module has something to say about the whole result.
+        label_notice = MakeLabel(page_scan_show, "label_notice", "color: #808080;", CSkin::FONT_STYLE_PX12);
+        label_notice->setTextFormat(Qt::PlainText);
+        label_notice->setContentsMargins(22, 1, 22, 0);
+        label_notice->hide();
+        layout_scan_show->addWidget(label_notice);
         layout_scan_show->addStretch();
         stackedWidget_scan->addWidget(page_scan_show);
 
@@ -451,6 +459,12 @@ void CScanResult::AddItem(CItemData* category)
 void CScanResult::SetLabelCleanResult(const QString& text)
 {
     ui->label_clean_result_describe->setText(text);
+}
+
+void CScanResult::SetNoticeText(const QString& text)
+{
+    ui->label_notice->setText(text);
+    ui->label_notice->setVisible(!text.isEmpty());
 }
 
 void CScanResult::SetLabelCleanedCondition(const QString& text)

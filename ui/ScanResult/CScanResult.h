@@ -49,6 +49,8 @@ public:
 
     void SetLabelCleanResult(const QString& text);
     void SetLabelCleanedCondition(const QString& text);
+    // One plain line under the category card (an empty text hides it).
+    void SetNoticeText(const QString& text);
     void ShowScanResultView();
     void ShowCleanSuccess(const bool& hideDetails);
     void SetHeaderPage(EPageHeaderPage page);

@@ -685,7 +685,7 @@
         <translation>effacé(s).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>erased,</source>
         <translation>effacé(s),</translation>
     </message>
@@ -708,7 +708,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+244"/>
         <source>Erase Private Data</source>
         <translation>Effacer les données privées</translation>
     </message>
@@ -793,7 +793,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>item</source>
         <translation>élément</translation>
     </message>
@@ -910,7 +910,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+355"/>
         <source>Erase</source>
         <translation>Effacer</translation>
     </message>
@@ -962,7 +962,7 @@
         <translation>Effacement réussi !</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+86"/>
         <source>have been cleaned successfully.</source>
         <translation>ont été nettoyés.</translation>
     </message>
@@ -1242,7 +1242,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
     </message>
@@ -1277,7 +1277,7 @@
         <translation>supprimés par le nettoyage approfondi.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
         <translation>1. Déverrouillez Sécurité et confidentialité avec le mot de passe administrateur.</translation>
     </message>
@@ -1295,7 +1295,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+200"/>
+        <source>The system folders were not scanned: the scan ran without administrator rights.</source>
+        <translation>Les dossiers système n&apos;ont pas été analysés : l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <location line="+195"/>
         <source>The scan could not be completed.</source>
         <translation>L&apos;analyse n&apos;a pas pu être terminée.</translation>
     </message>
@@ -1536,7 +1541,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-266"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1881,7 +1886,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-474"/>
         <source>in total</source>
         <translation>au total</translation>
     </message>
@@ -2023,7 +2028,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-350"/>
         <source>Clean Up Your Mac</source>
         <translation>Nettoyez votre Mac</translation>
     </message>

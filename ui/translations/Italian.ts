@@ -685,7 +685,7 @@
         <translation>sono stati cancellati.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>erased,</source>
         <translation>cancellati,</translation>
     </message>
@@ -708,7 +708,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+244"/>
         <source>Erase Private Data</source>
         <translation>Cancella dati privati</translation>
     </message>
@@ -793,7 +793,7 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
@@ -910,7 +910,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+355"/>
         <source>Erase</source>
         <translation>Cancella</translation>
     </message>
@@ -962,7 +962,7 @@
         <translation>Cancellazione completata!</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+86"/>
         <source>have been cleaned successfully.</source>
         <translation>sono stati puliti correttamente.</translation>
     </message>
@@ -1242,7 +1242,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -1277,7 +1277,7 @@
         <translation>liberati con la pulizia approfondita.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
         <translation>1. Sblocca le preferenze Sicurezza e Privacy con la password dell&apos;amministratore.</translation>
     </message>
@@ -1295,7 +1295,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+200"/>
+        <source>The system folders were not scanned: the scan ran without administrator rights.</source>
+        <translation>Le cartelle di sistema non sono state scansionate: la scansione è stata eseguita senza diritti di amministratore.</translation>
+    </message>
+    <message>
+        <location line="+195"/>
         <source>The scan could not be completed.</source>
         <translation>Impossibile completare la scansione.</translation>
     </message>
@@ -1536,7 +1541,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-266"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1881,7 +1886,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-474"/>
         <source>in total</source>
         <translation>in totale</translation>
     </message>
@@ -2023,7 +2028,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-350"/>
         <source>Clean Up Your Mac</source>
         <translation>Pulisci il tuo Mac</translation>
     </message>
