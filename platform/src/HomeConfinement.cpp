@@ -71,10 +71,8 @@ std::string ActingUserHome() {
   if (::geteuid() != 0) return {};
   const uid_t uid = CurrentFileSystemUid();
   if (uid == 0) return {};
-  // One look-up per thread and user: a scan asks for every file it opens.
-  thread_local uid_t cachedUid = 0;
-  thread_local std::string cachedHome;
-  if (uid == cachedUid) return cachedHome;
+  // Looked up every time (no cache that could outlive a change of the
+  // password database): a root scan for a user opens a few hundred files.
   std::vector<char> buf(16384);
   struct passwd pw;
   struct passwd* found = nullptr;
@@ -84,8 +82,6 @@ std::string ActingUserHome() {
   // A user without a usable home has nothing to be confined to: every path
   // is opened with the user's rights alone.
   if (home.size() < 2 || home[0] != '/') home.clear();
-  cachedUid = uid;
-  cachedHome = home;
   return home;
 }
 

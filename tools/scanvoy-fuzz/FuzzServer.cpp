@@ -50,6 +50,7 @@ bool FuzzServer::Start(ServerOptions options, bool* privateRootHome, std::string
 
 bool FuzzServer::StartOnce(const ServerOptions& options, std::string* error) {
   const FuzzFixture& f = m_fixture;
+  m_errorLog = options.errorLog.empty() ? f.Root() + "/scanvoy.err" : options.errorLog;
   std::vector<std::string> env = {"BREVOX_TASK_SOCKET=" + f.Socket(),
                                   "BREVOX_ENGINE_LIB=" + options.engine,
                                   "BREVOX_BUNDLE_DIR=" + f.Bundle(),

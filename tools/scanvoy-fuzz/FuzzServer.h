@@ -18,6 +18,9 @@ struct ServerOptions {
   // Root's own home (where the engine's per-run logs of application scans
   // go) is replaced by a fixture folder in a mount namespace of its own.
   bool privateRootHome = true;
+  // Where the server's standard error goes (kept after the run); empty:
+  // inside the fixture, removed with it.
+  std::string errorLog;
 };
 
 class FuzzServer {
@@ -41,7 +44,7 @@ class FuzzServer {
 
   // The last lines of the server's standard error (a sanitizer's report).
   std::string ErrorTail(size_t lines) const;
-  std::string ErrorLog() const { return m_fixture.Root() + "/scanvoy.err"; }
+  const std::string& ErrorLog() const { return m_errorLog; }
 
  private:
   bool StartOnce(const ServerOptions& options, std::string* error);
@@ -49,6 +52,7 @@ class FuzzServer {
   const FuzzFixture& m_fixture;
   pid_t m_pid = -1;
   std::string m_end;  // how the server ended
+  std::string m_errorLog;
 };
 
 }  // namespace fuzz

@@ -4,7 +4,7 @@
 // through it.
 //
 //   scanvoy-fuzz [--records N] [--connections N] [--seed N] [--bundle DIR]
-//                [--os-version V] [--no-user]
+//                [--os-version V] [--no-user] [--server-log FILE]
 //
 // The server and engine are those of the bundle (default: the build's).
 // Run as root, some connections are made as a throw-away desktop user
@@ -43,13 +43,14 @@ struct Options {
   unsigned long long seed = 29;
   std::string bundle = SCANVOY_FUZZ_BUNDLE;
   std::string osVersion = "10.15.7";
+  std::string serverLog;  // the server's standard error, kept
   bool user = true;
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: scanvoy-fuzz [--records N] [--connections N] [--seed N] [--bundle DIR]\n"
-               "                    [--os-version V] [--no-user]\n");
+               "                    [--os-version V] [--no-user] [--server-log FILE]\n");
   return 2;
 }
 
@@ -77,6 +78,7 @@ bool Parse(int argc, char** argv, Options* o) {
     else if (arg == "--seed" && ParseNumber(value, 0, &n)) o->seed = static_cast<unsigned long long>(n);
     else if (arg == "--bundle") o->bundle = value;
     else if (arg == "--os-version") o->osVersion = value;
+    else if (arg == "--server-log") o->serverLog = value;
     else return false;
   }
   return !o->bundle.empty();
@@ -117,6 +119,7 @@ int main(int argc, char** argv) {
   server.osVersion = options.osVersion;
   server.desktopUid = fixture.HaveUser() ? static_cast<long>(fixture.UserUid()) : (root ? -1 : ::geteuid());
   server.privateRootHome = root;
+  server.errorLog = options.serverLog;
   bool privateRootHome = root;
   fuzz::FuzzServer scanvoy(fixture);
   if (!scanvoy.Start(server, &privateRootHome, &error)) {
