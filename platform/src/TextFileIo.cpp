@@ -112,7 +112,9 @@ int EnsureDirectory(const std::string& dir, mode_t mode) {
 }
 
 int WriteFileAtomically(const std::string& path, const std::string& text, mode_t newMode) {
-  UniqueFd dir(::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // A root thread acting for a user writes in the user's home without
+  // following links there.
+  UniqueFd dir(OpenAsActingUser(ParentOf(path), O_RDONLY | O_DIRECTORY));
   if (!dir.valid()) return errno;
   const size_t slash = path.rfind('/');
   return WriteFileAtomicallyAt(dir.get(), slash == std::string::npos ? path : path.substr(slash + 1), text, newMode);
