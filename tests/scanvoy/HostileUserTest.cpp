@@ -644,6 +644,36 @@ TEST_F(HostileUserTest, RootScanFollowsNoLinkPlantedInTheHome) {
   EXPECT_EQ(Fingerprint(m_other.home), before);
 }
 
+// A desktop user whose home folder is reached through a link (the homes
+// folder lies elsewhere) is scanned and cleaned as always; a link the user
+// planted below the home is still not followed, and nothing is cleaned
+// through it.
+TEST_F(HostileUserTest, AHomeReachedThroughALinkIsScannedButNoLinkBelowIt) {
+  testenv::MakeDirs(m_env.root() + "/homes-real");
+  ASSERT_EQ(symlink((m_env.root() + "/homes-real").c_str(), (m_env.root() + "/homes").c_str()), 0);
+  User linked;
+  ASSERT_TRUE(m_users.Add("bxlinked" + std::to_string(getpid()), m_env.root() + "/homes/linked", &linked));
+  const std::string cache = linked.home + "/Library/Caches/com.example.app";
+  WriteOwned(cache + "/cache.db", std::string(4000, 'c'), linked);
+  WriteOwned(m_other.home + "/Documents/letter.txt", "letter", m_other);
+  PlantLink(m_other.home + "/Documents", linked.home + "/Library/Caches/com.example.planted", linked);
+  ServerSettings s = Settings();
+  s.launcherUid = static_cast<long>(linked.uid);
+  StartServer(s);
+  const std::string before = Fingerprint(m_other.home);
+
+  const Run scan = ScanAs(linked, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+  EXPECT_FALSE(Names(scan.out, m_other.home)) << scan.out;
+  EXPECT_FALSE(Names(scan.out, linked.home + "/Library/Caches/com.example.planted")) << scan.out;
+  EXPECT_NE(CleanAs(linked, 0, Junk(linked.home + "/Library/Caches/com.example.planted/letter.txt")), 0);
+  EXPECT_EQ(Fingerprint(m_other.home), before);
+  const std::string line = ItemLineFor(scan.out, cache);
+  ASSERT_FALSE(line.empty()) << scan.out;
+  EXPECT_EQ(CleanAs(linked, 0, line), 0);
+  EXPECT_FALSE(testenv::Exists(cache));
+}
+
 // What root deletes for the desktop user: as root only what its scan read
 // as root in the system's junk folders (root's own cache, an old version of
 // an application root alone wrote). What the scan read as the user, in the
