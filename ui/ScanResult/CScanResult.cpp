@@ -80,6 +80,7 @@ public:
     QLabel* label_check_cn;
     QLabel* label_check_size;
     QLabel* label_check;
+    ZxStyleButton* pushButton_return;
     ZxStyleButton* pushButton_clean;
     QWidget* page_title_Cleaning;
     QVBoxLayout* layout_title_cleaning;
@@ -150,6 +151,14 @@ public:
         }
         layout_title_result->addWidget(widget_checkSize);
         layout_title_result->addStretch();
+        // The way to the controller's other results (signalReturn); shown
+        // only where a controller asks for it.
+        pushButton_return = Make<ZxStyleButton>(page_title_scanResult, "pushButton_return");
+        pushButton_return->setFixedHeight(30);
+        pushButton_return->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
+        pushButton_return->setCursor(Qt::PointingHandCursor);
+        pushButton_return->hide();
+        layout_title_result->addWidget(pushButton_return);
         pushButton_clean = Make<ZxStyleButton>(page_title_scanResult, "pushButton_clean", 140, 30);
         pushButton_clean->setStyleSheet(QStringLiteral("color:#ffffff;"));
         pushButton_clean->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX16));
@@ -327,6 +336,11 @@ void CScanResult::InitView()
                                            Image("Button/button90_white_pressing@2x.png"), QString());
     ui->pushButton_clean_cancel->setTextColor(QStringLiteral("#333333"), QStringLiteral("#333333"),
                                               QStringLiteral("#ffffff"), QString());
+    ui->pushButton_return->setImages(Image("Button/view_details_normal@2x.png"),
+                                     Image("Button/view_details_hover@2x.png"),
+                                     Image("Button/view_details_pressing@2x.png"), QString());
+    ui->pushButton_return->setTextColor(QStringLiteral("#0077c4"), QStringLiteral("#0077c4"),
+                                        QStringLiteral("#0077c4"), QStringLiteral("#0077c4"));
     ui->pushButton_clean_details->setImages(Image("Button/view_details_normal@2x.png"),
                                             Image("Button/view_details_hover@2x.png"),
                                             Image("Button/view_details_pressing@2x.png"), QString());
@@ -385,6 +399,7 @@ void CScanResult::InitConnect()
     connect(ui->checkBox_sceond_all, qOverload<>(&ZxStyleCheckBox::clicked), this, &CScanResult::slotCheckBoxClicked);
     connect(ui->checkBox_sceond_all, &ZxStyleCheckBox::stateChanged, this,
             &CScanResult::slotCheckBoxSecondAllStateChanged);
+    connect(ui->pushButton_return, &QPushButton::clicked, this, &CScanResult::signalReturn);
     connect(ui->pushButton_clean_back, &QPushButton::clicked, this, &CScanResult::signalReturnHome);
     connect(ui->pushButton_clean_details, &QPushButton::clicked, this, &CScanResult::signalBackScanResultView);
 }
@@ -451,6 +466,16 @@ void CScanResult::AddItem(CItemData* category)
 void CScanResult::SetLabelCleanResult(const QString& text)
 {
     ui->label_clean_result_describe->setText(text);
+}
+
+void CScanResult::ShowReturnButton(const QString& text)
+{
+    ui->pushButton_return->setText(text);
+    // Room for the text of every language, never narrower than the page's
+    // other outlined button.
+    const int textWidth = ui->pushButton_return->fontMetrics().horizontalAdvance(text);
+    ui->pushButton_return->setFixedWidth(std::max(120, textWidth + 32));
+    ui->pushButton_return->show();
 }
 
 void CScanResult::SetLabelCleanedCondition(const QString& text)

@@ -48,6 +48,10 @@ public:
     void AddItem(CItemData* category);
 
     void SetLabelCleanResult(const QString& text);
+    // Shows, beside the action button, a button with this text that emits
+    // signalReturn (the junk quick page leads to the deep results with it,
+    // whatever is ticked). Hidden until asked for.
+    void ShowReturnButton(const QString& text);
     void SetLabelCleanedCondition(const QString& text);
     void ShowScanResultView();
     void ShowCleanSuccess(const bool& hideDetails);

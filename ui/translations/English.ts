@@ -328,7 +328,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Are you sure you want to stop the process?</translation>
     </message>
@@ -473,7 +473,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>The scan could not be started. Please try again.</translation>
     </message>
@@ -685,7 +685,7 @@
         <translation>have been erased.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>erased,</source>
         <translation>erased,</translation>
     </message>
@@ -708,7 +708,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+244"/>
         <source>Erase Private Data</source>
         <translation>Erase Private Data</translation>
     </message>
@@ -793,7 +793,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>item</source>
         <translation>item</translation>
     </message>
@@ -910,19 +910,19 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+374"/>
         <source>Erase</source>
         <translation>Erase</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Item</source>
         <translation>Item</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-91"/>
         <source>Erasing...</source>
         <translation>Erasing...</translation>
     </message>
@@ -952,7 +952,7 @@
         <translation>Please wait, processing...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Successfully Removed!</source>
         <translation>Successfully Removed!</translation>
     </message>
@@ -962,7 +962,7 @@
         <translation>Successfully Erased!</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+109"/>
         <source>have been cleaned successfully.</source>
         <translation>have been cleaned successfully.</translation>
     </message>
@@ -1272,7 +1272,7 @@
         <translation>can be deeply cleaned.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>have been deeply cleaned.</translation>
     </message>
@@ -1295,7 +1295,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+271"/>
+        <source>Deep Clean</source>
+        <translation>Deep Clean</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The scan could not be completed.</source>
         <translation>The scan could not be completed.</translation>
     </message>
@@ -1536,7 +1541,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-266"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1881,7 +1886,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-503"/>
         <source>in total</source>
         <translation>in total</translation>
     </message>
@@ -1932,11 +1937,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+199"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Erase Mac usage traces and private data.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-198"/>
         <source>View Details</source>
         <translation>View Details</translation>
     </message>
@@ -2023,7 +2029,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-342"/>
         <source>Clean Up Your Mac</source>
         <translation>Clean Up Your Mac</translation>
     </message>
