@@ -53,6 +53,12 @@ public:
     // whatever is ticked). Hidden until asked for.
     void ShowReturnButton(const QString& text);
     void SetLabelCleanedCondition(const QString& text);
+    // A remark in smaller letters under the header's sentence (an empty text
+    // hides it).
+    void SetLabelCleanNote(const QString& text);
+    // The remark of the clean-finished page; an empty text restores the
+    // page's own.
+    void SetCleanRemark(const QString& text);
     void ShowScanResultView();
     void ShowCleanSuccess(const bool& hideDetails);
     void SetHeaderPage(EPageHeaderPage page);

@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -658,34 +658,39 @@
         <translation>錯誤代碼：%1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>已掃描到 xx 個項目。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>已掃描。</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>已清除。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>請結束 Google Chrome 並重新掃描以清除這些資料。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>已清除，</translation>
     </message>
@@ -695,12 +700,34 @@
         <translation>仍可清除。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>已清除，</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Google Chrome 執行期間未讀取：%1。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>結束 Google Chrome 後未發現更多資料。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>結束 Google Chrome 後讀取到：%1。</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>清除失敗。</translation>
     </message>

@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Are you sure you want to stop the process?</translation>
     </message>
@@ -658,34 +658,39 @@
         <translation>Error code: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx items scanned.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>scanned.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>have been erased.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Quit Google Chrome and scan again to erase them.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>erased,</translation>
     </message>
@@ -695,12 +700,34 @@
         <translation>can still be erased.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>erased, and</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Not read while Google Chrome was running: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>Nothing more was found after Google Chrome was quit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Read after Google Chrome was quit: %1.</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>failed.</translation>
     </message>

@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
     </message>
@@ -658,34 +658,39 @@
         <translation>Code d&apos;erreur : %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx éléments analysés.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>élément</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>éléments</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>analysé(s).</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>effacé(s).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Quittez Google Chrome et relancez l&apos;analyse pour les effacer.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>effacé(s),</translation>
     </message>
@@ -695,12 +700,34 @@
         <translation>encore à effacer.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>effacé(s) et</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Non lus pendant l&apos;exécution de Google Chrome : %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>Rien d&apos;autre n&apos;a été trouvé après la fermeture de Google Chrome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Lus après la fermeture de Google Chrome : %1.</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>en échec.</translation>
     </message>

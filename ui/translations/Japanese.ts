@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>処理を中止してもよろしいですか？</translation>
     </message>
@@ -658,34 +658,39 @@
         <translation>エラーコード：%1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx 件をスキャンしました。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>スキャンしました。</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>消去しました。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Google Chrome を終了してから再度スキャンすると消去できます。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>消去しました。残り</translation>
     </message>
@@ -695,12 +700,34 @@
         <translation>まだ消去できます。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>消去しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Google Chrome の実行中は読み取っていません：%1。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>Google Chrome の終了後、ほかに見つかったデータはありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Google Chrome の終了後に読み取りました：%1。</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>消去できませんでした。</translation>
     </message>

@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -658,34 +658,39 @@
         <translation>Código de erro: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx itens analisados.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>itens</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>analisados.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>foram apagados.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Feche o Google Chrome e verifique novamente para apagá-los.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>apagados,</translation>
     </message>
@@ -695,12 +700,34 @@
         <translation>ainda podem ser apagados.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>apagados e</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Não lidos enquanto o Google Chrome estava aberto: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>Nada mais foi encontrado após fechar o Google Chrome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Lidos após fechar o Google Chrome: %1.</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>não puderam ser apagados.</translation>
     </message>
