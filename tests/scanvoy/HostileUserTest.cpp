@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,7 @@
 #include <platform/ToolRunner.h>
 
 #include "BrevoxMgr.h"
+#include "FooDecoys.h"
 #include "ScanvoyServer.h"
 #include "TestEnv.h"
 
@@ -95,6 +97,23 @@ std::string Fingerprint(const std::string& root) {
   std::string all;
   for (const auto& e : entries) all += e.first + " " + e.second + "\n";
   return all;
+}
+
+// A fingerprint without the lines of the entries at or below the given
+// paths (a line is the path, a blank and the octal mode).
+std::string Without(const std::string& fingerprint, const std::vector<std::string>& gone) {
+  std::istringstream lines(fingerprint);
+  std::string out;
+  for (std::string line; std::getline(lines, line);) {
+    bool inside = false;
+    for (const std::string& path : gone) {
+      const bool entry = line.compare(0, path.size() + 1, path + " ") == 0 && line.size() > path.size() + 1 &&
+                         std::isdigit(static_cast<unsigned char>(line[path.size() + 1]));
+      inside = inside || entry || line.compare(0, path.size() + 1, path + "/") == 0;
+    }
+    if (!inside) out += line + "\n";
+  }
+  return out;
 }
 
 void WriteOwned(const std::string& path, const std::string& content, const User& owner) {
@@ -492,6 +511,29 @@ TEST_F(HostileUserTest, ApplicationsPlugInsAndWifiFollowTheServersOwnScan) {
   EXPECT_EQ(prefs.find("Cafe"), std::string::npos) << prefs;
   EXPECT_NE(prefs.find("<string>Home</string>"), std::string::npos) << prefs;
   EXPECT_FALSE(testenv::Exists(marker)) << "root ran the user's mdls";
+}
+
+// The server matches an application's leftovers with its own scan: among
+// decoys that only start like Foo's name or name other installed
+// applications, uninstalling Foo for the desktop user deletes exactly Foo's
+// bundle and its true leftovers.
+TEST_F(HostileUserTest, ServerUninstallTakesExactlyTheTrueLeftoversAmongDecoys) {
+  const std::string apps = m_env.sysroot() + "/Applications";
+  const decoys::Fixture fixture =
+      decoys::WriteFooDecoys(m_desk.home, m_desk.home + "/Desktop", apps,
+                             [this](const std::string& path, const std::string& content) {
+                               if (path.compare(0, m_desk.home.size() + 1, m_desk.home + "/") == 0)
+                                 WriteOwned(path, content, m_desk);
+                               else
+                                 testenv::WriteFile(path, content);
+                             });
+  StartServer(Settings());
+  const std::string before = Fingerprint(m_desk.home) + Fingerprint(apps);
+  EXPECT_EQ(CleanAs(m_desk, 3, "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + fixture.foo.path), 0);
+  std::vector<std::string> deleted = fixture.Owned("com.acme.foo");
+  deleted.push_back(fixture.foo.path);
+  EXPECT_EQ(Fingerprint(m_desk.home) + Fingerprint(apps), Without(before, deleted));
+  for (const std::string& path : deleted) EXPECT_FALSE(testenv::Exists(path)) << path;
 }
 
 // Idle connections of the desktop user cannot lock anybody out: they are

@@ -726,6 +726,11 @@ void CWasteCleanMainView::UpdateQuickCleanResultData(long long quickNum, long lo
     ui->label_deepCleanSize->setText(CommonTools::TrasnferSizeToQString(deepSize));
 }
 
+void CWasteCleanMainView::ShowQuickCleanedTips(bool show)
+{
+    ui->label_quickCleanTips->setVisible(show);
+}
+
 void CWasteCleanMainView::UpdateDeepCleanResultData(long long deepNum, long long deepCleaned, long long deepSize)
 {
     if (deepNum == 0) {

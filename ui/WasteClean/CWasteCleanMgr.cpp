@@ -339,6 +339,12 @@ CScanResult* CWasteCleanMgr::CreatScanView(QStackedWidget* holder, bool quick)
             quick ? &CWasteCleanMgr::SlotStartQuickClean : &CWasteCleanMgr::SlotStartDeepClean);
     connect(page, &CScanResult::signalCleanStop, this,
             quick ? &CWasteCleanMgr::SlotCancelQuickClean : &CWasteCleanMgr::SlotCancelDeepClean);
+    if (quick) {
+        // The deep results are reachable without cleaning anything first: a
+        // user who only wants old downloads gone goes there through the
+        // summary, whatever is ticked here.
+        page->ShowReturnButton(tr("Deep Clean"));
+    }
     holder->addWidget(page);
     return page;
 }
@@ -582,6 +588,7 @@ void CWasteCleanMgr::FinishCleanRun()
     const qint64 quickCleaned = GetQuickCLeanSizeByCleanStatus(kCleaned);
     const qint64 deepCleaned = GetDeepCLeanSizeByCleanStatus(kCleaned);
     if (m_pWasteCleanMainView != nullptr && m_nCleanType == eWasteQuick) {
+        m_pWasteCleanMainView->ShowQuickCleanedTips(true);
         m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
         m_pWasteCleanMainView->UpdateQuickCleanResultData(
             GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed), quickCleaned,
@@ -652,9 +659,17 @@ void CWasteCleanMgr::SlotChangeView(EPageWasteCleanView page)
 
 void CWasteCleanMgr::SlotQuickCleanReturn()
 {
-    if (m_pWasteCleanMainView != nullptr) {
-        m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
+    if (m_pWasteCleanMainView == nullptr || m_bCleanRunning) {
+        return;
     }
+    // The summary with both cards, its figures as they are now; while
+    // nothing was cleaned it tells only what the deep clean can take.
+    const qint64 quickCleaned = GetQuickCLeanSizeByCleanStatus(kCleaned);
+    m_pWasteCleanMainView->UpdateQuickCleanResultData(
+        GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed), quickCleaned,
+        GetQuickCLeanSizeByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kListed));
+    m_pWasteCleanMainView->ShowQuickCleanedTips(quickCleaned > 0);
+    m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
 }
 
 void CWasteCleanMgr::SlotDeepCleanReturn()

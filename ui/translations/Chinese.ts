@@ -328,7 +328,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>确定要停止吗？</translation>
     </message>
@@ -473,7 +473,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>无法开始扫描，请重试。</translation>
     </message>
@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>确定要停止吗？</translation>
     </message>
@@ -658,34 +658,40 @@
         <translation>错误代码：%1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>已扫描到 xx 项。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>项</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>项</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>已扫描。</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>已清除。</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>请退出 Google Chrome 并重新扫描以擦除这些数据。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>已清除，</translation>
     </message>
@@ -695,12 +701,34 @@
         <translation>仍可清除。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>已清除，</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Google Chrome 运行期间未读取：%1。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>退出 Google Chrome 后未发现更多数据。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>退出 Google Chrome 后读取到：%1。</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>清除失败。</translation>
     </message>
@@ -911,18 +939,19 @@
     <name>CScanResult</name>
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="+355"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+374"/>
         <source>Erase</source>
         <translation>清除</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Item</source>
         <translation>项目</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-91"/>
         <source>Erasing...</source>
         <translation>正在清除…</translation>
     </message>
@@ -952,7 +981,7 @@
         <translation>正在处理，请稍候…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Successfully Removed!</source>
         <translation>移除成功！</translation>
     </message>
@@ -963,6 +992,7 @@
     </message>
     <message>
         <location line="+86"/>
+        <location line="+109"/>
         <source>have been cleaned successfully.</source>
         <translation>已成功清理。</translation>
     </message>
@@ -1272,7 +1302,7 @@
         <translation>可深度清理。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>已深度清理。</translation>
     </message>
@@ -1301,6 +1331,12 @@
     </message>
     <message>
         <location line="+195"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+271"/>
+        <source>Deep Clean</source>
+        <translation>深度清理</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The scan could not be completed.</source>
         <translation>无法完成扫描。</translation>
     </message>
@@ -1887,6 +1923,7 @@
     <name>ScanResult</name>
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="-474"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-503"/>
         <source>in total</source>
         <translation>共</translation>
     </message>
@@ -1937,11 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+199"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>清除 Mac 使用痕迹和隐私数据。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-198"/>
         <source>View Details</source>
         <translation>查看详情</translation>
     </message>
@@ -2029,6 +2067,7 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-350"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-342"/>
         <source>Clean Up Your Mac</source>
         <translation>清理你的 Mac</translation>
     </message>

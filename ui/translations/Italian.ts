@@ -328,7 +328,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -473,7 +473,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Impossibile avviare la scansione. Riprova.</translation>
     </message>
@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -658,34 +658,40 @@
         <translation>Codice errore: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx elementi analizzati.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>elementi</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>analizzati.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>sono stati cancellati.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Chiudi Google Chrome e ripeti la scansione per cancellarli.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>cancellati,</translation>
     </message>
@@ -695,12 +701,34 @@
         <translation>possono ancora essere cancellati.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>cancellati e</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Non letti mentre Google Chrome era aperto: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>Nient&apos;altro trovato dopo la chiusura di Google Chrome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Letti dopo la chiusura di Google Chrome: %1.</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
@@ -911,18 +939,19 @@
     <name>CScanResult</name>
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="+355"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+374"/>
         <source>Erase</source>
         <translation>Cancella</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Item</source>
         <translation>Elementi</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-91"/>
         <source>Erasing...</source>
         <translation>Cancellazione...</translation>
     </message>
@@ -952,7 +981,7 @@
         <translation>Attendi, elaborazione in corso...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Successfully Removed!</source>
         <translation>Rimozione completata!</translation>
     </message>
@@ -963,6 +992,7 @@
     </message>
     <message>
         <location line="+86"/>
+        <location line="+109"/>
         <source>have been cleaned successfully.</source>
         <translation>sono stati puliti correttamente.</translation>
     </message>
@@ -1272,7 +1302,7 @@
         <translation>da liberare con la pulizia approfondita.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>liberati con la pulizia approfondita.</translation>
     </message>
@@ -1301,6 +1331,12 @@
     </message>
     <message>
         <location line="+195"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+271"/>
+        <source>Deep Clean</source>
+        <translation>Pulizia approfondita</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The scan could not be completed.</source>
         <translation>Impossibile completare la scansione.</translation>
     </message>
@@ -1887,6 +1923,7 @@
     <name>ScanResult</name>
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="-474"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-503"/>
         <source>in total</source>
         <translation>in totale</translation>
     </message>
@@ -1937,11 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+199"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Cancella le tracce di utilizzo del Mac e i dati privati.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-198"/>
         <source>View Details</source>
         <translation>Mostra dettagli</translation>
     </message>
@@ -2029,6 +2067,7 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-350"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-342"/>
         <source>Clean Up Your Mac</source>
         <translation>Pulisci il tuo Mac</translation>
     </message>

@@ -328,7 +328,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -473,7 +473,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Não foi possível iniciar a análise. Tente novamente.</translation>
     </message>
@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -658,34 +658,40 @@
         <translation>Código de erro: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx itens analisados.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>itens</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>analisados.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>foram apagados.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Feche o Google Chrome e verifique novamente para apagá-los.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>apagados,</translation>
     </message>
@@ -695,12 +701,34 @@
         <translation>ainda podem ser apagados.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>apagados e</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Não lidos enquanto o Google Chrome estava aberto: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>Nada mais foi encontrado após fechar o Google Chrome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Lidos após fechar o Google Chrome: %1.</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>não puderam ser apagados.</translation>
     </message>
@@ -911,18 +939,19 @@
     <name>CScanResult</name>
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="+355"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+374"/>
         <source>Erase</source>
         <translation>Apagar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Item</source>
         <translation>Itens</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-91"/>
         <source>Erasing...</source>
         <translation>Apagando...</translation>
     </message>
@@ -952,7 +981,7 @@
         <translation>Aguarde, processando...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Successfully Removed!</source>
         <translation>Removido com sucesso!</translation>
     </message>
@@ -963,6 +992,7 @@
     </message>
     <message>
         <location line="+86"/>
+        <location line="+109"/>
         <source>have been cleaned successfully.</source>
         <translation>foram limpos com sucesso.</translation>
     </message>
@@ -1272,7 +1302,7 @@
         <translation>a liberar com a limpeza profunda.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>liberados com a limpeza profunda.</translation>
     </message>
@@ -1301,6 +1331,12 @@
     </message>
     <message>
         <location line="+195"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+271"/>
+        <source>Deep Clean</source>
+        <translation>Limpeza Profunda</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The scan could not be completed.</source>
         <translation>Não foi possível concluir a análise.</translation>
     </message>
@@ -1887,6 +1923,7 @@
     <name>ScanResult</name>
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="-474"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-503"/>
         <source>in total</source>
         <translation>no total</translation>
     </message>
@@ -1937,11 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+199"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Apague os rastros de uso do Mac e os dados privados.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-198"/>
         <source>View Details</source>
         <translation>Ver Detalhes</translation>
     </message>
@@ -2029,6 +2067,7 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-350"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-342"/>
         <source>Clean Up Your Mac</source>
         <translation>Limpe seu Mac</translation>
     </message>

@@ -328,7 +328,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -473,7 +473,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>No se ha podido iniciar el análisis. Inténtalo de nuevo.</translation>
     </message>
@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -658,34 +658,40 @@
         <translation>Código de error: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx elementos analizados.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>elementos</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>analizados.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>se han borrado.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Cierre Google Chrome y vuelva a analizar para borrarlos.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>borrados,</translation>
     </message>
@@ -695,12 +701,34 @@
         <translation>aún se pueden borrar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>borrados y</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>No leído mientras Google Chrome estaba abierto: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>No se encontró nada más tras cerrar Google Chrome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Leído tras cerrar Google Chrome: %1.</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>no se han podido borrar.</translation>
     </message>
@@ -911,18 +939,19 @@
     <name>CScanResult</name>
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="+355"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+374"/>
         <source>Erase</source>
         <translation>Borrar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Item</source>
         <translation>Elementos</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-91"/>
         <source>Erasing...</source>
         <translation>Borrando...</translation>
     </message>
@@ -952,7 +981,7 @@
         <translation>Espera, procesando...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Successfully Removed!</source>
         <translation>¡Eliminado correctamente!</translation>
     </message>
@@ -963,6 +992,7 @@
     </message>
     <message>
         <location line="+86"/>
+        <location line="+109"/>
         <source>have been cleaned successfully.</source>
         <translation>se han limpiado correctamente.</translation>
     </message>
@@ -1272,7 +1302,7 @@
         <translation>se pueden liberar con la limpieza profunda.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>se han liberado con la limpieza profunda.</translation>
     </message>
@@ -1301,6 +1331,12 @@
     </message>
     <message>
         <location line="+195"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+271"/>
+        <source>Deep Clean</source>
+        <translation>Limpieza profunda</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The scan could not be completed.</source>
         <translation>No se ha podido completar el análisis.</translation>
     </message>
@@ -1887,6 +1923,7 @@
     <name>ScanResult</name>
     <message>
         <location filename="../ScanResult/CScanResult.cpp" line="-474"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-503"/>
         <source>in total</source>
         <translation>en total</translation>
     </message>
@@ -1937,11 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+199"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Borra los rastros de uso del Mac y los datos privados.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-198"/>
         <source>View Details</source>
         <translation>Ver detalles</translation>
     </message>
@@ -2029,6 +2067,7 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-350"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-342"/>
         <source>Clean Up Your Mac</source>
         <translation>Limpia tu Mac</translation>
     </message>

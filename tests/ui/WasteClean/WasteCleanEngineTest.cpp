@@ -241,6 +241,63 @@ TEST_F(JunkEndToEnd, QuickThenDeepCleanRemoveExactlyWhatWasTicked)
     EXPECT_EQ(size, CommonTools::TrasnferSizeToQString(tickedBytes + deepBytes));
 }
 
+// "Deep Clean" on the quick page leads to the deep results whether or not
+// anything is ticked there: with nothing ticked ("Clean" disabled) the user
+// reaches the summary, then the deep page, and cleans the old download
+// alone; every quick item stays.
+TEST_F(JunkEndToEnd, TheDeepResultsAreReachedWithNothingTickedOrCleaned)
+{
+    auto* refused = new DismissedLauncher;
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(refused));
+    ScanAndWait();
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    CScanResult* quickPage = mgr->GetQuickScanResult();
+    auto* deepButton = Find<ZxStyleButton>(quickPage, "pushButton_return");
+    auto* clean = Find<ZxStyleButton>(quickPage, "pushButton_clean");
+    ASSERT_NE(deepButton, nullptr);
+    EXPECT_TRUE(deepButton->isVisible()) << "shown with items ticked";
+    EXPECT_TRUE(clean->isEnabled());
+    EXPECT_EQ(deepButton->text(), QStringLiteral("Deep Clean"));
+    auto* selectAll = Find<ZxStyleCheckBox>(quickPage, "checkBox_sceond_all");
+    for (int i = 0; i < 3 && selectAll->checkState() != Qt::Unchecked; ++i) {
+        ClickBox(selectAll);
+    }
+    ASSERT_EQ(selectAll->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(clean->isEnabled());
+    EXPECT_TRUE(deepButton->isVisible() && deepButton->isEnabled()) << "and with nothing ticked";
+    const std::map<std::string, std::string> before = Listing();
+
+    QTest::mouseClick(deepButton, Qt::LeftButton, Qt::NoModifier, deepButton->rect().center());
+    EXPECT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    const qint64 deepListed = mgr->GetDeepDataFactory()->GetItemData()->GetSize();
+    EXPECT_EQ(Text("label_deepCleanTips"),
+              CommonTools::TrasnferSizeToQString(deepListed) + QStringLiteral(" can be deeply cleaned."));
+    EXPECT_FALSE(Shown("label_quickCleanTips")) << "nothing was quickly cleaned";
+    EXPECT_TRUE(Shown("pushButton_ToDeepCleanView"));
+    EXPECT_EQ(Listing(), before) << "nothing was cleaned on the way";
+
+    Press(view, "pushButton_ToDeepCleanView");
+    ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
+    CScanResult* deepPage = mgr->GetDeepScanResult();
+    for (SecondItem* row : deepPage->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS)) {
+            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+        }
+    }
+    CleanAndWait(deepPage);
+    EXPECT_FALSE(testenv::Exists(files.download));
+    std::map<std::string, std::string> expected = before;
+    const std::string relative = files.download.substr(env.root().size());
+    for (auto it = expected.begin(); it != expected.end();) {
+        it = it->first == relative || it->first.rfind(relative + "/", 0) == 0 ? expected.erase(it) : std::next(it);
+    }
+    EXPECT_EQ(Listing(), expected) << "the old download alone went";
+    for (const std::string& path : {files.cacheAlpha, files.cacheBeta, files.log, files.trash, files.vendorOne,
+                                    files.vendorTwo, files.crashReport, files.backup, files.diskImage}) {
+        EXPECT_TRUE(testenv::Exists(path)) << path;
+    }
+}
+
 TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)
 {
     auto* launcher = new ScanvoyLauncher(env);

@@ -141,4 +141,20 @@ TEST_F(JunkGallery, ResultsWithoutTheTaskServer)
     Shot("summary_without_root.png");
 }
 
+// "Deep Clean" on the quick page with nothing ticked: the summary it leads
+// to, before anything was cleaned.
+TEST_F(JunkGallery, TheSummaryReachedWithoutCleaning)
+{
+    Scripted().SetScan(FIRST_SCAN_JUNK, {GalleryItems(), 0});
+    ScanAndWait();
+    auto* selectAll = Find<ZxStyleCheckBox>(mgr->GetQuickScanResult(), "checkBox_sceond_all");
+    for (int i = 0; i < 3 && selectAll->checkState() != Qt::Unchecked; ++i) {
+        ClickBox(selectAll);
+    }
+    Shot("result_quick_nothing_ticked.png");
+    Press(mgr->GetQuickScanResult(), "pushButton_return");
+    ASSERT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    Shot("summary_before_cleaning.png");
+}
+
 }  // namespace
