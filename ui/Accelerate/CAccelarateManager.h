@@ -87,7 +87,10 @@ public:
     // One sampling pass over the current user's processes: appends to the CPU
     // list each retained process using at least 1.0 % and to the memory list
     // each using at least 51200 KB (both when it meets both). The lists are
-    // not emptied first, and must be two different lists. A process seen for
+    // not emptied first, and must be two different lists. The processes the
+    // desktop session depends on are never listed (SessionProcesses.h): the
+    // programs of the session table, and this program's ancestors and
+    // session leader. A process seen for
     // the first time has 0.0 %; one whose times cannot be read keeps its old
     // sample and is left out of this pass. Samples of processes that were not
     // seen are dropped at the end of the pass.
