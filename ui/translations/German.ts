@@ -685,7 +685,7 @@
         <translation>gelöscht.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>erased,</source>
         <translation>gelöscht,</translation>
     </message>
@@ -708,7 +708,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+244"/>
         <source>Erase Private Data</source>
         <translation>Private Daten löschen</translation>
     </message>
@@ -793,7 +793,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>item</source>
         <translation>Element</translation>
     </message>
@@ -821,7 +821,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <source>This process did not quit.</source>
+        <translation>Dieser Prozess hat sich nicht beendet.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Dieser Prozess konnte nicht beendet werden: Er wurde bereits beendet.</translation>
     </message>
@@ -1056,7 +1061,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
         <source>Disable</source>
         <translation>Deaktivieren</translation>
     </message>
@@ -1101,7 +1106,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
         <source>No items to disable.</source>
         <translation>Keine Objekte zu deaktivieren.</translation>
     </message>
@@ -1536,7 +1541,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-266"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>

@@ -685,7 +685,7 @@
         <translation>消去しました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>erased,</source>
         <translation>消去しました。残り</translation>
     </message>
@@ -708,7 +708,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+244"/>
         <source>Erase Private Data</source>
         <translation>プライバシーデータを消去</translation>
     </message>
@@ -793,7 +793,7 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>item</source>
         <translation>件</translation>
     </message>
@@ -821,7 +821,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <source>This process did not quit.</source>
+        <translation>このプロセスは終了しませんでした。</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>このプロセスを終了できませんでした：すでに終了しています。</translation>
     </message>
@@ -1056,7 +1061,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
         <source>Disable</source>
         <translation>無効化</translation>
     </message>
@@ -1101,7 +1106,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
         <source>No items to disable.</source>
         <translation>無効にする項目はありません。</translation>
     </message>
@@ -1536,7 +1541,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-266"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
