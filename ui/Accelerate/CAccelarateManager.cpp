@@ -241,29 +241,36 @@ std::vector<ST_StartAppInfo> CAccelarateManager::getStartupAppVec(const std::str
         }
         for (const platform::LoginItem& item : snapshot.items) {
             if (item.resolves()) {
-                paths.push_back(item.resolvedPath);
+                items.push_back({item.fileName, item.NameFor(locale), item.icon, item.resolvedPath});
             }
         }
     } catch (const std::exception& e) {
         Log(std::string("login items not read: ") + e.what());
     }
-    return paths;
+    return items;
 }
 
-void CAccelarateManager::deleteStartupApp(std::string path)
+int CAccelarateManager::deleteStartupApp(const std::string& id)
 {
     try {
+        // Only an item this page lists now: one whose program is missing is
+        // the junk scan's to offer.
         const platform::LoginItems list(platform::HomeDir());
         for (const platform::LoginItem& item : list.Snapshot().items) {
-            if (!item.resolves() || item.resolvedPath != path) {
+            if (item.fileName != id || !item.resolves()) {
                 continue;
             }
-            if (const int err = list.Hide(item)) {
+            const int err = list.Hide(item);
+            if (err != 0) {
                 Log("login item " + item.filePath + " not switched off: " + std::strerror(err));
             }
+            return err;
         }
+        Log("login item " + id + " not switched off: it is not listed");
+        return ENOENT;
     } catch (const std::exception& e) {
         Log(std::string("login items not changed: ") + e.what());
+        return EIO;
     }
 }
 
