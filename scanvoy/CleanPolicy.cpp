@@ -158,8 +158,8 @@ CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer) {
   // system's preferences and touches no path of the request.
   if (item.nFirstType == FIRST_SCAN_PRIVACY) return plan;
   const bool peerIsRoot = peer.uid == 0;
-  // A damaged login item is named by its display name; the scanner rewrites
-  // the list in the peer's own home.
+  // A damaged login item is named by its autostart entry's file id; the
+  // scanner rewrites that entry in the peer's own autostart folder.
   if (item.nFirstType == FIRST_SCAN_JUNK && item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) {
     plan.asPeer = !peerIsRoot;
     return plan;

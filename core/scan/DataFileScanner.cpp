@@ -459,7 +459,9 @@ void CDataFileScanner::SendItem(int secondType, int thirdType, unsigned long lon
 // Items no walk finds
 
 // The login items are the session's autostart entries; one whose program
-// does not exist is damaged. It is reported by its display name.
+// does not exist is damaged. It is reported by its identity, the entry's
+// file id ("backup.desktop"), in strPath, and named by its Name in strName
+// (the engine knows no interface language: the untranslated Name).
 void CDataFileScanner::ScanDamagedLoginItem() {
   const platform::LoginItems list(m_strScanHomeDir);
   const platform::LoginItemSnapshot snapshot = list.Snapshot();
@@ -468,7 +470,8 @@ void CDataFileScanner::ScanDamagedLoginItem() {
     if (IsCancle()) return;
     if (item.resolves()) continue;
     ST_BaseData data;
-    data.strPath = item.displayName;
+    data.strPath = item.fileName;
+    data.strName = item.displayName;
     ScanSystemCallBackData(THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data);
   }
 }
@@ -585,8 +588,8 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
     ZXLOG_WARN("junk clean: progress item refused: %s", data->strPath.c_str());
     return -1;
   }
-  // Damaged login items are named by their display name; every other item
-  // by its absolute path.
+  // Damaged login items are named by their entry's file id; every other
+  // item by its absolute path.
   if (third != THIRD_SCAN_DAMAGED_LOGIN_ITEMS && (data->strPath.empty() || data->strPath[0] != '/')) {
     ZXLOG_WARN("junk clean: not an absolute path: %s", data->strPath.c_str());
     return -1;
@@ -609,22 +612,18 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
   return result;
 }
 
-// Hides the first damaged login item of that name: the user's autostart
-// file of its name gets Hidden=true. The exact name goes first, so of two
-// entries whose names differ only in case the one listed under this name is
-// hidden, never its neighbour; only without one is the case ignored. An item
-// of the same name that still resolves was not reported and stays.
-int CDataFileScanner::DeleteDamagedLoginItem(const std::string& name) {
+// Hides the damaged login item of that file id: the user's autostart file
+// of that id gets Hidden=true. Only an entry listed now under exactly this
+// id whose program is still missing: one that resolves again was not what
+// the scan reported, and another entry is never touched, whatever it starts
+// or is named.
+int CDataFileScanner::DeleteDamagedLoginItem(const std::string& fileId) {
   const platform::LoginItems list(m_strScanHomeDir);
-  const std::vector<platform::LoginItem> items = list.Snapshot().items;
-  for (const bool ignoreCase : {false, true}) {
-    for (const platform::LoginItem& item : items) {
-      const bool same = ignoreCase ? ZxLib::StrCompareNoCaseA(item.displayName, name) == 0 : item.displayName == name;
-      if (item.resolves() || !same) continue;
-      const int err = list.Hide(item);
-      if (err) ZXLOG_WARN("cannot hide login item %s in %s (errno %d)", item.fileName.c_str(), list.UserDir().c_str(), err);
-      return err;
-    }
+  for (const platform::LoginItem& item : list.Snapshot().items) {
+    if (item.fileName != fileId || item.resolves()) continue;
+    const int err = list.Hide(item);
+    if (err) ZXLOG_WARN("cannot hide login item %s in %s (errno %d)", item.fileName.c_str(), list.UserDir().c_str(), err);
+    return err;
   }
   return -1;
 }

@@ -82,7 +82,7 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   // One deletion attempt, and the retries around it.
   int CleanTryData(ST_ItemInfo* item);
   int CleanData(ST_ItemInfo* item, bool bRoot);
-  int DeleteDamagedLoginItem(const std::string& name);
+  int DeleteDamagedLoginItem(const std::string& fileId);
   int DeleteDocumentPublishItem(const std::string& path);
 
   CSmartScan m_SmartScan;

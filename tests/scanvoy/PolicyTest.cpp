@@ -131,7 +131,7 @@ TEST(PolicyTest, OtherPeersCleanTheirHomeAsThemselvesAndOnlyReportedSystemFolder
   }
   // A damaged login item names no path: it is rewritten in the peer's list, as the peer.
   ST_BaseData login;
-  login.strPath = "Old Helper";
+  login.strPath = "old-helper.desktop";
   ST_ItemInfo item;
   item.nFirstType = FIRST_SCAN_JUNK;
   item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;

@@ -849,7 +849,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <source>This process did not quit.</source>
+        <translation>此程序沒有結束。</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>無法結束此程序：它已經結束了。</translation>
     </message>
@@ -1086,7 +1091,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
         <source>Disable</source>
         <translation>停用</translation>
     </message>
@@ -1131,7 +1136,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
         <source>No items to disable.</source>
         <translation>沒有需要停用的項目。</translation>
     </message>

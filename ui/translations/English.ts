@@ -849,7 +849,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <source>This process did not quit.</source>
+        <translation>This process did not quit.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>This process could not be stopped: it has already ended.</translation>
     </message>
@@ -1086,7 +1091,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
         <source>Disable</source>
         <translation>Disable</translation>
     </message>
@@ -1131,7 +1136,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
         <source>No items to disable.</source>
         <translation>No items to disable.</translation>
     </message>
