@@ -685,7 +685,6 @@
         <translation>have been erased.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <location line="+10"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Quit Google Chrome and scan again to erase them.</translation>
@@ -943,8 +942,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+355"/>
-        <location filename="../ScanResult/CScanResult.cpp" line="+374"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
         <source>Erase</source>
         <translation>Erase</translation>
     </message>
@@ -996,8 +994,7 @@
         <translation>Successfully Erased!</translation>
     </message>
     <message>
-        <location line="+86"/>
-        <location line="+109"/>
+        <location line="+115"/>
         <source>have been cleaned successfully.</source>
         <translation>have been cleaned successfully.</translation>
     </message>
@@ -1277,7 +1274,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+577"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Are you sure you want to stop the process?</translation>
     </message>
@@ -1335,8 +1332,7 @@
         <translation>The system folders were not scanned: the scan ran without administrator rights.</translation>
     </message>
     <message>
-        <location line="+195"/>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+271"/>
+        <location line="+146"/>
         <source>Deep Clean</source>
         <translation>Deep Clean</translation>
     </message>
@@ -1927,8 +1923,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-474"/>
-        <location filename="../ScanResult/CScanResult.cpp" line="-503"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-509"/>
         <source>in total</source>
         <translation>in total</translation>
     </message>
@@ -1979,12 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+199"/>
+        <location line="+205"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Erase Mac usage traces and private data.</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-204"/>
         <source>View Details</source>
         <translation>View Details</translation>
     </message>
@@ -2071,8 +2066,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-350"/>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-342"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-355"/>
         <source>Clean Up Your Mac</source>
         <translation>Clean Up Your Mac</translation>
     </message>

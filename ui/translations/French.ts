@@ -118,7 +118,7 @@
     <message>
         <location line="+45"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -177,7 +177,7 @@
     <message>
         <location line="+30"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
+        <translation>Échec&#xa0;: Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@
     <message>
         <location line="+22"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -330,7 +330,7 @@
     <message>
         <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -399,7 +399,7 @@
     <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation>Toutes les copies de %1 fichier(s) sont sélectionnées. Les supprimer quand même ?</translation>
+        <translation>Toutes les copies de %1 fichier(s) sont sélectionnées. Les supprimer quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -409,7 +409,7 @@
     <message>
         <location line="+31"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -424,7 +424,7 @@
     <message>
         <location line="+41"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -434,7 +434,7 @@
     <message>
         <location line="+9"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
+        <translation>Échec&#xa0;: Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -457,7 +457,7 @@
     <message>
         <location line="+7"/>
         <source>Select A File Directory:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -521,7 +521,7 @@
     <message>
         <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -559,7 +559,7 @@
     <message>
         <location line="+3"/>
         <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Repérez tous les fichiers de plus de 50 Mo sur votre Mac et supprimez ceux dont vous n&apos;avez plus besoin pour libérer de l&apos;espace.</translation>
+        <translation>Repérez tous les fichiers de plus de 50&#xa0;Mo sur votre Mac et supprimez ceux dont vous n&apos;avez plus besoin pour libérer de l&apos;espace.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -640,7 +640,7 @@
     <message>
         <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -655,7 +655,7 @@
     <message>
         <location line="+2"/>
         <source>Error code: %1</source>
-        <translation>Code d&apos;erreur : %1</translation>
+        <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -685,7 +685,6 @@
         <translation>effacé(s).</translation>
     </message>
     <message>
-        <location line="+4"/>
         <location line="+10"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Quittez Google Chrome et relancez l&apos;analyse pour les effacer.</translation>
@@ -715,7 +714,7 @@
     <message>
         <location line="-18"/>
         <source>Not read while Google Chrome was running: %1.</source>
-        <translation>Non lus pendant l&apos;exécution de Google Chrome : %1.</translation>
+        <translation>Non lus pendant l&apos;exécution de Google Chrome&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -725,7 +724,7 @@
     <message>
         <location line="+3"/>
         <source>Read after Google Chrome was quit: %1.</source>
-        <translation>Lus après la fermeture de Google Chrome : %1.</translation>
+        <translation>Lus après la fermeture de Google Chrome&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+271"/>
@@ -856,17 +855,17 @@
     <message>
         <location line="+115"/>
         <source>This process could not be stopped: it has already ended.</source>
-        <translation>Impossible d&apos;arrêter ce processus : il est déjà terminé.</translation>
+        <translation>Impossible d&apos;arrêter ce processus&#xa0;: il est déjà terminé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This process could not be stopped: it may not be stopped by Ostrel.</source>
-        <translation>Impossible d&apos;arrêter ce processus : Ostrel n&apos;est pas autorisé à l&apos;arrêter.</translation>
+        <translation>Impossible d&apos;arrêter ce processus&#xa0;: Ostrel n&apos;est pas autorisé à l&apos;arrêter.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This process could not be stopped: %1.</source>
-        <translation>Impossible d&apos;arrêter ce processus : %1.</translation>
+        <translation>Impossible d&apos;arrêter ce processus&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -907,7 +906,7 @@
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide !</translation>
+        <translation>Votre Mac est très rapide&#xa0;!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -943,8 +942,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+355"/>
-        <location filename="../ScanResult/CScanResult.cpp" line="+374"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
         <source>Erase</source>
         <translation>Effacer</translation>
     </message>
@@ -988,16 +986,15 @@
     <message>
         <location line="+79"/>
         <source>Successfully Removed!</source>
-        <translation>Suppression réussie !</translation>
+        <translation>Suppression réussie&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Successfully Erased!</source>
-        <translation>Effacement réussi !</translation>
+        <translation>Effacement réussi&#xa0;!</translation>
     </message>
     <message>
-        <location line="+86"/>
-        <location line="+109"/>
+        <location line="+115"/>
         <source>have been cleaned successfully.</source>
         <translation>ont été nettoyés.</translation>
     </message>
@@ -1020,7 +1017,7 @@
         <location line="+185"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;effacement ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;effacement&#xa0;?</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -1035,7 +1032,7 @@
     <message>
         <location line="+3"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1050,7 +1047,7 @@
     <message>
         <location line="+12"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1060,7 +1057,7 @@
     <message>
         <location line="+12"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
+        <translation>Échec&#xa0;: Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1129,7 @@
     <message>
         <location line="+276"/>
         <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide !</translation>
+        <translation>Votre Mac est très rapide&#xa0;!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1171,7 +1168,7 @@
     <message>
         <location line="+1"/>
         <source>Cleanup Complete!</source>
-        <translation>Nettoyage terminé !</translation>
+        <translation>Nettoyage terminé&#xa0;!</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -1216,7 +1213,7 @@
     <message>
         <location line="+2"/>
         <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Remarque : les résultats du nettoyage seront actualisés après le redémarrage de votre Mac.</translation>
+        <translation>Remarque&#xa0;: les résultats du nettoyage seront actualisés après le redémarrage de votre Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1236,7 +1233,7 @@
     <message>
         <location line="+3"/>
         <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Effacez les applications, documents et serveurs récemment utilisés, listés dans « Éléments récents » du menu Pomme.</translation>
+        <translation>Effacez les applications, documents et serveurs récemment utilisés, listés dans «&#xa0;Éléments récents&#xa0;» du menu Pomme.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1246,7 +1243,7 @@
     <message>
         <location line="+2"/>
         <source>Ostrel can help you easily deactivate the heavy consumers which occupy the CPU by over 20% or the size over 500MB here.</source>
-        <translation>Ici, Ostrel vous aide à arrêter facilement les processus qui utilisent plus de 20 % du processeur ou plus de 500 Mo de mémoire.</translation>
+        <translation>Ici, Ostrel vous aide à arrêter facilement les processus qui utilisent plus de 20&#xa0;% du processeur ou plus de 500&#xa0;Mo de mémoire.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1277,9 +1274,9 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+577"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1332,11 +1329,10 @@
     <message>
         <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+200"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
-        <translation>Les dossiers système n&apos;ont pas été analysés : l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
+        <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
     </message>
     <message>
-        <location line="+195"/>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+271"/>
+        <location line="+146"/>
         <source>Deep Clean</source>
         <translation>Nettoyage approfondi</translation>
     </message>
@@ -1348,7 +1344,7 @@
     <message>
         <location line="+1"/>
         <source>Error code: %1</source>
-        <translation>Code d&apos;erreur : %1</translation>
+        <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1478,7 +1474,7 @@
     <message>
         <location line="+79"/>
         <source>Notice:</source>
-        <translation>Note :</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1538,7 +1534,7 @@
     <message>
         <location filename="../Shell/MainView.cpp" line="+257"/>
         <source>Are you sure you want to quit the application?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;application&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1891,7 +1887,7 @@
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide !</translation>
+        <translation>Votre Mac est très rapide&#xa0;!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1927,8 +1923,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-474"/>
-        <location filename="../ScanResult/CScanResult.cpp" line="-503"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-509"/>
         <source>in total</source>
         <translation>au total</translation>
     </message>
@@ -1979,12 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+199"/>
+        <location line="+205"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Effacez les traces d&apos;utilisation et les données privées de votre Mac.</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-204"/>
         <source>View Details</source>
         <translation>Voir les détails</translation>
     </message>
@@ -2060,7 +2055,7 @@
     <message>
         <location line="+296"/>
         <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide !</translation>
+        <translation>Votre Mac est très rapide&#xa0;!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2071,8 +2066,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-350"/>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-342"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-355"/>
         <source>Clean Up Your Mac</source>
         <translation>Nettoyez votre Mac</translation>
     </message>
@@ -2146,22 +2140,22 @@
     <message>
         <location line="+1"/>
         <source>Last Used:</source>
-        <translation>Dernière utilisation :</translation>
+        <translation>Dernière utilisation&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Cleaned Size:</source>
-        <translation>Dernier nettoyage :</translation>
+        <translation>Dernier nettoyage&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Available Space:</source>
-        <translation>Espace disponible :</translation>
+        <translation>Espace disponible&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occupied Space:</source>
-        <translation>Espace occupé :</translation>
+        <translation>Espace occupé&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2176,13 +2170,13 @@
     <message>
         <location line="+1"/>
         <source>Your Mac is very clean!</source>
-        <translation>Votre Mac est très propre !</translation>
+        <translation>Votre Mac est très propre&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>Need to Be Cleaned:</source>
-        <translation>À nettoyer :</translation>
+        <translation>À nettoyer&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2211,7 +2205,7 @@
     <message>
         <location line="+4"/>
         <source>Version: </source>
-        <translation>Version : </translation>
+        <translation>Version&#xa0;: </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2221,12 +2215,12 @@
     <message>
         <location line="+6"/>
         <source>Support:</source>
-        <translation>Assistance :</translation>
+        <translation>Assistance&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home:</source>
-        <translation>Site web :</translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2278,7 +2272,7 @@
     <message>
         <location filename="../ScanResult/ZxTreeView.cpp" line="+255"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
+        <translation>Échec&#xa0;: Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 </TS>

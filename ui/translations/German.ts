@@ -685,7 +685,6 @@
         <translation>gelöscht.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <location line="+10"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Beenden Sie Google Chrome und scannen Sie erneut, um sie zu löschen.</translation>
@@ -943,8 +942,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+355"/>
-        <location filename="../ScanResult/CScanResult.cpp" line="+374"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
         <source>Erase</source>
         <translation>Löschen</translation>
     </message>
@@ -996,8 +994,7 @@
         <translation>Erfolgreich gelöscht!</translation>
     </message>
     <message>
-        <location line="+86"/>
-        <location line="+109"/>
+        <location line="+115"/>
         <source>have been cleaned successfully.</source>
         <translation>wurden erfolgreich bereinigt.</translation>
     </message>
@@ -1277,7 +1274,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+577"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -1335,8 +1332,7 @@
         <translation>Die Systemordner wurden nicht gescannt: Der Scan lief ohne Administratorrechte.</translation>
     </message>
     <message>
-        <location line="+195"/>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+271"/>
+        <location line="+146"/>
         <source>Deep Clean</source>
         <translation>Tiefenbereinigung</translation>
     </message>
@@ -1927,8 +1923,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-474"/>
-        <location filename="../ScanResult/CScanResult.cpp" line="-503"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-509"/>
         <source>in total</source>
         <translation>insgesamt</translation>
     </message>
@@ -1979,12 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+199"/>
+        <location line="+205"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Löschen Sie Nutzungsspuren und private Daten auf Ihrem Mac.</translation>
     </message>
     <message>
-        <location line="-198"/>
+        <location line="-204"/>
         <source>View Details</source>
         <translation>Details anzeigen</translation>
     </message>
@@ -2071,8 +2066,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-350"/>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-342"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-355"/>
         <source>Clean Up Your Mac</source>
         <translation>Bereinigen Sie Ihren Mac</translation>
     </message>
