@@ -232,7 +232,6 @@ class HostileUserTest : public ::testing::Test {
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<std::string> envStore = {"BREVOX_TASK_SOCKET=" + m_socket,
                                          "BREVOX_TASK_SERVER_UID=0",
-                                         "BREVOX_CLIENT_REQUIRE_PROCESS=0",
                                          "BREVOX_CLIENT_CONNECT_TRIES=1",
                                          "BREVOX_CLIENT_CONNECT_PAUSE_MS=0",
                                          "BREVOX_CLIENT_READ_PAUSE_MS=5",
@@ -573,7 +572,7 @@ TEST_F(HostileUserTest, IdleConnectionsOfOneUserLockNobodyOut) {
   const std::string rootScan = [&] {
     int status = -1;
     return testenv::RunCommand("env -i BREVOX_TASK_SOCKET='" + m_socket +
-                                   "' BREVOX_CLIENT_REQUIRE_PROCESS=0 BREVOX_CLIENT_CONNECT_TRIES=1 "
+                                   "' BREVOX_CLIENT_CONNECT_TRIES=1 "
                                    "BREVOX_CLIENT_TEXT_PAUSE_MS=2 BREVOX_CLIENT_READ_PAUSE_MS=5 HOME='" +
                                    m_env.root() + "/roothome' '" + Probe() + "' scan 0 --root --no-progress 2>/dev/null",
                                &status);
