@@ -47,10 +47,14 @@ bool HttpGet::IsAllowedUrl(const QUrl& url)
 int HttpGet::get(const QString& url)
 {
     const QUrl target(url, QUrl::TolerantMode);
+    ++m_nPending;
     if (!IsAllowedUrl(target)) {
         OSTREL_LOG_WARN("not fetched (only https): %s", qUtf8Printable(url));
         // Reported from the event loop, as every other answer is.
-        QTimer::singleShot(0, this, [this, url] { emit signalGetFailed(url, QStringLiteral("address not allowed")); });
+        QTimer::singleShot(0, this, [this, url] {
+            --m_nPending;
+            emit signalGetFailed(url, QStringLiteral("address not allowed"));
+        });
         return -1;
     }
     QNetworkRequest request(target);
@@ -77,6 +81,7 @@ int HttpGet::get(const QString& url)
 void HttpGet::slotGetFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
+    --m_nPending;
     const QString requested = reply->property(kRequestedProperty).toString();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {

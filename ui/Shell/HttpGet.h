@@ -33,6 +33,11 @@ public:
     void SetTransferTimeout(int ms) { m_nTransferTimeoutMs = ms; }
     static constexpr int kMaxRedirects = 5;
 
+    // Requests whose answer (signalGetFinished or signalGetFailed) has not
+    // been emitted yet. Counted down before the answer is emitted, so a
+    // request its receiver makes in return keeps it above zero.
+    int Pending() const { return m_nPending; }
+
 signals:
     // The requested address (as given to get) and the body decoded as UTF-8
     // up to its first NUL.
@@ -47,4 +52,5 @@ public slots:
 private:
     QNetworkAccessManager* m_pNetworkManager;  // child
     int m_nTransferTimeoutMs = kTransferTimeoutMs;
+    int m_nPending = 0;
 };
