@@ -6,6 +6,7 @@
 #include <platform/ToolRunner.h>
 
 #include <TestEnv.h>
+#include <TestWait.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -136,7 +137,8 @@ TEST_F(ToolRunnerTest, OutputBeyondTheCapIsDroppedWithoutStoppingTheTool) {
 }
 
 TEST_F(ToolRunnerTest, ToolThatOutlivesItsTimeOutIsKilledAndReaped) {
-  platform::ToolResult r = platform::RunTool("sleep", {"5"}, 200);
+  // The tool would run far longer than the test waits for its time-out.
+  platform::ToolResult r = platform::RunTool("sleep", {std::to_string(testwait::kHangMs / 1000)}, 200);
   ASSERT_TRUE(r.started);
   EXPECT_TRUE(r.timedOut);
   EXPECT_EQ(r.exitStatus, 128 + SIGKILL);

@@ -45,15 +45,15 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
     testenv::FixtureEnv env;
     testenv::ChildProcess busy(testenv::TestChildProgram(), {"spin"});
     ASSERT_TRUE(busy.ready());
-    // A first look at the processes, so the monitor's first pass already
-    // has the child's CPU use (a process's first sample is 0 %). This is
-    // the only pass on this thread, and it ends before the monitor starts.
+    // A first look at the processes, so the monitor's first pass can already
+    // tell the child's CPU use (a process's first sample is 0 %; the next
+    // pass, 3 s later, would list it otherwise). This is the only pass on
+    // this thread, and it ends before the monitor starts.
     {
         CpuProcessInfoList cpu;
         CpuProcessInfoList memory;
         CAccelarateManager::GetInstance()->getHighCpuRateApp(&cpu, &memory);
     }
-    QThread::msleep(200);
 
     QStackedWidget stack;
     stack.resize(860, 690);
@@ -74,7 +74,7 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
         }
         return -1;
     };
-    ASSERT_TRUE(pagetest::WaitUntil([&] { return row() >= 0; }, 10000));
+    ASSERT_TRUE(pagetest::WaitUntil([&] { return row() >= 0; }));
 
     pagetest::Click(Child<ZxStyleButton>(hub->View(), "btn_startScan"));
     auto* entry = Child<ZxStyleButtonWidget>(hub->View(), "widgetButton_CpuAccelerate");
@@ -88,7 +88,7 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
     pagetest::Click(Child<ZxStyleCheckBox>(page->ItemAt(row()), "checkBox"));
     pagetest::Click(Child<ZxStyleButton>(page, "btn_OnekeyProhibit"));
     int signal = 0;
-    EXPECT_TRUE(busy.WaitForExit(5000, &signal));
+    EXPECT_TRUE(busy.WaitForExit(&signal));
     EXPECT_EQ(signal, SIGINT);
     EXPECT_EQ(row(), -1);
     CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);

@@ -298,11 +298,11 @@ TEST(StopProcesses, OnekeyStopsTheTickedOnesTopToBottom)
     pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
     for (int i : {0, 2, 3}) {
         int signal = 0;
-        EXPECT_TRUE(children[i]->WaitForExit(5000, &signal)) << i;
+        EXPECT_TRUE(children[i]->WaitForExit(&signal)) << i;
         EXPECT_EQ(signal, SIGINT);
     }
-    EXPECT_TRUE(children[1]->Alive());
-    EXPECT_TRUE(children[4]->Alive());
+    EXPECT_TRUE(children[1]->Answers()) << "an unticked process is never signalled";
+    EXPECT_TRUE(children[4]->Answers()) << "an unticked process is never signalled";
     EXPECT_EQ(Pids(*view), (std::vector<int>{children[1]->pid(), children[4]->pid()}));
     EXPECT_EQ(view->ItemAt(0)->CheckedState(), Qt::Unchecked);
     EXPECT_EQ(Child<ZxStyleCheckBox>(view, "checkBox")->checkState(), Qt::Unchecked);
@@ -336,7 +336,7 @@ TEST(StopProcesses, ARefusedStopLeavesTheRowAndSaysWhy)
     EXPECT_EQ(view->GetItemNumber(), 2);
     EXPECT_EQ(view->ItemAt(0)->toolTip(), "This process could not be stopped: it may not be stopped by Ostrel.");
     EXPECT_EQ(view->ItemAt(1)->toolTip(), "This process could not be stopped: it has already ended.");
-    EXPECT_TRUE(child.Alive()) << "a process the page did not sample is never signalled";
+    EXPECT_TRUE(child.Answers()) << "a process the page did not sample is never signalled";
     EXPECT_EQ(spies.cleaning.count(), 4);
     ASSERT_EQ(spies.count.count(), 2);
     EXPECT_EQ(spies.count[1][0].toInt(), 2);
@@ -348,7 +348,7 @@ TEST(StopProcesses, ARefusedStopLeavesTheRowAndSaysWhy)
     pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
     EXPECT_EQ(view->GetItemNumber(), 0);
     int signal = 0;
-    EXPECT_TRUE(child.WaitForExit(5000, &signal));
+    EXPECT_TRUE(child.WaitForExit(&signal));
     EXPECT_EQ(signal, SIGINT);
 }
 
