@@ -46,7 +46,7 @@ protected:
         system = CAppleSystemFunction::GetInstance();
         system->SetProcessSource([] { return std::vector<platform::ProcessInfo>(); });
         system->SetRunsAsRoot([] { return true; });
-        system->SetStartWait(20000, 20);
+        system->SetStartWait(testwait::kHangMs, 20);
     }
     void TearDown() override
     {
@@ -225,7 +225,7 @@ TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedReportsTheFailure)
     BoxSeen seen;
     AnswerNextBox(ZxMessageBox::MSGBOX_OK, &seen);
     ScanAndWait();
-    ASSERT_TRUE(WaitUntil([&] { return seen.shown; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return seen.shown; }));
     EXPECT_EQ(seen.text, QStringLiteral("The scan could not be completed."));
     EXPECT_EQ(seen.details, QStringLiteral("Error code: -10000"));
     EXPECT_FALSE(Shown("label_TipsVeryFast"));
