@@ -3,6 +3,7 @@
 // cleaning up does not block the next start.
 #include "LockSingtonRun.h"
 #include "TestEnv.h"
+#include "TestWait.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -60,7 +61,7 @@ bool StartHolder(QProcess& process)
     process.setProgram(QStringLiteral(OSTREL_LOCK_HOLDER));
     process.setArguments({QStringLiteral("Ostrel")});
     process.start();
-    if (!process.waitForStarted(5000)) {
+    if (!process.waitForStarted(testwait::kHangMs)) {
         return false;
     }
     while (process.state() == QProcess::Running && !process.canReadLine()) {
@@ -76,21 +77,21 @@ TEST_F(LockFixture, ASecondProcessIsRefusedUntilTheFirstIsGone)
 
     QProcess second;
     EXPECT_FALSE(StartHolder(second));
-    ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(5000));
+    ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 255);  // -1
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // Killed without any chance to release: the next start still succeeds.
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
-    ASSERT_TRUE(first.waitForFinished(5000));
+    ASSERT_TRUE(first.waitForFinished(testwait::kHangMs));
     QProcess third;
     EXPECT_TRUE(StartHolder(third));
     // And holds it in turn.
     LockSingtonRun here;
     EXPECT_FALSE(here.lock(QStringLiteral("Ostrel")));
     third.kill();
-    third.waitForFinished(5000);
+    third.waitForFinished(testwait::kHangMs);
     EXPECT_TRUE(here.lock(QStringLiteral("Ostrel")));
 }
 

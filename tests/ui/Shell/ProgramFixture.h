@@ -7,6 +7,7 @@
 #include "MainViewModules.h"
 #include "PageOperateStatus.h"
 #include "PlistSettings.h"
+#include "QtTestWait.h"
 #include "ShellFixture.h"
 #include "TestEnv.h"
 #include "ZxMessageBox.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -65,33 +65,29 @@ inline std::vector<shelltest::LinkEntry> AllMenuLinks()
     return entries;
 }
 
-// Runs the event loop until `done` holds or `ms` have passed.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 5000)
+// Runs the event loop until `done` holds or `ms` have passed (by default
+// testwait::kHangMs, which only a hang reaches); whether it held.
+inline bool WaitFor(const std::function<bool()>& done, int ms = testwait::kHangMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return testwait::WaitUntil(done, ms);
 }
 
 // Calls `answer` with the next modal window from the event loop (modal
 // windows run their own loop, so a test sets this up before the call that
-// opens one). Tries again while no modal window is up, for a few seconds.
-inline void AnswerNextModal(std::function<void(QWidget*)> answer, int tries = 500)
+// opens one). Tries again while no modal window is up, `context` lives
+// (null: the application) and testwait::kHangMs have not passed.
+inline void AnswerNextModal(std::function<void(QWidget*)> answer, QObject* context = nullptr)
 {
-    QTimer::singleShot(tries == 500 ? 0 : 10, qApp, [answer, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
+    testwait::RetryOnEventLoop(
+        [answer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) {
+                return false;
+            }
             answer(modal);
-        } else if (tries > 0) {
-            AnswerNextModal(answer, tries - 1);
-        }
-    });
+            return true;
+        },
+        context);
 }
 
 // What a quit question showed and how it was answered.

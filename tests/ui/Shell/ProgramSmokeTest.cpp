@@ -76,8 +76,8 @@ TEST(ProgramSmoke, StartsOnceQuitsCleanlyAndSurvivesAKill)
 
     QProcess first;
     run.Start(first);
-    ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(WaitFor([&] { return run.LogText().contains(shown); }, 20000)) << run.LogText().toStdString();
+    ASSERT_TRUE(first.waitForStarted(testwait::kHangMs));
+    ASSERT_TRUE(WaitFor([&] { return run.LogText().contains(shown); })) << run.LogText().toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(run.LogText().contains(QStringLiteral("page 0 in front")));
     ASSERT_TRUE(WaitFor([&] {
@@ -94,28 +94,28 @@ TEST(ProgramSmoke, StartsOnceQuitsCleanlyAndSurvivesAKill)
     // A second copy ends at once with -1 and writes nothing.
     QProcess second;
     run.Start(second);
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 255);
     EXPECT_EQ(Count(run.LogText(), banner), 1);
 
     // SIGTERM ends the event loop: the lock is released and the status is 0.
     first.terminate();
-    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(first.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
 
     QProcess third;
     run.Start(third);
-    ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == 2; }, 20000)) << run.LogText().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == 2; })) << run.LogText().toStdString();
     // Killed outright: nothing released, and still no obstacle.
     ::kill(static_cast<pid_t>(third.processId()), SIGKILL);
-    ASSERT_TRUE(third.waitForFinished(20000));
+    ASSERT_TRUE(third.waitForFinished(testwait::kHangMs));
     QProcess fourth;
     run.Start(fourth);
-    ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == 3; }, 20000)) << run.LogText().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == 3; })) << run.LogText().toStdString();
     fourth.terminate();
-    ASSERT_TRUE(fourth.waitForFinished(20000));
+    ASSERT_TRUE(fourth.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(fourth.exitCode(), 0);
 }
 

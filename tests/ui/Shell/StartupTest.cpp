@@ -13,6 +13,7 @@
 #include "CWasteCleanMgr.h"
 #include "CommonTools.h"
 #include "EngineBridge.h"
+#include "HttpGet.h"
 #include "LanguageSelectView.h"
 #include "LockSingtonRun.h"
 #include "OstrelVersion.h"
@@ -185,8 +186,15 @@ TEST_P(DelayedUpdateCheck, OpensTheDialogOnlyForANewerVersion)
         opened = QLatin1String(modal->metaObject()->className());
         modal->close();
     });
-    // One second after start-up, then the reply.
-    WaitFor([&] { return !opened.isEmpty(); }, CCommonModuleMgr::kUpdateCheckDelayMs + 1500);
+    // One second after start-up, then the reply: past the delay a check that
+    // was planned has sent its query, and once that is answered the dialog
+    // has opened or not.
+    testwait::Spin(CCommonModuleMgr::kUpdateCheckDelayMs);
+    CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
+    EXPECT_TRUE(WaitFor([modules] {
+        const auto* client = modules->findChild<HttpGet*>();
+        return client == nullptr || client->Pending() == 0;
+    })) << c.what;
     EXPECT_EQ(opened, c.dialog ? QStringLiteral("AutoUpdate") : QString()) << c.what;
     EXPECT_EQ(server.Requests().isEmpty(), !c.entryOn) << c.what;
     qunsetenv(kEnvUpdateUrl);
@@ -278,14 +286,17 @@ TEST(Startup, TheLanguageWindowIsRefusedWhileAModuleWorks)
     emit CWasteCleanMgr::GetInstance(nullptr)->signalIsDisableButton(true);
     EXPECT_FALSE(HelpItem(modules, "Language")->isEnabled());
     int opened = 0;
-    AnswerNextModal(
-        [&opened](QWidget* modal) {
-            ++opened;
-            modal->close();
-        },
-        20);
-    modules->slotShowLanguagePopDlgView();
-    WaitFor([] { return false; }, 300);
+    {
+        // A window would open, and be answered, within the call.
+        QObject looking;
+        AnswerNextModal(
+            [&opened](QWidget* modal) {
+                ++opened;
+                modal->close();
+            },
+            &looking);
+        modules->slotShowLanguagePopDlgView();
+    }
     EXPECT_EQ(opened, 0);
 
     emit CWasteCleanMgr::GetInstance(nullptr)->signalIsDisableButton(false);

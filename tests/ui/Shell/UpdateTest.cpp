@@ -139,8 +139,9 @@ TEST(UpdateCheck, RedirectsStayAllowedAndTransfersTimeOut)
     server.AnswerPath(QStringLiteral("/away"), LocalHttpServer::Answer{302, "", QStringLiteral("http://updates.test/x"), false});
     server.AnswerPath(QStringLiteral("/hang"), LocalHttpServer::Answer{200, "", {}, true});
 
+    // Transfers that answer keep the program's time-out, which no busy
+    // machine reaches; the one that hangs gets a short one.
     HttpGet get;
-    get.SetTransferTimeout(300);
     QSignalSpy finished(&get, &HttpGet::signalGetFinished);
     QSignalSpy failed(&get, &HttpGet::signalGetFailed);
     get.get(server.Url(QStringLiteral("/moved")));
@@ -150,9 +151,14 @@ TEST(UpdateCheck, RedirectsStayAllowedAndTransfersTimeOut)
     EXPECT_EQ(finished[0][1].toString(), QStringLiteral("arrived"));
 
     get.get(server.Url(QStringLiteral("/away")));
-    get.get(server.Url(QStringLiteral("/hang")));
-    ASSERT_TRUE(WaitFor([&] { return failed.count() == 2; }));
-    EXPECT_EQ(finished.count(), 1);
+    ASSERT_TRUE(WaitFor([&] { return failed.count() == 1; }));
+    HttpGet hanging;
+    hanging.SetTransferTimeout(300);
+    QSignalSpy hangFinished(&hanging, &HttpGet::signalGetFinished);
+    QSignalSpy hangFailed(&hanging, &HttpGet::signalGetFailed);
+    hanging.get(server.Url(QStringLiteral("/hang")));
+    ASSERT_TRUE(WaitFor([&] { return hangFailed.count() == 1; }));
+    EXPECT_EQ(finished.count() + hangFinished.count(), 1);
     EXPECT_EQ(server.Requests(), (QStringList{"/moved", "/here", "/away", "/hang"}));
 }
 
@@ -179,8 +185,10 @@ DialogRun RunDialog(LocalHttpServer& server, int expectedRequests)
     EXPECT_EQ(text->text(), kNoUpdate);
     EXPECT_FALSE(update->isEnabled());
     EXPECT_TRUE(WaitFor([&] { return server.Requests().size() >= expectedRequests; }));
-    // Let the last reply arrive and any further query go out.
-    WaitFor([] { return false; }, 300);
+    // Every query answered: each answer is handled as it comes, the next
+    // query included, so the sequence has ended.
+    auto* client = dialog.findChild<HttpGet*>();
+    EXPECT_TRUE(WaitFor([client] { return client->Pending() == 0; }));
     DialogRun run;
     run.text = text->text();
     run.updateEnabled = update->isEnabled();
