@@ -60,7 +60,7 @@ ClientSettings FastClient() {
   s.emptyReadPauseMs = 0;
   s.emptyReadLimit = 5;
   s.textReplyPauseMs = 0;
-  s.receiveTimeoutMs = 10000;
+  s.receiveTimeoutMs = testwait::kHangMs;  // a reply that does not come is a hang
   s.requireServerProcess = false;  // the server runs in this test process
   s.serverUid = static_cast<long>(geteuid());
   return s;
