@@ -91,6 +91,11 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
     EXPECT_TRUE(busy.WaitForExit(&signal));
     EXPECT_EQ(signal, SIGINT);
     EXPECT_EQ(row(), -1);
+    // The monitor lives on with the hub, but its pages go with this stack:
+    // it is stopped, and what it sent is delivered, while they still exist.
+    hub->Monitor()->closeThread();
+    EXPECT_TRUE(hub->Monitor()->wait(testwait::kHangMs));
+    QCoreApplication::processEvents();
     CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);
 }
 
