@@ -144,7 +144,9 @@ TEST_F(CpuMonitorTest, ReceiverThatTakesItsTimeKeepsAnIntactList)
 TEST_F(CpuMonitorTest, QuittingTheApplicationJoinsTheThread)
 {
     CommonTools::SetCurWorkModel(FIRST_SCAN_SPEEDUP);
-    CpuMonitorTread* monitor = new CpuMonitorTread(&m_manager);  // the hub never deletes it
+    // The hub never deletes it. A pause that only the quit can end: one pass
+    // before it, however slow the machine.
+    CpuMonitorTread* monitor = new CpuMonitorTread(&m_manager, 10 * kHangMs);
     Samples samples(monitor);
     monitor->start(QThread::InheritPriority);
     ASSERT_TRUE(samples.WaitForRam(1));
@@ -168,10 +170,13 @@ TEST_F(CpuMonitorTest, QuittingTheApplicationJoinsTheThread)
 // the metatype templates in its headers, constructed on the monitor thread
 // and read and destroyed on this one; those are suppressed by file. A list
 // the monitor shared with its receivers would race in other frames (its own
-// run() against the receiver) and is still reported.
+// run() against the receiver) and is still reported. The suppression by
+// file needs the stack of the monitor thread's write, which the sanitizer
+// keeps in a history of bounded size: the longest one keeps it however late
+// a busy machine delivers the list.
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options()
 {
-    return "ignore_noninstrumented_modules=1";
+    return "ignore_noninstrumented_modules=1 history_size=7";
 }
 
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions()

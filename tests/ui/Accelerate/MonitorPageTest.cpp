@@ -22,10 +22,12 @@
 
 // Qt 5 comes from Debian without the thread checker's instrumentation:
 // only our own code is checked, and Qt's queued delivery of a signal's
-// arguments (its own locks are invisible to the checker) is left out.
+// arguments (its own locks are invisible to the checker) is left out. The
+// longest history keeps the stack of the monitor thread's write for the
+// suppressions however late a busy machine delivers the sample.
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options()
 {
-    return "ignore_noninstrumented_modules=1";
+    return "ignore_noninstrumented_modules=1 history_size=7";
 }
 
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions()
@@ -45,6 +47,9 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
     testenv::FixtureEnv env;
     testenv::ChildProcess busy(testenv::TestChildProgram(), {"spin"});
     ASSERT_TRUE(busy.ready());
+    // Only the child is sampled: on a busy machine the rows of every other
+    // process would keep the pages busy for as long as the machine is.
+    CAccelarateManager::GetInstance()->SampleOnly({busy.pid()});
     // A first look at the processes, so the monitor's first pass can already
     // tell the child's CPU use (a process's first sample is 0 %; the next
     // pass, 3 s later, would list it otherwise). This is the only pass on
@@ -96,6 +101,7 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
     hub->Monitor()->closeThread();
     EXPECT_TRUE(hub->Monitor()->wait(testwait::kHangMs));
     QCoreApplication::processEvents();
+    CAccelarateManager::GetInstance()->SampleOnly({});
     CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);
 }
 
