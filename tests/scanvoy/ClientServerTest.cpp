@@ -61,7 +61,6 @@ ClientSettings FastClient() {
   s.emptyReadLimit = 5;
   s.textReplyPauseMs = 0;
   s.receiveTimeoutMs = testwait::kHangMs;  // a reply that does not come is a hang
-  s.requireServerProcess = false;  // the server runs in this test process
   s.serverUid = static_cast<long>(geteuid());
   return s;
 }

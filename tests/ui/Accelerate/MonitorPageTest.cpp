@@ -95,7 +95,11 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
     int signal = 0;
     EXPECT_TRUE(busy.WaitForExit(&signal));
     EXPECT_EQ(signal, SIGINT);
-    EXPECT_EQ(row(), -1);
+    // Its row waits, greyed, for the monitor's next sample, which no longer
+    // holds it.
+    ASSERT_GE(row(), 0);
+    EXPECT_EQ(page->ItemAt(row())->GetRowState(), CProcessItem::RowState::Stopping);
+    EXPECT_TRUE(pagetest::WaitUntil([&] { return row() == -1; }));
     // The monitor lives on with the hub, but its pages go with this stack:
     // it is stopped, and what it sent is delivered, while they still exist.
     hub->Monitor()->closeThread();

@@ -2,12 +2,11 @@
 // find the desktop user it serves besides root.
 #include "ShellFixture.h"
 
-#include "PrivilegedLauncher.h"
 #include "ScanvoyServer.h"
 #include "TestWait.h"
 
 #include <platform/AppFolders.h>
-
+#include <platform/TaskServer.h>
 
 #include <thread>
 #include <unistd.h>
@@ -31,7 +30,7 @@ TEST(UserNameFile, TheTaskServerServesTheUserTheShellNamed)
     CScanvoyServer server(settings, nullptr);
     std::thread loop([&server] { server.StartServerAgent(); });
     // Listening: the server has looked for its desktop user by then.
-    EXPECT_TRUE(testwait::PollUntil([&] { return UnixSocketAccepts(settings.socketPath); }));
+    EXPECT_TRUE(testwait::PollUntil([&] { return platform::TaskServerAnswers(settings.socketPath, -1); }));
     server.Shutdown();
     loop.join();
     uid_t served = 12345;
