@@ -8,6 +8,7 @@
 #include "TestEnv.h"
 #include "TestWait.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
 
@@ -111,7 +112,9 @@ bool StartHolder(QProcess& process, const QStringList& prefix = {})
     if (!process.waitForStarted(testwait::kHangMs)) {
         return false;
     }
-    while (process.state() == QProcess::Running && !process.canReadLine()) {
+    // Its line, or its end; a holder that does neither has hung.
+    QDeadlineTimer deadline(testwait::kHangMs);
+    while (process.state() == QProcess::Running && !process.canReadLine() && !deadline.hasExpired()) {
         process.waitForReadyRead(100);
     }
     return process.readLine().trimmed() == "locked";
