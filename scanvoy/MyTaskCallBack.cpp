@@ -76,7 +76,9 @@ void CMyTaskCallBack::QueueEnd(int result, int firstType) {
 
 void CMyTaskCallBack::AddDataToVector(std::unique_ptr<TAGSTSCANCOMMAND> record, bool sequenced) {
   std::unique_lock<std::mutex> guard(m_lock);
+  ++m_nWaiting;
   m_room.wait(guard, [&] { return m_closed || m_queue.size() < m_capacity; });
+  --m_nWaiting;
   if (m_closed) return;
   if (sequenced) record->nSeq = m_nNextSeq++;
   m_queue.push_back(Entry{std::move(record), sequenced});
@@ -112,4 +114,9 @@ void CMyTaskCallBack::Close() {
 size_t CMyTaskCallBack::Size() {
   std::lock_guard<std::mutex> guard(m_lock);
   return m_queue.size();
+}
+
+size_t CMyTaskCallBack::ProducersWaiting() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_nWaiting;
 }

@@ -44,6 +44,8 @@ class CMyTaskCallBack : public CCallBack {
   void Close();
 
   size_t Size();
+  // Producers waiting for room right now (the queue is full).
+  size_t ProducersWaiting();
 
  private:
   struct Entry {
@@ -61,5 +63,6 @@ class CMyTaskCallBack : public CCallBack {
   int m_nNextSeq = 0;
   std::function<void(const ST_ItemInfo&)> m_observer;
   bool m_closed = false;
+  size_t m_nWaiting = 0;  // producers inside the wait for room
   const size_t m_capacity;
 };

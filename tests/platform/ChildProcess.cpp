@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "TestWait.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -7,13 +9,36 @@
 #include <filesystem>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
 
 namespace testenv {
+
+namespace {
+
+// Reads from fd until `done` holds for what was read, the writer closes or
+// kHangMs have passed.
+std::string ReadUntil(int fd, bool (*done)(const std::string&)) {
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testwait::kHangMs);
+  while (!done(text) && std::chrono::steady_clock::now() < deadline) {
+    struct pollfd p = {fd, POLLIN, 0};
+    const int rc = poll(&p, 1, 100);
+    if (rc < 0 && errno != EINTR) break;
+    if (rc <= 0) continue;
+    char buf[64];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  return text;
+}
+
+}  // namespace
 
 std::string TestChildProgram() { return BREVOX_TEST_CHILD; }
 
@@ -29,11 +54,20 @@ std::unique_ptr<ChildProcess> StartChildNamed(const std::string& dir, const std:
 }
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return;
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return;
+  // A socket rather than a pipe for the input: a send to a child that has
+  // ended then fails instead of raising SIGPIPE in the test.
+  int in[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0) {
+    close(out[0]);
+    close(out[1]);
+    return;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, in[1], STDIN_FILENO);
   // Default signal handling and an empty mask, whatever the test runner set.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
@@ -51,21 +85,14 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
   if (posix_spawn(&m_pid, program.c_str(), &actions, &attr, argv.data(), environ) != 0) m_pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
-  close(fds[1]);
-  m_output = fds[0];
+  close(out[1]);
+  close(in[1]);
+  m_output = out[0];
+  m_input = in[0];
   if (m_pid <= 0) return;
 
-  std::string line;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-    struct pollfd p = {m_output, POLLIN, 0};
-    if (poll(&p, 1, 100) <= 0) continue;
-    char buf[64];
-    const ssize_t n = read(m_output, buf, sizeof buf);
-    if (n <= 0) break;
-    line.append(buf, static_cast<size_t>(n));
-  }
-  m_ready = line == "ready\n";
+  m_ready = ReadUntil(m_output, [](const std::string& text) { return text.find('\n') != std::string::npos; }) ==
+            "ready\n";
 }
 
 ChildProcess::~ChildProcess() {
@@ -75,24 +102,32 @@ ChildProcess::~ChildProcess() {
     }
   }
   if (m_output >= 0) close(m_output);
+  if (m_input >= 0) close(m_input);
 }
 
-bool ChildProcess::WaitForExit(int timeoutMs, int* signal) {
+bool ChildProcess::Reaped(int* signal) {
   if (m_pid <= 0) return false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    int status = 0;
-    const pid_t rc = m_reaped ? m_pid : waitpid(m_pid, &status, WNOHANG);
-    if (rc == m_pid) {
-      if (!m_reaped && signal) *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-      m_reaped = true;
-      return true;
-    }
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  if (m_reaped) return true;
+  int status = 0;
+  if (waitpid(m_pid, &status, WNOHANG) != m_pid) return false;
+  if (signal) *signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  m_reaped = true;
+  return true;
 }
 
-bool ChildProcess::Alive() { return !WaitForExit(0); }
+bool ChildProcess::WaitForExit(int* signal) {
+  if (m_pid <= 0) return false;
+  return testwait::PollUntil([&] { return Reaped(signal); });
+}
+
+bool ChildProcess::Alive() { return m_pid > 0 && !Reaped(nullptr); }
+
+bool ChildProcess::Answers() {
+  if (m_pid <= 0 || m_reaped) return false;
+  const char ping = '?';
+  if (send(m_input, &ping, 1, MSG_NOSIGNAL) != 1) return false;
+  // The answer, or the end of the output when the child has ended.
+  return ReadUntil(m_output, [](const std::string& text) { return !text.empty(); }) == "?";
+}
 
 }  // namespace testenv

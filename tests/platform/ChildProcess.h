@@ -17,8 +17,8 @@ std::string TestChildProgram();
 
 class ChildProcess {
  public:
-  // Starts program with args (argv[0] is program) and waits up to 10 s for
-  // its "ready" line on standard output.
+  // Starts program with args (argv[0] is program) and waits for its "ready"
+  // line on standard output (at most testwait::kHangMs).
   ChildProcess(const std::string& program, const std::vector<std::string>& args);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
@@ -26,15 +26,23 @@ class ChildProcess {
 
   bool ready() const { return m_ready; }
   pid_t pid() const { return m_pid; }
-  // Waits up to timeoutMs for the child to end and reaps it. True when it
-  // ended; *signal is the signal that ended it (0 for a normal exit).
-  bool WaitForExit(int timeoutMs, int* signal = nullptr);
-  // True while the child has not ended.
+  // Waits for the child to end (at most testwait::kHangMs) and reaps it.
+  // True when it ended; *signal is the signal that ended it (0 for a normal
+  // exit).
+  bool WaitForExit(int* signal = nullptr);
+  // True while the child has not ended (looks once, does not wait).
   bool Alive();
+  // Whether a child that idles or holds memory echoes a byte sent to it now.
+  // A fatal signal sent to it before this call ends it before it can
+  // answer, so a true answer shows that none was sent.
+  bool Answers();
 
  private:
+  bool Reaped(int* signal);
+
   pid_t m_pid = -1;
-  int m_output = -1;
+  int m_input = -1;   // the child's standard input
+  int m_output = -1;  // the child's standard output
   bool m_ready = false;
   bool m_reaped = false;
 };

@@ -7,6 +7,7 @@
 #include <platform/LaunchAgents.h>
 
 #include <TestEnv.h>
+#include <TestWait.h>
 #include <plist/plist.h>
 
 #include "LaunchJobFixture.h"
@@ -76,7 +77,7 @@ TEST(LaunchAgentsTest, LoadedLabelsAreWholeThirdColumns) {
 class LaunchctlStandInTest : public ::testing::Test {
  protected:
   platform::ToolResult Run(const std::vector<std::string>& args) {
-    return platform::RunTool(testenv::BuiltLaunchctl(), args, 10000);
+    return platform::RunTool(testenv::BuiltLaunchctl(), args, testwait::kHangMs);
   }
   std::string Job(const std::string& name, const testenv::LaunchJobSpec& desc) {
     const std::string path = m_env.home() + "/Library/LaunchAgents/" + name;

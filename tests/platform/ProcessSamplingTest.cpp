@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <thread>
 #include <unistd.h>
 
 #include "ChildProcess.h"
+#include "TestWait.h"
 
 namespace fs = std::filesystem;
 
@@ -80,9 +80,9 @@ TEST(ProcessSamplingTest, RealProcListsOwnersTimesAndExecutables) {
 
   platform::ProcessTimes first, second;
   ASSERT_TRUE(source.ReadTimes(busy.pid(), &first));
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  ASSERT_TRUE(source.ReadTimes(busy.pid(), &second));
-  EXPECT_GT(second.cpuTimeNs, first.cpuTimeNs) << "a spinning child uses CPU time";
+  EXPECT_TRUE(testwait::PollUntil([&] {
+    return source.ReadTimes(busy.pid(), &second) && second.cpuTimeNs > first.cpuTimeNs;
+  })) << "a spinning child uses CPU time";
   EXPECT_EQ(second.startTime, first.startTime);
   EXPECT_GT(source.ReadResidentKb(busy.pid()), 0);
   EXPECT_GT(second.residentKb, 0);
@@ -90,7 +90,7 @@ TEST(ProcessSamplingTest, RealProcListsOwnersTimesAndExecutables) {
   EXPECT_EQ(source.ReadShortName(busy.pid()), "doomed child");
 
   kill(busy.pid(), SIGKILL);
-  ASSERT_TRUE(busy.WaitForExit(5000));
+  ASSERT_TRUE(busy.WaitForExit());
   platform::ProcessTimes gone;
   EXPECT_FALSE(source.ReadTimes(busy.pid(), &gone));
   EXPECT_EQ(source.ReadResidentKb(busy.pid()), 0);

@@ -12,7 +12,10 @@
 //                                 (prctl PR_SET_NAME), as a program that
 //                                 renames itself does
 //
-// It writes "ready\n" to standard output once it is in that state.
+// It writes "ready\n" to standard output once it is in that state. Idling or
+// holding, it writes back every byte it reads from standard input, so a test
+// can tell that it is still there.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +56,12 @@ int main(int argc, char** argv) {
   if (std::strcmp(mode, "spin") == 0) {
     volatile unsigned long counter = 0;
     for (;;) counter = counter + 1;
+  }
+  for (;;) {
+    char c = 0;
+    const ssize_t n = read(STDIN_FILENO, &c, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n != 1 || write(STDOUT_FILENO, &c, 1) != 1) break;
   }
   for (;;) pause();
   std::free(held);

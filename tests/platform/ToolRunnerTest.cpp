@@ -6,6 +6,7 @@
 #include <platform/ToolRunner.h>
 
 #include <TestEnv.h>
+#include <TestWait.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -54,7 +55,7 @@ class ToolRunnerTest : public ::testing::Test {
 };
 
 TEST_F(ToolRunnerTest, OutputErrorOutputAndExitStatusAreKeptApart) {
-  platform::ToolResult echo = platform::RunTool("echo", {"hello", "world"}, 10000);
+  platform::ToolResult echo = platform::RunTool("echo", {"hello", "world"}, testwait::kHangMs);
   ASSERT_TRUE(echo.started) << echo.failure;
   EXPECT_EQ(echo.exitStatus, 0);
   EXPECT_FALSE(echo.timedOut);
@@ -62,17 +63,18 @@ TEST_F(ToolRunnerTest, OutputErrorOutputAndExitStatusAreKeptApart) {
   EXPECT_EQ(echo.errorOutput, "");
   EXPECT_EQ(echo.failure, "");
 
-  platform::ToolResult mixed = platform::RunTool("sh", {"-c", "printf out; printf err >&2; exit 3"}, 10000);
+  platform::ToolResult mixed =
+      platform::RunTool("sh", {"-c", "printf out; printf err >&2; exit 3"}, testwait::kHangMs);
   ASSERT_TRUE(mixed.started) << mixed.failure;
   EXPECT_EQ(mixed.output, "out");
   EXPECT_EQ(mixed.errorOutput, "err");
   EXPECT_EQ(mixed.exitStatus, 3);
 
-  platform::ToolResult no = platform::RunTool("false", {}, 10000);
+  platform::ToolResult no = platform::RunTool("false", {}, testwait::kHangMs);
   ASSERT_TRUE(no.started);
   EXPECT_EQ(no.exitStatus, 1);
 
-  platform::ToolResult killed = platform::RunTool("sh", {"-c", "kill -TERM $$"}, 10000);
+  platform::ToolResult killed = platform::RunTool("sh", {"-c", "kill -TERM $$"}, testwait::kHangMs);
   ASSERT_TRUE(killed.started);
   EXPECT_EQ(killed.exitStatus, 128 + SIGTERM);
   EXPECT_FALSE(killed.timedOut);
@@ -86,7 +88,7 @@ TEST_F(ToolRunnerTest, ArgumentsReachTheToolUntouchedByAnyShell) {
   };
   std::vector<std::string> argv = {"[%s]"};
   argv.insert(argv.end(), args.begin(), args.end());
-  platform::ToolResult r = platform::RunTool("printf", argv, 10000);
+  platform::ToolResult r = platform::RunTool("printf", argv, testwait::kHangMs);
   ASSERT_TRUE(r.started) << r.failure;
   std::string expected;
   for (const std::string& a : args) expected += "[" + a + "]";
@@ -95,21 +97,21 @@ TEST_F(ToolRunnerTest, ArgumentsReachTheToolUntouchedByAnyShell) {
 }
 
 TEST_F(ToolRunnerTest, InputIsWrittenToTheToolsStandardInput) {
-  platform::ToolResult small = platform::RunTool("cat", {}, 10000, "first line\nsecond line\n");
+  platform::ToolResult small = platform::RunTool("cat", {}, testwait::kHangMs, "first line\nsecond line\n");
   ASSERT_TRUE(small.started);
   EXPECT_EQ(small.output, "first line\nsecond line\n");
 
   // More than any pipe holds, in both directions at once.
   std::string big(3 * 1024 * 1024, '\0');
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + i % 26);
-  platform::ToolResult echoed = platform::RunTool("cat", {}, 60000, big);
+  platform::ToolResult echoed = platform::RunTool("cat", {}, testwait::kHangMs, big);
   ASSERT_TRUE(echoed.started);
   EXPECT_EQ(echoed.exitStatus, 0);
   EXPECT_TRUE(echoed.output == big) << "got " << echoed.output.size() << " of " << big.size() << " bytes";
 
   // A tool that never reads its input must not take this process down with
   // SIGPIPE, and the thread's signal mask must be as it was.
-  platform::ToolResult ignored = platform::RunTool("true", {}, 60000, big);
+  platform::ToolResult ignored = platform::RunTool("true", {}, testwait::kHangMs, big);
   ASSERT_TRUE(ignored.started);
   EXPECT_EQ(ignored.exitStatus, 0);
   sigset_t mask;
@@ -119,7 +121,8 @@ TEST_F(ToolRunnerTest, InputIsWrittenToTheToolsStandardInput) {
 
 TEST_F(ToolRunnerTest, LargeOutputOnBothStreamsIsCapturedWhole) {
   platform::ToolResult r = platform::RunTool(
-      "sh", {"-c", "head -c 5000000 /dev/zero; head -c 3000000 /dev/zero >&2; head -c 1000 /dev/zero"}, 60000);
+      "sh", {"-c", "head -c 5000000 /dev/zero; head -c 3000000 /dev/zero >&2; head -c 1000 /dev/zero"},
+      testwait::kHangMs);
   ASSERT_TRUE(r.started);
   EXPECT_EQ(r.exitStatus, 0);
   EXPECT_EQ(r.output.size(), 5001000u);
@@ -129,14 +132,15 @@ TEST_F(ToolRunnerTest, LargeOutputOnBothStreamsIsCapturedWhole) {
 
 TEST_F(ToolRunnerTest, OutputBeyondTheCapIsDroppedWithoutStoppingTheTool) {
   const std::string bytes = std::to_string(platform::kToolOutputCap + 1024 * 1024);
-  platform::ToolResult r = platform::RunTool("head", {"-c", bytes, "/dev/zero"}, 60000);
+  platform::ToolResult r = platform::RunTool("head", {"-c", bytes, "/dev/zero"}, testwait::kHangMs);
   ASSERT_TRUE(r.started);
   EXPECT_EQ(r.exitStatus, 0) << "the tool wrote everything it had";
   EXPECT_EQ(r.output.size(), platform::kToolOutputCap);
 }
 
 TEST_F(ToolRunnerTest, ToolThatOutlivesItsTimeOutIsKilledAndReaped) {
-  platform::ToolResult r = platform::RunTool("sleep", {"5"}, 200);
+  // The tool would run far longer than the test waits for its time-out.
+  platform::ToolResult r = platform::RunTool("sleep", {std::to_string(testwait::kHangMs / 1000)}, 200);
   ASSERT_TRUE(r.started);
   EXPECT_TRUE(r.timedOut);
   EXPECT_EQ(r.exitStatus, 128 + SIGKILL);
@@ -161,7 +165,7 @@ TEST_F(ToolRunnerTest, ToolsThatCannotStartAreClearFailures) {
       {m_tmp.path() + "/no-interpreter", "cannot start"},
   };
   for (const auto& c : cases) {
-    platform::ToolResult r = platform::RunTool(c.tool, {}, 10000);
+    platform::ToolResult r = platform::RunTool(c.tool, {}, testwait::kHangMs);
     EXPECT_FALSE(r.started) << c.tool;
     EXPECT_NE(r.failure.find(c.failureMentions), std::string::npos) << c.tool << ": " << r.failure;
     EXPECT_EQ(r.output, "") << c.tool;
@@ -178,7 +182,7 @@ TEST_F(ToolRunnerTest, ToolDirectoryWinsOverPath) {
 
   ScopedEnv toolDir(platform::kEnvToolDir, "::" + first + ":" + second + "/");
   EXPECT_EQ(platform::ResolveTool("ls"), second + "/ls");
-  platform::ToolResult r = platform::RunTool("ls", {"-l", "/"}, 10000);
+  platform::ToolResult r = platform::RunTool("ls", {"-l", "/"}, testwait::kHangMs);
   ASSERT_TRUE(r.started) << r.failure;
   EXPECT_EQ(r.output, "fake ls -l /\n");
   EXPECT_EQ(platform::ResolveTool("brevox-no-such-tool"), "");

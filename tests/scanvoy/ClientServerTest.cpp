@@ -20,6 +20,7 @@
 #include "FileScanner.h"
 #include "ScanvoyServer.h"
 #include "TestEnv.h"
+#include "TestWait.h"
 #include "util/ClientProcess.h"
 #include "util/WireIO.h"
 
@@ -59,7 +60,7 @@ ClientSettings FastClient() {
   s.emptyReadPauseMs = 0;
   s.emptyReadLimit = 5;
   s.textReplyPauseMs = 0;
-  s.receiveTimeoutMs = 10000;
+  s.receiveTimeoutMs = testwait::kHangMs;  // a reply that does not come is a hang
   s.serverUid = static_cast<long>(geteuid());
   return s;
 }
@@ -202,10 +203,11 @@ TEST_F(ClientServerTest, StopRequestedDuringTheTaskReachesTheServer) {
   while (m_manager->log.created == 0) std::this_thread::yield();
   // Keep asking until the server has seen it: the client sends it in place
   // of its next poll.
-  while (m_manager->log.stops == 0) {
+  EXPECT_TRUE(testwait::PollUntil([&] {
+    if (m_manager->log.stops > 0) return true;
     scanner.Stop(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+    return false;
+  }));
   scan.join();
   EXPECT_EQ(rec.endResult, 9);
 }
@@ -233,16 +235,18 @@ TEST_F(ClientServerTest, AStopReachesOnlyTheScanOfItsFeature) {
     largeDone = true;
   });
   while (m_manager->log.created < 2) std::this_thread::yield();
-  while (!largeDone.load()) {
-    large.Stop(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  // Each stop is asked until its scan has ended.
+  auto stopUntilDone = [](RootOnlyScanner& scanner, const std::atomic<bool>& done) {
+    return testwait::PollUntil([&] {
+      if (done.load()) return true;
+      scanner.Stop(true);
+      return false;
+    });
+  };
+  EXPECT_TRUE(stopUntilDone(large, largeDone));
   t2.join();
   EXPECT_FALSE(junkDone.load()) << "the junk scan was not asked to stop";
-  while (!junkDone.load()) {
-    junk.Stop(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  EXPECT_TRUE(stopUntilDone(junk, junkDone));
   t1.join();
   EXPECT_EQ(largeRec.endResult, 0);
   EXPECT_EQ(junkRec.endResult, 0);
@@ -304,20 +308,33 @@ TEST_F(ClientServerTest, ServerOfAnotherUserIsNoServer) {
 }
 
 TEST_F(ClientServerTest, ServerThatHangsUpEndsTheTaskWithNoReply) {
-  // A "server" that accepts and closes at once.
+  // A "server" that accepts and closes at once, every connection: a client
+  // that connects again after the hang-up meets the same (and never waits
+  // out its receive time-out on a connection nobody accepted).
   FakeScript script;
   StartServer(script);
   StopServer();
+  // The receive time-out, shortened through its setting: a read that the
+  // hang-up does not end (however the closing thread is scheduled) ends with
+  // it, and the task ends all the same, with no reply.
+  ClientSettings s = FastClient();
+  s.receiveTimeoutMs = 200;
+  CClientProcess::SetSettings(s);
   const int fd = ListenOnTaskSocket();
   ASSERT_GE(fd, 0);
-  std::thread closer([fd] {
-    int c = accept(fd, nullptr, nullptr);
-    if (c >= 0) close(c);
+  std::atomic<bool> done{false};
+  std::thread closer([fd, &done] {
+    while (!done.load()) {
+      const int c = accept(fd, nullptr, nullptr);
+      if (c >= 0) close(c);
+    }
   });
   Recorder rec;
   RootOnlyScanner scanner;
   scanner.SetCallback(&rec);
   scanner.Scan(true, "");
+  done = true;
+  testwait::SocketAccepts(m_socket);  // lets the accept loop see it is done
   closer.join();
   close(fd);
   // The start request may or may not have gone out before the hang-up;
@@ -430,12 +447,12 @@ TAGSTSCANCOMMAND Record(int command, int seq, int firstType) {
 
 }  // namespace
 
-// A stop asked while the client waits out a "have no data!" pause goes out
-// as the next request: the 64-byte stop record carrying the last acknowledged
+// A stop pending while the client waits out a "have no data!" pause goes
+// out as the next request: the 64-byte stop record carrying the last acknowledged
 // number and the feature; the answer to it is handled like a poll's.
 TEST_F(ClientServerTest, StopDuringTheEmptyReplyWaitIsTheNextRequest) {
   ClientSettings s = FastClient();
-  s.textReplyPauseMs = 300;  // the stop is asked while the client waits this out
+  s.textReplyPauseMs = 300;  // the client waits this out before its next request
   CClientProcess::SetSettings(s);
   const int fd = ListenOnTaskSocket();
   ASSERT_GE(fd, 0);
@@ -450,8 +467,10 @@ TEST_F(ClientServerTest, StopDuringTheEmptyReplyWaitIsTheNextRequest) {
       if (wire::ReadRequest(c, &afterBegin) != wire::Message::Record) return;  // the poll after "start scan"
       wire::WriteAll(c, &r, sizeof r);
       if (wire::ReadRequest(c, &afterBegin) != wire::Message::Record) return;  // acknowledges 0
+      // Asked before the client has the "have no data!" reply, so it is
+      // pending through the pause that follows, whatever the pause's length.
+      CClientProcess::GetInstance().ExcuteStopTask(FIRST_SCAN_JUNK);
       wire::SendNoData(c);
-      CClientProcess::GetInstance().ExcuteStopTask(FIRST_SCAN_JUNK);  // during the pause
       if (wire::ReadRequest(c, &afterNoData) != wire::Message::Record) return;
       afterNoDataSize = afterNoData.nSize;
       r = Record(SCAN_STATUS_END, 4, FIRST_SCAN_JUNK);

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "TestEnv.h"
+#include "TestWait.h"
 
 extern char** environ;
 
@@ -69,8 +70,8 @@ class EndToEndTest : public ::testing::Test {
     posix_spawn_file_actions_addopen(&actions, 2, (m_env.root() + "/scanvoy.err").c_str(), O_WRONLY | O_CREAT, 0600);
     ASSERT_EQ(posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
-    for (int i = 0; i < 500 && !testenv::Exists(m_socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(testenv::Exists(m_socket)) << testenv::ReadFile(m_env.root() + "/scanvoy.err");
+    ASSERT_TRUE(testwait::PollUntil([&] { return testwait::SocketAccepts(m_socket); }))
+        << testenv::ReadFile(m_env.root() + "/scanvoy.err");
   }
   std::string Probe(const std::string& args, const std::string& input = "") {
     std::string cmd;

@@ -36,6 +36,7 @@
 #include "FooDecoys.h"
 #include "ScanvoyServer.h"
 #include "TestEnv.h"
+#include "TestWait.h"
 
 namespace fs = std::filesystem;
 
@@ -547,7 +548,10 @@ TEST_F(HostileUserTest, ServerUninstallTakesExactlyTheTrueLeftoversAmongDecoys) 
 // limited per user and dropped when idle; root is always served.
 TEST_F(HostileUserTest, IdleConnectionsOfOneUserLockNobodyOut) {
   ServerSettings s = Settings();
-  s.idleTimeoutMs = 300;
+  // Long enough that the held connections are still there when root's scan
+  // comes and that no working client goes quiet for so long, even on a busy
+  // machine; the test waits it out once.
+  s.idleTimeoutMs = 3000;
   s.maxConnectionsPerUser = 4;
   StartServer(s);
   int ready[2];
@@ -587,9 +591,7 @@ TEST_F(HostileUserTest, IdleConnectionsOfOneUserLockNobodyOut) {
   }();
   EXPECT_NE(rootScan.find("END\t0\t0"), std::string::npos) << rootScan;
   // The held connections are idle: dropped, after which the user is served again.
-  for (int i = 0; i < 500 && m_server->ActiveConnections() > 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(m_server->ActiveConnections(), 0);
+  EXPECT_TRUE(testwait::PollUntil([&] { return m_server->ActiveConnections() == 0; }));
   EXPECT_NE(ScanAs(m_desk, 0).out.find("END\t0\t0"), std::string::npos);
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);

@@ -3,6 +3,8 @@
 // root server do.
 #include <gtest/gtest.h>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -18,6 +20,7 @@
 #include "ReportedItems.h"
 #include "FakeEngine.h"
 #include "TestEnv.h"
+#include "TestWait.h"
 #include "util/TransformData.h"
 #include "util/WireIO.h"
 
@@ -29,7 +32,7 @@ class Harness {
     int fds[2];
     EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
     client = fds[0];
-    struct timeval tv{10, 0};  // a broken server fails the test instead of hanging it
+    struct timeval tv{testwait::kHangMs / 1000, 0};  // a broken server fails the test instead of hanging it
     setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     server = std::thread([this, fd = fds[1], peer] {
       CClientConnectObj connection(fd, &manager, peer);
@@ -101,15 +104,22 @@ class Harness {
   // Polls (repeating seq) until a record comes.
   TAGSTSCANCOMMAND PollUntilRecord(int seq) {
     TAGSTSCANCOMMAND r;
-    for (int i = 0; i < 10000; ++i) {
+    wire::Message m = wire::Message::NoData;
+    testwait::PollUntil([&] {
       Poll(seq);
-      wire::Message m = Read(&r);
-      if (m == wire::Message::Record) return r;
-      EXPECT_EQ(m, wire::Message::NoData);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ADD_FAILURE() << "no record arrived";
+      m = Read(&r);
+      return m != wire::Message::NoData;
+    });
+    EXPECT_EQ(m, wire::Message::Record) << "no record arrived";
     return r;
+  }
+  // Waits until the server has read everything sent so far: the bytes
+  // still in flight on the client's side are those it has not read.
+  bool WaitUntilServerRead() {
+    return testwait::PollUntil([&] {
+      int unread = -1;
+      return ioctl(client, SIOCOUTQ, &unread) == 0 && unread == 0;
+    });
   }
   FakeManager manager;
   int client = -1;
@@ -305,10 +315,11 @@ TEST(ProtocolTest, SplitCleanIsActedOnOnceAndCutCleanNever) {
   {
     Harness h;
     h.ScanToEnd(dir.path() + "/Caches");
+    // In three parts, each read by the server before the next is sent.
     h.Send(bytes, 10);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(h.WaitUntilServerRead());
     h.Send(bytes + 10, 3000);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(h.WaitUntilServerRead());
     h.Send(bytes + 3010, sizeof r - 3010);
     char reply[64];
     ASSERT_TRUE(wire::ReadExact(h.client, reply, sizeof reply));
@@ -443,8 +454,8 @@ TEST(ProtocolTest, AConnectionQueuesAboutOneMegabyteAtMost) {
       ++queued;
     }
   });
-  while (queue.Size() < kDefaultQueueRecords) std::this_thread::yield();
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // The producer either waits for room or has queued everything.
+  EXPECT_TRUE(testwait::PollUntil([&] { return queue.ProducersWaiting() == 1 || queued.load() == 1000; }));
   EXPECT_EQ(queue.Size(), kDefaultQueueRecords);
   EXPECT_LT(queued.load(), 1000) << "the producer waits for room";
   queue.Close();

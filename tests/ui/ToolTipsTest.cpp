@@ -1,4 +1,5 @@
 #include "CommonZxToolTips.h"
+#include "TestWait.h"
 #include "ZxLabel.h"
 #include "ZxToolTips.h"
 
@@ -90,7 +91,7 @@ TEST_F(SharedToolTip, FocusLossHidesAndLaterRequestShowsAgain)
     // the shown flag, the tool tip stays hidden.
     tips->SetToolTipsTextShow(QStringLiteral("tip"), 300, 300, TOOLTIPS_POS_ABOVE);
     EXPECT_FALSE(tip->isVisible());
-    ASSERT_TRUE(reported.wait(5000));
+    ASSERT_TRUE(reported.wait(testwait::kHangMs));
     EXPECT_FALSE(reported.first().first().toBool());
     tips->SetToolTipsTextShow(QStringLiteral("tip"), 300, 300, TOOLTIPS_POS_ABOVE);
     EXPECT_TRUE(tip->isVisible());

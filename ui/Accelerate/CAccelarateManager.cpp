@@ -64,6 +64,11 @@ CAccelarateManager* CAccelarateManager::GetInstance()
     return instance;
 }
 
+void CAccelarateManager::SampleOnly(std::vector<int> pids)
+{
+    m_vecSampleOnly = std::move(pids);
+}
+
 CAccelarateManager::CAccelarateManager(platform::ProcessSource* processes, platform::MonotonicClock* clock,
                                        platform::LaunchctlRunner* launchctl)
     : m_pProcesses(processes), m_pClock(clock), m_pLaunchctl(launchctl)
@@ -96,6 +101,10 @@ void CAccelarateManager::getHighCpuRateApp(std::vector<ST_CpuProcessInfo>* cpuLi
                 continue;
             }
             const int pid = entry->pid;
+            if (!m_vecSampleOnly.empty()
+                && std::find(m_vecSampleOnly.begin(), m_vecSampleOnly.end(), pid) == m_vecSampleOnly.end()) {
+                continue;
+            }
             const stcputime* previous = FindSample(m_vecCpuTime, pid);
             platform::ProcessTimes times;
             if (!m_pProcesses->ReadTimes(pid, &times)) {

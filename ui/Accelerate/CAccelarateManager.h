@@ -110,6 +110,11 @@ public:
     // sample and is left out of this pass. Samples of processes that were not
     // seen are dropped at the end of the pass.
     void getHighCpuRateApp(std::vector<ST_CpuProcessInfo>* cpuList, std::vector<ST_CpuProcessInfo>* memoryList);
+    // From now on the passes look only at these processes (empty: at all of
+    // the user's again). Tests of the program's instance on the real system,
+    // so that whatever else the machine runs neither fills nor slows their
+    // pages. Call it while no pass runs (before the monitor starts).
+    void SampleOnly(std::vector<int> pids);
 
     // The CPU use of the process in percent since its previous sample, and
     // records the new sample; 0.0 for a first sample, a process whose times
@@ -184,6 +189,7 @@ private:
     platform::MonotonicClock* m_pClock;
     platform::LaunchctlRunner* m_pLaunchctl;
 
+    std::vector<int> m_vecSampleOnly;  // empty: every process of the user
     // Last sample of each process seen in the last pass, ordered by pid.
     std::vector<stcputime> m_vecCpuTime;
     // The list built by the last getStartupAgentVec.

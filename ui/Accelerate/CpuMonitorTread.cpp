@@ -60,6 +60,7 @@ void CpuMonitorTread::run()
             // Out of memory while copying a list: this pass is lost, the next comes.
             CommonTools::PrintLogInfo(QStringLiteral("CPU monitor pass failed: ") + QString::fromUtf8(e.what()));
         }
+        ++m_nPasses;
         std::unique_lock<std::mutex> lock(m_waitLock);
         if (m_wake.wait_for(lock, std::chrono::milliseconds(m_nIntervalMs), [this] { return m_bStop || m_bQuit; })) {
             break;

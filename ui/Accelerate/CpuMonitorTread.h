@@ -47,6 +47,11 @@ public:
     // again (run() begins by clearing it).
     void closeThread();
 
+    // Turns of the loop so far, each counted after its pass (sampled, or
+    // skipped while another module is in front) and before its pause. Any
+    // thread; lets a caller see that the loop went round.
+    int Passes() const { return m_nPasses.load(); }
+
 signals:
     // The processes using at least 1 % of a core since their last sample.
     void signalCpuMonitorDataChanged(const CpuProcessInfoList& inforParam);
@@ -65,6 +70,7 @@ private:
     const int m_nIntervalMs;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bQuit{false};  // never cleared: no restart after quit
+    std::atomic<int> m_nPasses{0};
     std::mutex m_waitLock;             // guards the pause against a lost wake-up
     std::condition_variable m_wake;
     // Held by run() from its start to its end; Shutdown() takes it after

@@ -52,7 +52,8 @@ bool QuitRunningApplication(const QString& bundlePath)
     }
     CloseProcessTip tip(nullptr);
     // Only what runs from inside this bundle is ended, each by its pid.
-    tip.SetQuitter([](const QStringList& bundles) { appmanage::QuitBundles(bundles); });
+    tip.SetQuitter(
+        [](const QStringList& bundles) { appmanage::QuitBundles(bundles, CloseProcessTip::QuitWaitTimeout()); });
     tip.AddApp(bundlePath);
     return tip.ShowDialog();
 }

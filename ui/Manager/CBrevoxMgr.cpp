@@ -131,6 +131,11 @@ bool CBrevoxMgr::IsScanning() const
     return m_pScanThread && m_pScanThread->IsBusy();
 }
 
+bool CBrevoxMgr::IsCleanWorkerIdle() const
+{
+    return !m_pCleanThread || m_pCleanThread->IsIdle();
+}
+
 bool CBrevoxMgr::IsCleaning() const
 {
     return m_pCleanThread && m_pCleanThread->IsCleaning();

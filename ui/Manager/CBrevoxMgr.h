@@ -90,6 +90,9 @@ public:
     bool IsScanning() const;
     // A clean request's end has not been emitted yet.
     bool IsCleaning() const;
+    // The clean worker waits for work and has nothing left to report: no
+    // clean signal comes until the next request.
+    bool IsCleanWorkerIdle() const;
 
     // --- the program's quit --------------------------------------------------------
     // Stops the scan and the clean and waits at most `timeoutMs` for the scan

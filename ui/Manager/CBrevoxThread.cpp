@@ -82,6 +82,13 @@ bool CBrevoxThread::IsCleaning() const
     return m_nAnsweredSeq.load() < m_nRequestSeq;
 }
 
+bool CBrevoxThread::IsIdle() const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_bWaiting && m_queue.empty() && !m_bEndPending && m_outbox.empty() && !m_bDeliveryPosted
+        && m_inHand.empty();
+}
+
 // --- requests (interface thread) ----------------------------------------------------
 
 quint64 CBrevoxThread::BeginRequest(int type)
@@ -322,7 +329,9 @@ void CBrevoxThread::run()
                 m_outbox.push_back(Outcome{Outcome::kEnd, m_nLatestRequest, 0, 0, m_nEndType, RecordCopy()});
                 PostDelivery();
             }
+            m_bWaiting = true;
             m_wake.wait(lock);
+            m_bWaiting = false;
             continue;
         }
         Task task = std::move(m_queue.front());

@@ -84,6 +84,10 @@ public:
     void SetPauseHook(std::function<void(int milliseconds)> hook);
     // True while a request's end has not been emitted yet.
     bool IsCleaning() const;
+    // True once the worker waits for work with nothing left to clean, to end
+    // or to hand over: no signal comes until the next request. Interface
+    // thread.
+    bool IsIdle() const;
     // Ends the worker thread (after the item in hand), waiting at most
     // `timeoutMs`; true when it ended. No request is served afterwards.
     bool Shutdown(int timeoutMs);
@@ -151,6 +155,7 @@ private:
     bool m_bDeliveryPosted = false;
     bool m_bEndPending = false;   // a request came since the last end
     bool m_bQuit = false;
+    bool m_bWaiting = false;      // the worker waits for work
     quint64 m_nLatestRequest = 0; // the last request the worker has seen
     int m_nEndType = 0;           // what the next end carries
     quint64 m_nBudgetRequest = 0; // the request the pause budget belongs to

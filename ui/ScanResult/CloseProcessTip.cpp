@@ -31,7 +31,7 @@
 
 namespace {
 
-std::atomic<int> g_quitWaitMs{5000};
+std::atomic<int> g_quitWaitMs{CloseProcessTip::kDefaultQuitWaitMs};
 constexpr int kQuitPollMs = 20;
 
 // Names of the user's processes that still bear one of `names`.
@@ -262,6 +262,11 @@ QList<QString>* CloseProcessTip::GetUnCloseList()
 void CloseProcessTip::SetQuitWaitTimeout(int milliseconds)
 {
     g_quitWaitMs.store(milliseconds);
+}
+
+int CloseProcessTip::QuitWaitTimeout()
+{
+    return g_quitWaitMs.load();
 }
 
 bool CloseProcessTip::QuitApplications(const QStringList& names)

@@ -67,8 +67,11 @@ public:
     void SetQuitter(Quitter quitter) { m_quitter = std::move(quitter); }
 
     // The longest a quit waits for the applications to exit (milliseconds;
-    // 5000 by default). Process-wide.
+    // kDefaultQuitWaitMs unless set). Process-wide; the application
+    // manager's quit before an uninstall waits as long.
+    static constexpr int kDefaultQuitWaitMs = 5000;
     static void SetQuitWaitTimeout(int milliseconds);
+    static int QuitWaitTimeout();
     // Ends the processes of each application name and waits until none of
     // the user's processes bears one of the names (or the time-out passes);
     // true when all have exited. Painting goes on meanwhile; input waits.

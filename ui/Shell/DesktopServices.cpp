@@ -15,7 +15,7 @@ namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.FileManager1");
 const QString kPath = QStringLiteral("/org/freedesktop/FileManager1");
-constexpr int kCallTimeoutMs = 3000;
+int g_callTimeoutMs = ShellDesktop::kDefaultCallTimeoutMs;
 
 // Running now, or started by the bus on the first call.
 bool ServiceOffered(const QDBusConnection& bus)
@@ -30,7 +30,7 @@ bool ServiceOffered(const QDBusConnection& bus)
     const QDBusMessage list = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListActivatableNames"));
-    const QDBusReply<QStringList> names = bus.call(list, QDBus::Block, kCallTimeoutMs);
+    const QDBusReply<QStringList> names = bus.call(list, QDBus::Block, g_callTimeoutMs);
     return names.isValid() && names.value().contains(kService);
 }
 
@@ -49,7 +49,7 @@ bool RevealInFileManager(const QString& path)
     call << QStringList{uri} << QString();
     // BlockWithGui: the interface keeps answering while the file manager
     // starts up.
-    const QDBusMessage reply = bus.call(call, QDBus::BlockWithGui, kCallTimeoutMs);
+    const QDBusMessage reply = bus.call(call, QDBus::BlockWithGui, g_callTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         const QByteArray why = reply.errorMessage().toUtf8();
         OSTREL_LOG_WARN("file manager did not show the item: %s", why.constData());
@@ -61,6 +61,11 @@ bool RevealInFileManager(const QString& path)
 void InstallDesktopServices()
 {
     CommonTools::SetFileRevealer(&RevealInFileManager);
+}
+
+void SetCallTimeout(int milliseconds)
+{
+    g_callTimeoutMs = milliseconds;
 }
 
 }  // namespace ShellDesktop

@@ -16,4 +16,9 @@ bool RevealInFileManager(const QString& path);
 // program's start-up (CCommonModuleMgr) calls it once.
 void InstallDesktopServices();
 
+// How long each call waits for the bus's or the file manager's answer
+// (milliseconds; kDefaultCallTimeoutMs unless set). Interface thread.
+constexpr int kDefaultCallTimeoutMs = 3000;
+void SetCallTimeout(int milliseconds);
+
 }  // namespace ShellDesktop

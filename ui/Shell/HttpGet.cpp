@@ -74,10 +74,14 @@ bool HttpGet::IsAllowedUrl(const QUrl& url, const QUrl& localOrigin)
 int HttpGet::get(const QString& url, qint64 maxBytes)
 {
     const QUrl target(url, QUrl::TolerantMode);
+    ++m_nPending;
     if (!IsAllowedUrl(target, m_localOrigin)) {
         OSTREL_LOG_WARN("not fetched (only https, or the local service): %s", qUtf8Printable(url));
         // Reported from the event loop, as every other answer is.
-        QTimer::singleShot(0, this, [this, url] { emit signalGetFailed(url, QStringLiteral("address not allowed")); });
+        QTimer::singleShot(0, this, [this, url] {
+            --m_nPending;
+            emit signalGetFailed(url, QStringLiteral("address not allowed"));
+        });
         return -1;
     }
     QNetworkRequest request(target);
@@ -158,6 +162,7 @@ void HttpGet::slotGetFinished(QNetworkReply* reply)
     }
     Transfer transfer = *it;
     m_transfers.erase(it);
+    --m_nPending;
     if (transfer.endedBy.isEmpty()) {
         // What is left after the last readyRead, under the same limit.
         transfer.body += reply->read(std::max<qint64>(transfer.maxBytes + 1 - transfer.body.size(), 0));

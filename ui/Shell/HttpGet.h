@@ -50,6 +50,11 @@ public:
     // restores kDeadlineMs.
     static void SetDefaultDeadline(int ms);
 
+    // Requests whose answer (signalGetFinished or signalGetFailed) has not
+    // been emitted yet. Counted down before the answer is emitted, so a
+    // request its receiver makes in return keeps it above zero.
+    int Pending() const { return m_nPending; }
+
 signals:
     // The requested address (as given to get) and the body decoded as UTF-8
     // up to its first NUL.
@@ -76,4 +81,5 @@ private:
     QHash<QNetworkReply*, Transfer> m_transfers;
     QUrl m_localOrigin;
     int m_nDeadlineMs;
+    int m_nPending = 0;
 };

@@ -3,7 +3,6 @@
 // between the Safari and Chrome steps.
 #include <gtest/gtest.h>
 
-#include <future>
 #include <thread>
 
 #include <TestEnv.h>
@@ -57,30 +56,56 @@ TEST(PrivacyScanStopTest, AStopDuringRecentItemsStopsEveryStepThatTestsTheFlag) 
   EXPECT_EQ(callback.events().back().a, 0u);
 }
 
+// Records the scan; when it reports its event number `at` (from 1), another
+// thread is started to stop the scanner, which goes on meanwhile.
+class StopFromEvent : public RecordingCallback {
+ public:
+  StopFromEvent(CPrivacyScanner* scanner, size_t at) : m_scanner(scanner), m_at(at) {}
+  ~StopFromEvent() {
+    if (m_stopper.joinable()) m_stopper.join();
+  }
+  int OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) override {
+    const int result = RecordingCallback::OnStateChange(type, a, b, data);
+    if (++m_events == m_at) m_stopper = std::thread([this] { m_scanner->Stop(false); });
+    return result;
+  }
+
+ private:
+  CPrivacyScanner* m_scanner;
+  const size_t m_at;
+  size_t m_events = 0;  // scan thread only
+  std::thread m_stopper;
+};
+
 TEST(PrivacyScanStopTest, StopsFromAnotherThreadAtAnyTimeEndTheScanCleanly) {
   testenv::FixtureEnv env;
   FullHome full(env.home());
-  for (int delayMs : {0, 1, 5}) {
+  // The events of a whole scan: a stop is started from each of them in turn.
+  size_t events = 0;
+  {
     CPrivacyScanner scanner;
     RecordingCallback callback;
     scanner.SetCallback(&callback);
     scanner.SetScanFirstType(FIRST_SCAN_PRIVACY);
     scanner.SetBrowserPause(std::chrono::milliseconds(0));
-    std::promise<void> started;
-    std::thread scanThread([&] {
-      started.set_value();
-      scanner.Scan(false, "");
-    });
-    started.get_future().wait();
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-    scanner.Stop(false);
+    scanner.Scan(false, "");
+    events = callback.events().size();
+  }
+  ASSERT_GT(events, 2u);
+  for (size_t at = 1; at <= events; ++at) {
+    CPrivacyScanner scanner;
+    StopFromEvent callback(&scanner, at);
+    scanner.SetCallback(&callback);
+    scanner.SetScanFirstType(FIRST_SCAN_PRIVACY);
+    scanner.SetBrowserPause(std::chrono::milliseconds(0));
+    std::thread scanThread([&] { scanner.Scan(false, ""); });
     scanThread.join();
-    EXPECT_EQ(callback.contractViolation(), "") << delayMs;
+    EXPECT_EQ(callback.contractViolation(), "") << at;
     // Whatever was reported came in the scan's order, recent items first.
     const std::vector<Found> items = Items(callback);
     for (size_t i = 1; i < items.size(); ++i)
       EXPECT_FALSE(items[i].second == SECOND_SCAN_USAGE_TRACES && items[i - 1].second != SECOND_SCAN_USAGE_TRACES)
-          << delayMs;
+          << at;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <ChildProcess.h>
 #include <TestEnv.h>
+#include <TestWait.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -30,18 +31,22 @@ const ST_CpuProcessInfo* Find(const std::vector<ST_CpuProcessInfo>& list, int pi
 
 class AccelarateProcessTest : public ::testing::Test {
 protected:
-    // Passes until the process is in the CPU list (at most five, 200 ms
-    // apart); the record of the pass that found it.
+    // Passes, 200 ms apart, until the process is in the CPU list (for at
+    // most testwait::kHangMs); the record of the pass that found it.
     const ST_CpuProcessInfo* WaitInCpuList(int pid, int* passes)
     {
-        for (*passes = 1; *passes <= 5; ++*passes) {
+        const ST_CpuProcessInfo* found = nullptr;
+        *passes = 0;
+        testwait::PollUntil([&] {
+            if (*passes > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            ++*passes;
             m_cpu.clear();
             m_memory.clear();
             m_manager.getHighCpuRateApp(&m_cpu, &m_memory);
-            if (const ST_CpuProcessInfo* found = Find(m_cpu, pid)) return found;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        return nullptr;
+            found = Find(m_cpu, pid);
+            return found != nullptr;
+        });
+        return found;
     }
 
     platform::ProcProcessSource m_source;
@@ -104,7 +109,7 @@ TEST_F(AccelarateProcessTest, KillReachesOnlyTheSampledProcess)
     ST_CpuProcessInfo other = record;  // the same pid, another process's start
     other.ullStartTime += 1;
     EXPECT_EQ(m_manager.killProcess(other), -1);
-    EXPECT_FALSE(child.WaitForExit(100)) << "a record of another start time is not signalled";
+    EXPECT_TRUE(child.Answers()) << "a record of another start time is not signalled";
 
     // Refused even with their true start times. Signal 0 only probes, so a
     // check that failed would still deliver nothing.
@@ -119,7 +124,7 @@ TEST_F(AccelarateProcessTest, KillReachesOnlyTheSampledProcess)
 
     EXPECT_EQ(m_manager.killProcess(record), 0);
     int signal = 0;
-    ASSERT_TRUE(child.WaitForExit(5000, &signal));
+    ASSERT_TRUE(child.WaitForExit(&signal));
     EXPECT_EQ(signal, SIGINT);
     EXPECT_EQ(m_manager.killProcess(record), -1) << "a process that has ended";
 }
@@ -159,11 +164,11 @@ TEST_F(AccelarateProcessTest, SessionProgramsAreNeitherListedNorSignalled)
         if (named[i].session) {
             EXPECT_EQ(rc, -1) << named[i].file;
             EXPECT_EQ(errno, EPERM) << named[i].file;
-            EXPECT_TRUE(children[i]->Alive()) << named[i].file;
+            EXPECT_TRUE(children[i]->Answers()) << named[i].file;
         } else {
             EXPECT_EQ(rc, 0) << named[i].file;
             int signal = 0;
-            EXPECT_TRUE(children[i]->WaitForExit(5000, &signal)) << named[i].file;
+            EXPECT_TRUE(children[i]->WaitForExit(&signal)) << named[i].file;
             EXPECT_EQ(signal, SIGINT) << named[i].file;
         }
     }

@@ -6,14 +6,16 @@
 #include "AccelerateFakes.h"
 #include "CommonTools.h"
 #include "CpuMonitorTread.h"
+#include "QtTestWait.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTest>
 #include <QThread>
 #include <QTimer>
 
 namespace {
+
+using testwait::kHangMs;
+using testwait::WaitUntil;
 
 constexpr int kFastIntervalMs = 20;
 
@@ -35,16 +37,22 @@ public:
         connect(monitor, &CpuMonitorTread::signalRamMonitorDataChanged, this,
                 [this](const CpuProcessInfoList& list) { ram.push_back(list); });
     }
-    // Runs the event loop until `count` memory samples have come, or the time is up.
-    bool WaitForRam(size_t count, int timeoutMs)
+    // Runs the event loop until `count` memory samples have come.
+    bool WaitForRam(size_t count)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (ram.size() < count && clock.elapsed() < timeoutMs) QTest::qWait(5);
-        return ram.size() >= count;
+        return WaitUntil([&] { return ram.size() >= count; });
     }
     std::vector<CpuProcessInfoList> cpu, ram;
 };
+
+// Runs the event loop until the monitor's loop has gone round `count` times,
+// then delivers what those passes sent.
+bool WaitForPasses(const CpuMonitorTread& monitor, int count)
+{
+    const bool done = WaitUntil([&] { return monitor.Passes() >= count; });
+    QCoreApplication::processEvents();
+    return done;
+}
 
 class CpuMonitorTest : public ::testing::Test {
 protected:
@@ -69,12 +77,14 @@ TEST_F(CpuMonitorTest, SamplesOnlyWhileTheSpeedUpModuleIsInFront)
     CpuMonitorTread monitor(&m_manager, kFastIntervalMs);
     Samples samples(&monitor);
     monitor.start(QThread::InheritPriority);
-    EXPECT_FALSE(samples.WaitForRam(1, 10 * kFastIntervalMs));
+    // Several turns of the loop while another module is in front.
+    ASSERT_TRUE(WaitForPasses(monitor, 3));
+    EXPECT_TRUE(samples.ram.empty());
     EXPECT_TRUE(samples.cpu.empty());
     EXPECT_EQ(m_processes.lists(), 0) << "no sampling at all";
 
     CommonTools::SetCurWorkModel(FIRST_SCAN_SPEEDUP);
-    ASSERT_TRUE(samples.WaitForRam(1, 5000));
+    ASSERT_TRUE(samples.WaitForRam(1));
     ASSERT_GE(samples.cpu.size(), 1u);
     ASSERT_EQ(samples.ram[0].size(), 1u);
     EXPECT_EQ(samples.ram[0][0].nPid, 4242);
@@ -82,21 +92,21 @@ TEST_F(CpuMonitorTest, SamplesOnlyWhileTheSpeedUpModuleIsInFront)
     EXPECT_TRUE(samples.cpu[0].empty());
 
     monitor.closeThread();
-    EXPECT_TRUE(monitor.wait(500));
+    EXPECT_TRUE(monitor.wait(kHangMs));
 }
 
 TEST_F(CpuMonitorTest, StopEndsThePauseAtOnce)
 {
     CommonTools::SetCurWorkModel(FIRST_SCAN_SPEEDUP);
-    CpuMonitorTread monitor(&m_manager);  // the real 3-second pause
+    // A pause far longer than the wait below (the program's is 3 s): the
+    // thread ends within it only when the stop ends the pause.
+    CpuMonitorTread monitor(&m_manager, 10 * kHangMs);
     Samples samples(&monitor);
     monitor.start(QThread::InheritPriority);
-    ASSERT_TRUE(samples.WaitForRam(1, 5000));
-    QElapsedTimer clock;
-    clock.start();
+    ASSERT_TRUE(samples.WaitForRam(1));
     monitor.closeThread();
-    EXPECT_TRUE(monitor.wait(500));
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_TRUE(monitor.wait(kHangMs));
+    EXPECT_EQ(monitor.Passes(), 1) << "no pass after the stop";
     EXPECT_EQ(m_processes.lists(), 1);
 }
 
@@ -113,18 +123,16 @@ TEST_F(CpuMonitorTest, ReceiverThatTakesItsTimeKeepsAnIntactList)
                          if (checked) return;
                          checked = true;
                          before = list;
-                         const int passes = m_processes.lists();
+                         const int passes = monitor.Passes();
                          // Several passes refill the monitor's own lists meanwhile.
-                         QThread::msleep(10 * kFastIntervalMs);
-                         passesMeanwhile = m_processes.lists() - passes;
+                         testwait::PollUntil([&] { return monitor.Passes() - passes >= 3; });
+                         passesMeanwhile = monitor.Passes() - passes;
                          after = list;
                      });
     monitor.start(QThread::InheritPriority);
-    QElapsedTimer clock;
-    clock.start();
-    while (!checked && clock.elapsed() < 5000) QTest::qWait(5);
+    WaitUntil([&] { return checked; });
     monitor.closeThread();
-    ASSERT_TRUE(monitor.wait(500));
+    ASSERT_TRUE(monitor.wait(kHangMs));
     ASSERT_TRUE(checked);
     EXPECT_GE(passesMeanwhile, 3);
     ASSERT_EQ(before.size(), 1u);
@@ -136,15 +144,17 @@ TEST_F(CpuMonitorTest, ReceiverThatTakesItsTimeKeepsAnIntactList)
 TEST_F(CpuMonitorTest, QuittingTheApplicationJoinsTheThread)
 {
     CommonTools::SetCurWorkModel(FIRST_SCAN_SPEEDUP);
-    CpuMonitorTread* monitor = new CpuMonitorTread(&m_manager);  // the hub never deletes it
+    // The hub never deletes it. A pause that only the quit can end: one pass
+    // before it, however slow the machine.
+    CpuMonitorTread* monitor = new CpuMonitorTread(&m_manager, 10 * kHangMs);
     Samples samples(monitor);
     monitor->start(QThread::InheritPriority);
-    ASSERT_TRUE(samples.WaitForRam(1, 5000));
+    ASSERT_TRUE(samples.WaitForRam(1));
     QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     QCoreApplication::exec();
     EXPECT_TRUE(monitor->isFinished()) << "stopped and joined before exec() returns";
     monitor->start(QThread::InheritPriority);  // a late start after quit samples nothing more
-    EXPECT_TRUE(monitor->wait(500));
+    EXPECT_TRUE(monitor->wait(kHangMs));
     EXPECT_EQ(m_processes.lists(), 1);
     delete monitor;
 }
@@ -160,10 +170,13 @@ TEST_F(CpuMonitorTest, QuittingTheApplicationJoinsTheThread)
 // the metatype templates in its headers, constructed on the monitor thread
 // and read and destroyed on this one; those are suppressed by file. A list
 // the monitor shared with its receivers would race in other frames (its own
-// run() against the receiver) and is still reported.
+// run() against the receiver) and is still reported. The suppression by
+// file needs the stack of the monitor thread's write, which the sanitizer
+// keeps in a history of bounded size: the longest one keeps it however late
+// a busy machine delivers the list.
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options()
 {
-    return "ignore_noninstrumented_modules=1";
+    return "ignore_noninstrumented_modules=1 history_size=7";
 }
 
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions()

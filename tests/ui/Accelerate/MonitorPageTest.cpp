@@ -22,10 +22,12 @@
 
 // Qt 5 comes from Debian without the thread checker's instrumentation:
 // only our own code is checked, and Qt's queued delivery of a signal's
-// arguments (its own locks are invisible to the checker) is left out.
+// arguments (its own locks are invisible to the checker) is left out. The
+// longest history keeps the stack of the monitor thread's write for the
+// suppressions however late a busy machine delivers the sample.
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options()
 {
-    return "ignore_noninstrumented_modules=1";
+    return "ignore_noninstrumented_modules=1 history_size=7";
 }
 
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions()
@@ -45,15 +47,18 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
     testenv::FixtureEnv env;
     testenv::ChildProcess busy(testenv::TestChildProgram(), {"spin"});
     ASSERT_TRUE(busy.ready());
-    // A first look at the processes, so the monitor's first pass already
-    // has the child's CPU use (a process's first sample is 0 %). This is
-    // the only pass on this thread, and it ends before the monitor starts.
+    // Only the child is sampled: on a busy machine the rows of every other
+    // process would keep the pages busy for as long as the machine is.
+    CAccelarateManager::GetInstance()->SampleOnly({busy.pid()});
+    // A first look at the processes, so the monitor's first pass can already
+    // tell the child's CPU use (a process's first sample is 0 %; the next
+    // pass, 3 s later, would list it otherwise). This is the only pass on
+    // this thread, and it ends before the monitor starts.
     {
         CpuProcessInfoList cpu;
         CpuProcessInfoList memory;
         CAccelarateManager::GetInstance()->getHighCpuRateApp(&cpu, &memory);
     }
-    QThread::msleep(200);
 
     QStackedWidget stack;
     stack.resize(860, 690);
@@ -74,7 +79,7 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
         }
         return -1;
     };
-    ASSERT_TRUE(pagetest::WaitUntil([&] { return row() >= 0; }, 10000));
+    ASSERT_TRUE(pagetest::WaitUntil([&] { return row() >= 0; }));
 
     pagetest::Click(Child<ZxStyleButton>(hub->View(), "btn_startScan"));
     auto* entry = Child<ZxStyleButtonWidget>(hub->View(), "widgetButton_CpuAccelerate");
@@ -88,13 +93,19 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
     pagetest::Click(Child<ZxStyleCheckBox>(page->ItemAt(row()), "checkBox"));
     pagetest::Click(Child<ZxStyleButton>(page, "btn_OnekeyProhibit"));
     int signal = 0;
-    EXPECT_TRUE(busy.WaitForExit(5000, &signal));
+    EXPECT_TRUE(busy.WaitForExit(&signal));
     EXPECT_EQ(signal, SIGINT);
     // Its row waits, greyed, for the monitor's next sample, which no longer
     // holds it.
     ASSERT_GE(row(), 0);
     EXPECT_EQ(page->ItemAt(row())->GetRowState(), CProcessItem::RowState::Stopping);
-    EXPECT_TRUE(pagetest::WaitUntil([&] { return row() == -1; }, 30000));
+    EXPECT_TRUE(pagetest::WaitUntil([&] { return row() == -1; }));
+    // The monitor lives on with the hub, but its pages go with this stack:
+    // it is stopped, and what it sent is delivered, while they still exist.
+    hub->Monitor()->closeThread();
+    EXPECT_TRUE(hub->Monitor()->wait(testwait::kHangMs));
+    QCoreApplication::processEvents();
+    CAccelarateManager::GetInstance()->SampleOnly({});
     CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);
 }
 

@@ -4,15 +4,14 @@
 #pragma once
 
 #include "CAccelarateManager.h"
+#include "QtTestWait.h"
 #include "UiTestUtil.h"
 #include "ZxStyleCheckBox.h"
 #include "ZxStyleCheckBoxSubImageWidget.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStackedWidget>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -67,20 +66,9 @@ T* Child(QObject* parent, const char* name)
     return child;
 }
 
-// Runs the event loop until the condition holds or the time is up.
-inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
+// Runs the event loop until a condition holds (at most testwait::kHangMs
+// unless told); whether it held.
+using testwait::WaitUntil;
 
 // The monitor the hub starts stops and joins itself when the application
 // quits; a test program's application never runs its loop to the end, so a

@@ -342,11 +342,11 @@ TEST(StopProcesses, OnekeyStopsTheTickedOnesTopToBottom)
     pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
     for (int i : {0, 2, 3}) {
         int signal = 0;
-        EXPECT_TRUE(children[i]->WaitForExit(5000, &signal)) << i;
+        EXPECT_TRUE(children[i]->WaitForExit(&signal)) << i;
         EXPECT_EQ(signal, SIGINT);
     }
-    EXPECT_TRUE(children[1]->Alive());
-    EXPECT_TRUE(children[4]->Alive());
+    EXPECT_TRUE(children[1]->Answers()) << "an unticked process is never signalled";
+    EXPECT_TRUE(children[4]->Answers()) << "an unticked process is never signalled";
     // The stopped ones wait, greyed, for the next sample to say they quit.
     EXPECT_EQ(view->GetItemNumber(), 5);
     for (int row : {0, 2, 3}) {
@@ -386,7 +386,7 @@ TEST(StopProcesses, ARefusedStopLeavesTheRowAndSaysWhy)
     EXPECT_EQ(view->GetItemNumber(), 2);
     EXPECT_EQ(view->ItemAt(0)->toolTip(), "This process could not be stopped: it may not be stopped by Ostrel.");
     EXPECT_EQ(view->ItemAt(1)->toolTip(), "This process could not be stopped: it has already ended.");
-    EXPECT_TRUE(child.Alive()) << "a process the page did not sample is never signalled";
+    EXPECT_TRUE(child.Answers()) << "a process the page did not sample is never signalled";
     EXPECT_EQ(spies.cleaning.count(), 4);
     ASSERT_EQ(spies.count.count(), 2);
     EXPECT_EQ(spies.count[1][0].toInt(), 2);
@@ -400,7 +400,7 @@ TEST(StopProcesses, ARefusedStopLeavesTheRowAndSaysWhy)
     EXPECT_EQ(view->ItemAt(0)->GetRowState(), CProcessItem::RowState::Stopping);
     EXPECT_EQ(mgr->GetItemNumber(), 0);
     int signal = 0;
-    EXPECT_TRUE(child.WaitForExit(5000, &signal));
+    EXPECT_TRUE(child.WaitForExit(&signal));
     EXPECT_EQ(signal, SIGINT);
     mgr->UpataRamMonitorData({});
     EXPECT_EQ(view->GetItemNumber(), 0);
@@ -427,7 +427,7 @@ TEST(StopProcesses, AProcessThatDidNotQuitKeepsItsRowAndSaysSo)
     pagetest::Click(button);
     EXPECT_EQ(row->GetRowState(), CProcessItem::RowState::Stopping);
     EXPECT_FALSE(button->isVisible());
-    EXPECT_TRUE(stubborn.Alive()) << "the signal was delivered and ignored";
+    EXPECT_TRUE(stubborn.Answers()) << "the signal was delivered and ignored";
 
     QSignalSpy count(mgr, &CProcessPageMgr::SignalItemNumberChanged);
     mgr->UpataRamMonitorData({first, second});
@@ -488,10 +488,10 @@ TEST(StopProcesses, SessionProcessesCannotBeFreedUp)
     pagetest::Click(Child<ZxStyleCheckBox>(view, "checkBox"));
     pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
     int signal = 0;
-    EXPECT_TRUE(decoy.WaitForExit(5000, &signal));
+    EXPECT_TRUE(decoy.WaitForExit(&signal));
     EXPECT_EQ(signal, SIGINT);
     for (size_t i = 0; i + 1 < children.size(); ++i) {
-        EXPECT_TRUE(children[i]->Alive()) << named[i].file;
+        EXPECT_TRUE(children[i]->Answers()) << named[i].file;
     }
     for (int i = 0; i < view->GetItemNumber(); ++i) {
         CProcessItem* row = view->ItemAt(i);
@@ -540,10 +540,10 @@ TEST(StopProcesses, APressSignalsExactlyTheProcessShown)
     uitest::Release(under, under->rect().center());
 
     int signal = 0;
-    EXPECT_TRUE(children[1]->WaitForExit(5000, &signal));
+    EXPECT_TRUE(children[1]->WaitForExit(&signal));
     EXPECT_EQ(signal, SIGINT);
-    EXPECT_TRUE(children[0]->Alive());
-    EXPECT_TRUE(children[2]->Alive()) << "the process that moved up under the pointer is never signalled";
+    EXPECT_TRUE(children[0]->Answers());
+    EXPECT_TRUE(children[2]->Answers()) << "the process that moved up under the pointer is never signalled";
     // No row moved, and none ever shows another process than its own.
     ASSERT_EQ(Pids(*view), (std::vector<int>{children[0]->pid(), children[1]->pid(), children[2]->pid()}));
     EXPECT_FALSE(view->ItemAt(1)->SetCpuProcessInfo(sample[2]));

@@ -70,7 +70,7 @@ protected:
     std::string Rel(const std::string& path) const { return fs::relative(path, world->env.root()).string(); }
     bool WaitForStatus(int status)
     {
-        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; }, 60000);
+        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; });
     }
 
     AppWorld* world = nullptr;
@@ -121,7 +121,7 @@ TEST_F(AppEngineTest, UninstallRemovesExactlyTheBundleAndItsLeftovers)
     const std::map<std::string, std::string> before = TreeDigest(world->env.root());
     ClickUninstall(row);
     ClickUninstall(RowNamed(list, "Data"));
-    ASSERT_TRUE(WaitUntil([list] { return list->Rows().size() == 1; }, 60000));
+    ASSERT_TRUE(WaitUntil([list] { return list->Rows().size() == 1; }));
     ASSERT_TRUE(WaitForStatus(kPagePreview));
     EXPECT_EQ(Names(list), QStringList{"Viewer"});
     EXPECT_EQ(Title(list), QStringLiteral("Manage All Apps on Your Mac"));
@@ -152,21 +152,21 @@ TEST_F(AppEngineTest, UninstallRemovesExactlyTheBundleAndItsLeftovers)
 
 // --- the close-applications prompt ------------------------------------------------------
 
-// Presses a button of the close-applications prompt once it shows.
-void PressInPrompt(const char* button, bool* shown, int triesLeft = 5000)
+// Presses a button of the close-applications prompt once it shows (looking
+// on the next turns of the event loop while `context` lives).
+void PressInPrompt(const char* button, bool* shown, QObject* context = nullptr)
 {
-    QTimer::singleShot(0, [button, shown, triesLeft] {
-        auto* tip = qobject_cast<CloseProcessTip*>(QApplication::activeModalWidget());
-        if (tip == nullptr) {
-            if (triesLeft > 0) {
-                QThread::msleep(1);
-                PressInPrompt(button, shown, triesLeft - 1);
+    testwait::RetryOnEventLoop(
+        [button, shown] {
+            auto* tip = qobject_cast<CloseProcessTip*>(QApplication::activeModalWidget());
+            if (tip == nullptr) {
+                return false;
             }
-            return;
-        }
-        *shown = true;
-        tip->findChild<ZxStyleButton*>(QLatin1String(button))->click();
-    });
+            *shown = true;
+            tip->findChild<ZxStyleButton*>(QLatin1String(button))->click();
+            return true;
+        },
+        context);
 }
 
 class CloseApplicationsTest : public ::testing::Test
@@ -184,7 +184,7 @@ protected:
         sameName = std::make_unique<testenv::NamedProcess>(desktop + "/Editor.app.old/Contents/MacOS", "Editor");
         longer = std::make_unique<testenv::NamedProcess>(desktop + "/Tools", "EditorHelper");
         ASSERT_TRUE(app->running() && sameName->running() && longer->running());
-        ASSERT_TRUE(WaitUntil([this] { return appmanage::ProcessesInBundle(bundle).size() == 1; }, 5000));
+        ASSERT_TRUE(WaitUntil([this] { return appmanage::ProcessesInBundle(bundle).size() == 1; }));
 
         record.reset(AppRecord("Editor", 1000, 1, 1));
         record->pData->strPath = bundle;
@@ -198,6 +198,7 @@ protected:
     std::unique_ptr<testenv::NamedProcess> app, sameName, longer;
     std::unique_ptr<ST_ItemInfo, void (*)(ST_ItemInfo*)> record{nullptr, &itemtest::FreeRecord};
     std::unique_ptr<CAppScanResultView> page;
+    const viewtest::PatientQuit patient;
 };
 
 TEST_F(CloseApplicationsTest, QuitAllEndsOnlyWhatRunsFromInsideTheBundle)
@@ -234,11 +235,14 @@ TEST_F(CloseApplicationsTest, WithNothingRunningFromTheBundleNoPromptShows)
     app->Stop();
     RecordSignals asked(page.get(), &CAppScanResultView::signalUninstallApp);
     bool shown = false;
-    PressInPrompt("pushButton_ignore", &shown, 200);  // answers a prompt that should not show
-    ClickUninstall(page->Rows().at(0));
-    viewtest::Spin(300);
-    EXPECT_FALSE(shown);
+    {
+        QObject looking;  // the answer looks only while the click runs
+        PressInPrompt("pushButton_ignore", &shown, &looking);  // answers a prompt that should not show
+        ClickUninstall(page->Rows().at(0));
+    }
+    // A prompt shows within the click, before the request to uninstall.
     EXPECT_EQ(asked.count(), 1);
+    EXPECT_FALSE(shown);
     EXPECT_FALSE(sameName->Ended());
     EXPECT_FALSE(longer->Ended());
 }
@@ -274,8 +278,7 @@ TEST(BundleProcessesTest, ALinkedBundlePathIsResolved)
     EXPECT_EQ(appmanage::RealBundlePath(env.root() + "/Linked/Editor.app/"), fs::canonical(real).string());
     testenv::NamedProcess process(real + "/Contents/MacOS", "Editor");
     ASSERT_TRUE(process.running());
-    ASSERT_TRUE(WaitUntil([&] { return appmanage::ProcessesInBundle(env.root() + "/Linked/Editor.app").size() == 1; },
-                          5000));
+    ASSERT_TRUE(WaitUntil([&] { return appmanage::ProcessesInBundle(env.root() + "/Linked/Editor.app").size() == 1; }));
     EXPECT_EQ(appmanage::ProcessesInBundle(env.root() + "/Linked/Editor.app").front(), process.pid());
 }
 

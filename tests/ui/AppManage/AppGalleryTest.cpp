@@ -42,7 +42,7 @@ protected:
     }
     bool WaitForStatus(int status)
     {
-        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; }, 20000);
+        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; });
     }
     void Shot(const char* name)
     {
@@ -93,8 +93,7 @@ TEST_F(AppGalleryTest, ListWithFourRows)
     list->findChild<QTableWidget*>(QStringLiteral("tableWidget_applist"))->selectRow(0);
     ASSERT_TRUE(WaitUntil([list] { return !list->findChild<QWidget*>(QStringLiteral("pushButton_back"))->isHidden()
                                               && list->findChild<QWidget*>(QStringLiteral("pushButton_back"))
-                                                     ->isEnabled(); },
-                          5000));
+                                                     ->isEnabled(); }));
     EXPECT_EQ(StateOf(RowNamed(list, "Viewer")), RowState::kUninstalling);
     EXPECT_EQ(StateOf(RowNamed(list, "Mailer")), RowState::kFailed);
     Shot("list.png");

@@ -236,7 +236,7 @@ TEST_F(AppListTest, ProgressCountsTheApplicationsUpTo99AndEndsAt100)
     page->ScanOver();
     EXPECT_EQ(Progress()->value(), 100);
     // Two seconds after the end: back enabled, progress hidden.
-    EXPECT_TRUE(WaitUntil([&] { return back->isEnabled(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return back->isEnabled(); }));
     EXPECT_TRUE(Progress()->isHidden());
 }
 

@@ -2,6 +2,7 @@
 // in the main window's page stack, its home page, the list and the extension
 // results, with the program's bridge, scan thread and clean worker.
 #include "AppManageFixture.h"
+#include "CCallBackMgr.h"
 
 #include "SecondItem.h"
 #include "ZxStyleCheckBox.h"
@@ -66,9 +67,9 @@ protected:
     }
     QWidget* CurrentPage() const { return OnView<QStackedWidget>("stackedWidget")->currentWidget(); }
     QWidget* CurrentResult() const { return OnView<QStackedWidget>("stackedWidget_scanresult")->currentWidget(); }
-    bool WaitForStatus(int status, int timeoutMs = 20000)
+    bool WaitForStatus(int status)
     {
-        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; }, timeoutMs);
+        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; });
     }
     CAppScanResultView* List() const { return mgr->GetAppScanResultView(); }
     CScanResult* Plugins() const { return mgr->GetPluginScanResult(); }
@@ -216,8 +217,8 @@ TEST_F(AppModuleTest, UninstallResultsRemoveOrMarkRowsAndSetTheTitle)
     world->scripted.HoldCleans(true);
     const size_t before = Cleans().size();
     ClickUninstall(RowNamed(List(), "Player"));
+    // Held in the engine: no result comes until it is let go.
     ASSERT_TRUE(world->scripted.WaitForCleansStarted(static_cast<int>(cleansBefore + before + 1)));
-    viewtest::Spin(50);
     EXPECT_EQ(StateOf(RowNamed(List(), "Player")), RowState::kUninstalling);
     EXPECT_EQ(TextsOf(RowNamed(List(), "Player")).name, QStringLiteral("Uninstalling..."));
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
@@ -271,10 +272,11 @@ TEST_F(AppModuleTest, AnUninstallDuringTheScanKeepsTheNavigationLockedUntilItEnd
     ClickUninstall(RowNamed(List(), "Player"));
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
 
-    // The scan ends first: the uninstall still runs.
+    // The scan ends first (its end handled by the page): the uninstall still runs.
+    const quint64 endsBefore = CCallBackMgr::GetInstance()->ScanEndsDelivered();
     world->bridge->StopScan();
     ASSERT_TRUE(WaitUntil([this] { return !world->bridge->IsScanning(); }));
-    viewtest::Spin(50);
+    ASSERT_TRUE(WaitUntil([endsBefore] { return CCallBackMgr::GetInstance()->ScanEndsDelivered() > endsBefore; }));
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
     EXPECT_TRUE(mgr->IsNavigationLocked());
     EXPECT_EQ(locks.back(), true);
@@ -338,7 +340,7 @@ TEST_F(AppModuleTest, GoingHomeDuringAnUninstallIgnoresItsResultsAndUnlocksAtThe
     // The list's back button, once it is enabled, and Yes.
     const QPointer<CAppScanResultView> list(List());
     auto* back = list->findChild<QWidget*>(QStringLiteral("pushButton_back"));
-    ASSERT_TRUE(WaitUntil([back] { return back->isEnabled(); }, 5000));
+    ASSERT_TRUE(WaitUntil([back] { return back->isEnabled(); }));
     viewtest::AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);
     Click(back);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageHome);

@@ -449,7 +449,9 @@ TEST_F(DuplicateModule, TheWholeGroupQuestionNoDeletesNothing)
     auto no = Answer(false);
     Click(OnPage("pushButton_clean"));
     ASSERT_TRUE(no->Seen());
-    Spin(50);
+    // The answer is acted on within the click: a delete would have been
+    // handed to the clean worker before it returned.
+    EXPECT_FALSE(world->bridge->IsCleaning());
     EXPECT_EQ(Cleans(), 0u) << "No deletes nothing";
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
     EXPECT_EQ(RowStates(Root()), "1[0 2 2] 2[2 2]");

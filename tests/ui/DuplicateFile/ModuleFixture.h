@@ -114,9 +114,9 @@ protected:
     }
     void Click(QWidget* button) { uitest::Click(button, button->rect().center()); }
     QWidget* CurrentSubPage() const { return Find<QStackedWidget>("stackedWidget")->currentWidget(); }
-    bool WaitForStatus(int status, int timeoutMs = 30000)
+    bool WaitForStatus(int status)
     {
-        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; }, timeoutMs);
+        return WaitUntil([this, status] { return mgr->GetPageOperateStatus() == status; });
     }
     bool ScanAndWait()
     {

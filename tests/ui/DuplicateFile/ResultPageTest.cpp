@@ -372,9 +372,9 @@ TEST(FileResultPage, DeletingEveryCopyOfSomeContentAsksFirst)
         QSignalSpy cleans(page.page.get(), &CDuplicateFileScanResult::signalClean);
         auto watcher = Answer(false);
         uitest::Click(page.DeleteButton(), QPoint(70, 15));
-        Spin(20);
-        EXPECT_FALSE(watcher->Seen());
+        // A question comes within the click, before the request to delete.
         EXPECT_EQ(cleans.count(), 1);
+        EXPECT_FALSE(watcher->Seen());
     }
     for (bool yes : {false, true}) {
         PageHarness page(FIRST_SCAN_DUPLICATES, TwoGroups());

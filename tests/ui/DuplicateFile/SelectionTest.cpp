@@ -127,11 +127,11 @@ TEST(FileResultSelection, SelectAllRepaintsRowsScrolledFarDown)
     } painted;
     page.view->viewport()->installEventFilter(&painted);
     page.ClickSelectAll();
-    Spin(50);
+    // Painting follows on the event loop.
+    EXPECT_TRUE(WaitUntil([&] { return painted.region.contains(box); })) << "row 120 was not repainted after Select All";
     page.view->viewport()->removeEventFilter(&painted);
 
     EXPECT_EQ(page.Node("120")->m_nCheckState, Qt::Checked);
-    EXPECT_TRUE(painted.region.contains(box)) << "row 120 was not repainted after Select All";
     const QImage shot = page.page->grab().toImage();
     const QRect onPage(page.view->viewport()->mapTo(page.page.get(), box.topLeft()), box.size());
     EXPECT_TRUE(uitest::Near(MeanColor(shot, onPage), MeanColor(SkinImageFile("Combox/checkbox_selected.png"))))

@@ -71,6 +71,8 @@ protected:
             }
         };
         auto made = std::make_unique<CBrevoxMgr>(seams);
+        // A scan thread whose end was delivered is waited for until it ends.
+        made->SetScanRestartWait(testwait::kHangMs);
         made->SetCleanPauseHook([this](int ms) {
             std::lock_guard<std::mutex> lock(pauseMutex);
             pauses.push_back(ms);
@@ -92,6 +94,9 @@ protected:
     }
     bool WaitForEnds(size_t count) { return WaitUntil([&] { return ends.size() >= count; }); }
     bool WaitForScanEnd() { return WaitUntil([&] { return !scanEnds.empty(); }); }
+    // Until the clean worker waits for work with nothing left to report:
+    // from then on no clean signal comes without a new request.
+    bool WaitForIdleWorker() { return WaitUntil([&] { return bridge->IsCleanWorkerIdle(); }); }
 
     // A junk category (quick-clean type) with `checked` checked leaves and
     // `unchecked` unchecked ones, in a factory of its own.
@@ -329,8 +334,9 @@ TEST_F(BridgeTest, CopiesAreDeepAndOnlyWhatAModuleTakes)
     item = MakeRecord(junk);
     callback->OnStateChange(CALLBACK_SCAN_ITEM, 0, 0, item);
     FreeRecord(item);
-    ASSERT_TRUE(WaitUntil([&] { return received.size() == 1; }));
-    Spin(20);
+    // Events come in the order they were posted: once the last one is in,
+    // the dropped ones before it would have come too.
+    ASSERT_TRUE(WaitUntil([&] { return !received.empty(); }));
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].path, "/u/kept");
 }
@@ -487,7 +493,7 @@ TEST_F(BridgeTest, EveryRequestEndsOnceAlsoWhenNothingIsSelected)
     bridge->ResetOnceFlag();
     bridge->StartClean(category, FIRST_SCAN_JUNK, true);
     ASSERT_TRUE(WaitForEnds(3));
-    Spin(30);
+    ASSERT_TRUE(WaitForIdleWorker());
     EXPECT_EQ(ends, std::vector<int>({0, 0, 0}));
     EXPECT_TRUE(engine.Calls(Call::kClean).empty());
     EXPECT_FALSE(bridge->IsCleaning());
@@ -497,7 +503,7 @@ TEST_F(BridgeTest, StopCleanEndsAPassOrAnIdleWorkerOnce)
 {
     // Before any clean request: nothing.
     bridge->StopClean();
-    Spin(30);
+    ASSERT_TRUE(WaitForIdleWorker());
     EXPECT_TRUE(ends.empty());
 
     CDataFactory factory;
@@ -508,7 +514,7 @@ TEST_F(BridgeTest, StopCleanEndsAPassOrAnIdleWorkerOnce)
     bridge->StopClean();
     engine.ReleaseCleans();
     ASSERT_TRUE(WaitForEnds(1));
-    Spin(30);
+    ASSERT_TRUE(WaitForIdleWorker());
     EXPECT_EQ(ends, std::vector<int>({FIRST_SCAN_JUNK}));
     // The item in hand finished and reported; the rest went back to idle.
     EXPECT_EQ(engine.Calls(Call::kClean).size(), 1u);
@@ -524,7 +530,7 @@ TEST_F(BridgeTest, StopCleanEndsAPassOrAnIdleWorkerOnce)
     // Stop while the worker is idle: one end of its own, for the quit path.
     bridge->StopClean();
     ASSERT_TRUE(WaitForEnds(2));
-    Spin(30);
+    ASSERT_TRUE(WaitForIdleWorker());
     EXPECT_EQ(ends.size(), 2u);
 }
 
@@ -548,7 +554,7 @@ TEST_F(BridgeTest, ANewPassDropsWhatIsStillQueuedButNotTheScannerInUse)
     }
     engine.ReleaseCleans();
     ASSERT_TRUE(WaitForEnds(1));
-    Spin(30);
+    ASSERT_TRUE(WaitForIdleWorker());
     EXPECT_EQ(ends.size(), 1u);  // the two requests share the end
     EXPECT_EQ(firstCategory->At(0)->m_eCleanStatus, CLEAN_STATUS_CLEANED);
     EXPECT_EQ(secondCategory->GetCleanedCount(), 2);

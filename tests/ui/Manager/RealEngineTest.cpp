@@ -83,7 +83,7 @@ protected:
     bool ScanJunk()
     {
         scanEnded = false;
-        return bridge->StartScan(FIRST_SCAN_JUNK, QString()) && WaitUntil([this] { return scanEnded; }, 60000);
+        return bridge->StartScan(FIRST_SCAN_JUNK, QString()) && WaitUntil([this] { return scanEnded; });
     }
 
     // Selects exactly the fixture's three cache folders; returns their
@@ -164,7 +164,7 @@ TEST_F(RealEngineTest, JunkScanAndCleanThroughTheServer)
 
     bridge->ResetOnceFlag();
     ASSERT_TRUE(bridge->StartClean(system, FIRST_SCAN_JUNK, true));
-    ASSERT_TRUE(WaitUntil([this] { return cleanEnds == 1; }, 60000));
+    ASSERT_TRUE(WaitUntil([this] { return cleanEnds == 1; }));
     EXPECT_EQ(system->GetCleanedCount(), 3);
     EXPECT_EQ(system->GetFailedCount(), 0);
     for (const char* cache : kCaches) {
@@ -188,7 +188,7 @@ TEST_F(RealEngineTest, ServerKilledInTheMiddleOfACleanTheRestIsCleanedAsTheUser)
     };
     bridge->ResetOnceFlag();
     ASSERT_TRUE(bridge->StartClean(system, FIRST_SCAN_JUNK, true));
-    ASSERT_TRUE(WaitUntil([this] { return cleanEnds == 1; }, 60000));
+    ASSERT_TRUE(WaitUntil([this] { return cleanEnds == 1; }));
     EXPECT_FALSE(server->Running());
     EXPECT_EQ(pauses.load(), 3);
     EXPECT_EQ(system->GetCleanedCount(), 3);

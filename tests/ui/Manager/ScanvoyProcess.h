@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TestEnv.h"
+#include "TestWait.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -39,7 +40,7 @@ public:
     ScanvoyProcess(const ScanvoyProcess&) = delete;
     ScanvoyProcess& operator=(const ScanvoyProcess&) = delete;
 
-    // Starts the server unless it runs; true once its socket is there.
+    // Starts the server unless it runs; true once its socket accepts.
     bool Start()
     {
         if (m_pid > 0) {
@@ -72,10 +73,18 @@ public:
             m_pid = -1;
             return false;
         }
-        for (int i = 0; i < 500 && !testenv::Exists(m_socket); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Ready once it listens; a server that ended instead never will.
+        bool ended = false;
+        testwait::PollUntil([this, &ended] {
+            int status = 0;
+            ended = waitpid(m_pid, &status, WNOHANG) == m_pid;
+            return ended || testwait::SocketAccepts(m_socket);
+        });
+        if (ended) {
+            m_pid = -1;
+            return false;
         }
-        return testenv::Exists(m_socket);
+        return testwait::SocketAccepts(m_socket);
     }
     // Ends the server at once (as a crash would) and reaps it.
     void Kill()

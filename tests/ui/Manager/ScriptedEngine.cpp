@@ -1,10 +1,14 @@
 #include "ScriptedEngine.h"
 
+#include "TestWait.h"
+
 #include <stdexcept>
 
 namespace enginetest {
 
-constexpr std::chrono::seconds kGateTimeout(10);
+// How long a held scan or clean waits for the test at most: a test that
+// failed before letting it go does not hang for ever.
+constexpr std::chrono::milliseconds kGateTimeout(testwait::kHangMs);
 
 class ScriptedEngine::Scanner final : public IFileScanner
 {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ItemRecords.h"
+#include "TestWait.h"
 
 #include <BrevoxCore/ScanInterfaces.h>
 
@@ -30,7 +31,7 @@ namespace enginetest {
 struct ScanScript {
     std::vector<itemtest::RecordSpec> items;
     int result = 0;            // the end's result code
-    bool waitForStop = false;  // after the items, wait for Stop (at most 10 s)
+    bool waitForStop = false;  // after the items, wait for Stop (at most testwait::kHangMs)
     int stopsIgnored = 0;      // the first so many Stop calls are recorded but stop nothing
     bool reportEnd = true;     // false: Scan returns without an end
     bool throwAfterItems = false;
@@ -66,7 +67,7 @@ public:
     // Lets `count` held cleans through (all when negative).
     void ReleaseCleans(int count = -1);
     // Waits until `count` cleans have entered Clean (at most `timeout`).
-    bool WaitForCleansStarted(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    bool WaitForCleansStarted(int count, std::chrono::milliseconds timeout = std::chrono::milliseconds(testwait::kHangMs));
 
     // --- what happened --------------------------------------------------------
     std::vector<Call> Calls() const;

@@ -112,14 +112,14 @@ protected:
     void ScanAndWait()
     {
         view->findChild<ZxStyleButton*>(QStringLiteral("pushButton_scan"))->click();
-        ASSERT_TRUE(WaitUntil([this] { return module->GetPageOperateStatus() != kPageScanning; }, 60000));
+        ASSERT_TRUE(WaitUntil([this] { return module->GetPageOperateStatus() != kPageScanning; }));
         ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
     }
 
     void EraseAndWait()
     {
         module->GetScanResult()->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean"))->click();
-        ASSERT_TRUE(WaitUntil([this] { return !module->IsCleanRunning(); }, 60000));
+        ASSERT_TRUE(WaitUntil([this] { return !module->IsCleanRunning(); }));
         ASSERT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
     }
 
@@ -284,6 +284,7 @@ TEST_F(PrivacyEndToEnd, ARunningBrowserIsQuitByItsExactNameBeforeItsDataIsErased
     ASSERT_TRUE(helper.running());
     ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
 
+    const viewtest::PatientQuit patient;
     PromptSeen seen;
     AnswerNextPrompt(PromptAnswer::kQuitAll, &seen);
     EraseAndWait();

@@ -64,17 +64,14 @@ struct PromptSeen {
 enum class PromptAnswer { kQuitAll, kIgnore, kEscape };
 
 // Answers the next close-applications prompt from the event loop, recording
-// its rows; looks again on later turns until one shows (at most 5 s).
-inline void AnswerNextPrompt(PromptAnswer answer, PromptSeen* seen, int triesLeft = 5000)
+// its rows; looks again on later turns until one shows (at most
+// testwait::kHangMs).
+inline void AnswerNextPrompt(PromptAnswer answer, PromptSeen* seen)
 {
-    QTimer::singleShot(0, [answer, seen, triesLeft] {
+    testwait::RetryOnEventLoop([answer, seen] {
         auto* prompt = qobject_cast<CloseProcessTip*>(QApplication::activeModalWidget());
         if (prompt == nullptr) {
-            if (triesLeft > 0) {
-                QThread::msleep(1);
-                AnswerNextPrompt(answer, seen, triesLeft - 1);
-            }
-            return;
+            return false;
         }
         ++seen->shown;
         seen->apps.clear();
@@ -92,6 +89,7 @@ inline void AnswerNextPrompt(PromptAnswer answer, PromptSeen* seen, int triesLef
             prompt->reject();
             break;
         }
+        return true;
     });
 }
 

@@ -56,7 +56,7 @@ TEST_F(PrivacyGallery, AScanAndAnErase)
     }
     bool prompted = false;
     QTimer::singleShot(0, [&] {
-        WaitUntil([] { return qobject_cast<CloseProcessTip*>(QApplication::activeModalWidget()) != nullptr; }, 5000);
+        WaitUntil([] { return qobject_cast<CloseProcessTip*>(QApplication::activeModalWidget()) != nullptr; });
         auto* prompt = qobject_cast<CloseProcessTip*>(QApplication::activeModalWidget());
         if (prompt != nullptr) {
             prompted = true;

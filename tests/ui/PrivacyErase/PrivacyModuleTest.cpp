@@ -323,7 +323,7 @@ TEST_F(PrivacyModuleTest, TheStopQuestionStopsTheScanOnlyOnYesAndClosesWhenTheSc
     // closes by itself and stops nothing more.
     bool boxWasOpen = false;
     QTimer::singleShot(0, [&] {
-        WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }, 5000);
+        WaitUntil([] { return QApplication::activeModalWidget() != nullptr; });
         boxWasOpen = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget()) != nullptr;
         bridge->StopScan();
     });

@@ -169,6 +169,7 @@ TEST(CloseProcessTipProcesses, QuitAllEndsOnlyTheApplicationAndReturnsOnceItHasE
     testenv::NamedProcess decoy(env.root() + "/bin", app + "Helper");
     ASSERT_TRUE(appProcess.running() && otherProcess.running() && decoy.running());
     ASSERT_TRUE(WaitUntil([&] { return platform::IsExecutableRunning(app) && platform::IsExecutableRunning(other); }));
+    const viewtest::PatientQuit patient;
 
     CloseProcessTip tip;
     tip.AddApp(QString::fromStdString(bundle));

@@ -263,15 +263,19 @@ TEST_F(ScanResultTest, BackAsksOnlyWhileSomethingSelectableIsLeft)
     for (CItemData* leaf : leaves) {
         leaf->SetCleanStatus(CLEAN_STATUS_FAILED);
     }
+    // A question would be open when the next turn of the event loop looks
+    // (inside the click); without one, that turn comes after it.
     bool asked = false;
-    QTimer::singleShot(0, [&asked] {
+    bool looked = false;
+    QTimer::singleShot(0, [&asked, &looked] {
+        looked = true;
         if (QWidget* box = QApplication::activeModalWidget()) {
             asked = true;
             QMetaObject::invokeMethod(box, "slotCloseView");
         }
     });
     back->click();
-    Spin(10);
+    ASSERT_TRUE(WaitUntil([&looked] { return looked; }));
     EXPECT_FALSE(asked);
     EXPECT_EQ(home.count(), 2);
 }

@@ -5,19 +5,19 @@
 
 #include "CDataFactory.h"
 #include "CItemData.h"
+#include "CloseProcessTip.h"
 #include "CommonTools.h"
 #include "ItemRecords.h"
 #include "PlistSettings.h"
+#include "QtTestWait.h"
 #include "ZxMessageBox.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -78,19 +78,15 @@ struct BoxSeen {
 };
 
 // Answers the next modal ZxMessageBox with `button` (MSGBOX_YES, MSGBOX_NO,
-// MSGBOX_OK, or 0 to close it without a button) from a zero-delay timer, recording its
-// texts in *seen. Looks again on later turns of the event loop until a box
-// shows (at most 5 s).
-inline void AnswerNextBox(int button, BoxSeen* seen, int triesLeft = 5000)
+// MSGBOX_OK, or 0 to close it without a button) from the event loop,
+// recording its texts in *seen. Looks again on later turns of the event loop
+// until a box shows (at most testwait::kHangMs).
+inline void AnswerNextBox(int button, BoxSeen* seen)
 {
-    QTimer::singleShot(0, [button, seen, triesLeft] {
+    testwait::RetryOnEventLoop([button, seen] {
         auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
-            if (triesLeft > 0) {
-                QThread::msleep(1);
-                AnswerNextBox(button, seen, triesLeft - 1);
-            }
-            return;
+            return false;
         }
         if (seen != nullptr) {
             seen->shown = true;
@@ -106,8 +102,20 @@ inline void AnswerNextBox(int button, BoxSeen* seen, int triesLeft = 5000)
                            : button == ZxMessageBox::MSGBOX_OK ? "slotClose_ok"
                                                                : "slotCloseView";
         QMetaObject::invokeMethod(box, slot);
+        return true;
     });
 }
+
+// While it lives, a quit of running applications waits for their exits
+// however long a busy machine takes (the program gives up after 5 s).
+class PatientQuit
+{
+public:
+    PatientQuit() { CloseProcessTip::SetQuitWaitTimeout(testwait::kHangMs); }
+    ~PatientQuit() { CloseProcessTip::SetQuitWaitTimeout(CloseProcessTip::kDefaultQuitWaitMs); }
+    PatientQuit(const PatientQuit&) = delete;
+    PatientQuit& operator=(const PatientQuit&) = delete;
+};
 
 // Makes `language` the interface language (a stored choice in the fixture
 // home's language file). Needs a FixtureEnv.
@@ -120,25 +128,12 @@ inline void UseLanguage(const QString& language)
     ASSERT_EQ(CommonTools::GetCurLanguage(), language);
 }
 
-// Runs the event loop until `done` holds or `timeoutMs` passes.
-inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-inline void Spin(int milliseconds)
-{
-    WaitUntil([] { return false; }, milliseconds);
-}
+// Runs the event loop until a condition holds (at most testwait::kHangMs
+// unless told); whether it held.
+using testwait::WaitUntil;
+// Runs the event loop for at least a while (a timer or an animation of the
+// code to move on).
+using testwait::Spin;
 
 // Screenshots go to <build>/ui-gallery/<module>/, or OSTREL_GALLERY_DIR/<module>.
 inline QString GalleryDir(const char* module)

@@ -2,15 +2,14 @@
 #include "ShellFixture.h"
 
 #include "NamedProcess.h"
+#include "TestWait.h"
 
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include <csignal>
 #include <pwd.h>
@@ -22,19 +21,15 @@
 
 namespace {
 
-// Waits (briefly) for a file that a started helper writes.
+// Waits for a file that a started helper writes, until it is complete.
 std::string WaitForFile(const std::string& path)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 10000) {
-        const std::string text = testenv::ReadFile(path);
-        if (!text.empty() && text.back() == '\n' && text.find("END\n") != std::string::npos) {
-            return text;
-        }
-        QThread::msleep(20);
-    }
-    return testenv::ReadFile(path);
+    std::string text;
+    testwait::PollUntil([&] {
+        text = testenv::ReadFile(path);
+        return !text.empty() && text.back() == '\n' && text.find("END\n") != std::string::npos;
+    });
+    return text;
 }
 
 // Limits the size of files this process writes while alive (writes past it

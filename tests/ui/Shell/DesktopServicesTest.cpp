@@ -3,6 +3,7 @@
 #include "DesktopServices.h"
 
 #include "ShellFixture.h"
+#include "TestWait.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -40,7 +41,7 @@ public:
     {
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000)) {
+        if (!m_daemon.waitForStarted(testwait::kHangMs) || !m_daemon.waitForReadyRead(testwait::kHangMs)) {
             return;
         }
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -49,7 +50,7 @@ public:
     ~PrivateBus()
     {
         m_daemon.kill();
-        m_daemon.waitForFinished(5000);
+        m_daemon.waitForFinished(testwait::kHangMs);
     }
     bool ok() const { return !m_address.isEmpty(); }
     const QString& address() const { return m_address; }
@@ -67,6 +68,8 @@ TEST(DesktopServices, RevealAsksTheFileManagerToShowTheItem)
     }
     shelltest::UrlCatcher urls;
     ShellDesktop::InstallDesktopServices();
+    // The file manager's answer comes however busy the machine is.
+    ShellDesktop::SetCallTimeout(testwait::kHangMs);
 
     // No file manager on the bus yet: the parent folder opens instead.
     CommonTools::OpenFileDirectory(QStringLiteral("/data/My Files/a b.txt"));
@@ -86,6 +89,7 @@ TEST(DesktopServices, RevealAsksTheFileManagerToShowTheItem)
     EXPECT_EQ(urls.Opened().size(), 1) << "nothing else opened";
 
     CommonTools::SetFileRevealer(nullptr);
+    ShellDesktop::SetCallTimeout(ShellDesktop::kDefaultCallTimeoutMs);
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-file-manager"));
 }
 

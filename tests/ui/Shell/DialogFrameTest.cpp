@@ -177,7 +177,7 @@ TEST_F(DialogFrame, WithoutACompositorEveryDialogKeepsAOnePixelFrame)
         ASSERT_TRUE(WaitFor([&] {
             shot = OnScreen(dialog.get());
             return !IsBlack(shot.pixel(shot.width() / 2, 0));
-        }, 20000));
+        }));
         const QRgb corner = shot.pixel(0, 0);
         EXPECT_NEAR(qRed(corner), 200, 12);
         EXPECT_EQ(qRed(corner), qBlue(corner));
@@ -221,7 +221,7 @@ TEST_F(DialogFrame, TheAnswerFollowsTheCompositingManager)
         EXPECT_TRUE(ZxScreenComposites());
     }
     // Its connection closed, the selection has no owner any more.
-    ASSERT_TRUE(WaitFor([] { return !ZxScreenComposites(); }, 20000));
+    ASSERT_TRUE(WaitFor([] { return !ZxScreenComposites(); });
     ZxMessageBox box(QStringLiteral("text"), QString(), ZxMessageBox::MSGBOX_OK);
     EXPECT_FALSE(box.testAttribute(Qt::WA_TranslucentBackground));
 }

@@ -94,7 +94,7 @@ TEST(LanguageSwitch, TheRestartedProgramShowsTheChosenLanguage)
         newCopy.setProcessEnvironment(environment);
         newCopy.setProcessChannelMode(QProcess::ForwardedChannels);
         newCopy.start(program, {QStringLiteral("--gtest_filter=") + QLatin1String(kNewCopyTest)});
-        return newCopy.waitForStarted(10000);
+        return newCopy.waitForStarted(testwait::kHangMs);
     });
     CommonTools::SetProcessKiller([](const QString&) {});
 
@@ -115,7 +115,7 @@ TEST(LanguageSwitch, TheRestartedProgramShowsTheChosenLanguage)
     CCommonModuleMgr::SetRestartLauncher(nullptr);
     CommonTools::SetProcessKiller(nullptr);
 
-    ASSERT_TRUE(newCopy.waitForFinished(60000));
+    ASSERT_TRUE(newCopy.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(newCopy.exitCode(), 0);
     QFile file(report);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));

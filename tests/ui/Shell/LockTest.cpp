@@ -6,7 +6,9 @@
 // blocks this user's copy.
 #include "LockSingtonRun.h"
 #include "TestEnv.h"
+#include "TestWait.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
 
@@ -107,10 +109,12 @@ bool StartHolder(QProcess& process, const QStringList& prefix = {})
     process.setProgram(arguments.takeFirst());
     process.setArguments(arguments);
     process.start();
-    if (!process.waitForStarted(5000)) {
+    if (!process.waitForStarted(testwait::kHangMs)) {
         return false;
     }
-    while (process.state() == QProcess::Running && !process.canReadLine()) {
+    // Its line, or its end; a holder that does neither has hung.
+    QDeadlineTimer deadline(testwait::kHangMs);
+    while (process.state() == QProcess::Running && !process.canReadLine() && !deadline.hasExpired()) {
         process.waitForReadyRead(100);
     }
     return process.readLine().trimmed() == "locked";
@@ -119,7 +123,7 @@ bool StartHolder(QProcess& process, const QStringList& prefix = {})
 void StopHolder(QProcess& process)
 {
     process.kill();
-    process.waitForFinished(5000);
+    process.waitForFinished(testwait::kHangMs);
 }
 
 TEST_F(LockFixture, ASecondProcessIsRefusedUntilTheFirstIsGone)
@@ -129,14 +133,14 @@ TEST_F(LockFixture, ASecondProcessIsRefusedUntilTheFirstIsGone)
 
     QProcess second;
     EXPECT_FALSE(StartHolder(second));
-    ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(5000));
+    ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 255);  // -1
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // Killed without any chance to release: the next start still succeeds.
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
-    ASSERT_TRUE(first.waitForFinished(5000));
+    ASSERT_TRUE(first.waitForFinished(testwait::kHangMs));
     QProcess third;
     EXPECT_TRUE(StartHolder(third));
     // And holds it in turn.
@@ -154,7 +158,7 @@ TEST_F(LockFixture, AProgramStartedWhileTheLockIsHeldDoesNotKeepIt)
     ASSERT_TRUE(here.lock(QStringLiteral("Ostrel")));
     QProcess child;
     child.start(QStringLiteral("sleep"), {QStringLiteral("120")});
-    ASSERT_TRUE(child.waitForStarted(5000));
+    ASSERT_TRUE(child.waitForStarted(testwait::kHangMs));
     QProcess refused;
     EXPECT_FALSE(StartHolder(refused));
     here.unlock();
@@ -162,7 +166,7 @@ TEST_F(LockFixture, AProgramStartedWhileTheLockIsHeldDoesNotKeepIt)
     EXPECT_TRUE(StartHolder(next)) << "a child of the first copy still holds the lock";
     StopHolder(next);
     child.kill();
-    child.waitForFinished(5000);
+    child.waitForFinished(testwait::kHangMs);
 }
 
 // Without a runtime folder the lock lives in a folder of this user's own in
@@ -266,7 +270,7 @@ TEST_F(LockFixture, AnotherUsersCopyNeverBlocksThisOne)
     other.setProcessEnvironment(environment);
     if (!StartHolder(other, {QStringLiteral("/usr/bin/setpriv"), QStringLiteral("--reuid=4243"),
                              QStringLiteral("--regid=4243"), QStringLiteral("--clear-groups")})) {
-        other.waitForFinished(5000);
+        other.waitForFinished(testwait::kHangMs);
         ASSERT_NE(other.exitCode(), 255) << "the other user's copy was refused the lock";
         GTEST_SKIP() << "the other user cannot run " << OSTREL_LOCK_HOLDER;
     }

@@ -3,6 +3,7 @@
 // quit question answered as the user would.
 #pragma once
 
+#include "QtTestWait.h"
 #include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
 
@@ -18,30 +19,23 @@
 
 namespace programdriver {
 
-// Runs the event loop until `done` holds or `ms` have passed.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 5000)
+// Runs the event loop until `done` holds or `ms` have passed (by default
+// testwait::kHangMs, which only a hang reaches); whether it held.
+inline bool WaitFor(const std::function<bool()>& done, int ms = testwait::kHangMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return testwait::WaitUntil(done, ms);
 }
 
 // Answers the next ZxMessageBox with Yes (once it is up).
-inline void AnswerNextBoxYes(int triesLeft = 2000)
+inline void AnswerNextBoxYes()
 {
-    QTimer::singleShot(triesLeft == 2000 ? 0 : 10, qApp, [triesLeft] {
+    testwait::RetryOnEventLoop([] {
         auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible()) {
-            box->findChild<ZxStyleButton*>(QStringLiteral("pushButton_yes"))->click();
-        } else if (triesLeft > 0) {
-            AnswerNextBoxYes(triesLeft - 1);
+        if (box == nullptr || !box->isVisible()) {
+            return false;
         }
+        box->findChild<ZxStyleButton*>(QStringLiteral("pushButton_yes"))->click();
+        return true;
     });
 }
 
@@ -52,7 +46,7 @@ inline void QuitThroughTheQuestion(QWidget* window)
 {
     AnswerNextBoxYes();
     window->close();
-    QTimer::singleShot(30000, qApp, [] {
+    QTimer::singleShot(testwait::kHangMs, qApp, [] {
         ADD_FAILURE() << "the program did not end after the quit question";
         QCoreApplication::exit(3);
     });

@@ -8,6 +8,7 @@
 #include "PageOperateStatus.h"
 #include "PlistSettings.h"
 #include "ProgramDriver.h"
+#include "QtTestWait.h"
 #include "ShellFixture.h"
 #include "TestEnv.h"
 #include "ZxMessageBox.h"
@@ -70,17 +71,20 @@ using programdriver::WaitFor;
 
 // Calls `answer` with the next modal window from the event loop (modal
 // windows run their own loop, so a test sets this up before the call that
-// opens one). Tries again while no modal window is up, for a few seconds.
-inline void AnswerNextModal(std::function<void(QWidget*)> answer, int tries = 500)
+// opens one). Tries again while no modal window is up, `context` lives
+// (null: the application) and testwait::kHangMs have not passed.
+inline void AnswerNextModal(std::function<void(QWidget*)> answer, QObject* context = nullptr)
 {
-    QTimer::singleShot(tries == 500 ? 0 : 10, qApp, [answer, tries] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
+    testwait::RetryOnEventLoop(
+        [answer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) {
+                return false;
+            }
             answer(modal);
-        } else if (tries > 0) {
-            AnswerNextModal(answer, tries - 1);
-        }
-    });
+            return true;
+        },
+        context);
 }
 
 // What a quit question showed and how it was answered.

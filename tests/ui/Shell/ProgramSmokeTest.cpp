@@ -88,8 +88,8 @@ TEST(ProgramSmoke, StartsOnceQuitsCleanlyAndSurvivesAKill)
 
     QProcess first;
     run.Start(first);
-    ASSERT_TRUE(first.waitForStarted(10000));
-    ASSERT_TRUE(WaitFor([&] { return run.LogText().contains(shown); }, 20000)) << run.LogText().toStdString();
+    ASSERT_TRUE(first.waitForStarted(testwait::kHangMs));
+    ASSERT_TRUE(WaitFor([&] { return run.LogText().contains(shown); })) << run.LogText().toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_TRUE(run.LogText().contains(QStringLiteral("page 0 in front")));
     ASSERT_TRUE(WaitFor([&] {
@@ -106,28 +106,28 @@ TEST(ProgramSmoke, StartsOnceQuitsCleanlyAndSurvivesAKill)
     // A second copy ends at once with -1 and writes nothing.
     QProcess second;
     run.Start(second);
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 255);
     EXPECT_EQ(Count(run.LogText(), banner), 1);
 
     // SIGTERM ends the event loop: the lock is released and the status is 0.
     first.terminate();
-    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(first.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
 
     QProcess third;
     run.Start(third);
-    ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == 2; }, 20000)) << run.LogText().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == 2; })) << run.LogText().toStdString();
     // Killed outright: nothing released, and still no obstacle.
     ::kill(static_cast<pid_t>(third.processId()), SIGKILL);
-    ASSERT_TRUE(third.waitForFinished(20000));
+    ASSERT_TRUE(third.waitForFinished(testwait::kHangMs));
     QProcess fourth;
     run.Start(fourth);
-    ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == 3; }, 20000)) << run.LogText().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return Count(run.LogText(), shown) == 3; })) << run.LogText().toStdString();
     fourth.terminate();
-    ASSERT_TRUE(fourth.waitForFinished(20000));
+    ASSERT_TRUE(fourth.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(fourth.exitCode(), 0);
 }
 
@@ -165,25 +165,25 @@ TEST(ProgramSmoke, AnotherUsersRunningCopyDoesNotStopThisOne)
     }
     ASSERT_TRUE(other.Start({run.Program().toStdString()}, theirEnvironment));
     const std::string theirLog = other.home() + "/.local/state/Ostrel/Log/Ostrel.log";
-    ASSERT_TRUE(WaitFor([&] { return QString::fromStdString(testenv::ReadFile(theirLog)).contains(shown); }, 30000))
+    ASSERT_TRUE(WaitFor([&] { return QString::fromStdString(testenv::ReadFile(theirLog)).contains(shown); }))
         << "their copy did not start: " << testenv::ReadFile(theirLog);
     EXPECT_TRUE(testenv::Exists(shared + "/Ostrel-" + std::to_string(other.uid()) + "/Ostrel.lock"));
 
     QProcess mine;
     run.Start(mine, sharedTmp);
-    ASSERT_TRUE(WaitFor([&] { return run.LogText().contains(shown); }, 30000))
+    ASSERT_TRUE(WaitFor([&] { return run.LogText().contains(shown); }))
         << "this copy did not start; exit " << mine.exitCode() << ": " << run.LogText().toStdString();
     EXPECT_EQ(mine.state(), QProcess::Running);
 
     QProcess second;
     run.Start(second, sharedTmp);
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(second.exitCode(), 255) << "a second copy of this user still ends at once";
     // Theirs still runs.
     EXPECT_EQ(kill(other.Started().front(), 0), 0);
 
     mine.terminate();
-    ASSERT_TRUE(mine.waitForFinished(20000));
+    ASSERT_TRUE(mine.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(mine.exitCode(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "CMenuView.h"
 #include "CWasteCleanMgr.h"
 #include "CommonTools.h"
+#include "HttpGet.h"
 #include "LanguageSelectView.h"
 #include "ZxAbout.h"
 #include "ZxStyleComboBox.h"
@@ -167,7 +168,9 @@ TEST(ShellGallery, UpdateDialogStates)
         AutoUpdate dialog;
         dialog.show();
         WaitFor([&] { return server.Requests().size() >= (state.version == "99.0.1" ? 4 : 1); });
-        WaitFor([] { return false; }, 300);
+        // Every query answered and shown.
+        auto* client = dialog.findChild<HttpGet*>();
+        WaitFor([client] { return client->Pending() == 0; });
         Save(dialog.grab(), QLatin1String(state.name));
         qunsetenv(kEnvUpdateUrl);
     }

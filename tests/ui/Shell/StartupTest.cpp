@@ -16,6 +16,7 @@
 #include "CWasteCleanMgr.h"
 #include "CommonTools.h"
 #include "EngineBridge.h"
+#include "HttpGet.h"
 #include "LanguageSelectView.h"
 #include "LockSingtonRun.h"
 #include "OstrelVersion.h"
@@ -192,8 +193,15 @@ TEST_P(DelayedUpdateCheck, OpensTheDialogOnlyForANewerVersion)
         opened = QLatin1String(modal->metaObject()->className());
         modal->close();
     });
-    // One second after start-up, then the reply.
-    WaitFor([&] { return !opened.isEmpty(); }, CCommonModuleMgr::kUpdateCheckDelayMs + 1500);
+    // One second after start-up, then the reply: past the delay a check that
+    // was planned has sent its query, and once that is answered the dialog
+    // has opened or not.
+    testwait::Spin(CCommonModuleMgr::kUpdateCheckDelayMs);
+    CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
+    EXPECT_TRUE(WaitFor([modules] {
+        const auto* client = modules->findChild<HttpGet*>();
+        return client == nullptr || client->Pending() == 0;
+    })) << c.what;
     EXPECT_EQ(opened, c.dialog ? QStringLiteral("AutoUpdate") : QString()) << c.what;
     EXPECT_EQ(server.Requests().isEmpty(), !c.entryOn) << c.what;
     qunsetenv(kEnvUpdateUrl);
@@ -258,11 +266,11 @@ protected:
         QWidget* scan = large->View()->findChild<QWidget*>(QStringLiteral("pushButton_scan"));
         uitest::Click(scan, scan->rect().center());
         if (work == Work::kScan) {
-            ASSERT_TRUE(WaitFor([&] { return bridge->IsScanning(); }, 30000));
+            ASSERT_TRUE(WaitFor([&] { return bridge->IsScanning(); });
             ASSERT_EQ(large->GetPageOperateStatus(), kPageScanning);
             return;
         }
-        ASSERT_TRUE(WaitFor([&] { return large->GetPageOperateStatus() == kPagePreview; }, 30000));
+        ASSERT_TRUE(WaitFor([&] { return large->GetPageOperateStatus() == kPagePreview; });
         auto* all = large->ResultPage()->findChild<QWidget*>(QStringLiteral("checkBox_checkAll"))
                         ->findChild<QWidget*>(QStringLiteral("widgetCheckBoxButton"));
         uitest::Click(all, QPoint(7, 7));
@@ -371,7 +379,7 @@ TEST_P(LanguageRestart, TheChoiceIsStoredOnlyWhenTheProgramMayRestart)
         engine.HoldCleans(false);
         engine.ReleaseCleans();
     }
-    ASSERT_TRUE(WaitFor([&] { return !captured.restarted.isEmpty(); }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return !captured.restarted.isEmpty(); });
     EXPECT_EQ(captured.restarted, QStringList{QCoreApplication::applicationFilePath()});
     EXPECT_FALSE(cleaningAtRestart);
     EXPECT_FALSE(window->isVisible());

@@ -6,6 +6,7 @@
 #include "NamedProcess.h"
 #include "ShellFixture.h"
 #include "Unreadable.h"
+#include "TestWait.h"
 
 #include <platform/Settings.h>
 
@@ -212,7 +213,8 @@ protected:
     {
         // Whatever runs on this machine, the check sees only what a test puts.
         System()->SetProcessSource([this] { return m_processes; });
-        System()->SetStartWait(2000, 5);
+        // A server that comes up, or a launch that ends, is never outwaited.
+        System()->SetStartWait(testwait::kHangMs, 5);
         // The stand-in servers listen as this test's user.
         setenv("BREVOX_TASK_SERVER_UID", std::to_string(geteuid()).c_str(), 1);
     }
@@ -306,15 +308,17 @@ TEST_F(PrivilegedStart, FailuresAreReportedAsFailures)
     const struct {
         const char* what;
         FakeLauncher::Script script;
+        bool timesOut;  // neither a socket nor an end ever comes
     } cases[] = {
-        {"password dialog dismissed", {false, -1, 2, 126}},
-        {"not authorized", {false, -1, 1, 127}},
-        {"server ended at start", {false, -1, 3, 1}},
-        {"launcher missing", {true, -1, -1, 0}},
-        {"no socket in time", {false, -1, -1, 0}},
+        {"password dialog dismissed", {false, -1, 2, 126}, false},
+        {"not authorized", {false, -1, 1, 127}, false},
+        {"server ended at start", {false, -1, 3, 1}, false},
+        {"launcher missing", {true, -1, -1, 0}, false},
+        {"no socket in time", {false, -1, -1, 0}, true},
     };
-    System()->SetStartWait(150, 5);
     for (const auto& c : cases) {
+        // Only the start that never comes up waits out a (short) time.
+        System()->SetStartWait(c.timesOut ? 150 : testwait::kHangMs, 5);
         Use(c.script, false);
         EXPECT_FALSE(System()->StartProcess(m_path)) << c.what;
     }
@@ -347,7 +351,7 @@ TEST_F(PrivilegedStart, CancelEndsTheWaitForTheServer)
     EXPECT_EQ(launcher->looks, 3) << "no look after the cancel";
 
     System()->CancelStart();
-    System()->SetStartWait(2000, 5);
+    System()->SetStartWait(testwait::kHangMs, 5);
     Use({false, 2, -1, 0}, false);
     EXPECT_TRUE(System()->StartProcess(m_path)) << "an earlier cancel does not end a later wait";
 }
@@ -369,9 +373,8 @@ TEST(SpawnLauncher, ReportsHowTheStartedProgramEnded)
     EXPECT_EQ(launcher.Start({}), -1);
     int exitCode = -1;
     int killCode = -1;
-    for (int i = 0; i < 500 && !(launcher.HasEnded(exits, &exitCode) && launcher.HasEnded(killed, &killCode)); ++i) {
-        usleep(10000);
-    }
+    EXPECT_TRUE(testwait::PollUntil(
+        [&] { return launcher.HasEnded(exits, &exitCode) && launcher.HasEnded(killed, &killCode); }));
     EXPECT_EQ(exitCode, 7);
     EXPECT_EQ(killCode, 128 + 9);
 }
@@ -388,9 +391,7 @@ TEST(SpawnLauncher, ChildHasItsOwnSessionAndNoInheritedDescriptors)
     close(stray);
     ASSERT_GT(id, 0);
     int code = -1;
-    for (int i = 0; i < 500 && !launcher.HasEnded(id, &code); ++i) {
-        usleep(10000);
-    }
+    EXPECT_TRUE(testwait::PollUntil([&] { return launcher.HasEnded(id, &code); }));
     ASSERT_EQ(code, 0);
     std::istringstream facts(testenv::ReadFile(out));
     long session = 0;

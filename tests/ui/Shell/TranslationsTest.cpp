@@ -5,6 +5,8 @@
 // the last change of a text). Translations keep their source's placeholders,
 // so no figure or name drops out of a sentence in any language, and every
 // text is translated.
+#include "TestWait.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -148,7 +150,7 @@ protected:
                       {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-source-language"),
                        QStringLiteral("en_US"), QLatin1Char('@') + list.fileName(), QStringLiteral("-ts"),
                        dir.filePath(QStringLiteral("found.ts"))});
-        ASSERT_TRUE(lupdate.waitForFinished(60000));
+        ASSERT_TRUE(lupdate.waitForFinished(testwait::kHangMs));
         ASSERT_EQ(lupdate.exitCode(), 0);
         s_lupdateOutput = QString::fromUtf8(lupdate.readAllStandardError() + lupdate.readAllStandardOutput());
         s_found = ReadTs(dir.filePath(QStringLiteral("found.ts"))).messages;

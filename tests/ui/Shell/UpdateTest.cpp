@@ -173,9 +173,11 @@ TEST(UpdateCheck, RedirectsStayAllowedAndTransfersEndAtTheirDeadline)
     server.AnswerPath(QStringLiteral("/hang"), LocalHttpServer::Answer{200, "", {}, true});
     elsewhere.AnswerPath(QStringLiteral("/x"), QByteArray("must not be fetched"));
 
+    // Transfers that answer get a deadline only a hang reaches; the one that
+    // hangs gets a short one, on a client of its own.
     HttpGet get;
     get.SetLocalOrigin(QUrl(server.ServiceUrl()));
-    get.SetDeadline(300);
+    get.SetDeadline(testwait::kHangMs);
     QSignalSpy finished(&get, &HttpGet::signalGetFinished);
     QSignalSpy failed(&get, &HttpGet::signalGetFailed);
     get.get(server.Url(QStringLiteral("/moved")));
@@ -186,17 +188,27 @@ TEST(UpdateCheck, RedirectsStayAllowedAndTransfersEndAtTheirDeadline)
 
     get.get(server.Url(QStringLiteral("/away")));
     get.get(server.Url(QStringLiteral("/local")));
-    get.get(server.Url(QStringLiteral("/hang")));
-    ASSERT_TRUE(WaitFor([&] { return failed.count() == 3; }));
-    EXPECT_EQ(finished.count(), 1);
-    // The three transfers run side by side: in any order.
+    ASSERT_TRUE(WaitFor([&] { return failed.count() == 2; }));
+    HttpGet hanging;
+    hanging.SetLocalOrigin(QUrl(server.ServiceUrl()));
+    hanging.SetDeadline(300);
+    QSignalSpy hangFinished(&hanging, &HttpGet::signalGetFinished);
+    QSignalSpy hangFailed(&hanging, &HttpGet::signalGetFailed);
+    hanging.get(server.Url(QStringLiteral("/hang")));
+    ASSERT_TRUE(WaitFor([&] { return hangFailed.count() == 1; }));
+    EXPECT_EQ(hangFailed[0][1].toString(), QStringLiteral("deadline passed"));
+    EXPECT_EQ(finished.count() + hangFinished.count(), 1);
+    // The two refused redirects run side by side: in any order. Whether the
+    // hanging request reached the server before its deadline ended it is up
+    // to the machine's speed.
     QStringList requests = server.Requests();
+    requests.removeAll(QStringLiteral("/hang"));
     requests.sort();
-    EXPECT_EQ(requests, (QStringList{"/away", "/hang", "/here", "/local", "/moved"}));
+    EXPECT_EQ(requests, (QStringList{"/away", "/here", "/local", "/moved"}));
     EXPECT_TRUE(elsewhere.Requests().isEmpty()) << "a redirect reached another loopback service";
     // A get of another address of this machine is refused as well.
     EXPECT_EQ(get.get(elsewhere.Url(QStringLiteral("/x"))), -1);
-    ASSERT_TRUE(WaitFor([&] { return failed.count() == 4; }));
+    ASSERT_TRUE(WaitFor([&] { return failed.count() == 3; }));
     EXPECT_TRUE(elsewhere.Requests().isEmpty());
 }
 
@@ -228,11 +240,11 @@ TEST(UpdateCheck, BodiesAreTakenUpToTheirLimitAndEveryTransferEndsAtItsDeadline)
     for (const char* path : {"/over", "/declared", "/flood"}) {
         const int before = failed.count();
         get.get(server.Url(QLatin1String(path)), kLimit);
-        ASSERT_TRUE(WaitFor([&] { return failed.count() == before + 1; }, 30000)) << path;
+        ASSERT_TRUE(WaitFor([&] { return failed.count() == before + 1; })) << path;
         EXPECT_EQ(failed.last()[0].toString(), server.Url(QLatin1String(path)));
         EXPECT_EQ(failed.last()[1].toString(), QStringLiteral("answer too long")) << path;
     }
-    ASSERT_TRUE(WaitFor([&] { return server.StreamsClosed() == 1; }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return server.StreamsClosed() == 1; }));
     EXPECT_EQ(finished.count(), 1);
 
     // A trickle: a byte every 20 ms never comes near the limit and never
@@ -247,9 +259,9 @@ TEST(UpdateCheck, BodiesAreTakenUpToTheirLimitAndEveryTransferEndsAtItsDeadline)
     slow.SetDeadline(500);
     QSignalSpy slowFailed(&slow, &HttpGet::signalGetFailed);
     slow.get(server.Url(QStringLiteral("/trickle")), HttpGet::kDefaultMaxBytes * 1000);
-    ASSERT_TRUE(WaitFor([&] { return slowFailed.count() == 1; }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return slowFailed.count() == 1; }));
     EXPECT_EQ(slowFailed[0][1].toString(), QStringLiteral("deadline passed"));
-    ASSERT_TRUE(WaitFor([&] { return server.StreamsClosed() == 2; }, 30000));
+    ASSERT_TRUE(WaitFor([&] { return server.StreamsClosed() == 2; }));
     EXPECT_GT(server.StreamedBytes(), 0);
 }
 
@@ -267,6 +279,8 @@ struct DialogRun {
 DialogRun RunDialog(LocalHttpServer& server, int expectedRequests)
 {
     qputenv(kEnvUpdateUrl, server.ServiceUrl().toUtf8());
+    // Every answer here comes: only a hang outlasts the transfers' deadline.
+    HttpGet::SetDefaultDeadline(testwait::kHangMs);
     shelltest::UrlCatcher urls;
     AutoUpdate dialog;
     dialog.show();
@@ -276,8 +290,10 @@ DialogRun RunDialog(LocalHttpServer& server, int expectedRequests)
     EXPECT_EQ(text->text(), kChecking);
     EXPECT_FALSE(update->isEnabled());
     EXPECT_TRUE(WaitFor([&] { return server.Requests().size() >= expectedRequests; }));
-    // Let the last reply arrive and any further query go out.
-    WaitFor([] { return false; }, 300);
+    // Every query answered: each answer is handled as it comes, the next
+    // query included, so the sequence has ended.
+    auto* client = dialog.findChild<HttpGet*>();
+    EXPECT_TRUE(WaitFor([client] { return client->Pending() == 0; }));
     DialogRun run;
     run.text = text->text();
     run.updateEnabled = update->isEnabled();
@@ -289,6 +305,7 @@ DialogRun RunDialog(LocalHttpServer& server, int expectedRequests)
     }
     run.opened = urls.Opened();
     qunsetenv(kEnvUpdateUrl);
+    HttpGet::SetDefaultDeadline(0);
     return run;
 }
 
@@ -331,7 +348,7 @@ TEST(UpdateDialog, SaysItIsCheckingUntilTheAnswerArrives)
         EXPECT_TRUE(text->isVisible()) << c.what;
         EXPECT_FALSE(dialog.findChild<ZxStyleButton*>(QStringLiteral("pushButton_update"))->isEnabled());
         server.ReleaseHeld();
-        EXPECT_TRUE(WaitFor([&] { return text->text() != kChecking; }, 30000)) << c.what;
+        EXPECT_TRUE(WaitFor([&] { return text->text() != kChecking; }) << c.what;
         EXPECT_EQ(text->text(), c.after) << c.what;
         qunsetenv(kEnvUpdateUrl);
     }
@@ -419,7 +436,7 @@ QString TextAfterFailure(LocalHttpServer& server)
     AutoUpdate dialog;
     dialog.show();
     auto* text = dialog.findChild<QLabel*>(QStringLiteral("label_what_new_text"));
-    WaitFor([&] { return text->text() == kUnable; }, 60000);
+    WaitFor([&] { return text->text() == kUnable; });
     qunsetenv(kEnvUpdateUrl);
     EXPECT_FALSE(dialog.findChild<ZxStyleButton*>(QStringLiteral("pushButton_update"))->isEnabled());
     return text->text();
@@ -460,7 +477,7 @@ TEST(UpdateDialog, AnAnswerThatNeverEndsFailsTheCheck)
             server.AnswerPath(QStringLiteral("/notes"), endless);
         }
         EXPECT_EQ(TextAfterFailure(server), kUnable) << c.what;
-        EXPECT_TRUE(WaitFor([&] { return server.StreamsClosed() == 1; }, 30000)) << c.what << ": never closed";
+        EXPECT_TRUE(WaitFor([&] { return server.StreamsClosed() == 1; })) << c.what << ": never closed";
         // The limit, the kernel's socket buffers and one chunk in flight:
         // far from what a body read whole would take.
         EXPECT_LT(server.StreamedBytes(), 1024 * 1024 + 24 * 1024 * 1024) << c.what;

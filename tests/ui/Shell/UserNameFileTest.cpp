@@ -3,12 +3,10 @@
 #include "ShellFixture.h"
 
 #include "ScanvoyServer.h"
+#include "TestWait.h"
 
 #include <platform/AppFolders.h>
 #include <platform/TaskServer.h>
-
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <thread>
 #include <unistd.h>
@@ -31,12 +29,8 @@ TEST(UserNameFile, TheTaskServerServesTheUserTheShellNamed)
     ASSERT_TRUE(testenv::Exists(settings.userNamePlist));
     CScanvoyServer server(settings, nullptr);
     std::thread loop([&server] { server.StartServerAgent(); });
-    QElapsedTimer clock;
-    clock.start();
     // Listening: the server has looked for its desktop user by then.
-    while (!platform::TaskServerAnswers(settings.socketPath, -1) && clock.elapsed() < 10000) {
-        QThread::msleep(10);
-    }
+    EXPECT_TRUE(testwait::PollUntil([&] { return platform::TaskServerAnswers(settings.socketPath, -1); }));
     server.Shutdown();
     loop.join();
     uid_t served = 12345;

@@ -337,7 +337,7 @@ protected:
         system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(server));
         system->SetProcessSource([] { return std::vector<platform::ProcessInfo>(); });
         system->SetRunsAsRoot([] { return true; });
-        system->SetStartWait(60000, 20);
+        system->SetStartWait(testwait::kHangMs, 20);
         CommonTools::SetProcessKiller([this](const QString& name) { killed << name; });
 
         const std::vector<std::pair<const char*, void (WholeProgram::*)()>> steps = {
@@ -382,7 +382,7 @@ protected:
         // names: one translation unit cannot see both, so the button is
         // found from the window.)
         Click(Child<ZxStyleButton>(window, "pushButton_quickscan"));
-        ASSERT_TRUE(WaitUntil([&] { return junkPage->GetPageOperateStatus() != kPageScanning; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return junkPage->GetPageOperateStatus() != kPageScanning; }));
         ASSERT_EQ(junkPage->GetPageOperateStatus(), kPagePreview) << server->ErrorText();
         EXPECT_EQ(CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_JUNK), 0);
         EXPECT_TRUE(server->Running()) << "the junk scan ran in the task server: " << server->ErrorText();
@@ -408,7 +408,7 @@ protected:
         Picture("junk_results.png");
 
         Click(Child<ZxStyleButton>(results, "pushButton_clean"));
-        ASSERT_TRUE(WaitUntil([&] { return junkPage->GetPageOperateStatus() != kPageCleaning; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return junkPage->GetPageOperateStatus() != kPageCleaning; }));
         ASSERT_EQ(junkPage->GetPageOperateStatus(), kPageCleanFinished);
         EXPECT_EQ(junkPage->GetQuickDataFactory()->GetItemData()->GetFailedCount(), 0) << server->ErrorText();
         selected.insert(ticked.begin(), ticked.end());
@@ -420,7 +420,7 @@ protected:
         CPrivacyEraseMgr* privacy = CPrivacyEraseMgr::GetInstance(nullptr);
         ASSERT_EQ(window->CurrentPage(), MAIN_VIEW_PAGE_PRIVACY);
         Click(Child<ZxStyleButton>(privacy->GetView(), "pushButton_scan"));
-        ASSERT_TRUE(WaitUntil([&] { return privacy->GetPageOperateStatus() != kPageScanning; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return privacy->GetPageOperateStatus() != kPageScanning; }));
         ASSERT_EQ(privacy->GetPageOperateStatus(), kPagePreview);
         CScanResult* results = privacy->GetScanResult();
         auto* all = Child<ZxStyleCheckBox>(results, "checkBox_sceond_all");
@@ -432,7 +432,7 @@ protected:
         Picture("privacy_results.png");
 
         Click(Child<ZxStyleButton>(results, "pushButton_clean"));
-        ASSERT_TRUE(WaitUntil([&] { return !privacy->IsCleanRunning(); }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return !privacy->IsCleanRunning(); }));
         ASSERT_EQ(privacy->GetPageOperateStatus(), kPageCleanFinished);
         EXPECT_EQ(privacy->GetDataFactory()->GetItemData()->GetFailedCount(), 0);
     }
@@ -443,7 +443,7 @@ protected:
         CDuplicateFileMgr* duplicates = CDuplicateFileMgr::GetInstance(nullptr);
         EXPECT_EQ(duplicates->View()->ScanPath(), QString::fromStdString(env.home() + "/Documents"));
         Click(Child(duplicates->View(), "pushButton_scan"));
-        ASSERT_TRUE(WaitUntil([&] { return duplicates->GetPageOperateStatus() != kPageScanning; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return duplicates->GetPageOperateStatus() != kPageScanning; }));
         ASSERT_EQ(duplicates->GetPageOperateStatus(), kPagePreview);
         CItemData* groups = duplicates->DataFactory()->GetItemData();
         ASSERT_EQ(groups->DataCount(), 1) << "the two photos";
@@ -454,7 +454,7 @@ protected:
         Picture("duplicates_results.png");
 
         Click(Child(duplicates->ResultPage(), "pushButton_clean"));
-        ASSERT_TRUE(WaitUntil([&] { return duplicates->GetPageOperateStatus() == kPageCleanFinished; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return duplicates->GetPageOperateStatus() == kPageCleanFinished; }));
         selected.insert(ticked.begin(), ticked.end());
     }
 
@@ -463,7 +463,7 @@ protected:
         ShowPage("widgetButton_largeFile");
         CLargeFileMgr* large = CLargeFileMgr::GetInstance(nullptr);
         Click(Child(large->View(), "pushButton_scan"));
-        ASSERT_TRUE(WaitUntil([&] { return large->GetPageOperateStatus() != kPageScanning; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return large->GetPageOperateStatus() != kPageScanning; }));
         ASSERT_EQ(large->GetPageOperateStatus(), kPagePreview);
         CItemData* files = large->DataFactory()->GetItemData();
         ASSERT_EQ(files->DataCount(), 1) << "the film";
@@ -475,7 +475,7 @@ protected:
         Picture("large_files_results.png");
 
         Click(Child(large->ResultPage(), "pushButton_clean"));
-        ASSERT_TRUE(WaitUntil([&] { return large->GetPageOperateStatus() == kPageCleanFinished; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return large->GetPageOperateStatus() == kPageCleanFinished; }));
         selected.insert(ticked.begin(), ticked.end());
     }
 
@@ -485,7 +485,7 @@ protected:
         ShowPage("widgetButton_appManage");
         CAppManageMgr* apps = CAppManageMgr::GetInstance(nullptr);
         Click(Child(apps->GetAppManageView(), "pushButton_scan_app"));
-        ASSERT_TRUE(WaitUntil([&] { return apps->GetPageOperateStatus() == kPagePreview; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return apps->GetPageOperateStatus() == kPagePreview; }));
         ASSERT_NE(apps->GetAppScanResultView(), nullptr);
         QStringList names;
         for (const ST_ItemInfo* app : apps->GetAppInfos()) {
@@ -501,7 +501,7 @@ protected:
         ShowPage("widgetButton_accelerate");
         CAccelerateMgr* speedUp = CAccelerateMgr::GetInstance(nullptr);
         Click(Child<ZxStyleButton>(speedUp->View(), "btn_startScan"));
-        ASSERT_TRUE(WaitUntil([&] { return speedUp->GetPageOperateStatus() == kPagePreview; }, 30000));
+        ASSERT_TRUE(WaitUntil([&] { return speedUp->GetPageOperateStatus() == kPagePreview; }));
         CStartAppView* logins = CStartAppMgr::GetInstance(nullptr)->View();
         ASSERT_NE(logins, nullptr);
         ASSERT_EQ(logins->GetItemNumber(), 2);
@@ -515,8 +515,8 @@ protected:
         }
         ASSERT_NE(row, nullptr) << "the system's login item is listed";
         Click(Child<ZxStyleButton>(row, "btn_Prohibit"));
-        ASSERT_TRUE(WaitUntil([&] { return logins->GetItemNumber() == 1; }, 30000));
-        ASSERT_TRUE(WaitUntil([&] { return speedUp->GetPageOperateStatus() == kPagePreview; }, 30000));
+        ASSERT_TRUE(WaitUntil([&] { return logins->GetItemNumber() == 1; }));
+        ASSERT_TRUE(WaitUntil([&] { return speedUp->GetPageOperateStatus() == kPagePreview; }));
     }
 
     // The close button asks; Yes ends the event loop.

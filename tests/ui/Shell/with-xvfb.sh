@@ -20,10 +20,12 @@ Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/xvf
 xvfb=$!
 cleanup() { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$dir"; }
 trap cleanup EXIT INT TERM
+# Ready once it has written its display number; a server that hangs is
+# given up after a minute.
 tries=0
 while [ ! -s "$dir/display" ]; do
   tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
+  if [ "$tries" -gt 600 ] || ! kill -0 "$xvfb" 2>/dev/null; then
     echo "with-xvfb: Xvfb did not start" >&2
     cat "$dir/xvfb.log" >&2
     exit 1

@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        WaitUntil([this] { return !bridge->IsScanning() && !bridge->IsCleaning(); }, 5000);
+        WaitUntil([this] { return !bridge->IsScanning() && !bridge->IsCleaning(); });
         bridge->SetEngineManager(nullptr);
     }
 

@@ -54,7 +54,7 @@ protected:
         system = CAppleSystemFunction::GetInstance();
         system->SetProcessSource([] { return std::vector<platform::ProcessInfo>(); });
         system->SetRunsAsRoot([] { return true; });
-        system->SetStartWait(20000, 20);
+        system->SetStartWait(testwait::kHangMs, 20);
     }
     void TearDown() override
     {
@@ -385,11 +385,11 @@ TEST_F(JunkEndToEnd, CancelWorksWhileTheClientWaitsForTheServer)
         return true;
     });
     Press(view, "pushButton_quickscan");
-    ASSERT_TRUE(WaitUntil([&] { return connections.load() >= 1; }, 30000)) << "the client never tried";
+    ASSERT_TRUE(WaitUntil([&] { return connections.load() >= 1; })) << "the client never tried";
     BoxSeen seen;
     AnswerNextBox(ZxMessageBox::MSGBOX_YES, &seen);
     Find<ZxStyleButton>(view, "pushButton_cancel")->click();
-    const bool home = WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageHome; }, 60000);
+    const bool home = WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageHome; });
     shutdown(listener, SHUT_RDWR);
     acceptor.join();
     close(listener);
@@ -423,7 +423,7 @@ TEST_F(JunkEndToEnd, AFakeTaskServerOfAnotherUserStopsNothing)
     ASSERT_EQ(chmod(fake.c_str(), 0755), 0);
     ASSERT_TRUE(other.Start({fake, "300"}, {"PATH=/usr/bin:/bin"}));
     const std::string comm = "/proc/" + std::to_string(other.Started().front()) + "/comm";
-    ASSERT_TRUE(WaitUntil([&] { return testenv::ReadFile(comm) == "Scanvoy\n"; }, 30000)) << "the fake never ran";
+    ASSERT_TRUE(WaitUntil([&] { return testenv::ReadFile(comm) == "Scanvoy\n"; })) << "the fake never ran";
 
     ExpectTheProgramToStartItsOwnServer();
 }

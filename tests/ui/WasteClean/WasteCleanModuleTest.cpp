@@ -134,7 +134,8 @@ TEST_F(JunkModule, CancelIsOfferedFromTheStartAndAStoppedScanShowsWhatArrived)
     cancel->click();
     EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to stop the process?"));
     EXPECT_EQ(seen.details, QStringLiteral("The program will only display the currently scanned data after you stop."));
-    Spin(50);
+    // The question is asked and answered within the click, and a stop would
+    // have reached the engine before it returned.
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageScanning);
     EXPECT_TRUE(engine.Calls(enginetest::Call::kStop).empty());
 
@@ -489,7 +490,7 @@ TEST_F(JunkModule, CancelWorksWhileTheTaskServerIsAwaited)
             }
         });
     Press(view, "pushButton_quickscan");
-    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageHome; }, 30000));
+    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageHome; }));
     EXPECT_EQ(rootStarts, 1);
     EXPECT_TRUE(cancelOffered);
     EXPECT_TRUE(cancelled);
@@ -514,7 +515,7 @@ TEST_F(JunkModule, ScanningLabelsFollowAtMostEvery70MsAndElideALongPath)
     view->UpdateScanningData(QStringLiteral("/second"), 2000);
     EXPECT_EQ(Text("label_path"), QStringLiteral("/first"));
     EXPECT_EQ(Text("label_scaning_size"), QStringLiteral("1.00KB"));
-    ASSERT_TRUE(WaitUntil([this] { return !view->IsRefreshPending(); }, 3000));
+    ASSERT_TRUE(WaitUntil([this] { return !view->IsRefreshPending(); }));
     const QString longPath = QStringLiteral("/h/") + QString(300, QLatin1Char('x')) + QStringLiteral("/end.bin");
     view->UpdateScanningData(longPath, 1000);
     const QString shown = Text("label_path");
