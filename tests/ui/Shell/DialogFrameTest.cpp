@@ -221,7 +221,7 @@ TEST_F(DialogFrame, TheAnswerFollowsTheCompositingManager)
         EXPECT_TRUE(ZxScreenComposites());
     }
     // Its connection closed, the selection has no owner any more.
-    ASSERT_TRUE(WaitFor([] { return !ZxScreenComposites(); });
+    ASSERT_TRUE(WaitFor([] { return !ZxScreenComposites(); }));
     ZxMessageBox box(QStringLiteral("text"), QString(), ZxMessageBox::MSGBOX_OK);
     EXPECT_FALSE(box.testAttribute(Qt::WA_TranslucentBackground));
 }

@@ -182,7 +182,7 @@ TEST_F(ProgramOnTheDesktop, RevealAsksTheSessionsFileManager)
         ASSERT_NE(list, nullptr);
         // The reveal button of the path column.
         PressCell(list, 6, QPoint(13, 31));
-        EXPECT_TRUE(WaitFor([&] { return !manager.shown.isEmpty(); });
+        EXPECT_TRUE(WaitFor([&] { return !manager.shown.isEmpty(); }));
         shown = manager.shown;
         opened = urls.Opened();
         QDBusConnection::disconnectFromBus(QStringLiteral("stand-in"));
@@ -227,7 +227,7 @@ TEST_F(ProgramOnTheDesktop, AFileThatCannotBeDeletedSaysWhyBesideItsMark)
         mark = QRect(files->viewport()->mapToGlobal(cell.topLeft() + QPoint(53, 25)), QSize(18, 15));
         PressCell(files, 5, QPoint(62, 32));
         ZxToolTips* shownTip = nullptr;
-        ASSERT_TRUE(WaitFor([&] { return (shownTip = VisibleTip()) != nullptr; });
+        ASSERT_TRUE(WaitFor([&] { return (shownTip = VisibleTip()) != nullptr; }));
         text = Child<QLabel>(shownTip, "label")->text();
         tip = shownTip->frameGeometry();
         list = GlobalRect(files->viewport());

@@ -266,11 +266,11 @@ protected:
         QWidget* scan = large->View()->findChild<QWidget*>(QStringLiteral("pushButton_scan"));
         uitest::Click(scan, scan->rect().center());
         if (work == Work::kScan) {
-            ASSERT_TRUE(WaitFor([&] { return bridge->IsScanning(); });
+            ASSERT_TRUE(WaitFor([&] { return bridge->IsScanning(); }));
             ASSERT_EQ(large->GetPageOperateStatus(), kPageScanning);
             return;
         }
-        ASSERT_TRUE(WaitFor([&] { return large->GetPageOperateStatus() == kPagePreview; });
+        ASSERT_TRUE(WaitFor([&] { return large->GetPageOperateStatus() == kPagePreview; }));
         auto* all = large->ResultPage()->findChild<QWidget*>(QStringLiteral("checkBox_checkAll"))
                         ->findChild<QWidget*>(QStringLiteral("widgetCheckBoxButton"));
         uitest::Click(all, QPoint(7, 7));
@@ -379,7 +379,7 @@ TEST_P(LanguageRestart, TheChoiceIsStoredOnlyWhenTheProgramMayRestart)
         engine.HoldCleans(false);
         engine.ReleaseCleans();
     }
-    ASSERT_TRUE(WaitFor([&] { return !captured.restarted.isEmpty(); });
+    ASSERT_TRUE(WaitFor([&] { return !captured.restarted.isEmpty(); }));
     EXPECT_EQ(captured.restarted, QStringList{QCoreApplication::applicationFilePath()});
     EXPECT_FALSE(cleaningAtRestart);
     EXPECT_FALSE(window->isVisible());

@@ -348,7 +348,7 @@ TEST(UpdateDialog, SaysItIsCheckingUntilTheAnswerArrives)
         EXPECT_TRUE(text->isVisible()) << c.what;
         EXPECT_FALSE(dialog.findChild<ZxStyleButton*>(QStringLiteral("pushButton_update"))->isEnabled());
         server.ReleaseHeld();
-        EXPECT_TRUE(WaitFor([&] { return text->text() != kChecking; }) << c.what;
+        EXPECT_TRUE(WaitFor([&] { return text->text() != kChecking; })) << c.what;
         EXPECT_EQ(text->text(), c.after) << c.what;
         qunsetenv(kEnvUpdateUrl);
     }
