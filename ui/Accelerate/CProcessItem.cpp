@@ -1,6 +1,7 @@
 #include "CProcessItem.h"
 
 #include "AccelerateLook.h"
+#include "AppIcons.h"
 #include "CSkin.h"
 #include "Functions.h"
 #include "ZxDrawLabel.h"
@@ -55,8 +56,8 @@ bool CProcessItem::SetCpuProcessInfo(const ST_CpuProcessInfo& info)
         m_bFigureNotShown = false;
         m_parts.figure->setText(FigureText(info));
     }
-    if (info.strAppPath != m_stInfo.strAppPath) {
-        m_parts.icon->setFilePath(QString::fromStdString(info.strAppPath));
+    if (info.strAppPath != m_stInfo.strAppPath || !m_bHasProcess) {
+        m_parts.icon->setIcon(accelerate::ProcessIcon(info.strAppPath, info.strProcessName));
         m_parts.icon->update();
     }
     m_stInfo = info;
