@@ -9,6 +9,7 @@
 #include "CProcessListView.h"
 #include "CStartAppMgr.h"
 #include "CStartAppView.h"
+#include "ClippedText.h"
 #include "CommonTools.h"
 #include "LaunchJobFixture.h"
 #include "PageFixture.h"
@@ -52,6 +53,7 @@ void Save(QWidget* widget, const char* name)
     ASSERT_FALSE(shot.isNull());
     const QString path = GalleryDir() + QLatin1Char('/') + QLatin1String(name);
     EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    uitest::ExpectNoClippedText(widget, QStringLiteral("Accelerate/") + QLatin1String(name));
 }
 
 void Choose(CAccelerateView* view, const char* entry)
