@@ -7,6 +7,8 @@
 #include <platform/DesktopSettings.h>
 
 #include <TestEnv.h>
+#include "DesktopEntryFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,10 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteProgram(const std::string& path) {
-  testenv::WriteFile(path, "#!/bin/sh\nexit 0\n");
-  fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-}
+using desktoptest::WriteProgram;
 
 class DesktopApplicationsTest : public ::testing::Test {
  protected:
