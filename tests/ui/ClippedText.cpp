@@ -31,8 +31,9 @@ struct Allowed {
 };
 const Allowed kAllowed[] = {
     {"treeView_result", 2, Qt::ElideMiddle,
-     "duplicate and large files: a long path loses its middle, not the file's name; the whole path is the "
-     "cell's tool tip"},
+     "duplicate and large files, and the junk, privacy and extension panes (both views carry this name): a "
+     "long path or name loses its middle, not the file's name or extension; the whole text is the cell's tool "
+     "tip"},
 };
 
 bool IsAllowed(const QWidget* widget, int column)
