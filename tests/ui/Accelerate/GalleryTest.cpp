@@ -118,7 +118,9 @@ TEST(AccelerateGallery, Pages)
     } jobs[] = {{"com.example.backup", "com.example.backup", true},
                 {"com.example.updater", "com.example.updater", true},
                 {"org.example.indexer", "org.example.indexer", false},
-                {"net.example.sync-helper", "net.example.sync-helper", false}};
+                {"net.example.sync-helper", "net.example.sync-helper", false},
+                // Names no label: listed without a button.
+                {"com.example.unlabelled", "", false}};
     for (const auto& job : jobs) {
         const std::string path = agents + job.file + ".plist";
         testenv::WriteLaunchJob(path, {job.label, "/usr/bin/true", {}});
