@@ -1996,7 +1996,7 @@
     <message>
         <location line="-204"/>
         <source>View Details</source>
-        <translation>Details anzeigen</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2197,7 +2197,7 @@
         <location line="+1"/>
         <location line="+1"/>
         <source>View Details</source>
-        <translation>Details anzeigen</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>
