@@ -15,11 +15,15 @@
 # the script collects the PNGs into OUTDIR/<Module>/ (OUTDIR/Widgets/) and
 # writes OUTDIR/index.html.
 #
+# Every picture is also checked for texts cut off (a label's, a button's or
+# a row's text wider or taller than its widget, tests/ui/ClippedText.h):
+# those are listed at the end, in any language.
+#
 # Environment: BREVOX_BUILD_DIR (default <checkout>/build), BREVOX_JOBS
 # (parallel jobs, default: number of cores). Exit status 1 when a screenshot
-# test failed in English (the gallery is written all the same; in another
-# language the tests' checks of English texts fail, which is only reported),
-# 2 for bad arguments.
+# test failed in English, or when a text is cut off in any language (the
+# gallery is written all the same; in another language the tests' checks of
+# English texts fail, which is only reported), 2 for bad arguments.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -46,9 +50,13 @@ status=0
 # One X server for the run, of an ordinary desktop's size (the offscreen
 # screens of the other tests are not HD either); tests that bring their own
 # server keep it.
+mkdir -p "$BUILD/ui-gallery"
+run_log="$BUILD/ui-gallery/ctest-$language.log"
 OSTREL_XVFB_SCREEN=1920x1080x24 "$ROOT/tests/ui/Shell/with-xvfb.sh" \
   env OSTREL_TEST_LANGUAGE="$language" \
-  ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --timeout 300 -R 'Gallery|WholeProgram' || status=1
+  ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --timeout 300 -R 'Gallery|WholeProgram' \
+  2>&1 | tee "$run_log" || status=1
+clipped=$(grep -c '^Clipped text on ' "$run_log" || true)
 
 log "collecting into $out"
 rm -rf "$out"
@@ -113,6 +121,13 @@ EOF
 
 count=$(find "$out" -name '*.png' | wc -l)
 log "$count pictures of ${#modules[@]} modules: $out/index.html"
+if ((clipped > 0)); then
+  log "texts cut off in $language, on $clipped pictures:"
+  # Each finding: its picture, then one line per text.
+  awk '/^Clipped text on /{show=1; print; next} show && /^  /{print; next} {show=0}' "$run_log" >&2
+  cp "$run_log" "$out/ctest.log"
+  exit 1
+fi
 if ((status != 0)); then
   if [[ "$language" != English ]]; then
     # The screenshot tests also check the English texts they show; in

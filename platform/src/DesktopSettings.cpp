@@ -35,6 +35,24 @@ std::string StripSlashes(std::string path) {
   return path;
 }
 
+// Appends "<dir><subfolder>" for each absolute folder of the colon-separated
+// list in the variable (fallback when unset or empty), resolved under the
+// system root prefix, each once. Relative entries are ignored, as the XDG
+// rules ask.
+void AppendSubfolders(const char* variable, const char* fallback, const char* subfolder,
+                      std::vector<std::string>* dirs) {
+  const char* value = std::getenv(variable);
+  const std::string list = value && *value ? value : fallback;
+  for (const std::string& part : SplitAt(list, ':')) {
+    const std::string dir = StripSlashes(part);
+    if (dir.empty() || dir[0] != '/') continue;
+    const std::string path = SysPath(dir == "/" ? std::string(subfolder) : dir + subfolder);
+    bool seen = false;
+    for (const std::string& d : *dirs) seen = seen || d == path;
+    if (!seen) dirs->push_back(path);
+  }
+}
+
 }  // namespace
 
 std::string UserAutostartDir(const std::string& home) {
@@ -46,18 +64,15 @@ std::string UserAutostartDir(const std::string& home) {
 }
 
 std::vector<std::string> SystemAutostartDirs() {
-  const char* value = std::getenv(kEnvXdgConfigDirs);
-  const std::string list = value && *value ? value : "/etc/xdg";
   std::vector<std::string> dirs;
-  for (const std::string& part : SplitAt(list, ':')) {
-    const std::string dir = StripSlashes(part);
-    if (!dir.empty() && dir[0] == '/') {
-      const std::string autostart = SysPath(dir == "/" ? std::string("/autostart") : dir + "/autostart");
-      bool seen = false;
-      for (const std::string& d : dirs) seen = seen || d == autostart;
-      if (!seen) dirs.push_back(autostart);
-    }
-  }
+  AppendSubfolders(kEnvXdgConfigDirs, "/etc/xdg", "/autostart", &dirs);
+  return dirs;
+}
+
+std::vector<std::string> ApplicationDirs() {
+  const std::string dataHome = AbsoluteEnv(kEnvXdgDataHome);
+  std::vector<std::string> dirs{(dataHome.empty() ? HomeDir() + "/.local/share" : dataHome) + "/applications"};
+  AppendSubfolders(kEnvXdgDataDirs, "/usr/local/share:/usr/share", "/applications", &dirs);
   return dirs;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/LoginItems.h"
 
+#include "DesktopEntry.h"
 #include "platform/TextFileIo.h"
 #include "platform/DesktopSettings.h"
-#include "platform/PosixHandles.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -14,93 +14,19 @@
 namespace platform {
 namespace {
 
-constexpr const char kGroup[] = "[Desktop Entry]";
-constexpr const char kSuffix[] = ".desktop";
-
-std::string Trim(const std::string& text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
-  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r')) --end;
-  return text.substr(begin, end - begin);
-}
-
-bool IsGroupHeader(const std::string& line) {
-  const std::string t = Trim(line);
-  return !t.empty() && t.front() == '[';
-}
-
-// The key of a "Key=Value" line (blanks around "=" allowed); empty for
-// comments, blank lines and lines without "=".
-std::string KeyOf(const std::string& line, std::string* value) {
-  const std::string t = Trim(line);
-  if (t.empty() || t[0] == '#') return {};
-  const size_t eq = t.find('=');
-  if (eq == std::string::npos) return {};
-  if (value) *value = Trim(t.substr(eq + 1));
-  return Trim(t.substr(0, eq));
-}
-
-// The [Desktop Entry] group's keys, localised ones ("Name[de]") as written
-// (the first of a key counts). False when the text has no such group.
-bool ReadDesktopGroup(const std::string& text, std::map<std::string, std::string>* keys) {
-  bool inGroup = false, found = false;
-  for (const std::string& line : textfile::SplitLines(text)) {
-    if (IsGroupHeader(line)) {
-      inGroup = Trim(line) == kGroup;
-      found = found || inGroup;
-      continue;
-    }
-    if (!inGroup) continue;
-    std::string value;
-    const std::string key = KeyOf(line, &value);
-    if (!key.empty()) keys->emplace(key, value);
-  }
-  return found;
-}
-
-// Undoes the escapes of a desktop-entry string value: \s \n \t \r \\.
-// Any other backslash stays as it is.
-std::string UnescapeValue(const std::string& value) {
-  std::string out;
-  out.reserve(value.size());
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (value[i] != '\\' || i + 1 == value.size()) {
-      out.push_back(value[i]);
-      continue;
-    }
-    switch (value[i + 1]) {
-      case 's': out.push_back(' '); break;
-      case 'n': out.push_back('\n'); break;
-      case 't': out.push_back('\t'); break;
-      case 'r': out.push_back('\r'); break;
-      case '\\': out.push_back('\\'); break;
-      default: out.push_back('\\'); out.push_back(value[i + 1]); break;
-    }
-    ++i;
-  }
-  return out;
-}
+using desktopentry::EndsWith;
+using desktopentry::IsFalse;
+using desktopentry::IsGroupHeader;
+using desktopentry::IsTrue;
+using desktopentry::KeyOf;
+using desktopentry::kSuffix;
+using desktopentry::ListValue;
+using desktopentry::UnescapeValue;
+using desktopentry::ValueOf;
 
 bool IsExecutableFile(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-bool EndsWith(const std::string& text, const char* tail) {
-  const size_t n = std::strlen(tail);
-  return text.size() > n && text.compare(text.size() - n, n, tail) == 0;
-}
-
-// The "*.desktop" names of a folder; none when it cannot be listed.
-std::vector<std::string> DesktopFileNames(const std::string& folder) {
-  std::vector<std::string> names;
-  UniqueDir dir = UniqueDir::Open(folder.c_str());
-  if (!dir) return names;
-  while (struct dirent* entry = ::readdir(dir.get())) {
-    const std::string name = entry->d_name;
-    if (EndsWith(name, kSuffix)) names.push_back(name);
-  }
-  return names;
 }
 
 // Sets Hidden=true in the [Desktop Entry] group: an existing Hidden line is
@@ -113,7 +39,7 @@ bool SetHidden(const std::string& text, std::string* out) {
   bool replaced = false;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (IsGroupHeader(lines[i])) {
-      inGroup = Trim(lines[i]) == kGroup;
+      inGroup = desktopentry::IsEntryGroup(lines[i]);
       if (inGroup && header == lines.size()) header = i;
       continue;
     }
@@ -129,36 +55,12 @@ bool SetHidden(const std::string& text, std::string* out) {
   return true;
 }
 
-// The value of a key, or empty.
-std::string ValueOf(const std::map<std::string, std::string>& keys, const char* key) {
-  auto it = keys.find(key);
-  return it == keys.end() ? std::string() : it->second;
-}
-
-bool IsTrue(const std::string& value) { return value == "true" || value == "1"; }
-bool IsFalse(const std::string& value) { return value == "false" || value == "0"; }
-
 // Whether the session starts the entry at all.
 bool StartsOnThisDesktop(const std::map<std::string, std::string>& keys) {
   if (IsTrue(ValueOf(keys, "Hidden"))) return false;
   // GNOME's own switch, which its settings write instead of Hidden.
   if (IsFalse(ValueOf(keys, "X-GNOME-Autostart-enabled"))) return false;
   return ShownOnDesktops(ValueOf(keys, "OnlyShowIn"), ValueOf(keys, "NotShowIn"), CurrentDesktops());
-}
-
-// The parts of a ";"-separated list value, blanks around them dropped and
-// empty ones left out.
-std::vector<std::string> ListValue(const std::string& value) {
-  std::vector<std::string> parts;
-  size_t begin = 0;
-  while (begin <= value.size()) {
-    size_t end = value.find(';', begin);
-    if (end == std::string::npos) end = value.size();
-    const std::string part = Trim(value.substr(begin, end - begin));
-    if (!part.empty()) parts.push_back(part);
-    begin = end + 1;
-  }
-  return parts;
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& text) {
@@ -255,7 +157,7 @@ LoginItemSnapshot LoginItems::Snapshot() const {
   // File name -> (file, from the user's folder), the most important folder first.
   std::map<std::string, std::pair<std::string, bool>> winners;
   auto collect = [&](const std::string& folder, bool user) {
-    for (const std::string& name : DesktopFileNames(folder)) winners.emplace(name, std::make_pair(folder + "/" + name, user));
+    for (const std::string& name : desktopentry::FileNames(folder)) winners.emplace(name, std::make_pair(folder + "/" + name, user));
   };
   collect(m_userDir, true);
   for (const std::string& folder : m_systemDirs) collect(folder, false);
@@ -267,7 +169,7 @@ LoginItemSnapshot LoginItems::Snapshot() const {
       continue;
     }
     std::map<std::string, std::string> keys;
-    if (!ReadDesktopGroup(text, &keys)) {
+    if (!desktopentry::ReadGroup(text, &keys)) {
       snap.problems.push_back(where.first + ": no [Desktop Entry] group");
       continue;
     }

@@ -48,10 +48,13 @@ FixtureEnv::FixtureEnv() {
   setenv("BREVOX_CLIENT_READ_PAUSE_MS", "0", 1);
   setenv("BREVOX_CLIENT_TEXT_PAUSE_MS", "0", 1);
   setenv("BREVOX_CLIENT_EMPTY_READS", "3", 1);
-  // The desktop's folders (autostart entries, launchctl state) follow the
-  // fixture home and system root, and no launchctl of the machine is run.
+  // The desktop's folders (autostart entries, application entries,
+  // launchctl state) follow the fixture home and system root, and no
+  // launchctl of the machine is run.
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_CONFIG_DIRS");
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_DATA_DIRS");
   // No desktop of the machine's session decides which entries start.
   unsetenv("XDG_CURRENT_DESKTOP");
   setenv("XDG_STATE_HOME", (m_home + "/.local/state").c_str(), 1);

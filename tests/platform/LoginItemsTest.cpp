@@ -7,6 +7,8 @@
 #include <platform/Settings.h>
 
 #include <TestEnv.h>
+#include "DesktopEntryFixture.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -15,11 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteProgram(const std::string& path) {
-  testenv::WriteFile(path, "#!/bin/sh\nexit 0\n");
-  fs::permissions(path, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec,
-                  fs::perm_options::add);
-}
+using desktoptest::WriteProgram;
 
 void WriteEntry(const std::string& path, const std::string& body) {
   testenv::WriteFile(path, "[Desktop Entry]\nType=Application\n" + body);

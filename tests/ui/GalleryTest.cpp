@@ -3,6 +3,7 @@
 // folder. Each picture is taken with QWidget::grab, so transparent margins
 // stay transparent.
 #include "CSkin.h"
+#include "ClippedText.h"
 #include "CommonZxToolTips.h"
 #include "UiTestUtil.h"
 #include "ZxLabel.h"
@@ -39,6 +40,7 @@ void Save(QWidget* widget, const char* name)
     ASSERT_FALSE(shot.isNull());
     const QString path = GalleryDir() + QLatin1Char('/') + QLatin1String(name);
     EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    uitest::ExpectNoClippedText(widget, QLatin1String(name));
     widget->hide();
 }
 

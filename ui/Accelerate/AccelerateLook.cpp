@@ -38,7 +38,7 @@ void ApplyListLook(QListWidget* list)
 {
     list->setFrameShape(QFrame::NoFrame);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setAttribute(Qt::WA_MacShowFocusRect, false);
     list->setStyleSheet(QLatin1String(kListStyle));

@@ -17,7 +17,8 @@ class ZxStyleButton;
 namespace accelerate {
 
 // A list of row widgets: no frame, no editing, white entries 48 pixels high,
-// the vertical scroll bar always shown (thin, grey handle), no horizontal one.
+// the vertical scroll bar (thin, grey handle) shown only while the rows do
+// not fit, no horizontal one.
 void ApplyListLook(QListWidget* list);
 
 // A one-key button (" Disable ", " Deactivate ", ...): the blue 90 x 20

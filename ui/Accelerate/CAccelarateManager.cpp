@@ -353,6 +353,7 @@ ST_StartAgentInfo CAccelarateManager::getStartAgentPistInfor(std::string plistPa
         ST_StartAgentInfo info;
         info.strPlistPath = plistPath;
         info.strAgentName = getStartAgentNameFromPlist(plistPath);
+        info.enFault = EN_AgentFault::Unreadable;
         return info;
     }
 }
@@ -387,6 +388,13 @@ ST_StartAgentInfo CAccelarateManager::DescribeAgent(const std::string& plistPath
         info.strAgentName = getStartAgentNameFromPlist(plistPath);
     }
     info.bIsEnabled = !job.label.empty() && loaded.count(job.label) != 0;
+    if (job.error == platform::PlistError::NoPermission) {
+        info.enFault = EN_AgentFault::NoPermission;
+    } else if (job.error != platform::PlistError::None) {
+        info.enFault = EN_AgentFault::Unreadable;
+    } else if (job.label.empty()) {
+        info.enFault = EN_AgentFault::NoLabel;
+    }
     return info;
 }
 

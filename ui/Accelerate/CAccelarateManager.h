@@ -68,6 +68,16 @@ struct ST_StartAppInfo
     std::string strAppPath;
 };
 
+// Why the launch-agents page cannot load or unload a job: launchctl takes a
+// job by its property list and knows it by its label.
+enum class EN_AgentFault
+{
+    None,
+    NoPermission,  // the property list may not be read
+    Unreadable,    // it cannot be read (gone, malformed, not a dictionary)
+    NoLabel,       // it names no "Label"
+};
+
 // One launch agent or daemon, as the launch-agents page shows it.
 struct ST_StartAgentInfo
 {
@@ -78,6 +88,9 @@ struct ST_StartAgentInfo
     std::string strAppPath;
     std::string strPlistPath;  // full path of the property list
     bool bIsEnabled = false;   // its label is loaded (listed by launchctl)
+    EN_AgentFault enFault = EN_AgentFault::None;
+    // Whether the job can be loaded or unloaded at all.
+    bool IsSwitchable() const { return enFault == EN_AgentFault::None; }
 };
 
 class CAccelarateManager
@@ -159,7 +172,8 @@ public:
     // One record per "*.plist" file of one folder.
     std::vector<ST_StartAgentInfo> ScanStartAgentPlistDir(std::string folder);
     // Reads one job's property list (a file that cannot be read still gives
-    // a record named after the file, not loaded).
+    // a record named after the file, not loaded, with the fault that keeps it
+    // from being switched).
     ST_StartAgentInfo getStartAgentPistInfor(std::string plistPath);
     // The bundle's name in a path ("Foo" for /Applications/Foo.app/...),
     // else the path unchanged.
@@ -172,7 +186,7 @@ public:
     bool getStartAgentEnableState(std::string label);
     // Loads (true) or unloads (false) the job for good (launchctl load -w /
     // unload -w) and waits for the tool; a refusal is logged, and shows only
-    // in the loaded state read next.
+    // in the loaded state read next. Callers pass only switchable jobs.
     void setStartupAgentIsEnable(std::string plistPath, bool enable);
 
 private:

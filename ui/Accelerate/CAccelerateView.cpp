@@ -108,24 +108,64 @@ void CAccelerateView::ReturnHome()
     ui->stackedWidget->setCurrentWidget(ui->page_Initial);
 }
 
+namespace {
+
+// Gives the widget, in whichever of the nested box layouts holds it, all the
+// room its row has to spare: the other items keep their size hints, and the
+// spacers beside it shrink to nothing.
+bool GiveRoom(QLayout* layout, QWidget* widget)
+{
+    auto* box = qobject_cast<QBoxLayout*>(layout);
+    if (box == nullptr) {
+        return false;
+    }
+    if (box->setStretchFactor(widget, 1)) {
+        for (int i = 0; i < box->count(); ++i) {
+            if (QSpacerItem* spacer = box->itemAt(i)->spacerItem()) {
+                spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+            }
+        }
+        box->invalidate();
+        return true;
+    }
+    for (int i = 0; i < box->count(); ++i) {
+        if (GiveRoom(box->itemAt(i)->layout(), widget)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void CAccelerateView::SetCount(QLabel* count, int number)
+{
+    count->setText(QString::number(number));
+    // Counts change while the hub's page is hidden, when the row's layout
+    // would keep the width the old count had: the row is laid out now.
+    if (QLayout* row = count->parentWidget()->layout()) {
+        row->activate();
+    }
+}
+
 void CAccelerateView::UpdateStartAppNumber(int number)
 {
-    ui->label_startApp_num->setText(QString::number(number));
+    SetCount(ui->label_startApp_num, number);
 }
 
 void CAccelerateView::UpdateStartAgenpNumber(int number)
 {
-    ui->label_StartAgent_num->setText(QString::number(number));
+    SetCount(ui->label_StartAgent_num, number);
 }
 
 void CAccelerateView::UpdateRunningAccelerateNumber(int number)
 {
-    ui->label_CpuAccelerate_num->setText(QString::number(number));
+    SetCount(ui->label_CpuAccelerate_num, number);
 }
 
 void CAccelerateView::UpdateRamAccelerateNumber(int number)
 {
-    ui->label_RamAccelerate_num->setText(QString::number(number));
+    SetCount(ui->label_RamAccelerate_num, number);
 }
 
 void CAccelerateView::slotClickWidgetButtonId(MainViewPageAccelerate id)
@@ -228,6 +268,11 @@ void CAccelerateView::InitScanPreviewView()
     for (QLabel* name : {ui->label_text_startApp, ui->label_text_StartAgent, ui->label_text_CpuAccelerate,
                          ui->label_text_RamAccelerate}) {
         name->setFont(nameFont);
+        // A long name beside a count of two or three digits goes on to a
+        // second line rather than under the count; it takes the room the
+        // count leaves before it wraps.
+        name->setWordWrap(true);
+        GiveRoom(name->parentWidget()->layout(), name);
     }
     const QFont countFont = gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14);
     for (QLabel* count : {ui->label_startApp_num, ui->label_StartAgent_num, ui->label_CpuAccelerate_num,

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QLabel;
 class QStackedWidget;
 class ZxStyleButtonWidget;
 namespace Ui {
@@ -79,6 +80,8 @@ protected:
 private:
     ZxStyleButtonWidget* EntryOf(int id) const;
     void EmitSwitch(MainViewPageAccelerate id);
+    // Shows a count beside an entry's name and lays the entry out at once.
+    static void SetCount(QLabel* count, int number);
 
     std::unique_ptr<Ui::AccelerateView> ui;
     MainViewPageAccelerate m_enCurPage = ePageStartApp;

@@ -1,12 +1,14 @@
 #include "CProcessItem.h"
 
 #include "AccelerateLook.h"
+#include "AppIcons.h"
 #include "CSkin.h"
 #include "Functions.h"
 #include "ZxDrawLabel.h"
 #include "ZxStyleButton.h"
 #include "ZxStyleCheckBox.h"
 
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 
@@ -33,6 +35,10 @@ void CProcessItem::InitRow(const Parts& parts, const QString& buttonText)
     const QFont font = gSkin.GetFontStyle(CSkin::FONT_STYLE_PX12);
     m_parts.name->setFont(font);
     m_parts.figure->setFont(font);
+    // The figure changes at every sample: a label of fixed size takes its
+    // new text without asking the row's layouts to measure again (the
+    // column is as wide as the form makes it; any figure fits).
+    m_parts.figure->setFixedSize(m_parts.figure->minimumWidth(), QFontMetrics(font).height() + 4);
     accelerate::ApplyOperationButtonLook(m_parts.button);
     m_parts.button->setText(buttonText);
     // A row without its button keeps its figure where it was.
@@ -55,8 +61,8 @@ bool CProcessItem::SetCpuProcessInfo(const ST_CpuProcessInfo& info)
         m_bFigureNotShown = false;
         m_parts.figure->setText(FigureText(info));
     }
-    if (info.strAppPath != m_stInfo.strAppPath) {
-        m_parts.icon->setFilePath(QString::fromStdString(info.strAppPath));
+    if (info.strAppPath != m_stInfo.strAppPath || !m_bHasProcess) {
+        m_parts.icon->setIcon(accelerate::ProcessIcon(info.strAppPath, info.strProcessName));
         m_parts.icon->update();
     }
     m_stInfo = info;

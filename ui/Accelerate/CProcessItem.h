@@ -1,8 +1,8 @@
 #pragma once
 
 // One row of the heavy-consumer and memory lists: check box, the icon of the
-// process's application, its name, one figure (CPU or memory) and the row's
-// stop button. The two pages' rows derive from it with their own forms and
+// process's program (from the desktop's icon theme, AppIcons.h), its name,
+// one figure (CPU or memory) and the row's stop button. The two pages' rows derive from it with their own forms and
 // figure; this class keeps the record and does what both rows do.
 // Interface thread only.
 
@@ -37,6 +37,9 @@ public:
     // one.
     bool SetCpuProcessInfo(const ST_CpuProcessInfo& info);
     ST_CpuProcessInfo GetCpuProcessInfo() const { return m_stInfo; }
+    // The record the row shows, without a copy (valid until the next
+    // SetCpuProcessInfo).
+    const ST_CpuProcessInfo& Info() const { return m_stInfo; }
 
     Qt::CheckState CheckedState() const;
     void SetCheckedState(Qt::CheckState state);

@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -23,6 +25,30 @@ constexpr int kRowHeight = 48;
 struct LiveRow {
     bool operator()(const CProcessItem* row) const { return row->IsLive(); }
 };
+
+// A list entry that sorts by the place its row has on the page: the list
+// is put in order by one sort (its row widgets, selection and current entry
+// go along) rather than by taking entries out, which would destroy their
+// widgets.
+class RankedEntry : public QListWidgetItem
+{
+public:
+    int rank = 0;
+
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        // Every entry of the list is one of these.
+        return rank < static_cast<const RankedEntry&>(other).rank;
+    }
+};
+
+// The process of a record, for looking records up.
+using ProcessKey = std::pair<int, unsigned long long>;
+
+ProcessKey KeyOf(const ST_CpuProcessInfo& info)
+{
+    return {info.nPid, info.ullStartTime};
+}
 
 }  // namespace
 
@@ -70,8 +96,8 @@ void CProcessListView::hideEvent(QHideEvent* event)
 void CProcessListView::ReleaseHeldRows()
 {
     bool removed = false;
-    for (int i = m_parts.list->count() - 1; i >= 0; --i) {
-        if (ItemAt(i)->GetRowState() == CProcessItem::RowState::Gone) {
+    for (int i = static_cast<int>(m_rows.size()) - 1; i >= 0; --i) {
+        if (m_rows[static_cast<size_t>(i)].widget->GetRowState() == CProcessItem::RowState::Gone) {
             RemoveRow(i);
             removed = true;
         }
@@ -84,27 +110,37 @@ void CProcessListView::ReleaseHeldRows()
 
 CProcessItem* CProcessListView::ItemAt(int index) const
 {
-    return accelerate::RowAt<CProcessItem>(m_parts.list, index);
+    return index >= 0 && index < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(index)].widget : nullptr;
+}
+
+std::vector<CProcessItem*> CProcessListView::Widgets() const
+{
+    std::vector<CProcessItem*> widgets;
+    widgets.reserve(m_rows.size());
+    for (const Row& row : m_rows) {
+        widgets.push_back(row.widget);
+    }
+    return widgets;
 }
 
 int CProcessListView::GetItemNumber() const
 {
-    return m_parts.list->count();
+    return static_cast<int>(m_rows.size());
 }
 
 int CProcessListView::GetLiveItemNumber() const
 {
     int live = 0;
-    for (int i = 0; i < m_parts.list->count(); ++i) {
-        live += ItemAt(i)->IsLive() ? 1 : 0;
+    for (const Row& row : m_rows) {
+        live += row.widget->IsLive() ? 1 : 0;
     }
     return live;
 }
 
 bool CProcessListView::AnyRowTicked() const
 {
-    for (int i = 0; i < m_parts.list->count(); ++i) {
-        if (ItemAt(i)->IsLive() && ItemAt(i)->CheckedState() != Qt::Unchecked) {
+    for (const Row& row : m_rows) {
+        if (row.widget->IsLive() && row.widget->CheckedState() != Qt::Unchecked) {
             return true;
         }
     }
@@ -118,9 +154,9 @@ bool CProcessListView::IsOrderHeld() const
 
 int CProcessListView::IndexOf(const ST_CpuProcessInfo& info) const
 {
-    for (int i = 0; i < m_parts.list->count(); ++i) {
-        if (CProcessItem::SameProcess(ItemAt(i)->GetCpuProcessInfo(), info)) {
-            return i;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (CProcessItem::SameProcess(m_rows[i].widget->Info(), info)) {
+            return static_cast<int>(i);
         }
     }
     return -1;
@@ -128,21 +164,45 @@ int CProcessListView::IndexOf(const ST_CpuProcessInfo& info) const
 
 int CProcessListView::FirstAtMost(const ST_CpuProcessInfo& info, int skip) const
 {
-    for (int i = 0; i < m_parts.list->count(); ++i) {
-        if (i != skip && AtLeast(info, ItemAt(i)->GetCpuProcessInfo())) {
-            return i;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (static_cast<int>(i) != skip && AtLeast(info, m_rows[i].widget->Info())) {
+            return static_cast<int>(i);
         }
     }
     return -1;
 }
 
+void CProcessListView::MergeSample(const CpuProcessInfoList& sample)
+{
+    // Neither the pointer nor a tick changes while the sample goes in.
+    const bool orderHeld = IsOrderHeld();
+    bool due = false;
+    for (const ST_CpuProcessInfo& record : sample) {
+        due = AddRecord(record, orderHeld) || due;
+    }
+    CheckItemIsExited(sample);
+    if (due) {
+        UpdateViewPage();
+        SlotClickItemCheckBox();
+    }
+}
+
 void CProcessListView::AddItem(const ST_CpuProcessInfo& info)
 {
+    const bool due = AddRecord(info, IsOrderHeld());
+    SyncListOrder();
+    if (due) {
+        UpdateViewPage();
+        SlotClickItemCheckBox();
+    }
+}
+
+bool CProcessListView::AddRecord(const ST_CpuProcessInfo& info, bool orderHeld)
+{
     const int index = IndexOf(info);
-    QString toolTip;
     if (index >= 0) {
-        CProcessItem* row = ItemAt(index);
-        SetItemCpuProcessInfo(index, info);
+        CProcessItem* row = m_rows[static_cast<size_t>(index)].widget;
+        row->SetCpuProcessInfo(info);
         if (!row->IsLive()) {
             // Back in the sample: live again where it is. Asked to stop, it
             // did not; the user may press again.
@@ -151,49 +211,65 @@ void CProcessListView::AddItem(const ST_CpuProcessInfo& info)
             if (stopping) {
                 row->SetStopFailure(tr("This process did not quit."));
             }
-            SlotClickItemCheckBox();
-            return;
+            return true;
         }
-        if (IsOrderHeld()) {
-            return;
+        if (orderHeld) {
+            return false;
         }
         // In order when the first row the record is at least equal to is
         // the one right below it (or there is none).
         const int below = FirstAtMost(info, index);
         if (below < 0 || below == index + 1) {
-            return;
+            return false;
         }
-        // Made anew where it belongs; why it could not be stopped goes along.
-        toolTip = row->toolTip();
-        DeletaItem(info);
+        // Out of order: the row itself moves to where it belongs.
+        const Row moving = m_rows[static_cast<size_t>(index)];
+        m_rows.erase(m_rows.begin() + index);
+        const int position = FirstAtMost(info, -1);
+        m_rows.insert(position < 0 ? m_rows.end() : m_rows.begin() + position, moving);
+        m_bOrderChanged = true;
+        return false;
     }
-    const int position = IsOrderHeld() ? -1 : FirstAtMost(info, -1);
-    CProcessItem* row = InsertItem(position < 0 ? m_parts.list->count() : position, info);
-    if (!toolTip.isEmpty()) {
-        row->SetStopFailure(toolTip);
-    }
-    UpdateViewPage();
-    SlotClickItemCheckBox();
+    const int position = orderHeld ? -1 : FirstAtMost(info, -1);
+    InsertItem(position < 0 ? static_cast<int>(m_rows.size()) : position, info);
+    return true;
 }
 
 CProcessItem* CProcessListView::InsertItem(int position, const ST_CpuProcessInfo& info)
 {
-    auto* entry = new QListWidgetItem();
+    // The entry joins the list at its end; SyncListOrder puts it in place.
+    auto* entry = new RankedEntry();
     entry->setSizeHint(QSize(0, kRowHeight));
-    m_parts.list->insertItem(position, entry);
+    m_parts.list->addItem(entry);
     CProcessItem* row = CreateItem();
     row->SetCpuProcessInfo(info);
     m_parts.list->setItemWidget(entry, row);
     connect(row, &CProcessItem::SignalKillProcess, this, &CProcessListView::SlotKillProcess);
     connect(row, &CProcessItem::SignalClickCheckBox, this, &CProcessListView::SlotClickItemCheckBox);
+    m_bOrderChanged = m_bOrderChanged || position != static_cast<int>(m_rows.size());
+    m_rows.insert(m_rows.begin() + position, Row{entry, row});
     return row;
+}
+
+void CProcessListView::SyncListOrder()
+{
+    if (!m_bOrderChanged) {
+        return;
+    }
+    m_bOrderChanged = false;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        static_cast<RankedEntry*>(m_rows[i].entry)->rank = static_cast<int>(i);
+    }
+    m_parts.list->sortItems(Qt::AscendingOrder);
 }
 
 void CProcessListView::RemoveRow(int index)
 {
     // The list hands the row widget to deferred deletion, so a row may ask
     // for its own removal from its button's click.
-    delete m_parts.list->takeItem(index);
+    QListWidgetItem* entry = m_rows[static_cast<size_t>(index)].entry;
+    m_rows.erase(m_rows.begin() + index);
+    delete m_parts.list->takeItem(m_parts.list->row(entry));
 }
 
 void CProcessListView::DeletaItem(const ST_CpuProcessInfo& info)
@@ -208,19 +284,15 @@ void CProcessListView::DeletaItem(const ST_CpuProcessInfo& info)
 
 void CProcessListView::CheckItemIsExited(const CpuProcessInfoList& sample)
 {
+    std::set<ProcessKey> reported;
+    for (const ST_CpuProcessInfo& record : sample) {
+        reported.insert(KeyOf(record));
+    }
     bool greyed = false;
     int index = 0;
-    while (index < m_parts.list->count()) {
-        CProcessItem* row = ItemAt(index);
-        const ST_CpuProcessInfo shown = row->GetCpuProcessInfo();
-        bool reported = false;
-        for (const ST_CpuProcessInfo& record : sample) {
-            if (CProcessItem::SameProcess(record, shown)) {
-                reported = true;
-                break;
-            }
-        }
-        if (reported) {
+    while (index < static_cast<int>(m_rows.size())) {
+        CProcessItem* row = m_rows[static_cast<size_t>(index)].widget;
+        if (reported.count(KeyOf(row->Info())) != 0) {
             ++index;
         } else if (!RowsMayMove()) {
             // The rows below stay where the pointer found them.
@@ -231,6 +303,7 @@ void CProcessListView::CheckItemIsExited(const CpuProcessInfoList& sample)
             RemoveRow(index);
         }
     }
+    SyncListOrder();
     UpdateViewPage();
     if (greyed) {
         SlotClickItemCheckBox();
@@ -279,7 +352,7 @@ void CProcessListView::SetItemStopFailed(const ST_CpuProcessInfo& info, int err)
 
 void CProcessListView::UpdateViewPage()
 {
-    QWidget* page = m_parts.list->count() > 0 ? m_parts.pageHasData : m_parts.pageNoData;
+    QWidget* page = m_rows.empty() ? m_parts.pageNoData : m_parts.pageHasData;
     if (m_parts.stack->currentWidget() != page) {
         m_parts.stack->setCurrentWidget(page);
     }
@@ -294,9 +367,9 @@ void CProcessListView::SlotKillProcess(ST_CpuProcessInfo info)
 void CProcessListView::on_btn_OnekeyProhibit_clicked()
 {
     CpuProcessInfoList ticked;
-    for (int i = 0; i < m_parts.list->count(); ++i) {
-        if (ItemAt(i)->IsLive() && ItemAt(i)->CheckedState() == Qt::Checked) {
-            ticked.push_back(ItemAt(i)->GetCpuProcessInfo());
+    for (const Row& row : m_rows) {
+        if (row.widget->IsLive() && row.widget->CheckedState() == Qt::Checked) {
+            ticked.push_back(row.widget->Info());
         }
     }
     if (!ticked.empty()) {
@@ -306,12 +379,12 @@ void CProcessListView::on_btn_OnekeyProhibit_clicked()
 
 void CProcessListView::SlotClickItemCheckBox()
 {
-    m_parts.selectAll->setCheckState(accelerate::SelectAllStateOf<CProcessItem>(m_parts.list, LiveRow()));
+    m_parts.selectAll->setCheckState(accelerate::SelectAllStateOf(Widgets(), LiveRow()));
 }
 
 void CProcessListView::SlotClickViewCheckBox()
 {
-    accelerate::SpreadCheckState<CProcessItem>(m_parts.list, m_parts.selectAll->checkState(), LiveRow());
+    accelerate::SpreadCheckState(Widgets(), m_parts.selectAll->checkState(), LiveRow());
 }
 
 void CProcessListView::SlotCheckboxStateChanged(int state)

@@ -5,19 +5,23 @@
 // column titles and the list of processes, largest figure first. The two
 // pages derive from it with their own forms, rows and figure.
 //
-// Monitor samples are merged into the list as they come (AddItem for each
-// record, then CheckItemIsExited). Rows never move under a resting pointer:
+// Monitor samples are merged into the list as they come (MergeSample: AddItem
+// for each record, then CheckItemIsExited). A row is made once for its
+// process and updated in place from then on, its figure and its place in
+// the order alike: a row out of order moves (the same widget, with its
+// highlight and tool tip), so a sample costs the interface thread little
+// more than the figures that changed. Rows never move under a resting pointer:
 // while the pointer is over the list no row is removed, reordered or
 // inserted above another. A process that left keeps its row, greyed and
 // without its button (RowState::Gone), until the pointer leaves the list;
 // figures change in place and new processes join at the end. While a row
-// is ticked the order is held too (a ticked row is never made anew), but
-// rows of processes that left go. Otherwise a row whose figure moved it out
-// of order is made anew at its sorted place.
+// is ticked the order is held too, but rows of processes that left go.
+// Otherwise a row whose figure took it out of order moves to its sorted
+// place.
 //
-// Whoever changes rows goes through AddItem, CheckItemIsExited and
-// MarkStopping (RowsMayMove says whether rows may move now), so an update
-// of the rows in place keeps this rule.
+// Whoever changes rows goes through MergeSample, AddItem, CheckItemIsExited
+// and MarkStopping (RowsMayMove says whether rows may move now), so an
+// update of the rows in place keeps this rule.
 //
 // A row is identified by its process (pid and start time): a later process
 // that was given the same pid is another row, and a row shows one process
@@ -32,8 +36,11 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class CProcessItem;
 class QListWidget;
+class QListWidgetItem;
 class QStackedWidget;
 class ZxStyleButton;
 class ZxStyleCheckBox;
@@ -43,8 +50,12 @@ class CProcessListView : public QWidget
     Q_OBJECT
 
 public:
-    // Updates the row of the record's process in place, or inserts a row
-    // at its sorted place (at the end while the order is held).
+    // One monitor sample: AddItem for each record in order, then
+    // CheckItemIsExited; the list is reordered once at the end.
+    void MergeSample(const CpuProcessInfoList& sample);
+    // Updates the row of the record's process in place (and moves it to its
+    // sorted place unless the order is held), or inserts a row at its
+    // sorted place (at the end while the order is held).
     void AddItem(const ST_CpuProcessInfo& info);
     // Removes the row of the record's process; then the page rule and the
     // "Select All" recount.
@@ -119,17 +130,33 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // A row: its list entry and the widget shown in it.
+    struct Row {
+        QListWidgetItem* entry;
+        CProcessItem* widget;
+    };
+
     int IndexOf(const ST_CpuProcessInfo& info) const;
     // The first row from the top (skipping `skip`) whose figure the record's
     // is at least; -1 when there is none.
     int FirstAtMost(const ST_CpuProcessInfo& info, int skip) const;
+    // AddItem without the list's reordering, the page rule and the recount;
+    // true when those are due (a row was inserted or is live again).
+    bool AddRecord(const ST_CpuProcessInfo& info, bool orderHeld);
     CProcessItem* InsertItem(int position, const ST_CpuProcessInfo& info);
     void RemoveRow(int index);
+    // Puts the list's entries in the order of m_rows, when it changed.
+    void SyncListOrder();
     bool AnyRowTicked() const;
+    std::vector<CProcessItem*> Widgets() const;
     // The pointer left the list (or the page went): the rows of processes
     // that left go now.
     void ReleaseHeldRows();
 
     Parts m_parts;
+    // The rows top to bottom: what the list shows once SyncListOrder ran
+    // (AddRecord moves and inserts rows here first).
+    std::vector<Row> m_rows;
+    bool m_bOrderChanged = false;
     bool m_bPointerOverList = false;
 };

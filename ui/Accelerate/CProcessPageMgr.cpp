@@ -42,10 +42,7 @@ void CProcessPageMgr::MergeSample(const CpuProcessInfoList& sample)
     if (m_pView == nullptr) {
         return;
     }
-    for (const ST_CpuProcessInfo& record : sample) {
-        m_pView->AddItem(record);
-    }
-    m_pView->CheckItemIsExited(sample);
+    m_pView->MergeSample(sample);
     emit SignalItemNumberChanged(GetItemNumber());
 }
 

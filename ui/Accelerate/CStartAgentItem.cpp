@@ -18,18 +18,55 @@ CStartAgentItem::CStartAgentItem(QWidget* parent)
     ui->setupUi(this);
     accelerate::SetSmallFont({ui->text_name});
     accelerate::ApplyOperationButtonLook(ui->btn_Prohibit);
+    // A row without its button keeps its name where it was.
+    QSizePolicy keep = ui->btn_Prohibit->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ui->btn_Prohibit->setSizePolicy(keep);
     connect(ui->checkBox, QOverload<>::of(&ZxStyleCheckBox::clicked), this, &CStartAgentItem::SlotlClickCheckBox);
 }
 
 CStartAgentItem::~CStartAgentItem() = default;
 
+QString CStartAgentItem::FaultText(EN_AgentFault fault)
+{
+    switch (fault) {
+    case EN_AgentFault::NoPermission:
+        return tr("Ostrel may not read this job's property list, so it cannot enable or disable the job.");
+    case EN_AgentFault::Unreadable:
+        return tr("This job's property list cannot be read, so Ostrel cannot enable or disable the job.");
+    case EN_AgentFault::NoLabel:
+        return tr("This job's property list names no label, so Ostrel cannot enable or disable the job.");
+    case EN_AgentFault::None:
+        break;
+    }
+    return QString();
+}
+
 void CStartAgentItem::SetStartAgentInfo(const ST_StartAgentInfo& info)
 {
     m_stInfo = info;
-    Functions::SetFontMetricsText(ui->text_name, QString::fromStdString(info.strAgentName), kNameWidth, Qt::ElideMiddle);
+    const QString name = QString::fromStdString(info.strAgentName);
+    ui->text_name->setToolTip(QString());
+    Functions::SetFontMetricsText(ui->text_name, name, kNameWidth, Qt::ElideMiddle);
     ui->btn_Prohibit->setText(info.bIsEnabled ? tr("Disable") : tr("Enable"));
     ui->label_pic->setFilePath(QString::fromStdString(info.strAppPath));
     ui->label_pic->update();
+    // A job launchctl cannot take offers nothing to do: no button, and a
+    // check box that neither "Select All" nor a click ticks.
+    const QString fault = FaultText(info.enFault);
+    const bool switchable = fault.isEmpty();
+    if (!switchable) {
+        ui->checkBox->setChecked(false);  // greyed, unchecked, takes no click
+        // The name's own tool tip (an elided name) shows over the name.
+        const QString nameTip = ui->text_name->toolTip();
+        ui->text_name->setToolTip(nameTip.isEmpty() ? fault : nameTip + QLatin1Char('\n') + fault);
+    } else if (!ui->checkBox->isEnabled()) {
+        // Readable again since the last reading.
+        ui->checkBox->setChecked(true);
+        ui->checkBox->setCheckState(Qt::Unchecked);
+    }
+    ui->btn_Prohibit->setVisible(switchable);
+    setToolTip(fault);
 }
 
 Qt::CheckState CStartAgentItem::CheckedState() const
@@ -50,7 +87,9 @@ void CStartAgentItem::SetItemSelected(bool selected)
 
 void CStartAgentItem::on_btn_Prohibit_clicked()
 {
-    emit SignalSetStarAgentIsEnable(m_stInfo);
+    if (m_stInfo.IsSwitchable()) {
+        emit SignalSetStarAgentIsEnable(m_stInfo);
+    }
 }
 
 void CStartAgentItem::SlotlClickCheckBox()

@@ -2,7 +2,9 @@
 
 // A row of the launch-agents page: check box, the icon of the job's
 // application, its name and the row's button ("Disable" for a loaded job,
-// "Enable" for one that is not). Interface thread only.
+// "Enable" for one that is not). A job launchctl cannot take (its property
+// list cannot be read, or names no label) has no button and a disabled,
+// empty check box; its tool tip says why. Interface thread only.
 
 #include "CAccelarateManager.h"
 
@@ -27,6 +29,12 @@ public:
     // icon of its application) and keeps a copy.
     void SetStartAgentInfo(const ST_StartAgentInfo& info);
     ST_StartAgentInfo GetStartAgentInfo() const { return m_stInfo; }
+    // Whether the row takes part in "Select All" and the one-key requests.
+    bool IsSwitchable() const { return m_stInfo.IsSwitchable(); }
+
+    // What the row's tool tip says about a job that cannot be switched;
+    // empty for one that can.
+    static QString FaultText(EN_AgentFault fault);
 
     Qt::CheckState CheckedState() const;
     void SetCheckedState(Qt::CheckState state);

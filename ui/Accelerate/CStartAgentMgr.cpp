@@ -82,7 +82,11 @@ void CStartAgentMgr::SlotSetStarAgentItem(const StartAgentList& agents)
     m_bIsCleaning = true;
     emit SignalCleaningStateChanged(true);
     for (const ST_StartAgentInfo& agent : requested) {
-        manager->setStartupAgentIsEnable(agent.strPlistPath, !agent.bIsEnabled);
+        // A job launchctl cannot take (the page offers no button for it)
+        // stays as it is.
+        if (agent.IsSwitchable()) {
+            manager->setStartupAgentIsEnable(agent.strPlistPath, !agent.bIsEnabled);
+        }
     }
     const StartAgentList now = manager->getStartupAgentVec();
     for (const ST_StartAgentInfo& agent : requested) {

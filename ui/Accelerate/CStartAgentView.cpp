@@ -8,12 +8,19 @@
 
 #include <QListWidget>
 
+#include <algorithm>
 #include <set>
 
 namespace {
 
 // Height of a list entry; its width follows the list.
 constexpr int kRowHeight = 48;
+
+// Jobs launchctl cannot take are left out of "Select All" and the one-key
+// requests.
+struct SwitchableRow {
+    bool operator()(const CStartAgentItem* row) const { return row->IsSwitchable(); }
+};
 
 // The same row on this page: same property list, same loaded state.
 bool SameRow(const ST_StartAgentInfo& a, const ST_StartAgentInfo& b)
@@ -216,7 +223,7 @@ void CStartAgentView::OnekeySetup(bool enable)
     StartAgentList ticked;
     const int rows = RowCount(source);
     for (int i = 0; i < rows; ++i) {
-        if (ItemAt(source, i)->CheckedState() == Qt::Checked) {
+        if (ItemAt(source, i)->IsSwitchable() && ItemAt(source, i)->CheckedState() == Qt::Checked) {
             ticked.push_back(ItemAt(source, i)->GetStartAgentInfo());
         }
     }
@@ -243,12 +250,24 @@ void CStartAgentView::on_btn_OnekeyStartup_clicked()
 
 void CStartAgentView::SlotClickItemCheckBox(bool isEnabledList)
 {
-    SelectAllOf(isEnabledList)->setCheckState(accelerate::SelectAllStateOf<CStartAgentItem>(ListOf(isEnabledList)));
+    const std::vector<CStartAgentItem*> rows = accelerate::RowsOf<CStartAgentItem>(ListOf(isEnabledList));
+    const bool anySwitchable = std::any_of(rows.begin(), rows.end(), SwitchableRow());
+    // A list of jobs launchctl cannot take offers nothing to select.
+    ZxStyleCheckBox* box = SelectAllOf(isEnabledList);
+    if (!rows.empty() && !anySwitchable) {
+        box->setChecked(false);  // greyed and unchecked: the one-key button goes off
+        return;
+    }
+    if (!box->isEnabled()) {
+        box->setChecked(true);
+    }
+    box->setCheckState(accelerate::SelectAllStateOf(rows, SwitchableRow()));
 }
 
 void CStartAgentView::UpdataViewCheckBox(bool isEnabledList)
 {
-    accelerate::SpreadCheckState<CStartAgentItem>(ListOf(isEnabledList), SelectAllOf(isEnabledList)->checkState());
+    accelerate::SpreadCheckState<CStartAgentItem>(ListOf(isEnabledList), SelectAllOf(isEnabledList)->checkState(),
+                                                  SwitchableRow());
 }
 
 void CStartAgentView::SlotClickStartupViewCheckBox()

@@ -1,35 +1,14 @@
 #include "CStartAppItem.h"
 
 #include "AccelerateLook.h"
+#include "AppIcons.h"
 #include "Functions.h"
 #include "ui_CStartAppItem.h"
-
-#include <QFileInfo>
-#include <QIcon>
 
 namespace {
 
 // Width in pixels the name may take before it is elided in the middle.
 constexpr int kNameWidth = 200;
-
-// An icon file larger than this is not read (an entry may name any file).
-constexpr qint64 kMaxIconFileBytes = 1024 * 1024;
-
-// The icon an entry's Icon value names: an image file by its absolute path
-// (a regular file of modest size), or an icon of the desktop's theme by its
-// name; none when it names neither.
-QIcon EntryIcon(const std::string& value)
-{
-    const QString icon = QString::fromStdString(value);
-    if (icon.startsWith(QLatin1Char('/'))) {
-        const QFileInfo file(icon);
-        return file.isFile() && file.size() <= kMaxIconFileBytes ? QIcon(icon) : QIcon();
-    }
-    if (icon.isEmpty() || icon.contains(QLatin1Char('/'))) {
-        return QIcon();
-    }
-    return QIcon::fromTheme(icon);
-}
 
 }  // namespace
 
@@ -53,7 +32,7 @@ void CStartAppItem::SetStartAppInfo(const ST_StartAppInfo& info)
         Functions::SetFontMetricsText(ui->text_name, QString::fromStdString(info.strName), kNameWidth, Qt::ElideMiddle);
     }
     if (info.strIcon != m_stInfo.strIcon || info.strAppPath != m_stInfo.strAppPath || m_stInfo.strId.empty()) {
-        ui->label_pic->setIcon(EntryIcon(info.strIcon));
+        ui->label_pic->setIcon(accelerate::EntryIcon(info.strIcon));
         ui->label_pic->setFilePath(QString::fromStdString(info.strAppPath));
         ui->label_pic->update();
     }

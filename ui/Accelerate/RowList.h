@@ -8,6 +8,8 @@
 
 #include <QListWidget>
 
+#include <vector>
+
 namespace accelerate {
 
 // Every row takes part in "Select All" and the one-key request.
@@ -27,41 +29,63 @@ Row* RowAt(const QListWidget* list, int index)
     return entry == nullptr ? nullptr : qobject_cast<Row*>(list->itemWidget(entry));
 }
 
+// The row widgets of a list, top to bottom.
+template <class Row>
+std::vector<Row*> RowsOf(const QListWidget* list)
+{
+    std::vector<Row*> rows;
+    rows.reserve(static_cast<size_t>(list->count()));
+    for (int i = 0; i < list->count(); ++i) {
+        rows.push_back(RowAt<Row>(list, i));
+    }
+    return rows;
+}
+
 // The "Select All" state the rows call for (see SelectAllState), over the
 // rows that take part.
 template <class Row, class TakesPart = EveryRow>
-Qt::CheckState SelectAllStateOf(const QListWidget* list, TakesPart takesPart = {})
+Qt::CheckState SelectAllStateOf(const std::vector<Row*>& rows, TakesPart takesPart = {})
 {
-    int rows = 0;
+    int taking = 0;
     int partly = 0;
     int checked = 0;
-    for (int i = 0; i < list->count(); ++i) {
-        const Row* row = RowAt<Row>(list, i);
+    for (const Row* row : rows) {
         if (!takesPart(row)) {
             continue;
         }
         const Qt::CheckState state = row->CheckedState();
-        ++rows;
+        ++taking;
         partly += state == Qt::PartiallyChecked ? 1 : 0;
         checked += state == Qt::Checked ? 1 : 0;
     }
-    return SelectAllState(rows, partly, checked);
+    return SelectAllState(taking, partly, checked);
+}
+
+template <class Row, class TakesPart = EveryRow>
+Qt::CheckState SelectAllStateOf(const QListWidget* list, TakesPart takesPart = {})
+{
+    return SelectAllStateOf(RowsOf<Row>(list), takesPart);
 }
 
 // A click on "Select All" gave it this state: every row that takes part
 // follows, unless the box is partly checked.
 template <class Row, class TakesPart = EveryRow>
-void SpreadCheckState(const QListWidget* list, Qt::CheckState state, TakesPart takesPart = {})
+void SpreadCheckState(const std::vector<Row*>& rows, Qt::CheckState state, TakesPart takesPart = {})
 {
     if (state == Qt::PartiallyChecked) {
         return;
     }
-    for (int i = 0; i < list->count(); ++i) {
-        Row* row = RowAt<Row>(list, i);
+    for (Row* row : rows) {
         if (takesPart(row) && row->CheckedState() != state) {
             row->SetCheckedState(state);
         }
     }
+}
+
+template <class Row, class TakesPart = EveryRow>
+void SpreadCheckState(const QListWidget* list, Qt::CheckState state, TakesPart takesPart = {})
+{
+    SpreadCheckState(RowsOf<Row>(list), state, takesPart);
 }
 
 // The list's selection shown on its rows: the selected entry highlighted,

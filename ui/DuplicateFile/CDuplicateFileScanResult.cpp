@@ -187,6 +187,10 @@ void CDuplicateFileScanResult::InitTree()
     // Every row is 60 pixels high: the view measures one row instead of
     // asking for each of many thousands.
     view->setUniformRowHeights(true);
+    // A file's name or path too long for its column loses its middle: the
+    // end, the file's own name, tells copies apart (the whole text is the
+    // name cell's tool tip).
+    view->setTextElideMode(Qt::ElideMiddle);
     view->setStyleSheet(TreeStyleSheet());
     UpdataModelColumnSet();
 }

@@ -14,7 +14,6 @@
 #include <QMetaObject>
 #include <QMovie>
 #include <QPixmap>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -88,8 +87,12 @@ public:
         label_second_name = Make<QLabel>(widget_seconde_item, "label_second_name");
         label_second_name->setStyleSheet(QLatin1String(kTextStyle));
         label_second_name->setLineWidth(0);
-        horizontalLayout->addWidget(label_second_name);
-        horizontalLayout->addItem(new QSpacerItem(226, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        // The name takes the room the size leaves, and a name too long for
+        // one line (a long category name beside a size in gigabytes, or a
+        // longer translation) goes on to a second.
+        label_second_name->setWordWrap(true);
+        label_second_name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        horizontalLayout->addWidget(label_second_name, 1);
 
         widget_status = Make<QWidget>(widget_seconde_item, "widget_status");
         widget_status->setStyleSheet(QLatin1String(kTransparent));

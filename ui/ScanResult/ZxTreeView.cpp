@@ -91,6 +91,9 @@ void ZxTreeView::InitView()
     horizontalScrollBar()->setEnabled(false);
     horizontalScrollBar()->hide();
     setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX12));
+    // A name too long for its column loses its middle, so a file's extension
+    // stays in sight; the whole name is the cell's tool tip.
+    setTextElideMode(Qt::ElideMiddle);
 }
 
 void ZxTreeView::UpdataModelColumnSet()

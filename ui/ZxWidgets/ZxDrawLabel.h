@@ -20,6 +20,7 @@ public:
     void setFilePath(const QString& path);
     // Stored only; no repaint is requested. A null icon clears it.
     void setIcon(const QIcon& icon);
+    const QIcon& icon() const { return m_icon; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -45,6 +45,10 @@ void ZxStyleCheckBox::setText(const QString& text)
 {
     ui->labelText->setText(text);
     ui->labelText->setVisible(!text.isEmpty());
+    // The box's width follows its text: the layout it sits in measures it
+    // again (a box in a page not yet shown would otherwise keep the width
+    // it had without a text).
+    updateGeometry();
 }
 
 void ZxStyleCheckBox::SetText(const QString& text)

@@ -366,12 +366,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+306"/>
+        <location line="+310"/>
         <source>Please wait, processing...</source>
         <translation>正在处理，请稍候…</translation>
     </message>
     <message>
-        <location line="-263"/>
+        <location line="-267"/>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
@@ -381,7 +381,7 @@
         <translation>上次使用</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+138"/>
         <source>No large files found.</source>
         <translation>未找到大文件。</translation>
     </message>
@@ -792,12 +792,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
         <source>This process did not quit.</source>
         <translation>此进程没有退出。</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+128"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>无法结束此进程：它已经结束了。</translation>
     </message>
@@ -1008,12 +1008,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+30"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
         <source>Disable</source>
         <translation>停用</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+0"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
+        <translation>Ostrel 无权读取此任务的属性列表，因此无法启用或禁用该任务。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
+        <translation>无法读取此任务的属性列表，因此 Ostrel 无法启用或禁用该任务。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This job&apos;s property list names no label, so Ostrel cannot enable or disable the job.</source>
+        <translation>此任务的属性列表未指定标签 (Label)，因此 Ostrel 无法启用或禁用该任务。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Enable</source>
         <translation>启用</translation>
     </message>
@@ -1027,7 +1042,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+23"/>
         <source>Disable</source>
         <translation>停用</translation>
     </message>

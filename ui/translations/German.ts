@@ -366,12 +366,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+306"/>
+        <location line="+310"/>
         <source>Please wait, processing...</source>
         <translation>Bitte warten …</translation>
     </message>
     <message>
-        <location line="-263"/>
+        <location line="-267"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
@@ -381,7 +381,7 @@
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+138"/>
         <source>No large files found.</source>
         <translation>Keine großen Dateien gefunden.</translation>
     </message>
@@ -792,12 +792,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
         <source>This process did not quit.</source>
         <translation>Dieser Prozess hat sich nicht beendet.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+128"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Dieser Prozess konnte nicht beendet werden: Er wurde bereits beendet.</translation>
     </message>
@@ -1008,12 +1008,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+30"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
         <source>Disable</source>
         <translation>Deaktivieren</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+0"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
+        <translation>Ostrel darf die Eigenschaftsliste dieses Auftrags nicht lesen und kann ihn daher weder aktivieren noch deaktivieren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
+        <translation>Die Eigenschaftsliste dieses Auftrags ist nicht lesbar, daher kann Ostrel ihn weder aktivieren noch deaktivieren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This job&apos;s property list names no label, so Ostrel cannot enable or disable the job.</source>
+        <translation>Die Eigenschaftsliste dieses Auftrags nennt kein Label, daher kann Ostrel ihn weder aktivieren noch deaktivieren.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Enable</source>
         <translation>Aktivieren</translation>
     </message>
@@ -1027,7 +1042,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+23"/>
         <source>Disable</source>
         <translation>Deaktivieren</translation>
     </message>
@@ -1932,7 +1947,7 @@
     <message>
         <location line="-204"/>
         <source>View Details</source>
-        <translation>Details anzeigen</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2123,7 +2138,7 @@
         <location line="+1"/>
         <location line="+1"/>
         <source>View Details</source>
-        <translation>Details anzeigen</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>

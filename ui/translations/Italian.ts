@@ -366,12 +366,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+306"/>
+        <location line="+310"/>
         <source>Please wait, processing...</source>
         <translation>Attendi, elaborazione in corso...</translation>
     </message>
     <message>
-        <location line="-263"/>
+        <location line="-267"/>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
     </message>
@@ -381,7 +381,7 @@
         <translation>Ultimo utilizzo</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+138"/>
         <source>No large files found.</source>
         <translation>Nessun file di grandi dimensioni trovato.</translation>
     </message>
@@ -792,12 +792,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
         <source>This process did not quit.</source>
         <translation>Questo processo non si è chiuso.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+128"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Impossibile interrompere il processo: è già terminato.</translation>
     </message>
@@ -1008,12 +1008,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+30"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
         <source>Disable</source>
         <translation>Disattiva</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+0"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
+        <translation>Ostrel non ha il permesso di leggere l&apos;elenco delle proprietà di questa attività, quindi non può attivarla né disattivarla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
+        <translation>Impossibile leggere l&apos;elenco delle proprietà di questa attività, quindi Ostrel non può attivarla né disattivarla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This job&apos;s property list names no label, so Ostrel cannot enable or disable the job.</source>
+        <translation>L&apos;elenco delle proprietà di questa attività non indica alcuna etichetta (Label), quindi Ostrel non può attivarla né disattivarla.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Enable</source>
         <translation>Attiva</translation>
     </message>
@@ -1027,7 +1042,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+23"/>
         <source>Disable</source>
         <translation>Disattiva</translation>
     </message>

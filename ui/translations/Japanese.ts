@@ -366,12 +366,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+306"/>
+        <location line="+310"/>
         <source>Please wait, processing...</source>
         <translation>処理中です。しばらくお待ちください…</translation>
     </message>
     <message>
-        <location line="-263"/>
+        <location line="-267"/>
         <source>Select All</source>
         <translation>すべて選択</translation>
     </message>
@@ -381,7 +381,7 @@
         <translation>最終使用日</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+138"/>
         <source>No large files found.</source>
         <translation>大きなファイルは見つかりませんでした。</translation>
     </message>
@@ -792,12 +792,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
         <source>This process did not quit.</source>
         <translation>このプロセスは終了しませんでした。</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+128"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>このプロセスを終了できませんでした：すでに終了しています。</translation>
     </message>
@@ -1008,12 +1008,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+30"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
         <source>Disable</source>
         <translation>無効化</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+0"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
+        <translation>このジョブのプロパティリストを読み取る権限がないため、Ostrel はこのジョブを有効化も無効化もできません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
+        <translation>このジョブのプロパティリストを読み取れないため、Ostrel はこのジョブを有効化も無効化もできません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This job&apos;s property list names no label, so Ostrel cannot enable or disable the job.</source>
+        <translation>このジョブのプロパティリストにはラベル (Label) がないため、Ostrel はこのジョブを有効化も無効化もできません。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Enable</source>
         <translation>有効化</translation>
     </message>
@@ -1027,7 +1042,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+23"/>
         <source>Disable</source>
         <translation>無効化</translation>
     </message>

@@ -366,12 +366,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+306"/>
+        <location line="+310"/>
         <source>Please wait, processing...</source>
         <translation>Aguarde, processando...</translation>
     </message>
     <message>
-        <location line="-263"/>
+        <location line="-267"/>
         <source>Select All</source>
         <translation>Selecionar Tudo</translation>
     </message>
@@ -381,7 +381,7 @@
         <translation>Último Uso</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+138"/>
         <source>No large files found.</source>
         <translation>Nenhum arquivo grande encontrado.</translation>
     </message>
@@ -792,12 +792,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
         <source>This process did not quit.</source>
         <translation>Este processo não foi encerrado.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+128"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Não foi possível encerrar este processo: ele já terminou.</translation>
     </message>
@@ -1008,12 +1008,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+30"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
         <source>Disable</source>
         <translation>Desativar</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+0"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
+        <translation>O Ostrel não tem permissão para ler a lista de propriedades desta tarefa, por isso não pode ativá-la nem desativá-la.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
+        <translation>Não é possível ler a lista de propriedades desta tarefa, por isso o Ostrel não pode ativá-la nem desativá-la.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This job&apos;s property list names no label, so Ostrel cannot enable or disable the job.</source>
+        <translation>A lista de propriedades desta tarefa não indica nenhum rótulo (Label), por isso o Ostrel não pode ativá-la nem desativá-la.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Enable</source>
         <translation>Ativar</translation>
     </message>
@@ -1027,7 +1042,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+23"/>
         <source>Disable</source>
         <translation>Desativar</translation>
     </message>

@@ -19,6 +19,8 @@ inline constexpr const char* kEnvXdgConfigHome = "XDG_CONFIG_HOME";
 inline constexpr const char* kEnvXdgConfigDirs = "XDG_CONFIG_DIRS";
 inline constexpr const char* kEnvXdgStateHome = "XDG_STATE_HOME";
 inline constexpr const char* kEnvXdgCurrentDesktop = "XDG_CURRENT_DESKTOP";
+inline constexpr const char* kEnvXdgDataHome = "XDG_DATA_HOME";
+inline constexpr const char* kEnvXdgDataDirs = "XDG_DATA_DIRS";
 
 // File name of the launchctl stand-in in the bundle's Contents/MacOS.
 inline constexpr const char* kLaunchctlStandInName = "brevox-launchctl";
@@ -38,6 +40,13 @@ std::vector<std::string> SystemAutostartDirs();
 // The desktops of this session, in order: $XDG_CURRENT_DESKTOP split at
 // ":" ("ubuntu:GNOME"), empty parts left out; none when it is not set.
 std::vector<std::string> CurrentDesktops();
+
+// The folders of the desktop's application entries, most important first:
+// $XDG_DATA_HOME/applications when that variable holds an absolute path,
+// else HomeDir()/.local/share/applications; then "<dir>/applications" for
+// each absolute folder of $XDG_DATA_DIRS (colon-separated; default
+// "/usr/local/share:/usr/share"), resolved under the system root prefix.
+std::vector<std::string> ApplicationDirs();
 
 // $XDG_STATE_HOME when it is an absolute path, else HomeDir()/.local/state.
 std::string StateHomeDir();

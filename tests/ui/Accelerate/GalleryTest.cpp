@@ -9,6 +9,7 @@
 #include "CProcessListView.h"
 #include "CStartAppMgr.h"
 #include "CStartAppView.h"
+#include "ClippedText.h"
 #include "CommonTools.h"
 #include "LaunchJobFixture.h"
 #include "PageFixture.h"
@@ -52,6 +53,7 @@ void Save(QWidget* widget, const char* name)
     ASSERT_FALSE(shot.isNull());
     const QString path = GalleryDir() + QLatin1Char('/') + QLatin1String(name);
     EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    uitest::ExpectNoClippedText(widget, QStringLiteral("Accelerate/") + QLatin1String(name));
 }
 
 void Choose(CAccelerateView* view, const char* entry)
@@ -116,7 +118,9 @@ TEST(AccelerateGallery, Pages)
     } jobs[] = {{"com.example.backup", "com.example.backup", true},
                 {"com.example.updater", "com.example.updater", true},
                 {"org.example.indexer", "org.example.indexer", false},
-                {"net.example.sync-helper", "net.example.sync-helper", false}};
+                {"net.example.sync-helper", "net.example.sync-helper", false},
+                // Names no label: listed without a button.
+                {"com.example.unlabelled", "", false}};
     for (const auto& job : jobs) {
         const std::string path = agents + job.file + ".plist";
         testenv::WriteLaunchJob(path, {job.label, "/usr/bin/true", {}});

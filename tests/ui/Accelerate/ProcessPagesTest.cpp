@@ -13,15 +13,20 @@
 #include "CommonTools.h"
 #include "PageFixture.h"
 #include "TestEnv.h"
+#include "ZxDrawLabel.h"
 #include "ZxStyleButton.h"
 
 #include <platform/ProcessSampling.h>
 
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -78,6 +83,20 @@ TEST_F(CpuPage, NewRowsTakeTheirSortedPlace)
     EXPECT_EQ(Pids(view), (std::vector<int>{2, 5, 1, 3, 4}));
 }
 
+// The list on the screen: its entries' row widgets top to bottom are the
+// page's rows.
+void ExpectListShowsTheRows(CProcessListView& page, const char* what)
+{
+    auto* list = Child<QListWidget>(&page, "listWidget");
+    ASSERT_EQ(list->count(), page.GetItemNumber()) << what;
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_EQ(list->itemWidget(list->item(i)), page.ItemAt(i)) << what << ", row " << i;
+    }
+}
+
+// Each sample is merged record by record (AddItem, as the rules are written)
+// and whole (MergeSample, as the controllers do): the same rows in the same
+// order either way, every row that stays the same widget.
 TEST_F(CpuPage, SampleMergeTable)
 {
     struct Case {
@@ -85,46 +104,88 @@ TEST_F(CpuPage, SampleMergeTable)
         CpuProcessInfoList first;
         CpuProcessInfoList second;
         std::vector<int> order;
-        std::vector<bool> madeAnew;  // by final row: not the widget of the first sample
+        std::vector<bool> isNew;  // by final row: not a widget of the first sample
     } cases[] = {
         {"figures change, order holds: rows updated in place",
          {Rec(1, 30), Rec(2, 20), Rec(3, 10)}, {Rec(1, 31), Rec(2, 19), Rec(3, 2)}, {1, 2, 3}, {false, false, false}},
-        {"a row rising above the one above moves up, made anew",
-         {Rec(1, 30), Rec(2, 20), Rec(3, 10)}, {Rec(1, 30), Rec(2, 20), Rec(3, 25)}, {1, 3, 2}, {false, true, false}},
+        {"a row rising above the one above moves up, the same row",
+         {Rec(1, 30), Rec(2, 20), Rec(3, 10)}, {Rec(1, 30), Rec(2, 20), Rec(3, 25)}, {1, 3, 2}, {false, false, false}},
         {"a row falling stays until a row below it is merged",
-         {Rec(1, 30), Rec(2, 20), Rec(3, 10)}, {Rec(1, 5), Rec(2, 20), Rec(3, 10)}, {2, 3, 1}, {true, true, false}},
+         {Rec(1, 30), Rec(2, 20), Rec(3, 10)}, {Rec(1, 5), Rec(2, 20), Rec(3, 10)}, {2, 3, 1}, {false, false, false}},
         {"equal figures: the later record ends on top",
-         {Rec(1, 30), Rec(2, 20)}, {Rec(1, 20), Rec(2, 20)}, {2, 1}, {true, false}},
+         {Rec(1, 30), Rec(2, 20)}, {Rec(1, 20), Rec(2, 20)}, {2, 1}, {false, false}},
         {"vanished processes go, new ones come",
          {Rec(1, 30), Rec(2, 20), Rec(3, 10)}, {Rec(3, 10), Rec(4, 15)}, {4, 3}, {true, false}},
         {"a later process with the same pid is another row",
          {Rec(1, 30), Rec(2, 20)}, {Rec(1, 30), Rec(2, 20, 0, "later", 999)}, {1, 2}, {false, true}},
+        {"the whole order turned over",
+         {Rec(1, 50), Rec(2, 40), Rec(3, 30), Rec(4, 20)}, {Rec(1, 5), Rec(2, 15), Rec(3, 25), Rec(4, 35)},
+         {4, 3, 2, 1}, {false, false, false, false}},
     };
     for (const Case& c : cases) {
-        CRunningAccelerateView page(nullptr);
-        pagetest::Show(&page);
-        Merge(page, c.first);
-        std::vector<CProcessItem*> before;
-        for (int i = 0; i < page.GetItemNumber(); ++i) {
-            before.push_back(page.ItemAt(i));
-        }
-        Merge(page, c.second);
-        EXPECT_EQ(Pids(page), c.order) << c.what;
-        for (size_t i = 0; i < c.madeAnew.size() && i < c.order.size(); ++i) {
-            const bool anew = std::find(before.begin(), before.end(), page.ItemAt(static_cast<int>(i))) == before.end();
-            EXPECT_EQ(anew, c.madeAnew[i]) << c.what << ", row " << i;
-        }
-        // Each row shows its newest figure.
-        for (int i = 0; i < page.GetItemNumber(); ++i) {
-            const ST_CpuProcessInfo shown = page.ItemAt(i)->GetCpuProcessInfo();
-            for (const ST_CpuProcessInfo& r : c.second) {
-                if (CProcessItem::SameProcess(r, shown)) {
-                    EXPECT_EQ(Child<QLabel>(page.ItemAt(i), "text_cpu")->text(),
-                              CRunningAccelerateItem::CpuText(r.dCpuRate)) << c.what;
+        for (bool whole : {false, true}) {
+            CRunningAccelerateView page(nullptr);
+            pagetest::Show(&page);
+            const auto merge = [&](const CpuProcessInfoList& sample) {
+                if (whole) {
+                    page.MergeSample(sample);
+                } else {
+                    Merge(page, sample);
+                }
+            };
+            merge(c.first);
+            std::vector<CProcessItem*> before;
+            for (int i = 0; i < page.GetItemNumber(); ++i) {
+                before.push_back(page.ItemAt(i));
+            }
+            merge(c.second);
+            const std::string what = std::string(c.what) + (whole ? " (whole sample)" : " (record by record)");
+            EXPECT_EQ(Pids(page), c.order) << what;
+            ExpectListShowsTheRows(page, what.c_str());
+            for (size_t i = 0; i < c.isNew.size() && i < c.order.size(); ++i) {
+                const bool isNew =
+                    std::find(before.begin(), before.end(), page.ItemAt(static_cast<int>(i))) == before.end();
+                EXPECT_EQ(isNew, c.isNew[i]) << what << ", row " << i;
+            }
+            // Each row shows its newest figure.
+            for (int i = 0; i < page.GetItemNumber(); ++i) {
+                const ST_CpuProcessInfo shown = page.ItemAt(i)->GetCpuProcessInfo();
+                for (const ST_CpuProcessInfo& r : c.second) {
+                    if (CProcessItem::SameProcess(r, shown)) {
+                        EXPECT_EQ(Child<QLabel>(page.ItemAt(i), "text_cpu")->text(),
+                                  CRunningAccelerateItem::CpuText(r.dCpuRate)) << what;
+                    }
                 }
             }
         }
     }
+}
+
+// A row that moves is the row the user looked at: its highlight and the
+// reason its process could not be stopped go along, and the list on the
+// screen shows the new order (the selection with it).
+TEST_F(CpuPage, AMovingRowKeepsItsHighlightAndToolTip)
+{
+    auto* list = Child<QListWidget>(&view, "listWidget");
+    view.MergeSample({Rec(1, 30), Rec(2, 20), Rec(3, 10)});
+    CProcessItem* third = view.ItemAt(2);
+    list->setCurrentRow(2);
+    ASSERT_TRUE(third->IsSelected());
+    view.SetItemStopFailed(Rec(3, 10), EPERM);
+    const QString why = third->toolTip();
+    ASSERT_FALSE(why.isEmpty());
+
+    view.MergeSample({Rec(1, 30), Rec(2, 20), Rec(3, 40)});
+    EXPECT_EQ(Pids(view), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(view.ItemAt(0), third);
+    EXPECT_TRUE(third->IsSelected());
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(third->toolTip(), why);
+    EXPECT_EQ(Child<QLabel>(third, "text_cpu")->text(), "40%");
+    ExpectListShowsTheRows(view, "after the move");
+    // Laid out on the screen in that order too.
+    QCoreApplication::processEvents();
+    EXPECT_LT(third->geometry().top(), view.ItemAt(1)->geometry().top());
 }
 
 TEST_F(CpuPage, InPlaceUpdateKeepsTickAndLookAndDoesNotRecount)
@@ -242,6 +303,75 @@ TEST_F(CpuPage, SelectAllAndTheOnekeyButton)
     // A new process recounts: none ticked.
     Merge(view, {Rec(1, 30), Rec(2, 20), Rec(3, 10), Rec(4, 1)});
     EXPECT_EQ(selectAll->checkState(), Qt::Unchecked);
+}
+
+// Four rows fit the list: no scroll bar beside them; forty do not.
+TEST_F(CpuPage, TheScrollBarShowsOnlyWhenTheRowsOverflow)
+{
+    auto* list = Child<QListWidget>(&view, "listWidget");
+    view.MergeSample({Rec(1, 30), Rec(2, 20), Rec(3, 10), Rec(4, 5)});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    CpuProcessInfoList many;
+    for (int pid = 1; pid <= 40; ++pid) {
+        many.push_back(Rec(pid, 100 - pid));
+    }
+    view.MergeSample(many);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    view.MergeSample({Rec(1, 30)});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+}
+
+// A row's icon: the Icon of the desktop entry that starts the program (here
+// through a wrapper of the same name), else the theme's icon named like the
+// program, else a generic program icon; each paints on the row.
+TEST(ProcessIcons, FromTheDesktopEntryElseTheNameElseAGenericOne)
+{
+    testenv::FixtureEnv env;
+    const std::string themes = env.root() + "/icons";
+    testenv::WriteFile(themes + "/brevox-test/index.theme",
+                       "[Icon Theme]\nName=brevox-test\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
+    testenv::MakeDirs(themes + "/brevox-test/48x48/apps");
+    for (const char* name : {"brevox-test-browser", "brevox-test-tool"}) {
+        QImage square(48, 48, QImage::Format_ARGB32);
+        square.fill(QColor(0, 119, 196));
+        ASSERT_TRUE(square.save(QString::fromStdString(themes + "/brevox-test/48x48/apps/" + name + ".png")));
+    }
+    QIcon::setThemeSearchPaths({QString::fromStdString(themes)});
+    QIcon::setThemeName(QStringLiteral("brevox-test"));
+    testenv::WriteFile(env.home() + "/.local/share/applications/brevox-browser.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Browser\nExec=brevox-browser %U\n"
+                       "Icon=brevox-test-browser\n");
+
+    const struct {
+        const char* name;
+        const char* executable;
+        const char* icon;  // the theme icon's name; empty: the generic icon
+    } cases[] = {
+        {"brevox-browser", "/usr/lib/brevox-browser/brevox-browser", "brevox-test-browser"},
+        {"brevox-test-tool", "/opt/tools/brevox-test-tool", "brevox-test-tool"},
+        {"brevox-unknown", "/usr/bin/brevox-unknown", ""},
+    };
+    for (const auto& c : cases) {
+        CRunningAccelerateItem row(nullptr);
+        ST_CpuProcessInfo info = Rec(4242, 12.5, 0, c.name);
+        info.strAppPath = c.executable;
+        row.SetCpuProcessInfo(info);
+        pagetest::Show(&row);
+        auto* picture = Child<ZxDrawLabel>(&row, "label_pic");
+        EXPECT_EQ(picture->icon().name().toStdString(), c.icon) << c.name;
+        EXPECT_FALSE(picture->icon().availableSizes().isEmpty()) << c.name;
+        const QImage shot = uitest::Shot(picture);
+        int painted = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                painted += qAlpha(shot.pixel(x, y)) > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(painted, shot.width() * shot.height() / 4) << c.name << ": the row shows an icon";
+    }
 }
 
 TEST(ProcessFigures, CpuAndMemoryTexts)

@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,76 @@ TEST_F(AgentsPage, EveryStartNowReadsTheJobsAgain)
     EXPECT_EQ(view->ItemAt(false, 0), kept);
     EXPECT_EQ(kept->CheckedState(), Qt::Checked);
     EXPECT_EQ(mgr->GetItemNumber(), 3);
+}
+
+// Jobs launchctl cannot take (a property list that cannot be read, or
+// that names no label) are listed without a button, with the reason as
+// their tool tip; "Select All" and " Enable " pass them by.
+TEST_F(AgentsPage, AJobThatCannotBeSwitchedOffersNoButton)
+{
+    const std::string folder = env.home() + "/Library/LaunchAgents/";
+    Job("good", false);
+    testenv::WriteLaunchJob(folder + "unlabelled.plist", {"", "/usr/bin/unlabelled", {}});
+    testenv::WriteFile(folder + "broken.plist", "this is no property list");
+    struct Expected {
+        const char* name;
+        EN_AgentFault fault;
+    };
+    std::vector<Expected> expected = {{"broken", EN_AgentFault::Unreadable},
+                                      {"com.example.good", EN_AgentFault::None},
+                                      {"unlabelled", EN_AgentFault::NoLabel}};
+    if (geteuid() != 0) {  // root reads any file
+        Job("locked", false);
+        fs::permissions(folder + "locked.plist", fs::perms::none);
+        expected.insert(expected.begin() + 2, {"locked", EN_AgentFault::NoPermission});
+    }
+    CStartAgentMgr* mgr = Agents();
+    CStartAgentView* view = mgr->View();
+    ASSERT_EQ(Names(view, false).size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        CStartAgentItem* row = view->ItemAt(false, static_cast<int>(i));
+        const ST_StartAgentInfo info = row->GetStartAgentInfo();
+        EXPECT_EQ(info.strAgentName, expected[i].name);
+        EXPECT_EQ(info.enFault, expected[i].fault) << expected[i].name;
+        const bool switchable = expected[i].fault == EN_AgentFault::None;
+        EXPECT_EQ(Child<ZxStyleButton>(row, "btn_Prohibit")->isVisible(), switchable) << expected[i].name;
+        EXPECT_EQ(Child<ZxStyleCheckBox>(row, "checkBox")->isEnabled(), switchable) << expected[i].name;
+        EXPECT_EQ(row->toolTip(), CStartAgentItem::FaultText(expected[i].fault)) << expected[i].name;
+    }
+    EXPECT_EQ(view->ItemAt(false, 2)->toolTip(),
+              expected.size() == 4 ? "Ostrel may not read this job's property list, so it cannot enable or disable the job."
+                                   : "This job's property list names no label, so Ostrel cannot enable or disable the job.");
+    EXPECT_EQ(view->ItemAt(false, 0)->toolTip(),
+              "This job's property list cannot be read, so Ostrel cannot enable or disable the job.");
+
+    // "Select All" ticks the one job it can switch, and " Enable " asks for
+    // that one only.
+    std::vector<StartAgentList> requests;
+    const QMetaObject::Connection listening = QObject::connect(
+        view, &CStartAgentView::SignalSetStarAgentItem, view,
+        [&requests](const StartAgentList& agents) { requests.push_back(agents); });
+    pagetest::Click(Child<ZxStyleCheckBox>(view, "checkBox_prohibit"));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(view->ItemAt(false, static_cast<int>(i))->CheckedState(),
+                  expected[i].fault == EN_AgentFault::None ? Qt::Checked : Qt::Unchecked) << expected[i].name;
+    }
+    EXPECT_EQ(Child<ZxStyleCheckBox>(view, "checkBox_prohibit")->checkState(), Qt::Checked);
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyStartup"));
+    QObject::disconnect(listening);
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].size(), 1u);
+    EXPECT_EQ(requests[0][0].strAgentName, "com.example.good");
+    EXPECT_EQ(Names(view, true), std::vector<std::string>{"com.example.good"});
+    EXPECT_EQ(view->RowCount(false), static_cast<int>(expected.size()) - 1);
+
+    // Left with jobs it cannot switch, the section offers nothing to select.
+    auto* selectAll = Child<ZxStyleCheckBox>(view, "checkBox_prohibit");
+    EXPECT_FALSE(selectAll->isEnabled());
+    EXPECT_EQ(selectAll->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyStartup")->isEnabled());
+    if (geteuid() != 0) {
+        fs::permissions(folder + "locked.plist", fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 TEST_F(AgentsPage, NoJobsShowsTheEmptyPage)

@@ -7,6 +7,7 @@
 #include "CBrevoxMgr.h"
 #include "CCallBackMgr.h"
 #include "CDuplicateFileScanResult.h"
+#include "ClippedText.h"
 #include "FileResultFixture.h"
 #include "ScriptedEngine.h"
 #include "TestEnv.h"
@@ -171,12 +172,14 @@ inline itemtest::RecordSpec ProgressSpec(int first, const std::string& path)
     return desc;
 }
 
-// Saves a widget's picture into <build>/ui-gallery/<module>/<name>.
+// Saves a widget's picture into <build>/ui-gallery/<module>/<name>; fails
+// the test when a text of the page is cut off.
 inline void SaveShot(QWidget* widget, const char* module, const char* name)
 {
     QCoreApplication::processEvents();
     const QPixmap shot = widget->grab();
     shot.save(GalleryDir(module) + QLatin1Char('/') + QLatin1String(name), "PNG");
+    uitest::ExpectNoClippedText(widget, QLatin1String(module) + QLatin1Char('/') + QLatin1String(name));
 }
 
 }  // namespace filetest

@@ -3,11 +3,13 @@
 // deletion; when leaving or stopping asks first; and the question before
 // deleting every copy of some content.
 #include "CDuplicateFileDelegate.h"
+#include "ClippedText.h"
 #include "FileResultFixture.h"
 #include "PlistSettings.h"
 #include "TestEnv.h"
 #include "ZxToolTips.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMovie>
@@ -176,6 +178,29 @@ TEST(FileResultDelegate, NameToolTipAndPointingHandOverButtons)
     hover(page.Index("0", 5), QPoint(60, 30));
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "no warning on this row";
     CommonTools::SetFileRevealer(nullptr);
+}
+
+// A copy's path too long for the name column loses its middle, so its end,
+// the file's own name that tells copies apart, stays in sight; the whole
+// path is the cell's tool tip. Nothing else on the page is cut off.
+TEST(FileResultDelegate, ALongPathKeepsItsFileNameInSight)
+{
+    const std::string folder = "/home/tester/Documents/" + std::string(40, 'x') + "/projects/2024/archive";
+    PageHarness page(FIRST_SCAN_DUPLICATES,
+                     DuplicateTree({{"a", {folder + "/report-final.pdf", folder + "/report-copy.pdf"}, 3000}}));
+    page.view->expand(page.Index("0", 0));
+    QCoreApplication::processEvents();
+    const QModelIndex name = page.Index("0/1", 2);
+    const QString text = page.model->data(name).toString();
+    ASSERT_TRUE(text.endsWith(QStringLiteral("report-copy.pdf"))) << text.toStdString();
+    const QFontMetrics metrics(page.view->font());
+    const int room = page.view->visualRect(name).width();
+    ASSERT_GT(metrics.horizontalAdvance(text), room) << "the text must not fit for this test";
+    EXPECT_EQ(page.view->textElideMode(), Qt::ElideMiddle);
+    const QString shown = metrics.elidedText(text, page.view->textElideMode(), room - 6);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("report-copy.pdf"))) << shown.toStdString();
+    const std::vector<uitest::ClippedText> clipped = uitest::FindClippedTexts(page.page.get());
+    EXPECT_TRUE(clipped.empty()) << uitest::Describe(clipped).toStdString();
 }
 
 // --- the header ----------------------------------------------------------------------------

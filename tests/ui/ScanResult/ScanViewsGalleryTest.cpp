@@ -1,8 +1,8 @@
 // Screenshots of the result views for review, in <build>/ui-gallery/ScanResult:
 // the quick result page with a category and its pane, a clean at about half
 // with the working row, a failed row with its permission tip (the page as
-// the main window places it), and the close-applications prompt with two
-// applications.
+// the main window places it), the deep clean's result, and the
+// close-applications prompt with two applications.
 #include "CScanResult.h"
 #include "CThirdItem.h"
 #include "CTreeDelegate.h"
@@ -156,6 +156,39 @@ TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
     EXPECT_TRUE(tipShown);
     EXPECT_TRUE(shot.save(GalleryDir("ScanResult") + QStringLiteral("/result_failed_row_tip.png"), "PNG"));
     page->setParent(nullptr);
+}
+
+// The deep clean's result: its three categories with sizes in gigabytes,
+// the longest category name beside the widest size.
+TEST(ScanViewsGalleryDeep, DeepResultPageWithItsThreeCategories)
+{
+    testenv::FixtureEnv env;
+    CDataFactory factory;
+    for (ENSecondLevelScanType t : {SECOND_SCAN_IOS_JUNK, SECOND_SCAN_DOWNLOADS, SECOND_SCAN_UNUSED_DISK_IMAGES}) {
+        factory.AddItemInfo(t, false);
+    }
+    const std::string home = env.home();
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_UNUSED_DISK_IMAGES, THIRD_SCAN_UNUSED_DISK_IMAGES,
+                                 home + "/Downloads/installer-2024-with-a-long-name.dmg", 888'880'000'000LL));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_DOWNLOADS, home + "/Downloads/video.mkv",
+                                 188'880'000'000LL));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_SOFTWARE_UPDATES,
+                                 home + "/Library/iTunes/iPhone Software Updates/update.ipsw", 8'880'000'000LL));
+    factory.SortBySize();
+    CScanResult page(nullptr, FIRST_SCAN_JUNK);
+    page.setStyleSheet(QStringLiteral("CScanResult{background-color: #f2f5f7;}"));
+    page.setAttribute(Qt::WA_StyledBackground, true);
+    page.SetItemData(factory.GetItemData());
+    page.show();
+    page.UpdataWasteCleanEndTips(0, 0, 0, factory.GetSize());
+    page.UpdataScanEnd();
+    for (CThirdItem* pane : page.findChildren<CThirdItem*>()) {
+        pane->GetTreeView()->expandAll();
+    }
+    QCoreApplication::processEvents();
+    const auto rows = page.findChildren<SecondItem*>();
+    ASSERT_EQ(rows.size(), 3);
+    SaveShot(&page, "ScanResult", "result_deep.png");
 }
 
 TEST(ScanViewsGalleryPrompt, CloseApplicationsPromptWithTwoApplications)

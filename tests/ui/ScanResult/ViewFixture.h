@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CDataFactory.h"
+#include "ClippedText.h"
 #include "CItemData.h"
 #include "CloseProcessTip.h"
 #include "CommonTools.h"
@@ -145,12 +146,14 @@ inline QString GalleryDir(const char* module)
     return dir;
 }
 
+// Also fails the test when a text of the page is cut off.
 inline void SaveShot(QWidget* widget, const char* module, const char* name)
 {
     const QPixmap shot = widget->grab();
     ASSERT_FALSE(shot.isNull());
     const QString path = GalleryDir(module) + QLatin1Char('/') + QLatin1String(name);
     EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
+    uitest::ExpectNoClippedText(widget, QLatin1String(module) + QLatin1Char('/') + QLatin1String(name));
 }
 
 }  // namespace viewtest

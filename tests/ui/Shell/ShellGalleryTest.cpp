@@ -7,6 +7,7 @@
 
 #include "AutoUpdate.h"
 #include "CMenuView.h"
+#include "ClippedText.h"
 #include "CWasteCleanMgr.h"
 #include "CommonTools.h"
 #include "HttpGet.h"
@@ -15,6 +16,7 @@
 #include "ZxStyleComboBox.h"
 #include "libAutoUpdate.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,10 +37,17 @@ QString GalleryPath(const QString& name)
     return dir + QLatin1Char('/') + name;
 }
 
+// Also fails the test when a text of a window on the screen (the one
+// photographed among them) is cut off.
 void Save(const QPixmap& shot, const QString& name)
 {
     ASSERT_FALSE(shot.isNull()) << name.toStdString();
     EXPECT_TRUE(shot.save(GalleryPath(name), "PNG")) << name.toStdString();
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() != Qt::ToolTip) {
+            uitest::ExpectNoClippedText(window, QStringLiteral("Shell/%1 (%2)").arg(name, window->objectName()));
+        }
+    }
 }
 
 // The main window with its menu bar, over the real module controllers (or

@@ -34,7 +34,7 @@ target_compile_definitions(OstrelTranslationsTests PRIVATE
 # which the engine's browser tests start: never beside them.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/with-xvfb.sh)
 brevox_add_gtest(OstrelWholeProgramTests
-  SOURCES ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/WholeProgramTest.cpp
+  SOURCES ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/WholeProgramTest.cpp ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/../ClippedText.cpp
   LIBS OstrelMainFrame BrevoxPrivacyStores OstrelScriptedEngine OstrelItemRecords Qt5::Test
   RESOURCE_LOCK brevox_browser_processes)
 unset(CMAKE_CROSSCOMPILING_EMULATOR)

@@ -35,6 +35,7 @@
 #include "CAppleSystemFunction.h"
 #include "CBrevoxMgr.h"
 #include "CCallBackMgr.h"
+#include "ClippedText.h"
 #include "CCommonModuleMgr.h"
 #include "CDataFactory.h"
 #include "CDuplicateFileMgr.h"
@@ -364,7 +365,7 @@ protected:
         Click(Child(window, navigationButton));
     }
 
-    // The window as the user sees it.
+    // The window as the user sees it; no text of it may be cut off.
     void Picture(const char* name)
     {
         const QString base = qEnvironmentVariableIsSet("OSTREL_GALLERY_DIR") ? qEnvironmentVariable("OSTREL_GALLERY_DIR")
@@ -373,6 +374,7 @@ protected:
         QDir().mkpath(dir);
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->grab().save(dir + QLatin1Char('/') + QLatin1String(name), "PNG")) << name;
+        uitest::ExpectNoClippedText(window, QStringLiteral("WholeProgram/") + QLatin1String(name));
     }
 
     void CleanJunk()
