@@ -24,15 +24,25 @@ constexpr size_t kWindowPerThread = 32;
 constexpr std::chrono::milliseconds kCancelPoll{10};
 
 struct ListedEntry {
-  std::string name;
   struct stat st;
+  size_t nameAt;  // offset of the entry's name (ending in '\0') in Listing::names
   bool isFolder;
 };
 
+// One folder's entries. Listings are recycled between folders, so after the
+// first few a walk allocates nothing per folder.
 struct Listing {
   bool done = false;
   bool opened = false;  // false: the folder could not be opened, or was swapped
   std::vector<ListedEntry> entries;
+  std::string names;
+
+  void Clear() {
+    done = opened = false;
+    entries.clear();
+    names.clear();
+  }
+  const char* NameOf(const ListedEntry& entry) const { return names.c_str() + entry.nameAt; }
 };
 
 struct QueuedFolder {
@@ -88,8 +98,16 @@ class CWalkQueue {
     m_work.notify_all();
   }
 
-  // Listing thread: the next folder to list, or false when the walk ended.
-  bool Claim(QueuedFolder* out) {
+  // Scanning thread: gives back a listing it is done with.
+  void Recycle(Listing listing) {
+    listing.Clear();
+    std::lock_guard<std::mutex> lock(m_mu);
+    m_spare.push_back(std::move(listing));
+  }
+
+  // Listing thread: the next folder to list and an empty listing to fill, or
+  // false when the walk ended.
+  bool Claim(QueuedFolder* out, Listing* listing) {
     std::unique_lock<std::mutex> lock(m_mu);
     m_work.wait(lock, [&] {
       return m_finished || (!m_folders.empty() && m_folders.front().seq < m_firstSeq + m_window);
@@ -97,6 +115,12 @@ class CWalkQueue {
     if (m_finished) return false;
     *out = std::move(m_folders.front());
     m_folders.pop_front();
+    if (!m_spare.empty()) {
+      *listing = std::move(m_spare.back());
+      m_spare.pop_back();
+    } else {
+      listing->Clear();
+    }
     return true;
   }
 
@@ -124,43 +148,47 @@ class CWalkQueue {
   std::condition_variable m_done;  // the scanning thread waits here for listings
   std::deque<QueuedFolder> m_folders;  // queued, not yet claimed, in seq order
   std::deque<Listing> m_listings;      // m_listings[i] is folder m_firstSeq + i
+  std::vector<Listing> m_spare;        // emptied listings, their memory kept
   size_t m_firstSeq = 0;
   bool m_finished = false;
 };
 
-// Reads one folder's entries, in the order the listing gives them.
-Listing ListFolder(const QueuedFolder& folder, CWalkQueue& queue) {
-  Listing listing;
+// Reads one folder's entries into an empty listing, in the order the
+// folder's listing gives them.
+void ListFolder(const QueuedFolder& folder, CWalkQueue& queue, Listing& listing) {
   UniqueFd fd = folder_walk::OpenQueuedFolder(folder.path, folder.dev, folder.ino, folder.seq == 0);
   UniqueDir dir = UniqueDir::FromFd(std::move(fd));
-  if (!dir) return listing;
+  if (!dir) return;
   listing.opened = true;
   const int dirFd = ::dirfd(dir.get());
   size_t count = 0;
   while (struct dirent* entry = ::readdir(dir.get())) {
     // A walk ended (cancelled) stops the listing within a few entries.
     if ((++count & 63) == 0 && queue.Finished()) break;
-    ListedEntry listed;
+    listing.entries.emplace_back();
+    ListedEntry& listed = listing.entries.back();
     const EntryKind kind = folder_walk::ReadEntry(dirFd, *entry, &listed.st);
-    if (kind == EntryKind::kSkipped) continue;
-    listed.name = entry->d_name;
+    if (kind == EntryKind::kSkipped) {
+      listing.entries.pop_back();
+      continue;
+    }
+    listed.nameAt = listing.names.size();
     listed.isFolder = kind == EntryKind::kFolder;
-    listing.entries.push_back(std::move(listed));
+    listing.names.append(entry->d_name).push_back('\0');
   }
-  return listing;
 }
 
 void ListingThread(CWalkQueue& queue) {
   QueuedFolder folder;
-  while (queue.Claim(&folder)) {
-    Listing listing;
+  Listing listing;
+  while (queue.Claim(&folder, &listing)) {
     try {
-      listing = ListFolder(folder, queue);
+      ListFolder(folder, queue, listing);
     } catch (const std::exception& e) {
       // Out of memory for one listing: the folder is passed over as one that
       // cannot be read, and the walk goes on.
       ZXLOG_WARN("folder not listed (%s): %s", e.what(), folder.path.c_str());
-      listing = Listing();
+      listing.Clear();
     }
     queue.Deliver(folder.seq, std::move(listing));
   }
@@ -215,18 +243,19 @@ bool CParallelFolderWalker::Walk(const std::string& root, IFolderQueueVisitor& v
     }
     folder = folder_walk::WithSlash(std::move(paths.front()));
     paths.pop_front();
-    if (!listing.opened) continue;
     for (const ListedEntry& entry : listing.entries) {
       if (m_isCancelled()) return false;
+      const char* name = listing.NameOf(entry);
       if (entry.isFolder) {
-        path.assign(folder).append(entry.name);
+        path.assign(folder).append(name);
         if (visitor.OnFolder(path)) {
           paths.push_back(path);
           queue.Push(QueuedFolder{queued++, path, entry.st.st_dev, entry.st.st_ino});
         }
       } else {
-        visitor.OnFile(seq, folder, entry.name.c_str(), entry.st);
+        visitor.OnFile(seq, folder, name, entry.st);
       }
     }
+    queue.Recycle(std::move(listing));
   }
 }
