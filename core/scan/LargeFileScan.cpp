@@ -6,7 +6,7 @@
 #include "ZxLib.h"
 #include "scan/LargeFileCleanCheck.h"
 #include "scan/ParallelFolderWalker.h"
-#include "scan/WalkThreads.h"
+#include "util/WalkThreads.h"
 #include "util/CheckFile.h"
 #include "util/SystemUtil.h"
 

@@ -24,7 +24,7 @@
 #include "scan/LargeFileScan.h"
 #include "scan/LargeFileWalker.h"
 #include "scan/ParallelFolderWalker.h"
-#include "scan/WalkThreads.h"
+#include "util/WalkThreads.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scan/WalkThreads.h"
+#include "util/WalkThreads.h"
 
 #include <dirent.h>
 #include <sched.h>
