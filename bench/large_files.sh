@@ -20,8 +20,7 @@ bench_workdir large
 ROOT_DIR="$WORK/sysroot"
 mkdir -p "$ROOT_DIR" "$WORK/bundle"
 
-echo "building fixture in $ROOT_DIR ..." >&2
-python3 - "$ROOT_DIR" <<'PY'
+bench_python_fixture "$ROOT_DIR" <<'PY'
 import os, sys
 root = sys.argv[1]
 for a in range(100):
