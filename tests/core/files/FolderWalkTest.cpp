@@ -228,6 +228,7 @@ TEST_F(FolderWalkTest, RotationalDiskIsReadFromTheDevicesSysfsEntry) {
 }
 
 TEST_F(FolderWalkTest, ThreadCountIsOneOnASpinningDiskElseTheUsableCpus) {
+  ::unsetenv(kEnvWalkThreads);  // the test run's own choice, if any, is not this test's
   testenv::MakeDirs(T(""));
   struct stat st;
   ASSERT_EQ(::stat(T("").c_str(), &st), 0);
