@@ -15,8 +15,8 @@
 # allocated size of the files under those folders (and of the disk images),
 # and name every entry at their top, and be the same with one counting
 # thread and with one per CPU. The engine runs with its own choice of
-# threads (one on a disk sysfs calls rotational) and with BREVOX_WALK_THREADS
-# set to 1 and to the CPUs. Times are the median of $BREVOX_BENCH_RUNS
+# threads (one per CPU: the fixture root has no sysfs to call its disk
+# rotational) and with BREVOX_WALK_THREADS set to 1 and to the CPUs. Times are the median of $BREVOX_BENCH_RUNS
 # (default 5) warm runs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

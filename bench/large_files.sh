@@ -8,10 +8,10 @@
 # Fixture system root (under $BREVOX_BENCH_DIR or /tmp) of about 1,000,000
 # entries: 100 x 100 folders of 99 small files each, with 60 sparse files of
 # 50 MiB and more among them. Before timing, the engine must report exactly
-# the files find lists. The engine runs with its own choice of threads (one
-# on a disk sysfs calls rotational) and with BREVOX_WALK_THREADS set to 1,
-# 2, 4 and the usable CPUs. Times are the median of $BREVOX_BENCH_RUNS
-# (default 5) warm runs.
+# the files find lists, with one thread and with several. The engine runs
+# with BREVOX_WALK_THREADS set to 1, 2, 4 and the usable CPUs (its own
+# choice would read sysfs under the fixture root, where there is none).
+# Times are the median of $BREVOX_BENCH_RUNS (default 5) warm runs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_paths "${1:-}"
@@ -38,7 +38,6 @@ entries=$(find "$ROOT_DIR" -mindepth 1 | wc -l)
 cpus=$(nproc)
 
 probe() { env HOME="$ROOT_DIR/a000" BREVOX_SYSROOT="$ROOT_DIR" BREVOX_BUNDLE_DIR="$WORK/bundle" "$PROBE" scan 6 --no-progress 2>/dev/null; }
-probe_default() { probe; }
 probe_threads() { BREVOX_WALK_THREADS="$1" probe; }
 find_run() { find "$ROOT_DIR" -type f -size +52428799c; }
 
@@ -59,7 +58,6 @@ find_ms=$(median_ms find_run)
 echo
 echo "large-file scan: $entries entries; median of $RUNS warm runs, $cpus usable CPUs"
 report() { awk -v n="$1" -v t="$2" -v f="$find_ms" 'BEGIN { printf "%-40s %7d ms   find %6d ms   ratio %.2f\n", n, t, f, (f > 0 ? t / f : 0) }'; }
-report "engine, its own thread choice" "$(median_ms probe_default)"
 for threads in 1 2 4 "$cpus"; do
   report "engine, BREVOX_WALK_THREADS=$threads" "$(median_ms probe_threads "$threads")"
 done
