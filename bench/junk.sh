@@ -68,10 +68,10 @@ du_run() { du -s "${FOLDERS[@]}"; }
 # elsewhere, and there is one item per top entry of those folders (a Caches
 # or Logs entry is one application's) plus one per disk image outside them.
 probe_quiet | awk -F'\t' '$1 == "ITEM" && $3 != 1000' >"$WORK/items"
-ours_bytes=$(awk -F'\t' '{ s += $6 } END { printf "%d", s }' "$WORK/items")
+ours_bytes=$(awk -F'\t' '{ s += $6 } END { printf "%.0f", s }' "$WORK/items")
 ours_items=$(wc -l <"$WORK/items")
-junk_files_bytes=$(find "${FOLDERS[@]:0:4}" -type f -printf '%b\n' | awk '{ s += $1 * 512 } END { printf "%d", s }')
-dmg_bytes=$(find "$HOME_DIR/Documents" -type f -name '*.dmg' -printf '%b\n' | awk '{ s += $1 * 512 } END { printf "%d", s }')
+junk_files_bytes=$(find "${FOLDERS[@]:0:4}" -type f -printf '%b\n' | awk '{ s += $1 * 512 } END { printf "%.0f", s }')
+dmg_bytes=$(find "$HOME_DIR/Documents" -type f -name '*.dmg' -printf '%b\n' | awk '{ s += $1 * 512 } END { printf "%.0f", s }')
 want_bytes=$((junk_files_bytes + dmg_bytes))
 want_items=$(( $(find "${FOLDERS[@]:0:4}" -mindepth 1 -maxdepth 1 | wc -l) + $(find "$HOME_DIR/Documents" -name '*.dmg' | wc -l) ))
 if [[ "$ours_bytes" != "$want_bytes" || "$ours_items" != "$want_items" ]]; then
