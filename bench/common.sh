@@ -42,3 +42,10 @@ bench_install() {
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get install -y "${missing[@]}" >&2
 }
+
+# bench_python_fixture DIR [ARG...]: builds a fixture in DIR with the Python
+# program on standard input, which gets DIR and the ARGs as its arguments.
+bench_python_fixture() {
+  echo "building fixture in $1 ..." >&2
+  python3 - "$@"
+}

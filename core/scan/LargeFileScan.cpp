@@ -5,7 +5,8 @@
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "scan/LargeFileCleanCheck.h"
-#include "scan/LargeFileWalker.h"
+#include "scan/ParallelFolderWalker.h"
+#include "util/WalkThreads.h"
 #include "util/CheckFile.h"
 #include "util/SystemUtil.h"
 
@@ -61,8 +62,9 @@ CLargeFileScan::~CLargeFileScan() = default;
 int CLargeFileScan::DoScan(std::string /*path*/) {
   SetCanclePtr(&m_bCancel);
   CLargeFileReporter reporter(*this);
-  CFolderQueueWalker walker([this] { return IsCancle(); });
-  walker.Walk(platform::SysPath("/"), reporter);
+  const std::string root = platform::SysPath("/");
+  CParallelFolderWalker walker([this] { return IsCancle(); }, WalkThreadCount(root));
+  walker.Walk(root, reporter);
   return 0;
 }
 

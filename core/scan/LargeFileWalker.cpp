@@ -21,14 +21,42 @@ bool IsOtherKind(unsigned char type) {
   return type == DT_LNK || type == DT_CHR || type == DT_BLK || type == DT_FIFO || type == DT_SOCK;
 }
 
-// "/a/b" -> "/a/b/"; "/" stays "/". No other rewriting: on this system a
-// backslash is an ordinary name character, not a separator.
+}  // namespace
+
+namespace folder_walk {
+
+// No other rewriting: on this system a backslash is an ordinary name
+// character, not a separator.
 std::string WithSlash(std::string path) {
   if (path.empty() || path.back() != '/') path.push_back('/');
   return path;
 }
 
-}  // namespace
+UniqueFd OpenQueuedFolder(const std::string& path, dev_t dev, ino_t ino, bool isRoot) {
+  // A queued folder is opened by path, so make sure it is still the folder
+  // the parent listed: O_NOFOLLOW refuses a link put in its place, and the
+  // identity check refuses anything else swapped in since.
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isRoot ? 0 : O_NOFOLLOW);
+  UniqueFd fd(::open(path.c_str(), flags));
+  if (!fd.valid() || isRoot) return fd;
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0 || st.st_dev != dev || st.st_ino != ino) {
+    ZXLOG_DEBUG("folder changed since it was listed, skipped: %s", path.c_str());
+    return UniqueFd();
+  }
+  return fd;
+}
+
+EntryKind ReadEntry(int dirFd, const struct dirent& entry, struct stat* st) {
+  if (IsSkippedName(entry.d_name) || IsOtherKind(entry.d_type)) return EntryKind::kSkipped;
+  if (::fstatat(dirFd, entry.d_name, st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::kSkipped;
+  if (S_ISDIR(st->st_mode)) return EntryKind::kFolder;
+  return S_ISREG(st->st_mode) ? EntryKind::kFile : EntryKind::kSkipped;
+}
+
+}  // namespace folder_walk
+
+using folder_walk::EntryKind;
 
 bool CFolderQueueWalker::Walk(const std::string& root, IFolderQueueVisitor& visitor) {
   std::deque<QueuedFolder> queue;
@@ -38,21 +66,10 @@ bool CFolderQueueWalker::Walk(const std::string& root, IFolderQueueVisitor& visi
     if (m_isCancelled()) return false;
     QueuedFolder folder = std::move(queue.front());
     queue.pop_front();
-    // A queued folder is opened by path, so make sure it is still the folder
-    // the parent listed: O_NOFOLLOW refuses a link put in its place, and the
-    // identity check refuses anything else swapped in since.
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (isRoot ? 0 : O_NOFOLLOW);
-    UniqueFd fd(::open(folder.path.c_str(), flags));
+    UniqueFd fd = folder_walk::OpenQueuedFolder(folder.path, folder.dev, folder.ino, isRoot);
     if (!fd.valid()) continue;
-    if (!isRoot) {
-      struct stat st;
-      if (::fstat(fd.get(), &st) != 0 || st.st_dev != folder.dev || st.st_ino != folder.ino) {
-        ZXLOG_DEBUG("folder changed since it was listed, skipped: %s", folder.path.c_str());
-        continue;
-      }
-    }
     isRoot = false;
-    if (!ListFolder(fd.release(), WithSlash(std::move(folder.path)), seq, visitor, queue)) return false;
+    if (!ListFolder(fd.release(), folder_walk::WithSlash(std::move(folder.path)), seq, visitor, queue)) return false;
   }
   return true;
 }
@@ -65,13 +82,12 @@ bool CFolderQueueWalker::ListFolder(int dirFd, const std::string& folder, size_t
   std::string path;
   while (struct dirent* entry = ::readdir(dir.get())) {
     if (m_isCancelled()) return false;
-    if (IsSkippedName(entry->d_name) || IsOtherKind(entry->d_type)) continue;
     struct stat st;
-    if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISDIR(st.st_mode)) {
+    const EntryKind kind = folder_walk::ReadEntry(fd, *entry, &st);
+    if (kind == EntryKind::kFolder) {
       path.assign(folder).append(entry->d_name);
       if (visitor.OnFolder(path)) queue.push_back(QueuedFolder{path, st.st_dev, st.st_ino});
-    } else if (S_ISREG(st.st_mode)) {
+    } else if (kind == EntryKind::kFile) {
       visitor.OnFile(seq, folder, entry->d_name, st);
     }
   }

@@ -15,6 +15,30 @@
 #include <functional>
 #include <string>
 
+#include <platform/PosixHandles.h>
+
+struct dirent;
+
+// The steps of listing one queued folder, shared by the serial walker and the
+// parallel one so both see exactly the same entries.
+namespace folder_walk {
+
+enum class EntryKind { kSkipped, kFolder, kFile };
+
+// Opens a queued folder by path. The root (the caller's choice) is followed
+// when it is a link; any other folder must still be the one its parent
+// listed (dev/ino), never a link put in its place. Invalid when it cannot be
+// opened or was swapped.
+UniqueFd OpenQueuedFolder(const std::string& path, dev_t dev, ino_t ino, bool isRoot);
+// Reads one listed entry's status relative to the listed folder, without
+// following links: kFolder or kFile with *st filled, or kSkipped ("." and
+// "..", ".DS_Store", links and other kinds, entries gone since the listing).
+EntryKind ReadEntry(int dirFd, const struct dirent& entry, struct stat* st);
+// "/a/b" -> "/a/b/"; "/" stays "/".
+std::string WithSlash(std::string path);
+
+}  // namespace folder_walk
+
 class IFolderQueueVisitor {
  public:
   // A sub-folder met in a listing (path without trailing "/"). Return true

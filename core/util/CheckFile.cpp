@@ -19,6 +19,7 @@
 #include <platform/ToolRunner.h>
 
 #include "ZxLib.h"
+#include "util/FolderSizePool.h"
 #include "util/TransformData.h"
 #include <platform/PosixHandles.h>
 
@@ -34,37 +35,7 @@ bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (!name[1] || (na
 // relative to the folder's descriptor, so no path buffer can overflow and a
 // folder renamed during the walk cannot send it elsewhere.
 long long PhysicalSizeAt(int dirFd, const std::string& folderPath) {
-  UniqueDir dir = UniqueDir::FromFd(UniqueFd(::dup(dirFd)));
-  if (!dir) return 0;
-  long long total = 0;
-  while (struct dirent* entry = ::readdir(dir.get())) {
-    if (IsDotOrDotDot(entry->d_name)) continue;
-    if (entry->d_type == DT_LNK) continue;
-    if (entry->d_type == DT_DIR) {
-      UniqueFd child(::openat(::dirfd(dir.get()), entry->d_name,
-                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-      if (child.valid()) total += PhysicalSizeAt(child.get(), folderPath + "/" + entry->d_name);
-      continue;
-    }
-    struct stat st;
-    if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      // An entry that vanished since the listing simply adds nothing.
-      if (errno == ENOENT) continue;
-      std::string sub = folderPath + "/" + entry->d_name;
-      ZXLOG_INFO("stat error subFilePath = %s", sub.c_str());
-      return total;
-    }
-    if (S_ISLNK(st.st_mode)) continue;
-    if (S_ISDIR(st.st_mode)) {  // file systems that do not fill d_type
-      UniqueFd child(::openat(::dirfd(dir.get()), entry->d_name,
-                              O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-      if (child.valid()) total += PhysicalSizeAt(child.get(), folderPath + "/" + entry->d_name);
-      continue;
-    }
-    // st_blocks counts 512-byte units on Linux whatever the block size.
-    total += static_cast<long long>(st.st_blocks) * 512;
-  }
-  return total;
+  return folder_size::CountTree(dirFd, folderPath, nullptr);
 }
 
 long long ByteSizeAt(int dirFd) {

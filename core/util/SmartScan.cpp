@@ -12,6 +12,7 @@
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "util/CheckFile.h"
+#include "util/WalkThreads.h"
 #include <platform/PosixHandles.h>
 
 namespace {
@@ -32,6 +33,21 @@ bool EndsWithNoCase(const std::string& text, const char* tail) {
 }
 
 constexpr int kMaxDepth = 256;
+// Sub-folder counts started ahead of the entry being reported, per
+// counting thread.
+constexpr size_t kCountsAheadPerThread = 4;
+
+// Entries the walk passes over without a look: "." and "..", Finder and
+// Windows litter, and links.
+bool IsPassedOver(const char* name, unsigned char type) {
+  return !std::strcmp(name, ".") || !std::strcmp(name, "..") || !std::strcmp(name, ".DS_Store") ||
+         !std::strcmp(name, "$RECYCLE.BIN") || type == DT_LNK;
+}
+
+struct ListedName {
+  std::string name;
+  unsigned char type;
+};
 
 std::string Normalise(std::string path) {
   ZxLib::PathFormatA(path);
@@ -138,10 +154,30 @@ bool CSmartScan::Scan() {
   return !IsCancle();
 }
 
+CFolderSizePool* CSmartScan::SizePool(const std::string& folder) {
+  if (m_bNoDirSize) return nullptr;
+  if (!m_sizePoolTried) {
+    m_sizePoolTried = true;
+    const unsigned threads = WalkThreadCount(folder);
+    if (threads > 1) m_sizePool = std::make_unique<CFolderSizePool>(threads);
+    if (m_sizePool && m_sizePool->StartedThreads() == 0) m_sizePool.reset();
+  }
+  return m_sizePool.get();
+}
+
 void CSmartScan::ScanDir(const ST_ScanRangeItem& range, int depth) {
+  // The counting threads live as long as the range's walk (and its identity).
+  struct PoolEnd {
+    CSmartScan& scan;
+    ~PoolEnd() {
+      scan.m_sizePool.reset();
+      scan.m_sizePoolTried = false;
+    }
+  } poolEnd{*this};
   if (m_rangeOpener) {
     SmartScanRange reached = m_rangeOpener(range.strPath);
     if (reached.folder.valid()) ScanDirAt(reached.folder.release(), range.strPath, range.nLevel, depth);
+    m_sizePool.reset();
     return;  // the range's identity ends here
   }
   // As root (the task server) a root that is a symbolic link is not
@@ -177,7 +213,8 @@ bool CSmartScan::IsIgnored(const std::string& lowerPath) const {
   return false;
 }
 
-void CSmartScan::CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType) const {
+void CSmartScan::CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType,
+                               const long long* counted) const {
   if (!data->bIsDir) {
     if (*subType == -1 && data->strPath.size() >= 4) {
       if (EndsWithNoCase(data->strPath, ".pkg")) return;
@@ -185,7 +222,8 @@ void CSmartScan::CheckScanFile(int folderFd, const char* name, ST_BaseData* data
     }
     return;
   }
-  if (*subType != -1 && !m_bNoDirSize) data->llSize = CCheckFile::GetFileDirPhycicalSizeAt(folderFd, name, data->strPath);
+  if (*subType == -1 || m_bNoDirSize) return;
+  data->llSize = counted ? *counted : CCheckFile::GetFileDirPhycicalSizeAt(folderFd, name, data->strPath);
 }
 
 // Lists one folder, given as an open descriptor that this call takes over.
@@ -200,21 +238,49 @@ void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, i
   // Every entry of this folder lies under the same roots.
   const int folderSubType = ParseFileSubType(folder);
 
-  while (!IsCancle()) {
-    errno = 0;
-    struct dirent* entry = ::readdir(dir.get());
-    if (!entry) break;
-    const char* name = entry->d_name;
-    if (!std::strcmp(name, ".") || !std::strcmp(name, "..") || !std::strcmp(name, ".DS_Store") ||
-        !std::strcmp(name, "$RECYCLE.BIN"))
-      continue;
-    if (entry->d_type == DT_LNK) continue;
+  // In a typed folder every sub-folder is reported with its size: with a
+  // pool, the folder is listed first and the sizes are counted ahead of the
+  // entries, which are then reported in the listing's order.
+  CFolderSizePool* pool = folderSubType != -1 ? SizePool(folder) : nullptr;
+  std::vector<ListedName> listed;
+  if (pool) {
+    while (struct dirent* entry = ::readdir(dir.get())) {
+      if (IsCancle()) return;
+      listed.push_back(ListedName{entry->d_name, entry->d_type});
+    }
+  }
+  std::vector<std::shared_ptr<CFolderSizePool::Count>> counts(listed.size());
+  const size_t ahead = pool ? kCountsAheadPerThread * pool->StartedThreads() : 0;
+  size_t started = 0;
+
+  for (size_t index = 0; !IsCancle(); ++index) {
+    const char* name;
+    unsigned char type;
+    if (pool) {
+      if (index == listed.size()) break;
+      name = listed[index].name.c_str();
+      type = listed[index].type;
+      for (; started < listed.size() && started <= index + ahead; ++started) {
+        const ListedName& next = listed[started];
+        if (next.type != DT_DIR || IsPassedOver(next.name.c_str(), next.type)) continue;
+        const std::string path = folder + '/' + next.name;
+        if (!m_vecIgnoreDir.empty() && IsIgnored(Lower(path))) continue;
+        counts[started] = pool->Start(here, next.name, path);
+      }
+    } else {
+      errno = 0;
+      struct dirent* entry = ::readdir(dir.get());
+      if (!entry) break;
+      name = entry->d_name;
+      type = entry->d_type;
+    }
+    if (IsPassedOver(name, type)) continue;
     // A folder needs no status of its own (its size, when wanted, is its
     // content's); files need theirs for the allocated size. Entries of an
     // unknown kind are looked at.
     struct stat st;
     st.st_blocks = 0;
-    bool isDir = entry->d_type == DT_DIR;
+    bool isDir = type == DT_DIR;
     if (!isDir) {
       // An entry that vanished since the listing is passed over.
       if (::fstatat(here, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
@@ -237,7 +303,10 @@ void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, i
     data.llSize = isDir ? 0 : static_cast<long long>(st.st_blocks) * 512;
     data.strPath = fullPath;
     int subType = folderSubType;
-    CheckScanFile(here, name, &data, &subType);
+    long long counted = 0;
+    const bool wasCounted = index < counts.size() && counts[index];
+    if (wasCounted && !pool->Wait(counts[index], [this] { return IsCancle(); }, &counted)) return;
+    CheckScanFile(here, name, &data, &subType, wasCounted ? &counted : nullptr);
     if (subType == 2026 && platform::IsHiddenName(name)) continue;  // THIRD_SCAN_DOWNLOADS hides hidden files
     const bool descend = m_fn->OnSmartScanCallback(subType, &data);
     if (descend && isDir && depth + 1 > kMaxDepth) {

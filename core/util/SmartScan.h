@@ -19,6 +19,8 @@
 #include <platform/FileSystemIdentity.h>
 #include <platform/PosixHandles.h>
 
+#include "util/FolderSizePool.h"
+
 // Receiver of walked entries. data points at an ST_BaseData valid only for
 // the call. Return true to have the walker enter a folder (ignored for files).
 class ISmartScanCallback {
@@ -87,7 +89,14 @@ class CSmartScan {
   void ScanDirAt(int folderFd, const std::string& folder, int level, int depth);
   // Sub-type of a disk image, and a typed folder's size (read below the
   // walked folder's descriptor, never through a link).
-  void CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType) const;
+  // counted: the folder's size when a pool counted it already.
+  void CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType,
+                     const long long* counted) const;
+  // The pool that counts a typed folder's sub-folders ahead of their
+  // entries, started on first use within the range being walked (so its
+  // threads read with the range's identity) and ended with the range; null
+  // when sizes are not wanted or the range is walked by one thread.
+  CFolderSizePool* SizePool(const std::string& folder);
   bool IsIgnored(const std::string& lowerPath) const;
 
   std::atomic<bool>* m_pCancle = nullptr;
@@ -97,4 +106,6 @@ class CSmartScan {
   std::vector<std::string> m_vecIgnoreDir;  // lower-cased
   bool m_bNoDirSize = false;
   SmartScanRangeOpener m_rangeOpener;
+  std::unique_ptr<CFolderSizePool> m_sizePool;
+  bool m_sizePoolTried = false;  // within the current range
 };

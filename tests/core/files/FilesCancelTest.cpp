@@ -23,11 +23,7 @@ void StopFromAnotherThread(CFileScanner& scanner) {
 }
 
 void RunScan(CFileScanner& scanner, ENFirstLevelScanType type, CCallBack* cb, const std::string& folder) {
-  scanner.SetScanFirstType(type);
-  scanner.SetCallback(cb);
-  testing::internal::CaptureStdout();
-  scanner.Scan(false, folder);
-  testing::internal::GetCapturedStdout();
+  RunScanQuietly(scanner, type, cb, folder);
 }
 
 class FilesCancelTest : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "MD5/md5.h"
 #include "TestEnv.h"
 
@@ -53,6 +55,14 @@ std::string Md5Of(const std::string& path) {
   char out[33];
   if (Compute_File_MD5(path.c_str(), out) != 0) return {};
   return out;
+}
+
+void RunScanQuietly(CFileScanner& scanner, ENFirstLevelScanType type, CCallBack* cb, const std::string& folder) {
+  scanner.SetScanFirstType(type);
+  scanner.SetCallback(cb);
+  testing::internal::CaptureStdout();
+  scanner.Scan(false, folder);
+  testing::internal::GetCapturedStdout();
 }
 
 int HookedCallback::OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) {

@@ -14,6 +14,7 @@
 
 #include "../RecordingCallback.h"
 #include "BrevoxCore/ScanRecords.h"
+#include "FileScanner.h"
 
 namespace files_test {
 
@@ -35,6 +36,10 @@ class HookedCallback : public RecordingCallback {
   int OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) override;
   std::function<void(const ST_ItemInfo&)> onItem;
 };
+
+// Runs one scan of the given first-level type to its end on this thread,
+// its standard output swallowed.
+void RunScanQuietly(CFileScanner& scanner, ENFirstLevelScanType type, CCallBack* cb, const std::string& folder);
 
 // Items of the recorded events, progress ones (second level 1000) or found
 // ones (everything else).

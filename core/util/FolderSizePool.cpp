@@ -1,0 +1,178 @@
+#include "util/FolderSizePool.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <system_error>
+
+#include "ZxLib.h"
+
+namespace {
+
+bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2])); }
+
+UniqueFd OpenChild(int dirFd, const char* name) {
+  return UniqueFd(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+}  // namespace
+
+namespace folder_size {
+
+bool CountFolder(int dirFd, const std::string& path, long long* bytes,
+                 const std::function<void(UniqueFd child, std::string childPath)>& enterFolder,
+                 const std::atomic<bool>* stop) {
+  UniqueDir dir = UniqueDir::FromFd(UniqueFd(::dup(dirFd)));
+  if (!dir) return true;
+  const int fd = ::dirfd(dir.get());
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    if (stop && stop->load(std::memory_order_relaxed)) return false;
+    if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_LNK) continue;
+    if (entry->d_type == DT_DIR) {
+      UniqueFd child = OpenChild(fd, entry->d_name);
+      if (child.valid()) enterFolder(std::move(child), path + "/" + entry->d_name);
+      continue;
+    }
+    struct stat st;
+    if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      // An entry that vanished since the listing simply adds nothing.
+      if (errno == ENOENT) continue;
+      ZXLOG_INFO("stat error subFilePath = %s/%s", path.c_str(), entry->d_name);
+      return true;
+    }
+    if (S_ISLNK(st.st_mode)) continue;
+    if (S_ISDIR(st.st_mode)) {  // file systems that do not fill d_type
+      UniqueFd child = OpenChild(fd, entry->d_name);
+      if (child.valid()) enterFolder(std::move(child), path + "/" + entry->d_name);
+      continue;
+    }
+    // st_blocks counts 512-byte units on Linux whatever the block size.
+    *bytes += static_cast<long long>(st.st_blocks) * 512;
+  }
+  return true;
+}
+
+long long CountTree(int dirFd, const std::string& path, const std::atomic<bool>* stop) {
+  long long total = 0;
+  CountFolder(
+      dirFd, path, &total,
+      [&](UniqueFd child, std::string childPath) { total += CountTree(child.get(), childPath, stop); }, stop);
+  return total;
+}
+
+}  // namespace folder_size
+
+struct CFolderSizePool::Count {
+  long long bytes = 0;  // guarded by the pool's mutex, as the two below
+  size_t pending = 0;   // folders queued or being counted
+  bool done = false;
+};
+
+CFolderSizePool::CFolderSizePool(unsigned threads) {
+  for (unsigned i = 0; i < threads; ++i) {
+    try {
+      m_threads.emplace_back(&CFolderSizePool::Run, this);
+    } catch (const std::system_error& e) {
+      ZXLOG_WARN("folder sizes: counting thread %u not started (%s)", i, e.what());
+      break;
+    }
+  }
+}
+
+CFolderSizePool::~CFolderSizePool() {
+  {
+    std::lock_guard<std::mutex> lock(m_mu);
+    m_ending = true;
+  }
+  m_stop = true;
+  m_work.notify_all();
+  for (std::thread& thread : m_threads) thread.join();
+}
+
+std::shared_ptr<CFolderSizePool::Count> CFolderSizePool::Start(int parentFd, const std::string& name,
+                                                               const std::string& path) {
+  auto count = std::make_shared<Count>();
+  UniqueFd folder = OpenChild(parentFd, name.c_str());
+  if (!folder.valid() || m_threads.empty()) {
+    // Counted here and now: nothing to count, or no thread to count it.
+    count->bytes = folder.valid() ? folder_size::CountTree(folder.get(), path, &m_stop) : 0;
+    count->done = true;
+    return count;
+  }
+  {
+    std::lock_guard<std::mutex> lock(m_mu);
+    count->pending = 1;
+    m_tasks.push_back(Task{count, std::move(folder), path});
+  }
+  m_work.notify_one();
+  return count;
+}
+
+bool CFolderSizePool::Wait(const std::shared_ptr<Count>& count, const std::function<bool()>& isCancelled,
+                           long long* bytes) {
+  std::unique_lock<std::mutex> lock(m_mu);
+  while (!m_done.wait_for(lock, std::chrono::milliseconds(10), [&] { return count->done; })) {
+    lock.unlock();
+    const bool cancelled = isCancelled();
+    lock.lock();
+    if (cancelled) {
+      m_stop = true;
+      return false;
+    }
+  }
+  *bytes = count->bytes;
+  return true;
+}
+
+void CFolderSizePool::Finish(Count& count, long long bytes) {
+  bool done = false;
+  {
+    std::lock_guard<std::mutex> lock(m_mu);
+    count.bytes += bytes;
+    done = --count.pending == 0;
+    count.done = done;
+  }
+  if (done) m_done.notify_all();
+}
+
+void CFolderSizePool::Run() {
+  for (;;) {
+    Task task;
+    {
+      std::unique_lock<std::mutex> lock(m_mu);
+      m_work.wait(lock, [&] { return m_ending || !m_tasks.empty(); });
+      if (m_ending) return;
+      task = std::move(m_tasks.front());
+      m_tasks.pop_front();
+    }
+    long long bytes = 0;
+    try {
+      folder_size::CountFolder(
+          task.folder.get(), task.path, &bytes,
+          [&](UniqueFd child, std::string childPath) {
+            bool queued = false;
+            {
+              std::lock_guard<std::mutex> lock(m_mu);
+              if (m_tasks.size() < kMaxQueuedFolders) {
+                ++task.count->pending;
+                m_tasks.push_back(Task{task.count, std::move(child), std::move(childPath)});
+                queued = true;
+              }
+            }
+            if (queued)
+              m_work.notify_one();
+            else  // the queue is full: counted here
+              bytes += folder_size::CountTree(child.get(), childPath, &m_stop);
+          },
+          &m_stop);
+    } catch (const std::exception& e) {
+      ZXLOG_WARN("folder size not counted whole (%s): %s", e.what(), task.path.c_str());
+    }
+    task.folder = UniqueFd();
+    Finish(*task.count, bytes);
+  }
+}

@@ -1,0 +1,82 @@
+// Allocated size of folder trees, counted by several threads.
+//
+// The count of one folder (CountFolder) is the one step both the serial
+// count (CountTree, behind CCheckFile's folder sizes) and the pool use, so
+// both give the same bytes: every regular file's allocated bytes, links
+// never followed, sub-folders opened below their parent, and a folder's
+// remaining entries passed over at the first entry whose status cannot be
+// read for another reason than its being gone.
+//
+// CFolderSizePool: the scanning thread starts a count per folder it will
+// report (Start) and waits for each in the order it reports them (Wait);
+// the pool's threads list the folders of all started counts, a folder each
+// at a time. Threads are started by the constructor on the scanning thread
+// (so they read with its file-system identity, which Linux copies to a new
+// thread) and joined by the destructor. A count reads every folder through
+// its own descriptor; at most kMaxQueuedFolders sub-folders wait open in the
+// queue, beyond which a thread counts a sub-folder's tree itself.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <platform/PosixHandles.h>
+
+namespace folder_size {
+
+// One folder of a count: adds its files' allocated bytes to *bytes and hands
+// every sub-folder, opened, to enterFolder, in listing order. False when
+// *stop was found set (the count is then incomplete).
+bool CountFolder(int dirFd, const std::string& path, long long* bytes,
+                 const std::function<void(UniqueFd child, std::string childPath)>& enterFolder,
+                 const std::atomic<bool>* stop);
+// The whole tree below an open folder, on the calling thread.
+long long CountTree(int dirFd, const std::string& path, const std::atomic<bool>* stop);
+
+}  // namespace folder_size
+
+class CFolderSizePool {
+ public:
+  struct Count;  // one started count
+
+  explicit CFolderSizePool(unsigned threads);
+  ~CFolderSizePool();
+  CFolderSizePool(const CFolderSizePool&) = delete;
+  CFolderSizePool& operator=(const CFolderSizePool&) = delete;
+
+  unsigned StartedThreads() const { return static_cast<unsigned>(m_threads.size()); }
+
+  // Starts counting the folder `name` of the open folder parentFd (never
+  // through a link; one that cannot be opened counts 0). path names it in
+  // log lines.
+  std::shared_ptr<Count> Start(int parentFd, const std::string& name, const std::string& path);
+  // Waits for a started count, testing isCancelled every 10 ms. False when
+  // cancelled: every count stops, and *bytes is left alone.
+  bool Wait(const std::shared_ptr<Count>& count, const std::function<bool()>& isCancelled, long long* bytes);
+
+  static constexpr size_t kMaxQueuedFolders = 256;
+
+ private:
+  struct Task {
+    std::shared_ptr<Count> count;
+    UniqueFd folder;
+    std::string path;
+  };
+  void Run();
+  void Finish(Count& count, long long bytes);
+
+  std::mutex m_mu;
+  std::condition_variable m_work;  // threads wait here for folders
+  std::condition_variable m_done;  // the scanning thread waits here for counts
+  std::deque<Task> m_tasks;
+  bool m_ending = false;
+  std::atomic<bool> m_stop{false};  // read between entries by the counting threads
+  std::vector<std::thread> m_threads;
+};

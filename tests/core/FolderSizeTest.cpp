@@ -1,0 +1,174 @@
+// The junk scan reports every folder of a junk category with its size, and
+// counts those sizes with several threads: the user must see the same
+// entries, sizes and order as with one thread, and a stop must end the walk
+// with nothing reported after it.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include <platform/FileSystemIdentity.h>
+#include <platform/PosixHandles.h>
+
+#include "BrevoxCore/ScanRecords.h"
+#include "TestEnv.h"
+#include "util/FolderSizePool.h"
+#include "util/SmartScan.h"
+#include "util/WalkThreads.h"
+
+namespace {
+
+// Every entry as one text line, in the order reported; descends everywhere.
+class LineRecorder : public ISmartScanCallback {
+ public:
+  bool OnSmartScanCallback(int subType, void* data) override {
+    const auto* d = static_cast<ST_BaseData*>(data);
+    lines.push_back(std::to_string(subType) + (d->bIsDir ? " D " : " F ") + d->strPath + " " +
+                    std::to_string(d->llSize));
+    if (onEntry) onEntry();
+    return true;
+  }
+  std::vector<std::string> lines;
+  std::function<void()> onEntry;
+};
+
+class ThreadsSetting {
+ public:
+  explicit ThreadsSetting(unsigned threads) { ::setenv(kEnvWalkThreads, std::to_string(threads).c_str(), 1); }
+  ~ThreadsSetting() { ::unsetenv(kEnvWalkThreads); }
+};
+
+class FolderSizeTest : public ::testing::Test {
+ protected:
+  std::string P(const std::string& rel) { return m_dir.path() + "/" + rel; }
+
+  // Typed caches with wide, deep and empty folders, links to a big file and
+  // to a folder outside, a folder nobody may list, a skipped folder, and an
+  // untyped range with disk images.
+  void MakeTree() {
+    for (int app = 0; app < 40; ++app) {
+      const std::string base = P("Caches/app" + std::to_string(app));
+      for (int sub = 0; sub < app % 5; ++sub)
+        for (int file = 0; file < 3; ++file)
+          testenv::WriteFile(base + "/s" + std::to_string(sub) + "/f" + std::to_string(file),
+                             std::string(static_cast<size_t>(app * 700 + file * 5000), 'x'));
+      testenv::MakeDirs(base + "/empty/inner");
+    }
+    std::string deep = P("Caches/deep");
+    for (int level = 0; level < 30; ++level) {
+      deep += "/l";
+      testenv::WriteFile(deep + "/f", std::string(4097, 'y'));
+    }
+    for (int sub = 0; sub < 600; ++sub) testenv::WriteFile(P("Caches/many/m" + std::to_string(sub) + "/f"), "z");
+    testenv::WriteFile(P("outside/big"), std::string(1 << 20, 'b'));
+    ::symlink(P("outside").c_str(), P("Caches/app1/to-folder").c_str());
+    ::symlink(P("outside/big").c_str(), P("Caches/app2/to-file").c_str());
+    testenv::WriteFile(P("Caches/locked/secret/f"), std::string(9000, 's'));
+    ::chmod(P("Caches/locked/secret").c_str(), 0);
+    testenv::WriteFile(P("Caches/skipped/f"), std::string(9000, 'k'));
+    testenv::WriteFile(P("Docs/a/Setup.dmg"), std::string(5000, 'd'));
+    testenv::WriteFile(P("Docs/b/c/Other.dmg"), std::string(7000, 'd'));
+    ::chmod(m_dir.path().c_str(), 0755);
+  }
+
+  std::vector<std::string> Walk(unsigned threads, std::atomic<bool>* cancel = nullptr,
+                                std::function<void(LineRecorder&)> onEntry = nullptr) {
+    ThreadsSetting setting(threads);
+    CSmartScan walker;
+    LineRecorder recorder;
+    if (onEntry) recorder.onEntry = [&] { onEntry(recorder); };
+    walker.SetCallback(&recorder);
+    if (cancel) walker.SetCanclePtr(cancel);
+    walker.AddScanDir(P("Caches"), THIRD_SCAN_APP_CACHE, -1);
+    walker.OnlyAddScanDir(P("Docs"), -1);
+    walker.AddIgnoreDir(P("Caches/skipped"));
+    testing::internal::CaptureStdout();
+    const bool complete = walker.Scan();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(complete, cancel == nullptr);
+    return recorder.lines;
+  }
+
+  testenv::TempDir m_dir;
+};
+
+TEST_F(FolderSizeTest, SizesAndOrderAreTheSameWithAnyThreadCount) {
+  MakeTree();
+  // Root reads every folder: the walks run as another user, whose identity
+  // the counting threads must take from the walking thread.
+  std::unique_ptr<platform::ScopedFileSystemIds> asNobody;
+  if (::geteuid() == 0) {
+    asNobody = std::make_unique<platform::ScopedFileSystemIds>(true, 65534, 65534);
+    ASSERT_TRUE(asNobody->Active());
+  }
+  const std::vector<std::string> serial = Walk(1);
+  auto has = [&](const std::string& line) { return std::find(serial.begin(), serial.end(), line) != serial.end(); };
+  // app3: three sub-folders of files of 2100, 7100 and 12100 bytes, in 4 KiB blocks.
+  const std::string app3 = std::to_string(THIRD_SCAN_APP_CACHE) + " D " + P("Caches/app3") + " " +
+                           std::to_string(3 * (4096 + 8192 + 12288));
+  EXPECT_TRUE(has(app3)) << "block size other than 4 KiB?";
+  EXPECT_TRUE(has(std::to_string(THIRD_SCAN_APP_CACHE) + " D " + P("Caches/deep") + " " + std::to_string(30 * 8192)));
+  EXPECT_TRUE(has(std::to_string(THIRD_SCAN_APP_CACHE) + " D " + P("Caches/locked") + " 0"));
+  EXPECT_TRUE(has("2028 F " + P("Docs/b/c/Other.dmg") + " 8192"));
+  for (const std::string& line : serial) {
+    EXPECT_EQ(line.find("skipped"), std::string::npos) << line;
+    EXPECT_EQ(line.find("to-f"), std::string::npos) << line;
+    EXPECT_EQ(line.find("outside"), std::string::npos) << line;
+  }
+  for (unsigned threads : {2u, 4u, 8u}) {
+    SCOPED_TRACE(threads);
+    EXPECT_EQ(Walk(threads), serial);
+  }
+  asNobody.reset();
+  ::chmod(P("Caches/locked/secret").c_str(), 0755);
+}
+
+// The pool against the one-thread count, folder by folder, with more
+// sub-folders than the queue holds.
+TEST_F(FolderSizeTest, PoolCountsEqualTheSerialCount) {
+  MakeTree();
+  UniqueFd caches(::open(P("Caches").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(caches.valid());
+  const std::vector<std::string> names = {"app0", "app4", "deep", "many", "locked", "missing", "app39"};
+  CFolderSizePool pool(3);
+  ASSERT_EQ(pool.StartedThreads(), 3u);
+  std::vector<std::shared_ptr<CFolderSizePool::Count>> counts;
+  for (const std::string& name : names) counts.push_back(pool.Start(caches.get(), name, P("Caches/" + name)));
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    long long bytes = -1;
+    ASSERT_TRUE(pool.Wait(counts[i], [] { return false; }, &bytes));
+    UniqueFd folder(::openat(caches.get(), names[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    EXPECT_EQ(bytes, folder.valid() ? folder_size::CountTree(folder.get(), P("Caches/" + names[i]), nullptr) : 0);
+    if (names[i] == "many") EXPECT_EQ(bytes, 600 * 4096);
+  }
+  ::chmod(P("Caches/locked/secret").c_str(), 0755);
+}
+
+// A stop from another thread at a point the walk signals (an entry
+// reported): nothing is reported after it, with the counts still running.
+TEST_F(FolderSizeTest, StopEndsTheWalkAtTheNextEntry) {
+  MakeTree();
+  for (unsigned threads : {1u, 4u}) {
+    SCOPED_TRACE(threads);
+    std::atomic<bool> cancel{false};
+    size_t linesAtStop = 0;
+    const std::vector<std::string> lines = Walk(threads, &cancel, [&](LineRecorder& recorder) {
+      if (recorder.lines.size() != 5) return;
+      linesAtStop = recorder.lines.size();
+      std::thread([&] { cancel = true; }).join();
+    });
+    EXPECT_EQ(linesAtStop, 5u);
+    EXPECT_EQ(lines.size(), linesAtStop) << "an entry was reported after the stop";
+  }
+  ::chmod(P("Caches/locked/secret").c_str(), 0755);
+}
+
+}  // namespace
