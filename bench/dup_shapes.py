@@ -72,10 +72,15 @@ def folders(rng, root, count, lo, hi, fanout):
     return out
 
 
+def start(seed, pool_size, root, *tree):
+    """The random source, content pool and folders (folders(root, *tree)) of one shape."""
+    rng = random.Random(seed)
+    pool = Pool(rng, pool_size)
+    return rng, pool, folders(rng, root, *tree)
+
+
 def small(root):
-    rng = random.Random(32001)
-    pool = Pool(rng, 64 * MiB)
-    dirs = folders(rng, root, 15000, 4, 11, 4)
+    rng, pool, dirs = start(32001, 64 * MiB, root, 15000, 4, 11, 4)
     contents = []  # (data, copies)
     for _ in range(35000):
         contents.append((pool.slice(log_uniform(rng, 1, 256 * KiB)), rng.randint(2, 3)))
@@ -90,9 +95,7 @@ def small(root):
 
 
 def multi(root):
-    rng = random.Random(32002)
-    pool = Pool(rng, 80 * MiB)
-    dirs = folders(rng, root, 40, 1, 3, 4)
+    rng, pool, dirs = start(32002, 80 * MiB, root, 40, 1, 3, 4)
     n = 0
     while n < 500:
         size = log_uniform(rng, 1 * MiB, 64 * MiB)
@@ -112,9 +115,7 @@ def multi(root):
 
 
 def links(root):
-    rng = random.Random(32003)
-    pool = Pool(rng, 8 * MiB)
-    dirs = folders(rng, root, 1000, 2, 4, 6)
+    rng, pool, dirs = start(32003, 8 * MiB, root, 1000, 2, 4, 6)
     paths = []
     n = 0
     while n < 20000:
