@@ -26,8 +26,10 @@ namespace {
 // Bytes of read buffers all workers together hold at most: the blocks of
 // their side-by-side steps and the chunks of their digest lanes.
 constexpr size_t kReadBudget = 64u << 20;
-// One worker's digest lanes (kDupMd5Lanes chunks of 64 KiB), rounded up.
-constexpr size_t kLaneBuffers = 1u << 20;
+// One worker's other read buffers: its digest lanes (kDupMd5Lanes chunks
+// of 64 KiB) and the slots of its digest feeder (CDupMd5Feeder::kSlots
+// blocks of 256 KiB at most), rounded up.
+constexpr size_t kLaneBuffers = 2u << 20;
 // The side-by-side step of one worker never needs more than this (its
 // blocks are at most 256 KiB, and fewer files share a step when they are
 // that large), nor less than kDupRunMaxOpen blocks of 64 KiB.

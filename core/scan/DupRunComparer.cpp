@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 
 #include "ZxLib.h"
+#include "scan/DupMd5Feeder.h"
 #include "scan/DupMd5Lanes.h"
 
 namespace {
@@ -172,14 +174,18 @@ bool CDupRunComparer::ConfirmAgainstFirst(Set* remaining, off_t size, std::vecto
 bool CDupRunComparer::Lockstep(const Set& set, off_t size, std::vector<Identical>* identical) {
   struct Part {
     Set set;
-    MD5_CTX md5;
+    MD5_CTX* md5;
   };
   const bool digest = size >= CDupContentGrouper::kDigestWhileComparingFrom;
   const size_t block = BlockSizeFor(set.size(), size);
   unsigned char* buffer = Buffer(block * set.size());
-  std::vector<Part> parts(1);
-  parts[0].set = set;
-  MD5Init(&parts[0].md5);
+  // The parts' digests, in place while the feeder updates them (it must go
+  // first, so it is declared last).
+  std::deque<MD5_CTX> contexts(1);
+  MD5Init(&contexts.front());
+  std::unique_ptr<CDupMd5Feeder> feeder;
+  if (digest) feeder.reset(new CDupMd5Feeder(block));
+  std::vector<Part> parts{Part{set, &contexts.front()}};
   for (off_t offset = 0; offset < size && !parts.empty();) {
     if (m_isCancelled()) return false;
     const size_t length = static_cast<size_t>(std::min<off_t>(static_cast<off_t>(block), size - offset));
@@ -188,24 +194,35 @@ bool CDupRunComparer::Lockstep(const Set& set, off_t size, std::vector<Identical
       Set read;
       for (Candidate* c : part.set)
         if (ReadAt(*c, offset, buffer + read.size() * block, length)) read.push_back(c);
+      const size_t first = next.size();
+      std::vector<size_t> leaders;  // the first member of each piece, for its digest
       for (const std::vector<size_t>& equal : PartitionEqual(buffer, block, length, read.size())) {
-        Part split;
+        Part split{Set(), part.md5};
         size_t members = 0;
         for (size_t k : equal) {
           split.set.push_back(read[k]);
           members += read[k]->members.size();
         }
         if (members < 2) continue;
-        split.md5 = part.md5;
-        if (digest) MD5Update(&split.md5, buffer + equal.front() * block, static_cast<unsigned int>(length));
         next.push_back(std::move(split));
+        leaders.push_back(equal.front());
       }
+      if (!digest) continue;
+      // A part that split hands its digest so far to each piece: a copy,
+      // once the updates queued for it are made.
+      if (leaders.size() > 1) feeder->Drain();
+      for (size_t p = 1; p < leaders.size(); ++p) {
+        contexts.push_back(*part.md5);
+        next[first + p].md5 = &contexts.back();
+      }
+      for (size_t p = 0; p < leaders.size(); ++p) feeder->Update(next[first + p].md5, buffer + leaders[p] * block, length);
     }
     parts.swap(next);
     offset += static_cast<off_t>(length);
   }
+  if (feeder) feeder->Drain();
   for (Part& part : parts)
-    identical->push_back(Identical{std::move(part.set), digest ? DupMd5Hex(&part.md5) : std::string()});
+    identical->push_back(Identical{std::move(part.set), digest ? DupMd5Hex(part.md5) : std::string()});
   return true;
 }
 
