@@ -33,7 +33,8 @@
 #   pair   4 x 1 GiB, one equal pair
 #   links  20,000 files and 40,000 hard links to them
 # BREVOX_DUP_SHAPES=DIR keeps the shape trees in DIR between runs (built
-# there when missing, about 20 GB); BREVOX_DUP_PARTS chooses "fixture",
+# there when missing, about 20 GB); BREVOX_DUP_SHAPE_LIST names the shapes
+# to run (default all four); BREVOX_DUP_PARTS chooses "fixture",
 # "shapes" or both (default); BREVOX_DUP_BASELINE=LIB also times the engine
 # library LIB (an older build, loaded by the same probe); the shapes run
 # $BREVOX_DUP_SHAPE_RUNS (default 3) times each. Cold runs need permission
@@ -260,13 +261,13 @@ run_tool() {  # run_tool TOOL TREE
   esac
 }
 rows=()
-for shape in small multi pair links; do
+for shape in ${BREVOX_DUP_SHAPE_LIST:-small multi pair links}; do
   tree="$SHAPES/$shape"
-  if [[ ! -e "$tree/.complete" ]]; then
+  if [[ ! -e "$tree.complete" ]]; then
     echo "building the $shape tree in $tree ..." >&2
     rm -rf "$tree"
     python3 "$ROOT/bench/dup_shapes.py" "$shape" "$tree"
-    touch "$tree/.complete"
+    touch "$tree.complete"
   fi
   engine "$tree" | groups_probe | canon_files >"$WORK/out/$shape-ours"
   [[ -s "$WORK/out/$shape-ours" ]] || { echo "$shape: no groups found: tree broken" >&2; exit 1; }
