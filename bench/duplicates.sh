@@ -45,7 +45,8 @@ bench_paths "${1:-}"
 DRIVER="$BUILD/bench/brevox-bench-duplicates"
 [[ -x "$DRIVER" ]] || { echo "build first (with -DBREVOX_BUILD_BENCH=ON): $DRIVER missing" >&2; exit 2; }
 
-bench_install jdupes fdupes rdfind rmlint
+PARTS="${BREVOX_DUP_PARTS:-fixture shapes}"
+if [[ " $PARTS " == *" fixture "* ]]; then bench_install jdupes fdupes rdfind rmlint; else bench_install jdupes fdupes; fi
 # BREVOX_BENCH_KEEP=1 keeps the fixture and the tools' outputs for a look.
 bench_workdir dups
 # Each tool's groups in one form: one line per group, its paths sorted and
@@ -67,7 +68,6 @@ canon_rdfind() {  # results file: duptype id depth size device inode priority na
        g[id] = (g[id] == "" ? name : g[id] "\t" name) } END { for (id in g) print g[id] }' | canon_lines
 }
 
-PARTS="${BREVOX_DUP_PARTS:-fixture shapes}"
 if [[ " $PARTS " == *" fixture "* ]]; then
 TREE="$WORK/tree"
 mkdir -p "$WORK/out"
