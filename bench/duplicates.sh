@@ -22,15 +22,53 @@
 # same-size files are sparse too: each has its own first 16 KiB (the pair
 # shares its), the rest reads as zeros.
 # Times are the median of $BREVOX_BENCH_RUNS (default 5) warm runs.
+#
+# Then four trees of a given shape (bench/dup_shapes.py), each timed side by
+# side: the engine on every processor it may use and on two, jdupes -rHz and
+# fdupes -rH (those installed), and, for the pair of 1 GiB files, md5sum of
+# one of them. Groups are compared as sets of files (device and inode): the
+# engine lists each hard-linked file once.
+#   small  300,000 files of 1 B-256 KiB, 4-11 folders deep, 35,000 groups
+#   multi  500 files of 1-64 MB in groups of one size, one byte changed
+#   pair   4 x 1 GiB, one equal pair
+#   links  20,000 files and 40,000 hard links to them
+# BREVOX_DUP_SHAPES=DIR keeps the shape trees in DIR between runs (built
+# there when missing, about 20 GB); BREVOX_DUP_SHAPE_LIST names the shapes
+# to run (default all four); BREVOX_DUP_PARTS chooses "fixture",
+# "shapes" or both (default); BREVOX_DUP_BASELINE=LIB also times the engine
+# library LIB (an older build, loaded by the same probe); the shapes run
+# $BREVOX_DUP_SHAPE_RUNS (default 3) times each. Cold runs need permission
+# to write /proc/sys/vm/drop_caches; without it only warm runs are made.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bench_paths "${1:-}"
 DRIVER="$BUILD/bench/brevox-bench-duplicates"
 [[ -x "$DRIVER" ]] || { echo "build first (with -DBREVOX_BUILD_BENCH=ON): $DRIVER missing" >&2; exit 2; }
 
-bench_install jdupes fdupes rdfind rmlint
+PARTS="${BREVOX_DUP_PARTS:-fixture shapes}"
+if [[ " $PARTS " == *" fixture "* ]]; then bench_install jdupes fdupes rdfind rmlint; else bench_install jdupes fdupes; fi
 # BREVOX_BENCH_KEEP=1 keeps the fixture and the tools' outputs for a look.
 bench_workdir dups
+# Each tool's groups in one form: one line per group, its paths sorted and
+# tab-separated; lines sorted.
+groups_blank_separated() {  # fdupes-style: groups of lines separated by blank lines; one line per group
+  awk 'NF == 0 { if (g != "") print g; g = ""; next } { g = (g == "" ? $0 : g "\t" $0) } END { if (g != "") print g }'
+}
+canon_blank_separated() { groups_blank_separated | canon_lines; }
+canon_lines() {  # one group per line, tab-separated
+  while IFS= read -r line; do tr '\t' '\n' <<<"$line" | sort | paste -sd '\t'; done | sort
+}
+groups_probe() {  # ITEM lines: a kept item (flag 0, field 8) starts a group; path is field 12
+  awk -F'\t' '$1 == "ITEM" && $3 != 1000 { if ($8 == 0 && g != "") { print g; g = "" } g = (g == "" ? $12 : g "\t" $12) }
+              END { if (g != "") print g }'
+}
+canon_probe() { groups_probe | canon_lines; }
+canon_rdfind() {  # results file: duptype id depth size device inode priority name; copies carry -id
+  awk '!/^#/ && NF >= 8 { id = ($2 < 0 ? -$2 : $2); name = $8; for (i = 9; i <= NF; i++) name = name " " $i;
+       g[id] = (g[id] == "" ? name : g[id] "\t" name) } END { for (id in g) print g[id] }' | canon_lines
+}
+
+if [[ " $PARTS " == *" fixture "* ]]; then
 TREE="$WORK/tree"
 mkdir -p "$WORK/out"
 
@@ -119,24 +157,6 @@ for i in range(50):
 PY
 echo "$(find "$TREE" -type f | wc -l) files, $(du -sh --apparent-size "$TREE" | cut -f1)" >&2
 
-# Each tool's groups in one form: one line per group, its paths sorted and
-# tab-separated; lines sorted.
-canon_blank_separated() {  # fdupes-style: groups of lines separated by blank lines
-  awk 'NF == 0 { if (g != "") print g; g = ""; next } { g = (g == "" ? $0 : g "\t" $0) } END { if (g != "") print g }' |
-    canon_lines
-}
-canon_lines() {  # one group per line, tab-separated
-  while IFS= read -r line; do tr '\t' '\n' <<<"$line" | sort | paste -sd '\t'; done | sort
-}
-canon_probe() {  # ITEM lines: a kept item (flag 0, field 8) starts a group; path is field 12
-  awk -F'\t' '$1 == "ITEM" && $3 != 1000 { if ($8 == 0 && g != "") { print g; g = "" } g = (g == "" ? $12 : g "\t" $12) }
-              END { if (g != "") print g }' | canon_lines
-}
-canon_rdfind() {  # results file: duptype id depth size device inode priority name; copies carry -id
-  awk '!/^#/ && NF >= 8 { id = ($2 < 0 ? -$2 : $2); name = $8; for (i = 9; i <= NF; i++) name = name " " $i;
-       g[id] = (g[id] == "" ? name : g[id] "\t" name) } END { for (id in g) print g[id] }' | canon_lines
-}
-
 probe_dups() { env HOME="$WORK/home" "$PROBE" scan 5 "${1:-$TREE}" --no-progress 2>/dev/null; }
 probe_dups_large() { probe_dups "$WORK/large"; }
 probe_large() { env HOME="$WORK/home" BREVOX_SYSROOT="$WORK/sysroot" "$PROBE" scan 6 --no-progress 2>/dev/null; }
@@ -201,3 +221,89 @@ awk -v o="$big_ours" -v j="$big_jdupes" \
 echo
 awk -v o="$large_ours" -v f="$large_find" -v n="$(wc -l <"$WORK/out/large-find")" -v e="$(find "$WORK/sysroot" | wc -l)" \
   'BEGIN { printf "large files (%d entries, %d found): engine (scan 6) %d ms, find -size +52428799c %d ms, ratio %.2f\n", e, n, o, f, (f > 0 ? o / f : 0) }'
+fi
+
+[[ " $PARTS " == *" shapes "* ]] || exit 0
+
+SHAPES="${BREVOX_DUP_SHAPES:-$WORK/shapes}"
+SHAPE_RUNS="${BREVOX_DUP_SHAPE_RUNS:-3}"
+mkdir -p "$SHAPES" "$WORK/out" "$WORK/home"
+# One group per line as sorted "device:inode" fields; hard links of one file
+# fold, and a group left with one file is none.
+canon_files() {
+  python3 -c '
+import os, sys
+out = set()
+for line in sys.stdin:
+    files = {"%d:%d" % (s.st_dev, s.st_ino) for s in (os.lstat(p) for p in line.rstrip("\n").split("\t") if p)}
+    if len(files) > 1:
+        out.add("\t".join(sorted(files)))
+print("\n".join(sorted(out)))'
+}
+engine() { env HOME="$WORK/home" "$PROBE" scan 5 "$1" --no-progress "${@:2}" 2>/dev/null; }
+engine_2cpu() { taskset -c 0,1 env HOME="$WORK/home" "$PROBE" scan 5 "$1" --no-progress 2>/dev/null; }
+engine_baseline() { engine "$1" --lib "$BREVOX_DUP_BASELINE"; }
+cold() {  # cold CMD...: one run after the page cache is dropped, in ms; "-" when not allowed
+  sync
+  if ! echo 3 2>/dev/null >/proc/sys/vm/drop_caches; then echo "-"; return; fi
+  local t0 t1
+  t0=$(date +%s%N); "$@" >/dev/null 2>&1 || true; t1=$(date +%s%N)
+  echo $(((t1 - t0) / 1000000))
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+
+tools=()
+for tool in jdupes fdupes; do command -v "$tool" >/dev/null && tools+=("$tool"); done
+run_tool() {  # run_tool TOOL TREE
+  case "$1" in
+    jdupes) jdupes -rHzq "$2" ;;
+    fdupes) fdupes -rHq "$2" ;;
+  esac
+}
+rows=()
+for shape in ${BREVOX_DUP_SHAPE_LIST:-small multi pair links}; do
+  tree="$SHAPES/$shape"
+  if [[ ! -e "$tree.complete" ]]; then
+    echo "building the $shape tree in $tree ..." >&2
+    rm -rf "$tree"
+    python3 "$ROOT/bench/dup_shapes.py" "$shape" "$tree"
+    touch "$tree.complete"
+  fi
+  engine "$tree" | groups_probe | canon_files >"$WORK/out/$shape-ours"
+  [[ -s "$WORK/out/$shape-ours" ]] || { echo "$shape: no groups found: tree broken" >&2; exit 1; }
+  for tool in "${tools[@]}"; do
+    run_tool "$tool" "$tree" | groups_blank_separated | canon_files >"$WORK/out/$shape-$tool"
+    cmp -s "$WORK/out/$shape-ours" "$WORK/out/$shape-$tool" ||
+      { echo "$shape: groups differ between the engine and $tool" >&2; diff "$WORK/out/$shape-ours" "$WORK/out/$shape-$tool" | head >&2; exit 1; }
+  done
+  echo "$shape: all tools agree, $(wc -l <"$WORK/out/$shape-ours") groups" >&2
+  RUNS_OVERRIDE=$SHAPE_RUNS
+  ours=$(median_ms engine "$tree")
+  ours2=$(median_ms engine_2cpu "$tree")
+  base="-"
+  [[ -n "${BREVOX_DUP_BASELINE:-}" ]] && base=$(median_ms engine_baseline "$tree")
+  row="$shape $ours $(cold engine "$tree") $ours2 $base"
+  for tool in "${tools[@]}"; do
+    t=$(median_ms run_tool "$tool" "$tree")
+    row+=" $tool $t $(cold run_tool "$tool" "$tree")"
+  done
+  md5="-"
+  [[ "$shape" == pair ]] && md5=$(median_ms md5sum "$tree/a.img")
+  rows+=("$row md5sum $md5")
+  unset RUNS_OVERRIDE
+done
+
+echo
+echo "duplicate shapes: median of $SHAPE_RUNS warm runs, $(nproc) processors (engine also on 2: taskset -c 0,1); ms"
+for row in "${rows[@]}"; do
+  read -r shape ours ourscold ours2 base rest <<<"$row"
+  line=$(printf '%-6s engine %6s (cold %s, 2 cpus %s, baseline %s)' "$shape" "$ours" "$ourscold" "$ours2" "$base")
+  set -- $rest
+  while (($# >= 3)) && [[ "$1" != md5sum ]]; do
+    line+=$(printf '  %s %s (cold %s) engine/%s %s' "$1" "$2" "$3" "$1" "$(ratio "$ours" "$2")")
+    shift 3
+  done
+  [[ "$1" == md5sum && "$2" != "-" ]] && line+=$(printf '  md5sum of one file %s engine/md5sum %s' "$2" "$(ratio "$ours" "$2")")
+  [[ "$base" != "-" ]] && line+=$(printf '  engine/baseline %s, 2 cpus/baseline %s' "$(ratio "$ours" "$base")" "$(ratio "$ours2" "$base")")
+  echo "$line"
+done

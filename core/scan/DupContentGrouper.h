@@ -13,12 +13,19 @@
 //   5. the MD5 of each group, its key: for files of kDigestWhileComparingFrom
 //      bytes and more, computed from the blocks of step 4 as they are
 //      compared, so that no member of a large group is read twice; for
-//      smaller files (read again from the page cache just filled), computed
-//      last for many groups at once (see DupMd5Lanes.h), which is several
-//      times faster than one digest after another.
+//      smaller files (read again from the page cache just filled, through
+//      the descriptor the comparison opened), computed for many groups at
+//      once (see DupMd5Lanes.h), which is several times faster than one
+//      digest after another.
 // Empty files form one group without being read.
 //
-// Runs on the scanning thread; polls the cancel test between blocks.
+// Runs on the calling (scanning) thread, which starts worker threads for
+// the length of Run and joins them before it returns: the runs of one size
+// are shared out among the workers, each of which compares its runs and
+// digests its groups (CDupRunComparer). The result does not depend on the
+// number of workers. Every worker polls the cancel test between blocks, so
+// all of them stop within one block of a cancel. The file table is only
+// read while the workers run.
 #pragma once
 
 #include <sys/types.h>
@@ -48,55 +55,43 @@ struct DupGroup {
 // The MD5 text of a finished context.
 std::string DupMd5Hex(MD5_CTX* context);
 
+// What a worker is doing, for tests that need to act at a given point.
+enum class EDupStage { kCompare, kDigest };
+
+// Workers a grouping may use: one per processor this process may run on,
+// no more than the memory budget for reads in flight allows, and few
+// enough that their descriptors stay far below the open-file limit.
+unsigned DupWorkerThreads();
+
 class CDupContentGrouper {
  public:
   // Size in bytes from which a group's MD5 is computed while its members
   // are compared (step 5).
   static constexpr off_t kDigestWhileComparingFrom = 8 << 20;
 
+  // threads: workers to use, 0 for DupWorkerThreads(); 1 groups on the
+  // calling thread alone. isCancelled is called from every worker at once.
   CDupContentGrouper(const CDupFileTable& files, std::function<bool()> isCancelled,
-                     DupBlockHash hash = DupXxh3Hash);
+                     DupBlockHash hash = DupXxh3Hash, unsigned threads = 0);
   ~CDupContentGrouper();
   CDupContentGrouper(const CDupContentGrouper&) = delete;
   CDupContentGrouper& operator=(const CDupContentGrouper&) = delete;
 
-  // Appends every group of two or more identical files, in no particular
-  // order. False when cancelled (the groups found so far are incomplete).
+  // Appends every group of two or more identical files, in ascending order
+  // of their size, then in the order they were told apart. False when
+  // cancelled (the groups found so far are incomplete).
   bool Run(std::vector<DupGroup>* groups);
 
+  // For tests: called on the worker's thread as a worker starts comparing
+  // one size's files, or digesting a batch of groups.
+  void SetStageHook(std::function<void(EDupStage)> hook) { m_stageHook = std::move(hook); }
+
  private:
-  struct Candidate;
-  using Set = std::vector<Candidate*>;
-  // A set of identical files and, when computed while comparing, the MD5
-  // text of their content ("" otherwise).
-  struct Identical {
-    Set set;
-    std::string digest;
-  };
-
-  bool GroupSizeRun(off_t size, const std::vector<uint32_t>& files, std::vector<DupGroup>* groups);
-  bool Confirm(Set set, off_t size, std::vector<DupGroup>* groups);
-  bool ConfirmAgainstFirst(Set* remaining, off_t size, std::vector<DupGroup>* groups);
-  bool Lockstep(const Set& set, off_t size, std::vector<Identical>* identical);
-  bool Digest(std::vector<DupGroup>* groups);
-  unsigned char* Buffer(size_t bytes);
-  std::vector<Set> SplitByBlockHash(const Set& set, off_t offset, size_t length);
-  std::vector<std::vector<size_t>> PartitionEqual(const unsigned char* blocks, size_t stride, size_t length,
-                                                  size_t count) const;
-  bool ReadAt(Candidate& c, off_t offset, unsigned char* buffer, size_t length);
-  bool Open(Candidate& c);
-  void Drop(Candidate& c);
-  void CloseUnlessKept(const Set& set);
-  void Emit(const Set& reps, const std::string& digest, std::vector<DupGroup>* groups) const;
-
   const CDupFileTable& m_files;
   std::function<bool()> m_isCancelled;
   DupBlockHash m_hash;
-  off_t m_runSize = 0;      // size of the files of the run being grouped
-  bool m_keepOpen = false;  // the run is small enough to keep its files open between stages
-  // Scratch space for blocks, reused (and never cleared) between reads.
-  std::unique_ptr<unsigned char[]> m_buffer;
-  size_t m_bufferSize = 0;
+  unsigned m_threads;
+  std::function<void(EDupStage)> m_stageHook;
 };
 
 // Opens file `index` of the table when it still is the file the walk met

@@ -99,7 +99,8 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   if (!walker.Walk(folder, collector)) return false;
 
   std::vector<DupGroup> groups;
-  CDupContentGrouper grouper(m_files, [this] { return IsCancle(); }, m_blockHash);
+  // The grouping's workers call the cancel test too; it only reads atomics.
+  CDupContentGrouper grouper(m_files, [this] { return IsCancle(); }, m_blockHash, m_groupingThreads);
   if (!grouper.Run(&groups)) return false;
   // Groups that share a digest are reported in the order their first
   // members were met (a multimap keeps equal keys in insertion order).

@@ -48,6 +48,9 @@ class CDuplicateFile : public CFileScanner {
 
   // For tests: the hash that buckets blocks before their bytes are compared.
   void SetBlockHash(DupBlockHash hash) { m_blockHash = hash; }
+  // For tests: the grouping's worker threads (0: one per processor allowed,
+  // 1: the scanning thread alone).
+  void SetGroupingThreads(unsigned threads) { m_groupingThreads = threads; }
 
  private:
   void ReportGroup(const std::string& digest, std::list<uint32_t>& members);
@@ -61,4 +64,5 @@ class CDuplicateFile : public CFileScanner {
   std::atomic<bool> m_bCancel{false};
   CDupFileTable m_files;  // every regular file walked, during one scan
   DupBlockHash m_blockHash = DupXxh3Hash;
+  unsigned m_groupingThreads = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <random>
 #include <sstream>
 
@@ -119,7 +120,7 @@ TEST_F(DupGroupingTest, StopWhileComparingEndsWithoutGroups) {
     table.Add(0, m_dir.path() + "/", name.c_str(), st);
   }
   for (int stopAfter : {0, 1, 3, 10}) {
-    int polls = 0;
+    std::atomic<int> polls{0};  // the grouping's workers poll at once
     CDupContentGrouper grouper(table, [&] { return polls++ >= stopAfter; });
     std::vector<DupGroup> groups;
     EXPECT_FALSE(grouper.Run(&groups)) << "stopped after " << stopAfter << " polls";
@@ -177,16 +178,6 @@ GroupSet ParseFdupes(const std::string& text) {
   }
   if (!group.empty()) out.insert(group);
   return out;
-}
-
-// Bytes this process has read so far (rchar of /proc/self/io).
-long long BytesRead() {
-  std::istringstream io(testenv::ReadFile("/proc/self/io"));
-  std::string key;
-  long long value = 0;
-  while (io >> key >> value)
-    if (key == "rchar:") return value;
-  return -1;
 }
 
 // Large files get their group key from the very blocks that are compared:

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,15 @@ std::string Bytes(size_t size, unsigned seed) {
     out[i] = static_cast<char>(x & 0xff);
   }
   return out;
+}
+
+long long BytesRead() {
+  std::istringstream io(testenv::ReadFile("/proc/self/io"));
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return -1;
 }
 
 std::string Md5Of(const std::string& path) {

@@ -28,6 +28,8 @@ void MakeHardLink(const std::string& existing, const std::string& link);
 std::string Bytes(size_t size, unsigned seed);
 // The MD5 text of a file, computed the plain way (hash every byte).
 std::string Md5Of(const std::string& path);
+// Bytes this process has read so far (rchar of /proc/self/io).
+long long BytesRead();
 
 // A callback that records like RecordingCallback and also runs a hook on the
 // scanning thread for every item, before recording it.
