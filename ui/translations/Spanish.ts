@@ -115,12 +115,12 @@
 <context>
     <name>CAccelerateView</name>
     <message>
-        <location filename="../Accelerate/CAccelerateView.cpp" line="+202"/>
+        <location filename="../Accelerate/CAccelerateView.cpp" line="+242"/>
         <source>Start Now</source>
         <translation>Empezar ahora</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>¿Seguro que quieres salir de la vista previa?</translation>
     </message>
@@ -272,7 +272,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+205"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+206"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1958,7 +1958,7 @@
 <context>
     <name>SecondItem</name>
     <message>
-        <location filename="../ScanResult/SecondItem.cpp" line="+116"/>
+        <location filename="../ScanResult/SecondItem.cpp" line="+119"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
