@@ -18,7 +18,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${BREVOX_JOBS:-$(nproc)}"
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config binutils
+  build-essential cmake ninja-build pkg-config binutils lld
   libsqlite3-dev liblog4cpp5-dev libplist-dev uuid-dev libxxhash-dev
   googletest libgtest-dev libbenchmark-dev
   qtbase5-dev qttools5-dev-tools

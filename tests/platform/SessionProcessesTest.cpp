@@ -93,12 +93,16 @@ int ParentFromProc(int pid) {
 // 0 only probes, so a failed check would still deliver nothing).
 TEST(SessionProcessesTest, OwnAncestryOnTheRealProc) {
   const std::vector<int> ancestry = platform::OwnAncestry();
+  // As a container's first process there is no parent in sight at all.
+  if (getppid() == 0) GTEST_SKIP() << "this process is its pid namespace's first";
   ASSERT_FALSE(ancestry.empty());
   EXPECT_EQ(ancestry.front(), static_cast<int>(getppid()));
-  // The session leader comes last, after the chain of parents.
+  // The session leader comes last, after the chain of parents. In a
+  // container whose session began outside its pid namespace getsid() says 0:
+  // there is no leader to add, and the chain ends at pid 1.
   const pid_t leader = getsid(0);
   size_t chain = ancestry.size();
-  if (leader != getpid()) {
+  if (leader > 0 && leader != getpid()) {
     EXPECT_EQ(ancestry.back(), static_cast<int>(leader));
     --chain;
   }
