@@ -421,10 +421,11 @@ void SortEveryLevel(CItemData* root, SortOne sortOne)
         CItemData* node = queue.front();
         queue.pop_front();
         sortOne(node);
+        // Leaves are passed over without making objects for them.
         for (int i = 0; i < node->DataCount(); ++i) {
-            CItemData* child = node->At(i);
-            if (child->DataCount() > 0) {
-                queue.push_back(child);
+            const CItemRef child = node->ChildRef(i);
+            if (child.DataCount() > 0) {
+                queue.push_back(child.Object());
             }
         }
     }
