@@ -96,6 +96,9 @@ void SanitizeRootEnvironment() {
                      found->pw_dir[0] == '/';
   setenv("HOME", known ? found->pw_dir : "/root", 1);
   setenv("PATH", platform::kRootToolPath, 1);
+  // The engine's log goes to the state folder when the bundle cannot be
+  // written: root's own, never one a caller's environment names.
+  unsetenv("XDG_STATE_HOME");
 }
 
 ServerSettings ServerSettings::FromEnvironment() {

@@ -57,4 +57,14 @@ bool IsWritableFolder(const std::string& path) {
   return !path.empty() && IsFolder(path) && access(path.c_str(), W_OK | X_OK) == 0;
 }
 
+std::string LogFolder() {
+  const std::string exeDir = BundleExecutableDir();
+  if (!exeDir.empty()) {
+    const std::string beside = exeDir + "/Log";
+    if (MakeFolders(beside) && IsWritableFolder(beside)) return beside;
+  }
+  const std::string state = UserStateLogDir(kStateFolderName);
+  return MakeFolders(state) && IsWritableFolder(state) ? state : std::string();
+}
+
 }  // namespace platform

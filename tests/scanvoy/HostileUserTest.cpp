@@ -230,14 +230,19 @@ class HostileUserTest : public ::testing::Test {
   Run RunProbeAs(const User& user, const std::vector<std::string>& args, const std::string& input) {
     std::vector<std::string> argStore = {Probe()};
     argStore.insert(argStore.end(), args.begin(), args.end());
+    // The bundle's Log folder is root's: the user's process writes its log
+    // in its own state folder, kept outside the homes the tests compare.
+    const std::string state = user.home + ".state";
+    testenv::MakeDirs(state);
+    if (chown(state.c_str(), user.uid, user.gid) != 0) return Run{};
     std::vector<std::string> envStore = {"BREVOX_TASK_SOCKET=" + m_socket,
                                          "BREVOX_TASK_SERVER_UID=0",
-                                         "BREVOX_CLIENT_REQUIRE_PROCESS=0",
                                          "BREVOX_CLIENT_CONNECT_TRIES=1",
                                          "BREVOX_CLIENT_CONNECT_PAUSE_MS=0",
                                          "BREVOX_CLIENT_READ_PAUSE_MS=5",
                                          "BREVOX_CLIENT_TEXT_PAUSE_MS=2",
                                          "HOME=" + user.home,
+                                         "XDG_STATE_HOME=" + state,
                                          "BREVOX_SYSROOT=" + m_env.sysroot(),
                                          "PATH=/usr/bin:/bin"};
     std::vector<char*> argv, envp;
@@ -453,9 +458,11 @@ TEST_F(HostileUserTest, ApplicationsPlugInsAndWifiFollowTheServersOwnScan) {
   setenv("HOME", m_desk.home.c_str(), 1);
   setenv("PATH", (bin + ":/usr/bin:/bin").c_str(), 1);
   setenv(platform::kEnvToolDir, bin.c_str(), 1);
+  setenv("XDG_STATE_HOME", (m_desk.home + "/state").c_str(), 1);
   SanitizeRootEnvironment();
   EXPECT_STREQ(getenv("PATH"), platform::kRootToolPath);
   EXPECT_STRNE(getenv("HOME"), m_desk.home.c_str());
+  EXPECT_EQ(getenv("XDG_STATE_HOME"), nullptr) << "root's log never goes to a folder the user names";
   EXPECT_EQ(platform::ResolveTool("mdls"), "") << "the user's tool is not root's";
 
   const std::string sys = m_env.sysroot();
@@ -573,7 +580,7 @@ TEST_F(HostileUserTest, IdleConnectionsOfOneUserLockNobodyOut) {
   const std::string rootScan = [&] {
     int status = -1;
     return testenv::RunCommand("env -i BREVOX_TASK_SOCKET='" + m_socket +
-                                   "' BREVOX_CLIENT_REQUIRE_PROCESS=0 BREVOX_CLIENT_CONNECT_TRIES=1 "
+                                   "' BREVOX_CLIENT_CONNECT_TRIES=1 "
                                    "BREVOX_CLIENT_TEXT_PAUSE_MS=2 BREVOX_CLIENT_READ_PAUSE_MS=5 HOME='" +
                                    m_env.root() + "/roothome' '" + Probe() + "' scan 0 --root --no-progress 2>/dev/null",
                                &status);

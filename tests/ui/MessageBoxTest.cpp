@@ -114,7 +114,10 @@ TEST(ZxMessageBox, TitleTextAndDetails)
     ZxMessageBox box(QStringLiteral("<b>Quit?</b>"), QString(), 3, nullptr, true);
     EXPECT_EQ(box.size(), QSize(470, 210));
     auto* title = box.findChild<QWidget*>(QStringLiteral("widget"))->findChild<QLabel*>(QStringLiteral("label_title"));
-    EXPECT_EQ(title->text(), QStringLiteral("Korvane Ostrel"));
+    // No title given: the product's name, also as the window's title (task
+    // bars and window lists show it).
+    EXPECT_EQ(title->text(), QStringLiteral("Ostrel"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Ostrel"));
     auto* label = box.findChild<ZxLabel*>(QStringLiteral("label"));
     EXPECT_EQ(label->text(), QStringLiteral("<b>Quit?</b>"));
     EXPECT_TRUE(label->openExternalLinks());
@@ -135,6 +138,7 @@ TEST(ZxMessageBox, TitleTextAndDetails)
     ZxMessageBox titled(QStringLiteral("x"), QStringLiteral("Language"), 3);
     EXPECT_EQ(titled.findChild<QWidget*>(QStringLiteral("widget"))->findChild<QLabel*>(QStringLiteral("label_title"))->text(),
               QStringLiteral("Language"));
+    EXPECT_EQ(titled.windowTitle(), QStringLiteral("Language"));
     EXPECT_FALSE(titled.findChild<ZxLabel*>(QStringLiteral("label"))->openExternalLinks());
 }
 
@@ -160,6 +164,17 @@ TEST(ZxMessageBox, ButtonTextsAndIcon)
     EXPECT_EQ(icon.size() / icon.devicePixelRatio(), QSize(40, 40));
     box.setIcon(QStringLiteral("other.png"));
     EXPECT_EQ(pic->pixmap(Qt::ReturnByValue).cacheKey(), icon.cacheKey());
+
+    // An error shows the warning mark: orange, not the question mark's blue.
+    box.ShowAsWarning();
+    const QImage warning = pic->pixmap(Qt::ReturnByValue).toImage();
+    const QImage question = icon.toImage();
+    ASSERT_FALSE(warning.isNull());
+    EXPECT_EQ(warning.size() / warning.devicePixelRatio(), QSize(40, 40));
+    const QColor orange = warning.pixelColor(warning.width() / 4, warning.height() / 2);
+    const QColor blue = question.pixelColor(question.width() / 4, question.height() / 2);
+    EXPECT_GT(orange.red(), orange.blue() + 60);
+    EXPECT_GT(blue.blue(), blue.red() + 60);
 }
 
 TEST(ZxMessageBox, ContentClickIsReEmitted)

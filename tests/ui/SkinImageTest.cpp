@@ -27,7 +27,7 @@ const Named kImages[] = {
     {"Common/all_disable.png", 12, 12}, {"Common/all_disable@2x.png", 12, 12},
     {"Common/win_title_bg@2x.png", 470, 26}, {"Common/white_bg@2x.png", 280, 340},
     // Marks and status icons.
-    {"Common/tips_mark@2x.png", 40, 40}, {"Common/warning_icon@2x.png", 20, 20},
+    {"Common/tips_mark@2x.png", 40, 40}, {"Common/warning_mark@2x.png", 40, 40}, {"Common/warning_icon@2x.png", 20, 20},
     {"Common/completed_icon@2x.png", 20, 20}, {"Common/complete_icon@2x.png", 90, 90},
     {"Common/not_found_icon@2x.png", 90, 90}, {"Common/enabled_items@2x.png", 10, 10},
     {"Common/disabled_items@2x.png", 10, 10}, {"Common/last_use_icon@2x.png", 16, 16},

@@ -96,6 +96,58 @@ TEST_F(SharedToolTip, FocusLossHidesAndLaterRequestShowsAgain)
     EXPECT_TRUE(tip->isVisible());
 }
 
+// Beside the pressed icon: above it when that stays in the area, else below
+// it; the left edge 16 pixels left of the icon's middle; always within the
+// area (the page under its header) and the screen.
+TEST(SharedToolTipPlace, BesideTheIconWithinTheArea)
+{
+    const QSize size(350, 60);
+    const QRect area(100, 200, 800, 500);    // x 100..899, y 200..699
+    const QRect screen(0, 0, 1920, 1080);
+    const struct {
+        const char* what;
+        QRect icon;
+        QPoint corner;
+    } cases[] = {
+        {"room above", {300, 400, 18, 15}, {308 - 16, 400 - 60}},
+        {"no room above: below", {300, 230, 18, 15}, {292, 245}},
+        {"near the right edge", {880, 400, 18, 15}, {900 - 350, 340}},
+        {"near the left edge", {100, 400, 10, 15}, {100, 340}},
+        {"at the bottom: above", {300, 690, 18, 9}, {292, 630}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CommonZxToolTips::PlaceBeside(c.icon, size, area, screen), c.corner) << c.what;
+    }
+    // The screen cuts the area.
+    EXPECT_EQ(CommonZxToolTips::PlaceBeside({300, 400, 18, 15}, size, area, QRect(0, 0, 500, 1080)).x(), 500 - 350);
+}
+
+TEST_F(SharedToolTip, BesideAnIconGoesWithItsArea)
+{
+    QWidget area;
+    area.setGeometry(50, 50, 700, 500);
+    area.show();
+    const QRect icon(area.mapToGlobal(QPoint(300, 300)), QSize(18, 15));
+    tips->ShowBeside(CommonZxToolTips::ItemFailureText(), icon, &area);
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->findChild<ZxLabel*>(QStringLiteral("label"))->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
+              QStringLiteral("This item could not be deleted for lack of permission."));
+    EXPECT_EQ(tip->geometry().bottom() + 1, icon.top());
+    // The same icon again closes it; once more opens it.
+    tips->ShowBeside(CommonZxToolTips::ItemFailureText(), icon, &area);
+    EXPECT_FALSE(tip->isVisible());
+    tips->ShowBeside(CommonZxToolTips::ItemFailureText(), icon, &area);
+    EXPECT_TRUE(tip->isVisible());
+    // The area leaves the screen (a page change): the tip goes too.
+    area.hide();
+    EXPECT_FALSE(tip->isVisible());
+    // A tip asked for elsewhere afterwards is not tied to that area.
+    area.show();
+    tips->SetToolTipsTextShow(QStringLiteral("tip"), 300, 300, TOOLTIPS_POS_ABOVE);
+    area.hide();
+    EXPECT_TRUE(tip->isVisible());
+}
+
 TEST(ZxToolTips, HeightFollowsWrappedLines)
 {
     QWidget page;

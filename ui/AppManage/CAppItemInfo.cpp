@@ -10,6 +10,7 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleButtonWidget.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
@@ -307,10 +308,17 @@ void CAppItemInfo::slotClickUninstall()
 
 void CAppItemInfo::ShowFailureTip()
 {
-    const QPoint at = QCursor::pos();
-    CommonZxToolTips::GetInstance(this)->SetToolTipsTextShow(
-        tr("Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again."),
-        at.x() - 16, at.y() - 10, TOOLTIPS_POS_ABOVE);
+    // Beside the row's mark, on the list that holds the row.
+    const QWidget* mark = ui->label_failed_icon;
+    QWidget* area = parentWidget();
+    for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QAbstractScrollArea*>(up)) {
+            area = scroll->viewport();
+            break;
+        }
+    }
+    CommonZxToolTips::GetInstance()->ShowBeside(CommonZxToolTips::ItemFailureText(),
+                                                QRect(mark->mapToGlobal(QPoint(0, 0)), mark->size()), area);
 }
 
 void CAppItemInfo::enterEvent(QEvent* event)

@@ -1,6 +1,5 @@
 #include "CDuplicateFileMgr.h"
 
-#include "CAppleSystemFunction.h"
 #include "CBrevoxMgr.h"
 #include "CCallBackMgr.h"
 #include "CDataFactory.h"
@@ -37,8 +36,6 @@ void CDuplicateFileMgr::ShowWidget()
         m_pDuplicateFileView = new CDuplicateFileView(m_pStackedWidget);
         connect(m_pDuplicateFileView, &CDuplicateFileView::signalScanStart, this, &CDuplicateFileMgr::slotScanStart);
         connect(m_pDuplicateFileView, &CDuplicateFileView::signalScanStop, this, &CDuplicateFileMgr::slotScanStop);
-        connect(m_pDuplicateFileView, &CDuplicateFileView::signalShowDiskSetting, this,
-                [](QString) { CAppleSystemFunction::GetInstance()->ShowAppleSettingWindow(); });
         m_pStackedWidget->addWidget(m_pDuplicateFileView);
         m_pDuplicateFileView->ShowHomeView();
     }
@@ -163,4 +160,12 @@ qint64 CDuplicateFileMgr::DeletableSize() const
 QString CDuplicateFileMgr::NoResultPageLogLine() const
 {
     return QStringLiteral("CDuplicateFileMgr data is not normal.");
+}
+
+std::vector<std::string> CDuplicateFileMgr::ReadFolders() const
+{
+    if (m_pDuplicateFileView == nullptr) {
+        return {};
+    }
+    return {m_pDuplicateFileView->ScanPath().toStdString()};
 }

@@ -23,8 +23,8 @@ public:
     // stack; later calls ignore the argument.
     static CDuplicateFileMgr* GetInstance(QStackedWidget* stack);
 
-    // Makes the page once, brings it to the front and refreshes the Full
-    // Disk Access tip.
+    // Makes the page once, brings it to the front and refreshes the tip of a
+    // folder the scan cannot read.
     void ShowWidget();
 
     // The module page; null before the first ShowWidget.
@@ -46,6 +46,8 @@ protected:
     void SortScanResult() override;
     void ConnectResultPage(CDuplicateFileScanResult* page) override;
     QString NoResultPageLogLine() const override;
+    // The folder chosen for the scan.
+    std::vector<std::string> ReadFolders() const override;
     // Every file but one of each group: the one that stays is the group's
     // original while it is listed, else its first listed file. Files that
     // can no longer be selected (failed) take no part; each file counts what

@@ -20,6 +20,8 @@ namespace {
 // Column widths of the list, in pixels; column 7 (clean status) is hidden.
 constexpr int kColumnWidths[] = {66, 46, 320, 100, 120, 110, 42, 0};
 constexpr int kColumnCount = 8;
+// The type column, where a failed row shows its mark instead of its type.
+constexpr int kTypeColumn = 5;
 
 QString TreeStyleSheet()
 {
@@ -470,14 +472,18 @@ void CDuplicateFileScanResult::slotClickedBackHome()
 
 QString CDuplicateFileScanResult::GetWarningToolTipsText(ENItemCleanStatus)
 {
-    return tr("Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.");
+    return CommonZxToolTips::ItemFailureText();
 }
 
 void CDuplicateFileScanResult::SlotClickWarningIcon(ENItemCleanStatus cleanState, int Ypos)
 {
-    const QWidget* top = window();
-    CommonZxToolTips::GetInstance(nullptr)->SetToolTipsTextShow(GetWarningToolTipsText(cleanState), top->x() + 867,
-                                                               top->y() + Ypos + 196, TOOLTIPS_POS_ABOVE);
+    // The delegate's mark of the type column: 53 to 71 pixels into the cell,
+    // 25 to 40 below its top (Ypos is the top less 45); the tip stays on the
+    // list, under the header sentence.
+    QWidget* list = ui->treeView_result->viewport();
+    const int left = ui->treeView_result->header()->sectionViewportPosition(kTypeColumn);
+    const QRect mark(list->mapToGlobal(QPoint(left + 53, Ypos + 45 + 25)), QSize(18, 15));
+    CommonZxToolTips::GetInstance()->ShowBeside(GetWarningToolTipsText(cleanState), mark, list);
 }
 
 void CDuplicateFileScanResult::SlotItemClicked(const QModelIndex& index)

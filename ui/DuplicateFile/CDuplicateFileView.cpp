@@ -112,4 +112,6 @@ void CDuplicateFileView::slotSelectFile()
     }
     m_strScanPath = folder;
     ShowScanFolder();
+    // The tip is about the folder to scan: the new one's.
+    SetUnreadableFolderTip(QString::fromStdString(CAppleSystemFunction::UnreadableFolder({folder.toStdString()})));
 }

@@ -13,12 +13,11 @@ class DuplicateFileView;
 
 // The page of "Delete Duplicate Files": a home sub-page where the user picks
 // the folder to scan (the Documents folder at first) and presses Scan, with a
-// Full Disk Access tip when the program lacks that permission; a scanning
+// tip when the program may not read that folder; a scanning
 // sub-page with an animation, the current path and Cancel; and a host whose
 // inner stack receives the result page the controller makes.
 //
-// The page holds no scan logic: it reports Scan, Cancel and the settings
-// link as signals and shows what its controller (CDuplicateFileMgr) tells
+// The page holds no scan logic: it reports Scan and Cancel as signals and shows what its controller (CDuplicateFileMgr) tells
 // it. Interface thread only.
 class CDuplicateFileView : public CFileModuleView
 {

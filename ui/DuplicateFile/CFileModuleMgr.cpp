@@ -68,7 +68,7 @@ void CFileModuleMgr::PresentModuleView()
     // The status and the sub-page stay: results or a finished deletion are
     // shown again when the user comes back.
     m_pStackedWidget->setCurrentWidget(view);
-    view->SetFullDiskTipStatus(!CAppleSystemFunction::GetInstance()->CheckAppAuthority());
+    view->SetUnreadableFolderTip(QString::fromStdString(CAppleSystemFunction::UnreadableFolder(ReadFolders())));
 }
 
 // --- scanning ------------------------------------------------------------------------
@@ -97,6 +97,7 @@ void CFileModuleMgr::StartEngineScan(const QString& folder)
         GoHome();
         ZxMessageBox box(tr("The scan could not be started. Please try again."), QString(), ZxMessageBox::MSGBOX_OK,
                          ModuleView(), true);
+        box.ShowAsWarning();
         box.exec();
     });
 }
@@ -123,7 +124,7 @@ QString CFileModuleMgr::TakeRecord(ST_ItemInfo* record, void (CDataFactory::*pus
 
 bool CFileModuleMgr::IsStopOperate(const QString& text, QString details)
 {
-    ZxMessageBox box(text, QStringLiteral("Korvane Ostrel"), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO,
+    ZxMessageBox box(text, QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO,
                      nullptr, true);
     box.setDetailsText(details);
     connect(this, &CFileModuleMgr::signalCloseMessageBox, &box, &ZxMessageBox::close);

@@ -13,6 +13,9 @@
 #include <QString>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 class CDataFactory;
 class QStackedWidget;
 
@@ -70,13 +73,16 @@ protected:
     virtual void ConnectResultPage(CDuplicateFileScanResult* page) = 0;
     // The log line of a delete request without a result page.
     virtual QString NoResultPageLogLine() const = 0;
+    // The folders the scan reads whose permissions the home page's tip is
+    // about.
+    virtual std::vector<std::string> ReadFolders() const = 0;
     // The bytes the sentences say "can be deleted": by default every file
     // still listed.
     virtual qint64 DeletableSize() const;
 
     // --- the steps the modules' slots take --------------------------------------
     // The module page (made by the module) in front of the page stack, with
-    // the Full Disk Access tip shown exactly when the probe fails.
+    // the tip naming the first of ReadFolders the scan cannot read.
     void PresentModuleView();
     // A fresh tree, the scanning status and the navigation locked.
     void BeginScan();

@@ -1,9 +1,9 @@
 #include "CFileModuleView.h"
 
 #include "FileModuleLook.h"
+#include "Functions.h"
 #include "ZxLabel.h"
 #include "ZxStyleButton.h"
-#include "ZxToolTips.h"
 
 #include <QCursor>
 #include <QFontMetrics>
@@ -12,6 +12,13 @@
 #include <QStackedWidget>
 
 using filemodule::SkinImage;
+
+namespace {
+
+// The width of the home page's tip (the page less a margin), pixels.
+constexpr int kTipWidth = 800;
+
+}  // namespace
 
 CFileModuleView::CFileModuleView(QWidget* parent) : QWidget(parent) {}
 
@@ -30,11 +37,11 @@ void CFileModuleView::BindParts(const Parts& parts)
         label->setFont(px14);
         label->setStyleSheet(QStringLiteral("color: #808080"));
     }
-    parts.tipSentence->setText(tr("Please enable Full Disk Access for Ostrel to scan more junk files."));
-    parts.tipLink->setText(QStringLiteral("<html><head/><body><p> <a href=\"dowork\"><font color=\"#0077c4\">%1</font>"
-                                          "</a></p></body></html>")
-                               .arg(tr("Click here to set now.")));
-    parts.tipQuestion->setPixmap(QPixmap(SkinImage(QStringLiteral("Button/question@2x.png"))));
+    // No settings page or steps to point at on this system: the tip is the
+    // sentence alone, shown while a folder cannot be read.
+    parts.tipLink->hide();
+    parts.tipQuestion->hide();
+    parts.tipSentence->hide();
 
     parts.status->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX24));
     parts.status->setText(tr("Scanning..."));
@@ -52,9 +59,6 @@ void CFileModuleView::BindParts(const Parts& parts)
     m_pMovie->start();
 
     connect(parts.cancel, &QPushButton::clicked, this, &CFileModuleView::signalScanStop);
-    connect(parts.tipLink, &QLabel::linkActivated, this, &CFileModuleView::signalShowDiskSetting);
-    connect(parts.tipQuestion, &ZxLabel::signal_labelMouseEnter, this, &CFileModuleView::slotShowLabelTips);
-    connect(parts.tipQuestion, &ZxLabel::signal_labelMouseLeave, this, &CFileModuleView::slotHideLabelTips);
 }
 
 void CFileModuleView::ShowHomeView()
@@ -80,11 +84,13 @@ QStackedWidget* CFileModuleView::getStackedWidgetScanResult()
     return m_parts.resultHost;
 }
 
-void CFileModuleView::SetFullDiskTipStatus(bool show)
+void CFileModuleView::SetUnreadableFolderTip(const QString& folder)
 {
-    m_parts.tipSentence->setVisible(show);
-    m_parts.tipLink->setVisible(show);
-    m_parts.tipQuestion->setVisible(show);
+    QLabel* tip = m_parts.tipSentence;
+    if (!folder.isEmpty()) {
+        tip->setText(Functions::UnreadableFolderText(folder, tip->font(), kTipWidth));
+    }
+    tip->setVisible(!folder.isEmpty());
 }
 
 void CFileModuleView::ShowScanningPath(const QString& path)
@@ -93,29 +99,4 @@ void CFileModuleView::ShowScanningPath(const QString& path)
     const int room = label->maximumWidth();
     const QFontMetrics metrics(label->font());
     label->setText(metrics.horizontalAdvance(path) > room ? metrics.elidedText(path, Qt::ElideMiddle, room) : path);
-}
-
-void CFileModuleView::slotShowLabelTips()
-{
-    if (!m_pToolTips) {
-        m_pToolTips = new ZxToolTips(this);
-        m_pToolTips->setFixedSize(430, 90);
-        m_pToolTips->setContentsMargins(5, 16, 15, 16);
-        m_pToolTips->SetLabelWidth(410);
-        m_pToolTips->SetToolTipsText(tr("1. Unlock Security & Privacy preferences with administrator password.") + '\n'
-                                         + tr("2. Add Ostrel in Full Disk Access list.") + '\n'
-                                         + tr("3. Manually restart the program after setting it up."),
-                                     32);
-        m_pToolTips->update();
-    }
-    const QPoint pointer = QCursor::pos();
-    m_pToolTips->move(pointer.x() - 210, pointer.y() - m_pToolTips->height() - 20);
-    m_pToolTips->ShowToolTips();
-}
-
-void CFileModuleView::slotHideLabelTips()
-{
-    if (m_pToolTips) {
-        m_pToolTips->hide();
-    }
 }

@@ -7,12 +7,10 @@ class QMovie;
 class QPushButton;
 class QStackedWidget;
 class ZxLabel;
-class ZxToolTips;
 
 // What the duplicate-file and large-file pages share: three sub-pages in a
-// stack (home, scanning, the host of the result page), the Full Disk Access
-// tip of the home page with its steps under the question mark, and the
-// scanning page's Cancel. A page builds its form, then hands its parts over
+// stack (home, scanning, the host of the result page), the tip of the home
+// page naming a folder the scan cannot read, and the scanning page's Cancel. A page builds its form, then hands its parts over
 // with BindParts.
 //
 // Interface thread only.
@@ -26,17 +24,12 @@ public:
     void ShowScanResult();
     // The inner stack the result page goes into.
     QStackedWidget* getStackedWidgetScanResult();
-    // Shows or hides the Full Disk Access sentence, link and question mark.
-    void SetFullDiskTipStatus(bool show);
+    // The tip naming a folder the scan cannot read (its permissions keep the
+    // program out); an empty folder hides it.
+    void SetUnreadableFolderTip(const QString& folder);
 
 signals:
     void signalScanStop();
-    // The tip's settings link was activated ("dowork").
-    void signalShowDiskSetting(QString link);
-
-public slots:
-    void slotShowLabelTips();
-    void slotHideLabelTips();
 
 protected:
     struct Parts {
@@ -46,8 +39,8 @@ protected:
         QWidget* resultPage;
         QStackedWidget* resultHost;
         QLabel* tipSentence;
-        QLabel* tipLink;
-        ZxLabel* tipQuestion;
+        QLabel* tipLink;      // kept hidden: no settings page to link to
+        ZxLabel* tipQuestion;  // kept hidden: no steps to explain
         QPushButton* cancel;
         QLabel* gif;
         QLabel* status;
@@ -65,7 +58,6 @@ protected:
     void ShowScanningPath(const QString& path);
 
     QMovie* m_pMovie = nullptr;         // child of the animation label
-    ZxToolTips* m_pToolTips = nullptr;  // child of the page, made on the first hover
 
 private:
     Parts m_parts{};

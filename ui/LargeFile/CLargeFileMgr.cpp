@@ -1,10 +1,11 @@
 #include "CLargeFileMgr.h"
 
-#include "CAppleSystemFunction.h"
 #include "CBrevoxMgr.h"
 #include "CCallBackMgr.h"
 #include "CDataFactory.h"
 #include "CLargeFileView.h"
+
+#include <platform/Settings.h>
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -36,8 +37,6 @@ void CLargeFileMgr::ShowWidget()
         m_pLargeFileView = new CLargeFileView(m_pStackedWidget);
         connect(m_pLargeFileView, &CLargeFileView::signalScanStart, this, &CLargeFileMgr::slotScanStart);
         connect(m_pLargeFileView, &CLargeFileView::signalScanStop, this, &CLargeFileMgr::slotScanStop);
-        connect(m_pLargeFileView, &CLargeFileView::signalShowDiskSetting, this,
-                [](QString) { CAppleSystemFunction::GetInstance()->ShowAppleSettingWindow(); });
         m_pStackedWidget->addWidget(m_pLargeFileView);
         m_pLargeFileView->ShowHomeView();
     }
@@ -131,4 +130,9 @@ void CLargeFileMgr::ConnectResultPage(CDuplicateFileScanResult* page)
 QString CLargeFileMgr::NoResultPageLogLine() const
 {
     return QStringLiteral("CLargeFileMgr data is not normal.");
+}
+
+std::vector<std::string> CLargeFileMgr::ReadFolders() const
+{
+    return {platform::HomeDir()};
 }

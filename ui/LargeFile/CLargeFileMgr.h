@@ -47,6 +47,8 @@ protected:
     void SortScanResult() override;
     void ConnectResultPage(CDuplicateFileScanResult* page) override;
     QString NoResultPageLogLine() const override;
+    // The home folder: the user's own files are what the scan is for.
+    std::vector<std::string> ReadFolders() const override;
 
 private:
     explicit CLargeFileMgr(QStackedWidget* stack);

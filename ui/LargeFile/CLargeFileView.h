@@ -11,8 +11,8 @@ class LargeFileView;
 }
 
 // The page of "Delete Large Files": a home sub-page that says what the
-// module does, with a Full Disk Access tip when the program lacks that
-// permission, and Scan; a scanning sub-page with an animation, the folder
+// module does, with a tip when the program may not read the home folder,
+// and Scan; a scanning sub-page with an animation, the folder
 // being walked, the total size found so far and Cancel; and a host whose
 // inner stack receives the result page the controller makes. There is no
 // folder choice: the scan covers what the engine's large-file scan covers.

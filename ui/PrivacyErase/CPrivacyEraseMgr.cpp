@@ -11,6 +11,8 @@
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 
+#include <platform/Settings.h>
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStackedWidget>
@@ -141,8 +143,6 @@ void CPrivacyEraseMgr::ShowWidget()
         m_pPrivacyEraseView = new CPrivacyEraseView(m_pStackedWidget);
         connect(m_pPrivacyEraseView, &CPrivacyEraseView::signalScanStart, this, &CPrivacyEraseMgr::slotScanStart);
         connect(m_pPrivacyEraseView, &CPrivacyEraseView::signalScanStop, this, &CPrivacyEraseMgr::slotScanStop);
-        connect(m_pPrivacyEraseView, &CPrivacyEraseView::signalShowDiskSetting, this,
-                [] { CAppleSystemFunction::GetInstance()->ShowAppleSettingWindow(); });
         m_pStackedWidget->addWidget(m_pPrivacyEraseView);
         m_pPrivacyEraseView->ShowHomeView();
     }
@@ -153,7 +153,12 @@ void CPrivacyEraseMgr::ShowWidget()
 void CPrivacyEraseMgr::IsShowAppleSetting()
 {
     if (m_pPrivacyEraseView != nullptr) {
-        m_pPrivacyEraseView->SetFullDiskTipStatus(!CAppleSystemFunction::GetInstance()->CheckAppAuthority());
+        // Where the browsers, Messages and Mail keep what the scan reads.
+        const std::string library = platform::HomeDir() + "/Library";
+        const std::string unreadable = CAppleSystemFunction::UnreadableFolder(
+            {library, library + "/Safari", library + "/Application Support/Google/Chrome", library + "/Messages",
+             library + "/Mail"});
+        m_pPrivacyEraseView->SetUnreadableFolderTip(QString::fromStdString(unreadable));
     }
 }
 
@@ -402,6 +407,7 @@ void CPrivacyEraseMgr::ReportScanFailure(int result)
     OSTREL_LOG_ERROR("the privacy scan ended with error %d", result);
     ZxMessageBox box(tr("The scan could not be completed."), QString(), ZxMessageBox::MSGBOX_OK,
                      m_pPrivacyEraseView, true);
+    box.ShowAsWarning();
     QString details = tr("Error code: %1").arg(result);
     box.setDetailsText(details);
     box.exec();

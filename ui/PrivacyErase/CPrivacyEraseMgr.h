@@ -60,7 +60,8 @@ public:
     int GetPageOperateStatus() const { return m_enPageOperateStatus; }
     // Drops the results and goes back to kPageHome without switching pages.
     void CleanResource();
-    // The Full Disk Access step of ShowWidget alone.
+    // The step of ShowWidget that tells, on the home page, which folder of
+    // private data the scan cannot read (none: no tip).
     void IsShowAppleSetting();
     // Reads the system version: which bundle path Messages has and whether
     // Messages and Safari are looked for before a scan (10.14 and later).

@@ -4,9 +4,9 @@
 
 #include "CSkin.h"
 #include "FormBuild.h"
+#include "Functions.h"
 #include "ZxLabel.h"
 #include "ZxStyleButton.h"
-#include "ZxToolTips.h"
 #include "log/LogHandler.h"
 
 #include <QCoreApplication>
@@ -27,6 +27,9 @@ using formbuild::MakeBox;
 using formbuild::MakeLabel;
 
 namespace {
+
+// The width of the home page's tip (the page less its margins), pixels.
+constexpr int kTipWidth = 700;
 
 constexpr int kPathMaxWidth = 698;  // label_path's maximum width (px)
 constexpr int kCardWidth = 370;
@@ -60,8 +63,6 @@ public:
     QLabel* label_title;
     QLabel* label_remark;
     QLabel* label_disk_setting;
-    QLabel* label_disk_setting2;
-    ZxLabel* label_tips;
     QWidget* widget_online;
     QWidget* widget_usage;
     QWidget* widget_chat;
@@ -136,19 +137,6 @@ public:
         label_disk_setting->setWordWrap(true);
         diskRow->addWidget(label_disk_setting);
         column->addLayout(diskRow);
-
-        auto* linkRow = MakeBox<QHBoxLayout>(nullptr, 10, 0, 4, 0, 0);
-        linkRow->addStretch();
-        label_disk_setting2 = MakeLabel(page_main, "label_disk_setting2", kGrey, CSkin::FONT_STYLE_PX14);
-        label_disk_setting2->setAlignment(Qt::AlignCenter);
-        label_disk_setting2->setTextFormat(Qt::RichText);
-        linkRow->addWidget(label_disk_setting2);
-        label_tips = Make<ZxLabel>(page_main, "label_tips", 13, 13);
-        label_tips->setScaledContents(true);
-        label_tips->setCursor(Qt::PointingHandCursor);
-        linkRow->addWidget(label_tips);
-        linkRow->addStretch();
-        column->addLayout(linkRow);
 
         auto* cardsRow = MakeBox<QHBoxLayout>(nullptr, 0, 0, 30, 100, 0);
         auto* cards = MakeBox<QVBoxLayout>(nullptr, 0, 80, 0, 0, 0);
@@ -243,12 +231,7 @@ void CPrivacyEraseView::InitHomeView()
 
     ui->label_title->setText(tr("Erase Private Data"));
     ui->label_remark->setText(tr("Erase Mac usage traces and private data."));
-    ui->label_disk_setting->setText(tr("Please enable Full Disk Access for Ostrel to scan more junk files."));
-    ui->label_disk_setting2->setText(
-        QStringLiteral("<html><head/><body><p> <a href=\"dowork\"><font color=\"#0077c4\">%1</font></a></p>"
-                       "</body></html>")
-            .arg(tr("Click here to set now.")));
-    ui->label_tips->setPixmap(QPixmap(Image("Button/question@2x.png")));
+    ui->label_disk_setting->hide();  // until a folder of private data cannot be read
 
     struct CardLook {
         QLabel* logo;
@@ -315,9 +298,6 @@ void CPrivacyEraseView::InitConnect()
 {
     connect(ui->pushButton_scan, &QPushButton::clicked, this, &CPrivacyEraseView::signalScanStart);
     connect(ui->pushButton_cancel, &QPushButton::clicked, this, &CPrivacyEraseView::signalScanStop);
-    connect(ui->label_disk_setting2, &QLabel::linkActivated, this, &CPrivacyEraseView::signalShowDiskSetting);
-    connect(ui->label_tips, &ZxLabel::signal_labelMouseEnter, this, &CPrivacyEraseView::slotShowLabelTips);
-    connect(ui->label_tips, &ZxLabel::signal_labelMouseLeave, this, &CPrivacyEraseView::slotHideLabelTips);
 }
 
 void CPrivacyEraseView::ShowHomeView()
@@ -347,11 +327,13 @@ QStackedWidget* CPrivacyEraseView::getStackedWidgetScanResult()
     return ui->stackedWidget_scanResult;
 }
 
-void CPrivacyEraseView::SetFullDiskTipStatus(bool show)
+void CPrivacyEraseView::SetUnreadableFolderTip(const QString& folder)
 {
-    ui->label_disk_setting->setVisible(show);
-    ui->label_disk_setting2->setVisible(show);
-    ui->label_tips->setVisible(show);
+    QLabel* tip = ui->label_disk_setting;
+    if (!folder.isEmpty()) {
+        tip->setText(Functions::UnreadableFolderText(folder, tip->font(), kTipWidth));
+    }
+    tip->setVisible(!folder.isEmpty());
 }
 
 void CPrivacyEraseView::UpdateScanningData(const std::string& path, const int& count)
@@ -367,29 +349,3 @@ void CPrivacyEraseView::UpdateScanningData(const std::string& path, const int& c
                             (count < 2 ? tr("item") : tr("items")));
 }
 
-void CPrivacyEraseView::slotShowLabelTips()
-{
-    OSTREL_LOG_DEBUG("CPrivacyEraseView::slotShowLabelTips()");
-    if (m_pToolTips == nullptr) {
-        m_pToolTips = new ZxToolTips(this);
-        m_pToolTips->setFixedSize(430, 90);
-        m_pToolTips->setContentsMargins(5, 16, 15, 16);
-        m_pToolTips->SetLabelWidth(410);
-        const QString text = tr("1. Unlock Security & Privacy preferences with administrator password.") +
-                             QStringLiteral("\n") + tr("2. Add Ostrel in Full Disk Access list.") +
-                             QStringLiteral("\n") + tr("3. Manually restart the program after setting it up.");
-        m_pToolTips->SetToolTipsText(text, 32);
-        m_pToolTips->update();
-    }
-    const QPoint cursor = QCursor::pos();
-    m_pToolTips->move(cursor.x() - 210, cursor.y() - m_pToolTips->height() - 20);
-    m_pToolTips->ShowToolTips();
-}
-
-void CPrivacyEraseView::slotHideLabelTips()
-{
-    OSTREL_LOG_DEBUG("CPrivacyEraseView::slotHideLabelTips()");
-    if (m_pToolTips != nullptr) {
-        m_pToolTips->hide();
-    }
-}

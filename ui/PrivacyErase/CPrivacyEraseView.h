@@ -8,10 +8,9 @@
 class QMovie;
 class QStackedWidget;
 class Ui_PrivacyEraseView;
-class ZxToolTips;
 
 // The page of the "Erase Private Data" module: home (the five kinds of
-// private data, the Full Disk Access tip, "Scan"), scanning (animation, the
+// private data, the tip naming a folder the scan cannot read, "Scan"), scanning (animation, the
 // path being looked at, the number of entries found, "Cancel") and a host
 // whose stacked widget receives the result page (CScanResult, placed by the
 // controller). It holds no module state: button presses become signals for
@@ -39,8 +38,9 @@ public:
     void ShowScanResult();
     int GetCurPage() const;
     QStackedWidget* getStackedWidgetScanResult();
-    // The Full Disk Access text, link and question icon, as one.
-    void SetFullDiskTipStatus(bool show);
+    // The tip naming a folder of private data the scan cannot read (its
+    // permissions keep the program out); an empty folder hides it.
+    void SetUnreadableFolderTip(const QString& folder);
     // The path being looked at (UTF-8; elided in the middle when wider than
     // the label) and the number of entries found so far.
     void UpdateScanningData(const std::string& path, const int& count);
@@ -48,11 +48,6 @@ public:
 signals:
     void signalScanStart();
     void signalScanStop();
-    void signalShowDiskSetting(QString link);
-
-public slots:
-    void slotShowLabelTips();
-    void slotHideLabelTips();
 
 private:
     void InitHomeView();
@@ -61,5 +56,4 @@ private:
 
     Ui_PrivacyEraseView* ui;
     QMovie* m_pMovie = nullptr;          // child of label_gif; runs for the life of the page
-    ZxToolTips* m_pToolTips = nullptr;   // child of the page; made on the first hover
 };

@@ -813,11 +813,14 @@ void CScanResult::slotChickedWarningIcon(QString sIdentify)
     for (int row = 0; row < ui->tableWidget_second->rowCount(); ++row) {
         auto* item = qobject_cast<SecondItem*>(ui->tableWidget_second->cellWidget(row, 0));
         if (item != nullptr && item->GetItemIdentify() == sIdentify) {
-            const QWidget* top = window();
-            CommonZxToolTips::GetInstance(qobject_cast<QWidget*>(qApp->activeWindow()))
-                ->SetToolTipsTextShow(tr("Failed due to lack of permissions. Please go back to Home page to "
-                                         "authorize Ostrel and try again."),
-                                      top->x() + 425, top->y() + 145 + 80 * row, TOOLTIPS_POS_ABOVE);
+            // Beside the row's mark, on the card under the header sentence.
+            const QWidget* mark = item->findChild<QLabel*>(QStringLiteral("label_pic_cleanFailed"));
+            if (mark == nullptr || !mark->isVisible()) {
+                mark = item;
+            }
+            CommonZxToolTips::GetInstance()->ShowBeside(CommonZxToolTips::CategoryFailureText(),
+                                                        QRect(mark->mapToGlobal(QPoint(0, 0)), mark->size()),
+                                                        ui->widget1);
             return;
         }
     }

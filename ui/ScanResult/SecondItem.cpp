@@ -342,8 +342,7 @@ void SecondItem::SetItemStatus(ESecondItemStatus status)
         ui->label_pic_cleanSuccessed->hide();
         ui->label_second_name->setStyleSheet(QLatin1String(kGreyName));
         ui->label_pic_cleanFailed->setPixmap(QPixmap(Image("Common/warning_icon@2x.png")));
-        ui->label_pic_cleanFailed->setToolTip(
-            tr("In order to access all disks, you need to authorize Ostrel then try again."));
+        ui->label_pic_cleanFailed->setToolTip(tr("This data could not be read for lack of permission."));
         ui->label_pic_cleanFailed->show();
         SetNoBackground();
         break;

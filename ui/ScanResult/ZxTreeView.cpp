@@ -15,7 +15,8 @@ namespace {
 // level; the stored states are always complete.
 constexpr int kRootNoticeRows = 100;
 constexpr int kChildNoticeRows = 101;
-constexpr int kToolTipWidth = 350;  // the shared tool tip's width
+// The size column, where a failed row shows its mark (the delegate's order).
+constexpr int kSizeColumn = 3;
 
 // The aggregate check state of a node's children.
 int ChildrenState(const CItemData* node)
@@ -253,15 +254,15 @@ void ZxTreeView::SlotItemClicked(const QModelIndex& index)
 
 QString ZxTreeView::GetWarningToolTipsText(ENItemCleanStatus)
 {
-    return tr("Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.");
+    return CommonZxToolTips::ItemFailureText();
 }
 
 void ZxTreeView::SlotClickWarningIcon(ENItemCleanStatus status, int Ypos)
 {
-    // 867 px right of the window's left edge, but never hanging past its
-    // right edge (the tip is 350 px wide).
-    const QWidget* top = window();
-    const int x = std::min(top->x() + 867, top->x() + top->width() - kToolTipWidth - 10);
-    CommonZxToolTips::GetInstance(this)->SetToolTipsTextShow(GetWarningToolTipsText(status), x,
-                                                              Ypos + top->y() + 196, TOOLTIPS_POS_ABOVE);
+    // The mark of the size column (the delegate's box: 44 to 62 pixels into
+    // the cell, Ypos its middle), in the list's own coordinates; the tip
+    // stays on the list.
+    const int left = header()->sectionViewportPosition(kSizeColumn);
+    const QRect mark(viewport()->mapToGlobal(QPoint(left + 44, Ypos - 7)), QSize(18, 14));
+    CommonZxToolTips::GetInstance()->ShowBeside(GetWarningToolTipsText(status), mark, viewport());
 }

@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "HttpGet.h"
+#include "ProductInfo.h"
 #include "ZxStyleDialog.h"
 #include "libAutoUpdate.h"
 #include "log/LogHandler.h"
@@ -41,10 +42,13 @@ AutoUpdate::AutoUpdate(QWidget* parent)
 {
     ui->setupUi(this);
     ZxMakeFrameless(this);
+    ZxFitShadowMargin(this);
     const QString root = gSkin.GetImagePath();
 
     ui->widget->setEnabledMouseDrag(this, true);
-    ui->widget->setText(QStringLiteral("Ostrel"));
+    ui->widget->setText(QString::fromLatin1(ProductInfo::kProductName));
+    // Task bars and window lists name the dialog as its title bar does.
+    setWindowTitle(QString::fromLatin1(ProductInfo::kProductName));
     ui->widget->setBackgroundImage(root + QStringLiteral("Common/win_title_bg@2x.png"));
     ui->label_icon->setImages(root + QStringLiteral("AppManager/icon48.png"));
     // The form's placeholder text would show through the icon's round corners.

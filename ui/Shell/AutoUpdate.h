@@ -15,7 +15,8 @@ class AutoUpdate;
 // The update dialog: asks the service for the latest version and, when it is
 // newer, for the update text (shown as plain text) and the download link,
 // which the Update button opens in the browser (HTTPS only). The program
-// downloads nothing itself. A check that fails says so. Interface thread
+// downloads nothing itself. Until the answer (or the failure) arrives the
+// dialog says it is checking; a check that fails says so. Interface thread
 // only; the replies arrive from the event loop.
 class AutoUpdate : public QDialog
 {

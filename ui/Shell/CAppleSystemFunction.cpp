@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <thread>
@@ -251,6 +253,27 @@ bool CAppleSystemFunction::CheckAppAuthority()
     while (probe.read(buffer, sizeof buffer)) {
     }
     return probe.eof() && !probe.bad();
+}
+
+std::string CAppleSystemFunction::UnreadableFolder(const std::vector<std::string>& folders)
+{
+    for (const std::string& folder : folders) {
+        struct stat st {};
+        if (folder.empty()) {
+            continue;
+        }
+        if (stat(folder.c_str(), &st) != 0) {
+            // Behind a folder that may not be entered: it may well exist.
+            if (errno == EACCES) {
+                return folder;
+            }
+            continue;
+        }
+        if (S_ISDIR(st.st_mode) && faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) != 0) {
+            return folder;
+        }
+    }
+    return std::string();
 }
 
 void CAppleSystemFunction::ShowAppleSettingWindow()

@@ -68,6 +68,12 @@ public:
     // Opens the Full Disk Access page of the system settings through the
     // desktop services (logged; on this system usually nothing handles it).
     void ShowAppleSettingWindow();
+    // What this system has instead of Full Disk Access: plain permissions.
+    // The first of `folders` that exists but this process (its effective
+    // ids, as the scans read) may not list or enter, or that lies behind a
+    // folder it may not enter: a scan would miss what is in it. Empty when
+    // every folder can be read or does not exist.
+    static std::string UnreadableFolder(const std::vector<std::string>& folders);
     // ProductVersion of <system root>/System/Library/CoreServices/
     // SystemVersion.plist when present, else the engine's version setting
     // (BREVOX_OS_VERSION), so the interface and the engine agree.

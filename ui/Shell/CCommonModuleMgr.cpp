@@ -3,6 +3,7 @@
 #include "AutoUpdate.h"
 #include "CMenuView.h"
 #include "CommonTools.h"
+#include "DesktopServices.h"
 #include "LanguageSelectView.h"
 #include "LockSingtonRun.h"
 #include "MainView.h"
@@ -41,6 +42,8 @@ CCommonModuleMgr::CCommonModuleMgr()
     : QObject(nullptr)
 {
     CommonTools::InitLanguage();
+    // "Reveal" asks the desktop's file manager before opening the folder.
+    ShellDesktop::InstallDesktopServices();
     InitMainView();
     CommonTools::CreateFaultpost();
     CommonTools::LinkWebWelcome();
@@ -93,7 +96,6 @@ void CCommonModuleMgr::InitMenu()
     connect(m_pMenuView, &CMenuView::signalShowAboutDlg, this, &CCommonModuleMgr::slotShowAboutDlg);
     connect(m_pMenuView, &CMenuView::signalShowUpdateDlg, this, &CCommonModuleMgr::slotShowUpdateDlg);
     connect(m_pMenuView, &CMenuView::signalShowLanguagePopDlg, this, &CCommonModuleMgr::slotShowLanguagePopDlgView);
-    connect(m_pMainWindow, &MainView::signalNavigationDisabled, m_pMenuView, &CMenuView::slotNavigationDisabled);
 }
 
 void CCommonModuleMgr::InitWatchDog()
@@ -162,29 +164,28 @@ void CCommonModuleMgr::slotShowUpdateDlg()
 
 void CCommonModuleMgr::slotShowLanguagePopDlgView()
 {
-    // A restart would cut a running scan or clean short.
-    if (m_pMainWindow != nullptr && m_pMainWindow->IsNavigationDisabled()) {
-        CommonTools::PrintLogInfo(QStringLiteral("language window refused: a module is working"));
-        return;
-    }
     LanguageSelectView view(m_pMainWindow);
+    // While a module works, the quit question (with its warning) comes
+    // before the choice is stored; otherwise the restart follows at once.
+    view.SetRestartApproval([this] { return m_pMainWindow == nullptr || m_pMainWindow->AgreeToRestart(); });
     connect(&view, &LanguageSelectView::LanguageChangeCloseService, this, &CCommonModuleMgr::slotLanguageChangeClose);
     view.exec();
 }
 
 void CCommonModuleMgr::slotLanguageChangeClose()
 {
+    m_bRestartRequested = true;
     if (m_pMainWindow == nullptr) {
-        m_bRestartRequested = true;
         slotMainWindowQuitting();
         return;
     }
-    // The same question as the close button; the restart follows once the
-    // window really closes.
-    m_bRestartRequested = true;
-    if (!m_pMainWindow->RequestQuit()) {
-        m_bRestartRequested = false;
+    // The new copy starts once the window really closes: now, or after a
+    // stopped clean has ended. The choice is made: the language window need
+    // not wait for that.
+    if (auto* view = qobject_cast<QWidget*>(sender())) {
+        view->close();
     }
+    m_pMainWindow->QuitForRestart();
 }
 
 void CCommonModuleMgr::slotMainWindowQuitting()

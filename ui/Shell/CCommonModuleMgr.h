@@ -9,8 +9,8 @@ class CMenuView;
 class MainView;
 class libAutoUpdate;
 
-// Runs the program's start-up steps in a fixed order (language, main window
-// with its menu bar, crash reporter, first-run page, the update check one
+// Runs the program's start-up steps in a fixed order (language, the desktop
+// services behind "Reveal", main window with its menu bar, crash reporter, first-run page, the update check one
 // second later, the user-name file for Scanvoy), opens the about, update and
 // language dialogs the menu bar asks for, restarts the program after a
 // language change, and ends the helper programs when it is destroyed.
@@ -55,10 +55,11 @@ public slots:
     void slotShowUpdateDlg();
     // The start-up check: asks the service for the latest version.
     void slotCheckUpdate();
-    // Refused while a module has disabled navigation.
+    // The language window; while a module works, a new choice asks the
+    // quit question before it is stored.
     void slotShowLanguagePopDlgView();
-    // A new language was stored: quit (through the main window's question)
-    // and start the program again.
+    // A new language was stored (the quit agreed to): quit and start the
+    // program again.
     void slotLanguageChangeClose();
     // The start-up check's reply: a newer version opens the update dialog;
     // anything else, and a failure, stays silent.

@@ -89,10 +89,3 @@ void CMenuView::MakeRoomForMenuBar()
     m_pMainWindow->setMaximumSize(maximum.width(), maximum.height() + extra);
     m_pMainWindow->resize(m_pMainWindow->width(), m_pMainWindow->height() + extra);
 }
-
-void CMenuView::slotNavigationDisabled(bool disabled)
-{
-    if (m_pActLanguage != nullptr) {
-        m_pActLanguage->setEnabled(!disabled);
-    }
-}

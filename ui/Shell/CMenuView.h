@@ -37,11 +37,6 @@ signals:
     void signalShowLanguagePopDlg();
     void signalShowAboutDlg();
 
-public slots:
-    // The language restart is refused while a module works: the "Language"
-    // item is disabled while navigation is.
-    void slotNavigationDisabled(bool disabled);
-
 private:
     // Grows the window by the menu bar's height (the bar sits above the
     // central widget on this platform).

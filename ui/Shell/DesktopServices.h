@@ -12,8 +12,8 @@ namespace ShellDesktop {
 // seconds for the answer while the event loop runs.
 bool RevealInFileManager(const QString& path);
 
-// Makes CommonTools::OpenFileDirectory use RevealInFileManager. The program
-// calls it once at start-up.
+// Makes CommonTools::OpenFileDirectory use RevealInFileManager. The
+// program's start-up (CCommonModuleMgr) calls it once.
 void InstallDesktopServices();
 
 }  // namespace ShellDesktop

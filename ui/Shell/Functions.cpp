@@ -4,6 +4,24 @@
 #include <QLabel>
 #include <QNetworkInterface>
 
+namespace {
+
+// Pixels a shortened folder path keeps at least.
+constexpr int kMinimumPathWidth = 160;
+
+}  // namespace
+
+QString Functions::UnreadableFolderText(const QString& folder, const QFont& font, int width)
+{
+    const QString sentence = tr("Ostrel cannot read the folder %1. Fix its permissions to scan it.");
+    const QFontMetrics metrics(font);
+    // The room the path has beside the rest of the sentence; never so
+    // little that the path becomes unrecognisable.
+    const int rest = metrics.horizontalAdvance(QString(sentence).replace(QStringLiteral("%1"), QString()));
+    const int room = qMax(kMinimumPathWidth, width - rest);
+    return sentence.arg(metrics.elidedText(folder, Qt::ElideMiddle, room));
+}
+
 QString Functions::getNameFormPath(QString path)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));

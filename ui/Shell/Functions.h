@@ -3,13 +3,23 @@
 #include <QString>
 #include <Qt>
 
+#include <QCoreApplication>
+
+class QFont;
 class QLabel;
 
 // Text operations of the views. Static, no state; interface thread (the
 // label operation touches a widget).
 class Functions
 {
+    Q_DECLARE_TR_FUNCTIONS(Functions)
+
 public:
+    // The sentence of a page's home whose scan cannot read a folder: it
+    // names the folder (shortened in the middle so that the sentence stays
+    // within `width` pixels of `font`) and says to fix its permissions.
+    static QString UnreadableFolderText(const QString& folder, const QFont& font, int width);
+
     // The text after the last "/"; the whole text when it holds none; empty
     // for an empty path or one that ends in "/".
     static QString getNameFormPath(QString path);

@@ -62,6 +62,9 @@ void LanguageSelectView::Init()
 {
     m_nCurIndex = 0;
     ZxMakeFrameless(this);
+    ZxFitShadowMargin(this);
+    // Task bars and window lists name the window as its title bar does.
+    setWindowTitle(tr("Language"));
 
     const QString root = gSkin.GetImagePath();
     ui->widget_2->setEnabledMouseDrag(this, true);
@@ -122,6 +125,13 @@ void LanguageSelectView::writeText()
     const int position = ui->comboBox->currentIndex();
     if (position == m_nCurIndex) {
         close();
+        return;
+    }
+    // The restart may cut a running scan or clean short: the user decides
+    // before anything is stored, and "No" leaves the language in force,
+    // stored and shown.
+    if (m_restartApproval && !m_restartApproval()) {
+        ui->comboBox->setCurrentIndex(qMin(m_nCurIndex, ui->comboBox->count() - 1));
         return;
     }
     QString key = LanguageKey(position);

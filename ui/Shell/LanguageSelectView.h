@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPaintEvent;
@@ -14,11 +15,13 @@ class LanguageSelectView;
 }
 
 // The small modal window in which the user picks one of the ten interface
-// languages. "OK" with a language other than the one in force stores its key
-// as "CurrentLanguage" in the per-user language property list and emits
+// languages. "OK" with a language other than the one in force asks the
+// restart approval (when one is set); agreed, it stores the key as
+// "CurrentLanguage" in the per-user language property list and emits
 // LanguageChangeCloseService(); the receiver restarts the program, whose
-// language start-up takes the new key. The window never changes the running
-// program's language. Interface thread only.
+// language start-up takes the new key. Refused, nothing is stored and the
+// window shows the language in force again. The window never changes the
+// running program's language. Interface thread only.
 class LanguageSelectView : public QDialog
 {
     Q_OBJECT
@@ -37,6 +40,11 @@ public:
     // Position of the language in force when the window opened (0 English
     // when unknown), then of the one last stored.
     int CurrentIndex() const { return m_nCurIndex; }
+
+    // Asked on "OK" with a new language before anything is stored (the
+    // shell asks whether the program may restart now); false leaves the
+    // stored language as it was. None set: agreed.
+    void SetRestartApproval(std::function<bool()> approval) { m_restartApproval = std::move(approval); }
 
 signals:
     // A new language was stored; the receiver restarts the program.
@@ -58,5 +66,6 @@ private:
 
     std::unique_ptr<Ui::LanguageSelectView> ui;
     int m_nCurIndex = 0;
+    std::function<bool()> m_restartApproval;
     ZxStyleShadow m_shadow;
 };

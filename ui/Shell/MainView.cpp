@@ -243,7 +243,7 @@ void MainView::slotIsDisableButton(bool flag)
     }
 }
 
-MainView::QuitAnswer MainView::AskQuit()
+MainView::QuitAnswer MainView::AskQuit(bool restart)
 {
     // One question at a time (the close button and the window manager may
     // both ask).
@@ -259,6 +259,11 @@ MainView::QuitAnswer MainView::AskQuit()
     if (status == kPageCleaning) {
         QString details =
             tr("Quitting the application will interrupt the process and result in incomplete cleanup.");
+        box.setDetailsText(details);
+    } else if (restart) {
+        // A scan (or another operation of the page in front) ends with the
+        // program.
+        QString details = tr("Quitting the application will interrupt the process.");
         box.setDetailsText(details);
     }
     box.exec();
@@ -280,6 +285,7 @@ MainView::QuitAnswer MainView::AskQuit()
     // Connected before stopping, so an end reported at once is not missed;
     // asking again adds no second connection.
     connect(bridge, SIGNAL(SignalCleanDataEnd(int)), this, SLOT(slotCleanEndedForQuit()), Qt::UniqueConnection);
+    m_bWaitingForClean = true;
     m_pModules->StopClean();
     return kQuitAfterClean;
 }
@@ -307,6 +313,25 @@ bool MainView::RequestQuit()
     return false;
 }
 
+bool MainView::AgreeToRestart()
+{
+    // Nothing runs that a restart would cut short: no question.
+    if (!m_bNavigationDisabled) {
+        return true;
+    }
+    return AskQuit(true) != kQuitNo;
+}
+
+void MainView::QuitForRestart()
+{
+    // After a stopped clean the window closes when the clean has ended.
+    if (m_bWaitingForClean) {
+        return;
+    }
+    ConfirmQuit();
+    close();
+}
+
 void MainView::slotBtnClose()
 {
     RequestQuit();
@@ -317,6 +342,7 @@ void MainView::slotCleanEndedForQuit()
     if (QObject* bridge = m_pModules->CleanBridge()) {
         disconnect(bridge, SIGNAL(SignalCleanDataEnd(int)), this, SLOT(slotCleanEndedForQuit()));
     }
+    m_bWaitingForClean = false;
     ConfirmQuit();
     close();
 }

@@ -63,6 +63,16 @@ public:
     // stopped clean has reported its end. Returns whether the user said Yes.
     bool RequestQuit();
 
+    // The restart after a language change, in two steps so that the choice
+    // is stored only once the quit is agreed to. AgreeToRestart: while no
+    // module works, true at once, without a question; while one works, the
+    // quit question with the warning that the work is cut short, and on
+    // "Yes" a running clean is stopped (as for RequestQuit). QuitForRestart:
+    // closes the window for the agreed restart, at once or, after a stopped
+    // clean, when it has reported its end.
+    bool AgreeToRestart();
+    void QuitForRestart();
+
 signals:
     // Navigation was disabled (true) or enabled again (false).
     void signalNavigationDisabled(bool disabled);
@@ -100,8 +110,9 @@ private:
     void UpdateLeftWordColor(int page);
 
     // The question; on Yes also closes the tool tip and, during a clean,
-    // stops it and waits for its end.
-    QuitAnswer AskQuit();
+    // stops it and waits for its end. `restart`: asked for the language
+    // restart, which warns of any work it cuts short.
+    QuitAnswer AskQuit(bool restart = false);
     // Marks the quit as confirmed and tells signalQuitting's receivers.
     void ConfirmQuit();
 
@@ -115,4 +126,5 @@ private:
     bool m_bNavigationDisabled = false;
     bool m_bQuitConfirmed = false;  // closeEvent then lets the window close
     bool m_bAsking = false;         // the quit question is open
+    bool m_bWaitingForClean = false;  // Yes was said; the stopped clean has not ended
 };

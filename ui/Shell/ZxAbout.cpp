@@ -55,7 +55,10 @@ QString ZxAbout::ShownVersion(const QString& infoPlistPath)
 void ZxAbout::initView()
 {
     ZxMakeFrameless(this);
+    ZxFitShadowMargin(this);
     const QString root = gSkin.GetImagePath();
+    // Task bars and window lists name the box as its title bar does.
+    setWindowTitle(ui->widget_title->text());
 
     ui->widget_title->setEnabledMouseDrag(this, true);
     ui->widget_title->setBackgroundImage(root + QStringLiteral("Common/win_title_bg@2x.png"));
@@ -114,6 +117,12 @@ void ZxAbout::slotClickedHomeLink()
 
 void ZxAbout::paintEvent(QPaintEvent* event)
 {
+    // No shadow where the screen does not composite: the one-pixel frame.
+    if (!testAttribute(Qt::WA_TranslucentBackground)) {
+        ZxStyleShadow::PaintFrame(this);
+        QDialog::paintEvent(event);
+        return;
+    }
     const int w = width();
     const int h = height();
     QPainter painter(this);

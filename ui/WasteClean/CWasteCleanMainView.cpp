@@ -3,11 +3,11 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "FormBuild.h"
+#include "Functions.h"
 #include "ZxLabel.h"
 #include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
 #include "ZxStyleWidget.h"
-#include "ZxToolTips.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kRefreshMs = 70;     // the scanning labels change at most this often
 constexpr int kPathMaxWidth = 698;
+constexpr int kPageWidth = 860;  // the home page's tip may use it all
 const char* const kGrey = "color:#808080;";
 const char* const kDark = "color:#333333;";
 const char* const kOrange = "color:#f07b0c;";
@@ -104,8 +105,6 @@ public:
     QLabel* label_title;
     QLabel* label_subtitle;
     ZxLabel* label_fulldisk_tips;
-    ZxLabel* label_fulldisk_tips2;
-    ZxLabel* label_fulldisk_logo;
     ZxStyleWidget* widget_quickClean;
     QLabel* label_pic_quickClean;
     QLabel* label_quickClean;
@@ -201,20 +200,6 @@ public:
         label_fulldisk_tips->setAlignment(Qt::AlignCenter);
         label_fulldisk_tips->setWordWrap(true);
         column->addWidget(label_fulldisk_tips);  // the page's width: one line
-        auto* linkRow = MakeBox<QHBoxLayout>(nullptr, 4, 0, 2, 0, 0);
-        linkRow->addStretch();
-        label_fulldisk_tips2 = MakeLabel<ZxLabel>(page_mainview, "label_fulldisk_tips2", kGrey, CSkin::FONT_STYLE_PX14);
-        label_fulldisk_tips2->setMaximumWidth(820);
-        label_fulldisk_tips2->setAlignment(Qt::AlignCenter);
-        label_fulldisk_tips2->setTextFormat(Qt::RichText);
-        linkRow->addWidget(label_fulldisk_tips2);
-        label_fulldisk_logo = Make<ZxLabel>(page_mainview, "label_fulldisk_logo", 13, 13);
-        label_fulldisk_logo->setScaledContents(true);
-        label_fulldisk_logo->setPixmap(QPixmap(Image("Button/question@2x.png")));
-        label_fulldisk_logo->setCursor(Qt::PointingHandCursor);
-        linkRow->addWidget(label_fulldisk_logo);
-        linkRow->addStretch();
-        column->addLayout(linkRow);
         column->addSpacing(18);
 
         auto* cards = MakeBox<QHBoxLayout>(nullptr, 40, 0, 0, 0, 0);
@@ -423,10 +408,6 @@ public:
     {
         label_title->setText(tr("Clean Up Your Mac"));
         label_subtitle->setText(tr("Free up space on your Mac by quick cleaning and deep cleaning modes easily."));
-        label_fulldisk_tips->setText(tr("Please enable Full Disk Access for Ostrel to scan more junk files."));
-        label_fulldisk_tips2->setText(
-            QStringLiteral("<a href=\"dowork\" style=\"color:#0077c4; text-decoration:none;\">%1</a>")
-                .arg(tr("Click here to set now.")));
         label_quickClean->setText(tr("Quick Clean"));
         label_deepClean->setText(tr("Deep Clean"));
         const char* const tips[9] = {QT_TR_NOOP("System Junk"), QT_TR_NOOP("App Junk"), QT_TR_NOOP("Trash Bin"),
@@ -528,9 +509,6 @@ void CWasteCleanMainView::InitConnection()
 {
     connect(ui->pushButton_quickscan, &QPushButton::clicked, this, &CWasteCleanMainView::onClickStartScan);
     connect(ui->pushButton_cancel, &QPushButton::clicked, this, &CWasteCleanMainView::onClickStopScan);
-    connect(ui->label_fulldisk_tips2, &QLabel::linkActivated, this, &CWasteCleanMainView::signalShowDiskSetting);
-    connect(ui->label_fulldisk_logo, &ZxLabel::signal_labelMouseEnter, this, &CWasteCleanMainView::slotShowLabelTips);
-    connect(ui->label_fulldisk_logo, &ZxLabel::signal_labelMouseLeave, this, &CWasteCleanMainView::slotHideLabelTips);
 }
 
 void CWasteCleanMainView::UpdataHomeData()
@@ -547,11 +525,13 @@ void CWasteCleanMainView::UpdataHomeData()
     ui->label_usedspace->setText(usedSpace);
 }
 
-void CWasteCleanMainView::SetFullDiskTipStatus(bool show)
+void CWasteCleanMainView::SetUnreadableFolderTip(const QString& folder)
 {
-    ui->label_fulldisk_tips->setVisible(show);
-    ui->label_fulldisk_tips2->setVisible(show);
-    ui->label_fulldisk_logo->setVisible(show);
+    QLabel* tip = ui->label_fulldisk_tips;
+    if (!folder.isEmpty()) {
+        tip->setText(Functions::UnreadableFolderText(folder, tip->font(), kPageWidth));
+    }
+    tip->setVisible(!folder.isEmpty());
 }
 
 void CWasteCleanMainView::onClickStartScan()
@@ -765,29 +745,4 @@ void CWasteCleanMainView::SetSummaryNotice(const QString& text)
 {
     ui->label_systemNotice->setText(text);
     ui->label_systemNotice->setVisible(!text.isEmpty());
-}
-
-void CWasteCleanMainView::slotShowLabelTips()
-{
-    if (m_pToolTips == nullptr) {
-        m_pToolTips = new ZxToolTips(this);
-        m_pToolTips->setFixedSize(430, 90);
-        m_pToolTips->setContentsMargins(5, 16, 15, 16);
-        m_pToolTips->SetLabelWidth(410);
-        const QString text = tr("1. Unlock Security & Privacy preferences with administrator password.") +
-                             QStringLiteral("\n") + tr("2. Add Ostrel in Full Disk Access list.") +
-                             QStringLiteral("\n") + tr("3. Manually restart the program after setting it up.");
-        m_pToolTips->SetToolTipsText(text, 32);
-        m_pToolTips->update();
-    }
-    const QPoint cursor = QCursor::pos();
-    m_pToolTips->move(cursor.x() - 210, cursor.y() - 20 - m_pToolTips->height());
-    m_pToolTips->ShowToolTips();
-}
-
-void CWasteCleanMainView::slotHideLabelTips()
-{
-    if (m_pToolTips != nullptr) {
-        m_pToolTips->hide();
-    }
 }

@@ -7,7 +7,6 @@
 class QMovie;
 class QStackedWidget;
 class Ui_WasteCleanMainView;
-class ZxToolTips;
 
 // The pages of the "Clean Up Junk" module as the controller and
 // signalChangeView know them.
@@ -21,7 +20,7 @@ enum EPageWasteCleanView : int {
 };
 
 // The page of the "Clean Up Junk" module: home (last clean, disk space, the
-// Full Disk Access tip, "Scan"), scanning (animation, current path, size
+// tip naming a junk folder the scan cannot read, "Scan"), scanning (animation, current path, size
 // found), two containers for the quick and deep result pages (CScanResult,
 // placed by the controller) and the summary after a clean. It owns no scan
 // or clean logic: button presses become signals for the controller
@@ -49,7 +48,9 @@ public:
     bool IsRefreshPending() const { return m_refreshTimer.isActive(); }
     QStackedWidget* getStackedWidgetQuickClean();
     QStackedWidget* getStackedWidgetDeepClean();
-    void SetFullDiskTipStatus(bool show);
+    // The tip naming a junk folder the scan cannot read (its permissions keep
+    // the program out); an empty folder hides it.
+    void SetUnreadableFolderTip(const QString& folder);
     void UpdateQuickCleanResultData(long long quickNum, long long deepNum, long long quickCleaned, long long quickSize,
                                     long long deepSize);
     void UpdateDeepCleanResultData(long long deepNum, long long deepCleaned, long long deepSize);
@@ -71,7 +72,6 @@ signals:
     void signalReturnHome();
     void signalStopScan();
     void signalChangeView(EPageWasteCleanView type);
-    void signalShowDiskSetting(QString link);
 
 public slots:
     void onClickStartScan();
@@ -79,8 +79,6 @@ public slots:
     void on_pushButton_ToQuickCleanView_clicked();
     void on_pushButton_ToDeepCleanView_clicked();
     void on_pushButton_BackMainView_clicked();
-    void slotShowLabelTips();
-    void slotHideLabelTips();
 
 private:
     void InitView();
@@ -100,7 +98,6 @@ private:
     Ui_WasteCleanMainView* ui;
     long long m_llScanSize = 0;      // bytes reported during the current scan
     QMovie* m_pMovie = nullptr;      // child of the scanning animation label
-    ZxToolTips* m_pToolTips = nullptr;  // child of the page; made on the first hover
     QTimer m_refreshTimer;           // single shot, 70 ms: the labels wait while it runs
     QString m_strLastPath;           // the last path reported
 };

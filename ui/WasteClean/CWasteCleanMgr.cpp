@@ -11,6 +11,8 @@
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 
+#include <platform/Settings.h>
+
 #include <QApplication>
 #include <QDate>
 #include <QMutex>
@@ -151,8 +153,6 @@ void CWasteCleanMgr::showWidget()
         connect(m_pWasteCleanMainView, &CWasteCleanMainView::signalChangeView, this, &CWasteCleanMgr::SlotChangeView);
         connect(m_pWasteCleanMainView, &CWasteCleanMainView::signalReturnHome, this,
                 &CWasteCleanMgr::SlotReturnMainview);
-        connect(m_pWasteCleanMainView, &CWasteCleanMainView::signalShowDiskSetting, this,
-                &CWasteCleanMgr::slotShowDiskSetting);
     }
     // Only a module at rest goes home: a running scan or clean keeps its
     // status, which the main window reads before it lets the program quit.
@@ -166,13 +166,12 @@ void CWasteCleanMgr::showWidget()
 void CWasteCleanMgr::IsShowAppleSetting()
 {
     if (m_pWasteCleanMainView != nullptr) {
-        m_pWasteCleanMainView->SetFullDiskTipStatus(!CAppleSystemFunction::GetInstance()->CheckAppAuthority());
+        // The user's junk folders the scan reads.
+        const std::string library = platform::HomeDir() + "/Library";
+        const std::string unreadable =
+            CAppleSystemFunction::UnreadableFolder({library, library + "/Caches", library + "/Logs"});
+        m_pWasteCleanMainView->SetUnreadableFolderTip(QString::fromStdString(unreadable));
     }
-}
-
-void CWasteCleanMgr::slotShowDiskSetting(QString)
-{
-    CAppleSystemFunction::GetInstance()->ShowAppleSettingWindow();
 }
 
 void CWasteCleanMgr::AddQuickScanItem()
@@ -399,6 +398,7 @@ void CWasteCleanMgr::ReportScanFailure(int result)
     OSTREL_LOG_ERROR("the junk scan ended with error %d", result);
     QWidget* parent = m_pWasteCleanMainView;
     ZxMessageBox box(tr("The scan could not be completed."), QString(), ZxMessageBox::MSGBOX_OK, parent, true);
+    box.ShowAsWarning();
     QString details = tr("Error code: %1").arg(result);
     box.setDetailsText(details);
     box.exec();

@@ -87,7 +87,6 @@ public slots:
     void SlotChangeView(EPageWasteCleanView page);
     void SlotQuickCleanReturn();
     void SlotDeepCleanReturn();
-    void slotShowDiskSetting(QString);
 
 private:
     explicit CWasteCleanMgr(QStackedWidget* stack);

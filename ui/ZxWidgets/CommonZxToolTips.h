@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 
+class QWidget;
 class ZxToolTips;
 
 // Where SetToolTipsTextShow puts the tool tip relative to the point.
@@ -26,10 +29,32 @@ public:
 
     // Global point (x, y), before placement.
     void SetToolTipsTextShow(QString text, int x, int y, EToolTipsPosType type);
+    // Shows `text` beside the icon the user pressed (`anchor`, global
+    // coordinates) inside `area` (the part of the page under its header, so
+    // the header sentence stays readable): above the icon when it fits
+    // there, else below it, its left edge near the icon's, kept within the
+    // area and the screen. A second request for the same icon while it shows
+    // hides it. The tip goes when `area` leaves the screen (another page, the
+    // module's home page), so it never outlives the page that asked.
+    void ShowBeside(const QString& text, const QRect& anchor, QWidget* area);
+    // Where ShowBeside puts a tip of `size` (exposed for the placement's
+    // rules; `screen` is the available area of the screen).
+    static QPoint PlaceBeside(const QRect& anchor, const QSize& size, const QRect& area, const QRect& screen);
+
+    // Why an item could not be deleted (the tip of a failure mark): on this
+    // platform the only cause the program cannot tell apart is a missing
+    // permission.
+    static QString ItemFailureText();
+    // The same for a category some of whose items could not be deleted.
+    static QString CategoryFailureText();
     void ShowToolTips();
     void HideToolTips();
     // Closes and deletes the tool tip; the main window calls it before quitting.
     void CloseToolTips();
+
+protected:
+    // Hides the tip when the area that asked for it is hidden.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void SlotlToolTipsIsShow(bool isShow);
@@ -38,7 +63,12 @@ private:
     explicit CommonZxToolTips(QObject* parent);
     ~CommonZxToolTips() override;
 
+    // Shows the tip (its text set) at `corner`, recording the request's point.
+    void ShowAt(const QPoint& corner, const QPoint& requested);
+    void WatchArea(QWidget* area);
+
     ZxToolTips* m_pToolTips = nullptr;  // owned; null after CloseToolTips
+    QPointer<QWidget> m_pArea;           // the area of the last ShowBeside, watched for hiding
     int m_nLastX = 0;
     int m_nLastY = 0;
     bool m_bIsShow = false;

@@ -34,12 +34,15 @@ ZxMessageBox::ZxMessageBox(const QString& text, const QString& title, int button
 {
     ui->setupUi(this);
     ZxMakeFrameless(this);
+    ZxFitShadowMargin(this);
     ApplyImages();
 
     if (m_strTitle.isEmpty()) {
-        m_strTitle = QString::fromLatin1(ProductInfo::kMakerProductName);
+        m_strTitle = QString::fromLatin1(ProductInfo::kProductName);
     }
     ui->widget->setText(m_strTitle);
+    // Task bars and window lists name the box as its own title bar does.
+    setWindowTitle(m_strTitle);
     ui->widget->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
 
     ui->label->setOpenExternalLinks(openExternalLinks);
@@ -149,6 +152,11 @@ void ZxMessageBox::setOkBtnImage()
 
 void ZxMessageBox::setIcon(QString /*icon*/)
 {
+}
+
+void ZxMessageBox::ShowAsWarning()
+{
+    ui->label_pic->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/warning_mark@2x.png")));
 }
 
 void ZxMessageBox::CloseWith(int code)

@@ -11,8 +11,9 @@ class ZxMessageBox;
 }
 class ZxStyleButton;
 
-// The modal confirmation box of every page: title bar, tips icon, text, an
-// optional details line and up to four buttons. The caller makes it on its
+// The modal confirmation box of every page: title bar, tips icon (a warning
+// mark for an error), text, an optional details line and up to four
+// buttons. The caller makes it on its
 // stack, runs exec() and reads GetClickedBtn(); it acts only on MSGBOX_YES.
 // Interface thread only.
 class ZxMessageBox : public ZxStyleDialog
@@ -32,7 +33,8 @@ public:
     };
 
     // buttons: a set of ZxMessageBox_Style bits; an empty title shows the
-    // default "Korvane Ostrel"; text is shown as rich text when it is HTML.
+    // product's name "Ostrel" (also the window's title); text is shown as
+    // rich text when it is HTML.
     ZxMessageBox(const QString& text, const QString& title, int buttons, QWidget* parent = nullptr,
                  bool openExternalLinks = false);
     ~ZxMessageBox() override;
@@ -51,6 +53,9 @@ public:
     void setOkBtnImage();
     // Has no effect: the icon stays the tips mark.
     void setIcon(QString icon);
+    // The box reports an error or a failure, not a question: the warning
+    // mark instead of the question mark.
+    void ShowAsWarning();
 
 signals:
     void signalContentClicked();

@@ -9,11 +9,26 @@
 namespace {
 
 constexpr int kShadowWidth = 5;  // transparent margin kept for the shadow, pixels
+// The frame of an opaque window: the grey of the dialogs' separator lines.
+const QColor kFrameColour(200, 200, 200);
 
 }  // namespace
 
+void ZxStyleShadow::PaintFrame(QWidget* widget)
+{
+    QPainter painter(widget);
+    painter.fillRect(widget->rect(), Qt::white);
+    painter.setPen(QPen(kFrameColour, kFrameWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget->rect().adjusted(0, 0, -kFrameWidth, -kFrameWidth));
+}
+
 void ZxStyleShadow::Paint(QWidget* widget)
 {
+    if (!widget->testAttribute(Qt::WA_TranslucentBackground)) {
+        PaintFrame(widget);
+        return;
+    }
     const int w = widget->width();
     const int h = widget->height();
     QPainter painter(widget);

@@ -81,6 +81,11 @@ void ZxStyleWidgetTitle::ApplyButtonImages()
     }
 }
 
+QString ZxStyleWidgetTitle::text() const
+{
+    return m_pLabelTitle->text();
+}
+
 void ZxStyleWidgetTitle::setText(const QString& title)
 {
     m_pLabelTitle->setText(title);

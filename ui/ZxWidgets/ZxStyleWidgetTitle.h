@@ -18,6 +18,7 @@ public:
     explicit ZxStyleWidgetTitle(QWidget* parent = nullptr);
 
     void setText(const QString& title);
+    QString text() const;
     void HideCloseButton();
 
 private:

@@ -1,6 +1,7 @@
 #include "ZxToolTips.h"
 
 #include "CSkin.h"
+#include "ProductInfo.h"
 #include "ui_ZxToolTips.h"
 
 namespace {
@@ -15,6 +16,8 @@ ZxToolTips::ZxToolTips(QWidget* parent)
     , ui(std::make_unique<Ui::ZxToolTips>())
 {
     ui->setupUi(this);
+    // Not the form's name: window lists show what the program is.
+    setWindowTitle(QString::fromLatin1(ProductInfo::kProductName));
     ui->label->SetPaddingWidth(0);
     ui->label->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
     connect(&m_timerHideDelay, &QTimer::timeout, this, &ZxToolTips::timerHideDelayTimerOut);

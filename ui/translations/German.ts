@@ -88,12 +88,16 @@
     </message>
     <message>
         <location line="+87"/>
-        <location filename="../Shell/AutoUpdate.cpp" line="+117"/>
+        <source>Checking for updates...</source>
+        <translation>Suche nach Updates...</translation>
+    </message>
+    <message>
+        <location filename="../Shell/AutoUpdate.cpp" line="+121"/>
         <source>No update is available.</source>
         <translation>Kein Update verfügbar.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location filename="../Shell/AutoUpdate.ui" line="+78"/>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -129,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+132"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+133"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -173,11 +177,6 @@
         <location line="+19"/>
         <source>Uninstalling...</source>
         <translation>Wird deinstalliert …</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Fehlgeschlagen: Es fehlen Berechtigungen. Bitte erteilen Sie Ostrel auf der Startseite die Berechtigung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +327,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -361,7 +360,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+70"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+72"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -431,11 +430,6 @@
         <source>The results will not be saved after you quit.</source>
         <translation>Die Ergebnisse werden beim Verlassen nicht gespeichert.</translation>
     </message>
-    <message>
-        <location line="+9"/>
-        <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Fehlgeschlagen: Es fehlen Berechtigungen. Bitte erteilen Sie Ostrel auf der Startseite die Berechtigung und versuchen Sie es erneut.</translation>
-    </message>
 </context>
 <context>
     <name>CDuplicateFileView</name>
@@ -481,17 +475,7 @@
 <context>
     <name>CFileModuleView</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleView.cpp" line="+33"/>
-        <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation>Aktivieren Sie den Festplattenvollzugriff für Ostrel, um mehr Datenmüll zu finden.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Click here to set now.</source>
-        <translation>Jetzt einrichten</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../DuplicateFile/CFileModuleView.cpp" line="+47"/>
         <source>Scanning...</source>
         <translation>Wird gescannt …</translation>
     </message>
@@ -500,26 +484,11 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <location line="+62"/>
-        <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation>1. „Sicherheit &amp; Datenschutz“ mit dem Administratorpasswort entsperren.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation>2. Ostrel zur Liste „Festplattenvollzugriff“ hinzufügen.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3. Manually restart the program after setting it up.</source>
-        <translation>3. Das Programm danach manuell neu starten.</translation>
-    </message>
 </context>
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+67"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -638,7 +607,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+378"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -653,7 +622,7 @@
         <translation>Der Scan konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Error code: %1</source>
         <translation>Fehlercode: %1</translation>
     </message>
@@ -705,7 +674,7 @@
         <translation>gelöscht und</translation>
     </message>
     <message>
-        <location line="-289"/>
+        <location line="-290"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -727,7 +696,7 @@
         <translation>Nach dem Beenden von Google Chrome gelesen: %1.</translation>
     </message>
     <message>
-        <location line="+271"/>
+        <location line="+272"/>
         <source>failed.</source>
         <translation>fehlgeschlagen.</translation>
     </message>
@@ -735,7 +704,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+244"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+232"/>
         <source>Erase Private Data</source>
         <translation>Private Daten löschen</translation>
     </message>
@@ -743,16 +712,6 @@
         <location line="+1"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Löschen Sie Nutzungsspuren und private Daten auf Ihrem Mac.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation>Aktivieren Sie den Festplattenvollzugriff für Ostrel, um mehr Datenmüll zu finden.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Click here to set now.</source>
-        <translation>Jetzt einrichten</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -820,7 +779,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>item</source>
         <translation>Element</translation>
     </message>
@@ -828,21 +787,6 @@
         <location line="+0"/>
         <source>items</source>
         <translation>Elemente</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation>1. „Sicherheit &amp; Datenschutz“ mit dem Administratorpasswort entsperren.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation>2. Ostrel zur Liste „Festplattenvollzugriff“ hinzufügen.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3. Manually restart the program after setting it up.</source>
-        <translation>3. Das Programm danach manuell neu starten.</translation>
     </message>
 </context>
 <context>
@@ -1053,11 +997,6 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Die Ergebnisse werden beim Verlassen nicht gespeichert.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Fehlgeschlagen: Es fehlen Berechtigungen. Bitte erteilen Sie Ostrel auf der Startseite die Berechtigung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1274,7 +1213,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+577"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+557"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -1308,26 +1247,11 @@
         <source>have been deeply cleaned.</source>
         <translation>per Tiefenbereinigung entfernt.</translation>
     </message>
-    <message>
-        <location line="+35"/>
-        <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
-        <translation>1. „Sicherheit &amp; Datenschutz“ mit dem Administratorpasswort entsperren.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>2. Add Ostrel in Full Disk Access list.</source>
-        <translation>2. Ostrel zur Liste „Festplattenvollzugriff“ hinzufügen.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>3. Manually restart the program after setting it up.</source>
-        <translation>3. Das Programm danach manuell neu starten.</translation>
-    </message>
 </context>
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+200"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+199"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Die Systemordner wurden nicht gescannt: Der Scan lief ohne Administratorrechte.</translation>
     </message>
@@ -1342,7 +1266,7 @@
         <translation>Der Scan konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Error code: %1</source>
         <translation>Fehlercode: %1</translation>
     </message>
@@ -1386,6 +1310,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Bitte beenden Sie vor dem Fortfahren die folgenden Apps.</translation>
+    </message>
+</context>
+<context>
+    <name>CommonZxToolTips</name>
+    <message>
+        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+66"/>
+        <source>This item could not be deleted for lack of permission.</source>
+        <translation>Dieses Objekt konnte mangels Berechtigung nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Some items could not be deleted for lack of permission.</source>
+        <translation>Einige Objekte konnten mangels Berechtigung nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -1465,6 +1402,14 @@
     </message>
 </context>
 <context>
+    <name>Functions</name>
+    <message>
+        <location filename="../Shell/Functions.cpp" line="+16"/>
+        <source>Ostrel cannot read the folder %1. Fix its permissions to scan it.</source>
+        <translation>Ostrel kann den Ordner %1 nicht lesen. Korrigieren Sie seine Berechtigungen, um ihn zu scannen.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSelectView</name>
     <message>
         <location filename="../Shell/LanguageSelectView.ui" line="+26"/>
@@ -1507,7 +1452,8 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../Shell/LanguageSelectView.cpp" line="+68"/>
+        <location filename="../Shell/LanguageSelectView.cpp" line="+67"/>
+        <location line="+4"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1540,6 +1486,11 @@
         <location line="+4"/>
         <source>Quitting the application will interrupt the process and result in incomplete cleanup.</source>
         <translation>Der laufende Vorgang wird dann abgebrochen und die Bereinigung bleibt unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quitting the application will interrupt the process.</source>
+        <translation>Der laufende Vorgang wird dann abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -1578,7 +1529,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-266"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-234"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1923,7 +1874,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-509"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-497"/>
         <source>in total</source>
         <translation>insgesamt</translation>
     </message>
@@ -1997,9 +1948,9 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+230"/>
-        <source>In order to access all disks, you need to authorize Ostrel then try again.</source>
-        <translation>Damit Ostrel auf alle Festplatten zugreifen kann, erteilen Sie die Berechtigung und versuchen Sie es erneut.</translation>
+        <location line="+229"/>
+        <source>This data could not be read for lack of permission.</source>
+        <translation>Diese Daten konnten mangels Berechtigung nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -2066,7 +2017,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-355"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-313"/>
         <source>Clean Up Your Mac</source>
         <translation>Bereinigen Sie Ihren Mac</translation>
     </message>
@@ -2074,16 +2025,6 @@
         <location line="+1"/>
         <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
         <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Mac.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Please enable Full Disk Access for Ostrel to scan more junk files.</source>
-        <translation>Aktivieren Sie den Festplattenvollzugriff für Ostrel, um mehr Datenmüll zu finden.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Click here to set now.</source>
-        <translation>Jetzt einrichten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2198,7 +2139,7 @@
         <translation>Copyright © Korvane. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <location filename="../Shell/ZxAbout.cpp" line="+73"/>
+        <location filename="../Shell/ZxAbout.cpp" line="+76"/>
         <source>Keep your computer clean, private and fast.</source>
         <translation>Für einen sauberen, privaten und schnellen Computer.</translation>
     </message>
@@ -2265,14 +2206,6 @@
         <location filename="../ZxWidgets/ZxToolTips.ui" line="+15"/>
         <source>ZxMessageBox</source>
         <translation>ZxMessageBox</translation>
-    </message>
-</context>
-<context>
-    <name>ZxTreeView</name>
-    <message>
-        <location filename="../ScanResult/ZxTreeView.cpp" line="+255"/>
-        <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Fehlgeschlagen: Es fehlen Berechtigungen. Bitte erteilen Sie Ostrel auf der Startseite die Berechtigung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

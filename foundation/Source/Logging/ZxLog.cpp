@@ -13,6 +13,7 @@
 #include <log4cpp/RollingFileAppender.hh>
 
 #include "Source/File/ZxFile.h"
+#include "platform/AppFolders.h"
 #include "Source/Path/ZxPath.h"
 #include "Source/String/ZxString.h"
 
@@ -57,12 +58,11 @@ bool RootTakesEngineFile(const log4cpp::Category& root, const std::string& name)
 }
 
 void AttachRollingFile(log4cpp::Category& root, const std::string& name) {
-  std::string folder = PathGetExeDirA();
-  // No executable folder: there is nowhere sensible to put the file.
+  // Beside the executable, or where the interface's file goes when the
+  // bundle cannot be written; nowhere when neither can be had.
+  std::string folder = platform::LogFolder();
   if (folder.empty()) return;
-  folder += "/Log/";
-  PathFormatA(folder);
-  FileEnsureDirExistA(folder);
+  folder += "/";
 
   auto appender = std::make_unique<log4cpp::RollingFileAppender>(name, folder + name, kMaxLogBytes,
                                                                  kMaxLogBackups, true, kLogFileMode);

@@ -1,7 +1,9 @@
 // Engine logging: every engine line goes through log_handler to log4cpp's
 // root category. The first line that passes the root's priority attaches the
-// engine's own rolling file, Log/ZxBasicsUsing.log beside the executable,
-// unless somebody else already configured the root (see setCategoryAppender).
+// engine's own rolling file, Log/ZxBasicsUsing.log beside the executable (or
+// in the per-user state folder when the bundle cannot be written:
+// platform::LogFolder), unless somebody else already configured the root
+// (see setCategoryAppender).
 //
 // Priorities are log4cpp's numbers: 300 error, 400 warning, 600 information,
 // 700 debug; a line is written when the root's priority is at least its
@@ -40,7 +42,7 @@ ZXLIB_EXPORT void log_handler(const char* function, const char* file, int line, 
 
 // Makes a rolling file appender (102400 bytes, one backup, mode 0644, layout
 // "[%t] %d %m%n ") named `fileName` ("zxdriver.log" when null) in the Log
-// folder beside the executable, and attaches it to the root category with
+// folder beside the executable (platform::LogFolder), and attaches it to the root category with
 // priority 700 - unless the root holds exactly one appender and that one is
 // not "rootAppender" (somebody else set up logging: leave it alone), or the
 // root already holds an appender of that name. Sets g_root. Thread-safe.

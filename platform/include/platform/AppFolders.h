@@ -28,4 +28,14 @@ bool MakeFolders(const std::string& path);
 // True when the folder exists and the calling process may create files in it.
 bool IsWritableFolder(const std::string& path);
 
+// The name of the per-user state folder of the programs of the bundle.
+inline constexpr const char* kStateFolderName = "Ostrel";
+
+// The folder every program of the bundle writes its log files in: the Log
+// folder beside the executables when it can be made and written, else
+// UserStateLogDir(kStateFolderName), made when missing. Empty when neither
+// can be had. The engine and the interface ask the same question, so their
+// files always lie side by side.
+std::string LogFolder();
+
 }  // namespace platform

@@ -7,7 +7,8 @@
 #include "CDuplicateFileMgr.h"
 #include "CDuplicateFileView.h"
 #include "ModuleFixture.h"
-#include "ZxToolTips.h"
+#include "Functions.h"
+#include "Unreadable.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -118,30 +119,26 @@ TEST_F(DuplicateModule, HomePageFolderChoiceAndAccessTip)
     EXPECT_TRUE(folder->text().contains(QChar(0x2026)));
     EXPECT_EQ(folder->toolTip(), documents);
 
-    // No Safari folder here: nothing to grant, no tip.
+    // The folder to scan can be read: no tip; there is never a settings
+    // link or a question mark with steps on this system.
     EXPECT_TRUE(Find("label_disk_setting")->isHidden());
+    EXPECT_TRUE(Find("label_disk_setting2")->isHidden());
     EXPECT_TRUE(Find("label_tips")->isHidden());
-    testenv::MakeDirs(world->env.home() + "/Library/Safari");
-    mgr->ShowWidget();
-    EXPECT_FALSE(Find("label_disk_setting")->isHidden());
-    EXPECT_FALSE(Find("label_disk_setting2")->isHidden());
-    EXPECT_FALSE(Find("label_tips")->isHidden());
-    QSignalSpy links(view, &CDuplicateFileView::signalShowDiskSetting);
-    emit Find<QLabel>("label_disk_setting2")->linkActivated(QStringLiteral("dowork"));
-    ASSERT_EQ(links.count(), 1);
-    EXPECT_EQ(links.at(0).at(0).toString(), QStringLiteral("dowork"));
-
-    // The steps show above the question mark while the pointer is on it.
-    uitest::Enter(Find("label_tips"));
-    auto tips = view->findChildren<ZxToolTips*>();
-    ASSERT_EQ(tips.size(), 1);
-    EXPECT_TRUE(tips.front()->isVisible());
-    uitest::Leave(Find("label_tips"));
-    EXPECT_FALSE(tips.front()->isVisible());
-    uitest::Enter(Find("label_tips"));
-    EXPECT_EQ(view->findChildren<ZxToolTips*>().size(), 1) << "made once";
-    uitest::Leave(Find("label_tips"));
-    testenv::RemoveTree(world->env.home() + "/Library/Safari");
+    {
+        // The user may not read it: the home page names it.
+        testenv::MakeDirs(documents.toStdString());
+        testenv::UnreadableFolder locked(world->env.root(), documents.toStdString());
+        testenv::UnreadableFolder::AsOrdinaryUser([&] {
+            mgr->ShowWidget();
+            return 0;
+        });
+        EXPECT_FALSE(Find("label_disk_setting")->isHidden());
+        EXPECT_EQ(Find<QLabel>("label_disk_setting")->text(),
+                  Functions::UnreadableFolderText(documents, Find<QLabel>("label_disk_setting")->font(), 800));
+        EXPECT_TRUE(Find<QLabel>("label_disk_setting")->text().startsWith(QStringLiteral("Ostrel cannot read the folder ")));
+        EXPECT_TRUE(Find("label_disk_setting2")->isHidden());
+        EXPECT_TRUE(Find("label_tips")->isHidden());
+    }
     mgr->ShowWidget();
     EXPECT_TRUE(Find("label_disk_setting")->isHidden());
 

@@ -127,7 +127,8 @@ TEST(FileResultDelegate, FailedFileShowsTheWarningIconWhichExplainsTheFailure)
         }
     }
     ASSERT_NE(tip, nullptr);
-    EXPECT_TRUE(BoxText(tip).contains(QStringLiteral("Failed due to lack of permissions.")));
+    // (The tip wraps its text at its width.)
+    EXPECT_EQ(BoxText(tip).remove(QLatin1Char('\n')), QStringLiteral("This item could not be deleted for lack of permission."));
     page.Press(okCell.topLeft() + QPoint(60, 30));
     EXPECT_EQ(warnings.count(), 1) << "a row that did not fail has no warning to press";
     page.Press(page.CheckBoxPoint("1"));

@@ -22,7 +22,7 @@ protected:
 TEST_F(PrivacyGallery, AScanAndAnErase)
 {
     QWidget* window = ContentStack();
-    view->SetFullDiskTipStatus(true);
+    view->SetUnreadableFolderTip(QStringLiteral("/home/tester/Library/Safari"));
     SaveShot(window, kModule, "privacy_home.png");
 
     // A scan held after its items, its first path too long for the page.

@@ -6,7 +6,6 @@
 #include "ViewFixture.h"
 #include "ZxLabel.h"
 #include "ZxStyleButton.h"
-#include "ZxToolTips.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -102,51 +101,41 @@ TEST_F(PrivacyViewTest, TheCountStandsApartFromItsWordAndALongPathIsElidedInTheM
     EXPECT_TRUE(Text("label_size").isEmpty());
 }
 
-TEST_F(PrivacyViewTest, TheFullDiskAccessTipIsShownAndHiddenAsOne)
+// A folder of private data the scan cannot read: the tip names it and says
+// what to do on this system (no settings page, no steps to follow).
+TEST_F(PrivacyViewTest, TheTipNamesTheFolderThatCannotBeRead)
 {
     view.show();
-    const char* const parts[] = {"label_disk_setting", "label_disk_setting2", "label_tips"};
-    view.SetFullDiskTipStatus(true);
-    for (const char* part : parts) {
-        EXPECT_TRUE(Find<QWidget>(part)->isVisible()) << part;
-    }
-    EXPECT_TRUE(Text("label_disk_setting2").contains(QStringLiteral("Click here to set now.")));
-    view.SetFullDiskTipStatus(false);
-    for (const char* part : parts) {
-        EXPECT_FALSE(Find<QWidget>(part)->isVisible()) << part;
-    }
+    EXPECT_FALSE(Find<QWidget>("label_disk_setting")->isVisible()) << "nothing to say at first";
+    EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("label_disk_setting2")), nullptr) << "no settings link";
+    EXPECT_EQ(view.findChild<QWidget*>(QStringLiteral("label_tips")), nullptr) << "no steps to show";
+    view.SetUnreadableFolderTip(QStringLiteral("/home/u/Library/Safari"));
+    EXPECT_TRUE(Find<QWidget>("label_disk_setting")->isVisible());
+    EXPECT_EQ(Text("label_disk_setting"),
+              QStringLiteral("Ostrel cannot read the folder /home/u/Library/Safari. Fix its permissions to scan it."));
+    // A long folder is shortened in the middle; the sentence stays on the page.
+    const QString deep = QStringLiteral("/home/u/") + QString(QStringLiteral("very long folder name/")).repeated(20) +
+                         QStringLiteral("Safari");
+    view.SetUnreadableFolderTip(deep);
+    QLabel* tip = Find<QLabel>("label_disk_setting");
+    EXPECT_TRUE(tip->text().contains(QChar(0x2026)));
+    EXPECT_TRUE(tip->text().contains(QStringLiteral("/home/u/")));
+    EXPECT_TRUE(tip->text().contains(QStringLiteral("Safari. Fix its permissions")));
+    EXPECT_LE(tip->heightForWidth(tip->width()), 2 * QFontMetrics(tip->font()).lineSpacing() + 2);
+    view.SetUnreadableFolderTip(QString());
+    EXPECT_FALSE(Find<QWidget>("label_disk_setting")->isVisible());
 }
 
-TEST_F(PrivacyViewTest, ButtonsAndTheLinkBecomeSignals)
+TEST_F(PrivacyViewTest, ButtonsBecomeSignals)
 {
     QSignalSpy scan(&view, &CPrivacyEraseView::signalScanStart);
     QSignalSpy stop(&view, &CPrivacyEraseView::signalScanStop);
-    QSignalSpy link(&view, &CPrivacyEraseView::signalShowDiskSetting);
     Find<ZxStyleButton>("pushButton_scan")->click();
     Find<ZxStyleButton>("pushButton_cancel")->click();
-    emit Find<QLabel>("label_disk_setting2")->linkActivated(QStringLiteral("dowork"));
     EXPECT_EQ(scan.count(), 1);
     EXPECT_EQ(stop.count(), 1);
-    ASSERT_EQ(link.count(), 1);
-    EXPECT_EQ(link.at(0).at(0).toString(), QStringLiteral("dowork"));
     // The page switches nothing itself: the controller decides.
     EXPECT_EQ(view.GetCurPage(), CPrivacyEraseView::kPageMain);
-}
-
-TEST_F(PrivacyViewTest, TheQuestionIconShowsTheStepsAndKeepsThem)
-{
-    view.show();
-    auto* icon = Find<ZxLabel>("label_tips");
-    emit icon->signal_labelMouseEnter();
-    auto* tips = view.findChild<ZxToolTips*>();
-    ASSERT_NE(tips, nullptr);
-    EXPECT_TRUE(tips->isVisible());
-    EXPECT_EQ(tips->width(), 430);
-    emit icon->signal_labelMouseLeave();
-    EXPECT_FALSE(tips->isVisible());
-    emit icon->signal_labelMouseEnter();
-    EXPECT_EQ(view.findChildren<ZxToolTips*>().size(), 1);  // made once
-    EXPECT_TRUE(tips->isVisible());
 }
 
 }  // namespace

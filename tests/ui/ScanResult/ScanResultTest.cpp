@@ -9,9 +9,13 @@
 #include "ViewFixture.h"
 #include "ZxStyleButton.h"
 #include "ZxStyleCheckBox.h"
+#include "ZxToolTips.h"
 #include "ZxTreeView.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -465,9 +469,33 @@ TEST_F(ScanResultTest, RowsFollowTheirCategorysClean)
     EXPECT_TRUE(appRow->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item"))->isEnabled());
 
     QSignalSpy warning(appRow, &SecondItem::signalChickedWarningIcon);
-    QTest::mousePress(appRow->findChild<QWidget*>(QStringLiteral("label_pic_cleanFailed")), Qt::LeftButton);
+    QWidget* mark = appRow->findChild<QWidget*>(QStringLiteral("label_pic_cleanFailed"));
+    QTest::mousePress(mark, Qt::LeftButton);
     ASSERT_EQ(warning.count(), 1);
     EXPECT_EQ(warning.at(0).at(0).toString(), QStringLiteral("1003"));
+
+    // The tip says why in this system's terms, on the card under the header
+    // sentence, beside the mark without hiding it.
+    ZxToolTips* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* candidate = qobject_cast<ZxToolTips*>(widget); candidate && candidate->isVisible()) {
+            tip = candidate;
+        }
+    }
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->findChild<QLabel*>(QStringLiteral("label"))->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
+              QStringLiteral("Some items could not be deleted for lack of permission."));
+    auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect card = global(page->findChild<QWidget*>(QStringLiteral("widget1"))).intersected(screen);
+    const QRect header = global(page->findChild<QWidget*>(QStringLiteral("stackedWidget_title")));
+    EXPECT_TRUE(card.contains(tip->geometry())) << "outside the card";
+    EXPECT_GT(tip->y(), header.bottom()) << "over the header sentence";
+    EXPECT_FALSE(tip->geometry().intersects(global(mark))) << "over its mark";
+    EXPECT_TRUE(tip->x() <= global(mark).center().x() && global(mark).center().x() <= tip->geometry().right());
+    // The page goes (another page, the module's home): so does the tip.
+    page->hide();
+    EXPECT_FALSE(tip->isVisible());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The language window switches the whole interface. The user picks
-// "Deutsch" and answers the quit question; the program ends and starts its
-// own executable again. Here that executable is this test program: the
+// "Deutsch"; nothing runs, so the program ends at once, without a question,
+// and starts its own executable again. Here that executable is this test program: the
 // restart starts it with the one test below that plays the new copy, on the
 // same fixture home and bundle, whose start-up takes the stored choice and
 // builds the main window, its menu and the junk page from a small German
@@ -30,9 +30,7 @@
 
 namespace {
 
-using programtest::AnswerMessageBox;
 using programtest::AnswerNextModal;
-using programtest::QuestionSeen;
 
 // Where the new copy writes what it shows; set only for that copy.
 constexpr const char* kReportVariable = "OSTREL_RESTARTED_COPY_REPORT";
@@ -103,17 +101,15 @@ TEST(LanguageSwitch, TheRestartedProgramShowsTheChosenLanguage)
     auto mainMgr = std::make_unique<CMainMgr>();
     CCommonModuleMgr* modules = mainMgr->GetCommonModuleMgr();
     EXPECT_TRUE(ShownTexts(modules).contains(QStringLiteral("Clean Up Junk")));
-    QuestionSeen seen;
     AnswerNextModal([&](QWidget* modal) {
         auto* view = qobject_cast<LanguageSelectView*>(modal);
         ASSERT_NE(view, nullptr);
         auto* combo = view->findChild<ZxStyleComboBox*>(QStringLiteral("comboBox"));
         combo->setCurrentIndex(combo->findText(QStringLiteral("Deutsch")));
-        AnswerMessageBox(&seen, "pushButton_yes");
         view->findChild<ZxStyleButton*>(QStringLiteral("pushButton"))->click();
     });
     HelpItem(modules, "Language")->trigger();
-    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no question, no window left open";
     ASSERT_EQ(restarted, QStringList{QCoreApplication::applicationFilePath()});
     mainMgr.reset();
     CCommonModuleMgr::SetRestartLauncher(nullptr);

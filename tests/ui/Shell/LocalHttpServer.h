@@ -1,13 +1,14 @@
 // A small HTTP/1.1 server on the loopback interface for the update tests:
 // answers each path (and, for the service path, each "type" of the query)
 // with a scripted status and body, or with a body that never ends (a
-// trickle on a timer, or a flood as fast as the client takes it), and
-// records every request it received.
+// trickle on a timer, or a flood as fast as the client takes it), at once or
+// when the test releases it, and records every request it received.
 #pragma once
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
@@ -15,6 +16,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <utility>
+#include <vector>
 
 namespace programtest {
 
@@ -27,6 +31,7 @@ public:
         QByteArray body;
         QString location;     // sent with 3xx answers
         bool hang = false;    // accept the request, never answer
+        bool hold = false;    // answer only at ReleaseHeld()
         // After the headers (no length), `chunk` bytes every `pauseMs` (0: as
         // fast as the client reads), for ever.
         bool endless = false;
@@ -56,6 +61,18 @@ public:
     // The answer to another path.
     void AnswerPath(const QString& path, Answer answer) { m_byPath[path] = std::move(answer); }
     void AnswerPath(const QString& path, const QByteArray& body) { m_byPath[path] = Answer{200, body, {}, false}; }
+
+    // Sends the answers held back so far (Answer::hold).
+    void ReleaseHeld()
+    {
+        const auto held = m_held;
+        m_held.clear();
+        for (const auto& [socket, answer] : held) {
+            if (socket != nullptr) {
+                Send(socket, answer);
+            }
+        }
+    }
 
     // "type" of each service query received, or the path of other requests,
     // in order.
@@ -97,6 +114,16 @@ private:
         if (answer.hang) {
             return;
         }
+        if (answer.hold) {
+            answer.hold = false;
+            m_held.push_back({socket, answer});
+            return;
+        }
+        Send(socket, answer);
+    }
+
+    void Send(QTcpSocket* socket, const Answer& answer)
+    {
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Scripted\r\n";
         reply += "Content-Type: text/plain; charset=utf-8\r\n";
         if (answer.endless) {
@@ -144,6 +171,7 @@ private:
     QMap<QString, Answer> m_byPath;
     QMap<QTcpSocket*, QByteArray> m_pending;
     QStringList m_requests;
+    std::vector<std::pair<QPointer<QTcpSocket>, Answer>> m_held;
 };
 
 }  // namespace programtest

@@ -129,19 +129,6 @@ TEST(MenuView, ItemsOpenTheirPagesAndAskForTheDialogs)
     EXPECT_EQ(urls.Opened().size(), 5);
 }
 
-TEST(MenuView, TheLanguageItemWaitsWhileAModuleWorks)
-{
-    testenv::FixtureEnv env;
-    UseLinks(env, {});
-    FakeMainWindow fake;
-    CMenuView menu(&fake.window, nullptr);
-    QObject::connect(&fake.window, &MainView::signalNavigationDisabled, &menu, &CMenuView::slotNavigationDisabled);
-    emit fake.controllers[MAIN_VIEW_PAGE_JUNK].signalIsDisableButton(true);
-    EXPECT_FALSE(menu.LanguageAction()->isEnabled());
-    emit fake.controllers[MAIN_VIEW_PAGE_JUNK].signalIsDisableButton(false);
-    EXPECT_TRUE(menu.LanguageAction()->isEnabled());
-}
-
 TEST(MenuView, TheWindowGrowsByTheMenuBarSoNoPageRowIsLost)
 {
     testenv::FixtureEnv env;

@@ -7,6 +7,7 @@
 #include "MainViewModules.h"
 #include "PageOperateStatus.h"
 #include "PlistSettings.h"
+#include "ProgramDriver.h"
 #include "ShellFixture.h"
 #include "TestEnv.h"
 #include "ZxMessageBox.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -66,18 +66,7 @@ inline std::vector<shelltest::LinkEntry> AllMenuLinks()
 }
 
 // Runs the event loop until `done` holds or `ms` have passed.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using programdriver::WaitFor;
 
 // Calls `answer` with the next modal window from the event loop (modal
 // windows run their own loop, so a test sets this up before the call that

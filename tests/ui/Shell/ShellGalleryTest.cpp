@@ -1,7 +1,7 @@
 // Screenshots of the program's windows for review, written to the build's
 // gallery folder (ui-gallery/Shell): the main window on each page and with
 // navigation disabled, the quit question, the Help menu, the language
-// window, the about box and the update dialog's three states.
+// window, the about box, an error box and the update dialog's four states.
 #include "LocalHttpServer.h"
 #include "ProgramFixture.h"
 
@@ -75,6 +75,17 @@ TEST(ShellGallery, MainWindowOnEachPage)
     emit CWasteCleanMgr::GetInstance(nullptr)->signalIsDisableButton(false);
 }
 
+// A box that reports an error: the warning mark.
+TEST(ShellGallery, ErrorBox)
+{
+    ZxMessageBox box(QStringLiteral("The scan could not be completed."), QString(), ZxMessageBox::MSGBOX_OK);
+    QString details = QStringLiteral("Error code: -10000");
+    box.setDetailsText(details);
+    box.ShowAsWarning();
+    box.show();
+    Save(box.grab(), QStringLiteral("error_box.png"));
+}
+
 TEST(ShellGallery, QuitQuestion)
 {
     programtest::FakeMainWindow fake;
@@ -128,6 +139,17 @@ TEST(ShellGallery, AboutBox)
 
 TEST(ShellGallery, UpdateDialogStates)
 {
+    {
+        // Before the answer: the service holds it.
+        programtest::LocalHttpServer server;
+        server.AnswerType(QStringLiteral("ver"), programtest::LocalHttpServer::Answer{200, "0.0.1", {}, false, true});
+        qputenv(kEnvUpdateUrl, server.ServiceUrl().toUtf8());
+        AutoUpdate dialog;
+        dialog.show();
+        WaitFor([&] { return server.Requests().size() == 1; });
+        Save(dialog.grab(), QStringLiteral("update_checking.png"));
+        qunsetenv(kEnvUpdateUrl);
+    }
     const struct {
         const char* name;
         QByteArray version;

@@ -1,6 +1,7 @@
 // The start-up object and module manager on a fixture bundle and home: the
 // start-up sequence, the dialogs the menu asks for, the delayed update check
-// and the restart after a language change.
+// and the restart after a language change (through the real main window,
+// its large-file page driven by a scripted engine, and the restart seam).
 #include "LocalHttpServer.h"
 #include "ProgramFixture.h"
 
@@ -10,6 +11,8 @@
 #include "CMainMgr.h"
 #include "CMenuView.h"
 #include "CSkin.h"
+#include "CLargeFileMgr.h"
+#include "CLargeFileView.h"
 #include "CWasteCleanMgr.h"
 #include "CommonTools.h"
 #include "EngineBridge.h"
@@ -19,6 +22,10 @@
 #include "ZxAbout.h"
 #include "ZxStyleComboBox.h"
 #include "libAutoUpdate.h"
+#include "CDuplicateFileScanResult.h"
+#include "ItemRecords.h"
+#include "ScriptedEngine.h"
+#include "UiTestUtil.h"
 
 #include <QAction>
 #include <QMenu>
@@ -202,96 +209,187 @@ INSTANTIATE_TEST_SUITE_P(Startup, DelayedUpdateCheck,
                              return std::string(info.param.what);
                          });
 
-// Opens the language window from the menu, picks `position`, presses OK and
-// answers the quit question with `answer`.
-void ChangeLanguage(CCommonModuleMgr* modules, int position, const char* answer, QuestionSeen* seen)
+// --- the language restart -------------------------------------------------------------------
+
+// What runs on the large-file page of the real main window when the user
+// changes the language: nothing, a scan, or a clean held at the scripted
+// engine's gate.
+enum class Work { kNone, kScan, kClean };
+
+struct LanguageCase {
+    const char* what;
+    Work work;
+    const char* answer;  // the quit question's button; null: no question is expected
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os)
 {
-    AnswerNextModal([=](QWidget* modal) {
-        auto* view = qobject_cast<LanguageSelectView*>(modal);
-        ASSERT_NE(view, nullptr);
-        view->findChild<ZxStyleComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(position);
-        AnswerMessageBox(seen, answer);
-        view->findChild<ZxStyleButton*>(QStringLiteral("pushButton"))->click();
-        // "No" leaves the window open: close it as the user would.
-        if (view->isVisible()) {
-            view->close();
-        }
-    });
-    HelpItem(modules, "Language")->trigger();
+    *os << c.what;
 }
 
-TEST(Startup, ANewLanguageRestartsTheProgramAfterTheQuitQuestion)
+class LanguageRestart : public ::testing::TestWithParam<LanguageCase>
 {
+protected:
+    void TearDown() override
+    {
+        engine.HoldCleans(false);
+        engine.ReleaseCleans();
+        StopEngineWork();
+        CBrevoxMgr::GetInstance()->SetEngineManager(nullptr);
+    }
+
+    // Starts the case's work on the large-file page through its buttons.
+    void StartWork(MainView* window, Work work)
+    {
+        if (work == Work::kNone) {
+            return;
+        }
+        CBrevoxMgr* bridge = CBrevoxMgr::GetInstance();
+        bridge->SetCleanPacing(0, 0, 0);
+        bridge->SetEngineManager(&engine);
+        enginetest::ScanScript script;
+        script.items = {itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, "/Users/x/film.mov", 60000000)};
+        script.waitForStop = work == Work::kScan;
+        engine.SetScan(FIRST_SCAN_LARGE_FILES, script);
+
+        uitest::Click(window->findChild<QWidget*>(QStringLiteral("widgetButton_largeFile")), QPoint(100, 35));
+        CLargeFileMgr* large = CLargeFileMgr::GetInstance(nullptr);
+        ASSERT_EQ(window->CurrentPage(), MAIN_VIEW_PAGE_LARGE_FILES);
+        QWidget* scan = large->View()->findChild<QWidget*>(QStringLiteral("pushButton_scan"));
+        uitest::Click(scan, scan->rect().center());
+        if (work == Work::kScan) {
+            ASSERT_TRUE(WaitFor([&] { return bridge->IsScanning(); }, 30000));
+            ASSERT_EQ(large->GetPageOperateStatus(), kPageScanning);
+            return;
+        }
+        ASSERT_TRUE(WaitFor([&] { return large->GetPageOperateStatus() == kPagePreview; }, 30000));
+        auto* all = large->ResultPage()->findChild<QWidget*>(QStringLiteral("checkBox_checkAll"))
+                        ->findChild<QWidget*>(QStringLiteral("widgetCheckBoxButton"));
+        uitest::Click(all, QPoint(7, 7));
+        engine.HoldCleans(true);
+        QWidget* clean = large->ResultPage()->findChild<QWidget*>(QStringLiteral("pushButton_clean"));
+        uitest::Click(clean, clean->rect().center());
+        ASSERT_TRUE(engine.WaitForCleansStarted(1));
+        ASSERT_EQ(large->GetPageOperateStatus(), kPageCleaning);
+    }
+
+    enginetest::ScriptedEngine engine;
+};
+
+// The user picks "Deutsch" and presses OK. With nothing running the program
+// restarts at once, without a question. While a scan or a clean runs, the
+// quit question comes first, warning that the work is cut short: "No"
+// stores nothing and keeps the language in force shown; "Yes" stores the
+// choice and restarts, after a clean only once the stopped clean has ended.
+TEST_P(LanguageRestart, TheChoiceIsStoredOnlyWhenTheProgramMayRestart)
+{
+    const LanguageCase& c = GetParam();
     testenv::FixtureEnv env;
     WriteLinks(env);
+    // The language in force: stored by an earlier choice.
+    {
+        CPlistSettings settings(CommonTools::GetLanguagePlistPath());
+        settings.SetString(QStringLiteral("CurrentLanguage"), QStringLiteral("French"));
+        ASSERT_TRUE(settings.Save());
+    }
     qputenv("TMPDIR", QByteArray::fromStdString(env.root()));
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(env.root()));
-    ASSERT_TRUE(gCheck.lock(QStringLiteral("OstrelStartupTest")));
+    ASSERT_TRUE(gCheck.lock(QStringLiteral("OstrelLanguageRestartTest")));
     Captured captured;
+    bool cleaningAtRestart = true;
+    CCommonModuleMgr::SetRestartLauncher([&](const QString& program) {
+        captured.restarted << program;
+        cleaningAtRestart = CBrevoxMgr::GetInstance()->IsCleaning();
+        return true;
+    });
     auto mainMgr = std::make_unique<CMainMgr>();
     CCommonModuleMgr* modules = mainMgr->GetCommonModuleMgr();
-    QuestionSeen seen;
+    MainView* window = modules->GetMainWindow();
+    ASSERT_EQ(CommonTools::GetCurLanguage(), QStringLiteral("French"));
+    StartWork(window, c.work);
+    if (HasFatalFailure()) {
+        return;
+    }
+    EXPECT_EQ(window->IsNavigationDisabled(), c.work != Work::kNone);
+    // The item is there while a module works: the question guards it.
+    QAction* item = HelpItem(modules, "Language");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
 
-    ChangeLanguage(modules, 9, "pushButton_yes", &seen);
-    EXPECT_EQ(seen.count, 1);
-    EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to quit the application?"));
-    EXPECT_EQ(StoredLanguage(), QStringLiteral("German"));
-    EXPECT_EQ(captured.restarted, QStringList{QCoreApplication::applicationFilePath()});
-    EXPECT_FALSE(gCheck.IsLocked());
-    // The helpers end before the new copy starts its own, and the old copy's
-    // shutdown leaves the new copy's alone.
-    EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"}));
-    EXPECT_FALSE(modules->GetMainWindow()->isVisible());
+    QuestionSeen seen;
+    int statusWhileAsked = 0;
+    int shownAfterNo = -1;
+    bool viewOpenAfterOk = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* view = qobject_cast<LanguageSelectView*>(modal);
+        ASSERT_NE(view, nullptr);
+        auto* combo = view->findChild<ZxStyleComboBox*>(QStringLiteral("comboBox"));
+        EXPECT_EQ(combo->currentText(), QStringLiteral("Français"));
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Deutsch")));
+        if (c.answer != nullptr) {
+            AnswerMessageBox(&seen, c.answer, [&] { statusWhileAsked = window->GetPageOperateStatus(); });
+        }
+        view->findChild<ZxStyleButton*>(QStringLiteral("pushButton"))->click();
+        viewOpenAfterOk = view->isVisible();
+        if (viewOpenAfterOk) {
+            shownAfterNo = combo->currentIndex();
+            view->findChild<ZxStyleButton*>(QStringLiteral("pushButton_2"))->click();  // Cancel
+        }
+    });
+    item->trigger();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    mainMgr.reset();
+
+    const bool no = c.answer != nullptr && QLatin1String(c.answer) == QLatin1String("pushButton_no");
+    if (c.answer == nullptr) {
+        EXPECT_EQ(seen.count, 0) << "nothing runs: no question";
+    } else {
+        EXPECT_EQ(seen.count, 1);
+        EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to quit the application?"));
+        EXPECT_EQ(seen.details, c.work == Work::kClean ? QStringLiteral("Quitting the application will interrupt the "
+                                                                        "process and result in incomplete cleanup.")
+                                                       : QStringLiteral("Quitting the application will interrupt the "
+                                                                        "process."));
+        EXPECT_EQ(statusWhileAsked, c.work == Work::kClean ? kPageCleaning : kPageScanning);
+    }
+    if (no) {
+        // Nothing stored, nothing stopped, nothing restarted; the window
+        // showed the language in force again.
+        EXPECT_TRUE(viewOpenAfterOk);
+        EXPECT_EQ(shownAfterNo, 5);
+        EXPECT_EQ(StoredLanguage(), QStringLiteral("French"));
+        EXPECT_TRUE(captured.restarted.isEmpty());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(engine.Calls(enginetest::Call::kStop).empty());
+        EXPECT_EQ(CommonTools::GetCurLanguage(), QStringLiteral("French"));
+        return;
+    }
+    EXPECT_FALSE(viewOpenAfterOk) << "the choice is made: the language window goes";
+    EXPECT_EQ(StoredLanguage(), QStringLiteral("German"));
+    if (c.work == Work::kClean) {
+        // The stopped clean ends first; then the window closes and the new
+        // copy starts.
+        engine.HoldCleans(false);
+        engine.ReleaseCleans();
+    }
+    ASSERT_TRUE(WaitFor([&] { return !captured.restarted.isEmpty(); }, 30000));
+    EXPECT_EQ(captured.restarted, QStringList{QCoreApplication::applicationFilePath()});
+    EXPECT_FALSE(cleaningAtRestart);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(gCheck.IsLocked()) << "released for the new copy";
     EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"}));
+    mainMgr.reset();
+    EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"})) << "the new copy's helpers stay";
 }
 
-TEST(Startup, NoAtTheQuitQuestionKeepsTheProgramRunning)
-{
-    testenv::FixtureEnv env;
-    WriteLinks(env);
-    Captured captured;
-    CMainMgr mainMgr;
-    CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
-    QuestionSeen seen;
-    ChangeLanguage(modules, 1, "pushButton_no", &seen);
-    EXPECT_EQ(seen.count, 1);
-    EXPECT_TRUE(captured.restarted.isEmpty());
-    EXPECT_TRUE(modules->GetMainWindow()->isVisible());
-    // The choice stays stored for the next start.
-    EXPECT_EQ(StoredLanguage(), QStringLiteral("Chinese"));
-
-    // A later plain quit is no restart.
-    AnswerMessageBox(&seen, "pushButton_yes");
-    modules->GetMainWindow()->slotBtnClose();
-    EXPECT_FALSE(modules->GetMainWindow()->isVisible());
-    EXPECT_TRUE(captured.restarted.isEmpty());
-}
-
-TEST(Startup, TheLanguageWindowIsRefusedWhileAModuleWorks)
-{
-    testenv::FixtureEnv env;
-    WriteLinks(env);
-    Captured captured;
-    CMainMgr mainMgr;
-    CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
-    emit CWasteCleanMgr::GetInstance(nullptr)->signalIsDisableButton(true);
-    EXPECT_FALSE(HelpItem(modules, "Language")->isEnabled());
-    int opened = 0;
-    AnswerNextModal(
-        [&opened](QWidget* modal) {
-            ++opened;
-            modal->close();
-        },
-        20);
-    modules->slotShowLanguagePopDlgView();
-    WaitFor([] { return false; }, 300);
-    EXPECT_EQ(opened, 0);
-
-    emit CWasteCleanMgr::GetInstance(nullptr)->signalIsDisableButton(false);
-    EXPECT_TRUE(HelpItem(modules, "Language")->isEnabled());
-}
+INSTANTIATE_TEST_SUITE_P(Startup, LanguageRestart,
+                         ::testing::Values(LanguageCase{"nothing_runs", Work::kNone, nullptr},
+                                           LanguageCase{"scan_no", Work::kScan, "pushButton_no"},
+                                           LanguageCase{"scan_yes", Work::kScan, "pushButton_yes"},
+                                           LanguageCase{"clean_no", Work::kClean, "pushButton_no"},
+                                           LanguageCase{"clean_yes", Work::kClean, "pushButton_yes"}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST(Startup, TheProgramReachesTheRealControllersAndTheEngineBridge)
 {

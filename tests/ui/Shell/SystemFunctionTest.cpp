@@ -5,6 +5,7 @@
 
 #include "NamedProcess.h"
 #include "ShellFixture.h"
+#include "Unreadable.h"
 
 #include <platform/Settings.h>
 
@@ -423,6 +424,36 @@ TEST_F(SystemFacts, FullDiskAccessProbe)
     testenv::RemoveTree(safari + "/Bookmarks.plist");
     testenv::MakeDirs(safari + "/Bookmarks.plist");
     EXPECT_FALSE(System()->CheckAppAuthority()) << "a folder cannot be read as data";
+}
+
+// The tip of a page names the first folder its scan cannot read: one that
+// exists, or lies behind a folder that may not be entered; an absent folder
+// or one that can be read is no reason for a tip.
+TEST_F(SystemFacts, UnreadableFolderIsTheFirstTheScanCannotRead)
+{
+    const std::string library = m_env.home() + "/Library";
+    const std::string caches = library + "/Caches";
+    const std::string logs = library + "/Logs";
+    testenv::MakeDirs(caches + "/app");
+    testenv::MakeDirs(logs);
+    const std::vector<std::string> folders = {library, caches, logs, library + "/Absent"};
+    auto probe = [&] { return CAppleSystemFunction::UnreadableFolder(folders); };
+    testenv::UnreadableFolder::OpenToOthers(m_env.root());
+    EXPECT_EQ(testenv::UnreadableFolder::AsOrdinaryUser(probe), "");
+    {
+        testenv::UnreadableFolder locked(m_env.root(), logs);
+        EXPECT_EQ(testenv::UnreadableFolder::AsOrdinaryUser(probe), logs);
+    }
+    {
+        // Behind it: the folder in it cannot even be looked at.
+        testenv::UnreadableFolder locked(m_env.root(), library);
+        EXPECT_EQ(testenv::UnreadableFolder::AsOrdinaryUser(probe), library);
+        EXPECT_EQ(testenv::UnreadableFolder::AsOrdinaryUser(
+                      [&] { return CAppleSystemFunction::UnreadableFolder({caches}); }),
+                  caches);
+    }
+    EXPECT_EQ(testenv::UnreadableFolder::AsOrdinaryUser(probe), "");
+    EXPECT_EQ(CAppleSystemFunction::UnreadableFolder({}), "");
 }
 
 TEST_F(SystemFacts, SettingsPageAddressIsOpenedAndLogged)

@@ -18,6 +18,7 @@ using programtest::LocalHttpServer;
 using programtest::WaitFor;
 
 const QString kNoUpdate = QStringLiteral("No update is available.");
+const QString kChecking = QStringLiteral("Checking for updates...");
 const QString kUnable = QStringLiteral("Unable to check for updates.");
 
 // A version the program's own is older than, and one it is newer than.
@@ -272,7 +273,7 @@ DialogRun RunDialog(LocalHttpServer& server, int expectedRequests)
     EXPECT_EQ(dialog.objectName(), QStringLiteral("AutoUpdate"));
     auto* text = dialog.findChild<QLabel*>(QStringLiteral("label_what_new_text"));
     auto* update = dialog.findChild<ZxStyleButton*>(QStringLiteral("pushButton_update"));
-    EXPECT_EQ(text->text(), kNoUpdate);
+    EXPECT_EQ(text->text(), kChecking);
     EXPECT_FALSE(update->isEnabled());
     EXPECT_TRUE(WaitFor([&] { return server.Requests().size() >= expectedRequests; }));
     // Let the last reply arrive and any further query go out.
@@ -301,6 +302,38 @@ TEST(UpdateDialog, NoNewerVersionSaysSo)
         EXPECT_EQ(run.text, kNoUpdate) << reply.constData();
         EXPECT_FALSE(run.updateEnabled);
         EXPECT_EQ(run.requests, QStringList{"ver"});
+    }
+}
+
+// While the service has not answered, the dialog says it is checking, not
+// that there is no update; the answer (or the failure) replaces that.
+TEST(UpdateDialog, SaysItIsCheckingUntilTheAnswerArrives)
+{
+    const struct {
+        const char* what;
+        LocalHttpServer::Answer answer;
+        QString after;
+    } cases[] = {
+        {"not newer", {200, OSTREL_VERSION, {}, false, true}, kNoUpdate},
+        {"failed", {500, "", {}, false, true}, kUnable},
+    };
+    for (const auto& c : cases) {
+        LocalHttpServer server;
+        server.AnswerType(QStringLiteral("ver"), c.answer);
+        qputenv(kEnvUpdateUrl, server.ServiceUrl().toUtf8());
+        AutoUpdate dialog;
+        dialog.show();
+        auto* text = dialog.findChild<QLabel*>(QStringLiteral("label_what_new_text"));
+        ASSERT_TRUE(WaitFor([&] { return server.Requests().size() == 1; })) << c.what;
+        // The question has reached the service, which holds its answer.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(text->text(), kChecking) << c.what;
+        EXPECT_TRUE(text->isVisible()) << c.what;
+        EXPECT_FALSE(dialog.findChild<ZxStyleButton*>(QStringLiteral("pushButton_update"))->isEnabled());
+        server.ReleaseHeld();
+        EXPECT_TRUE(WaitFor([&] { return text->text() != kChecking; }, 30000)) << c.what;
+        EXPECT_EQ(text->text(), c.after) << c.what;
+        qunsetenv(kEnvUpdateUrl);
     }
 }
 

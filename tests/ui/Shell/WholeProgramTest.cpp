@@ -56,6 +56,7 @@
 #include "JunkTreeFixture.h"
 #include "MainView.h"
 #include "PlistSettings.h"
+#include "ProgramDriver.h"
 #include "Privacy2Fixture.h"
 #include "ViewFixture.h"
 #include "SecondItem.h"
@@ -131,19 +132,6 @@ void TickedLeaves(CItemData* node, ItemPaths& out)
             out.insert(child->GetPath().toStdString());
         }
     }
-}
-
-// Answers the next ZxMessageBox with Yes (once it is up).
-void AnswerNextBoxYes(int triesLeft = 2000)
-{
-    QTimer::singleShot(triesLeft == 2000 ? 0 : 10, qApp, [triesLeft] {
-        auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible()) {
-            box->findChild<ZxStyleButton*>(QStringLiteral("pushButton_yes"))->click();
-        } else if (triesLeft > 0) {
-            AnswerNextBoxYes(triesLeft - 1);
-        }
-    });
 }
 
 // Files, folders and links under a root: relative path -> what it is. A
@@ -532,16 +520,7 @@ protected:
     }
 
     // The close button asks; Yes ends the event loop.
-    void Quit()
-    {
-        AnswerNextBoxYes();
-        window->close();
-        // Should the question not come, the program still ends.
-        QTimer::singleShot(30000, qApp, [] {
-            ADD_FAILURE() << "the program did not end after the quit question";
-            QCoreApplication::exit(3);
-        });
-    }
+    void Quit() { programdriver::QuitThroughTheQuestion(window); }
 
     testenv::FixtureEnv env;
     std::string build;

@@ -56,9 +56,9 @@ protected:
 
 TEST_F(JunkGallery, HomeWithAndWithoutTheAccessTip)
 {
-    view->SetFullDiskTipStatus(true);
+    view->SetUnreadableFolderTip(QStringLiteral("/home/tester/Library/Caches"));
     Shot("home_access_tip.png");
-    view->SetFullDiskTipStatus(false);
+    view->SetUnreadableFolderTip(QString());
     Shot("home.png");
 }
 

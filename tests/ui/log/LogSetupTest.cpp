@@ -252,11 +252,18 @@ TEST_F(LogSetup, UnwritableLogFolderFallsBackToTheStateFolder)
     testenv::WriteFile(LogDir(), "not a folder");
     const std::string state = m_env.root() + "/state";
     setenv("XDG_STATE_HOME", state.c_str(), 1);
+    // As in the program: the engine's first line comes before InitLog.
+    ZxLib::log_handler("InitFileCleanMgr", __FILE__, __LINE__, 600, "engine loaded");
     CaptureConsole console;
     InitLog(nullptr);
     OSTREL_LOG_INFO("kept elsewhere");
     EXPECT_EQ(InterfaceLogDir(), state + "/Ostrel/Log");
     EXPECT_EQ(InterfaceMessages(state + "/Ostrel/Log/Ostrel.log"), (std::vector<std::string>{kBanner, "kept elsewhere"}));
+    // The engine's file lies beside the interface's.
+    const std::string engineFile = testenv::ReadFile(state + "/Ostrel/Log/ZxBasicsUsing.log");
+    for (const char* line : {"engine loaded", kBanner, "kept elsewhere"}) {
+        EXPECT_TRUE(Contains(engineFile, line)) << line << " missing in\n" << engineFile;
+    }
 }
 
 TEST_F(LogSetup, StateFolderDefaultsUnderTheHome)

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* kProductName = "Ostrel";
 constexpr const char* kConfigFileName = "log_config.ini";
 constexpr const char* kFilePattern = "%d %m%n";
 constexpr size_t kMaxLogBytes = 102400;
@@ -42,21 +41,6 @@ std::string& LogDirValue()
 {
     static std::string* dir = new std::string;  // never freed: read until exit
     return *dir;
-}
-
-// The Log folder beside the executable, or the per-user state folder when
-// that one cannot be created or written (a read-only system install).
-std::string ChooseLogFolder(const std::string& appDir)
-{
-    if (!appDir.empty()) {
-        const std::string beside = appDir + "/Log";
-        if (platform::MakeFolders(beside) && platform::IsWritableFolder(beside)) {
-            return beside;
-        }
-    }
-    const std::string fallback = platform::UserStateLogDir(kProductName);
-    platform::MakeFolders(fallback);
-    return fallback;
 }
 
 void ConfigureOrConsole(log4cpp::Category& root, const std::string& appDir)
@@ -103,12 +87,17 @@ void InitLog(const char* fileName)
         log4cpp::Category& root = log4cpp::Category::getRoot();
         const std::string appDir = platform::BundleExecutableDir();
         ConfigureOrConsole(root, appDir);
-        const std::string folder = ChooseLogFolder(appDir);
+        // Beside the executable, or in the per-user state folder when the
+        // bundle cannot be written (a system install); the engine's file
+        // goes to the same folder.
+        const std::string folder = platform::LogFolder();
         {
             std::lock_guard<std::mutex> guard(LogDirMutex());
             LogDirValue() = folder;
         }
-        AttachInterfaceFile(root, folder, fileName);
+        if (!folder.empty()) {
+            AttachInterfaceFile(root, folder, fileName);
+        }
     } catch (const std::exception& error) {
         std::cerr << "log set-up failed: " << error.what() << std::endl;
     } catch (...) {

@@ -30,8 +30,9 @@ inline constexpr const char* kConsoleAppenderName = "stdin";
 // "configure problem <reason>" on standard error); then a rolling file
 // `fileName` ("Ostrel.log" when null; 102400 bytes, one backup, layout
 // "%d %m%n") in the Log folder beside the executable, or in the per-user
-// state folder (platform::UserStateLogDir) when that folder cannot be
-// written; root priority 700; then logs the start banner. Interface thread,
+// state folder when that folder cannot be written (platform::LogFolder, the
+// engine's file goes there too); root priority 700; then logs the start
+// banner. Interface thread,
 // before any window exists. Never throws.
 void InitLog(const char* fileName);
 

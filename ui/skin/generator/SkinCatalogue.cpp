@@ -198,6 +198,7 @@ void AddCommon(QVector<SkinImage>& out)
 
     // Status marks.
     Add(out, "Common/tips_mark", {40, 40}, HiDpi, Dot(kAccent, Glyph::Question));
+    Add(out, "Common/warning_mark", {40, 40}, HiDpi, Dot(kOrange, Glyph::Exclamation));
     Add(out, "Common/warning_icon", {20, 20}, HiDpi, Dot(kOrange, Glyph::Exclamation));
     Add(out, "Common/completed_icon", {20, 20}, HiDpi, Dot(kGreen, Glyph::Check));
     Add(out, "Common/complete_icon", {90, 90}, HiDpi, [](QPainter& p, const QRectF& r) {

@@ -1,0 +1,61 @@
+// Helpers of the tests that drive the program from its interface thread:
+// waiting on the program's own state with the event loop running, and the
+// quit question answered as the user would.
+#pragma once
+
+#include "ZxMessageBox.h"
+#include "ZxStyleButton.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace programdriver {
+
+// Runs the event loop until `done` holds or `ms` have passed.
+inline bool WaitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Answers the next ZxMessageBox with Yes (once it is up).
+inline void AnswerNextBoxYes(int triesLeft = 2000)
+{
+    QTimer::singleShot(triesLeft == 2000 ? 0 : 10, qApp, [triesLeft] {
+        auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) {
+            box->findChild<ZxStyleButton*>(QStringLiteral("pushButton_yes"))->click();
+        } else if (triesLeft > 0) {
+            AnswerNextBoxYes(triesLeft - 1);
+        }
+    });
+}
+
+// The main window's close asks; Yes ends the event loop. Should the question
+// not come, the program still ends (status 3) after a deadline only a hang
+// reaches.
+inline void QuitThroughTheQuestion(QWidget* window)
+{
+    AnswerNextBoxYes();
+    window->close();
+    QTimer::singleShot(30000, qApp, [] {
+        ADD_FAILURE() << "the program did not end after the quit question";
+        QCoreApplication::exit(3);
+    });
+}
+
+}  // namespace programdriver
