@@ -1,12 +1,16 @@
 // The file result page under a large duplicate result, offscreen: binding
 // 100,000 groups to the page and painting it the first time, one click on
 // the Size arrow (the list reordered and shown again), and one click on
-// "Select All" (every group and copy changed and the list repainted).
+// "Select All" (every group and copy changed and the list repainted); and
+// the memory the page and its tree hold.
 //
 //   ostrel-file-result-bench [GROUPS] [RUNS]
 //
 // Each figure is the median of RUNS runs (default 5) on a fresh page and
-// tree; the tree is built outside the timed part. Prints one line per step.
+// tree; the tree is built outside the timed part. Prints one line per step,
+// then the heap the tree and the page held after the three steps (heap in
+// use then, minus before the tree was built) and the process's peak
+// resident size.
 #include "CDataFactory.h"
 #include "CDuplicateFileScanResult.h"
 #include "CSkin.h"
@@ -17,8 +21,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTreeView>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +79,27 @@ void PaintNow(QWidget* page)
     QCoreApplication::processEvents();
 }
 
+size_t HeapInUse()
+{
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+}
+
+// The process's peak resident size in bytes (VmHWM), 0 when unknown.
+double PeakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
+        }
+    }
+    return 0;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -94,9 +122,10 @@ int main(int argc, char** argv)
 
     const int groups = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    std::vector<double> bind, sort, selectAll;
+    std::vector<double> bind, sort, selectAll, held;
     int files = 0;
     for (int run = 0; run < runs; ++run) {
+        const size_t heapBefore = HeapInUse();
         std::unique_ptr<CDataFactory> tree = SyntheticGroups(groups);
         files = tree->GetNumber();
         QElapsedTimer timer;
@@ -126,11 +155,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Select All did not clear the groups\n");
             return 1;
         }
+        held.push_back(static_cast<double>(HeapInUse() - heapBefore));
         page.reset();
     }
     std::printf("groups %d, files %d, median of %d runs\n", groups, files, runs);
     std::printf("bind and first paint  %8.1f ms\n", Median(bind));
     std::printf("sort toggle (Size)    %8.1f ms\n", Median(sort));
     std::printf("Select All            %8.1f ms\n", Median(selectAll));
+    std::printf("tree and page held    %8.1f MB (%.0f bytes per file)\n", Median(held) / 1e6,
+                files > 0 ? Median(held) / files : 0.0);
+    std::printf("peak resident size    %8.1f MB\n", PeakResidentBytes() / 1e6);
     return 0;
 }

@@ -230,7 +230,7 @@ void Measure(CBrevoxMgr& bridge, BurstEngine& engine, Workload workload, long n)
     CItemData* root = factory->GetItemData();
     if (workload == Workload::kLargeFiles) {
         for (int i = 0; i < root->DataCount(); ++i) {
-            root->At(i)->m_nCheckState = Qt::Checked;
+            root->ChildRef(i).SetCheckState(Qt::Checked);
         }
     }
     const long before = root->GetItems();
@@ -246,7 +246,7 @@ void Measure(CBrevoxMgr& bridge, BurstEngine& engine, Workload workload, long n)
             return;
         }
         while (++index < root->DataCount()) {
-            if (root->At(index)->m_nCheckState != Qt::Unchecked) {
+            if (root->ChildRef(index).CheckState() != Qt::Unchecked) {
                 bridge.StartClean(root->At(index), type, true);
                 return;
             }

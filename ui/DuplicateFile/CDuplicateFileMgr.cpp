@@ -135,18 +135,22 @@ qint64 CDuplicateFileMgr::DeletableSize() const
     }
     qint64 total = 0;
     for (int g = 0; g < root->DataCount(); ++g) {
-        const CItemData* group = root->At(g);
-        const CItemData* stays = group->DataCount() > 0 ? group->At(0) : nullptr;
+        const CItemRef groupRef = root->ChildRef(g);
+        if (groupRef.DataCount() == 0) {
+            continue;
+        }
+        const CItemData* group = groupRef.Object();
+        int stays = 0;
         for (int f = 0; f < group->DataCount(); ++f) {
-            if (group->At(f)->isOriginalFile()) {
-                stays = group->At(f);
+            if (group->ChildRef(f).IsOriginalFile()) {
+                stays = f;
                 break;
             }
         }
         for (int f = 0; f < group->DataCount(); ++f) {
-            const CItemData* file = group->At(f);
-            if (file != stays && file->m_nCheckState != CHECK_STATE_DISABLED) {
-                total += file->GetSize();
+            const CItemRef file = group->ChildRef(f);
+            if (f != stays && file.CheckState() != CHECK_STATE_DISABLED) {
+                total += file.Size();
             }
         }
     }

@@ -28,7 +28,7 @@ int AggregateOfChildren(const CItemData* parent)
     int checked = 0;
     int disabled = 0;
     for (int i = 0; i < count; ++i) {
-        switch (parent->At(i)->m_nCheckState) {
+        switch (parent->ChildRef(i).CheckState()) {
         case Qt::Unchecked: ++unchecked; break;
         case Qt::Checked: ++checked; break;
         case CHECK_STATE_DISABLED: ++disabled; break;
@@ -84,14 +84,14 @@ qint64 CDuplicateFileScanResult::SpreadCheckState(CItemData* node, bool checked)
         pending.pop_back();
         const int count = level->DataCount();
         for (int i = 0; i < count; ++i) {
-            CItemData* child = level->At(i);
-            if (!(spareOriginals && child->isOriginalFile())) {
-                child->setData(0, target);  // a disabled child stays disabled
+            const CItemRef child = level->ChildRef(i);
+            if (!(spareOriginals && child.IsOriginalFile())) {
+                child.SetData(0, target);  // a disabled child stays disabled
             }
-            if (child->DataCount() > 0) {
-                pending.push_back(child);
-            } else if (child->m_nCheckState == Qt::Checked) {
-                ticked += child->GetSize();
+            if (child.DataCount() > 0) {
+                pending.push_back(child.Object());
+            } else if (child.CheckState() == Qt::Checked) {
+                ticked += child.Size();
             }
         }
     }
@@ -168,12 +168,12 @@ void CDuplicateFileScanResult::SetRootNodeCheckState(Qt::CheckState state)
         // same sum GetSelectedDatasize makes).
         qint64 ticked = 0;
         for (int i = 0; i < rows; ++i) {
-            CItemData* node = m_pRootItem->At(i);
-            node->setData(0, state);
-            if (node->DataCount() > 0) {
-                ticked += SpreadCheckState(node, checked);
-            } else if (node->m_nCheckState == Qt::Checked) {
-                ticked += node->GetSize();
+            const CItemRef node = m_pRootItem->ChildRef(i);
+            node.SetData(0, state);
+            if (node.DataCount() > 0) {
+                ticked += SpreadCheckState(node.Object(), checked);
+            } else if (node.CheckState() == Qt::Checked) {
+                ticked += node.Size();
             }
         }
         // The top-level rows as one range, and the files of every open group.
@@ -214,21 +214,21 @@ namespace {
 // nodes); groups never count themselves, partly checked and disabled files
 // never count.
 template <class Value>
-qint64 SumOfTickedFiles(CItemData* root, Value value)
+qint64 SumOfTickedFiles(const CItemData* root, Value value)
 {
     qint64 sum = 0;
     if (!root) {
         return sum;
     }
-    std::deque<CItemData*> queue{root};
+    std::deque<const CItemData*> queue{root};
     while (!queue.empty()) {
-        CItemData* node = queue.front();
+        const CItemData* node = queue.front();
         queue.pop_front();
         for (int i = 0; i < node->DataCount(); ++i) {
-            CItemData* child = node->At(i);
-            if (child->DataCount() > 0) {
-                queue.push_back(child);
-            } else if (child->m_nCheckState == Qt::Checked) {
+            const CItemRef child = node->ChildRef(i);
+            if (child.DataCount() > 0) {
+                queue.push_back(child.Object());
+            } else if (child.CheckState() == Qt::Checked) {
                 sum += value(child);
             }
         }
@@ -240,12 +240,12 @@ qint64 SumOfTickedFiles(CItemData* root, Value value)
 
 qint64 CDuplicateFileScanResult::GetSelectedDatasize()
 {
-    return SumOfTickedFiles(m_pRootItem, [](const CItemData* file) { return file->GetSize(); });
+    return SumOfTickedFiles(m_pRootItem, [](const CItemRef& file) { return file.Size(); });
 }
 
 int CDuplicateFileScanResult::GetSelectedDataNum()
 {
-    return static_cast<int>(SumOfTickedFiles(m_pRootItem, [](const CItemData* file) { return file->GetItems(); }));
+    return static_cast<int>(SumOfTickedFiles(m_pRootItem, [](const CItemRef& file) { return file.Items(); }));
 }
 
 int CDuplicateFileScanResult::GetWholeGroupsSelected() const
@@ -255,15 +255,19 @@ int CDuplicateFileScanResult::GetWholeGroupsSelected() const
     }
     int whole = 0;
     for (int i = 0; i < m_pRootItem->DataCount(); ++i) {
-        const CItemData* group = m_pRootItem->At(i);
-        const int files = group->DataCount();
+        const CItemRef groupRef = m_pRootItem->ChildRef(i);
+        const int files = groupRef.DataCount();
+        if (files == 0) {
+            continue;
+        }
+        const CItemData* group = groupRef.Object();
         // A disabled file (failed or kept back) is still on the disk and
         // keeps the content.
         int ticked = 0;
-        for (int f = 0; f < files && group->At(f)->m_nCheckState == Qt::Checked; ++f) {
+        for (int f = 0; f < files && group->ChildRef(f).CheckState() == Qt::Checked; ++f) {
             ++ticked;
         }
-        whole += (files > 0 && ticked == files) ? 1 : 0;
+        whole += ticked == files ? 1 : 0;
     }
     return whole;
 }

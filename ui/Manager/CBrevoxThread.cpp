@@ -157,25 +157,26 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
             // otherwise lose only its kept file.
             std::vector<std::pair<Task, Entry>> keptLast;
             for (int i = 0; i < current->DataCount(); ++i) {
-                CItemData* child = current->At(i);
-                if (!child || child->m_nCheckState == CHECK_STATE_DISABLED) {
+                // Unticked files are only marked: no object is made for them.
+                const CItemRef childRef = current->ChildRef(i);
+                if (!childRef || childRef.CheckState() == CHECK_STATE_DISABLED) {
                     continue;
                 }
-                child->SetCLeaningStatus();
-                if (child->DataCount() > 0) {
-                    if (child->m_nCheckState != Qt::Unchecked) {
-                        visit.push_back(child);
+                childRef.SetCleaningStatus();
+                if (childRef.DataCount() > 0) {
+                    if (childRef.CheckState() != Qt::Unchecked) {
+                        visit.push_back(childRef.Object());
                     }
                     continue;
                 }
-                if (child->m_nCheckState != Qt::Checked) {
+                if (childRef.CheckState() != Qt::Checked) {
                     continue;
                 }
-                const ST_ItemInfo* record = child->GetItemInfo();
-                RecordCopy copy(new ST_ItemInfo);
-                if (!CCallBackMgr::CopyStruct(record, copy.get())) {
+                RecordCopy copy(childRef.CopyItemInfo());
+                if (!copy) {
                     continue;  // nothing to clean: the node keeps its mark
                 }
+                CItemData* child = childRef.Object();
                 const bool keptFile = copy->nFirstType == FIRST_SCAN_DUPLICATES && copy->pData != nullptr
                     && copy->pData->nFlag == 0;
                 Task task;

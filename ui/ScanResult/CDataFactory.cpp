@@ -1,6 +1,7 @@
 #include "CDataFactory.h"
 
 #include "CItemData.h"
+#include "ChildIndex.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "Functions.h"
@@ -9,6 +10,8 @@
 #include <QDebug>
 
 #include <deque>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -138,7 +141,12 @@ qint64 CDataFactory::GetSize() const
 
 // --- lookup -----------------------------------------------------------------------
 
-CItemData* CDataFactory::FindChild(CItemData* parent, const QString& key)
+std::string_view CDataFactory::IdentifyOf(const CItemData* node)
+{
+    return node->ExtraBytes(CItemData::kIdentify);
+}
+
+ChildIndex& CDataFactory::IndexOf(CItemData* parent)
 {
     const quint32 epoch = m_pRoot->StructureEpoch();
     if (epoch != m_nIndexEpoch) {
@@ -148,39 +156,48 @@ CItemData* CDataFactory::FindChild(CItemData* parent, const QString& key)
     }
     auto it = m_index.find(parent);
     if (it == m_index.end()) {
-        QHash<QString, CItemData*> table;
+        auto index = std::make_unique<ChildIndex>(&CDataFactory::IdentifyOf);
+        // Leaves have no key: only the nodes among the children are filed.
         const int count = parent->DataCount();
-        table.reserve(count);
         for (int i = 0; i < count; ++i) {
-            CItemData* child = parent->At(i);
-            const QString identify = child->GetIdentify();
-            if (!table.contains(identify)) {
-                table.insert(identify, child);
+            CItemData* child = parent->ChildRef(i).ExistingObject();
+            if (!child || child->m_pLeaf) {
+                continue;
+            }
+            const std::string_view key = IdentifyOf(child);
+            const uint32_t hash = ChildIndex::Hash(key);
+            if (!index->Find(key, hash)) {
+                index->Insert(hash, child);
             }
         }
-        it = m_index.insert(parent, table);
+        it = m_index.emplace(parent, std::move(index)).first;
     }
-    return it->value(key, nullptr);
+    return *it->second;
+}
+
+CItemData* CDataFactory::FindChild(CItemData* parent, std::string_view key)
+{
+    return IndexOf(parent).Find(key, ChildIndex::Hash(key));
 }
 
 void CDataFactory::Append(CItemData* parent, CItemData* child)
 {
+    ChildIndex& index = IndexOf(parent);
     parent->Push_Back(child);
-    auto it = m_index.find(parent);
-    if (it != m_index.end()) {
-        const QString identify = child->GetIdentify();
-        if (!it->contains(identify)) {
-            it->insert(identify, child);
-        }
+    const std::string_view key = IdentifyOf(child);
+    const uint32_t hash = ChildIndex::Hash(key);
+    if (!index.Find(key, hash)) {
+        index.Insert(hash, child);
     }
 }
 
 CItemData* CDataFactory::FindOrAddTypeGroup(CItemData* parent, int number, bool isItem, int checkState)
 {
-    const QString key = QString::number(number);
+    const std::string key = std::to_string(number);
     CItemData* group = FindChild(parent, key);
     if (!group) {
-        group = new CItemData(GetDisplayNameByType(number), GetDisplayIconByType(number), parent, key, isItem);
+        group = new CItemData(GetDisplayNameByType(number), GetDisplayIconByType(number), parent,
+                              QString::fromLatin1(key.c_str()), isItem);
         group->m_nCheckState = checkState;
         Append(parent, group);
     }
@@ -190,7 +207,8 @@ CItemData* CDataFactory::FindOrAddTypeGroup(CItemData* parent, int number, bool 
 CItemData* CDataFactory::FindOrAddGroup(CItemData* parent, const QString& key, const QString& name,
                                         const QString& icon, bool isItem, int checkState)
 {
-    CItemData* group = FindChild(parent, key);
+    const QByteArray bytes = key.toUtf8();
+    CItemData* group = FindChild(parent, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (!group) {
         group = new CItemData(name, icon, parent, key, isItem);
         group->m_nCheckState = checkState;
@@ -199,16 +217,22 @@ CItemData* CDataFactory::FindOrAddGroup(CItemData* parent, const QString& key, c
     return group;
 }
 
-CItemData* CDataFactory::RecordLeaf(CItemData* parent, ST_ItemInfo* item, bool isItem)
+void CDataFactory::AddLeaf(CItemData* parent, ST_ItemInfo* item, bool isItem, int checkState)
 {
     // Named strName, or the file name of strPath when that is empty; its icon
     // is its path. Both are read from the record.
-    CItemData* leaf = new CItemData(QString(), QString(), parent, QString(), isItem);
-    leaf->SetTextSources(item->pData->strName.empty() ? CItemData::kTextRecordFileName : CItemData::kTextRecordName,
-                         CItemData::kTextRecordPath);
-    Append(parent, leaf);
-    leaf->SetItemInfo(item);
-    return leaf;
+    const std::unique_ptr<ST_ItemInfo, RecordDeleter> record(item);
+    parent->AppendLeaf(*record,
+                       record->pData->strName.empty() ? CItemData::kTextRecordFileName : CItemData::kTextRecordName,
+                       CItemData::kTextRecordPath, checkState, isItem, 0);
+}
+
+void CDataFactory::RecordDeleter::operator()(ST_ItemInfo* item) const
+{
+    if (item) {
+        delete item->pData;
+        delete item;
+    }
 }
 
 bool CDataFactory::DropWithoutData(ST_ItemInfo* item)
@@ -228,23 +252,22 @@ void CDataFactory::Push_Back4Weste(ST_ItemInfo* item)
     if (DropWithoutData(item)) {
         return;
     }
+    std::unique_ptr<ST_ItemInfo, RecordDeleter> record(item);
     const ST_BaseData* data = item->pData;
     const qint64 size = data->llSize;
     const int count = CountOf(data);
     const int check = GetCheckStateByType(item->nSecondType);
-    m_pRoot->AddSizeAndCount(size, count);
 
     const int second = item->nSecondType;
     CItemData* parent = FindOrAddTypeGroup(m_pRoot, second, false, check);
-    parent->AddSizeAndCount(size, count);
     const int third = item->nThirdType;
     if (third != THIRD_SCAN_NONE) {
         parent = FindOrAddTypeGroup(parent, third, false, check);
-        parent->AddSizeAndCount(size, count);
     }
-
-    CItemData* leaf = RecordLeaf(parent, item, false);
-    leaf->m_nCheckState = check;
+    AddLeaf(parent, record.release(), false, check);
+    for (CItemData* node = parent; node; node = node->parent()) {
+        node->AddSizeAndCount(size, count);
+    }
 }
 
 void CDataFactory::Push_Back4LargeFile(ST_ItemInfo* item)
@@ -252,13 +275,13 @@ void CDataFactory::Push_Back4LargeFile(ST_ItemInfo* item)
     if (DropWithoutData(item)) {
         return;
     }
-    const ST_BaseData* data = item->pData;
-    m_pRoot->AddSizeAndCount(data->llSize, CountOf(data));
-    CItemData* leaf = new CItemData(QString(), QString(), m_pRoot, QString(), false);
-    leaf->SetTypeKind(item->nSecondType);
-    leaf->SetTextSources(CItemData::kTextRecordName, CItemData::kTextRecordPath);
-    Append(m_pRoot, leaf);
-    leaf->SetItemInfo(item);
+    const std::unique_ptr<ST_ItemInfo, RecordDeleter> record(item);
+    const int typeKind = item->nSecondType >= SECOND_SCAN_IMAGE && item->nSecondType <= SECOND_SCAN_OTHER
+        ? item->nSecondType - SECOND_SCAN_IMAGE + 1
+        : 0;
+    m_pRoot->AppendLeaf(*record, CItemData::kTextRecordName, CItemData::kTextRecordPath, Qt::Unchecked, false,
+                        typeKind);
+    m_pRoot->AddSizeAndCount(item->pData->llSize, CountOf(item->pData));
 }
 
 void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
@@ -266,30 +289,30 @@ void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
     if (DropWithoutData(item)) {
         return;
     }
+    const std::unique_ptr<ST_ItemInfo, RecordDeleter> record(item);
     const ST_BaseData* data = item->pData;
     const qint64 size = data->llSize;
     const int count = CountOf(data);
-    m_pRoot->AddSizeAndCount(size, count);
 
-    const QString key = FromUtf8(data->strId);
+    const std::string_view key(data->strId.data(), data->strId.size());
     CItemData* group = FindChild(m_pRoot, key);
     if (!group) {
         // Named after the set's first file; its icon is that file's path,
         // read from the file's record.
-        group = new CItemData(FromUtf8(data->strName), QString(), m_pRoot, key, false);
-        group->m_nCheckState = Qt::PartiallyChecked;
-        group->SetTypeKind(item->nSecondType);
-        group->SetTextSources(CItemData::kTextExplicit, CItemData::kTextFirstChildPath);
-        group->ReserveChildren(2);
-        Append(m_pRoot, group);
+        auto made = std::make_unique<CItemData>(QString(), QString(), m_pRoot, QString(), false);
+        made->SetExplicitTexts(std::string_view(data->strName.data(), data->strName.size()), std::string_view(), key);
+        made->m_nCheckState = Qt::PartiallyChecked;
+        made->SetTypeKind(item->nSecondType);
+        made->SetTextSources(CItemData::kTextExplicit, CItemData::kTextFirstChildPath);
+        made->ReserveChildren(2);
+        group = made.get();
+        Append(m_pRoot, made.release());
     }
+    // The file's id is its group's key: kept once, by the group.
+    group->AppendLeaf(*record, CItemData::kTextRecordPath, CItemData::kTextExplicit,
+                      data->nFlag != 0 ? Qt::Checked : Qt::Unchecked, false, 0);
     group->AddSizeAndCount(size, count);
-
-    CItemData* leaf = new CItemData(QString(), QString(), group, QString(), false);
-    leaf->SetTextSources(CItemData::kTextRecordPath, CItemData::kTextExplicit);
-    Append(group, leaf);
-    leaf->m_nCheckState = data->nFlag != 0 ? Qt::Checked : Qt::Unchecked;
-    leaf->SetItemInfo(item);
+    m_pRoot->AddSizeAndCount(size, count);
 }
 
 void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item)
@@ -372,11 +395,11 @@ void CDataFactory::Push_Back4App(ST_ItemInfo* item)
     const ST_BaseData* data = item->pData;
     const qint64 size = data->llSize;
     const int count = CountOf(data);
-    m_pRoot->AddSizeAndCount(size, count);
     const int second = item->nSecondType;
     CItemData* group = FindOrAddTypeGroup(m_pRoot, second, true, Qt::Unchecked);
+    AddLeaf(group, item, false, Qt::Unchecked);
     group->AddSizeAndCount(size, count);
-    RecordLeaf(group, item, false);
+    m_pRoot->AddSizeAndCount(size, count);
 }
 
 void CDataFactory::AddItemInfo(const ENSecondLevelScanType& type, const bool& isItemFlag)
@@ -398,10 +421,11 @@ void SortEveryLevel(CItemData* root, SortOne sortOne)
         CItemData* node = queue.front();
         queue.pop_front();
         sortOne(node);
+        // Leaves are passed over without making objects for them.
         for (int i = 0; i < node->DataCount(); ++i) {
-            CItemData* child = node->At(i);
-            if (child->DataCount() > 0) {
-                queue.push_back(child);
+            const CItemRef child = node->ChildRef(i);
+            if (child.DataCount() > 0) {
+                queue.push_back(child.Object());
             }
         }
     }

@@ -2,20 +2,26 @@
 
 #include <BrevoxCore/ScanRecords.h>
 
-#include <QHash>
 #include <QString>
 
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
 class CItemData;
+class ChildIndex;
 
 // Builds the CItemData tree of one scan from the records a module receives,
 // and names the type numbers (display name, icon, file kind).
 //
 // Every insertion takes the record: it ends in exactly one leaf, which owns
-// it (a record without data is freed at once). Groups and sub-groups are
-// found again by their identify text (a type number in decimal, or the
-// duplicate set's or mail account's strId) through a lookup table, never a
-// walk over the siblings, so a million top-level duplicate groups cost
-// nothing extra.
+// it (a record without data is freed at once). The leaves of found files
+// (junk, large files, duplicates, extensions) are compact ones, which keep
+// the record in a compact form and free the one handed in (see CItemData).
+// Groups and sub-groups are found again by their identify text (a type
+// number in decimal, or the duplicate set's or mail account's strId) through
+// a lookup table, never a walk over the siblings, so a million top-level
+// duplicate groups cost nothing extra.
 //
 // Ownership: the factory owns the root and with it every node and record.
 // Threads: interface thread only.
@@ -63,8 +69,14 @@ public:
     static QString GetDisplayTypeByType(const int& type);
 
 private:
-    // The first child of `parent` whose identify is `key`, or null.
-    CItemData* FindChild(CItemData* parent, const QString& key);
+    struct RecordDeleter {
+        void operator()(ST_ItemInfo* item) const;
+    };
+    static std::string_view IdentifyOf(const CItemData* node);
+    // The lookup table of a parent's children, made when first needed.
+    ChildIndex& IndexOf(CItemData* parent);
+    // The first child of `parent` whose identify is `key` (UTF-8), or null.
+    CItemData* FindChild(CItemData* parent, std::string_view key);
     // The group `key` under `parent`, made (and appended) when missing.
     CItemData* FindOrAddGroup(CItemData* parent, const QString& key, const QString& name, const QString& icon,
                               bool isItem, int checkState);
@@ -72,15 +84,15 @@ private:
     CItemData* FindOrAddTypeGroup(CItemData* parent, int number, bool isItem, int checkState);
     // Appends a node and records it in the lookup table.
     void Append(CItemData* parent, CItemData* child);
-    // A leaf named after its record (strName, else the file name of strPath)
-    // with its path as icon, appended to `parent`, holding the record.
-    CItemData* RecordLeaf(CItemData* parent, ST_ItemInfo* item, bool isItem);
+    // A compact leaf named after its record (strName, else the file name of
+    // strPath) with its path as icon, appended to `parent`; takes the record.
+    void AddLeaf(CItemData* parent, ST_ItemInfo* item, bool isItem, int checkState);
     // Frees a record that has no data; true when it did.
     static bool DropWithoutData(ST_ItemInfo* item);
 
     CItemData* m_pRoot;
     // Per parent: identify text to the first child carrying it. Forgotten
     // when a node leaves the tree (the root's structure epoch changes).
-    QHash<const CItemData*, QHash<QString, CItemData*>> m_index;
+    std::unordered_map<const CItemData*, std::unique_ptr<ChildIndex>> m_index;
     quint32 m_nIndexEpoch = 0;
 };

@@ -2,14 +2,17 @@
 
 #include "CDataFactory.h"
 #include "CommonTools.h"
-#include "Functions.h"
+#include "CompactRecord.h"
 
 #include <QDebug>
 #include <QMetaMethod>
 #include <QPointer>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <new>
+#include <string>
 #include <utility>
 
 namespace {
@@ -25,6 +28,123 @@ bool ShowsDuplicateOrLargeFileColumns()
     const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
     return model == FIRST_SCAN_DUPLICATES || model == FIRST_SCAN_LARGE_FILES;
 }
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+using compact_text::FileNameOf;
+using compact_text::View;
+
+// What the columns need of a record, from whichever form a node holds.
+struct RecordFacts {
+    bool present = false;  // a record with data
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    int flag = 0;
+    bool hasTimes = false;
+    qint64 lastUse = 0;
+};
+
+RecordFacts FactsOf(const ST_ItemInfo* full, const CompactRecord* compact)
+{
+    RecordFacts facts;
+    if (full) {
+        if (const ST_BaseData* data = full->pData) {
+            facts.present = true;
+            facts.first = full->nFirstType;
+            facts.second = full->nSecondType;
+            facts.third = full->nThirdType;
+            facts.flag = data->nFlag;
+            facts.hasTimes = data->pTimeData != nullptr;
+            facts.lastUse = facts.hasTimes ? data->pTimeData->llLastUseTime : 0;
+        }
+        return facts;
+    }
+    if (compact) {
+        facts.present = true;
+        facts.first = compact->First();
+        facts.second = compact->Second();
+        facts.third = compact->Third();
+        facts.flag = compact->Flag();
+        facts.hasTimes = compact->HasTimes();
+        facts.lastUse = compact->LastUseTime();
+    }
+    return facts;
+}
+
+// Seconds since 1970: a large file's modification time, else 0.
+qint64 LastUsedOf(const RecordFacts& facts)
+{
+    return facts.present && facts.first == FIRST_SCAN_LARGE_FILES && facts.hasTimes ? facts.lastUse : 0;
+}
+
+// These records carry a description, not a file, in strPath.
+bool PathNamesAFile(const RecordFacts& facts)
+{
+    const int second = facts.second;
+    return facts.present && second != SECOND_SCAN_CHAT_DATA && second != SECOND_SCAN_ONLINE_TRACES
+        && second != SECOND_SCAN_USAGE_TRACES && facts.third != THIRD_SCAN_DAMAGED_LOGIN_ITEMS;
+}
+
+QString TypeTextOf(int typeKind)
+{
+    return typeKind != 0 ? CDataFactory::GetDisplayTypeByType(SECOND_SCAN_IMAGE + typeKind - 1) : QString();
+}
+
+QString DisplaySizeOf(bool isItem, qint64 size, int count)
+{
+    return isItem ? QString::number(count) : CommonTools::TrasnferSizeToQString(size);
+}
+
+// The columns of a node, the same for an object and a compact leaf.
+template <class Node>
+QVariant ColumnValue(const Node& node, int column)
+{
+    const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
+    if (model == FIRST_SCAN_DUPLICATES || model == FIRST_SCAN_LARGE_FILES) {
+        switch (column) {
+        case 0: return node.CheckState();
+        case 1: return node.Icon();
+        case 2: return node.Name();
+        case 3:
+            if (model == FIRST_SCAN_DUPLICATES) {
+                return QString::number(node.Count());
+            }
+            return CommonTools::FormateDate(node.LastUsed(), QStringLiteral("yyyy-MM-dd"));
+        case 4: return node.DisplaySize();
+        case 5: return node.Type();
+        case 6: return node.Path();
+        case 7: return node.Status();
+        default: return QVariant();
+        }
+    }
+    switch (column) {
+    case 0: return node.CheckState();
+    case 1: return node.Icon();
+    case 2: return node.Name();
+    case 3: return node.DisplaySize();
+    case 4: return node.Path();
+    case 5: return node.Status();
+    default: return QVariant();
+    }
+}
+
+// The columns of an object.
+struct ObjectView {
+    const CItemData& node;
+    int CheckState() const { return node.m_nCheckState; }
+    QString Icon() const { return node.GetIcon(); }
+    QString Name() const { return node.GetDisplayName(); }
+    int Count() const { return node.GetItems(); }
+    qint64 LastUsed() const { return node.GetLastUsedDate(); }
+    QString DisplaySize() const { return node.GetDisplaySize(); }
+    QString Type() const { return node.GetType(); }
+    QString Path() const { return node.GetPath(); }
+    int Status() const { return static_cast<int>(node.m_eCleanStatus); }
+};
 
 // Leaves whose clean ended while a NoticeBatch lives, per tree root in the
 // order the roots first appeared. Interface thread only (thread_local keeps a
@@ -62,11 +182,7 @@ struct NoticeScope {
 }  // namespace
 
 struct CItemData::Extra {
-    QString name;
-    QString icon;
-    QString identify;
-    QString type;
-    std::vector<CItemData*> children;  // owned, in display order
+    std::vector<Slot> children;  // owned, in display order
     qint64 failedSize = 0;
     qint64 cleanedSize = 0;
     qint32 failedCount = 0;
@@ -82,7 +198,272 @@ struct CItemData::Extra {
     // The children's cached rows are right below this index; those from it
     // on are renumbered when one of them is asked for its row.
     qint32 rowsValidBelow = std::numeric_limits<qint32>::max();
+    // Name, icon, identify and type as UTF-8: their four lengths, then their
+    // bytes. Null while all four are empty.
+    std::unique_ptr<char[]> texts;
 };
+
+struct CItemData::Leaf {
+    CItemData* parent = nullptr;  // not owning
+    // The object standing for this leaf once one was asked for; it then owns
+    // this block, and its fields, not these, are the leaf's state.
+    CItemData* object = nullptr;
+    qint64 size = 0;
+    qint32 count = 0;
+    qint32 row = 0;
+    qint32 checkState = 0;
+    qint32 cleanStatus = CLEAN_STATUS_IDLE;
+    quint8 nameSource = 0;
+    quint8 iconSource = 0;
+    quint8 typeKind = 0;
+    bool isItem = false;
+    // The record follows in the same block.
+
+    const CompactRecord* Record() const { return reinterpret_cast<const CompactRecord*>(this + 1); }
+
+    static Leaf* Make(const ST_ItemInfo& item, std::string_view sharedId)
+    {
+        static_assert(sizeof(Leaf) % alignof(CompactRecord) == 0, "the record follows the leaf aligned");
+        void* memory = ::operator new(sizeof(Leaf) + CompactRecord::BytesFor(item, sharedId));
+        auto* leaf = new (memory) Leaf();
+        CompactRecord::Write(leaf + 1, item, sharedId);
+        return leaf;
+    }
+    static void Free(Leaf* leaf)
+    {
+        leaf->~Leaf();
+        ::operator delete(leaf);
+    }
+};
+
+// The columns of a compact leaf without an object.
+struct CItemData::LeafView {
+    const Leaf& leaf;
+    RecordFacts Facts() const { return FactsOf(nullptr, leaf.Record()); }
+    QString Text(int source) const
+    {
+        const CompactRecord* record = leaf.Record();
+        switch (source) {
+        case kTextRecordName: return FromUtf8(record->GetText(CompactRecord::kName));
+        case kTextRecordFileName: return FromUtf8(FileNameOf(record->GetText(CompactRecord::kPath)));
+        case kTextRecordPath: return FromUtf8(record->GetText(CompactRecord::kPath));
+        case kTextRecordIconPath: return FromUtf8(record->GetText(CompactRecord::kIconPath));
+        default: return QString();  // a compact leaf has no explicit texts and no children
+        }
+    }
+    int CheckState() const { return leaf.checkState; }
+    QString Icon() const { return Text(leaf.iconSource); }
+    QString Name() const { return Text(leaf.nameSource); }
+    int Count() const { return leaf.count; }
+    qint64 LastUsed() const { return LastUsedOf(Facts()); }
+    QString DisplaySize() const { return DisplaySizeOf(leaf.isItem, leaf.size, leaf.count); }
+    QString Type() const { return TypeTextOf(leaf.typeKind); }
+    QString Path() const
+    {
+        return PathNamesAFile(Facts()) ? FromUtf8(leaf.Record()->GetText(CompactRecord::kPath)) : QString();
+    }
+    int Status() const { return leaf.cleanStatus; }
+};
+
+// --- slots ------------------------------------------------------------------------
+
+CItemData* CItemData::ObjectOf(Slot slot)
+{
+    return IsLeafSlot(slot) ? LeafOf(slot)->object : reinterpret_cast<CItemData*>(slot);
+}
+
+CItemData* CItemData::MakeObject(Slot slot)
+{
+    if (!IsLeafSlot(slot)) {
+        return reinterpret_cast<CItemData*>(slot);
+    }
+    Leaf* leaf = LeafOf(slot);
+    if (leaf->object) {
+        return leaf->object;
+    }
+    auto* node = new CItemData(QString(), QString(), leaf->parent, QString(), leaf->isItem);
+    node->m_pLeaf = leaf;
+    node->m_llSize = leaf->size;
+    node->m_nCount = leaf->count;
+    node->m_nRow = leaf->row;
+    node->m_nCheckState = leaf->checkState;
+    node->m_eCleanStatus = static_cast<ENItemCleanStatus>(leaf->cleanStatus);
+    node->m_nNameSource = leaf->nameSource;
+    node->m_nIconSource = leaf->iconSource;
+    node->m_nTypeKind = leaf->typeKind;
+    leaf->object = node;
+    return node;
+}
+
+qint32& CItemData::CachedRow(Slot slot)
+{
+    if (IsLeafSlot(slot) && !LeafOf(slot)->object) {
+        return LeafOf(slot)->row;
+    }
+    return ObjectOf(slot)->m_nRow;
+}
+
+CItemData::Slot CItemData::SlotOfThis() const
+{
+    return m_pLeaf ? (reinterpret_cast<Slot>(m_pLeaf) | 1u) : reinterpret_cast<Slot>(this);
+}
+
+std::string_view CItemData::SlotRecordBytes(Slot slot, int which)
+{
+    if (const CItemData* node = ObjectOf(slot)) {
+        return node->RecordBytes(which);
+    }
+    return LeafOf(slot)->Record()->GetText(static_cast<CompactRecord::Text>(which));
+}
+
+// --- references -----------------------------------------------------------------------
+
+CItemRef::CItemRef(CItemData* node) : m_nSlot(node ? node->SlotOfThis() : 0) {}
+
+CItemData* CItemRef::Object() const
+{
+    return m_nSlot ? CItemData::MakeObject(m_nSlot) : nullptr;
+}
+
+CItemData* CItemRef::ExistingObject() const
+{
+    return m_nSlot ? CItemData::ObjectOf(m_nSlot) : nullptr;
+}
+
+CItemData* CItemRef::Parent() const
+{
+    if (!m_nSlot) {
+        return nullptr;
+    }
+    const CItemData* node = ExistingObject();
+    return node ? node->parent() : CItemData::LeafOf(m_nSlot)->parent;
+}
+
+int CItemRef::Row() const
+{
+    if (const CItemData* node = ExistingObject()) {
+        return node->row();
+    }
+    CItemData* up = Parent();
+    return up ? up->RowOfSlot(m_nSlot) : 0;
+}
+
+int CItemRef::DataCount() const
+{
+    const CItemData* node = ExistingObject();
+    return node ? node->DataCount() : 0;
+}
+
+int CItemRef::CheckState() const
+{
+    const CItemData* node = ExistingObject();
+    return node ? node->m_nCheckState : CItemData::LeafOf(m_nSlot)->checkState;
+}
+
+void CItemRef::SetCheckState(int state) const
+{
+    SetData(0, state);
+}
+
+void CItemRef::SetData(int column, const QVariant& value) const
+{
+    if (CItemData* node = ExistingObject()) {
+        node->setData(column, value);
+        return;
+    }
+    CItemData::Leaf* leaf = CItemData::LeafOf(m_nSlot);
+    if (column != 0 || leaf->checkState == CHECK_STATE_DISABLED) {
+        return;
+    }
+    leaf->checkState = value.toInt();
+    // A child that became selected may be one that is still cleaning.
+    if (leaf->parent) {
+        leaf->parent->NoteCleaningChild(Row());
+    }
+}
+
+ENItemCleanStatus CItemRef::CleanStatus() const
+{
+    const CItemData* node = ExistingObject();
+    return node ? node->m_eCleanStatus : static_cast<ENItemCleanStatus>(CItemData::LeafOf(m_nSlot)->cleanStatus);
+}
+
+void CItemRef::SetCleaningStatus() const
+{
+    if (CItemData* node = ExistingObject()) {
+        node->SetCLeaningStatus();
+        return;
+    }
+    CItemData::Leaf* leaf = CItemData::LeafOf(m_nSlot);
+    leaf->cleanStatus = CLEAN_STATUS_CLEANING;
+    if (leaf->parent) {
+        leaf->parent->NoteCleaningChild(Row());
+    }
+}
+
+qint64 CItemRef::Size() const
+{
+    const CItemData* node = ExistingObject();
+    return node ? node->GetSize() : CItemData::LeafOf(m_nSlot)->size;
+}
+
+int CItemRef::Items() const
+{
+    const CItemData* node = ExistingObject();
+    return node ? node->GetItems() : CItemData::LeafOf(m_nSlot)->count;
+}
+
+bool CItemRef::IsOriginalFile() const
+{
+    const CItemData* node = ExistingObject();
+    return node ? node->isOriginalFile() : CItemData::LeafOf(m_nSlot)->Record()->Flag() == 0;
+}
+
+qint64 CItemRef::LastUsedDate() const
+{
+    const CItemData* node = ExistingObject();
+    return node ? node->GetLastUsedDate() : CItemData::LeafView{*CItemData::LeafOf(m_nSlot)}.LastUsed();
+}
+
+bool CItemRef::HasRecord() const
+{
+    const CItemData* node = ExistingObject();
+    return node ? (node->FullRecord() != nullptr || node->m_pLeaf != nullptr) : m_nSlot != 0;
+}
+
+QVariant CItemRef::Data(int column) const
+{
+    if (const CItemData* node = ExistingObject()) {
+        return node->data(column);
+    }
+    return ColumnValue(CItemData::LeafView{*CItemData::LeafOf(m_nSlot)}, column);
+}
+
+ST_ItemInfo* CItemRef::CopyItemInfo() const
+{
+    if (!m_nSlot) {
+        return nullptr;
+    }
+    const CItemData* node = ExistingObject();
+    if (node && node->FullRecord()) {
+        const ST_ItemInfo* full = node->FullRecord();
+        if (!full->pData) {
+            return nullptr;
+        }
+        std::unique_ptr<ST_ItemInfo> copy(new ST_ItemInfo(*full));
+        copy->pData = nullptr;
+        copy->pData = new ST_BaseData(*full->pData);
+        return copy.release();
+    }
+    const CItemData::Leaf* leaf = node ? node->m_pLeaf : CItemData::LeafOf(m_nSlot);
+    if (!leaf) {
+        return nullptr;
+    }
+    const CItemData* up = Parent();
+    return leaf->Record()->MakeItem(up ? up->ExtraBytes(CItemData::kIdentify) : std::string_view());
+}
+
+// --- construction ---------------------------------------------------------------------
 
 CItemData::CItemData(const QString& name, const QString& icon, CItemData* parent, const QString& identify,
                      bool isItem)
@@ -91,10 +472,12 @@ CItemData::CItemData(const QString& name, const QString& icon, CItemData* parent
     // Not linked into the parent's children until Push_Back.
     m_nRow = -1;
     if (!name.isEmpty() || !icon.isEmpty() || !identify.isEmpty()) {
-        Extra& extra = MakeExtra();
-        extra.name = name;
-        extra.icon = icon;
-        extra.identify = identify;
+        const QByteArray nameBytes = name.toUtf8();
+        const QByteArray iconBytes = icon.toUtf8();
+        const QByteArray identifyBytes = identify.toUtf8();
+        SetExplicitTexts(std::string_view(nameBytes.constData(), static_cast<size_t>(nameBytes.size())),
+                         std::string_view(iconBytes.constData(), static_cast<size_t>(iconBytes.size())),
+                         std::string_view(identifyBytes.constData(), static_cast<size_t>(identifyBytes.size())));
     }
 }
 
@@ -107,19 +490,28 @@ CItemData::~CItemData()
     if (m_pParent) {
         const int index = row();
         if (index >= 0) {
-            m_pParent->TakeChildren(index, 1);
+            m_pParent->RemoveSlots(index, 1);
         }
     }
     if (m_pExtra) {
-        for (CItemData* child : m_pExtra->children) {
-            child->m_pParent = nullptr;  // so it does not unlink itself from us
-            delete child;
+        std::vector<Slot> children;
+        children.swap(m_pExtra->children);
+        for (Slot slot : children) {
+            if (CItemData* child = ObjectOf(slot)) {
+                child->m_pParent = nullptr;  // so it does not unlink itself from us
+                delete child;
+            } else {
+                Leaf::Free(LeafOf(slot));
+            }
         }
-        m_pExtra->children.clear();
     }
     if (m_pItemInfo) {
         delete m_pItemInfo->pData;
         delete m_pItemInfo;
+    }
+    if (m_pLeaf) {
+        m_pLeaf->object = nullptr;
+        Leaf::Free(m_pLeaf);
     }
 }
 
@@ -134,8 +526,75 @@ CItemData::Extra& CItemData::MakeExtra()
 bool CItemData::ExtraIsEmpty() const
 {
     const Extra& e = *m_pExtra;
-    return e.name.isEmpty() && e.icon.isEmpty() && e.identify.isEmpty() && e.type.isEmpty() && e.children.empty()
-        && e.failedSize == 0 && e.cleanedSize == 0 && e.failedCount == 0 && e.cleanedCount == 0;
+    return !e.texts && e.children.empty() && e.failedSize == 0 && e.cleanedSize == 0 && e.failedCount == 0
+        && e.cleanedCount == 0;
+}
+
+// --- texts ------------------------------------------------------------------------------
+
+std::string_view CItemData::ExtraBytes(int which) const
+{
+    if (!m_pExtra || !m_pExtra->texts || which < 0 || which >= kExtraTextCount) {
+        return std::string_view();
+    }
+    const char* block = m_pExtra->texts.get();
+    quint32 lengths[kExtraTextCount];
+    std::memcpy(lengths, block, sizeof lengths);
+    const char* text = block + sizeof lengths;
+    for (int i = 0; i < which; ++i) {
+        text += lengths[i];
+    }
+    return std::string_view(text, lengths[which]);
+}
+
+QString CItemData::ExtraString(int which) const
+{
+    return FromUtf8(ExtraBytes(which));
+}
+
+void CItemData::StoreTexts(const std::string_view (&parts)[kExtraTextCount])
+{
+    quint32 lengths[kExtraTextCount];
+    size_t total = 0;
+    for (int i = 0; i < kExtraTextCount; ++i) {
+        lengths[i] = static_cast<quint32>(parts[i].size());
+        total += parts[i].size();
+    }
+    if (total == 0) {
+        if (m_pExtra) {
+            m_pExtra->texts.reset();
+        }
+        return;
+    }
+    // Built before the old block goes: the parts may point into it.
+    std::unique_ptr<char[]> block(new char[sizeof lengths + total]);
+    std::memcpy(block.get(), lengths, sizeof lengths);
+    char* out = block.get() + sizeof lengths;
+    for (const std::string_view& part : parts) {
+        if (!part.empty()) {
+            std::memcpy(out, part.data(), part.size());
+            out += part.size();
+        }
+    }
+    MakeExtra().texts = std::move(block);
+}
+
+void CItemData::SetExplicitTexts(std::string_view name, std::string_view icon, std::string_view identify)
+{
+    const std::string_view parts[kExtraTextCount] = {name, icon, identify, ExtraBytes(kType)};
+    StoreTexts(parts);
+}
+
+void CItemData::SetExtraBytes(int which, std::string_view text)
+{
+    if (which < 0 || which >= kExtraTextCount || ExtraBytes(which) == text) {
+        return;
+    }
+    std::string_view parts[kExtraTextCount];
+    for (int i = 0; i < kExtraTextCount; ++i) {
+        parts[i] = i == which ? text : ExtraBytes(i);
+    }
+    StoreTexts(parts);
 }
 
 // --- structure ------------------------------------------------------------------
@@ -147,8 +606,36 @@ void CItemData::Push_Back(CItemData* child)
     }
     Extra& extra = MakeExtra();
     child->m_pParent = this;
+    if (child->m_pLeaf) {
+        child->m_pLeaf->parent = this;
+    }
     child->m_nRow = static_cast<qint32>(extra.children.size());
-    extra.children.push_back(child);
+    extra.children.push_back(child->SlotOfThis());
+}
+
+CItemRef CItemData::AppendLeaf(const ST_ItemInfo& record, TextSource name, TextSource icon, int checkState,
+                               bool isItem, int typeKind)
+{
+    Extra& extra = MakeExtra();
+    Leaf* leaf = Leaf::Make(record, ExtraBytes(kIdentify));
+    leaf->parent = this;
+    leaf->row = static_cast<qint32>(extra.children.size());
+    leaf->checkState = checkState;
+    leaf->nameSource = name;
+    leaf->iconSource = icon;
+    leaf->typeKind = static_cast<quint8>(typeKind);
+    leaf->isItem = isItem;
+    const CompactRecord* compact = leaf->Record();
+    leaf->size = compact->Size();
+    leaf->count = compact->Count() != 0 ? compact->Count() : 1;
+    const Slot slot = reinterpret_cast<Slot>(leaf) | 1u;
+    try {
+        extra.children.push_back(slot);
+    } catch (...) {
+        Leaf::Free(leaf);
+        throw;
+    }
+    return CItemRef(slot);
 }
 
 void CItemData::ReserveChildren(int count)
@@ -168,7 +655,15 @@ CItemData* CItemData::At(int index) const
     if (index < 0 || index >= DataCount()) {
         return nullptr;
     }
-    return m_pExtra->children[static_cast<size_t>(index)];
+    return MakeObject(m_pExtra->children[static_cast<size_t>(index)]);
+}
+
+CItemRef CItemData::ChildRef(int index) const
+{
+    if (index < 0 || index >= DataCount()) {
+        return CItemRef();
+    }
+    return CItemRef(m_pExtra->children[static_cast<size_t>(index)]);
 }
 
 int CItemData::row() const
@@ -176,24 +671,29 @@ int CItemData::row() const
     if (!m_pParent) {
         return 0;
     }
-    Extra* siblings = m_pParent->m_pExtra.get();
-    if (!siblings) {
-        return -1;  // made with a parent but never appended
+    return m_pParent->RowOfSlot(SlotOfThis());
+}
+
+int CItemData::RowOfSlot(Slot slot)
+{
+    if (!m_pExtra) {
+        return -1;  // made with this parent but never appended
     }
-    const auto& kids = siblings->children;
+    const auto& kids = m_pExtra->children;
     const auto count = static_cast<qint32>(kids.size());
-    if (m_nRow >= 0 && m_nRow < count && m_nRow < siblings->rowsValidBelow
-        && kids[static_cast<size_t>(m_nRow)] == this) {
-        return m_nRow;
+    qint32 cached = CachedRow(slot);
+    if (cached >= 0 && cached < count && cached < m_pExtra->rowsValidBelow && kids[static_cast<size_t>(cached)] == slot) {
+        return cached;
     }
     // Rows behind a removal are stale: renumber them all at once.
-    if (siblings->rowsValidBelow < count) {
-        m_pParent->RenumberFrom(siblings->rowsValidBelow);
-        if (m_nRow >= 0 && m_nRow < count && kids[static_cast<size_t>(m_nRow)] == this) {
-            return m_nRow;
+    if (m_pExtra->rowsValidBelow < count) {
+        RenumberFrom(m_pExtra->rowsValidBelow);
+        cached = CachedRow(slot);
+        if (cached >= 0 && cached < count && kids[static_cast<size_t>(cached)] == slot) {
+            return cached;
         }
     }
-    return -1;  // not among the parent's children
+    return -1;  // not among the children
 }
 
 void CItemData::RenumberFrom(int first)
@@ -204,7 +704,7 @@ void CItemData::RenumberFrom(int first)
     auto& kids = m_pExtra->children;
     const int from = std::max(0, std::min(first, m_pExtra->rowsValidBelow));
     for (size_t i = static_cast<size_t>(from); i < kids.size(); ++i) {
-        kids[i]->m_nRow = static_cast<qint32>(i);
+        CachedRow(kids[i]) = static_cast<qint32>(i);
     }
     m_pExtra->rowsValidBelow = std::numeric_limits<qint32>::max();
 }
@@ -217,8 +717,8 @@ void CItemData::swapChildren(int i, int j)
     LayoutChange change(this);
     auto& kids = m_pExtra->children;
     std::swap(kids[static_cast<size_t>(i)], kids[static_cast<size_t>(j)]);
-    kids[static_cast<size_t>(i)]->m_nRow = i;
-    kids[static_cast<size_t>(j)]->m_nRow = j;
+    CachedRow(kids[static_cast<size_t>(i)]) = i;
+    CachedRow(kids[static_cast<size_t>(j)]) = j;
     m_pExtra->cleaningScanFrom = std::min(m_pExtra->cleaningScanFrom, std::min(i, j));
 }
 
@@ -227,18 +727,52 @@ bool CItemData::ReorderChildren(const std::vector<CItemData*>& order)
     if (static_cast<int>(order.size()) != DataCount()) {
         return false;
     }
-    std::vector<CItemData*> sortedNew(order);
-    std::vector<CItemData*> sortedOld(m_pExtra ? m_pExtra->children : std::vector<CItemData*>());
+    if (order.empty()) {
+        return true;
+    }
+    std::vector<Slot> reordered;
+    reordered.reserve(order.size());
+    for (const CItemData* node : order) {
+        reordered.push_back(node ? node->SlotOfThis() : 0);
+    }
+    std::vector<Slot> sortedNew(reordered);
+    std::vector<Slot> sortedOld(m_pExtra->children);
     std::sort(sortedNew.begin(), sortedNew.end());
     std::sort(sortedOld.begin(), sortedOld.end());
     if (sortedNew != sortedOld) {
         return false;
     }
-    if (order.empty()) {
+    LayoutChange change(this);
+    m_pExtra->children.swap(reordered);
+    RenumberFrom(0);
+    m_pExtra->cleaningScanFrom = 0;
+    return true;
+}
+
+bool CItemData::PermuteChildren(const std::vector<int>& order)
+{
+    const int count = DataCount();
+    if (static_cast<int>(order.size()) != count) {
+        return false;
+    }
+    std::vector<bool> seen(static_cast<size_t>(count), false);
+    for (int from : order) {
+        if (from < 0 || from >= count || seen[static_cast<size_t>(from)]) {
+            return false;
+        }
+        seen[static_cast<size_t>(from)] = true;
+    }
+    if (count == 0) {
         return true;
     }
+    std::vector<Slot> reordered;
+    reordered.reserve(static_cast<size_t>(count));
+    for (int from : order) {
+        reordered.push_back(m_pExtra->children[static_cast<size_t>(from)]);
+    }
     LayoutChange change(this);
-    m_pExtra->children = order;
+    m_pExtra->children.swap(reordered);
+    m_pExtra->rowsValidBelow = 0;
     RenumberFrom(0);
     m_pExtra->cleaningScanFrom = 0;
     return true;
@@ -256,19 +790,34 @@ std::vector<CItemData*> CItemData::TakeChildren(int first, int count)
     if (first < 0 || count <= 0 || first >= DataCount()) {
         return taken;
     }
-    auto& kids = m_pExtra->children;
-    const auto begin = kids.begin() + first;
-    const auto end = kids.begin() + std::min<size_t>(kids.size(), static_cast<size_t>(first) + count);
-    taken.assign(begin, end);
-    kids.erase(begin, end);
+    const int end = static_cast<int>(std::min<qint64>(DataCount(), static_cast<qint64>(first) + count));
+    taken.reserve(static_cast<size_t>(end - first));
+    for (int i = first; i < end; ++i) {
+        CItemData* node = MakeObject(m_pExtra->children[static_cast<size_t>(i)]);
+        // A leaf whose id this node keeps takes its record along.
+        if (node->m_pLeaf && !node->m_pItemInfo && node->m_pLeaf->Record()->IdIsShared()) {
+            node->GetItemInfo();
+        }
+        taken.push_back(node);
+    }
+    RemoveSlots(first, end - first);
     for (CItemData* child : taken) {
         child->m_pParent = nullptr;
+        if (child->m_pLeaf) {
+            child->m_pLeaf->parent = nullptr;
+        }
         child->m_nRow = 0;
     }
-    m_pExtra->rowsValidBelow = std::min(m_pExtra->rowsValidBelow, first);
-    NoteRemovedRows(first, static_cast<int>(taken.size()));
-    BumpStructureEpoch();
     return taken;
+}
+
+void CItemData::RemoveSlots(int first, int count)
+{
+    auto& kids = m_pExtra->children;
+    kids.erase(kids.begin() + first, kids.begin() + first + count);
+    m_pExtra->rowsValidBelow = std::min(m_pExtra->rowsValidBelow, first);
+    NoteRemovedRows(first, count);
+    BumpStructureEpoch();
 }
 
 CItemData* CItemData::GetTreeRoot() const
@@ -308,6 +857,36 @@ void CItemData::NoteRemovedRows(int first, int count)
 
 // --- record and texts -------------------------------------------------------------
 
+ST_ItemInfo* CItemData::GetItemInfo() const
+{
+    if (!m_pItemInfo && m_pLeaf) {
+        const std::string_view sharedId = m_pParent ? m_pParent->ExtraBytes(kIdentify) : std::string_view();
+        m_pItemInfo = m_pLeaf->Record()->MakeItem(sharedId);
+    }
+    return m_pItemInfo;
+}
+
+std::string_view CItemData::RecordBytes(int which) const
+{
+    if (m_pItemInfo) {
+        const ST_BaseData* data = m_pItemInfo->pData;
+        if (!data) {
+            return std::string_view();
+        }
+        switch (which) {
+        case CompactRecord::kId: return View(data->strId);
+        case CompactRecord::kName: return View(data->strName);
+        case CompactRecord::kPath: return View(data->strPath);
+        case CompactRecord::kIconPath: return View(data->strIconPath);
+        default: return std::string_view();
+        }
+    }
+    if (m_pLeaf) {
+        return m_pLeaf->Record()->GetText(static_cast<CompactRecord::Text>(which));
+    }
+    return std::string_view();
+}
+
 void CItemData::SetItemInfo(ST_ItemInfo* record)
 {
     if (m_pItemInfo && m_pItemInfo != record) {
@@ -322,21 +901,32 @@ void CItemData::SetItemInfo(ST_ItemInfo* record)
         return;
     }
     // A leaf whose texts are the record's own keeps no copy of them.
-    Extra& extra = *m_pExtra;
-    if (!extra.name.isEmpty()) {
-        for (quint8 source : {kTextRecordName, kTextRecordFileName, kTextRecordPath}) {
-            if (RecordText(source) == extra.name) {
-                m_nNameSource = source;
-                extra.name.clear();
+    const std::string_view name = ExtraBytes(kName);
+    if (!name.empty()) {
+        const std::string_view path = View(data->strPath);
+        const std::pair<TextSource, std::string_view> sources[] = {
+            {kTextRecordName, View(data->strName)},
+            {kTextRecordFileName, FileNameOf(path)},
+            {kTextRecordPath, path},
+        };
+        for (const auto& source : sources) {
+            if (source.second == name) {
+                m_nNameSource = source.first;
+                SetExtraBytes(kName, std::string_view());
                 break;
             }
         }
     }
-    if (!extra.icon.isEmpty()) {
-        for (quint8 source : {kTextRecordPath, kTextRecordIconPath}) {
-            if (RecordText(source) == extra.icon) {
-                m_nIconSource = source;
-                extra.icon.clear();
+    const std::string_view icon = ExtraBytes(kIcon);
+    if (!icon.empty()) {
+        const std::pair<TextSource, std::string_view> sources[] = {
+            {kTextRecordPath, View(data->strPath)},
+            {kTextRecordIconPath, View(data->strIconPath)},
+        };
+        for (const auto& source : sources) {
+            if (source.second == icon) {
+                m_nIconSource = source.first;
+                SetExtraBytes(kIcon, std::string_view());
                 break;
             }
         }
@@ -350,74 +940,47 @@ void CItemData::SetTextSources(TextSource name, TextSource icon)
 {
     m_nNameSource = name;
     m_nIconSource = icon;
-    if (m_pExtra) {
-        if (name != kTextExplicit) {
-            m_pExtra->name.clear();
-        }
-        if (icon != kTextExplicit) {
-            m_pExtra->icon.clear();
-        }
+    if (name != kTextExplicit) {
+        SetExtraBytes(kName, std::string_view());
+    }
+    if (icon != kTextExplicit) {
+        SetExtraBytes(kIcon, std::string_view());
     }
 }
 
 QString CItemData::RecordText(int source) const
 {
-    if (source == kTextFirstChildPath) {
-        const CItemData* first = At(0);
-        return first ? first->RecordText(kTextRecordPath) : QString();
-    }
-    const ST_BaseData* data = m_pItemInfo ? m_pItemInfo->pData : nullptr;
-    if (!data) {
-        return QString();
-    }
     switch (source) {
-    case kTextRecordName:
-        return QString::fromStdString(data->strName);
-    case kTextRecordFileName:
-        return Functions::getNameFormPath(QString::fromStdString(data->strPath));
-    case kTextRecordPath:
-        return QString::fromStdString(data->strPath);
-    case kTextRecordIconPath:
-        return QString::fromStdString(data->strIconPath);
-    default:
-        return QString();
+    case kTextRecordName: return FromUtf8(RecordBytes(CompactRecord::kName));
+    case kTextRecordFileName: return FromUtf8(FileNameOf(RecordBytes(CompactRecord::kPath)));
+    case kTextRecordPath: return FromUtf8(RecordBytes(CompactRecord::kPath));
+    case kTextRecordIconPath: return FromUtf8(RecordBytes(CompactRecord::kIconPath));
+    case kTextFirstChildPath:
+        return DataCount() > 0 ? FromUtf8(SlotRecordBytes(m_pExtra->children.front(), CompactRecord::kPath))
+                               : QString();
+    default: return QString();
     }
 }
 
 QString CItemData::GetIdentify() const
 {
-    return m_pExtra ? m_pExtra->identify : QString();
+    return ExtraString(kIdentify);
 }
 
 QString CItemData::GetIcon() const
 {
-    if (m_nIconSource != kTextExplicit) {
-        return RecordText(m_nIconSource);
-    }
-    return m_pExtra ? m_pExtra->icon : QString();
+    return m_nIconSource != kTextExplicit ? RecordText(m_nIconSource) : ExtraString(kIcon);
 }
 
 QString CItemData::GetDisplayName() const
 {
-    if (m_nNameSource != kTextExplicit) {
-        return RecordText(m_nNameSource);
-    }
-    return m_pExtra ? m_pExtra->name : QString();
+    return m_nNameSource != kTextExplicit ? RecordText(m_nNameSource) : ExtraString(kName);
 }
 
 QString CItemData::GetPath() const
 {
-    const ST_BaseData* data = m_pItemInfo ? m_pItemInfo->pData : nullptr;
-    if (!data) {
-        return QString();
-    }
-    // These records carry a description, not a file, in strPath.
-    const int second = m_pItemInfo->nSecondType;
-    if (second == SECOND_SCAN_CHAT_DATA || second == SECOND_SCAN_ONLINE_TRACES || second == SECOND_SCAN_USAGE_TRACES
-        || m_pItemInfo->nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) {
-        return QString();
-    }
-    return QString::fromStdString(data->strPath);
+    const RecordFacts facts = FactsOf(m_pItemInfo, m_pLeaf ? m_pLeaf->Record() : nullptr);
+    return PathNamesAFile(facts) ? FromUtf8(RecordBytes(CompactRecord::kPath)) : QString();
 }
 
 void CItemData::SetType(const QString& type)
@@ -430,21 +993,18 @@ void CItemData::SetType(const QString& type)
         }
     }
     if (m_nTypeKind != 0 || type.isEmpty()) {
-        if (m_pExtra) {
-            m_pExtra->type.clear();
-        }
+        SetExtraBytes(kType, std::string_view());
         return;
     }
-    MakeExtra().type = type;
+    const QByteArray bytes = type.toUtf8();
+    SetExtraBytes(kType, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 void CItemData::SetTypeKind(int secondType)
 {
     if (secondType >= SECOND_SCAN_IMAGE && secondType <= SECOND_SCAN_OTHER) {
         m_nTypeKind = static_cast<quint8>(secondType - SECOND_SCAN_IMAGE + 1);
-        if (m_pExtra) {
-            m_pExtra->type.clear();
-        }
+        SetExtraBytes(kType, std::string_view());
         return;
     }
     SetType(QString());
@@ -452,32 +1012,23 @@ void CItemData::SetTypeKind(int secondType)
 
 QString CItemData::GetType() const
 {
-    if (m_nTypeKind != 0) {
-        return CDataFactory::GetDisplayTypeByType(SECOND_SCAN_IMAGE + m_nTypeKind - 1);
-    }
-    return m_pExtra ? m_pExtra->type : QString();
+    return m_nTypeKind != 0 ? TypeTextOf(m_nTypeKind) : ExtraString(kType);
 }
 
 qint64 CItemData::GetLastUsedDate() const
 {
-    if (m_pItemInfo && m_pItemInfo->nFirstType == FIRST_SCAN_LARGE_FILES && m_pItemInfo->pData
-        && m_pItemInfo->pData->pTimeData) {
-        return m_pItemInfo->pData->pTimeData->llLastUseTime;
-    }
-    return 0;
+    return LastUsedOf(FactsOf(m_pItemInfo, m_pLeaf ? m_pLeaf->Record() : nullptr));
 }
 
 QString CItemData::GetDisplaySize() const
 {
-    if (m_bIsItem) {
-        return QString::number(m_nCount);
-    }
-    return CommonTools::TrasnferSizeToQString(m_llSize);
+    return DisplaySizeOf(m_bIsItem, m_llSize, m_nCount);
 }
 
 bool CItemData::isOriginalFile() const
 {
-    return m_pItemInfo && m_pItemInfo->pData && m_pItemInfo->pData->nFlag == 0;
+    const RecordFacts facts = FactsOf(m_pItemInfo, m_pLeaf ? m_pLeaf->Record() : nullptr);
+    return facts.present && facts.flag == 0;
 }
 
 qint64 CItemData::GetFailedSize() const { return m_pExtra ? m_pExtra->failedSize : 0; }
@@ -494,33 +1045,7 @@ int CItemData::columnCount() const
 
 QVariant CItemData::data(int column) const
 {
-    const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
-    if (model == FIRST_SCAN_DUPLICATES || model == FIRST_SCAN_LARGE_FILES) {
-        switch (column) {
-        case 0: return m_nCheckState;
-        case 1: return GetIcon();
-        case 2: return GetDisplayName();
-        case 3:
-            if (model == FIRST_SCAN_DUPLICATES) {
-                return QString::number(m_nCount);
-            }
-            return CommonTools::FormateDate(GetLastUsedDate(), QStringLiteral("yyyy-MM-dd"));
-        case 4: return GetDisplaySize();
-        case 5: return GetType();
-        case 6: return GetPath();
-        case 7: return static_cast<int>(m_eCleanStatus);
-        default: return QVariant();
-        }
-    }
-    switch (column) {
-    case 0: return m_nCheckState;
-    case 1: return GetIcon();
-    case 2: return GetDisplayName();
-    case 3: return GetDisplaySize();
-    case 4: return GetPath();
-    case 5: return static_cast<int>(m_eCleanStatus);
-    default: return QVariant();
-    }
+    return ColumnValue(ObjectView{*this}, column);
 }
 
 void CItemData::setData(int column, const QVariant& value)
@@ -565,22 +1090,22 @@ void CItemData::SortChildren(bool sizeFirst)
     struct Key {
         qint64 first;
         qint64 second;
-        CItemData* node;
+        Slot slot;
     };
     auto& kids = m_pExtra->children;
     std::vector<Key> keys;
     keys.reserve(kids.size());
-    for (CItemData* child : kids) {
-        keys.push_back(sizeFirst ? Key{child->m_llSize, child->m_nCount, child}
-                                 : Key{child->m_nCount, child->m_llSize, child});
+    for (Slot slot : kids) {
+        const CItemRef child(slot);
+        keys.push_back(sizeFirst ? Key{child.Size(), child.Items(), slot} : Key{child.Items(), child.Size(), slot});
     }
     // Stable: equal keys keep the order in which they were found.
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return a.first != b.first ? a.first > b.first : a.second > b.second;
     });
     for (size_t i = 0; i < keys.size(); ++i) {
-        kids[i] = keys[i].node;
-        kids[i]->m_nRow = static_cast<qint32>(i);
+        kids[i] = keys[i].slot;
+        CachedRow(kids[i]) = static_cast<qint32>(i);
     }
     m_pExtra->rowsValidBelow = std::numeric_limits<qint32>::max();
     m_pExtra->cleaningScanFrom = 0;
@@ -687,12 +1212,14 @@ void CItemData::UpdateCleanStatus()
         auto& kids = m_pExtra->children;
         size_t i = static_cast<size_t>(std::max(0, m_pExtra->cleaningScanFrom));
         for (; i < kids.size(); ++i) {
-            const CItemData* child = kids[i];
-            if (child->m_nCheckState == Qt::Unchecked || child->m_nCheckState == CHECK_STATE_DISABLED) {
+            const CItemRef child(kids[i]);
+            const int check = child.CheckState();
+            if (check == Qt::Unchecked || check == CHECK_STATE_DISABLED) {
                 continue;
             }
-            qDebug() << "m_eCleanStatus=" << static_cast<int>(child->m_eCleanStatus);
-            if (child->m_eCleanStatus & CLEAN_STATUS_CLEANING) {
+            const ENItemCleanStatus childStatus = child.CleanStatus();
+            qDebug() << "m_eCleanStatus=" << static_cast<int>(childStatus);
+            if (childStatus & CLEAN_STATUS_CLEANING) {
                 m_pExtra->cleaningScanFrom = static_cast<qint32>(i);
                 m_eCleanStatus = CLEAN_STATUS_CLEANING;
                 return;

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // Clean status of a result node. Used as single bits; a node holds one value
@@ -26,6 +27,64 @@ enum ENItemCleanStatus : int {
 // this one for a node that can no longer be selected.
 inline constexpr int CHECK_STATE_DISABLED = 3;
 
+class CItemData;
+
+// A node of a result tree as walks and the tree model see it: either a
+// CItemData, or a found file the factory keeps as a compact leaf, for which
+// no object exists until someone asks for one (Object). Its key is the same
+// for the node's whole life, with or without an object, and is what the
+// tree model's indexes point at. Reading and setting the check state and the
+// other fields here never makes an object, so a walk over a million files
+// costs no million QObjects.
+//
+// A reference is one word; it stays valid while its node is in a tree (or,
+// for a CItemData, while that object lives). Interface thread only.
+class CItemRef
+{
+public:
+    CItemRef() = default;
+    explicit CItemRef(CItemData* node);
+    // The node behind a key (a tree model index's internal pointer).
+    static CItemRef FromKey(void* key) { return CItemRef(reinterpret_cast<quintptr>(key)); }
+    void* Key() const { return reinterpret_cast<void*>(m_nSlot); }
+    explicit operator bool() const { return m_nSlot != 0; }
+    bool operator==(const CItemRef& other) const { return m_nSlot == other.m_nSlot; }
+    bool operator!=(const CItemRef& other) const { return m_nSlot != other.m_nSlot; }
+
+    // The node's object, made now when it has none yet.
+    CItemData* Object() const;
+    // The node's object, or null while it has none.
+    CItemData* ExistingObject() const;
+    CItemData* Parent() const;
+    // Index among the parent's children (-1 when not there; 0 for a root).
+    int Row() const;
+    int DataCount() const;
+    int CheckState() const;
+    // As CItemData::setData(0, state): ignored while CHECK_STATE_DISABLED.
+    void SetCheckState(int state) const;
+    // As CItemData::setData.
+    void SetData(int column, const QVariant& value) const;
+    ENItemCleanStatus CleanStatus() const;
+    // CLEAN_STATUS_CLEANING without a signal (CItemData::SetCLeaningStatus).
+    void SetCleaningStatus() const;
+    qint64 Size() const;
+    int Items() const;
+    bool IsOriginalFile() const;
+    qint64 LastUsedDate() const;
+    // Whether the node holds a record (a leaf of a found item).
+    bool HasRecord() const;
+    // As CItemData::data.
+    QVariant Data(int column) const;
+    // A new copy of the node's record, which the caller owns; null for a
+    // node without one.
+    ST_ItemInfo* CopyItemInfo() const;
+
+private:
+    friend class CItemData;
+    explicit CItemRef(quintptr slot) : m_nSlot(slot) {}
+    quintptr m_nSlot = 0;
+};
+
 // One node of a result tree: a module's root, a category, a group or a found
 // item (a leaf holding the engine record it came from).
 //
@@ -41,11 +100,16 @@ inline constexpr int CHECK_STATE_DISABLED = 3;
 // status change and every signal happens there; the clean worker posts its
 // results to the interface thread, which sets the statuses.
 //
-// Memory: a leaf keeps no copy of the texts its record already holds: its
-// path, and a name or icon equal to the record's name, path, file name or
-// icon path, are read from the record when asked for. Texts, children and
-// the clean counters of inner nodes live in a separate block that leaves
-// rarely need.
+// Memory: the leaves the factory makes for found files are compact blocks
+// (their state and the record in CompactRecord form, about 160 bytes for a
+// file) with no object until one is asked for: At and the tree model's
+// itemFromIndex make it, and from then on the object stands for the leaf and
+// owns the block. Walks over many children use ChildRef, which makes none.
+// A leaf keeps no copy of the texts its record already holds: its path, and
+// a name or icon equal to the record's name, path, file name or icon path,
+// are read from the record when asked for; the engine's form of the record
+// is made again on GetItemInfo. Texts (as UTF-8), children and the clean
+// counters of inner nodes live in a separate block that leaves rarely need.
 class CItemData : public QObject
 {
     Q_OBJECT
@@ -59,7 +123,13 @@ public:
     void Push_Back(CItemData* child);
     int DataCount() const;
     // The child at the index; null for a negative index or one past the end.
+    // Makes the object of a compact leaf (see ChildRef).
     CItemData* At(int index) const;
+    // The child at the index without making an object for it; a null
+    // reference for a negative index or one past the end.
+    CItemRef ChildRef(int index) const;
+    // This node as a reference (the key the tree model uses for it).
+    CItemRef Ref() const { return CItemRef(const_cast<CItemData*>(this)); }
     // The parent, null for a root.
     CItemData* parent() const { return m_pParent; }
     // Index among the parent's children (constant time); 0 for a root, -1
@@ -78,6 +148,9 @@ public:
     // Puts the children in the given order (a permutation of them; anything
     // else is refused with false). One layout notice to a bound model.
     bool ReorderChildren(const std::vector<CItemData*>& order);
+    // The same by rows: `order[i]` is the current row of the child that goes
+    // to row i. Makes no objects.
+    bool PermuteChildren(const std::vector<int>& order);
     // Room for `count` children without growing (builders that know).
     void ReserveChildren(int count);
     // The top of the tree this node belongs to (the node itself for a root).
@@ -87,7 +160,9 @@ public:
     // Takes the record (owned from now on): size, count (0 counts 1) and the
     // path come from its data.
     void SetItemInfo(ST_ItemInfo* record);
-    ST_ItemInfo* GetItemInfo() const { return m_pItemInfo; }
+    // The record (null for inner nodes). A compact leaf's is made on the
+    // first call and kept from then on.
+    ST_ItemInfo* GetItemInfo() const;
     QString GetIdentify() const;
     QString GetIcon() const;
     QString GetDisplayName() const;
@@ -200,6 +275,9 @@ signals:
     void signalAboutToBeDeleted(CItemData* item);
 
 private:
+    friend class CItemRef;
+    friend class CDataFactory;
+
     // Where a name or icon comes from. Explicit texts live in Extra; the
     // others are read when asked for, so a leaf keeps no second copy of its
     // record's texts, and a duplicate group none of its first file's path.
@@ -211,27 +289,62 @@ private:
         kTextRecordIconPath,
         kTextFirstChildPath,  // strPath of the first child's record
     };
+    // The texts an inner node may hold, kept as UTF-8 in Extra.
+    enum ExtraText : int { kName = 0, kIcon, kIdentify, kType, kExtraTextCount };
+    struct Extra;
+    // A compact leaf: its state and its record in one block (see Memory).
+    struct Leaf;
+    // What the columns show of a compact leaf that has no object.
+    struct LeafView;
+    // A child in the children list: a CItemData*, or a Leaf* with the low bit
+    // set (a leaf keeps that slot whether or not an object stands for it).
+    using Slot = quintptr;
+    static bool IsLeafSlot(Slot slot) { return (slot & 1u) != 0; }
+    static Leaf* LeafOf(Slot slot) { return reinterpret_cast<Leaf*>(slot & ~quintptr(1)); }
+    static CItemData* ObjectOf(Slot slot);
+    static CItemData* MakeObject(Slot slot);
+    static qint32& CachedRow(Slot slot);
+    Slot SlotOfThis() const;
+
     // The factory sets the sources of what it would otherwise copy.
     void SetTextSources(TextSource name, TextSource icon);
+    // Explicit texts given as UTF-8 (the factory's, straight from a record).
+    void SetExplicitTexts(std::string_view name, std::string_view icon, std::string_view identify);
+    std::string_view ExtraBytes(int which) const;
+    QString ExtraString(int which) const;
+    void SetExtraBytes(int which, std::string_view text);
+    void StoreTexts(const std::string_view (&parts)[kExtraTextCount]);
+    // Appends a compact leaf for `record` (which stays the caller's), with
+    // its texts read from the record as given, its id kept once when it is
+    // this node's identify; returns its slot.
+    CItemRef AppendLeaf(const ST_ItemInfo& record, TextSource name, TextSource icon, int checkState, bool isItem,
+                        int typeKind);
 
-    struct Extra;
     Extra& MakeExtra();
     bool ExtraIsEmpty() const;
     void SortChildren(bool sizeFirst);
     void RenumberFrom(int first);
+    int RowOfSlot(Slot slot);
     void NoteCleaningChild(int row);
     void NoteRemovedRows(int first, int count);
     void BumpStructureEpoch();
     void NotifyTreeOfEndedLeaf();
     QString RecordText(int source) const;
+    // The record's text as UTF-8, from the full record or the compact one.
+    std::string_view RecordBytes(int which) const;
+    const ST_ItemInfo* FullRecord() const { return m_pItemInfo; }
     // SetType with the file-kind name of a second-level type (1020..1025),
     // kept as a number rather than a text.
     void SetTypeKind(int secondType);
-    friend class CDataFactory;
     quint32 StructureEpoch() const;
+    // The rows of `count` children from `first` on leave the list (their
+    // nodes are not touched); row caches and scans follow.
+    void RemoveSlots(int first, int count);
+    static std::string_view SlotRecordBytes(Slot slot, int which);
 
     CItemData* m_pParent = nullptr;        // not owning
-    ST_ItemInfo* m_pItemInfo = nullptr;    // owned, with its data
+    mutable ST_ItemInfo* m_pItemInfo = nullptr;  // owned, with its data
+    Leaf* m_pLeaf = nullptr;               // the compact leaf this object stands for; owned
     qint64 m_llSize = 0;                   // bytes still listed
     qint32 m_nCount = 0;                   // items still listed
     qint32 m_nRow = 0;                     // cached index in the parent (see row())

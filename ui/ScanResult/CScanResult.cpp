@@ -615,16 +615,13 @@ void CScanResult::SetProgressBarTotal()
         while (!queue.isEmpty()) {
             CItemData* node = queue.dequeue();
             for (int i = 0; i < node->DataCount(); ++i) {
-                CItemData* child = node->At(i);
-                if (child == nullptr) {
-                    continue;
-                }
-                if (child->DataCount() == 0) {
+                const CItemRef child = node->ChildRef(i);
+                if (child.DataCount() == 0) {
                     // An empty category is no item: counting it would keep
                     // the bar from ever nearing its end.
-                    m_nCleanTotal += child->m_nCheckState == Qt::Checked && child->GetItemInfo() != nullptr;
-                } else if (child->m_nCheckState != Qt::Unchecked) {
-                    queue.enqueue(child);
+                    m_nCleanTotal += child.CheckState() == Qt::Checked && child.HasRecord();
+                } else if (child.CheckState() != Qt::Unchecked) {
+                    queue.enqueue(child.Object());
                 }
             }
         }
@@ -646,11 +643,11 @@ qint64 CScanResult::GetSelectedDatasize()
     while (!queue.isEmpty()) {
         CItemData* node = queue.dequeue();
         for (int i = 0; i < node->DataCount(); ++i) {
-            CItemData* child = node->At(i);
-            if (child->DataCount() > 0) {
-                queue.enqueue(child);
-            } else if (child->m_nCheckState == Qt::Checked) {
-                total += child->GetSize();
+            const CItemRef child = node->ChildRef(i);
+            if (child.DataCount() > 0) {
+                queue.enqueue(child.Object());
+            } else if (child.CheckState() == Qt::Checked) {
+                total += child.Size();
             }
         }
     }

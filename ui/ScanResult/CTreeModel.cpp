@@ -86,10 +86,15 @@ void CTreeModel::SlotRootAboutToBeDeleted(CItemData*)
 
 bool CTreeModel::IsShown(const CItemData* node) const
 {
-    if (!node || !m_pRoot || node == m_pRoot) {
+    return node && IsShown(node->Ref());
+}
+
+bool CTreeModel::IsShown(CItemRef node) const
+{
+    if (!node || !m_pRoot || node == m_pRoot->Ref()) {
         return false;
     }
-    for (const CItemData* up = node->parent(); up; up = up->parent()) {
+    for (const CItemData* up = node.Parent(); up; up = up->parent()) {
         if (up == m_pRoot) {
             return true;
         }
@@ -99,12 +104,17 @@ bool CTreeModel::IsShown(const CItemData* node) const
 
 // --- the model interface ---------------------------------------------------------------
 
-CItemData* CTreeModel::itemFromIndex(const QModelIndex& index) const
+CItemRef CTreeModel::RefFromIndex(const QModelIndex& index) const
 {
     if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.model() != this) {
-        return nullptr;
+        return CItemRef();
     }
-    return static_cast<CItemData*>(index.internalPointer());
+    return CItemRef::FromKey(index.internalPointer());
+}
+
+CItemData* CTreeModel::itemFromIndex(const QModelIndex& index) const
+{
+    return RefFromIndex(index).Object();
 }
 
 QModelIndex CTreeModel::indexFromItem(CItemData* node, int column) const
@@ -112,8 +122,13 @@ QModelIndex CTreeModel::indexFromItem(CItemData* node, int column) const
     if (!node || node == m_pRoot || !m_pRoot) {
         return QModelIndex();
     }
-    const int row = node->row();
-    return row < 0 ? QModelIndex() : createIndex(row, column, node);
+    return IndexOfRef(node->Ref(), column);
+}
+
+QModelIndex CTreeModel::IndexOfRef(CItemRef node, int column) const
+{
+    const int row = node ? node.Row() : -1;
+    return row < 0 ? QModelIndex() : createIndex(row, column, node.Key());
 }
 
 QModelIndex CTreeModel::index(int row, int column, const QModelIndex& parent) const
@@ -121,27 +136,29 @@ QModelIndex CTreeModel::index(int row, int column, const QModelIndex& parent) co
     if (!hasIndex(row, column, parent)) {
         return QModelIndex();
     }
-    CItemData* parentNode = parent.isValid() ? itemFromIndex(parent) : m_pRoot;
-    CItemData* child = parentNode ? parentNode->At(row) : nullptr;
-    return child ? createIndex(row, column, child) : QModelIndex();
+    // The index points at the child's key: a found file's row makes no
+    // object (see CItemRef).
+    CItemData* parentNode = parent.isValid() ? RefFromIndex(parent).ExistingObject() : m_pRoot;
+    const CItemRef child = parentNode ? parentNode->ChildRef(row) : CItemRef();
+    return child ? createIndex(row, column, child.Key()) : QModelIndex();
 }
 
 QModelIndex CTreeModel::parent(const QModelIndex& index) const
 {
-    CItemData* node = itemFromIndex(index);
-    CItemData* up = node ? node->parent() : nullptr;
+    const CItemRef node = RefFromIndex(index);
+    CItemData* up = node ? node.Parent() : nullptr;
     if (!up || up == m_pRoot) {
         return QModelIndex();
     }
-    return createIndex(up->row(), 0, up);
+    return createIndex(up->row(), 0, up->Ref().Key());
 }
 
 int CTreeModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid()) {
         // Only the first column has children, as views expect.
-        CItemData* node = itemFromIndex(parent);
-        return (node && parent.column() == 0) ? node->DataCount() : 0;
+        const CItemRef node = RefFromIndex(parent);
+        return (node && parent.column() == 0) ? node.DataCount() : 0;
     }
     return m_pRoot ? m_pRoot->DataCount() : 0;
 }
@@ -153,20 +170,20 @@ int CTreeModel::columnCount(const QModelIndex&) const
 
 QVariant CTreeModel::data(const QModelIndex& index, int role) const
 {
-    CItemData* node = itemFromIndex(index);
+    const CItemRef node = RefFromIndex(index);
     if (!node || role != Qt::DisplayRole) {
         return QVariant();
     }
-    return node->data(index.column());
+    return node.Data(index.column());
 }
 
 bool CTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    CItemData* node = itemFromIndex(index);
+    const CItemRef node = RefFromIndex(index);
     if (!node) {
         return false;
     }
-    node->setData(role, value);
+    node.SetData(role, value);
     emit dataChanged(index, index);
     return true;
 }
@@ -209,33 +226,33 @@ QModelIndex CTreeModel::moveItem(CItemData* parent, int from, int to)
 
 // --- sorting ------------------------------------------------------------------------
 
-CTreeModel::SortKey CTreeModel::KeyOf(CItemData* node, ENTreeViewSortType type) const
+CTreeModel::SortKey CTreeModel::KeyOf(CItemRef node, ENTreeViewSortType type) const
 {
     SortKey key;
     const bool fileColumns = IsDuplicateOrLargeFileModel();
     switch (type) {
     case TREE_SORT_NAME_DESC:
     case TREE_SORT_NAME_ASC:
-        key.text = node->data(2).toString().toUtf8();
+        key.text = node.Data(2).toString().toUtf8();
         break;
     case TREE_SORT_TYPE_DESC:
     case TREE_SORT_TYPE_ASC:
-        key.text = node->data(5).toString().toUtf8();
+        key.text = node.Data(5).toString().toUtf8();
         break;
     case TREE_SORT_SIZE_DESC:
     case TREE_SORT_SIZE_ASC:
         // The size as shown: two sizes that read alike are equal.
-        key.number = CommonTools::TrasnferSizeFromQString(node->data(fileColumns ? 4 : 3).toString());
+        key.number = CommonTools::TrasnferSizeFromQString(node.Data(fileColumns ? 4 : 3).toString());
         break;
     case TREE_SORT_ITEMS_DESC:
     case TREE_SORT_ITEMS_ASC: {
         const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
         if (model == FIRST_SCAN_DUPLICATES) {
-            key.number = node->data(3).toString().toLongLong();
+            key.number = node.Data(3).toString().toLongLong();
         } else if (model == FIRST_SCAN_LARGE_FILES) {
-            key.number = node->GetLastUsedDate();
+            key.number = node.LastUsedDate();
         } else {
-            key.number = node->GetItems();
+            key.number = node.Items();
         }
         break;
     }
@@ -270,7 +287,7 @@ bool CTreeModel::compareItem(CItemData* a, CItemData* b, ENTreeViewSortType type
     if (!a || !b) {
         return false;
     }
-    return KeyBefore(KeyOf(a, type), KeyOf(b, type), type);
+    return KeyBefore(KeyOf(a->Ref(), type), KeyOf(b->Ref(), type), type);
 }
 
 void CTreeModel::SortModel(ENTreeViewSortType type)
@@ -278,23 +295,22 @@ void CTreeModel::SortModel(ENTreeViewSortType type)
     if (!m_pRoot || m_pRoot->DataCount() < 2 || type < TREE_SORT_NAME_DESC || type > TREE_SORT_TYPE_ASC) {
         return;
     }
-    std::vector<std::pair<SortKey, CItemData*>> keyed;
+    std::vector<std::pair<SortKey, int>> keyed;
     keyed.reserve(static_cast<size_t>(m_pRoot->DataCount()));
     for (int i = 0; i < m_pRoot->DataCount(); ++i) {
-        CItemData* child = m_pRoot->At(i);
-        keyed.emplace_back(KeyOf(child, type), child);
+        keyed.emplace_back(KeyOf(m_pRoot->ChildRef(i), type), i);
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [type](const auto& a, const auto& b) { return KeyBefore(a.first, b.first, type); });
-    std::vector<CItemData*> order;
+    std::vector<int> order;
     order.reserve(keyed.size());
     bool changed = false;
     for (size_t i = 0; i < keyed.size(); ++i) {
         order.push_back(keyed[i].second);
-        changed = changed || keyed[i].second != m_pRoot->At(static_cast<int>(i));
+        changed = changed || keyed[i].second != static_cast<int>(i);
     }
     if (changed) {
-        m_pRoot->ReorderChildren(order);  // one layout change
+        m_pRoot->PermuteChildren(order);  // one layout change
     }
 }
 
@@ -305,7 +321,7 @@ void CTreeModel::SlotTreeLayoutAboutToBeChanged()
     m_layoutNodes.clear();
     m_layoutNodes.reserve(static_cast<size_t>(m_layoutIndexes.size()));
     for (const QModelIndex& index : m_layoutIndexes) {
-        m_layoutNodes.emplace_back(itemFromIndex(index), index.column());
+        m_layoutNodes.emplace_back(RefFromIndex(index), index.column());
     }
 }
 
@@ -314,8 +330,7 @@ void CTreeModel::SlotTreeLayoutChanged()
     QModelIndexList moved;
     moved.reserve(m_layoutIndexes.size());
     for (const auto& entry : m_layoutNodes) {
-        moved.append(IsShown(entry.first) ? createIndex(entry.first->row(), entry.second, entry.first)
-                                          : QModelIndex());
+        moved.append(IsShown(entry.first) ? IndexOfRef(entry.first, entry.second) : QModelIndex());
     }
     changePersistentIndexList(m_layoutIndexes, moved);
     m_layoutIndexes.clear();
@@ -362,7 +377,7 @@ void CTreeModel::UpdataItemdataCheckState(CItemData* node)
     int checked = 0;
     int disabled = 0;
     for (int i = 0; i < count; ++i) {
-        switch (node->At(i)->m_nCheckState) {
+        switch (node->ChildRef(i).CheckState()) {
         case Qt::Unchecked: ++unchecked; break;
         case Qt::Checked: ++checked; break;
         case CHECK_STATE_DISABLED: ++disabled; break;
@@ -425,38 +440,41 @@ void CTreeModel::MarkForRemoval(CItemData* node)
     m_marked.insert(node);
 }
 
-bool CTreeModel::IsLeaving(const CItemData* node) const
+bool CTreeModel::IsLeaving(CItemRef node) const
 {
     // Marked here, or cleaned or removed with its notice still to come.
-    return m_marked.count(const_cast<CItemData*>(node)) || node->m_eCleanStatus == CLEAN_STATUS_CLEANED
-        || node->m_eCleanStatus == CLEAN_STATUS_REMOVED;
+    const CItemData* object = node.ExistingObject();
+    const ENItemCleanStatus status = node.CleanStatus();
+    return (object && m_marked.count(const_cast<CItemData*>(object))) || status == CLEAN_STATUS_CLEANED
+        || status == CLEAN_STATUS_REMOVED;
 }
 
-bool CTreeModel::IsLocked(const CItemData* node)
+bool CTreeModel::IsLocked(CItemRef node)
 {
     // Disabled, or failed or skipped with its notice still to come.
-    return node->m_nCheckState == CHECK_STATE_DISABLED || node->m_eCleanStatus == CLEAN_STATUS_FAILED
-        || node->m_eCleanStatus == CLEAN_STATUS_SKIPPED;
+    const ENItemCleanStatus status = node.CleanStatus();
+    return node.CheckState() == CHECK_STATE_DISABLED || status == CLEAN_STATUS_FAILED
+        || status == CLEAN_STATUS_SKIPPED;
 }
 
 int CTreeModel::LiveChildren(CItemData* node, int limit) const
 {
     int live = 0;
     for (int i = 0; i < node->DataCount() && live < limit; ++i) {
-        live += IsLeaving(node->At(i)) ? 0 : 1;
+        live += IsLeaving(node->ChildRef(i)) ? 0 : 1;
     }
     return live;
 }
 
-CItemData* CTreeModel::FirstLiveChild(CItemData* node) const
+CItemRef CTreeModel::FirstLiveChild(CItemData* node) const
 {
     for (int i = 0; i < node->DataCount(); ++i) {
-        CItemData* child = node->At(i);
+        const CItemRef child = node->ChildRef(i);
         if (!IsLeaving(child)) {
             return child;
         }
     }
-    return nullptr;
+    return CItemRef();
 }
 
 void CTreeModel::LockLoneFirstEntry(CItemData* group)
@@ -466,17 +484,17 @@ void CTreeModel::LockLoneFirstEntry(CItemData* group)
     if (LiveChildren(group, 2) < 2) {
         return;
     }
-    CItemData* first = FirstLiveChild(group);
+    const CItemRef first = FirstLiveChild(group);
     if (!first || IsLocked(first)) {
         return;
     }
     for (int i = 0; i < group->DataCount(); ++i) {
-        CItemData* child = group->At(i);
+        const CItemRef child = group->ChildRef(i);
         if (child != first && !IsLeaving(child) && !IsLocked(child)) {
             return;
         }
     }
-    first->SetCleanStatus(CLEAN_STATUS_SKIPPED);
+    first.Object()->SetCleanStatus(CLEAN_STATUS_SKIPPED);
 }
 
 void CTreeModel::HandleEndedLeaf(CItemData* leaf)
@@ -524,9 +542,9 @@ void CTreeModel::HandleEndedLeaf(CItemData* leaf)
     if (LiveChildren(up, 2) == 1) {
         // The kept original alone is no duplicate any more: it leaves the
         // results without counting as cleaned.
-        CItemData* last = FirstLiveChild(up);
-        if (last && last->isOriginalFile() && last->m_nCheckState == Qt::Unchecked && !IsLocked(last)) {
-            last->SetCleanStatus(CLEAN_STATUS_REMOVED);
+        const CItemRef last = FirstLiveChild(up);
+        if (last && last.IsOriginalFile() && last.CheckState() == Qt::Unchecked && !IsLocked(last)) {
+            last.Object()->SetCleanStatus(CLEAN_STATUS_REMOVED);
         }
         return;
     }

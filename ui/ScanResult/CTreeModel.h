@@ -28,7 +28,8 @@ enum ENTreeViewSortType : int {
 // a detail pane, a module's root for the file result page).
 //
 // Rows are the nodes' children, cells the nodes' data(column) (Display role
-// only). The model owns no node: the factory owns the tree; the model deletes
+// only). An index points at its node's key (CItemRef), so showing a found
+// file makes no object for it; itemFromIndex does. The model owns no node: the factory owns the tree; the model deletes
 // only the rows it drops. It follows the tree through one connection to the
 // tree's root: leaves whose clean ended arrive as lists, failed rows are
 // locked (CHECK_STATE_DISABLED), cleaned and removed rows are dropped
@@ -103,21 +104,25 @@ private:
         QByteArray text;
         qint64 number = 0;
     };
-    SortKey KeyOf(CItemData* node, ENTreeViewSortType type) const;
+    SortKey KeyOf(CItemRef node, ENTreeViewSortType type) const;
+    // The node an index points at, without making an object for it.
+    CItemRef RefFromIndex(const QModelIndex& index) const;
+    QModelIndex IndexOfRef(CItemRef node, int column) const;
     static bool KeyBefore(const SortKey& a, const SortKey& b, ENTreeViewSortType type);
 
     void Unbind();
     bool IsShown(const CItemData* node) const;
+    bool IsShown(CItemRef node) const;
     void ProcessEndedLeaves(const QVector<CItemData*>& leaves);
     void HandleEndedLeaf(CItemData* leaf);
     void LockLoneFirstEntry(CItemData* group);
     void MarkForRemoval(CItemData* node);
     bool IsMarkedOrUnderMarked(const CItemData* node) const;
-    bool IsLeaving(const CItemData* node) const;
-    static bool IsLocked(const CItemData* node);
+    bool IsLeaving(CItemRef node) const;
+    static bool IsLocked(CItemRef node);
     // Children not leaving, counted up to `limit`.
     int LiveChildren(CItemData* node, int limit) const;
-    CItemData* FirstLiveChild(CItemData* node) const;
+    CItemRef FirstLiveChild(CItemData* node) const;
     void FlushChanges();
     void EmitRowRuns(const std::unordered_set<CItemData*>& nodes);
 
@@ -134,5 +139,5 @@ private:
 
     // Persistent indexes across a layout change: the nodes they point at.
     QModelIndexList m_layoutIndexes;
-    std::vector<std::pair<CItemData*, int>> m_layoutNodes;
+    std::vector<std::pair<CItemRef, int>> m_layoutNodes;
 };

@@ -26,7 +26,7 @@ int ChildrenState(const CItemData* node)
     int checked = 0;
     int disabled = 0;
     for (int i = 0; i < n; ++i) {
-        const int state = node->At(i)->m_nCheckState;
+        const int state = node->ChildRef(i).CheckState();
         unchecked += state == Qt::Unchecked;
         checked += state == Qt::Checked;
         disabled += state == CHECK_STATE_DISABLED;
@@ -131,14 +131,14 @@ void ZxTreeView::SetCheckAllStateRecursion(const QModelIndex& index, CItemData* 
     const int value = checked ? Qt::Checked : Qt::Unchecked;
     const int n = node->DataCount();
     for (int i = 0; i < n; ++i) {
-        CItemData* child = node->At(i);
-        child->setData(0, value);  // a locked child keeps CHECK_STATE_DISABLED
+        const CItemRef child = node->ChildRef(i);
+        child.SetData(0, value);  // a locked child keeps CHECK_STATE_DISABLED
         const QModelIndex first = m_pModel->index(i, 0, index);
         if (i < kChildNoticeRows && first.isValid()) {
             m_pModel->valueChanged(first, m_pModel->index(i, 1, index));
         }
-        if (child->DataCount() > 0) {
-            SetCheckAllStateRecursion(first, child, checked);
+        if (child.DataCount() > 0) {
+            SetCheckAllStateRecursion(first, child.Object(), checked);
         }
     }
 }
@@ -162,14 +162,14 @@ void ZxTreeView::SetRootNodeCheckState(Qt::CheckState state)
         bool checked = state == Qt::Checked;
         const int n = root->DataCount();
         for (int i = 0; i < n; ++i) {
-            CItemData* node = root->At(i);
-            node->setData(0, static_cast<int>(state));
+            const CItemRef node = root->ChildRef(i);
+            node.SetData(0, static_cast<int>(state));
             const QModelIndex first = m_pModel->index(i, 0);
             if (i < kRootNoticeRows) {
                 m_pModel->valueChanged(first);
             }
-            if (node->DataCount() > 0) {
-                SetCheckAllStateRecursion(first, node, checked);
+            if (node.DataCount() > 0) {
+                SetCheckAllStateRecursion(first, node.Object(), checked);
             }
         }
     }
@@ -232,12 +232,13 @@ int ZxTreeView::GetCheckedDataNumber()
     }
     int number = 0;
     for (int i = 0; i < root->DataCount(); ++i) {
-        CItemData* top = root->At(i);
+        const CItemRef top = root->ChildRef(i);
         if (m_nMode == 0) {
-            number += top->m_nCheckState == Qt::Checked;
-        } else if (m_nMode == 1) {
-            for (int j = 0; j < top->DataCount(); ++j) {
-                number += top->At(j)->m_nCheckState == Qt::Checked;
+            number += top.CheckState() == Qt::Checked;
+        } else if (m_nMode == 1 && top.DataCount() > 0) {
+            const CItemData* group = top.Object();
+            for (int j = 0; j < group->DataCount(); ++j) {
+                number += group->ChildRef(j).CheckState() == Qt::Checked;
             }
         }
     }
