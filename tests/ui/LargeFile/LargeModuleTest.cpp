@@ -85,13 +85,21 @@ TEST_F(LargeModule, ScanningLabelsShowThePathAndTheRunningTotal)
     Click(Find("pushButton_scan"));
     EXPECT_TRUE(Find<QLabel>("label_size")->text().isEmpty()) << "each scan starts with empty labels";
     ASSERT_TRUE(WaitUntil([this] { return mgr->DataFactory() && Root()->DataCount() == 1; }));
-    // The first record set both labels; the next one came within 70 ms.
-    EXPECT_EQ(Find<QLabel>("label_path")->text(), QStringLiteral("/Users"));
-    EXPECT_EQ(Find<QLabel>("label_size")->text(), CommonTools::TrasnferSizeToQString(0));
+    // The scan's first record always shows; the second does only when it came
+    // more than 70 ms later, which depends on the machine.
+    const QString shown = Find<QLabel>("label_path")->text();
+    ASSERT_TRUE(shown == QStringLiteral("/Users") || shown == QStringLiteral("/Users/x/a.mov")) << shown.toStdString();
+    EXPECT_EQ(Find<QLabel>("label_size")->text(),
+              CommonTools::TrasnferSizeToQString(shown == QStringLiteral("/Users") ? 0 : 60000000));
+    // Past the 70 ms the next record shows with the running total.
     Spin(80);
     mgr->slotAddScanData(itemtest::MakeRecord(ProgressSpec(FIRST_SCAN_LARGE_FILES, "/Users/x/Movies")));
     EXPECT_EQ(Find<QLabel>("label_path")->text(), QStringLiteral("/Users/x/Movies"));
     EXPECT_EQ(Find<QLabel>("label_size")->text(), CommonTools::TrasnferSizeToQString(60000000));
+    // One right after it, before the event loop turns, is within the 70 ms
+    // whatever the machine: the labels stay.
+    mgr->slotAddScanData(itemtest::MakeRecord(ProgressSpec(FIRST_SCAN_LARGE_FILES, "/Users/x/Music")));
+    EXPECT_EQ(Find<QLabel>("label_path")->text(), QStringLiteral("/Users/x/Movies"));
     world->bridge->StopScan();
     ASSERT_TRUE(WaitForStatus(kPagePreview));
 }

@@ -176,10 +176,13 @@ TEST(CloseProcessTipProcesses, QuitAllEndsOnlyTheApplicationAndReturnsOnceItHasE
     tip.AddApp(QString::fromStdString(env.root() + "/Applications/" + other + ".app"));
     RunSteps(tip, {Press("pushButton_exitall")});
     EXPECT_TRUE(tip.ShowDialog());
-    // Both have exited by the time the prompt returns (they wait only to be
-    // reaped), and the decoy runs on.
-    EXPECT_TRUE(appProcess.Ended());
-    EXPECT_TRUE(otherProcess.Ended());
+    // Both run no more by the time the prompt returns: their executables are
+    // released. The kernel may still be finishing their exit, so their
+    // reaping is waited for; the decoy runs on.
+    EXPECT_FALSE(platform::IsExecutableRunning(app));
+    EXPECT_FALSE(platform::IsExecutableRunning(other));
+    EXPECT_TRUE(WaitUntil([&] { return appProcess.Ended(); }));
+    EXPECT_TRUE(WaitUntil([&] { return otherProcess.Ended(); }));
     EXPECT_FALSE(decoy.Ended());
     EXPECT_TRUE(platform::IsExecutableRunning(app + "Helper"));
 }
