@@ -63,26 +63,45 @@ protected:
         stack = content;
         stack->resize(860, 690);
         mgr = CWasteCleanMgr::GetInstance(stack);
-        QObject::connect(mgr, &CWasteCleanMgr::signalIsDisableButton, mgr,
+        // The controller outlives this fixture; the recorder's connection
+        // goes with `observer`, which goes with the fixture.
+        observer = std::make_unique<QObject>();
+        QObject::connect(mgr, &CWasteCleanMgr::signalIsDisableButton, observer.get(),
                          [this](bool flag) { disableFlags.push_back(flag); });
         mgr->showWidget();
         stack->show();
         view = mgr->GetMainView();
         ASSERT_NE(view, nullptr);
     }
+    // The controller and the bridge are the process's: the next test of this
+    // process finds them as the program starts them, the controller at home
+    // without trees, the bridge on the library's engine with its own seams.
     void TearDown() override
     {
+        observer.reset();
+        if (bridge == nullptr) {
+            return;
+        }
+        scripted.HoldCleans(false);
+        scripted.ReleaseCleans();
+        if (bridge->IsScanning()) {
+            bridge->StopScan();  // a test that failed mid-scan
+        }
         WaitUntil([this] { return !bridge->IsScanning() && !bridge->IsCleaning(); }, 5000);
-        bridge->SetEngineManager(nullptr);
+        if (mgr != nullptr) {
+            mgr->SlotReturnMainview();
+        }
+        // The result pages it let go are deleted later; no event loop of
+        // these tests returns to the top, so that happens here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(bridge->ResetSeams()) << "a scan or clean still runs after the test";
     }
 
-    // The scripted engine, bound; it lives as long as the process (the
-    // program's bridge may hand it scanners back at exit).
+    // The scripted engine, bound until the test ends.
     enginetest::ScriptedEngine& Scripted()
     {
-        static auto* engine = new enginetest::ScriptedEngine;
-        bridge->SetEngineManager(engine);
-        return *engine;
+        bridge->SetEngineManager(&scripted);
+        return scripted;
     }
 
     template <class T = QWidget>
@@ -118,12 +137,14 @@ protected:
     }
 
     testenv::FixtureEnv env;
+    enginetest::ScriptedEngine scripted;
     CBrevoxMgr* bridge = nullptr;
     QStackedWidget* stack = nullptr;
     CWasteCleanMgr* mgr = nullptr;
     CWasteCleanMainView* view = nullptr;
     int rootStarts = 0;
     std::vector<bool> disableFlags;
+    std::unique_ptr<QObject> observer;  // context of this test's connections to the controller
 };
 
 }  // namespace junktest
