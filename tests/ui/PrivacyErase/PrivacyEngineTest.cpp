@@ -38,8 +38,9 @@ class PrivacyEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The engine library reads these on its first scan; this process is
-        // this test's alone. The socket is the fixture's (FixtureEnv).
+        // The engine library reads these on its first scan, for the whole
+        // process: the fixture is the process's (EngineFixture), emptied for
+        // each test. The socket is the fixture's.
         setenv("HOME", env.home().c_str(), 1);
         setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
         setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
@@ -156,7 +157,7 @@ protected:
         return false;
     }
 
-    testenv::FixtureEnv env;
+    testenv::FixtureEnv& env = testenv::EngineFixture();
     std::unique_ptr<enginetest::ScanvoyProcess> server;
     CBrevoxMgr* bridge = nullptr;
     CPrivacyEraseMgr* module = nullptr;

@@ -48,6 +48,14 @@ inline itemtest::RecordSpec Progress(const std::string& path)
 class JunkModule : public ::testing::Test
 {
 protected:
+    JunkModule() : JunkModule(nullptr) {}
+    // `shared`: a fixture that outlives the test (the real engine's);
+    // without one the test has a fixture of its own.
+    explicit JunkModule(testenv::FixtureEnv* shared)
+        : ownEnv(shared ? nullptr : new testenv::FixtureEnv), env(shared ? *shared : *ownEnv)
+    {
+    }
+
     void SetUp() override
     {
         bridge = CBrevoxMgr::GetInstance();
@@ -136,7 +144,8 @@ protected:
         QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, image->rect().center());
     }
 
-    testenv::FixtureEnv env;
+    std::unique_ptr<testenv::FixtureEnv> ownEnv;
+    testenv::FixtureEnv& env;
     enginetest::ScriptedEngine scripted;
     CBrevoxMgr* bridge = nullptr;
     QStackedWidget* stack = nullptr;
