@@ -235,6 +235,9 @@ void CPrivacyEraseMgr::slotScanStart()
     AddScanItem();
     ExitApp();
     m_nLastFailedNum = 0;
+    // The page starts empty: the first record of this scan shows at once,
+    // whenever the last scan's labels changed.
+    m_refreshTimer.stop();
     if (m_pPrivacyEraseView != nullptr) {
         m_pPrivacyEraseView->ShowScaningPage();
     }

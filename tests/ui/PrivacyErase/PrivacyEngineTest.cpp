@@ -72,7 +72,7 @@ protected:
     {
         WaitUntil([this] { return !bridge->IsScanning() && !bridge->IsCleaning() && !module->IsCleanRunning(); });
         module->CleanResource();
-        bridge->SetRootProcessStarter(nullptr);
+        EXPECT_TRUE(bridge->ResetSeams());
         server.reset();
     }
 
