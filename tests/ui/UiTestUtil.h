@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPoint>
 #include <QWidget>
 
@@ -64,6 +65,29 @@ inline QColor ImageColorAt(const QString& path, QSize widgetSize, QPoint at)
     const int x = at.x() * image.width() / widgetSize.width();
     const int y = at.y() * image.height() / widgetSize.height();
     return image.pixelColor(x, y);
+}
+
+// An object that lives as long as the running test: a timer or a connection
+// made with it as context ends with the test, so what one test left waiting
+// (a box it expected and never saw, say) never acts in the next one. The
+// common main (UiTestMain.cpp) ends it after each test.
+inline QObject*& TestScopeObject()
+{
+    static QObject* scope = nullptr;
+    return scope;
+}
+inline QObject* TestScope()
+{
+    QObject*& scope = TestScopeObject();
+    if (scope == nullptr) {
+        scope = new QObject;
+    }
+    return scope;
+}
+inline void EndTestScope()
+{
+    delete TestScopeObject();
+    TestScopeObject() = nullptr;
 }
 
 // Two colours within a small tolerance (antialiasing and scaling).

@@ -155,7 +155,7 @@ TEST_F(AppEngineTest, UninstallRemovesExactlyTheBundleAndItsLeftovers)
 // Presses a button of the close-applications prompt once it shows.
 void PressInPrompt(const char* button, bool* shown, int triesLeft = 5000)
 {
-    QTimer::singleShot(0, [button, shown, triesLeft] {
+    QTimer::singleShot(0, uitest::TestScope(), [button, shown, triesLeft] {
         auto* tip = qobject_cast<CloseProcessTip*>(QApplication::activeModalWidget());
         if (tip == nullptr) {
             if (triesLeft > 0) {

@@ -67,7 +67,7 @@ enum class PromptAnswer { kQuitAll, kIgnore, kEscape };
 // its rows; looks again on later turns until one shows (at most 5 s).
 inline void AnswerNextPrompt(PromptAnswer answer, PromptSeen* seen, int triesLeft = 5000)
 {
-    QTimer::singleShot(0, [answer, seen, triesLeft] {
+    QTimer::singleShot(0, uitest::TestScope(), [answer, seen, triesLeft] {
         auto* prompt = qobject_cast<CloseProcessTip*>(QApplication::activeModalWidget());
         if (prompt == nullptr) {
             if (triesLeft > 0) {

@@ -7,6 +7,7 @@
 #include "CItemData.h"
 #include "CommonTools.h"
 #include "ItemRecords.h"
+#include "../UiTestUtil.h"
 #include "PlistSettings.h"
 #include "ZxMessageBox.h"
 
@@ -83,7 +84,7 @@ struct BoxSeen {
 // shows (at most 5 s).
 inline void AnswerNextBox(int button, BoxSeen* seen, int triesLeft = 5000)
 {
-    QTimer::singleShot(0, [button, seen, triesLeft] {
+    QTimer::singleShot(0, uitest::TestScope(), [button, seen, triesLeft] {
         auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
             if (triesLeft > 0) {
@@ -119,6 +120,25 @@ inline void UseLanguage(const QString& language)
     CommonTools::InitLanguageWith(QString());
     ASSERT_EQ(CommonTools::GetCurLanguage(), language);
 }
+
+// The interface language is the process's: a fixture that lets its tests
+// change it holds one of these, which puts back the language it found.
+class KeepLanguage
+{
+public:
+    KeepLanguage() = default;
+    KeepLanguage(const KeepLanguage&) = delete;
+    KeepLanguage& operator=(const KeepLanguage&) = delete;
+    ~KeepLanguage()
+    {
+        if (CommonTools::GetCurLanguage() != m_language) {
+            UseLanguage(m_language);
+        }
+    }
+
+private:
+    const QString m_language = CommonTools::GetCurLanguage();
+};
 
 // Runs the event loop until `done` holds or `timeoutMs` passes.
 inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 10000)

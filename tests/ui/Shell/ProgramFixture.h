@@ -9,6 +9,7 @@
 #include "PlistSettings.h"
 #include "ShellFixture.h"
 #include "TestEnv.h"
+#include "../UiTestUtil.h"
 #include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
 
@@ -84,7 +85,7 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 5000)
 // opens one). Tries again while no modal window is up, for a few seconds.
 inline void AnswerNextModal(std::function<void(QWidget*)> answer, int tries = 500)
 {
-    QTimer::singleShot(tries == 500 ? 0 : 10, qApp, [answer, tries] {
+    QTimer::singleShot(tries == 500 ? 0 : 10, uitest::TestScope(), [answer, tries] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->isVisible()) {
             answer(modal);
