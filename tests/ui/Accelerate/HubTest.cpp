@@ -94,11 +94,10 @@ protected:
     {
         Child<QStackedWidget>(hub->View(), "stackedWidget")->setCurrentIndex(0);
         std::vector<std::pair<bool, int>> locks;
-        QMetaObject::Connection c = QObject::connect(hub, &CAccelerateMgr::signalIsDisableButton, [&](bool flag) {
-            locks.emplace_back(flag, hub->GetPageOperateStatus());
-        });
+        QObject context;  // the recorder goes with this call
+        QObject::connect(hub, &CAccelerateMgr::signalIsDisableButton, &context,
+                         [&](bool flag) { locks.emplace_back(flag, hub->GetPageOperateStatus()); });
         pagetest::Click(Child<ZxStyleButton>(hub->View(), "btn_startScan"));
-        QObject::disconnect(c);
         return locks;
     }
 
@@ -222,7 +221,8 @@ TEST_F(Hub, SecondStartNowMakesNoSecondConnections)
     ASSERT_EQ(logins->GetItemNumber(), 3);
 
     std::vector<std::pair<bool, int>> locks;
-    QObject::connect(hub, &CAccelerateMgr::signalIsDisableButton,
+    QObject context;  // the hub outlives the test: so must not the recorder
+    QObject::connect(hub, &CAccelerateMgr::signalIsDisableButton, &context,
                      [&](bool flag) { locks.emplace_back(flag, hub->GetPageOperateStatus()); });
     pagetest::Click(Child<ZxStyleButton>(logins->ItemAt(0), "btn_Prohibit"));
     EXPECT_EQ(locks, (std::vector<std::pair<bool, int>>{{true, kPageCleaning}, {false, kPagePreview}}));

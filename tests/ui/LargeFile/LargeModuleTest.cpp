@@ -38,6 +38,12 @@ protected:
     LargeModule() : ModuleTest(FIRST_SCAN_LARGE_FILES) {}
 
     CDuplicateFileScanResult* Page() const { return mgr->ResultPage(); }
+    // A label of the scanning page (the result page has labels of the same
+    // names).
+    QLabel* Scanning(const char* name) const
+    {
+        return Find("page_scanning")->findChild<QLabel*>(QLatin1String(name));
+    }
     void ClickSelectAll()
     {
         auto* box = OnPage<ZxStyleCheckBox>("checkBox_checkAll")
@@ -83,15 +89,15 @@ TEST_F(LargeModule, ScanningLabelsShowThePathAndTheRunningTotal)
     script.waitForStop = true;
     world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
     Click(Find("pushButton_scan"));
-    EXPECT_TRUE(Find<QLabel>("label_size")->text().isEmpty()) << "each scan starts with empty labels";
+    EXPECT_TRUE(Scanning("label_size")->text().isEmpty()) << "each scan starts with empty labels";
     ASSERT_TRUE(WaitUntil([this] { return mgr->DataFactory() && Root()->DataCount() == 1; }));
     // The first record set both labels; the next one came within 70 ms.
-    EXPECT_EQ(Find<QLabel>("label_path")->text(), QStringLiteral("/Users"));
-    EXPECT_EQ(Find<QLabel>("label_size")->text(), CommonTools::TrasnferSizeToQString(0));
+    EXPECT_EQ(Scanning("label_path")->text(), QStringLiteral("/Users"));
+    EXPECT_EQ(Scanning("label_size")->text(), CommonTools::TrasnferSizeToQString(0));
     Spin(80);
     mgr->slotAddScanData(itemtest::MakeRecord(ProgressSpec(FIRST_SCAN_LARGE_FILES, "/Users/x/Movies")));
-    EXPECT_EQ(Find<QLabel>("label_path")->text(), QStringLiteral("/Users/x/Movies"));
-    EXPECT_EQ(Find<QLabel>("label_size")->text(), CommonTools::TrasnferSizeToQString(60000000));
+    EXPECT_EQ(Scanning("label_path")->text(), QStringLiteral("/Users/x/Movies"));
+    EXPECT_EQ(Scanning("label_size")->text(), CommonTools::TrasnferSizeToQString(60000000));
     world->bridge->StopScan();
     ASSERT_TRUE(WaitForStatus(kPagePreview));
 }

@@ -40,8 +40,11 @@ void Save(const QPixmap& shot, const QString& name)
     EXPECT_TRUE(shot.save(GalleryPath(name), "PNG")) << name.toStdString();
 }
 
-// The main window with its menu bar, over the real module controllers (or
-// their stand-ins).
+// The main window with its menu bar, over the real module controllers. The
+// controllers are made once per process on the page stack of the first main
+// window and keep it (the speed-up hub's CPU monitor feeds its pages from
+// then on), so the tests of this program share one window (Shared), deleted
+// after the last test.
 struct ProgramWindow {
     testenv::FixtureEnv env;
     MainView* window = nullptr;
@@ -59,11 +62,35 @@ struct ProgramWindow {
         delete window;
         delete menu;
     }
+
+    // The window of this process, its fixture emptied again and its
+    // settings in force.
+    static ProgramWindow& Shared()
+    {
+        if (s_shared == nullptr) {
+            s_shared = new ProgramWindow;
+        } else {
+            s_shared->env.Renew();
+        }
+        return *s_shared;
+    }
+    static inline ProgramWindow* s_shared = nullptr;
 };
+
+class SharedProgramWindowGoes : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        delete ProgramWindow::s_shared;
+        ProgramWindow::s_shared = nullptr;
+    }
+};
+const auto* const kSharedProgramWindowGoes = ::testing::AddGlobalTestEnvironment(new SharedProgramWindowGoes);
 
 TEST(ShellGallery, MainWindowOnEachPage)
 {
-    ProgramWindow program;
+    ProgramWindow& program = ProgramWindow::Shared();
     const char* const names[kMainViewPageCount] = {"junk", "privacy", "speed_up", "apps", "large_files", "duplicates"};
     for (int page : {0, 4, 5, 1, 2, 3}) {
         program.window->slotClickButtonGroupstatusBar(page);
@@ -95,7 +122,7 @@ TEST(ShellGallery, QuitQuestion)
 
 TEST(ShellGallery, HelpMenuOpen)
 {
-    ProgramWindow program;
+    ProgramWindow& program = ProgramWindow::Shared();
     QMenuBar* bar = program.window->menuBar();
     QMenu* help = program.menu->HelpMenu();
     const QRect title = bar->actionGeometry(help->menuAction());
