@@ -160,10 +160,13 @@ TEST_F(CpuMonitorTest, QuittingTheApplicationJoinsTheThread)
 // the metatype templates in its headers, constructed on the monitor thread
 // and read and destroyed on this one; those are suppressed by file. A list
 // the monitor shared with its receivers would race in other frames (its own
-// run() against the receiver) and is still reported.
+// run() against the receiver) and is still reported. The file is matched in
+// the stack of the copy, which the sanitizer finds again only in the access
+// history it keeps: on a busy machine the default history had already lost
+// it, so the longest is kept.
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options()
 {
-    return "ignore_noninstrumented_modules=1";
+    return "ignore_noninstrumented_modules=1 history_size=7";
 }
 
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions()

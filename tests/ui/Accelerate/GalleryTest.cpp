@@ -93,7 +93,8 @@ TEST(AccelerateGallery, Pages)
         }
     }
 
-    QStackedWidget stack;
+    // The hub keeps the stack it is first given for the life of the program.
+    QStackedWidget& stack = *pagetest::SharedStack();
     stack.resize(860, 690);
     stack.show();
     CAccelerateMgr* hub = CAccelerateMgr::GetInstance(&stack);
