@@ -79,7 +79,6 @@ int main(int argc, char** argv) {
   platform::SetTaskSocketPath(sock);
   ClientSettings s;
   s.connectPauseMs = s.emptyReadPauseMs = s.textReplyPauseMs = 0;
-  s.requireServerProcess = false;
   s.serverUid = static_cast<long>(geteuid());
   CClientProcess::SetSettings(s);
 

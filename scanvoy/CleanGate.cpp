@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include <platform/Settings.h>
+
 namespace {
 
 bool IsUnder(const std::string& path, const std::string& folder) {
@@ -24,7 +26,29 @@ bool IsOwnedBy(const std::string& path, uid_t uid) {
 
 void Refuse(CleanOrder* order, const std::string& why) { order->refusal = why; }
 
-// Junk: the request must be covered by the user's last junk scan.
+void ActAs(CleanOrder* order, uid_t uid, gid_t gid) {
+  order->asUser = uid != 0;
+  order->uid = uid;
+  order->gid = gid;
+}
+
+void ActAsPeer(CleanOrder* order, const PeerInfo& peer) { ActAs(order, peer.uid, peer.gid); }
+
+// The system's folders a junk scan reads as root: logs, caches, crash
+// reports, diagnostics, and applications (superseded versions of bundles
+// that root alone wrote).
+bool InSystemJunkFolder(const std::string& path) {
+  for (const char* folder : {"/private/var/log", "/Library/Logs", "/Library/Caches",
+                             "/Library/Application Support/CrashReporter", "/private/var/db/diagnostics",
+                             "/Applications"})
+    if (IsUnder(path, platform::SysPath(folder))) return true;
+  return false;
+}
+
+// Junk: the request must be covered by the user's last junk scan; the item
+// is deleted with the identity its scan found it with, root only for what
+// root found in the system's junk folders (a stored document version is
+// found as root in the system's store, and only the store is touched).
 void DecideJunk(const ST_ItemInfo& request, const PeerInfo& peer, const CReportedItems& reports, CleanOrder* order) {
   std::optional<CReportedItems::Match> match = reports.Find(peer.uid, request);
   if (!match) return Refuse(order, "not an item the user's last junk scan reported");
@@ -32,6 +56,13 @@ void DecideJunk(const ST_ItemInfo& request, const PeerInfo& peer, const CReporte
   order->data = match->data;
   order->item.pData = &order->data;
   order->home = match->home;
+  const CReportedItems::Identity& found = match->foundBy;
+  if (found.uid != 0)
+    ActAs(order, found.uid, found.gid);
+  else if (InSystemJunkFolder(order->data.strPath) || order->item.nThirdType == THIRD_SCAN_DOCUMENTS)
+    ActAs(order, 0, 0);
+  else
+    ActAsPeer(order, peer);
 }
 
 // Applications and plug-ins: the server's own scanner of that kind, run now
@@ -66,12 +97,12 @@ void DecideIdentity(const PeerInfo& peer, CleanOrder* order) {
   if (peer.uid == 0) return;
   const std::string& path = order->data.strPath;
   if (IsUnder(path, peer.home)) {
-    order->asPeer = true;
+    ActAsPeer(order, peer);
     return;
   }
   if (order->item.nFirstType != FIRST_SCAN_APPS || IsRootOwnedBundle(path)) return;
   if (IsOwnedBy(path, peer.uid)) {
-    order->asPeer = true;
+    ActAsPeer(order, peer);
     return;
   }
   Refuse(order, "an application that neither root nor the user alone owns");
@@ -104,14 +135,14 @@ std::unique_ptr<CleanOrder> DecideClean(const ST_ItemInfo& request, const PeerIn
     Refuse(order.get(), plan.refusal);
     return order;
   }
-  order->asPeer = plan.asPeer;
+  if (plan.asPeer) ActAsPeer(order.get(), peer);
   switch (static_cast<int>(request.nFirstType)) {
     case FIRST_SCAN_JUNK:
       DecideJunk(request, peer, reports, order.get());
       break;
     case FIRST_SCAN_APPS:
     case FIRST_SCAN_PLUGINS:
-      order->asPeer = false;
+      ActAs(order.get(), 0, 0);
       DecideByOwnScan(request, peer, manager, order.get());
       if (order->refusal.empty()) DecideIdentity(peer, order.get());
       break;

@@ -6,6 +6,11 @@
 // plug-in scanner finds for the user when the request comes; for Wi-Fi, the
 // named network only. The item cleaned is rebuilt from that report, never
 // taken from the request. The path rules of CleanPolicy.h stay a second line.
+//
+// A junk item is deleted as root only when the scan found it as root in the
+// system's junk folders (or it is a stored document version, which lives in
+// the system's store); everything else is deleted with the identity that
+// found it, which for a user's peer is the user.
 #pragma once
 
 #include <memory>
@@ -53,7 +58,10 @@ struct CleanOrder {
   ST_ItemInfo item;     // what the scanner cleans; pData is &data
   ST_BaseData data;
   std::string home;     // the scanner's home folder for the clean; empty: the scanner's own
-  bool asPeer = false;  // run with the peer's file-system identity
+  // Run with this file-system identity (a user's) instead of root's.
+  bool asUser = false;
+  uid_t uid = 0;
+  gid_t gid = 0;
   // For applications and plug-ins: the scanner that made the check, which
   // also cleans (its collector outlives it).
   std::unique_ptr<CReportCollector> collector;

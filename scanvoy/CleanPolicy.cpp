@@ -111,8 +111,12 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
     if (IsUnder(path, folder)) return std::string("inside the system folder ") + folder;
     if (!root.empty() && IsUnder(path, platform::SysPath(folder))) return std::string("inside the system folder ") + folder;
   }
-  // No symbolic link anywhere: a link could send the deletion elsewhere.
-  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+  // No symbolic link: a link could send the deletion elsewhere. Below the
+  // peer's home folder, whose own path may hold links (it comes from the
+  // password database, and deletions walk down from it without following
+  // any link), only the components under it are looked at.
+  const bool inHome = peer.home.size() > 1 && IsUnder(path, peer.home) && path != peer.home;
+  for (size_t slash = path.find('/', inHome ? peer.home.size() + 1 : 1);; slash = path.find('/', slash + 1)) {
     const std::string prefix = slash == std::string::npos ? path : path.substr(0, slash);
     struct stat st;
     if (lstat(prefix.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return "a symbolic link in " + prefix;
@@ -154,8 +158,8 @@ CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer) {
   // system's preferences and touches no path of the request.
   if (item.nFirstType == FIRST_SCAN_PRIVACY) return plan;
   const bool peerIsRoot = peer.uid == 0;
-  // A damaged login item is named by its display name; the scanner rewrites
-  // the list in the peer's own home.
+  // A damaged login item is named by its autostart entry's file id; the
+  // scanner rewrites that entry in the peer's own autostart folder.
   if (item.nFirstType == FIRST_SCAN_JUNK && item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) {
     plan.asPeer = !peerIsRoot;
     return plan;

@@ -131,11 +131,28 @@ void CClientConnectObj::StartScan(IFileScanner* scanner, const TAGSTSCANCOMMAND&
     CReportedItems* reports = m_rules.reports;
     const uid_t uid = m_peer.uid;
     const uint64_t scan = reports->BeginScan(uid, home);
-    m_queue->SetItemObserver([reports, uid, scan](const ST_ItemInfo& item) { reports->Record(uid, scan, item); });
+    // Called on the scan thread as the item is queued, while the scanner
+    // still reads with the identity that found it.
+    m_queue->SetItemObserver([reports, uid, scan](const ST_ItemInfo& item) {
+      reports->Record(uid, scan, item,
+                      CReportedItems::Identity{platform::CurrentFileSystemUid(), platform::CurrentFileSystemGid()});
+    });
   }
-  m_scanThread = std::thread([scanner] {
+  // A root server scans for any other peer with the peer's file-system
+  // identity; the engine takes root's only for the fixed system folders.
+  const bool asPeer = m_peer.uid != 0 && ::geteuid() == 0;
+  const uid_t uid = m_peer.uid;
+  const gid_t gid = m_peer.gid;
+  const int type = request.nFirstType;
+  CMyTaskCallBack* queue = m_queue.get();
+  m_scanThread = std::thread([scanner, asPeer, uid, gid, type, queue] {
     // An exception must not end the root server with this thread.
     try {
+      platform::ScopedFileSystemIds identity(asPeer, uid, gid);
+      if (!identity.Active()) {
+        queue->QueueEnd(-1, type);
+        return;
+      }
       scanner->Scan(false, "");
     } catch (...) {
       std::fprintf(stderr, "Scanvoy: a scan ended with an exception\n");
@@ -156,7 +173,7 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
     } else {
       IFileScanner* cleaner = order->scanner ? order->scanner->get() : scanner;
       if (!order->home.empty()) cleaner->SetScanUserDir(order->home);
-      platform::ScopedFileSystemIds identity(order->asPeer, m_peer.uid, m_peer.gid);
+      platform::ScopedFileSystemIds identity(order->asUser, order->uid, order->gid);
       result = identity.Active() ? cleaner->Clean(&order->item, false) : -1;
     }
   } catch (...) {

@@ -18,7 +18,7 @@ uint64_t CReportedItems::BeginScan(uid_t uid, const std::string& home) {
   return report.scan;
 }
 
-void CReportedItems::Record(uid_t uid, uint64_t scan, const ST_ItemInfo& item) {
+void CReportedItems::Record(uid_t uid, uint64_t scan, const ST_ItemInfo& item, Identity foundBy) {
   if (!item.pData || item.pData->strPath.empty() || item.nSecondType == SECOND_SCAN_NONE) return;
   std::lock_guard<std::mutex> guard(m_lock);
   auto found = m_reports.find(uid);
@@ -31,7 +31,8 @@ void CReportedItems::Record(uid_t uid, uint64_t scan, const ST_ItemInfo& item) {
     report.full = true;
     return;
   }
-  report.byPath[item.pData->strPath].push_back(Entry{item.nSecondType, item.nThirdType, item.nFourthType, *item.pData});
+  report.byPath[item.pData->strPath].push_back(
+      Entry{item.nSecondType, item.nThirdType, item.nFourthType, *item.pData, foundBy});
   ++report.count;
 }
 
@@ -63,6 +64,7 @@ std::optional<CReportedItems::Match> CReportedItems::Find(uid_t uid, const ST_It
           match.data.bIsDir = request.pData->bIsDir;
         }
         match.home = report->second.home;
+        match.foundBy = e.foundBy;
         return match;
       }
     }

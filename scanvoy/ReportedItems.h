@@ -3,8 +3,10 @@
 //
 // Each user has one current report, that of the junk scan started last for
 // them (the program shows one scan's results at a time); its items are
-// recorded as the scan queues them for the user's connection. Shared by
-// every connection thread; one mutex.
+// recorded as the scan queues them for the user's connection, each with the
+// file-system identity the scan read it with (root for the system's junk
+// folders, the user for everything else), which is the identity a clean
+// of it may use. Shared by every connection thread; one mutex.
 #pragma once
 
 #include <sys/types.h>
@@ -30,14 +32,22 @@ class CReportedItems {
   // previous one. The scan's number, for Record.
   uint64_t BeginScan(uid_t uid, const std::string& home);
 
-  // An item the scan numbered `scan` reported; ignored once a later scan of
-  // the user has begun, for progress records and for items without a path.
-  void Record(uid_t uid, uint64_t scan, const ST_ItemInfo& item);
+  // The file-system identity a scan read an item with.
+  struct Identity {
+    uid_t uid = 0;
+    gid_t gid = 0;
+  };
+
+  // An item the scan numbered `scan` reported, found with identity foundBy;
+  // ignored once a later scan of the user has begun, for progress records
+  // and for items without a path.
+  void Record(uid_t uid, uint64_t scan, const ST_ItemInfo& item, Identity foundBy);
 
   struct Match {
     ST_ItemInfo item;   // the types of the report (pData null)
     ST_BaseData data;   // the reported record (exact match) or the request's path inside a reported folder
     std::string home;   // the folder the scan searched
+    Identity foundBy;   // who read the reported item
   };
   // The report that covers a clean request of uid: an item of the same
   // second and third type at exactly the request's path, or a reported
@@ -53,6 +63,7 @@ class CReportedItems {
     ENThirdLevelScanType third;
     ENFourthLevelScanType fourth;
     ST_BaseData data;
+    Identity foundBy;
   };
   struct Report {
     uint64_t scan = 0;

@@ -4,6 +4,11 @@
 #   tools/dev.sh run    install what is missing, build, start the program (without a
 #                       display: the engine's dry run over the home folder)
 #   tools/dev.sh test   install what is missing, build, run every test
+#   tools/dev.sh load [N]
+#                       install what is missing, build, then run the main build's
+#                       tests N times in a row (default 3) while a busy loop on
+#                       every core keeps the machine loaded; stops at the first
+#                       failing round
 #
 # Environment: BREVOX_JOBS (parallel jobs, default: number of cores),
 # BREVOX_SKIP_SANITIZERS=1 (test: skip the sanitizer builds).
@@ -13,7 +18,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="${BREVOX_JOBS:-$(nproc)}"
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config binutils
+  build-essential cmake ninja-build pkg-config binutils lld
   libsqlite3-dev liblog4cpp5-dev libplist-dev uuid-dev libxxhash-dev
   googletest libgtest-dev libbenchmark-dev
   qtbase5-dev qttools5-dev-tools
@@ -83,7 +88,10 @@ cmd_test() {
   if [[ "${BREVOX_SKIP_SANITIZERS:-0}" != 1 ]]; then
     # Sanitizer builds are unoptimised: they compile much faster, and the
     # tests are short.
-    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_BUILD_BENCH=OFF
+    # The page gallery's programs only photograph pages; they run in the
+    # main build.
+    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_BUILD_BENCH=OFF \
+      -DBREVOX_GALLERY_TESTS=OFF
     log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan"
     # The interface is configured too (the CPU monitor's test is Qt), but
@@ -92,14 +100,40 @@ cmd_test() {
     # for both steps; tools/tsan.supp says what is left unchecked in Qt.
     export TSAN_OPTIONS="halt_on_error=1 suppressions=$ROOT/tools/tsan.supp"
     build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_BUILD_BENCH=OFF \
+      -DBREVOX_GALLERY_TESTS=OFF \
       -- brevox_concurrency_tests
     log "concurrency tests under ThreadSanitizer"
     ctest_in "$ROOT/build-tsan" -L concurrency
   fi
 }
 
+# The tests must not depend on how fast the machine is: every wait is for the
+# event itself. This runs them on a machine whose every core is taken by
+# other work, the way a shared CI runner is.
+cmd_load() {
+  local rounds="${1:-3}"
+  [[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "load: N must be a positive number" >&2; exit 2; }
+  install_packages
+  build "$ROOT/build"
+  local busy=() cores
+  cores="$(nproc)"
+  # The loops are killed however this ends (failure, ^C).
+  trap 'kill "${busy[@]}" 2>/dev/null || true' EXIT
+  for ((i = 0; i < cores; ++i)); do
+    (while :; do :; done) &
+    busy+=("$!")
+  done
+  log "$cores busy loops running"
+  for ((r = 1; r <= rounds; ++r)); do
+    log "round $r of $rounds under load"
+    ctest_in "$ROOT/build"
+  done
+  log "all $rounds rounds passed under load"
+}
+
 case "${1:-}" in
   run) cmd_run ;;
   test) cmd_test ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  load) shift; cmd_load "$@" ;;
+  *) echo "usage: $0 run|test|load [N]" >&2; exit 2 ;;
 esac

@@ -172,10 +172,14 @@ int64_t CAppInfo::GetLastOpenTime(std::string bundlePath) {
   return ParseUtcDateTime(date);
 }
 
-std::string CAppInfo::ReadBundleId(const std::string& bundlePath) {
+ST_AppKeys CAppInfo::ReadBundleKeys(const std::string& bundlePath) {
   platform::PlistDocument dict;
   if (dict.Load(bundlePath + "/Contents/Info.plist", true) != platform::PlistError::None) return {};
-  return Lower(DictGetValue(dict, "CFBundleIdentifier"));
+  ST_AppKeys keys;
+  keys.id = Lower(DictGetValue(dict, "CFBundleIdentifier"));
+  keys.name = Lower(DictGetValue(dict, "CFBundleDisplayName"));
+  if (keys.name.empty()) keys.name = Lower(DictGetValue(dict, "CFBundleName"));
+  return keys;
 }
 
 std::string CAppInfo::GetID() const {
@@ -197,8 +201,8 @@ std::string CAppInfo::GetExeName() const {
 
 ST_AppKeys CAppInfo::GetKeys() const {
   ST_AppKeys keys;
-  keys.keywords = m_setKeyword;
   keys.id = Lower(GetID());
+  keys.name = Lower(GetName());
   return keys;
 }
 
@@ -223,11 +227,11 @@ void CAppInfo::ScanAppFile(const AppFileMap& leftovers, const std::string& homeD
   LogAppFiles(GetID(), m_mapAppFile);
 }
 
-int CAppInfo::Uninstal(const AppFileConfigMap& table, const std::vector<std::string>& installedIds,
+int CAppInfo::Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKeys>& installed,
                        const std::string& homeDir) {
   // Look again: what is deleted is what exists now, not what a scan saw.
   CAppLeftoverIndex index(table);
-  std::vector<AppFileMap> found = index.FindLeftovers({GetKeys()}, installedIds);
+  std::vector<AppFileMap> found = index.FindLeftovers({GetKeys()}, installed);
   ScanAppFile(found.front(), homeDir);
   for (const auto& kind : m_mapAppFile) {
     for (const ST_BaseData& record : kind.second) {

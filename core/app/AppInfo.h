@@ -44,9 +44,10 @@ class CAppInfo {
   // (mdls); 0 when the tool is missing or fails, or the application was
   // never opened.
   static int64_t GetLastOpenTime(std::string bundlePath);
-  // The lower-cased bundle identifier of the bundle at bundlePath; empty
-  // when its Info.plist cannot be read or has none.
-  static std::string ReadBundleId(const std::string& bundlePath);
+  // The lower-cased bundle identifier and name of the bundle at bundlePath
+  // (as GetID and GetName read them); empty when its Info.plist cannot be
+  // read or has none.
+  static ST_AppKeys ReadBundleKeys(const std::string& bundlePath);
 
   std::string GetID() const;       // CFBundleIdentifier
   std::string GetName() const;     // CFBundleDisplayName, else CFBundleName
@@ -67,8 +68,7 @@ class CAppInfo {
   // table's folders, other installed applications' data left out) and
   // deletes it kind by kind, the bundle first. Stops at the first failure
   // and returns its code (a positive errno value); 0 when all went.
-  int Uninstal(const AppFileConfigMap& table, const std::vector<std::string>& installedIds,
-               const std::string& homeDir);
+  int Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKeys>& installed, const std::string& homeDir);
 
  private:
   std::string m_strAppPath;

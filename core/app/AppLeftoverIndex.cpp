@@ -41,33 +41,61 @@ bool IsGenericWord(const std::string& word) {
   return kGeneric.count(word) != 0;
 }
 
-// The keywords of all applications and the identifiers that guard other
-// applications' data, in one matcher.
+// Folder names of the Library (lower case). An application named like one
+// of them ("Data", "Backup", "Logs") would take the folder of that name, or
+// another program's entry named so, for its own: it is recognised by its
+// bundle identifier alone.
+bool IsLibraryFolderName(const std::string& name) {
+  static const std::unordered_set<std::string> kFolders = {
+      "accounts", "application scripts", "application support", "assistant", "assistants", "audio",
+      "autosave information", "backup", "backups", "caches", "calendars", "callservices", "colorpickers",
+      "colors", "compositions", "containers", "cookies", "coredata", "data", "dataaccess", "developer",
+      "dictionaries", "documentation", "extensions", "favorites", "fontcollections", "fonts", "frameworks",
+      "group containers", "homekit", "identityservices", "images", "input methods", "internet plug-ins",
+      "keyboard", "keyboard layouts", "keyboardservices", "keychains", "languagemodeling", "launchagents",
+      "logs", "mail", "messages", "metadata", "mobile documents", "passes", "photos", "preferencepanes",
+      "preferences", "printers", "pubsub", "quicklook", "safari", "saved application state", "screen savers",
+      "scripts", "services", "sharing", "shortcuts", "sounds", "spelling", "spotlight", "suggestions",
+      "sync services", "webkit", "widgets"};
+  return kFolders.count(name) != 0;
+}
+
+// Letters, digits and the bytes of UTF-8 letters: the runs a keyword's
+// generic words are told by.
+bool IsRunByte(unsigned char byte) {
+  return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+}
+
+// The keywords of the applications being matched and the identifiers and
+// names of every installed application, which guard their data, in one
+// matcher.
 class CKeywordOwners {
  public:
-  CKeywordOwners(const std::vector<ST_AppKeys>& apps, const std::vector<std::string>& installedIds)
-      : m_appId(apps.size(), CKeywordMatcher::npos) {
+  CKeywordOwners(const std::vector<ST_AppKeys>& apps, const std::vector<ST_AppKeys>& installed)
+      : m_own(apps.size()) {
     for (size_t app = 0; app < apps.size(); ++app) {
-      for (const std::string& keyword : apps[app].keywords) {
-        if (!CAppLeftoverIndex::IsDistinctiveKeyword(keyword)) continue;
-        Slot(m_matcher.Add(keyword)).apps.push_back(app);
+      for (const std::string* keyword : {&apps[app].id, &apps[app].name}) {
+        if (keyword->empty()) continue;
+        const size_t index = m_matcher.Add(*keyword);
+        m_own[app].push_back(index);
+        if (CAppLeftoverIndex::IsDistinctiveKeyword(*keyword)) Slot(index).apps.push_back(app);
       }
-      m_appId[app] = AddId(apps[app].id);
+      AddGuards(apps[app]);
     }
-    for (const std::string& id : installedIds) AddId(Lower(id));
+    for (const ST_AppKeys& other : installed) AddGuards(other);
     m_matcher.Build();
   }
 
-  // The applications whose leftover the entry name is (ascending, each
-  // once): those with a keyword standing in it as a word, unless it names
-  // another application. name: the same name in its real case.
-  std::vector<size_t> Owners(const std::string& lowerName, const std::string& name) const {
+  // The applications whose leftover the (lower-cased) entry name is,
+  // ascending, each once: those with a keyword standing in it as a whole
+  // word, unless it names another installed application.
+  std::vector<size_t> Owners(const std::string& lowerName) const {
     std::vector<size_t> owners;
-    const std::vector<CKeywordMatcher::Match> found = m_matcher.Find(lowerName, name);
+    const std::vector<CKeywordMatcher::Match> found = m_matcher.Find(lowerName);
     for (const CKeywordMatcher::Match& match : found) {
       if (!match.wholeToken) continue;
       for (size_t app : m_slots[match.keyword].apps)
-        if (!HoldsOtherId(app, found)) owners.push_back(app);
+        if (!NamesAnother(app, found)) owners.push_back(app);
     }
     std::sort(owners.begin(), owners.end());
     owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
@@ -76,8 +104,9 @@ class CKeywordOwners {
 
  private:
   struct SlotInfo {
-    std::vector<size_t> apps;  // applications having this keyword
-    bool isId = false;         // an installed application's identifier
+    std::vector<size_t> apps;  // applications this keyword recognises
+    bool idGuard = false;      // an installed application's bundle identifier
+    bool nameGuard = false;    // an installed application's name
   };
 
   SlotInfo& Slot(size_t keyword) {
@@ -85,32 +114,44 @@ class CKeywordOwners {
     return m_slots[keyword];
   }
 
-  size_t AddId(const std::string& id) {
-    if (id.size() < CAppLeftoverIndex::kMinKeywordLength) return CKeywordMatcher::npos;
-    const size_t keyword = m_matcher.Add(id);
-    Slot(keyword).isId = true;
-    return keyword;
+  void AddGuards(const ST_AppKeys& keys) {
+    if (!keys.id.empty()) Slot(m_matcher.Add(keys.id)).idGuard = true;
+    if (!keys.name.empty()) Slot(m_matcher.Add(keys.name)).nameGuard = true;
   }
 
-  // True when the name (whose keywords are found) holds the identifier of
-  // another application anywhere, other than a part of this application's
-  // own identifier that stands in the name as a word. Found as a
-  // mere substring, another identifier still protects: the safe side.
-  bool HoldsOtherId(size_t app, const std::vector<CKeywordMatcher::Match>& found) const {
-    const size_t own = m_appId[app];
-    bool ownToken = false;
-    for (const CKeywordMatcher::Match& match : found) ownToken = ownToken || (match.keyword == own && match.wholeToken);
+  // Whether a keyword found in the name is another application's mark: an
+  // identifier anywhere (a short one only as a whole word, as anything
+  // shorter would be found inside every other name), a name as a whole word.
+  bool IsGuardMatch(const CKeywordMatcher::Match& match) const {
+    const SlotInfo& slot = m_slots[match.keyword];
+    const bool longId = m_matcher.Keyword(match.keyword).size() >= CAppLeftoverIndex::kMinKeywordLength;
+    return (slot.idGuard && (match.wholeToken || longId)) || (slot.nameGuard && match.wholeToken);
+  }
+
+  bool IsOwn(size_t app, size_t keyword) const {
+    return std::find(m_own[app].begin(), m_own[app].end(), keyword) != m_own[app].end();
+  }
+
+  // True when the name (whose keywords are found) names an installed
+  // application other than app: one of its marks is in the name and is
+  // neither app's own keyword nor a part of one that stands in the name as
+  // a whole word.
+  bool NamesAnother(size_t app, const std::vector<CKeywordMatcher::Match>& found) const {
     for (const CKeywordMatcher::Match& match : found) {
-      if (!m_slots[match.keyword].isId || match.keyword == own) continue;
-      if (ownToken && m_matcher.Keyword(own).find(m_matcher.Keyword(match.keyword)) != std::string::npos) continue;
-      return true;
+      if (!IsGuardMatch(match) || IsOwn(app, match.keyword)) continue;
+      bool insideOwn = false;
+      for (const CKeywordMatcher::Match& own : found)
+        insideOwn = insideOwn || (own.wholeToken && IsOwn(app, own.keyword) &&
+                                  m_matcher.Keyword(own.keyword).find(m_matcher.Keyword(match.keyword)) !=
+                                      std::string::npos);
+      if (!insideOwn) return true;
     }
     return false;
   }
 
   CKeywordMatcher m_matcher;
-  std::vector<SlotInfo> m_slots;  // by keyword index
-  std::vector<size_t> m_appId;    // keyword index of each application's identifier, or npos
+  std::vector<SlotInfo> m_slots;            // by keyword index
+  std::vector<std::vector<size_t>> m_own;   // keyword indexes of each application
 };
 
 }  // namespace
@@ -130,7 +171,7 @@ CAppLeftoverIndex::CAppLeftoverIndex(const AppFileConfigMap& table) {
 }
 
 bool CAppLeftoverIndex::IsDistinctiveKeyword(const std::string& lowerKeyword) {
-  if (lowerKeyword.size() < kMinKeywordLength) return false;
+  if (lowerKeyword.size() < kMinKeywordLength || IsLibraryFolderName(lowerKeyword)) return false;
   // A bundle identifier of only two parts ("com.google") names a vendor, not
   // an application: it would take every com.google.* entry of every
   // application of that vendor.
@@ -138,16 +179,15 @@ bool CAppLeftoverIndex::IsDistinctiveKeyword(const std::string& lowerKeyword) {
       std::count(lowerKeyword.begin(), lowerKeyword.end(), '.') == 1 && lowerKeyword.front() != '.' &&
       lowerKeyword.back() != '.')
     return false;
-  // The runs of word bytes, as the matcher splits tokens.
+  // The runs of letters and digits.
   size_t begin = 0;
   while (begin < lowerKeyword.size()) {
-    if (!CKeywordMatcher::IsWordByte(static_cast<unsigned char>(lowerKeyword[begin]))) {
+    if (!IsRunByte(static_cast<unsigned char>(lowerKeyword[begin]))) {
       ++begin;
       continue;
     }
     size_t end = begin;
-    while (end < lowerKeyword.size() && CKeywordMatcher::IsWordByte(static_cast<unsigned char>(lowerKeyword[end])))
-      ++end;
+    while (end < lowerKeyword.size() && IsRunByte(static_cast<unsigned char>(lowerKeyword[end]))) ++end;
     if (!IsGenericWord(lowerKeyword.substr(begin, end - begin))) return true;
     begin = end;
   }
@@ -214,9 +254,9 @@ ST_BaseData CAppLeftoverIndex::MakeRecord(Entry& entry) {
 }
 
 std::vector<AppFileMap> CAppLeftoverIndex::FindLeftovers(const std::vector<ST_AppKeys>& apps,
-                                                         const std::vector<std::string>& installedIds) {
+                                                         const std::vector<ST_AppKeys>& installed) {
   std::vector<AppFileMap> result(apps.size());
-  const CKeywordOwners owners(apps, installedIds);
+  const CKeywordOwners owners(apps, installed);
   // blocked[app] > 0 while inside a folder that is already that
   // application's leftover: its content is not looked at for it.
   std::vector<uint32_t> blocked(apps.size(), 0);
@@ -235,8 +275,7 @@ std::vector<AppFileMap> CAppLeftoverIndex::FindLeftovers(const std::vector<ST_Ap
       Entry& entry = m_entries[i];
       if (entry.isProtected) continue;
       Frame frame{entry.end, {}};
-      const size_t slash = entry.path.rfind('/');
-      for (size_t app : owners.Owners(entry.lowerName, entry.path.substr(slash + 1))) {
+      for (size_t app : owners.Owners(entry.lowerName)) {
         if (blocked[app]) continue;
         InsertToMap(root.type, MakeRecord(entry), result[app]);
         if (entry.end > i + 1) {

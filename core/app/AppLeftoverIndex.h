@@ -10,44 +10,47 @@
 // not entered; a folder that does not match is entered while its depth
 // limit allows.
 //
-// A keyword matches a name only as a word, ignoring case: it starts at the
-// beginning of the name or after a character that is not a letter or digit,
-// and ends at the end of the name, before such a character, before a digit,
-// or where a lower-case letter is followed by a capital (CKeywordMatcher).
-// "arc" matches "Arc", "Arc.plist" and "company.arc.browser" but not
-// "com.apple.searchd.plist"; "com.example.foo" matches "com.example.foo" and
-// "com.example.foo.plist" but not "com.example.foobar.plist"; "editor"
-// matches "EditorSettings" and "Editor2" but not "Editorial" or
-// "TextEditorPro". An uninstall deletes what matched, so a name that merely
-// contains a keyword must never count.
+// An application is recognised by two keywords, its bundle identifier and
+// its name, compared ignoring case. A keyword matches an entry name only as
+// a whole word: a separator (blank, ".", "-", "_") or the beginning of the
+// name before it, a separator or the end of the name after it
+// (CKeywordMatcher). So the identifier matches "com.acme.foo",
+// "com.acme.foo.plist" and "com.acme.foo.helper.plist" but not
+// "com.acme.foohelper"; the name "foo" matches "Foo", "Foo-cache" and
+// "Foo_2020.crash" but not "FooBar", "Foobar", "Food", "FooSettings" or
+// "Foo2". An uninstall deletes what matched, so a name that merely contains
+// a keyword must never count: a leftover named that way is left behind.
 //
 // Guards keep shared data out of an uninstall:
-//   - a keyword shorter than kMinKeywordLength characters matches nothing;
-//   - a keyword made only of generic words (reverse-domain prefixes and the
-//     words Library folders are named with: "com", "apple", "support",
-//     "caches", "com.apple"...) matches nothing, nor does a two-part bundle
-//     identifier such as "com.google", which names a vendor (IsDistinctiveKeyword);
+//   - a name of fewer than kMinKeywordLength characters, one equal to a
+//     folder name of the Library ("Data", "Backup", "Logs"...) or one made
+//     only of generic words (reverse-domain prefixes and the words Library
+//     folders are named with) matches nothing: such an application is
+//     recognised by its bundle identifier alone; the same holds for a
+//     two-part bundle identifier such as "com.google", which names a vendor
+//     (IsDistinctiveKeyword);
 //   - a folder of the table, and a folder holding one, is never a leftover;
-//   - an entry whose name contains the bundle identifier of another
-//     installed application (anywhere, not only as a token) is that
-//     application's, not this one's, unless the name also holds this
-//     application's identifier as a word and that identifier is the
-//     longer one containing the other's.
+//   - an entry that names another installed application is that
+//     application's, not this one's: one that holds its bundle identifier
+//     (anywhere, not only as a word: the safe side) or its name as a whole
+//     word. The exception is a keyword of the other application that lies
+//     inside a longer keyword of this one standing in the name as a word
+//     ("com.acme.foo.pro" is Foo Pro's even when Foo's "com.acme.foo" is
+//     installed, and "Foo Pro" is not Foo's).
 //
 // Used on one thread at a time (the scan thread or the clean worker).
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/AppFileTypes.h"
 
-// What an application is recognised by.
+// What an application is recognised by, both lower-cased and possibly empty.
 struct ST_AppKeys {
-  std::set<std::string> keywords;  // lower-cased
-  std::string id;                  // lower-cased bundle identifier, may be empty
+  std::string id;    // bundle identifier
+  std::string name;  // display name, else bundle name
 };
 
 class CAppLeftoverIndex {
@@ -63,15 +66,15 @@ class CAppLeftoverIndex {
   explicit CAppLeftoverIndex(const AppFileConfigMap& table);
 
   // Whether a lower-cased keyword may recognise leftovers: at least
-  // kMinKeywordLength bytes and holding a run of letters or digits that is
-  // not a generic word.
+  // kMinKeywordLength bytes, not a folder name of the Library, and holding a
+  // run of letters or digits that is not a generic word.
   static bool IsDistinctiveKeyword(const std::string& lowerKeyword);
 
   // For each application, its leftovers per kind in the order found.
-  // installedIds: lower-cased bundle identifiers of every installed
-  // application (the applications given here need not be repeated).
+  // installed: every installed application, whose data is never another
+  // one's (the applications given here need not be repeated).
   std::vector<AppFileMap> FindLeftovers(const std::vector<ST_AppKeys>& apps,
-                                        const std::vector<std::string>& installedIds);
+                                        const std::vector<ST_AppKeys>& installed);
 
   size_t EntryCount() const { return m_entries.size(); }
 

@@ -64,32 +64,17 @@ void CKeywordMatcher::Build() {
   m_built = true;
 }
 
-bool CKeywordMatcher::IsWordByte(unsigned char byte) {
-  return byte >= 0x80 || (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+bool CKeywordMatcher::IsSeparator(unsigned char byte) {
+  return byte == ' ' || byte == '.' || byte == '-' || byte == '_';
 }
 
-namespace {
-
-bool IsDigit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
-bool IsLower(unsigned char byte) { return byte >= 'a' && byte <= 'z'; }
-bool IsUpper(unsigned char byte) { return byte >= 'A' && byte <= 'Z'; }
-
-}  // namespace
-
-bool CKeywordMatcher::StandsAsWord(const std::string& text, const std::string& realCase, size_t begin, size_t end) {
-  const bool startsWord = begin == 0 || !IsWordByte(static_cast<unsigned char>(text[begin - 1]));
-  if (!startsWord) return false;
-  if (end == text.size()) return true;
-  const auto last = static_cast<unsigned char>(text[end - 1]);
-  const auto next = static_cast<unsigned char>(text[end]);
-  if (!IsWordByte(next)) return true;
-  if (IsDigit(next) && !IsDigit(last)) return true;  // "Editor2"
-  // "EditorSettings": the next word begins with a capital.
-  return realCase.size() == text.size() && IsLower(static_cast<unsigned char>(realCase[end - 1])) &&
-         IsUpper(static_cast<unsigned char>(realCase[end]));
+bool CKeywordMatcher::StandsAsWord(const std::string& text, size_t begin, size_t end) {
+  const bool startsWord = begin == 0 || IsSeparator(static_cast<unsigned char>(text[begin - 1]));
+  const bool endsWord = end == text.size() || IsSeparator(static_cast<unsigned char>(text[end]));
+  return startsWord && endsWord;
 }
 
-std::vector<CKeywordMatcher::Match> CKeywordMatcher::Find(const std::string& text, const std::string& realCase) const {
+std::vector<CKeywordMatcher::Match> CKeywordMatcher::Find(const std::string& text) const {
   std::vector<Match> found;
   DbgAssertExA(m_built, "keyword matcher used before Build");
   if (!m_built) return found;
@@ -101,7 +86,7 @@ std::vector<CKeywordMatcher::Match> CKeywordMatcher::Find(const std::string& tex
     for (int node = m_nodes[state].keyword >= 0 ? state : m_nodes[state].outLink; node != -1;
          node = m_nodes[node].outLink) {
       const size_t keyword = static_cast<size_t>(m_nodes[node].keyword);
-      found.push_back({keyword, StandsAsWord(text, realCase, end - m_keywords[keyword].size(), end)});
+      found.push_back({keyword, StandsAsWord(text, end - m_keywords[keyword].size(), end)});
     }
   }
   // One entry per keyword; an occurrence standing as a word sorts first and

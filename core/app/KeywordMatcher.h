@@ -1,19 +1,18 @@
 // Finds which of a fixed set of keywords occur in a text, in one pass over
 // the text whatever the number of keywords (an Aho-Corasick automaton over
-// bytes), and whether an occurrence stands as a word. The application
+// bytes), and whether an occurrence stands as a whole word. The application
 // scan uses it to match every application's keywords against each listed
 // entry name once, instead of once per application.
 //
-// An occurrence stands as a word when it starts where a word starts (at the
-// beginning of the text or after a byte that is not a word byte) and ends
-// where a word ends: at the end of the text, before a byte that is not a
-// word byte, before a digit when its own last byte is no digit ("Editor2"),
-// or, in the text's real case, between a lower-case and an upper-case
-// letter ("EditorSettings"). An occurrence that starts inside a word never
-// stands as one ("TextEditorPro" holds no "editor" word). Word bytes are the
-// ASCII letters and digits and every byte of 0x80 and above: the bytes of a
-// UTF-8 letter never end a word, so "ditor" is not a word of
-// "\xc3\xa9ditor" (the safe side: no match rather than a false one).
+// An occurrence stands as a whole word when a separator or the beginning of
+// the text lies before it and a separator or the end of the text after it.
+// The separators are the blank, ".", "-" and "_"; every other byte belongs
+// to a word, so "FooBar", "Foo2", "Food" and "TextFoo" hold no word "foo",
+// while "Foo", "Foo.plist", "com.acme.foo.helper", "Foo-cache" and
+// "Foo_2020.crash" do. A word that runs on into letters or digits is never
+// taken for the keyword: a leftover that merely starts with an
+// application's name is left behind rather than another program's data
+// deleted.
 //
 // Not thread-safe while keywords are added; Find on a built matcher may be
 // called from several threads.
@@ -36,21 +35,19 @@ class CKeywordMatcher {
   void Build();
   struct Match {
     size_t keyword;   // index from Add
-    bool wholeToken;  // at least one occurrence stands as a word (see above)
+    bool wholeToken;  // at least one occurrence stands as a whole word (see above)
     bool operator==(const Match& other) const {
       return keyword == other.keyword && wholeToken == other.wholeToken;
     }
   };
   // The keywords contained in text (anywhere), each once, ascending by
-  // index, each telling whether it also stands there as a word. text is
-  // matched byte for byte (callers pass it lower-cased, as the keywords
-  // are); realCase, when given, is the same text in its real letter case
-  // (same length), for the lower-to-upper-case word ends. Nothing is found
-  // before Build.
-  std::vector<Match> Find(const std::string& text, const std::string& realCase = std::string()) const;
+  // index, each telling whether it also stands there as a whole word. text
+  // is matched byte for byte (callers pass it lower-cased, as the keywords
+  // are). Nothing is found before Build.
+  std::vector<Match> Find(const std::string& text) const;
 
-  // Whether a byte can belong to a word (see above).
-  static bool IsWordByte(unsigned char byte);
+  // Whether a byte separates words (see above).
+  static bool IsSeparator(unsigned char byte);
 
   size_t Size() const { return m_keywords.size(); }
   const std::string& Keyword(size_t index) const { return m_keywords[index]; }
@@ -65,8 +62,8 @@ class CKeywordMatcher {
     long keyword = -1;  // the keyword ending exactly here
   };
   int Step(int state, unsigned char byte) const;
-  // Whether text[begin, end) stands as a word (see above).
-  static bool StandsAsWord(const std::string& text, const std::string& realCase, size_t begin, size_t end);
+  // Whether text[begin, end) stands as a whole word (see above).
+  static bool StandsAsWord(const std::string& text, size_t begin, size_t end);
 
   std::vector<Node> m_nodes;
   std::vector<std::string> m_keywords;

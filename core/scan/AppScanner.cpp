@@ -128,19 +128,19 @@ std::vector<std::string> CAppScanner::GetAppFolders() {
   return {GetScanHomeDir() + "/Desktop", platform::SysPath("/Applications")};
 }
 
-std::vector<std::string> CAppScanner::InstalledAppIds() {
+std::vector<ST_AppKeys> CAppScanner::InstalledApps() {
   std::vector<std::string> folders = GetAppFolders();
   folders.push_back(platform::SysPath("/Applications/Utilities"));
-  std::vector<std::string> ids;
+  std::vector<ST_AppKeys> installed;
   for (const std::string& folder : folders) {
     bool opened = false;
     for (const std::string& name : ListSubFolders(folder, &opened)) {
       if (name.size() < 4 || ZxLib::StrCompareNoCaseA(name.substr(name.size() - 4), ".app") != 0) continue;
-      std::string id = CAppInfo::ReadBundleId(folder + "/" + name);
-      if (!id.empty()) ids.push_back(std::move(id));
+      ST_AppKeys keys = CAppInfo::ReadBundleKeys(folder + "/" + name);
+      if (!keys.id.empty() || !keys.name.empty()) installed.push_back(std::move(keys));
     }
   }
-  return ids;
+  return installed;
 }
 
 bool CAppScanner::EnumApp(const std::string& folder, int /*level*/, std::vector<std::unique_ptr<CAppInfo>>* found) {
@@ -170,7 +170,7 @@ int CAppScanner::DoScan(std::string /*path*/) {
   std::vector<ST_AppKeys> keys;
   keys.reserve(apps.size());
   for (const auto& app : apps) keys.push_back(app->GetKeys());
-  const std::vector<AppFileMap> leftovers = index.FindLeftovers(keys, InstalledAppIds());
+  const std::vector<AppFileMap> leftovers = index.FindLeftovers(keys, InstalledApps());
 
   for (size_t i = 0; i < apps.size(); ++i) {
     apps[i]->ScanAppFile(leftovers[i], home);
@@ -203,7 +203,7 @@ int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
   CAppInfo app;
   if (!app.Init(path)) return -2;
   const std::string home = GetScanHomeDir();
-  return app.Uninstal(InitAppFileConfig(home), InstalledAppIds(), home);
+  return app.Uninstal(InitAppFileConfig(home), InstalledApps(), home);
 }
 
 CAppInfo* CAppScanner::QueryAppInfoByID(const std::string& id) {

@@ -13,6 +13,7 @@
 
 #include "FileScanner.h"
 #include "app/AppFileTypes.h"
+#include "app/AppLeftoverIndex.h"
 
 class CAppInfo;
 
@@ -49,10 +50,10 @@ class CAppScanner : public CFileScanner {
  private:
   // The two folders listed for applications: the Desktop, then /Applications.
   std::vector<std::string> GetAppFolders();
-  // Lower-cased identifiers of every application bundle in those folders
+  // The identifiers and names of every application bundle in those folders
   // and in /Applications/Utilities, filtered ones included: their data is
   // never another application's leftover.
-  std::vector<std::string> InstalledAppIds();
+  std::vector<ST_AppKeys> InstalledApps();
 
   // Every application reported, in reporting order; items point into them.
   std::vector<std::unique_ptr<CAppInfo>> m_vecAppInfo;

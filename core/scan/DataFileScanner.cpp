@@ -1,5 +1,6 @@
 #include "scan/DataFileScanner.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <platform/FileInfo.h>
@@ -81,28 +82,25 @@ bool EndsWithNoCase(const std::string& text, const char* tail) {
   return text.size() >= n && ZxLib::StrCompareNoCaseA(text.substr(text.size() - n), tail) == 0;
 }
 
-bool IsFolder(const std::string& path) {
+// The walker's form of a path (case kept): formatted, no trailing slash.
+std::string WalkerForm(std::string path) {
+  ZxLib::PathFormatA(path);
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+UniqueFd OpenChildFolder(int folderFd, const char* name) {
+  return UniqueFd(::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// Root's alone: owned by root, writable by nobody else (an open folder, or
+// the entry `name` of one, never through a link). A missing entry counts
+// when it may be missing.
+bool IsRootsAlone(int fd, const char* name = nullptr, bool mayBeMissing = false) {
   struct stat st;
-  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Calls fn(name) for each sub-folder of folder (links and files left out)
-// until fn returns false; nothing happens when the folder cannot be listed.
-template <typename Fn>
-void ForEachSubFolder(const std::string& folder, Fn&& fn) {
-  UniqueDir dir = UniqueDir::Open(folder.c_str());
-  if (!dir) return;
-  while (struct dirent* entry = ::readdir(dir.get())) {
-    const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    if (IsFolder(folder + "/" + name) && !fn(name)) return;
-  }
-}
-
-std::string GetAppVersionFromPlist(const std::string& infoPlist) {
-  platform::PlistDocument doc;
-  if (doc.Load(infoPlist, true) != platform::PlistError::None) return std::string();
-  return doc.GetString({"KSVersion"}).value_or(std::string());
+  const int rc = name ? ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) : ::fstat(fd, &st);
+  if (rc != 0) return mayBeMissing && errno == ENOENT;
+  return !S_ISLNK(st.st_mode) && st.st_uid == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // A folder that holds the home folder (or is it) as a Downloads root would
@@ -137,8 +135,17 @@ CDataFileScanner::~CDataFileScanner() = default;
 
 int CDataFileScanner::DoScan(std::string /*path*/) {
   m_bCancel = false;
+  m_access = std::make_unique<CRootScanAccess>(GetScanHomeDir());
+  // The whole scan reads as the home's user; the fixed system folders take
+  // root's identity where they are read.
+  const auto asUser = m_access->AsUser();
+  if (!asUser->Active()) {
+    ZXLOG_WARN("junk scan of %s: cannot act as its user: nothing scanned", GetScanHomeDir().c_str());
+    return 0;
+  }
   AddScanPathDir();
   AddIgnorePath();
+  if (m_access->ForUser()) m_SmartScan.SetRangeOpener([this](const std::string& root) { return ReachRange(root); });
   m_SmartScan.Scan();
   ScanDamagedLoginItem();
   ScanDocumentPublishItem();
@@ -177,20 +184,44 @@ void CDataFileScanner::AddTypedRoot(const std::string& path, int subType) {
   if (ZxLib::PathExistA(path)) m_vecTypedRoots.emplace_back(RootKey(path), subType);
 }
 
+void CDataFileScanner::AddSystemRoot(const std::string& path, int subType) {
+  m_systemRoots.push_back(WalkerForm(path));
+  AddTypedRoot(path, subType);
+}
+
+bool CDataFileScanner::IsSystemRoot(const std::string& root) const {
+  const std::string form = WalkerForm(root);
+  for (const std::string& system : m_systemRoots)
+    if (system == form) return true;
+  return false;
+}
+
+SmartScanRange CDataFileScanner::ReachRange(const std::string& root) {
+  SmartScanRange range;
+  const bool system = IsSystemRoot(root) && !m_access->InHome(root);
+  range.identity = system ? m_access->AsRoot() : m_access->AsUser();
+  if (!range.identity->Active()) return range;
+  range.folder = m_access->OpenFolder(root, system);
+  if (!range.folder.valid() && !system && !m_access->InHome(root))
+    ZXLOG_WARN("junk scan: %s is neither in the home folder nor a system folder: not scanned", root.c_str());
+  return range;
+}
+
 void CDataFileScanner::AddScanSystem() {
   const char* home = m_strScanHomeDir.c_str();
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Developer/Xcode/iOS Device Logs", home), THIRD_SCAN_XCODE_JUNK);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Developer/Xcode/DerivedData/ModuleCache", home), THIRD_SCAN_XCODE_JUNK);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Developer/Xcode/DerivedData", home), THIRD_SCAN_XCODE_JUNK);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Logs", home), THIRD_SCAN_SYSTEM_LOG_FILES);
-  AddTypedRoot(platform::SysPath("/private/var/log"), THIRD_SCAN_SYSTEM_LOG_FILES);
-  AddTypedRoot(platform::SysPath("/Library/Logs"), THIRD_SCAN_SYSTEM_LOG_FILES);
+  AddSystemRoot(platform::SysPath("/private/var/log"), THIRD_SCAN_SYSTEM_LOG_FILES);
+  AddSystemRoot(platform::SysPath("/Library/Logs"), THIRD_SCAN_SYSTEM_LOG_FILES);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Caches", home), THIRD_SCAN_SYSTEM_CACHE);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Preferences", home), THIRD_SCAN_CORRUPTED_PREFERENCES);
   CheckSystemAndCallBackData();
 }
 
 void CDataFileScanner::CheckSystemAndCallBackData() {
+  const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
   const std::string diagnostics = platform::SysPath("/private/var/db/diagnostics");
   if (!ZxLib::PathExistA(diagnostics)) return;
   ST_BaseData data;
@@ -209,9 +240,9 @@ void CDataFileScanner::AddScanITunes() {
 void CDataFileScanner::AddScanAppData() {
   const char* home = m_strScanHomeDir.c_str();
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Caches", home), THIRD_SCAN_APP_CACHE);
-  AddTypedRoot(platform::SysPath("/Library/Caches"), THIRD_SCAN_APP_CACHE);
+  AddSystemRoot(platform::SysPath("/Library/Caches"), THIRD_SCAN_APP_CACHE);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Application Support/CrashReporter", home), THIRD_SCAN_APP_LOG_FILES);
-  AddTypedRoot(platform::SysPath("/Library/Application Support/CrashReporter"), THIRD_SCAN_APP_LOG_FILES);
+  AddSystemRoot(platform::SysPath("/Library/Application Support/CrashReporter"), THIRD_SCAN_APP_LOG_FILES);
 }
 
 void CDataFileScanner::AddScanTrash() {
@@ -223,6 +254,12 @@ void CDataFileScanner::AddScanDownloadData() {
   AddTypedRoot(downloads, THIRD_SCAN_DOWNLOADS);
   const std::string safari = GetSafariDownloadPath();
   if (safari.empty() || ZxLib::StrCompareNoCaseA(RootKey(safari), RootKey(downloads)) == 0) return;
+  // The user wrote that path: as root, only the user's own home is scanned.
+  if (m_access && m_access->ForUser() && !m_access->InHome(safari)) {
+    ZXLOG_WARN("Safari's download folder %s lies outside the home folder %s: not scanned", safari.c_str(),
+               m_access->Home().c_str());
+    return;
+  }
   if (HoldsHome(safari, m_strScanHomeDir)) {
     ZXLOG_WARN("Safari's download folder %s holds the home folder: not scanned as downloads", safari.c_str());
     return;
@@ -238,9 +275,9 @@ void CDataFileScanner::AddScanDownloadData() {
 std::string CDataFileScanner::GetSafariDownloadPath() {
   const std::string home = GetScanHomeDir();
   const std::string plistPath = ZxLib::StrFormatA("%s/Library/Safari/Downloads.plist", home.c_str());
-  if (!ZxLib::PathExistA(plistPath)) return std::string();
   platform::PlistDocument doc;
   const platform::PlistError err = doc.Load(plistPath, true);
+  if (err == platform::PlistError::NotFound) return std::string();
   if (err != platform::PlistError::None) {
     ZXLOG_WARN("cannot read %s: %s", plistPath.c_str(), platform::PlistErrorText(err));
     return std::string();
@@ -422,7 +459,9 @@ void CDataFileScanner::SendItem(int secondType, int thirdType, unsigned long lon
 // Items no walk finds
 
 // The login items are the session's autostart entries; one whose program
-// does not exist is damaged. It is reported by its display name.
+// does not exist is damaged. It is reported by its identity, the entry's
+// file id ("backup.desktop"), in strPath, and named by its Name in strName
+// (the engine knows no interface language: the untranslated Name).
 void CDataFileScanner::ScanDamagedLoginItem() {
   const platform::LoginItems list(m_strScanHomeDir);
   const platform::LoginItemSnapshot snapshot = list.Snapshot();
@@ -431,16 +470,21 @@ void CDataFileScanner::ScanDamagedLoginItem() {
     if (IsCancle()) return;
     if (item.resolves()) continue;
     ST_BaseData data;
-    data.strPath = item.displayName;
+    data.strPath = item.fileName;
+    data.strName = item.displayName;
     ScanSystemCallBackData(THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data);
   }
 }
 
 void CDataFileScanner::ScanDocumentPublishItem() {
+  // The store is the system's, read as root; its documents are every
+  // user's, and a root scan reports only those in its home folder.
+  const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
   CDocumentRevisionDb db;
   if (!db.Open()) return;
   db.ForEachDocument([this](const std::string& path, long long bytes) {
     if (IsCancle()) return false;
+    if (m_access && m_access->ForUser() && !m_access->InHome(path)) return true;
     ST_BaseData data;
     data.strPath = path;
     data.llSize = bytes;
@@ -450,32 +494,70 @@ void CDataFileScanner::ScanDocumentPublishItem() {
 }
 
 void CDataFileScanner::ScanOldUpdateItem() {
-  ScanAppOldUpdateItemFromPath(platform::SysPath("/Applications"));
-  ScanAppOldUpdateItemFromPath(ZxLib::StrFormatA("%s/Desktop", m_strScanHomeDir.c_str()));
+  ScanAppOldUpdateItemFromPath(platform::SysPath("/Applications"), true);
+  ScanAppOldUpdateItemFromPath(ZxLib::StrFormatA("%s/Desktop", m_strScanHomeDir.c_str()), false);
 }
 
 // Self-updating applications keep earlier versions in Contents/Versions;
 // every version older than the one the application reports is junk.
-void CDataFileScanner::ScanAppOldUpdateItemFromPath(const std::string& folder) {
-  ForEachSubFolder(folder, [&](const std::string& name) {
-    if (IsCancle()) return false;
-    if (ZxLib::StrCompareNoCaseA(name, "Utilities") == 0) return true;
-    const std::string app = folder + "/" + name;
-    const std::string version = GetAppVersionFromPlist(ZxLib::StrFormatA("%s/Contents/Info.plist", app.c_str()));
-    if (version.empty()) return true;
-    const std::string versions = ZxLib::StrFormatA("%s/Contents/Versions", app.c_str());
-    ForEachSubFolder(versions, [&](const std::string& old) {
-      if (IsCancle()) return false;
-      if (CCheckFile::CompareVersion(version, old, 0) <= 0) return true;
-      ST_BaseData data;
-      data.bIsDir = true;
-      data.strPath = versions + "/" + old;
-      data.llSize = CCheckFile::GetFileDirPhycicalSize(data.strPath);
-      ScanSystemCallBackData(THIRD_SCAN_OUTDATED_UPDATES, &data);
-      return true;
-    });
-    return !IsCancle();
-  });
+void CDataFileScanner::ScanAppOldUpdateItemFromPath(const std::string& folder, bool systemFolder) {
+  UniqueFd listed;
+  {
+    const auto asRoot = systemFolder && m_access ? m_access->AsRoot() : nullptr;
+    listed = m_access ? m_access->OpenFolder(folder, systemFolder)
+                      : UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  }
+  UniqueDir dir = UniqueDir::FromFd(std::move(listed));
+  if (!dir) return;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    if (IsCancle()) return;
+    const std::string name = entry->d_name;
+    if (name == "." || name == ".." || ZxLib::StrCompareNoCaseA(name, "Utilities") == 0) continue;
+    ScanBundleVersions(::dirfd(dir.get()), name, folder + "/" + name, systemFolder);
+  }
+}
+
+// A bundle's parts are opened below the listed folder, never through a link.
+// In the system's folder a bundle is read as root only when root alone can
+// have written it (the bundle, Contents, its Info.plist and Versions); any
+// other bundle is read as the home's user: its Info.plist is the user's
+// word, and what its Versions folder holds the user's too.
+void CDataFileScanner::ScanBundleVersions(int listed, const std::string& name, const std::string& bundlePath,
+                                          bool systemFolder) {
+  UniqueFd contents;
+  bool rootsAlone = false;
+  {
+    const auto asRoot = systemFolder && m_access ? m_access->AsRoot() : nullptr;
+    UniqueFd bundle = OpenChildFolder(listed, name.c_str());
+    if (bundle.valid()) contents = OpenChildFolder(bundle.get(), "Contents");
+    rootsAlone = systemFolder && contents.valid() && IsRootsAlone(bundle.get()) && IsRootsAlone(contents.get()) &&
+                 IsRootsAlone(contents.get(), "Info.plist") && IsRootsAlone(contents.get(), "Versions", true);
+  }
+  if (!contents.valid()) return;
+  const auto reading = !m_access ? nullptr : rootsAlone ? m_access->AsRoot() : m_access->AsUser();
+  if (reading && !reading->Active()) return;
+  platform::PlistDocument info;
+  if (info.LoadAt(contents.get(), "Info.plist", true) != platform::PlistError::None) return;
+  const std::string version = info.GetString({"KSVersion"}).value_or(std::string());
+  if (version.empty()) return;
+  UniqueFd versionsFd = OpenChildFolder(contents.get(), "Versions");
+  UniqueDir versions = UniqueDir::FromFd(std::move(versionsFd));
+  if (!versions) return;
+  const std::string versionsPath = bundlePath + "/Contents/Versions";
+  while (struct dirent* entry = ::readdir(versions.get())) {
+    if (IsCancle()) return;
+    const std::string old = entry->d_name;
+    struct stat st;
+    if (old == "." || old == ".." || ::fstatat(::dirfd(versions.get()), old.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISDIR(st.st_mode))
+      continue;
+    if (CCheckFile::CompareVersion(version, old, 0) <= 0) continue;
+    ST_BaseData data;
+    data.bIsDir = true;
+    data.strPath = versionsPath + "/" + old;
+    data.llSize = CCheckFile::GetFileDirPhycicalSizeAt(::dirfd(versions.get()), old, data.strPath);
+    ScanSystemCallBackData(THIRD_SCAN_OUTDATED_UPDATES, &data);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -506,8 +588,8 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
     ZXLOG_WARN("junk clean: progress item refused: %s", data->strPath.c_str());
     return -1;
   }
-  // Damaged login items are named by their display name; every other item
-  // by its absolute path.
+  // Damaged login items are named by their entry's file id; every other
+  // item by its absolute path.
   if (third != THIRD_SCAN_DAMAGED_LOGIN_ITEMS && (data->strPath.empty() || data->strPath[0] != '/')) {
     ZXLOG_WARN("junk clean: not an absolute path: %s", data->strPath.c_str());
     return -1;
@@ -530,22 +612,18 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
   return result;
 }
 
-// Hides the first damaged login item of that name: the user's autostart
-// file of its name gets Hidden=true. The exact name goes first, so of two
-// entries whose names differ only in case the one listed under this name is
-// hidden, never its neighbour; only without one is the case ignored. An item
-// of the same name that still resolves was not reported and stays.
-int CDataFileScanner::DeleteDamagedLoginItem(const std::string& name) {
+// Hides the damaged login item of that file id: the user's autostart file
+// of that id gets Hidden=true. Only an entry listed now under exactly this
+// id whose program is still missing: one that resolves again was not what
+// the scan reported, and another entry is never touched, whatever it starts
+// or is named.
+int CDataFileScanner::DeleteDamagedLoginItem(const std::string& fileId) {
   const platform::LoginItems list(m_strScanHomeDir);
-  const std::vector<platform::LoginItem> items = list.Snapshot().items;
-  for (const bool ignoreCase : {false, true}) {
-    for (const platform::LoginItem& item : items) {
-      const bool same = ignoreCase ? ZxLib::StrCompareNoCaseA(item.displayName, name) == 0 : item.displayName == name;
-      if (item.resolves() || !same) continue;
-      const int err = list.Hide(item);
-      if (err) ZXLOG_WARN("cannot hide login item %s in %s (errno %d)", item.fileName.c_str(), list.UserDir().c_str(), err);
-      return err;
-    }
+  for (const platform::LoginItem& item : list.Snapshot().items) {
+    if (item.fileName != fileId || item.resolves()) continue;
+    const int err = list.Hide(item);
+    if (err) ZXLOG_WARN("cannot hide login item %s in %s (errno %d)", item.fileName.c_str(), list.UserDir().c_str(), err);
+    return err;
   }
   return -1;
 }

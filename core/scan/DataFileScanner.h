@@ -9,14 +9,21 @@
 // no folder walk finds. Only the cancel flag is touched by another thread
 // (Stop). Clean deletes one selected item in-process, or hands it to the
 // task server when asked to run as root.
+//
+// Run as root (in the task server), a scan reads the home folder and
+// whatever the user's own files name with the user's identity and never
+// through a link below the home; only the fixed system folders it names
+// are read as root (CRootScanAccess).
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FileScanner.h"
+#include "util/RootScanAccess.h"
 #include "util/SmartScan.h"
 
 struct ST_BaseData;
@@ -48,6 +55,11 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void AddIgnorePath();
   // Registers a typed root with the walker and in the scanner's own table.
   void AddTypedRoot(const std::string& path, int subType);
+  // The same for one of the fixed system folders, read as root.
+  void AddSystemRoot(const std::string& path, int subType);
+  bool IsSystemRoot(const std::string& root) const;
+  // How the walker reaches a range when the scan runs as root.
+  SmartScanRange ReachRange(const std::string& root);
   std::string GetSafariDownloadPath();
 
   // The walker's sub-type, checked against whole path components.
@@ -62,16 +74,23 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void ScanDamagedLoginItem();
   void ScanDocumentPublishItem();
   void ScanOldUpdateItem();
-  void ScanAppOldUpdateItemFromPath(const std::string& folder);
+  void ScanAppOldUpdateItemFromPath(const std::string& folder, bool systemFolder);
+  // The superseded versions of one bundle, the entry `name` of the listed
+  // folder listed.
+  void ScanBundleVersions(int listed, const std::string& name, const std::string& bundlePath, bool systemFolder);
 
   // One deletion attempt, and the retries around it.
   int CleanTryData(ST_ItemInfo* item);
   int CleanData(ST_ItemInfo* item, bool bRoot);
-  int DeleteDamagedLoginItem(const std::string& name);
+  int DeleteDamagedLoginItem(const std::string& fileId);
   int DeleteDocumentPublishItem(const std::string& path);
 
   CSmartScan m_SmartScan;
   std::atomic<bool> m_bCancel{false};
   // Lower-cased typed roots with their sub-types, as given to the walker.
   std::vector<std::pair<std::string, int>> m_vecTypedRoots;
+  // The fixed system folders registered, in the walker's form.
+  std::vector<std::string> m_systemRoots;
+  // Who reads what during the current scan; made by DoScan.
+  std::unique_ptr<CRootScanAccess> m_access;
 };

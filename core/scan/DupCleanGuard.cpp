@@ -78,27 +78,28 @@ CDupKeptFiles& CDupKeptFiles::GetInstance() {
   return *instance;
 }
 
-void CDupKeptFiles::Remember(const std::string& copyPath, const std::string& digest, const std::string& keptPath) {
+void CDupKeptFiles::Remember(const std::string& path, const Reported& report) {
   std::lock_guard<std::mutex> guard(m_lock);
-  m_copies[copyPath] = Kept{digest, keptPath};
+  m_files[path] = report;
 }
 
-bool CDupKeptFiles::Lookup(const std::string& copyPath, const std::string& digest, std::string* keptPath) const {
+bool CDupKeptFiles::Lookup(const std::string& path, const std::string& digest, Reported* report) const {
   std::lock_guard<std::mutex> guard(m_lock);
-  auto it = m_copies.find(copyPath);
-  if (it == m_copies.end() || it->second.digest != digest) return false;
-  *keptPath = it->second.path;
+  auto it = m_files.find(path);
+  if (it == m_files.end() || it->second.digest != digest) return false;
+  *report = it->second;
   return true;
 }
 
-bool VerifyDuplicateItem(const ST_BaseData& data, const std::string* keptPath, struct stat* verified) {
+bool VerifyDuplicateItem(const ST_BaseData& data, long long length, const std::string* keptPath,
+                         struct stat* verified) {
   std::string expected = data.strId;
   ZxLib::StrToLower(expected);
   if (expected.size() != 32) return Refuse("the item carries no digest", data.strPath);
   struct stat st;
   UniqueFd copy = OpenRegular(data.strPath, &st);
   if (!copy.valid()) return Refuse("cannot read it as a regular file", data.strPath);
-  if (st.st_size != data.llSize) return Refuse("its size changed since the scan", data.strPath);
+  if (st.st_size != length) return Refuse("its size changed since the scan", data.strPath);
   UniqueFd kept;
   if (keptPath) {
     struct stat keptSt;
@@ -106,11 +107,11 @@ bool VerifyDuplicateItem(const ST_BaseData& data, const std::string* keptPath, s
     if (!kept.valid()) return Refuse("the kept file is gone", *keptPath);
     if (keptSt.st_size != st.st_size) return Refuse("the kept file changed", *keptPath);
   }
-  long long length = 0;
-  const std::string digest = DigestComparing(copy.get(), kept.valid() ? kept.get() : -1, &length);
+  long long read = 0;
+  const std::string digest = DigestComparing(copy.get(), kept.valid() ? kept.get() : -1, &read);
   if (digest.empty())
     return Refuse(keptPath ? "it no longer equals the kept file" : "it cannot be read", data.strPath);
-  if (length != data.llSize || digest != expected) return Refuse("its content changed since the scan", data.strPath);
+  if (read != length || digest != expected) return Refuse("its content changed since the scan", data.strPath);
   *verified = st;
   return true;
 }

@@ -59,9 +59,9 @@ std::string DupMd5Hex(MD5_CTX* context) {
   return text;
 }
 
-// One file content: a device and inode, with every walked path to it.
+// One file of the table while it is compared.
 struct CDupContentGrouper::Candidate {
-  std::vector<uint32_t> members;  // in the order met; members[0] is the path read
+  std::vector<uint32_t> members;  // its index in the table (one path per file)
   UniqueFd fd;
   bool failed = false;
 };
@@ -130,18 +130,9 @@ bool CDupContentGrouper::GroupSizeRun(off_t size, const std::vector<uint32_t>& f
     groups->push_back(DupGroup{DupMd5Hex(&ctx), files});
     return true;
   }
-  // One candidate per inode: hard links share their content by definition.
-  std::vector<uint32_t> byInode(files);
-  std::sort(byInode.begin(), byInode.end(), [this](uint32_t a, uint32_t b) {
-    return std::make_tuple(m_files[a].dev, m_files[a].ino, a) < std::make_tuple(m_files[b].dev, m_files[b].ino, b);
-  });
-  std::vector<Candidate> candidates;
-  for (size_t i = 0; i < byInode.size(); ++i) {
-    const DupFileEntry& e = m_files[byInode[i]];
-    if (i == 0 || e.dev != m_files[byInode[i - 1]].dev || e.ino != m_files[byInode[i - 1]].ino)
-      candidates.emplace_back();
-    candidates.back().members.push_back(byInode[i]);
-  }
+  // One candidate per file: the table holds one path per device and inode.
+  std::vector<Candidate> candidates(files.size());
+  for (size_t i = 0; i < files.size(); ++i) candidates[i].members.push_back(files[i]);
   Set all;
   for (Candidate& c : candidates) all.push_back(&c);
   m_runSize = size;

@@ -3,8 +3,8 @@
 // digest alone:
 //   1. files are grouped by size; a file whose size no other file shares is
 //      never read;
-//   2. hard links to one file (same device and inode) are one candidate,
-//      read once, and all of its paths are members;
+//   2. each file is one candidate (the file table holds one path of each
+//      hard-linked file);
 //   3. candidates of one size are split by a hash of their leading block and,
 //      for large files, of their trailing block;
 //   4. what remains is read side by side, block by block, comparing the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "BrevoxCore/ScanRecords.h"
@@ -119,13 +120,17 @@ bool CDuplicateFile::JudgeDuplicateFile() {
 
 void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members) {
   // Leave out what is no longer the file that was read: the kept file must
-  // be chosen among files that are still there.
+  // be chosen among files that are still there. Members whose file has
+  // other links (outside the folder, or folded into this path by the table)
+  // free nothing when deleted.
+  std::set<uint32_t> linked;
   for (auto it = members.begin(); it != members.end();) {
     if (IsCancle()) return;
     const std::string path = m_files.Path(*it);
     struct stat st;
     const DupFileEntry& e = m_files[*it];
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == e.dev && st.st_ino == e.ino) {
+      if (st.st_nlink > 1) linked.insert(*it);
       ++it;
       continue;
     }
@@ -146,21 +151,26 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
   }
   if (IsCancle()) return;
 
+  // Each member's size is what deleting it frees.
+  auto freed = [&](uint32_t m) -> int64_t { return linked.count(m) ? 0 : m_files[m].size; };
   const std::string keptPath = m_files.Path(kept);
   ST_BaseData data;
   data.strId = digest;
   data.strName = CCheckFile::GetFileNameByPath(keptPath, false);
   data.strPath = keptPath;
   data.strIconPath = keptPath;
-  data.llSize = m_files[kept].size;
+  data.llSize = freed(kept);
   data.nFlag = 0;
+  const long long length = m_files[kept].size;
+  CDupKeptFiles::GetInstance().Remember(keptPath, {digest, std::string(), length});
   SendItem(kind, &data);
   for (uint32_t m : members) {
     if (m == kept) continue;
     data.nFlag = 1;
     data.strPath = m_files.Path(m);
     data.strIconPath = data.strPath;
-    CDupKeptFiles::GetInstance().Remember(data.strPath, digest, keptPath);
+    data.llSize = freed(m);
+    CDupKeptFiles::GetInstance().Remember(data.strPath, {digest, keptPath, length});
     SendItem(kind, &data);
   }
 }
@@ -196,12 +206,18 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   int result = 0;
   if (!CheckCleanTarget(path, &st, &result)) return result;
   // A copy goes only while the file it duplicates is still there, unchanged
-  // (when this process's scan told us which that is).
-  std::string digest = data->strId, keptPath;
+  // (when this process's scan told us which that is). The file must still
+  // have the length the scan read: the item's size is what deleting it
+  // frees, which differs for a file with other links.
+  std::string digest = data->strId;
   ZxLib::StrToLower(digest);
-  const bool knowsKept = data->nFlag == 1 && CDupKeptFiles::GetInstance().Lookup(path, digest, &keptPath);
+  CDupKeptFiles::Reported report;
+  const bool reported = CDupKeptFiles::GetInstance().Lookup(path, digest, &report);
+  const bool knowsKept = reported && data->nFlag == 1 && !report.keptPath.empty();
+  const long long length = reported ? report.length : data->llSize;
   struct stat verified;
-  if (!VerifyDuplicateItem(*data, knowsKept ? &keptPath : nullptr, &verified)) return kCleanContentChanged;
+  if (!VerifyDuplicateItem(*data, length, knowsKept ? &report.keptPath : nullptr, &verified))
+    return kCleanContentChanged;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != verified.st_dev ||
       st.st_ino != verified.st_ino) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());

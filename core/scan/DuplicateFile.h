@@ -1,7 +1,10 @@
 // Duplicate finder (first-level type 5): the groups of files with identical
 // content under a folder the user chose. Each group is reported in ascending
 // order of its MD5 text: first the file that stays (nFlag 0), then its copies
-// (nFlag 1). Content is confirmed byte for byte, never by a digest alone.
+// (nFlag 1), each with the bytes deleting it frees as its size (0 for a file
+// that has other hard links). Hard links are one file, listed by the path
+// met first (CDupFileTable). Content is confirmed byte for byte, never by a
+// digest alone.
 // Deletes a selected item in the calling process, one attempt, only after
 // re-reading it (and the group's kept file) unchanged.
 #pragma once

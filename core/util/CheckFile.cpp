@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include <plist/plist.h>
 
+#include <platform/HomeConfinement.h>
 #include <platform/Settings.h>
 #include <platform/ToolRunner.h>
 
@@ -127,40 +127,27 @@ int RemoveEntryAt(int dirFd, const char* name) {
   return firstError;
 }
 
-// True while this thread acts with root's file-system identity (the task
-// server cleaning for root or in system folders).
-bool ActsAsRoot() { return ::geteuid() == 0 && ::setfsuid(static_cast<uid_t>(-1)) == 0; }
-
 // Opens the folder that holds the last component of path and names that
-// component. Acting as root, every folder on the way is opened without
+// component. In a root process every folder on the way is opened without
 // following links, one component at a time: a folder of the path that a
-// user swaps for a link after the request was checked cannot send root's
-// deletion elsewhere (such a path fails with ELOOP or ENOTDIR). Otherwise
-// the folder is opened by its path, as the user's own rights bound what a
-// deletion can reach.
+// user swaps for a link after the request was checked cannot send the
+// deletion elsewhere (such a path fails with ELOOP or ENOTDIR). The walk
+// starts at "/", or, for a thread acting for a user (the task server
+// cleaning in a home), at that user's home folder when the path lies in
+// it, whose own path may hold links. Any other process opens the folder by
+// its path, as the user's own rights bound what a deletion can reach.
 int OpenParentFolder(const std::string& path, UniqueFd* parent, std::string* name) {
   const auto slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
   *name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (!ActsAsRoot() || folder[0] != '/') {
+  if (::geteuid() != 0 || folder[0] != '/') {
     parent->reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return parent->valid() ? 0 : errno;
   }
-  UniqueFd current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!current.valid()) return errno;
-  for (size_t start = 1; start < folder.size();) {
-    size_t end = folder.find('/', start);
-    if (end == std::string::npos) end = folder.size();
-    const std::string part = folder.substr(start, end - start);
-    start = end + 1;
-    if (part.empty() || part == ".") continue;
-    if (part == "..") return EINVAL;
-    UniqueFd next(::openat(current.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!next.valid()) return errno;
-    current = std::move(next);
-  }
-  *parent = std::move(current);
-  return 0;
+  const std::string home = platform::ActingUserHome();
+  const std::string base = !home.empty() && platform::IsInsideFolder(folder, home) ? home : "/";
+  parent->reset(platform::OpenBelow(base, folder, O_RDONLY | O_DIRECTORY));
+  return parent->valid() ? 0 : errno;
 }
 
 struct ProtectedList {
@@ -305,7 +292,13 @@ bool CCheckFile::CheckFileIsPlist(std::string path) {
 }
 
 long long CCheckFile::GetFileDirPhycicalSize(std::string folder) {
-  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd fd(platform::OpenAsActingUser(folder, O_RDONLY | O_DIRECTORY));
+  if (!fd.valid()) return 0;
+  return PhysicalSizeAt(fd.get(), folder);
+}
+
+long long CCheckFile::GetFileDirPhycicalSizeAt(int parentFd, const std::string& name, const std::string& folder) {
+  UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid()) return 0;
   return PhysicalSizeAt(fd.get(), folder);
 }

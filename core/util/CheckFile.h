@@ -21,6 +21,9 @@ class CCheckFile {
   // Allocated size in bytes of everything under the folder (st_blocks x 512
   // of every non-folder, non-link entry); 0 when it cannot be opened.
   static long long GetFileDirPhycicalSize(std::string folder);
+  // The same for the entry `name` of the open folder parentFd, never
+  // through a link; folder is its path, for log lines.
+  static long long GetFileDirPhycicalSizeAt(int parentFd, const std::string& name, const std::string& folder);
   // Sum of the byte lengths of all files of a tree, links skipped.
   static long long GetFileDirSize(std::string folder);
   // 1 when the first version is newer, -1 when older, 0 when equal (a

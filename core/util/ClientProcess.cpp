@@ -1,6 +1,8 @@
 #include "util/ClientProcess.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +16,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include <platform/ProcessTable.h>
 #include <platform/Settings.h>
+#include <platform/TaskServer.h>
 
 #include "FileScanner.h"
 #include "ZxLib.h"
@@ -51,14 +53,7 @@ ClientSettings FromEnvironment() {
   EnvInt("BREVOX_CLIENT_TEXT_PAUSE_MS", &s.textReplyPauseMs);
   EnvInt("BREVOX_CLIENT_RECEIVE_TIMEOUT_MS", &s.receiveTimeoutMs);
   EnvInt("BREVOX_CLIENT_CLEAN_TIMEOUT_MS", &s.cleanReplyTimeoutMs);
-  int require = s.requireServerProcess ? 1 : 0;
-  EnvInt("BREVOX_CLIENT_REQUIRE_PROCESS", &require);
-  s.requireServerProcess = require != 0;
-  if (const char* v = std::getenv("BREVOX_TASK_SERVER_UID")) {
-    char* end = nullptr;
-    long uid = std::strtol(v, &end, 10);
-    if (*v && !*end && uid >= -1) s.serverUid = uid;
-  }
+  s.serverUid = platform::TaskServerUid();
   if (s.connectTries < 1) s.connectTries = 1;
   return s;
 }
@@ -74,14 +69,20 @@ void PauseMs(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// The server's credentials: only a server running as the expected user is
-// trusted with our requests and believed in its answers.
-bool PeerIsTrusted(int fd, long requiredUid) {
-  if (requiredUid < 0) return true;
-  struct ucred cred{};
-  socklen_t len = sizeof cred;
-  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
-  return static_cast<long>(cred.uid) == requiredUid;
+// Pauses ms in short steps; false as soon as stopped() says so.
+bool PauseUnlessStopped(int ms, const std::function<bool()>* stopped) {
+  if (!stopped) {
+    PauseMs(ms);
+    return true;
+  }
+  constexpr int kStepMs = 20;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    if ((*stopped)()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= end) return true;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(end - now, std::chrono::milliseconds(kStepMs)));
+  }
 }
 
 }  // namespace
@@ -115,8 +116,6 @@ void CClientProcess::ResetSettings() {
   s.value.reset();
 }
 
-bool CClientProcess::CheckProcessIsRunning(const std::string& name) { return platform::IsShortNameRunning(name); }
-
 bool CClientProcess::Connection::ConnectServer(const ClientSettings& settings) {
   CloseSocket();
   int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -142,7 +141,9 @@ bool CClientProcess::Connection::ConnectServer(const ClientSettings& settings) {
     ::close(fd);
     return false;
   }
-  if (!PeerIsTrusted(fd, settings.serverUid)) {
+  // Only a server running as the expected user is trusted with our
+  // requests and believed in its answers.
+  if (!platform::PeerRunsAs(fd, settings.serverUid)) {
     ZXLOG_ERROR("task socket %s is not served by the expected user: ignored", path.c_str());
     ::close(fd);
     return false;
@@ -161,10 +162,12 @@ void CClientProcess::Connection::CloseSocket() {
   m_nSocket = -1;
 }
 
-bool CClientProcess::ConfirmProcessIsOK(Connection& conn, const ClientSettings& s) {
+bool CClientProcess::ConfirmProcessIsOK(Connection& conn, const ClientSettings& s,
+                                        const std::function<bool()>* stopped) {
   for (int attempt = 0; attempt < s.connectTries; ++attempt) {
-    if ((!s.requireServerProcess || CheckProcessIsRunning("Scanvoy")) && conn.ReconnectAgent(s)) return true;
-    PauseMs(s.connectPauseMs);
+    if (stopped && (*stopped)()) return false;
+    if (conn.ReconnectAgent(s)) return true;
+    if (!PauseUnlessStopped(s.connectPauseMs, stopped)) return false;
   }
   return false;
 }
@@ -213,9 +216,18 @@ int CClientProcess::SendNext(Connection& conn, const ClientSettings& s, int type
 int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner* scanner) {
   const ClientSettings s = GetSettings();
   const int type = startRequest->nFirstType;
-  m_bStopPending[StopSlot(type)] = false;  // a stop requested before this task belongs to no running scan
+  const int slot = StopSlot(type);
+  m_bStopPending[slot] = false;  // a stop requested before this task belongs to no running scan
+  const unsigned stopsBefore = m_nStopsAsked[slot].load();
+  const std::function<bool()> stopped = [this, slot, stopsBefore] { return m_nStopsAsked[slot].load() != stopsBefore; };
   Connection conn;
-  if (!ConfirmProcessIsOK(conn, s)) return CLIENT_ERR_NO_SERVER;
+  if (!ConfirmProcessIsOK(conn, s, &stopped)) {
+    if (!stopped()) return CLIENT_ERR_NO_SERVER;
+    // Stopped before any server was reached: the scan ends with nothing.
+    m_bStopPending[slot] = false;
+    scanner->SendCallback(CALLBACK_SCAN_END, 0, static_cast<unsigned long long>(type), nullptr);
+    return 0;
+  }
   startRequest->nSize = kScanStartSize;
   int sent = SendDataToServer(conn, s, startRequest, kScanStartSize);
   if (sent < 0) return sent;
@@ -270,8 +282,11 @@ int CClientProcess::ExcuteCleanTask(ST_ItemInfo* item) {
     ZXLOG_ERROR("item too long for the task server: %s", item->pData ? item->pData->strPath.c_str() : "");
     return CLIENT_ERR_SEND_FAILED;
   }
+  const int slot = StopSlot(item->nFirstType);
+  const unsigned stopsBefore = m_nStopsAsked[slot].load();
+  const std::function<bool()> stopped = [this, slot, stopsBefore] { return m_nStopsAsked[slot].load() != stopsBefore; };
   Connection conn;
-  if (!ConfirmProcessIsOK(conn, s)) return CLIENT_ERR_NO_SERVER;
+  if (!ConfirmProcessIsOK(conn, s, &stopped)) return CLIENT_ERR_NO_SERVER;
   int sent = SendDataToServer(conn, s, request.get(), kScanCommandSize);
   if (sent < 0) return sent;
   auto reply = std::make_unique<TAGSTSCANCOMMAND>();
@@ -281,6 +296,8 @@ int CClientProcess::ExcuteCleanTask(ST_ItemInfo* item) {
 }
 
 int CClientProcess::ExcuteStopTask(int type) {
-  m_bStopPending[StopSlot(type)] = true;
+  const int slot = StopSlot(type);
+  m_bStopPending[slot] = true;
+  ++m_nStopsAsked[slot];
   return 0;
 }

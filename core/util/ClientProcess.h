@@ -2,12 +2,13 @@
 //
 // Every task (a scan or a clean) runs on a connection of its own, so the
 // scan thread and the clean worker may talk to the server at once. The
-// server's peer credentials are checked on every connection: only a server
-// running as the expected user (root) is trusted; anything else counts as no
-// server at all.
+// server counts as there only when the socket accepts a connection and the
+// peer on it runs as the expected user (root); no process is looked up by
+// name, and a server of anyone else counts as no server at all.
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 #include "util/ScanCommand.h"
@@ -25,14 +26,14 @@ enum ENClientError : int {
 // can be set from the environment (read once) or by tests.
 struct ClientSettings {
   int connectTries = 11;            // BREVOX_CLIENT_CONNECT_TRIES
-  int connectPauseMs = 5000;        // BREVOX_CLIENT_CONNECT_PAUSE_MS, after every failed try
+  int connectPauseMs = 5000;        // BREVOX_CLIENT_CONNECT_PAUSE_MS, after every failed try; a stop of
+                                    // the task's feature ends the wait
   int emptyReadPauseMs = 1000;      // BREVOX_CLIENT_READ_PAUSE_MS, after a read that got nothing
   int emptyReadLimit = 100;         // BREVOX_CLIENT_EMPTY_READS, per scan task
   int textReplyPauseMs = 3000;      // BREVOX_CLIENT_TEXT_PAUSE_MS, after "start scan" / "have no data!"
   int receiveTimeoutMs = 60000;     // BREVOX_CLIENT_RECEIVE_TIMEOUT_MS, a hung server reads as nothing;
                                     // also bounds connecting and every write
   int cleanReplyTimeoutMs = 3600000; // BREVOX_CLIENT_CLEAN_TIMEOUT_MS, a large deletion may take long
-  bool requireServerProcess = true; // BREVOX_CLIENT_REQUIRE_PROCESS (0/1): a "Scanvoy" process must run
   long serverUid = 0;               // BREVOX_TASK_SERVER_UID: the user the server must run as; -1 any
 };
 
@@ -45,16 +46,18 @@ class CClientProcess {
   static void ResetSettings();  // back to the environment and defaults
 
   // Runs one scan in the task server and relays its events to scanner:
-  // 0 when an end record arrived (and was delivered), else an error code.
+  // 0 when an end record arrived (and was delivered), or when the scan was
+  // stopped while the server was awaited (an end with 0 is delivered then);
+  // else an error code.
   int ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner* scanner);
-  // Has the task server clean one item: the server's result, or an error code.
+  // Has the task server clean one item: the server's result, or an error
+  // code (-10000 also when a stop of the item's feature ended the wait for
+  // the server).
   int ExcuteCleanTask(ST_ItemInfo* item);
   // Marks the running root scan of this type for stopping: its next request
-  // goes out as a stop request. Returns 0. Any thread.
+  // goes out as a stop request. Also ends every wait for the server that a
+  // task of this type is in now. Returns 0. Any thread.
   int ExcuteStopTask(int type);
-
-  // True when a process named "Scanvoy" runs.
-  static bool CheckProcessIsRunning(const std::string& name);
 
   // One task's connection to the server.
   class Connection {
@@ -76,8 +79,10 @@ class CClientProcess {
  private:
   CClientProcess();
 
-  // Waits for the server (up to connectTries tries) and connects.
-  bool ConfirmProcessIsOK(Connection& conn, const ClientSettings& s);
+  // Waits for the server (up to connectTries tries) and connects. False
+  // also once *stopped says so (looked at before every try and during the
+  // pauses); stopped may be null.
+  bool ConfirmProcessIsOK(Connection& conn, const ClientSettings& s, const std::function<bool()>* stopped = nullptr);
   // Sends a whole message: its length, or -10000 (reconnect failed) or -10001.
   // Once a scan has started on a connection, a new connection would know
   // nothing of it: then a failed write is final (-10001), never retried.
@@ -98,5 +103,8 @@ class CClientProcess {
   // run at once (each on its own connection), and a stop belongs to one.
   static constexpr int kStopSlots = 8;
   std::atomic<bool> m_bStopPending[kStopSlots] = {};
+  // Stops asked per feature so far: a task waiting for the server ends when
+  // the count moves, so a stop never reaches a task that began after it.
+  std::atomic<unsigned> m_nStopsAsked[kStopSlots] = {};
   static int StopSlot(int type) { return type >= 0 && type < kStopSlots - 1 ? type : kStopSlots - 1; }
 };

@@ -1,6 +1,12 @@
 #include "util/IOSBackupParse.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdint>
+
+#include <platform/HomeConfinement.h>
+#include <platform/PosixHandles.h>
 
 #include "ZxLib.h"
 #include "util/PlistUtil.h"
@@ -19,6 +25,15 @@ const char* const kBackupMarks[] = {"Manifest.db", "manifest.db", "Manifest.mbdb
 // The manifest's real name first; the lower-case name older tools wrote after it.
 const char* const kManifestNames[] = {"Manifest.plist", "manifest.plist"};
 
+// Whether folder holds an entry of that name (the entry itself: a link
+// counts as there and is never followed). A root thread acting for a user
+// opens the folder without following links in the user's home.
+bool HasEntry(const std::string& folder, const char* name) {
+  UniqueFd dir(platform::OpenAsActingUser(folder, O_RDONLY | O_DIRECTORY));
+  struct stat st;
+  return dir.valid() && ::fstatat(dir.get(), name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 void ReadLockdown(plist_t lockdown, CIOSBackupParse* record) {
   util_plist_dict_get_string(lockdown, "DeviceName", record->strName);
   util_plist_dict_get_string(lockdown, "ProductType", record->pBackupData->strProductType);
@@ -33,7 +48,7 @@ CIOSBackupParse::CIOSBackupParse() { pBackupData = new ST_BackupData(); }
 
 bool CIOSBackupParse::IsItunesBackupDir(const std::string& folder) {
   for (const char* mark : kBackupMarks)
-    if (ZxLib::PathExistA(ZxLib::StrFormatA("%s/%s", folder.c_str(), mark))) return true;
+    if (HasEntry(folder, mark)) return true;
   return false;
 }
 
@@ -58,9 +73,9 @@ bool CIOSBackupParse::Parse(const std::string& folder, ST_BaseData* out) {
 bool CIOSBackupParse::ParseManifest() {
   std::string manifest;
   for (const char* name : kManifestNames) {
+    if (!HasEntry(strPath, name)) continue;
     manifest = ZxLib::StrFormatA("%s/%s", strPath.c_str(), name);
-    if (ZxLib::PathExistA(manifest)) break;
-    manifest.clear();
+    break;
   }
   if (manifest.empty()) {
     ZXLOG_INFO("ERR:Cant find [%s]!", ZxLib::StrFormatA("%s/%s", strPath.c_str(), kManifestNames[0]).c_str());

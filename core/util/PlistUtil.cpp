@@ -1,35 +1,19 @@
 #include "util/PlistUtil.h"
 
 #include <cstdlib>
-#include <sys/stat.h>
 
 #include <platform/PropertyList.h>
 
 #include "ZxLib.h"
 
-namespace {
-
-struct MallocFree {
-  void operator()(void* p) const { std::free(p); }
-};
-
-// The file's bytes; null for anything that is not a regular file of at most
-// the property-list size cap (a FIFO would block the scan, a huge file would
-// fill memory).
-std::unique_ptr<char, MallocFree> ReadPlistBytes(const std::string& path, int* size) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > platform::kPlistMaxFileBytes)
-    return nullptr;
-  return std::unique_ptr<char, MallocFree>(static_cast<char*>(ZxLib::FileReadBufA(path, size)));
-}
-
-}  // namespace
-
 UniquePlist util_plist_load_from_file(const std::string& path) {
-  int size = 0;
-  std::unique_ptr<char, MallocFree> buffer = ReadPlistBytes(path, &size);
-  const char* pData = buffer.get();
-  if (pData == NULL || size <= 0) {
+  // Anything but a regular file of at most the size cap reads as nothing:
+  // a FIFO would block the scan, a huge file would fill memory.
+  std::string buffer;
+  const platform::PlistError err = platform::ReadPlistFile(path, &buffer);
+  const char* pData = err == platform::PlistError::None && !buffer.empty() ? buffer.data() : NULL;
+  const size_t size = buffer.size();
+  if (pData == NULL) {
     DbgAssertA(pData != NULL);
     return nullptr;
   }

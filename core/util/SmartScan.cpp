@@ -139,6 +139,11 @@ bool CSmartScan::Scan() {
 }
 
 void CSmartScan::ScanDir(const ST_ScanRangeItem& range, int depth) {
+  if (m_rangeOpener) {
+    SmartScanRange reached = m_rangeOpener(range.strPath);
+    if (reached.folder.valid()) ScanDirAt(reached.folder.release(), range.strPath, range.nLevel, depth);
+    return;  // the range's identity ends here
+  }
   // As root (the task server) a root that is a symbolic link is not
   // followed: a user could point a folder of their home at a private one.
   const int noFollow = ::geteuid() == 0 ? O_NOFOLLOW : 0;
@@ -172,7 +177,7 @@ bool CSmartScan::IsIgnored(const std::string& lowerPath) const {
   return false;
 }
 
-void CSmartScan::CheckScanFile(ST_BaseData* data, int* subType) const {
+void CSmartScan::CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType) const {
   if (!data->bIsDir) {
     if (*subType == -1 && data->strPath.size() >= 4) {
       if (EndsWithNoCase(data->strPath, ".pkg")) return;
@@ -180,7 +185,7 @@ void CSmartScan::CheckScanFile(ST_BaseData* data, int* subType) const {
     }
     return;
   }
-  if (*subType != -1 && !m_bNoDirSize) data->llSize = CCheckFile::GetFileDirPhycicalSize(data->strPath);
+  if (*subType != -1 && !m_bNoDirSize) data->llSize = CCheckFile::GetFileDirPhycicalSizeAt(folderFd, name, data->strPath);
 }
 
 // Lists one folder, given as an open descriptor that this call takes over.
@@ -232,7 +237,7 @@ void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, i
     data.llSize = isDir ? 0 : static_cast<long long>(st.st_blocks) * 512;
     data.strPath = fullPath;
     int subType = folderSubType;
-    CheckScanFile(&data, &subType);
+    CheckScanFile(here, name, &data, &subType);
     if (subType == 2026 && platform::IsHiddenName(name)) continue;  // THIRD_SCAN_DOWNLOADS hides hidden files
     const bool descend = m_fn->OnSmartScanCallback(subType, &data);
     if (descend && isDir && depth + 1 > kMaxDepth) {

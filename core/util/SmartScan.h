@@ -10,9 +10,14 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <platform/FileSystemIdentity.h>
+#include <platform/PosixHandles.h>
 
 // Receiver of walked entries. data points at an ST_BaseData valid only for
 // the call. Return true to have the walker enter a folder (ignored for files).
@@ -32,6 +37,15 @@ struct ST_ScanRangeItem {
 };
 
 struct ST_BaseData;
+
+// How a scanner running as root has one range reached: the file-system
+// identity the range is read with (held while it is walked) and its root
+// folder, opened under that identity. A range without a folder is left out.
+struct SmartScanRange {
+  std::unique_ptr<platform::ScopedFileSystemIds> identity;
+  UniqueFd folder;
+};
+using SmartScanRangeOpener = std::function<SmartScanRange(const std::string& root)>;
 
 class CSmartScan {
  public:
@@ -55,6 +69,9 @@ class CSmartScan {
   // Registers a folder to skip (matched as a case-insensitive substring of
   // every folder's full path).
   bool AddIgnoreDir(std::string path);
+  // Replaces how range roots are opened (by default by their path, without
+  // following a link at the root when the process is root).
+  void SetRangeOpener(SmartScanRangeOpener opener) { m_rangeOpener = std::move(opener); }
 
   // Walks every range; true when all were walked, false when there was
   // nothing to walk or the walk was cancelled (also during the last range).
@@ -68,7 +85,9 @@ class CSmartScan {
   bool AddScanDirImp(std::string path, int subType, int level, bool typed);
   void ScanDir(const ST_ScanRangeItem& range, int depth);
   void ScanDirAt(int folderFd, const std::string& folder, int level, int depth);
-  void CheckScanFile(ST_BaseData* data, int* subType) const;
+  // Sub-type of a disk image, and a typed folder's size (read below the
+  // walked folder's descriptor, never through a link).
+  void CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType) const;
   bool IsIgnored(const std::string& lowerPath) const;
 
   std::atomic<bool>* m_pCancle = nullptr;
@@ -77,4 +96,5 @@ class CSmartScan {
   ISmartScanCallback* m_fn = nullptr;  // not owned
   std::vector<std::string> m_vecIgnoreDir;  // lower-cased
   bool m_bNoDirSize = false;
+  SmartScanRangeOpener m_rangeOpener;
 };

@@ -17,6 +17,19 @@ std::string AbsoluteEnv(const char* name) {
   return path;
 }
 
+// The parts of a list between separators, empty ones included.
+std::vector<std::string> SplitAt(const std::string& list, char separator) {
+  std::vector<std::string> parts;
+  size_t begin = 0;
+  while (begin <= list.size()) {
+    size_t end = list.find(separator, begin);
+    if (end == std::string::npos) end = list.size();
+    parts.push_back(list.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  return parts;
+}
+
 std::string StripSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
@@ -36,20 +49,25 @@ std::vector<std::string> SystemAutostartDirs() {
   const char* value = std::getenv(kEnvXdgConfigDirs);
   const std::string list = value && *value ? value : "/etc/xdg";
   std::vector<std::string> dirs;
-  size_t begin = 0;
-  while (begin <= list.size()) {
-    size_t end = list.find(':', begin);
-    if (end == std::string::npos) end = list.size();
-    const std::string dir = StripSlashes(list.substr(begin, end - begin));
+  for (const std::string& part : SplitAt(list, ':')) {
+    const std::string dir = StripSlashes(part);
     if (!dir.empty() && dir[0] == '/') {
       const std::string autostart = SysPath(dir == "/" ? std::string("/autostart") : dir + "/autostart");
       bool seen = false;
       for (const std::string& d : dirs) seen = seen || d == autostart;
       if (!seen) dirs.push_back(autostart);
     }
-    begin = end + 1;
   }
   return dirs;
+}
+
+std::vector<std::string> CurrentDesktops() {
+  const char* value = std::getenv(kEnvXdgCurrentDesktop);
+  std::vector<std::string> desktops;
+  if (!value) return desktops;
+  for (const std::string& part : SplitAt(value, ':'))
+    if (!part.empty()) desktops.push_back(part);
+  return desktops;
 }
 
 std::string StateHomeDir() {

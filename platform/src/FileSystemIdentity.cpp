@@ -9,20 +9,17 @@
 #include <cstdio>
 
 namespace platform {
-namespace {
 
-// setfsuid answers with the previous value and never fails loudly: read the
-// current one back to know whether the switch happened.
-gid_t CurrentFsGid() { return static_cast<gid_t>(setfsgid(static_cast<gid_t>(-1))); }
-
-}  // namespace
-
+// setfsuid answers with the previous value and never fails loudly: an
+// invalid id changes nothing and reads the current one back.
 uid_t CurrentFileSystemUid() { return static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))); }
+
+gid_t CurrentFileSystemGid() { return static_cast<gid_t>(setfsgid(static_cast<gid_t>(-1))); }
 
 ScopedFileSystemIds::ScopedFileSystemIds(bool use, uid_t uid, gid_t gid) {
   if (!use) return;
   m_oldUid = CurrentFileSystemUid();
-  m_oldGid = CurrentFsGid();
+  m_oldGid = CurrentFileSystemGid();
   if (m_oldUid == uid && m_oldGid == gid) return;  // already that user (a nested switch)
   // Root's supplementary groups would still grant their rights: this thread
   // alone (the raw system call, not the C library's, which changes every
@@ -37,7 +34,7 @@ ScopedFileSystemIds::ScopedFileSystemIds(bool use, uid_t uid, gid_t gid) {
   setfsgid(gid);
   setfsuid(uid);
   m_switched = true;
-  m_active = groupsSet && CurrentFileSystemUid() == uid && CurrentFsGid() == gid;
+  m_active = groupsSet && CurrentFileSystemUid() == uid && CurrentFileSystemGid() == gid;
   if (!m_active) std::fprintf(stderr, "cannot act as uid %u: nothing done\n", static_cast<unsigned>(uid));
 }
 

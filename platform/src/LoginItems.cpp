@@ -40,8 +40,8 @@ std::string KeyOf(const std::string& line, std::string* value) {
   return Trim(t.substr(0, eq));
 }
 
-// The [Desktop Entry] group's keys (unlocalised ones; the first of a key
-// counts). False when the text has no such group.
+// The [Desktop Entry] group's keys, localised ones ("Name[de]") as written
+// (the first of a key counts). False when the text has no such group.
 bool ReadDesktopGroup(const std::string& text, std::map<std::string, std::string>* keys) {
   bool inGroup = false, found = false;
   for (const std::string& line : textfile::SplitLines(text)) {
@@ -53,7 +53,7 @@ bool ReadDesktopGroup(const std::string& text, std::map<std::string, std::string
     if (!inGroup) continue;
     std::string value;
     const std::string key = KeyOf(line, &value);
-    if (!key.empty() && key.find('[') == std::string::npos) keys->emplace(key, value);
+    if (!key.empty()) keys->emplace(key, value);
   }
   return found;
 }
@@ -129,7 +129,84 @@ bool SetHidden(const std::string& text, std::string* out) {
   return true;
 }
 
+// The value of a key, or empty.
+std::string ValueOf(const std::map<std::string, std::string>& keys, const char* key) {
+  auto it = keys.find(key);
+  return it == keys.end() ? std::string() : it->second;
+}
+
+bool IsTrue(const std::string& value) { return value == "true" || value == "1"; }
+bool IsFalse(const std::string& value) { return value == "false" || value == "0"; }
+
+// Whether the session starts the entry at all.
+bool StartsOnThisDesktop(const std::map<std::string, std::string>& keys) {
+  if (IsTrue(ValueOf(keys, "Hidden"))) return false;
+  // GNOME's own switch, which its settings write instead of Hidden.
+  if (IsFalse(ValueOf(keys, "X-GNOME-Autostart-enabled"))) return false;
+  return ShownOnDesktops(ValueOf(keys, "OnlyShowIn"), ValueOf(keys, "NotShowIn"), CurrentDesktops());
+}
+
+// The parts of a ";"-separated list value, blanks around them dropped and
+// empty ones left out.
+std::vector<std::string> ListValue(const std::string& value) {
+  std::vector<std::string> parts;
+  size_t begin = 0;
+  while (begin <= value.size()) {
+    size_t end = value.find(';', begin);
+    if (end == std::string::npos) end = value.size();
+    const std::string part = Trim(value.substr(begin, end - begin));
+    if (!part.empty()) parts.push_back(part);
+    begin = end + 1;
+  }
+  return parts;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& text) {
+  for (const std::string& item : list)
+    if (item == text) return true;
+  return false;
+}
+
 }  // namespace
+
+bool ShownOnDesktops(const std::string& onlyShowIn, const std::string& notShowIn,
+                     const std::vector<std::string>& currentDesktops) {
+  const std::vector<std::string> only = ListValue(onlyShowIn);
+  const std::vector<std::string> never = ListValue(notShowIn);
+  for (const std::string& desktop : currentDesktops) {
+    if (Contains(only, desktop)) return true;
+    if (Contains(never, desktop)) return false;
+  }
+  return only.empty();
+}
+
+std::string LoginItem::NameFor(const std::string& locale) const {
+  // "ll_CC.encoding@modifier": the encoding plays no part.
+  std::string lang = locale, country, modifier;
+  const size_t at = lang.find('@');
+  if (at != std::string::npos) {
+    modifier = lang.substr(at + 1);
+    lang.resize(at);
+  }
+  const size_t dot = lang.find('.');
+  if (dot != std::string::npos) lang.resize(dot);
+  const size_t underscore = lang.find('_');
+  if (underscore != std::string::npos) {
+    country = lang.substr(underscore + 1);
+    lang.resize(underscore);
+  }
+  if (lang.empty()) return displayName;
+  std::vector<std::string> tried;
+  if (!country.empty() && !modifier.empty()) tried.push_back(lang + "_" + country + "@" + modifier);
+  if (!country.empty()) tried.push_back(lang + "_" + country);
+  if (!modifier.empty()) tried.push_back(lang + "@" + modifier);
+  tried.push_back(lang);
+  for (const std::string& key : tried) {
+    auto it = localizedNames.find(key);
+    if (it != localizedNames.end() && !it->second.empty()) return it->second;
+  }
+  return displayName;
+}
 
 std::string DesktopExecProgram(const std::string& exec) {
   const std::string s = UnescapeValue(exec);
@@ -194,17 +271,22 @@ LoginItemSnapshot LoginItems::Snapshot() const {
       snap.problems.push_back(where.first + ": no [Desktop Entry] group");
       continue;
     }
-    const std::string hidden = keys.count("Hidden") ? keys["Hidden"] : "";
-    if (hidden == "true" || hidden == "1") continue;
+    if (!StartsOnThisDesktop(keys)) continue;
 
     LoginItem item;
     item.fileName = name;
     item.filePath = where.first;
     item.userFile = where.second;
-    item.displayName = keys.count("Name") ? UnescapeValue(keys["Name"]) : "";
+    item.displayName = UnescapeValue(ValueOf(keys, "Name"));
     if (item.displayName.empty()) item.displayName = name.substr(0, name.size() - std::strlen(kSuffix));
-    const std::string execProgram = keys.count("Exec") ? DesktopExecProgram(keys["Exec"]) : "";
-    const std::string tryExec = keys.count("TryExec") ? UnescapeValue(keys["TryExec"]) : "";
+    static const std::string kNameKey = "Name[";
+    for (const auto& [key, value] : keys) {
+      if (key.size() > kNameKey.size() + 1 && key.compare(0, kNameKey.size(), kNameKey) == 0 && key.back() == ']')
+        item.localizedNames.emplace(key.substr(kNameKey.size(), key.size() - kNameKey.size() - 1), UnescapeValue(value));
+    }
+    item.icon = UnescapeValue(ValueOf(keys, "Icon"));
+    const std::string execProgram = DesktopExecProgram(ValueOf(keys, "Exec"));
+    const std::string tryExec = UnescapeValue(ValueOf(keys, "TryExec"));
     item.program = tryExec.empty() ? execProgram : tryExec;
     // It starts something only when its Exec program exists; TryExec, when
     // given, names the program the desktop checks for, and the item's path.

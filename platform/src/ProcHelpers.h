@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace platform {
@@ -9,6 +11,10 @@ namespace platform {
 // empty when the link cannot be read (process gone, no permission, kernel
 // thread). Shared by the process table and the process sampling.
 std::string ReadExeLink(int procFd, const std::string& pid);
+
+// Reads a small /proc file below procFd (relative: "PID/stat") into buf, up
+// to its size; the number of bytes, or -1 when it cannot be opened or read.
+ssize_t ReadSmallProcFile(int procFd, const char* relative, char* buf, size_t size);
 
 // True when name is a /proc entry of a process: all digits, not empty.
 bool IsPidName(const char* name);

@@ -1,6 +1,7 @@
 #include "platform/ProcessSampling.h"
 
 #include "platform/PosixHandles.h"
+#include "platform/SessionProcesses.h"
 #include "ProcHelpers.h"
 
 #include <cerrno>
@@ -15,22 +16,6 @@
 
 namespace platform {
 namespace {
-
-// Reads a small /proc file below procFd into buf (up to its size); the
-// number of bytes, or -1 when it cannot be opened or read.
-ssize_t ReadProcFile(int procFd, const char* relative, char* buf, size_t size) {
-  UniqueFd fd(::openat(procFd, relative, O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) return -1;
-  size_t used = 0;
-  while (used < size) {
-    ssize_t n = ::read(fd.get(), buf + used, size - used);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
-    if (n == 0) break;
-    used += static_cast<size_t>(n);
-  }
-  return static_cast<ssize_t>(used);
-}
 
 std::string PidPath(int pid, const char* leaf) { return std::to_string(pid) + "/" + leaf; }
 
@@ -132,7 +117,7 @@ std::vector<ProcessEntry> ProcProcessSource::List() {
 
 bool ProcProcessSource::ReadTimes(int pid, ProcessTimes* times) {
   char buf[1024];  // the name is at most 64 bytes; the fields up to starttime fit easily
-  const ssize_t n = ReadProcFile(m_procFd, PidPath(pid, "stat").c_str(), buf, sizeof buf);
+  const ssize_t n = ReadSmallProcFile(m_procFd, PidPath(pid, "stat").c_str(), buf, sizeof buf);
   if (n <= 0) return false;
   return ParseProcStat(std::string(buf, static_cast<size_t>(n)), m_nsPerTick, m_pageKb, times);
 }
@@ -140,7 +125,7 @@ bool ProcProcessSource::ReadTimes(int pid, ProcessTimes* times) {
 int64_t ProcProcessSource::ReadResidentKb(int pid) {
   // The status file of a process is about 1.5 KB; VmRSS comes in its first half.
   char buf[4096];
-  const ssize_t n = ReadProcFile(m_procFd, PidPath(pid, "status").c_str(), buf, sizeof buf);
+  const ssize_t n = ReadSmallProcFile(m_procFd, PidPath(pid, "status").c_str(), buf, sizeof buf);
   if (n <= 0) return 0;
   return ParseVmRssKb(std::string(buf, static_cast<size_t>(n)));
 }
@@ -152,11 +137,20 @@ std::string ProcProcessSource::ReadExecutable(int pid) {
 
 std::string ProcProcessSource::ReadShortName(int pid) {
   char buf[64];  // comm is at most 16 bytes with its line end
-  const ssize_t n = ReadProcFile(m_procFd, PidPath(pid, "comm").c_str(), buf, sizeof buf);
+  const ssize_t n = ReadSmallProcFile(m_procFd, PidPath(pid, "comm").c_str(), buf, sizeof buf);
   if (n <= 0) return {};
   std::string name(buf, static_cast<size_t>(n));
   if (!name.empty() && name.back() == '\n') name.pop_back();
   return name;
+}
+
+std::vector<int> ProcProcessSource::SessionPids() { return OwnAncestry(); }
+
+bool ProcProcessSource::IsSessionProcess(int pid) {
+  for (const int session : SessionPids())
+    if (session == pid) return true;
+  const std::string executable = ReadExecutable(pid);
+  return IsSessionProgram(executable.substr(executable.rfind('/') + 1), ReadShortName(pid));
 }
 
 int ProcProcessSource::SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) {
@@ -180,6 +174,12 @@ int ProcProcessSource::SignalIfSame(int pid, uint64_t startTime, uid_t uid, int 
   }
   if (now.startTime != startTime || st.st_uid != uid) {
     errno = ESRCH;
+    return -1;
+  }
+  // Asked of the very process the descriptor holds (it has the sampled
+  // start time): the session's own processes are never signalled.
+  if (IsSessionProcess(pid)) {
+    errno = EPERM;
     return -1;
   }
   if (viaPidFd) {

@@ -33,6 +33,20 @@ std::string ReadExeLink(int procFd, const std::string& pid) {
   return {};
 }
 
+ssize_t ReadSmallProcFile(int procFd, const char* relative, char* buf, size_t size) {
+  UniqueFd fd(::openat(procFd, relative, O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return -1;
+  size_t used = 0;
+  while (used < size) {
+    ssize_t n = ::read(fd.get(), buf + used, size - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(used);
+}
+
 bool IsPidName(const char* name) {
   if (!*name) return false;
   for (const char* p = name; *p; ++p)

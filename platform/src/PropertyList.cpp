@@ -1,5 +1,6 @@
 #include "platform/PropertyList.h"
 
+#include "platform/HomeConfinement.h"
 #include "platform/PosixHandles.h"
 
 #include <cerrno>
@@ -57,27 +58,6 @@ PlistError ErrorFromErrno(int err) {
   }
 }
 
-PlistError ReadWholeFile(const std::string& path, std::string* data) {
-  // O_NONBLOCK so that a FIFO at the path cannot hang the scan; regular
-  // files ignore it.
-  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) return ErrorFromErrno(errno);
-  struct stat st {};
-  if (fstat(fd.get(), &st) != 0) return ErrorFromErrno(errno);
-  if (!S_ISREG(st.st_mode) || st.st_size > kPlistMaxFileBytes) return PlistError::IoError;
-  data->reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    ssize_t n = read(fd.get(), buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return ErrorFromErrno(errno);
-    if (n == 0) break;
-    // The file may grow while it is read; the cap holds regardless.
-    if (static_cast<int64_t>(data->size()) + n > kPlistMaxFileBytes) return PlistError::IoError;
-    data->append(buf, static_cast<size_t>(n));
-  }
-  return PlistError::None;
-}
 
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -121,6 +101,41 @@ bool IntegerIsNegative(plist_t node) {
 
 }  // namespace
 
+namespace {
+
+PlistError ReadOpenedPlist(int fd, std::string* data) {
+  if (fd < 0) return ErrorFromErrno(errno);
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return ErrorFromErrno(errno);
+  if (!S_ISREG(st.st_mode) || st.st_size > kPlistMaxFileBytes) return PlistError::IoError;
+  try {
+    data->reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+      ssize_t n = read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return ErrorFromErrno(errno);
+      if (n == 0) break;
+      // The file may grow while it is read; the cap holds regardless.
+      if (static_cast<int64_t>(data->size()) + n > kPlistMaxFileBytes) return PlistError::IoError;
+      data->append(buf, static_cast<size_t>(n));
+    }
+  } catch (const std::exception&) {
+    return PlistError::IoError;  // out of memory
+  }
+  return PlistError::None;
+}
+
+}  // namespace
+
+PlistError ReadPlistFile(const std::string& path, std::string* data) {
+  // O_NONBLOCK so that a FIFO at the path cannot hang the scan; regular
+  // files ignore it. A root thread acting for a user reads the user's home
+  // without following links there.
+  UniqueFd fd(OpenAsActingUser(path, O_RDONLY | O_NONBLOCK));
+  return ReadOpenedPlist(fd.get(), data);
+}
+
 const char* PlistErrorText(PlistError error) {
   switch (error) {
     case PlistError::None:
@@ -163,10 +178,21 @@ PlistDocument PlistDocument::NewDictionary() { return PlistDocument(plist_new_di
 
 PlistError PlistDocument::Load(const std::string& path, bool requireDictionary) {
   Reset();
+  std::string data;
+  const PlistError err = ReadPlistFile(path, &data);
+  return err != PlistError::None ? err : Parse(data, requireDictionary);
+}
+
+PlistError PlistDocument::LoadAt(int dirFd, const std::string& name, bool requireDictionary) {
+  Reset();
+  std::string data;
+  UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  const PlistError err = ReadOpenedPlist(fd.get(), &data);
+  return err != PlistError::None ? err : Parse(data, requireDictionary);
+}
+
+PlistError PlistDocument::Parse(const std::string& data, bool requireDictionary) {
   try {
-    std::string data;
-    PlistError err = ReadWholeFile(path, &data);
-    if (err != PlistError::None) return err;
     if (data.empty()) return PlistError::Malformed;
     // The size cap keeps the length within libplist's 32-bit lengths.
     const uint32_t length = static_cast<uint32_t>(data.size());

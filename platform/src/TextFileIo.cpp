@@ -1,16 +1,54 @@
 #include "platform/TextFileIo.h"
 
+#include "platform/HomeConfinement.h"
 #include "platform/PosixHandles.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 namespace textfile {
 namespace {
+
+// Reads an opened file: a regular file of at most maxBytes; with singleLink,
+// only one that no other name shares.
+int ReadOpened(int fd, size_t maxBytes, bool singleLink, std::string* text) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EINVAL;
+  if (singleLink && st.st_nlink > 1) return EMLINK;
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return EFBIG;
+  char buf[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    if (text->size() + static_cast<size_t>(n) > maxBytes) return EFBIG;
+    text->append(buf, static_cast<size_t>(n));
+  }
+  return 0;
+}
+
+// A new file "<name>.XXXXXX" in the folder, made exclusively (never through
+// a link), mode 0600; *tmp receives its name.
+UniqueFd CreateTemporaryAt(int dirFd, const std::string& name, std::string* tmp) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[6];
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return UniqueFd();
+    *tmp = name + ".";
+    for (unsigned char r : random) *tmp += kLetters[r % (sizeof kLetters - 1)];
+    UniqueFd fd(::openat(dirFd, tmp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.valid() || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return UniqueFd();
+}
 
 int WriteAll(int fd, const std::string& text) {
   size_t done = 0;
@@ -47,23 +85,18 @@ std::string ParentOf(const std::string& path) {
 
 int ReadRegularFile(const std::string& path, size_t maxBytes, std::string* text) {
   text->clear();
-  // O_NONBLOCK: a FIFO at the path must not hang the caller.
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  // O_NONBLOCK: a FIFO at the path must not hang the caller. A root thread
+  // acting for a user reads the user's home without following links there.
+  UniqueFd fd(OpenAsActingUser(path, O_RDONLY | O_NONBLOCK));
   if (!fd.valid()) return errno;
-  struct stat st;
-  if (::fstat(fd.get(), &st) != 0) return errno;
-  if (!S_ISREG(st.st_mode)) return EINVAL;
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return EFBIG;
-  char buf[16384];
-  for (;;) {
-    ssize_t n = ::read(fd.get(), buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) break;
-    if (text->size() + static_cast<size_t>(n) > maxBytes) return EFBIG;
-    text->append(buf, static_cast<size_t>(n));
-  }
-  return 0;
+  return ReadOpened(fd.get(), maxBytes, false, text);
+}
+
+int ReadRegularFileAt(int dirFd, const std::string& name, size_t maxBytes, std::string* text) {
+  text->clear();
+  UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+  if (!fd.valid()) return errno;
+  return ReadOpened(fd.get(), maxBytes, true, text);
 }
 
 int EnsureDirectory(const std::string& dir, mode_t mode) {
@@ -79,20 +112,28 @@ int EnsureDirectory(const std::string& dir, mode_t mode) {
 }
 
 int WriteFileAtomically(const std::string& path, const std::string& text, mode_t newMode) {
-  const std::string dir = ParentOf(path);
+  // A root thread acting for a user writes in the user's home without
+  // following links there.
+  UniqueFd dir(OpenAsActingUser(ParentOf(path), O_RDONLY | O_DIRECTORY));
+  if (!dir.valid()) return errno;
+  const size_t slash = path.rfind('/');
+  return WriteFileAtomicallyAt(dir.get(), slash == std::string::npos ? path : path.substr(slash + 1), text, newMode);
+}
+
+int WriteFileAtomicallyAt(int dirFd, const std::string& name, const std::string& text, mode_t newMode) {
   // The new file keeps the old one's permission bits and owner. Set-id and
   // sticky bits are never carried over: a rewrite by root must not turn a
   // user's file into a root-owned set-uid one.
   mode_t mode = newMode;
   bool keepOwner = false;
   struct stat st;
-  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+  if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
     mode = st.st_mode & 0777;
     keepOwner = true;
   }
 
-  std::string tmp = path + ".XXXXXX";
-  UniqueFd fd(::mkostemp(tmp.data(), O_CLOEXEC));
+  std::string tmp;
+  UniqueFd fd = CreateTemporaryAt(dirFd, name, &tmp);
   if (!fd.valid()) return errno;
   int err = 0;
   if (keepOwner && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
@@ -102,14 +143,13 @@ int WriteFileAtomically(const std::string& path, const std::string& text, mode_t
   if (!err) err = WriteAll(fd.get(), text);
   if (!err && ::fsync(fd.get()) != 0) err = errno;
   if (!err && !fd.Close()) err = errno ? errno : EIO;
-  if (!err && ::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+  if (!err && ::renameat(dirFd, tmp.c_str(), dirFd, name.c_str()) != 0) err = errno;
   if (err) {
-    ::unlink(tmp.c_str());
+    ::unlinkat(dirFd, tmp.c_str(), 0);
     return err;
   }
   // The rename itself reaches the disk with the folder's entry list.
-  UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dirFd.valid()) ::fsync(dirFd.get());
+  ::fsync(dirFd);
   return 0;
 }
 

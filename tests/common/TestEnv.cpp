@@ -66,6 +66,8 @@ void FixtureEnv::Apply() {
   // fixture home and system root, and no launchctl of the machine is run.
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_CONFIG_DIRS");
+  // No desktop of the machine's session decides which entries start.
+  unsetenv("XDG_CURRENT_DESKTOP");
   setenv("XDG_STATE_HOME", (m_home + "/.local/state").c_str(), 1);
   unsetenv("BREVOX_LAUNCHCTL");
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +16,17 @@ extern char** environ;
 namespace testenv {
 
 std::string TestChildProgram() { return BREVOX_TEST_CHILD; }
+
+std::unique_ptr<ChildProcess> StartChildNamed(const std::string& dir, const std::string& fileName,
+                                              std::vector<std::string> args, const char* shortName) {
+  if (shortName != nullptr) args.insert(args.end(), {"--comm", shortName});
+  const std::string program = dir + "/" + fileName;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::filesystem::copy_file(TestChildProgram(), program, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) return nullptr;
+  return std::make_unique<ChildProcess>(program, args);
+}
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args) {
   int fds[2];

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,12 @@ class ChildProcess {
   bool m_ready = false;
   bool m_reaped = false;
 };
+
+// The test child copied to dir/fileName and started from there with args,
+// so /proc/PID/exe names that file (a program of that name, as the sampling
+// sees it); with a shortName it also renames itself (--comm). Null when the
+// copy cannot be made.
+std::unique_ptr<ChildProcess> StartChildNamed(const std::string& dir, const std::string& fileName,
+                                              std::vector<std::string> args, const char* shortName = nullptr);
 
 }  // namespace testenv

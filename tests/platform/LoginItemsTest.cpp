@@ -41,6 +41,10 @@ TEST(LoginItemsSettingsTest, FoldersFollowTheXdgVariables) {
   EXPECT_EQ(platform::SystemAutostartDirs(), std::vector<std::string>{env.sysroot() + "/etc/xdg/autostart"});
   EXPECT_EQ(platform::StateHomeDir(), h + "/.local/state");
   EXPECT_EQ(platform::LaunchctlPath(), env.bundle() + "/Contents/MacOS/brevox-launchctl");
+  EXPECT_TRUE(platform::CurrentDesktops().empty());
+  setenv("XDG_CURRENT_DESKTOP", "ubuntu::GNOME:", 1);
+  EXPECT_EQ(platform::CurrentDesktops(), (std::vector<std::string>{"ubuntu", "GNOME"}));
+  unsetenv("XDG_CURRENT_DESKTOP");
 
   setenv("XDG_CONFIG_HOME", (env.root() + "/cfg/").c_str(), 1);
   setenv("XDG_CONFIG_DIRS", "/etc/xdg/custom:relative/ignored::/etc/xdg:/etc/xdg/", 1);
@@ -131,6 +135,139 @@ TEST_F(LoginItemsTest, UserEntriesOverrideSystemOnesAndHiddenOnesAreLeftOut) {
   ASSERT_EQ(snap.problems.size(), 2u);
   EXPECT_EQ(snap.problems[0], user() + "/f-broken.desktop: no [Desktop Entry] group");
   EXPECT_NE(snap.problems[1].find(user() + "/g-folder.desktop: "), std::string::npos);
+}
+
+// An item is its entry's file id: entries that start their programs
+// through the same launcher are separate items, each hidden alone.
+TEST_F(LoginItemsTest, EachEntryIsAnItemWhateverProgramItStarts) {
+  for (const char* launcher : {"sh", "env", "flatpak", "python3"}) WriteProgram(bin() + "/" + launcher);
+  setenv("PATH", bin().c_str(), 1);
+  const struct {
+    const char* id;
+    const char* exec;
+    const char* name;
+  } entries[] = {
+      {"backup-reminder.desktop", "sh -c \"notify-send 'Time for a backup'\"", "Backup Reminder"},
+      {"chat.desktop", "flatpak run org.example.Chat", "Chat"},
+      {"gpg-agent.desktop", "env GNUPGHOME=/tmp/x gpg-agent --daemon", "GPG Agent"},
+      {"music.desktop", "flatpak run org.example.Music --background", "Music"},
+      {"proxy.desktop", "env http_proxy=x proxy-tool", "Proxy"},
+      {"sync.desktop", "python3 /opt/sync/sync.py", "Sync"},
+      {"vpn-connect.desktop", "sh -c 'nmcli con up vpn'", "VPN Connect"},
+      {"watch.desktop", "python3 /opt/watch/watch.py", "Watch"},
+  };
+  for (const auto& e : entries)
+    WriteEntry((std::string(e.id) < "m" ? system() : user()) + "/" + e.id,
+               std::string("Name=") + e.name + "\nExec=" + e.exec + "\n");
+
+  const platform::LoginItems items = Items();
+  std::vector<std::string> ids, names;
+  for (const platform::LoginItem& item : items.Snapshot().items) {
+    ids.push_back(item.fileName);
+    names.push_back(item.displayName);
+  }
+  std::vector<std::string> expectedIds, expectedNames;
+  for (const auto& e : entries) {
+    expectedIds.push_back(e.id);
+    expectedNames.push_back(e.name);
+  }
+  ASSERT_EQ(ids, expectedIds);
+  EXPECT_EQ(names, expectedNames);
+
+  // Hiding one of each pair leaves the other.
+  for (const platform::LoginItem& item : items.Snapshot().items) {
+    if (item.fileName == "backup-reminder.desktop" || item.fileName == "chat.desktop" ||
+        item.fileName == "gpg-agent.desktop" || item.fileName == "sync.desktop") {
+      EXPECT_EQ(items.Hide(item), 0) << item.fileName;
+    }
+  }
+  ids.clear();
+  for (const platform::LoginItem& item : items.Snapshot().items) ids.push_back(item.fileName);
+  EXPECT_EQ(ids, (std::vector<std::string>{"music.desktop", "proxy.desktop", "vpn-connect.desktop", "watch.desktop"}));
+  // The system's entries were copied, never changed.
+  EXPECT_EQ(testenv::ReadFile(system() + "/backup-reminder.desktop").find("Hidden"), std::string::npos);
+}
+
+TEST(LoginItemsDesktopTest, OnlyShowInAndNotShowInFollowTheCurrentDesktops) {
+  const std::vector<std::string> none;
+  const std::vector<std::string> ubuntuGnome = {"ubuntu", "GNOME"};
+  struct Case {
+    const char* only;
+    const char* never;
+    const std::vector<std::string>* desktops;
+    bool shown;
+  } cases[] = {
+      {"", "", &none, true},
+      {"", "", &ubuntuGnome, true},
+      {"GNOME;", "", &ubuntuGnome, true},
+      {"KDE;XFCE;", "", &ubuntuGnome, false},
+      {"GNOME;", "", &none, false},  // no desktop named: an OnlyShowIn entry does not start
+      {"", "GNOME;", &ubuntuGnome, false},
+      {"", "KDE;", &ubuntuGnome, true},
+      {"", "KDE;", &none, true},
+      {"GNOME;", "ubuntu;", &ubuntuGnome, false},  // the first desktop found decides
+      {"ubuntu", "GNOME", &ubuntuGnome, true},
+      {" GNOME ; KDE ", "", &ubuntuGnome, true},
+      {"gnome;", "", &ubuntuGnome, false},  // names are compared as written
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::ShownOnDesktops(c.only, c.never, *c.desktops), c.shown)
+        << "OnlyShowIn=" << c.only << " NotShowIn=" << c.never << " desktops=" << c.desktops->size();
+}
+
+TEST_F(LoginItemsTest, SwitchedOffAndOtherDesktopsEntriesAreNotListed) {
+  WriteProgram(bin() + "/tool");
+  const std::string tool = bin() + "/tool";
+  WriteEntry(user() + "/a-gnome-off.desktop", "Name=A\nExec=" + tool + "\nX-GNOME-Autostart-enabled=false\n");
+  WriteEntry(user() + "/b-gnome-on.desktop", "Name=B\nExec=" + tool + "\nX-GNOME-Autostart-enabled=true\n");
+  WriteEntry(system() + "/c-kde-only.desktop", "Name=C\nExec=" + tool + "\nOnlyShowIn=KDE;\n");
+  WriteEntry(system() + "/d-gnome-only.desktop", "Name=D\nExec=" + tool + "\nOnlyShowIn=GNOME;\n");
+  WriteEntry(system() + "/e-not-gnome.desktop", "Name=E\nExec=" + tool + "\nNotShowIn=GNOME;\n");
+  WriteEntry(system() + "/f-not-kde.desktop", "Name=F\nExec=" + tool + "\nNotShowIn=KDE;\n");
+  // The user's copy switched off with GNOME's key (a damaged one too: never
+  // offered to the junk scan either).
+  WriteEntry(system() + "/g-user-off.desktop", "Name=G\nExec=" + bin() + "/gone\n");
+  WriteEntry(user() + "/g-user-off.desktop", "Name=G\nExec=" + bin() + "/gone\nX-GNOME-Autostart-enabled=false\n");
+  auto listed = [this] {
+    std::string ids;
+    for (const platform::LoginItem& item : Items().Snapshot().items) ids += item.fileName.substr(0, 1);
+    return ids;
+  };
+  EXPECT_EQ(listed(), "bef") << "no desktop named: OnlyShowIn entries do not start";
+  setenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME", 1);
+  EXPECT_EQ(listed(), "bdf");
+  setenv("XDG_CURRENT_DESKTOP", "KDE", 1);
+  EXPECT_EQ(listed(), "bce");
+  unsetenv("XDG_CURRENT_DESKTOP");
+}
+
+TEST_F(LoginItemsTest, NameForTheInterfaceLocaleAndIcon) {
+  WriteProgram(bin() + "/tool");
+  WriteEntry(user() + "/backup.desktop", "Name=Backup Reminder\nName[de]=Sicherungs\\sErinnerung\n"
+                                         "Name[pt_BR]=Lembrete de backup\nName[pt]=Lembrete (pt)\nName[sr@latin]=Podsetnik\n"
+                                         "Name[fr]=\nIcon=appointment-soon\nExec=" + bin() + "/tool\n");
+  WriteEntry(user() + "/plain.desktop", "Icon=/opt/icons/plain.png\nExec=" + bin() + "/tool\n");
+  const platform::LoginItemSnapshot snap = Items().Snapshot();
+  ASSERT_EQ(snap.items.size(), 2u);
+  const platform::LoginItem& backup = snap.items[0];
+  EXPECT_EQ(backup.icon, "appointment-soon");
+  EXPECT_EQ(snap.items[1].icon, "/opt/icons/plain.png");
+  struct Case {
+    const char* locale;
+    const char* name;
+  } cases[] = {
+      {"de_DE", "Sicherungs Erinnerung"},  // no Name[de_DE]: Name[de], escapes undone
+      {"de", "Sicherungs Erinnerung"},
+      {"pt_BR", "Lembrete de backup"},     // Name[ll_CC] before Name[ll]
+      {"pt_PT", "Lembrete (pt)"},
+      {"pt_BR.UTF-8", "Lembrete de backup"},
+      {"sr_RS@latin", "Podsetnik"},
+      {"fr_FR", "Backup Reminder"},        // an empty translation counts as none
+      {"en_US", "Backup Reminder"},
+      {"", "Backup Reminder"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(backup.NameFor(c.locale), c.name) << c.locale;
+  EXPECT_EQ(snap.items[1].NameFor("de_DE"), "plain") << "no Name at all: the file id";
 }
 
 TEST_F(LoginItemsTest, HidingWritesOnlyTheUsersFile) {

@@ -60,7 +60,6 @@ ClientSettings FastClient() {
   s.emptyReadLimit = 5;
   s.textReplyPauseMs = 0;
   s.receiveTimeoutMs = 10000;
-  s.requireServerProcess = false;  // the server runs in this test process
   s.serverUid = static_cast<long>(geteuid());
   return s;
 }

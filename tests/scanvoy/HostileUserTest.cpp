@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,7 @@
 #include <platform/ToolRunner.h>
 
 #include "BrevoxMgr.h"
+#include "FooDecoys.h"
 #include "ScanvoyServer.h"
 #include "TestEnv.h"
 
@@ -97,6 +99,23 @@ std::string Fingerprint(const std::string& root) {
   return all;
 }
 
+// A fingerprint without the lines of the entries at or below the given
+// paths (a line is the path, a blank and the octal mode).
+std::string Without(const std::string& fingerprint, const std::vector<std::string>& gone) {
+  std::istringstream lines(fingerprint);
+  std::string out;
+  for (std::string line; std::getline(lines, line);) {
+    bool inside = false;
+    for (const std::string& path : gone) {
+      const bool entry = line.compare(0, path.size() + 1, path + " ") == 0 && line.size() > path.size() + 1 &&
+                         std::isdigit(static_cast<unsigned char>(line[path.size() + 1]));
+      inside = inside || entry || line.compare(0, path.size() + 1, path + "/") == 0;
+    }
+    if (!inside) out += line + "\n";
+  }
+  return out;
+}
+
 void WriteOwned(const std::string& path, const std::string& content, const User& owner) {
   testenv::WriteFile(path, content);
   // The folders from the owner's home down belong to the owner too.
@@ -108,6 +127,50 @@ void WriteOwned(const std::string& path, const std::string& content, const User&
     if (slash == std::string::npos || folder.compare(0, owner.home.size(), owner.home) != 0) break;
     folder.resize(slash);
   }
+}
+
+// A symbolic link at linkPath, owned by owner (who planted it).
+void PlantLink(const std::string& target, const std::string& linkPath, const User& owner) {
+  WriteOwned(linkPath + ".keep", "", owner);  // the folders above it, the owner's
+  ::unlink((linkPath + ".keep").c_str());
+  ASSERT_EQ(symlink(target.c_str(), linkPath.c_str()), 0) << linkPath;
+  ASSERT_EQ(lchown(linkPath.c_str(), owner.uid, owner.gid), 0) << linkPath;
+}
+
+std::string Plist(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body + "</dict></plist>\n";
+}
+
+std::string DownloadsPlist(const std::string& entryPath) {
+  return Plist("<key>DownloadHistory</key><array><dict><key>DownloadEntryPath</key><string>" + entryPath +
+               "</string></dict></array>");
+}
+
+// An application that keeps its superseded versions in Contents/Versions.
+std::string SelfUpdatingApp(const std::string& id, const std::string& version) {
+  return Plist("<key>CFBundleIdentifier</key><string>" + id + "</string><key>KSVersion</key><string>" + version +
+               "</string>");
+}
+
+std::string DeviceManifest(const std::string& deviceName, const std::string& deviceId) {
+  return Plist("<key>IsEncrypted</key><false/><key>BackupKeyBag</key><data>AAAA</data><key>Lockdown</key><dict>"
+               "<key>DeviceName</key><string>" + deviceName + "</string><key>UniqueDeviceID</key><string>" +
+               deviceId + "</string></dict>");
+}
+
+// Whether a scan's output names folder or anything inside it.
+bool Names(const std::string& out, const std::string& folder) {
+  return out.find("\t" + folder + "/") != std::string::npos || out.find("\t" + folder + "\n") != std::string::npos;
+}
+
+// The ITEM line a scan reported for exactly path; empty when none.
+std::string ItemLineFor(const std::string& out, const std::string& path) {
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("ITEM\t", 0) == 0 && line.size() > path.size() &&
+        line.compare(line.size() - path.size() - 1, std::string::npos, "\t" + path) == 0)
+      return line;
+  return {};
 }
 
 std::string BundleWithId(const std::string& id) {
@@ -217,6 +280,12 @@ class HostileUserTest : public ::testing::Test {
   }
   static std::string Junk(const std::string& path, bool isDir = false) {
     return "ITEM\t0\t1001\t2006\t3000\t0\t0\t0\t" + std::string(isDir ? "1" : "0") + "\t\tx\t" + path;
+  }
+  static std::string Download(const std::string& path, bool isDir = false) {
+    return "ITEM\t0\t1006\t2000\t3000\t0\t0\t0\t" + std::string(isDir ? "1" : "0") + "\t\tx\t" + path;
+  }
+  static std::string OldVersion(const std::string& path) {
+    return "ITEM\t0\t1001\t2003\t3000\t0\t0\t0\t1\t\tx\t" + path;
   }
   Run ScanAs(const User& user, int type) {
     return RunProbeAs(user, {"scan", std::to_string(type), "--root", "--no-progress"}, "");
@@ -444,6 +513,29 @@ TEST_F(HostileUserTest, ApplicationsPlugInsAndWifiFollowTheServersOwnScan) {
   EXPECT_FALSE(testenv::Exists(marker)) << "root ran the user's mdls";
 }
 
+// The server matches an application's leftovers with its own scan: among
+// decoys that only start like Foo's name or name other installed
+// applications, uninstalling Foo for the desktop user deletes exactly Foo's
+// bundle and its true leftovers.
+TEST_F(HostileUserTest, ServerUninstallTakesExactlyTheTrueLeftoversAmongDecoys) {
+  const std::string apps = m_env.sysroot() + "/Applications";
+  const decoys::Fixture fixture =
+      decoys::WriteFooDecoys(m_desk.home, m_desk.home + "/Desktop", apps,
+                             [this](const std::string& path, const std::string& content) {
+                               if (path.compare(0, m_desk.home.size() + 1, m_desk.home + "/") == 0)
+                                 WriteOwned(path, content, m_desk);
+                               else
+                                 testenv::WriteFile(path, content);
+                             });
+  StartServer(Settings());
+  const std::string before = Fingerprint(m_desk.home) + Fingerprint(apps);
+  EXPECT_EQ(CleanAs(m_desk, 3, "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + fixture.foo.path), 0);
+  std::vector<std::string> deleted = fixture.Owned("com.acme.foo");
+  deleted.push_back(fixture.foo.path);
+  EXPECT_EQ(Fingerprint(m_desk.home) + Fingerprint(apps), Without(before, deleted));
+  for (const std::string& path : deleted) EXPECT_FALSE(testenv::Exists(path)) << path;
+}
+
 // Idle connections of the desktop user cannot lock anybody out: they are
 // limited per user and dropped when idle; root is always served.
 TEST_F(HostileUserTest, IdleConnectionsOfOneUserLockNobodyOut) {
@@ -494,6 +586,236 @@ TEST_F(HostileUserTest, IdleConnectionsOfOneUserLockNobodyOut) {
   EXPECT_NE(ScanAs(m_desk, 0).out.find("END\t0\t0"), std::string::npos);
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
+}
+
+// The desktop user writes Safari's download history, whose last entry names
+// the Downloads folder. A root scan takes only a folder in the user's own
+// home from it: the system root, a system folder, another user's private
+// folder and a folder only root may read are neither listed nor cleaned
+// (nothing of them in the scan, every clean refused, the trees unchanged);
+// a folder in the home is still scanned and cleaned as Downloads.
+TEST_F(HostileUserTest, SafariDownloadFolderOutsideTheHomeIsNeitherListedNorCleaned) {
+  const std::string sys = m_env.sysroot();
+  testenv::WriteFile(sys + "/Library/LaunchDaemons/com.example.daemon.plist", "daemon");
+  testenv::WriteFile(sys + "/Library/Keychains/System.keychain", "keys");
+  testenv::WriteFile(sys + "/Applications/Foo.app/Contents/Info.plist", BundleWithId("com.example.foo"));
+  WriteOwned(m_other.home + "/.ssh/id_ed25519", "private key", m_other);
+  WriteOwned(m_other.home + "/.ssh/known_hosts", "hosts", m_other);
+  ASSERT_EQ(chmod((m_other.home + "/.ssh").c_str(), 0700), 0);
+  const std::string rootOnly = m_env.root() + "/rootonly";
+  testenv::WriteFile(rootOnly + "/secret.bin", "root's");
+  ASSERT_EQ(chmod(rootOnly.c_str(), 0700), 0);
+  WriteOwned(m_desk.home + "/Saved/report.pdf", "pdf", m_desk);
+  StartServer(Settings());
+
+  struct Case {
+    const char* what;
+    std::string folder;                // the parent of the planted entry path
+    std::vector<std::string> entries;  // what a clean of it as downloads would remove
+    bool listed;
+  } cases[] = {
+      {"the system root", sys, {sys + "/Applications", sys + "/Applications/Foo.app", sys + "/Library"}, false},
+      {"a system folder",
+       sys + "/Library",
+       {sys + "/Library/LaunchDaemons", sys + "/Library/Keychains", sys + "/Library/Keychains/System.keychain"},
+       false},
+      {"another user's private folder",
+       m_other.home + "/.ssh",
+       {m_other.home + "/.ssh/id_ed25519", m_other.home + "/.ssh/known_hosts"},
+       false},
+      {"a folder only root may read", rootOnly, {rootOnly + "/secret.bin"}, false},
+      {"a folder in the user's home", m_desk.home + "/Saved", {}, true},
+  };
+  for (const Case& c : cases) {
+    WriteOwned(m_desk.home + "/Library/Safari/Downloads.plist", DownloadsPlist(c.folder + "/last-download.zip"),
+               m_desk);
+    const std::string before = Fingerprint(c.folder);
+    const Run scan = ScanAs(m_desk, 0);
+    ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << c.what << "\n" << scan.out;
+    EXPECT_EQ(Names(scan.out, c.folder), c.listed) << c.what << "\n" << scan.out;
+    for (const std::string& entry : c.entries) {
+      EXPECT_NE(CleanAs(m_desk, 0, Download(entry, false)), 0) << c.what << ": " << entry;
+      EXPECT_NE(CleanAs(m_desk, 0, Download(entry, true)), 0) << c.what << ": " << entry;
+    }
+    EXPECT_EQ(Fingerprint(c.folder), before) << c.what;
+  }
+  // The allowed flow: the download in the home is listed and cleaned.
+  const Run scan = ScanAs(m_desk, 0);
+  const std::string line = ItemLineFor(scan.out, m_desk.home + "/Saved/report.pdf");
+  ASSERT_EQ(line.rfind("ITEM\t0\t1006\t", 0), 0u) << scan.out;
+  EXPECT_EQ(CleanAs(m_desk, 0, line), 0);
+  EXPECT_FALSE(testenv::Exists(m_desk.home + "/Saved/report.pdf"));
+}
+
+// Links the desktop user plants in the home lead a root scan nowhere: an
+// application's Versions folder (its Info.plist claiming version 99999)
+// pointing at another user's home, a device backup's manifest pointing at
+// another user's manifest, the Downloads folder pointing at another user's
+// documents. The other home is open to everyone here, so only not following
+// the links keeps it out: nothing of it is listed, before and after the
+// backups' relocation, and nothing of it can be cleaned through them.
+TEST_F(HostileUserTest, RootScanFollowsNoLinkPlantedInTheHome) {
+  WriteOwned(m_other.home + "/Projects/plans.txt", std::string(5000, 'p'), m_other);
+  WriteOwned(m_other.home + "/Documents/letter.txt", "letter", m_other);
+  const std::string theirBackup =
+      m_other.home + "/Library/Application Support/MobileSync/Backup/" + std::string(40, 'b');
+  WriteOwned(theirBackup + "/Manifest.plist", DeviceManifest("Victim Phone", "VICTIM-DEVICE-0001"), m_other);
+  const std::string evil = m_desk.home + "/Desktop/Evil.app/Contents";
+  WriteOwned(evil + "/Info.plist", SelfUpdatingApp("com.example.evil", "99999"), m_desk);
+  PlantLink(m_other.home, evil + "/Versions", m_desk);
+  const std::string ourBackup = m_desk.home + "/Library/Application Support/MobileSync/Backup/" + std::string(40, 'a');
+  PlantLink(theirBackup + "/Manifest.plist", ourBackup + "/Manifest.plist", m_desk);
+  PlantLink(m_other.home + "/Documents", m_desk.home + "/Downloads", m_desk);
+  StartServer(Settings());
+  const std::string before = Fingerprint(m_other.home);
+
+  for (const char* version : {"10.13", "10.15.7"}) {  // 10.14 and later relocate the backups for the walk
+    platform::SetOsVersion(version);
+    const Run scan = ScanAs(m_desk, 0);
+    ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << version << "\n" << scan.out;
+    EXPECT_FALSE(Names(scan.out, m_other.home)) << version << "\n" << scan.out;
+    EXPECT_FALSE(Names(scan.out, evil + "/Versions")) << version << "\n" << scan.out;
+    EXPECT_FALSE(Names(scan.out, m_desk.home + "/Downloads")) << version << "\n" << scan.out;
+    EXPECT_EQ(scan.out.find("Victim Phone"), std::string::npos) << version << "\n" << scan.out;
+    EXPECT_EQ(scan.out.find("VICTIM-DEVICE"), std::string::npos) << version << "\n" << scan.out;
+  }
+  for (const std::string& path : {evil + "/Versions/Projects", evil + "/Versions/Documents", m_other.home + "/Projects"})
+    EXPECT_NE(CleanAs(m_desk, 0, OldVersion(path)), 0) << path;
+  for (const std::string& path : {m_desk.home + "/Downloads/letter.txt", m_other.home + "/Documents/letter.txt"})
+    EXPECT_NE(CleanAs(m_desk, 0, Download(path)), 0) << path;
+  EXPECT_EQ(Fingerprint(m_other.home), before);
+}
+
+// A desktop user whose home folder is reached through a link (the homes
+// folder lies elsewhere) is scanned and cleaned as always; a link the user
+// planted below the home is still not followed, and nothing is cleaned
+// through it.
+TEST_F(HostileUserTest, AHomeReachedThroughALinkIsScannedButNoLinkBelowIt) {
+  testenv::MakeDirs(m_env.root() + "/homes-real");
+  ASSERT_EQ(symlink((m_env.root() + "/homes-real").c_str(), (m_env.root() + "/homes").c_str()), 0);
+  User linked;
+  ASSERT_TRUE(m_users.Add("bxlinked" + std::to_string(getpid()), m_env.root() + "/homes/linked", &linked));
+  const std::string cache = linked.home + "/Library/Caches/com.example.app";
+  WriteOwned(cache + "/cache.db", std::string(4000, 'c'), linked);
+  WriteOwned(m_other.home + "/Documents/letter.txt", "letter", m_other);
+  PlantLink(m_other.home + "/Documents", linked.home + "/Library/Caches/com.example.planted", linked);
+  ServerSettings s = Settings();
+  s.launcherUid = static_cast<long>(linked.uid);
+  StartServer(s);
+  const std::string before = Fingerprint(m_other.home);
+
+  const Run scan = ScanAs(linked, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+  EXPECT_FALSE(Names(scan.out, m_other.home)) << scan.out;
+  EXPECT_FALSE(Names(scan.out, linked.home + "/Library/Caches/com.example.planted")) << scan.out;
+  EXPECT_NE(CleanAs(linked, 0, Junk(linked.home + "/Library/Caches/com.example.planted/letter.txt")), 0);
+  EXPECT_EQ(Fingerprint(m_other.home), before);
+  const std::string line = ItemLineFor(scan.out, cache);
+  ASSERT_FALSE(line.empty()) << scan.out;
+  EXPECT_EQ(CleanAs(linked, 0, line), 0);
+  EXPECT_FALSE(testenv::Exists(cache));
+}
+
+// What root deletes for the desktop user: as root only what its scan read
+// as root in the system's junk folders (root's own cache, an old version of
+// an application root alone wrote). What the scan read as the user, in the
+// home or in an application the user owns among the system's, is deleted as
+// the user: the user's files go, a folder of root's inside them stays.
+TEST_F(HostileUserTest, RootDeletesAsRootOnlyWhatItFoundAsRootInTheSystemFolders) {
+  const std::string sys = m_env.sysroot();
+  const std::string mixed = m_desk.home + "/Library/Caches/com.example.mixed";
+  WriteOwned(mixed + "/mine.db", "mine", m_desk);
+  testenv::WriteFile(mixed + "/roots/r.db", "root's");
+  const std::string mine = sys + "/Applications/Mine.app";
+  testenv::WriteFile(mine + "/Contents/Info.plist", SelfUpdatingApp("com.example.mine", "2.0"));
+  testenv::WriteFile(mine + "/Contents/Versions/1.0/payload", "old");
+  int status = -1;
+  testenv::RunCommand("chown -R " + std::to_string(m_desk.uid) + ":" + std::to_string(m_desk.gid) + " '" + mine + "'",
+                      &status);
+  ASSERT_EQ(status, 0);
+  testenv::WriteFile(mine + "/Contents/Versions/1.0/roots/r", "root's");
+  const std::string bar = sys + "/Applications/Bar.app";
+  testenv::WriteFile(bar + "/Contents/Info.plist", SelfUpdatingApp("com.example.bar", "3.0"));
+  testenv::WriteFile(bar + "/Contents/Versions/2.0/payload", "old");
+  testenv::WriteFile(sys + "/Library/Caches/com.example.system/c", "system's");
+  StartServer(Settings());
+  const Run scan = ScanAs(m_desk, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+
+  struct Case {
+    std::string item;
+    bool whole;  // the clean removes all of it
+    std::vector<std::string> gone, kept;
+  } cases[] = {
+      {mixed, false, {mixed + "/mine.db"}, {mixed + "/roots/r.db"}},
+      {mine + "/Contents/Versions/1.0", false, {mine + "/Contents/Versions/1.0/payload"},
+       {mine + "/Contents/Versions/1.0/roots/r"}},
+      {bar + "/Contents/Versions/2.0", true, {bar + "/Contents/Versions/2.0"}, {bar + "/Contents/Info.plist"}},
+      {sys + "/Library/Caches/com.example.system", true, {sys + "/Library/Caches/com.example.system"}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::string line = ItemLineFor(scan.out, c.item);
+    ASSERT_FALSE(line.empty()) << c.item << " not reported:\n" << scan.out;
+    const int result = CleanAs(m_desk, 0, line);
+    EXPECT_EQ(result == 0, c.whole) << c.item << ": " << result;
+    for (const std::string& path : c.gone) EXPECT_FALSE(testenv::Exists(path)) << path;
+    for (const std::string& path : c.kept) EXPECT_TRUE(testenv::Exists(path)) << path;
+  }
+}
+
+// The launchctl stand-in run as root over a state folder the desktop user
+// owns (a program started through sudo keeps the user's XDG_STATE_HOME):
+// links the user planted at its lock, its list or its folder, and a list
+// that is another name of root's file, make it create, read or replace
+// nothing outside the folder; it refuses with status 1. Without them it
+// works as always.
+TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
+  const std::string stateHome = m_desk.home + "/.local/state";
+  const std::string state = stateHome + "/Ostrel";
+  const std::string rootOnly = m_env.root() + "/rootonly";
+  testenv::WriteFile(rootOnly + "/secret.list", "secret.label\n");
+  ASSERT_EQ(chmod(rootOnly.c_str(), 0700), 0);
+  const std::string job = m_env.root() + "/job.plist";
+  testenv::WriteFile(job, Plist("<key>Label</key><string>com.example.job</string>"));
+  const char* bundle = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
+  const std::string launchctl = std::string(bundle ? bundle : "") + "/Contents/MacOS/brevox-launchctl";
+  auto run = [&](const std::string& args, int* status) {
+    return testenv::RunCommand("XDG_STATE_HOME='" + stateHome + "' '" + launchctl + "' " + args + " 2>/dev/null",
+                               status);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  } cases[] = {
+      {"the lock is a link to a new file", [&] { PlantLink(rootOnly + "/made-through-lock", state + "/launchctl.lock", m_desk); }},
+      {"the list is a link to root's file",
+       [&] { PlantLink(rootOnly + "/secret.list", state + "/launchctl-loaded.list", m_desk); }},
+      {"the list is another name of root's file",
+       [&] {
+         WriteOwned(state + "/.keep", "", m_desk);
+         ASSERT_EQ(link((rootOnly + "/secret.list").c_str(), (state + "/launchctl-loaded.list").c_str()), 0);
+       }},
+      {"the state folder is a link", [&] { PlantLink(rootOnly, state, m_desk); }},
+  };
+  for (const Case& c : cases) {
+    testenv::RemoveTree(stateHome);
+    c.plant();
+    const std::string before = Fingerprint(rootOnly);
+    int status = -1;
+    EXPECT_EQ(run("list", &status).find("secret.label"), std::string::npos) << c.what;
+    run("load -w '" + job + "'", &status);
+    EXPECT_EQ(status, 1) << c.what;
+    run("unload -w '" + job + "'", &status);
+    EXPECT_EQ(status, 1) << c.what;
+    EXPECT_EQ(Fingerprint(rootOnly), before) << c.what;
+    EXPECT_FALSE(testenv::Exists(rootOnly + "/made-through-lock")) << c.what;
+  }
+  testenv::RemoveTree(stateHome);
+  WriteOwned(stateHome + "/.keep", "", m_desk);
+  int status = -1;
+  run("load -w '" + job + "'", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(run("list", &status), "PID\tStatus\tLabel\n-\t0\tcom.example.job\n");
 }
 
 }  // namespace

@@ -59,6 +59,31 @@ TEST(PolicyTest, PathTable) {
   for (const Case& c : cases) EXPECT_EQ(CheckCleanPath(c.path, root).empty(), c.allowed) << c.path << ": " << CheckCleanPath(c.path, root);
 }
 
+// A home folder reached through a link (a /home that lies elsewhere) is
+// cleaned in; a link below the home, or in a path outside it, is refused.
+TEST(PolicyTest, OnlyTheHomeFoldersOwnPathMayHoldALink) {
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  testenv::WriteFile(d + "/real/desk/Library/Caches/a.cache", "a");
+  testenv::WriteFile(d + "/elsewhere/b.cache", "b");
+  ASSERT_EQ(symlink((d + "/real").c_str(), (d + "/homes").c_str()), 0);
+  ASSERT_EQ(symlink((d + "/elsewhere").c_str(), (d + "/real/desk/Library/Caches/planted").c_str()), 0);
+  const std::string home = d + "/homes/desk";
+  struct Case {
+    std::string path;
+    bool allowed;
+  } cases[] = {
+      {home + "/Library/Caches/a.cache", true},
+      {home + "/Library/Caches/planted/b.cache", false},
+      {home + "/Library/Caches/planted", false},
+      {home, false},  // the home itself, a path through a link
+      {d + "/homes/other/x", false},
+  };
+  for (const PeerInfo& peer : {Peer(0, home), Peer(65534, home)})
+    for (const Case& c : cases)
+      EXPECT_EQ(CheckCleanPath(c.path, peer).empty(), c.allowed) << peer.uid << " " << c.path;
+}
+
 TEST(PolicyTest, NonRootPeersStayOutOfOtherHomes) {
   struct passwd* rootPw = getpwuid(0);
   ASSERT_NE(rootPw, nullptr);
@@ -106,7 +131,7 @@ TEST(PolicyTest, OtherPeersCleanTheirHomeAsThemselvesAndOnlyReportedSystemFolder
   }
   // A damaged login item names no path: it is rewritten in the peer's list, as the peer.
   ST_BaseData login;
-  login.strPath = "Old Helper";
+  login.strPath = "old-helper.desktop";
   ST_ItemInfo item;
   item.nFirstType = FIRST_SCAN_JUNK;
   item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;

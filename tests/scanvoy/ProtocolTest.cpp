@@ -467,9 +467,11 @@ TEST(ReportedItemsTest, CleansAreCoveredByTheLastScanOnly) {
     i.pData = d;
     return i;
   };
+  // The scan read the home as the user and the system's folders as root.
+  const CReportedItems::Identity asUser{1000, 1000}, asRoot{0, 0};
   const uint64_t first = reports.BeginScan(1000, "/home/u");
-  reports.Record(1000, first, item("/home/u/Library/Caches/app", true));
-  reports.Record(1000, first, item("/home/u/Library/Logs/x.log", false));
+  reports.Record(1000, first, item("/home/u/Library/Caches/app", true), asUser);
+  reports.Record(1000, first, item("/sys/Library/Logs/x.log", false, THIRD_SCAN_SYSTEM_CACHE), asRoot);
   struct Case {
     uid_t uid;
     std::string path;
@@ -480,7 +482,8 @@ TEST(ReportedItemsTest, CleansAreCoveredByTheLastScanOnly) {
       {1000, "/home/u/Library/Caches/app/deep/file", THIRD_SCAN_SYSTEM_CACHE, true},  // inside a reported folder
       {1000, "/home/u/Library/Caches/application", THIRD_SCAN_SYSTEM_CACHE, false},   // a name that only starts alike
       {1000, "/home/u/Library/Caches", THIRD_SCAN_SYSTEM_CACHE, false},                // the folder above
-      {1000, "/home/u/Library/Logs/x.log/y", THIRD_SCAN_SYSTEM_CACHE, false},          // below a file
+      {1000, "/sys/Library/Logs/x.log", THIRD_SCAN_SYSTEM_CACHE, true},
+      {1000, "/sys/Library/Logs/x.log/y", THIRD_SCAN_SYSTEM_CACHE, false},             // below a file
       {1000, "/home/u/Library/Caches/app", THIRD_SCAN_DOCUMENTS, false},               // another kind of clean
       {1001, "/home/u/Library/Caches/app", THIRD_SCAN_SYSTEM_CACHE, false},            // another user
   };
@@ -489,13 +492,17 @@ TEST(ReportedItemsTest, CleansAreCoveredByTheLastScanOnly) {
   const auto match = reports.Find(1000, item("/home/u/Library/Caches/app/f", false));
   ASSERT_TRUE(match);
   EXPECT_EQ(match->home, "/home/u");
+  EXPECT_EQ(match->foundBy.uid, 1000u) << "inside a folder the user's identity read";
+  const auto system = reports.Find(1000, item("/sys/Library/Logs/x.log", false));
+  ASSERT_TRUE(system);
+  EXPECT_EQ(system->foundBy.uid, 0u) << "read as root";
 
   // A new scan replaces the report; items of the old one arriving late are ignored.
   const uint64_t second = reports.BeginScan(1000, "/home/u");
-  reports.Record(1000, first, item("/home/u/late", false));
+  reports.Record(1000, first, item("/home/u/late", false), asUser);
   EXPECT_FALSE(reports.Find(1000, item("/home/u/Library/Caches/app", true)));
   EXPECT_FALSE(reports.Find(1000, item("/home/u/late", false)));
-  for (int i = 0; i < 5; ++i) reports.Record(1000, second, item("/home/u/n" + std::to_string(i), false));
+  for (int i = 0; i < 5; ++i) reports.Record(1000, second, item("/home/u/n" + std::to_string(i), false), asUser);
   EXPECT_TRUE(reports.Find(1000, item("/home/u/n2", false)));
   EXPECT_FALSE(reports.Find(1000, item("/home/u/n3", false))) << "past the bound nothing more is recorded";
 }

@@ -10,11 +10,10 @@
 
 namespace {
 
-const QString kRoot = QStringLiteral(":/Ostrel/skin/");
-const QString kNormal = kRoot + "Button/button100_normal@2x.png";
-const QString kHover = kRoot + "Button/button100_hover@2x.png";
-const QString kPressed = kRoot + "Button/button100_pressing@2x.png";
-const QString kDisabled = kRoot + "Button/button100_disable@2x.png";
+const QString kNormal = uitest::kSkinRoot + "Button/button100_normal@2x.png";
+const QString kHover = uitest::kSkinRoot + "Button/button100_hover@2x.png";
+const QString kPressed = uitest::kSkinRoot + "Button/button100_pressing@2x.png";
+const QString kDisabled = uitest::kSkinRoot + "Button/button100_disable@2x.png";
 
 // Which state image the widget shows: the colour above the text.
 template <typename Button>
@@ -99,7 +98,7 @@ TEST_F(StyleButton, TextColourPerState)
 // its white image with dark text, not white text on white.
 TEST(ZxStyleButtonColours, EmptyDisabledColourOnAWhiteButtonStaysReadable)
 {
-    const QString white = kRoot + "Button/button100_white_normal@2x.png";
+    const QString white = uitest::kSkinRoot + "Button/button100_white_normal@2x.png";
     ZxStyleButton button;
     button.resize(100, 26);
     button.setText(QStringLiteral("WWWWWWWW"));
@@ -151,7 +150,7 @@ TEST(ZxStyleButtonWidget, ClickedPressedAndIconMode)
     EXPECT_EQ(clicked.count(), 1);
 
     // Icon mode: the image at its own size at (1, 1), not stretched.
-    const QString icon = kRoot + "Common/completed_icon@2x.png";
+    const QString icon = uitest::kSkinRoot + "Common/completed_icon@2x.png";
     widget.setIcons(icon, icon, icon);
     const QImage shot = uitest::Shot(&widget);
     EXPECT_EQ(qAlpha(shot.pixel(80, 13)), 0);

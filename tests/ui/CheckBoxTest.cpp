@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString kRoot = QStringLiteral(":/Ostrel/skin/");
 
 class CheckBox : public ::testing::Test
 {
@@ -30,7 +29,7 @@ protected:
     bool Shows(const char* image)
     {
         return uitest::Near(uitest::Shot(imageBox).pixelColor(7, 7),
-                            QImage(kRoot + "/Combox/" + image + ".png").pixelColor(7, 7));
+                            QImage(uitest::kSkinRoot + "/Combox/" + image + ".png").pixelColor(7, 7));
     }
 
     ZxStyleCheckBox box;
@@ -111,7 +110,7 @@ TEST_F(CheckBox, TextAndIconLabels)
     EXPECT_TRUE(text->isHidden());
     box.SetText(QStringLiteral("Again"));
     EXPECT_FALSE(text->isHidden());
-    box.SetIcon(kRoot + "DataIcon/safari@2x.png");
+    box.SetIcon(uitest::kSkinRoot + "DataIcon/safari@2x.png");
     EXPECT_FALSE(icon->isHidden());
     EXPECT_EQ(icon->size(), QSize(16, 16));
 }
@@ -129,8 +128,8 @@ TEST_F(CheckBox, IndexedClicks)
 
 TEST_F(CheckBox, HoverImagesWhileTheMouseIsOver)
 {
-    const QString normal = kRoot + "Combox/checkbox_normal.png";
-    const QString hover = kRoot + "Combox/checkbox_selected.png";
+    const QString normal = uitest::kSkinRoot + "Combox/checkbox_normal.png";
+    const QString hover = uitest::kSkinRoot + "Combox/checkbox_selected.png";
     box.SetImages(normal, normal, normal, hover, hover, hover);
     uitest::Enter(imageBox);
     EXPECT_TRUE(Shows("checkbox_selected"));

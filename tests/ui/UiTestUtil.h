@@ -6,11 +6,15 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
 // Mouse and hover events sent straight to a widget, so the local and global
 // positions are exactly the ones given (no window system in between).
 namespace uitest {
+
+// Where the skin's images are compiled in.
+inline const QString kSkinRoot = QStringLiteral(":/Ostrel/skin/");
 
 inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint local, QPoint global,
                       Qt::MouseButton button = Qt::LeftButton)

@@ -12,6 +12,11 @@
 // runs are serialised by a lock on a file beside it; the list is replaced
 // atomically.
 //
+// The state folder, the lock and the list are opened without following
+// links (a run as root with a user's state folder must not create, read or
+// replace files elsewhere): a link at any of them, or a list or lock that
+// shares its file with another name, is refused.
+//
 // Exit status: 0 done; 1 a property list without a usable label, or a state
 // that cannot be read or written (the state is then unchanged); 2 usage.
 #include <platform/DesktopSettings.h>
@@ -26,14 +31,23 @@
 #include <set>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 constexpr size_t kMaxStateBytes = 4u * 1024 * 1024;
 
+constexpr char kStateName[] = "launchctl-loaded.list";
+constexpr char kLockName[] = "launchctl.lock";
+
 std::string StateDir() { return platform::StateHomeDir() + "/Ostrel"; }
-std::string StatePath() { return StateDir() + "/launchctl-loaded.list"; }
+std::string StatePath() { return StateDir() + "/" + kStateName; }
+
+// The state folder itself, never through a link; invalid with errno set.
+UniqueFd OpenStateDir() {
+  return UniqueFd(::open(StateDir().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
 
 int Usage() {
   std::fprintf(stderr,
@@ -48,9 +62,12 @@ bool IsUsableLabel(const std::string& label) {
   return !label.empty() && label.find_first_of(std::string("\t\n\r\0", 4)) == std::string::npos;
 }
 
-int ReadState(std::set<std::string>* labels) {
+// The loaded labels of the state in the open state folder; a missing
+// folder or list is an empty state.
+int ReadState(int stateDir, std::set<std::string>* labels) {
   std::string text;
-  const int err = platform::textfile::ReadRegularFile(StatePath(), kMaxStateBytes, &text);
+  const int err =
+      stateDir < 0 ? ENOENT : platform::textfile::ReadRegularFileAt(stateDir, kStateName, kMaxStateBytes, &text);
   if (err == ENOENT) return 0;
   if (err) return err;
   for (const std::string& label : platform::textfile::SplitLines(text))
@@ -58,9 +75,28 @@ int ReadState(std::set<std::string>* labels) {
   return 0;
 }
 
+// Takes the lock of the state folder (made when missing, never through a
+// link); the lock ends with the descriptor.
+int TakeLock(int stateDir, UniqueFd* lock) {
+  lock->reset(::openat(stateDir, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600));
+  if (!lock->valid()) return errno;
+  struct stat st;
+  if (::fstat(lock->get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EINVAL;
+  if (st.st_nlink > 1) return EMLINK;
+  int rc;
+  do {
+    rc = ::flock(lock->get(), LOCK_EX);
+  } while (rc != 0 && errno == EINTR);
+  return rc == 0 ? 0 : errno;
+}
+
 int List() {
   std::set<std::string> labels;
-  if (int err = ReadState(&labels)) {
+  UniqueFd dir = OpenStateDir();
+  int err = (dir.valid() || errno == ENOENT) ? 0 : errno;
+  if (!err) err = ReadState(dir.get(), &labels);
+  if (err) {
     std::fprintf(stderr, "brevox-launchctl: cannot read %s: %s\n", StatePath().c_str(), std::strerror(err));
     return 1;
   }
@@ -91,19 +127,18 @@ int Change(bool load, const std::vector<std::string>& plists) {
     std::fprintf(stderr, "brevox-launchctl: cannot create %s: %s\n", StateDir().c_str(), std::strerror(err));
     return 1;
   }
-  UniqueFd lock(::open((StateDir() + "/launchctl.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  int rc = lock.valid() ? 0 : -1;
-  if (lock.valid()) {
-    do {
-      rc = ::flock(lock.get(), LOCK_EX);
-    } while (rc != 0 && errno == EINTR);
+  UniqueFd dir = OpenStateDir();
+  if (!dir.valid()) {
+    std::fprintf(stderr, "brevox-launchctl: cannot open %s: %s\n", StateDir().c_str(), std::strerror(errno));
+    return 1;
   }
-  if (rc != 0) {
-    std::fprintf(stderr, "brevox-launchctl: cannot lock the state: %s\n", std::strerror(errno));
+  UniqueFd lock;
+  if (int err = TakeLock(dir.get(), &lock)) {
+    std::fprintf(stderr, "brevox-launchctl: cannot lock the state: %s\n", std::strerror(err));
     return 1;
   }
   std::set<std::string> loaded;
-  if (int err = ReadState(&loaded)) {
+  if (int err = ReadState(dir.get(), &loaded)) {
     std::fprintf(stderr, "brevox-launchctl: cannot read %s: %s\n", StatePath().c_str(), std::strerror(err));
     return 1;
   }
@@ -115,7 +150,7 @@ int Change(bool load, const std::vector<std::string>& plists) {
   }
   std::string text;
   for (const std::string& label : loaded) text += label + "\n";
-  if (int err = platform::textfile::WriteFileAtomically(StatePath(), text, 0600)) {
+  if (int err = platform::textfile::WriteFileAtomicallyAt(dir.get(), kStateName, text, 0600)) {
     std::fprintf(stderr, "brevox-launchctl: cannot write %s: %s\n", StatePath().c_str(), std::strerror(err));
     return 1;
   }

@@ -3,6 +3,7 @@
 #include "CommonTools.h"
 
 #include <platform/DesktopSettings.h>
+#include <platform/SessionProcesses.h>
 #include <platform/Settings.h>
 
 #include <algorithm>
@@ -82,6 +83,10 @@ void CAccelarateManager::getHighCpuRateApp(std::vector<ST_CpuProcessInfo>* cpuLi
         const uid_t user = ::getuid();
         const int self = ::getpid();
         const std::vector<platform::ProcessEntry> entries = m_pProcesses->List();
+        // The processes this program runs under: read once a pass, and only
+        // when a process is retained.
+        std::vector<int> sessionPids;
+        bool sessionPidsRead = false;
         // The samples to keep: one per process of the user seen now.
         std::vector<stcputime> next;
         next.reserve(entries.size());
@@ -116,11 +121,21 @@ void CAccelarateManager::getHighCpuRateApp(std::vector<ST_CpuProcessInfo>* cpuLi
             if (!busy && !heavy) {
                 continue;
             }
+            if (!sessionPidsRead) {
+                sessionPids = m_pProcesses->SessionPids();
+                sessionPidsRead = true;
+            }
             const std::string executable = m_pProcesses->ReadExecutable(pid);
+            const std::string shortName = m_pProcesses->ReadShortName(pid);
+            // The desktop session's own processes are never offered.
+            if (std::find(sessionPids.begin(), sessionPids.end(), pid) != sessionPids.end()
+                || platform::IsSessionProgram(executable.substr(executable.rfind('/') + 1), shortName)) {
+                continue;
+            }
             ST_CpuProcessInfo info;
             info.nPid = pid;
             info.dCpuRate = rate;
-            info.strProcessName = GetProcessName(executable.empty() ? m_pProcesses->ReadShortName(pid) : executable);
+            info.strProcessName = GetProcessName(executable.empty() ? shortName : executable);
             info.strAppPath = getAppth(executable);
             info.nMemorySize = memoryKb;
             info.ullStartTime = times.startTime;
@@ -216,9 +231,9 @@ int CAccelarateManager::killProcess(int pid, unsigned long long startTime)
 // ---------------------------------------------------------------------------
 // Login items
 
-std::vector<std::string> CAccelarateManager::getStartupAppVec()
+std::vector<ST_StartAppInfo> CAccelarateManager::getStartupAppVec(const std::string& locale)
 {
-    std::vector<std::string> paths;
+    std::vector<ST_StartAppInfo> items;
     try {
         const platform::LoginItemSnapshot snapshot = platform::LoginItems(platform::HomeDir()).Snapshot();
         for (const std::string& problem : snapshot.problems) {
@@ -226,29 +241,36 @@ std::vector<std::string> CAccelarateManager::getStartupAppVec()
         }
         for (const platform::LoginItem& item : snapshot.items) {
             if (item.resolves()) {
-                paths.push_back(item.resolvedPath);
+                items.push_back({item.fileName, item.NameFor(locale), item.icon, item.resolvedPath});
             }
         }
     } catch (const std::exception& e) {
         Log(std::string("login items not read: ") + e.what());
     }
-    return paths;
+    return items;
 }
 
-void CAccelarateManager::deleteStartupApp(std::string path)
+int CAccelarateManager::deleteStartupApp(const std::string& id)
 {
     try {
+        // Only an item this page lists now: one whose program is missing is
+        // the junk scan's to offer.
         const platform::LoginItems list(platform::HomeDir());
         for (const platform::LoginItem& item : list.Snapshot().items) {
-            if (!item.resolves() || item.resolvedPath != path) {
+            if (item.fileName != id || !item.resolves()) {
                 continue;
             }
-            if (const int err = list.Hide(item)) {
+            const int err = list.Hide(item);
+            if (err != 0) {
                 Log("login item " + item.filePath + " not switched off: " + std::strerror(err));
             }
+            return err;
         }
+        Log("login item " + id + " not switched off: it is not listed");
+        return ENOENT;
     } catch (const std::exception& e) {
         Log(std::string("login items not changed: ") + e.what());
+        return EIO;
     }
 }
 

@@ -53,6 +53,21 @@ struct stcputime
     unsigned long long starttime = 0;  // the process's start, clock ticks after boot
 };
 
+// One login item, as the login-items page shows it: one XDG autostart entry.
+struct ST_StartAppInfo
+{
+    // The entry's file id ("backup-reminder.desktop"): the item's identity.
+    // Two entries that start the same program are two items.
+    std::string strId;
+    // Its Name in the interface's language (Name[ll_CC], Name[ll], Name),
+    // else the id without ".desktop".
+    std::string strName;
+    // Its Icon: a theme icon's name or an image file's path; may be empty.
+    std::string strIcon;
+    // The program it starts (TryExec, else the first word of Exec), as found.
+    std::string strAppPath;
+};
+
 // One launch agent or daemon, as the launch-agents page shows it.
 struct ST_StartAgentInfo
 {
@@ -87,7 +102,10 @@ public:
     // One sampling pass over the current user's processes: appends to the CPU
     // list each retained process using at least 1.0 % and to the memory list
     // each using at least 51200 KB (both when it meets both). The lists are
-    // not emptied first, and must be two different lists. A process seen for
+    // not emptied first, and must be two different lists. The processes the
+    // desktop session depends on are never listed (SessionProcesses.h): the
+    // programs of the session table, and this program's ancestors and
+    // session leader. A process seen for
     // the first time has 0.0 %; one whose times cannot be read keeps its old
     // sample and is left out of this pass. Samples of processes that were not
     // seen are dropped at the end of the pass.
@@ -110,18 +128,22 @@ public:
 
     // Sends SIGINT to the sampled process: only when, right before the
     // signal, its pid still has the sampled start time and belongs to the
-    // current user; pid 1 and below, this program and its parent are
-    // refused. 0, or -1 with errno telling why (ESRCH: that process is gone;
+    // current user; pid 1 and below, this program and the session's own
+    // processes are refused. 0, or -1 with errno telling why (ESRCH: that process is gone;
     // EPERM: refused).
     int killProcess(int pid, unsigned long long startTime);
     int killProcess(const ST_CpuProcessInfo& process) { return killProcess(process.nPid, process.ullStartTime); }
 
     // --- login items (interface thread) ----------------------------------------
-    // The resolved program paths of the user's visible login items, ordered by
-    // entry name; items whose program is missing are left out.
-    std::vector<std::string> getStartupAppVec();
-    // Switches off every login item that resolves to exactly this path.
-    void deleteStartupApp(std::string path);
+    // The user's login items that start on this desktop, ordered by file id
+    // and named for the locale ("de_DE"); items whose program is missing are
+    // left out (the junk scan offers them as damaged).
+    std::vector<ST_StartAppInfo> getStartupAppVec(const std::string& locale);
+    // Switches off the login item of this file id, and no other: the user's
+    // autostart file of the id gets Hidden=true (a copy of the system's
+    // entry when the user has none). 0, or an errno value (ENOENT: no such
+    // item is listed now).
+    int deleteStartupApp(const std::string& id);
 
     // --- launch agents (interface thread) -------------------------------------
     // The jobs of the three launchd folders (home LaunchAgents, then the

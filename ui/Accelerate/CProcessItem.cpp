@@ -7,12 +7,17 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleCheckBox.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 
 namespace {
 
 // Width in pixels the name may take before it is elided in the middle.
 constexpr int kNameWidth = 100;
+
+// How much of a greyed row shows through (a row whose process quit or was
+// asked to).
+constexpr qreal kGreyedOpacity = 0.4;
 
 }  // namespace
 
@@ -30,11 +35,18 @@ void CProcessItem::InitRow(const Parts& parts, const QString& buttonText)
     m_parts.figure->setFont(font);
     accelerate::ApplyOperationButtonLook(m_parts.button);
     m_parts.button->setText(buttonText);
+    // A row without its button keeps its figure where it was.
+    QSizePolicy keep = m_parts.button->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_parts.button->setSizePolicy(keep);
     connect(m_parts.checkBox, QOverload<>::of(&ZxStyleCheckBox::clicked), this, &CProcessItem::SignalClickCheckBox);
 }
 
-void CProcessItem::SetCpuProcessInfo(const ST_CpuProcessInfo& info)
+bool CProcessItem::SetCpuProcessInfo(const ST_CpuProcessInfo& info)
 {
+    if (m_bHasProcess && !SameProcess(info, m_stInfo)) {
+        return false;
+    }
     if (info.strProcessName != m_stInfo.strProcessName) {
         Functions::SetFontMetricsText(m_parts.name, QString::fromStdString(info.strProcessName), kNameWidth,
                                       Qt::ElideMiddle);
@@ -48,6 +60,8 @@ void CProcessItem::SetCpuProcessInfo(const ST_CpuProcessInfo& info)
         m_parts.icon->update();
     }
     m_stInfo = info;
+    m_bHasProcess = true;
+    return true;
 }
 
 Qt::CheckState CProcessItem::CheckedState() const
@@ -72,7 +86,40 @@ void CProcessItem::SetStopFailure(const QString& reason)
     m_parts.button->setToolTip(reason);
 }
 
+void CProcessItem::SetRowState(RowState state)
+{
+    if (state == m_enState) {
+        return;
+    }
+    m_enState = state;
+    const bool live = state == RowState::Live;
+    if (!live) {
+        m_parts.checkBox->setCheckState(Qt::Unchecked);
+        // A button hidden while held down never clicks.
+        m_bPressed = false;
+        auto* grey = new QGraphicsOpacityEffect(m_parts.background);
+        grey->setOpacity(kGreyedOpacity);
+        m_parts.background->setGraphicsEffect(grey);
+    } else {
+        m_parts.background->setGraphicsEffect(nullptr);
+    }
+    m_parts.checkBox->setEnabled(live);
+    m_parts.button->setVisible(live);
+}
+
+void CProcessItem::on_btn_Prohibit_pressed()
+{
+    m_stPressed = m_stInfo;
+    m_bPressed = true;
+}
+
 void CProcessItem::on_btn_Prohibit_clicked()
 {
-    emit SignalKillProcess(m_stInfo);
+    // The process the user aimed at: the one shown when the button went
+    // down, whatever the row shows by the time it comes up.
+    const ST_CpuProcessInfo aimed = m_bPressed ? m_stPressed : m_stInfo;
+    m_bPressed = false;
+    if (m_enState == RowState::Live) {
+        emit SignalKillProcess(aimed);
+    }
 }

@@ -21,10 +21,21 @@ class CProcessItem : public QWidget
     Q_OBJECT
 
 public:
+    // What the row's process is to the page. A row shows one process for its
+    // whole life (SetCpuProcessInfo takes records of that process only), so
+    // the row under the pointer never turns into another process's row.
+    enum class RowState {
+        Live,      // listed by the last sample: figure, check box and button
+        Stopping,  // sent SIGINT; the next sample tells whether it quit
+        Gone,      // left the list while the pointer rested over it
+    };
+
     // Takes the record in: rewrites the name, figure and icon only where
     // they changed (the figure also when it was never written), then keeps
-    // a copy. The check state, highlight and tool tip stay.
-    void SetCpuProcessInfo(const ST_CpuProcessInfo& info);
+    // a copy. The check state, highlight and tool tip stay. A record of
+    // another process than the row's is refused (false), once the row has
+    // one.
+    bool SetCpuProcessInfo(const ST_CpuProcessInfo& info);
     ST_CpuProcessInfo GetCpuProcessInfo() const { return m_stInfo; }
 
     Qt::CheckState CheckedState() const;
@@ -37,6 +48,13 @@ public:
     // an empty text clears it.
     void SetStopFailure(const QString& reason);
 
+    // Live rows are shown as they are; the others greyed, without their
+    // button and with an empty, disabled check box (they take part in no
+    // request). The row keeps its place and size either way.
+    void SetRowState(RowState state);
+    RowState GetRowState() const { return m_enState; }
+    bool IsLive() const { return m_enState == RowState::Live; }
+
     // The process a record names: a pid is reused by later processes, so
     // the start time is part of the identity.
     static bool SameProcess(const ST_CpuProcessInfo& a, const ST_CpuProcessInfo& b)
@@ -45,12 +63,14 @@ public:
     }
 
 signals:
-    // The row's button: stop this process (a copy of the row's record).
+    // The row's button: stop this process (a copy of the record the row
+    // showed when the button went down).
     void SignalKillProcess(ST_CpuProcessInfo info);
     // The row's check box was clicked.
     void SignalClickCheckBox();
 
 public slots:
+    void on_btn_Prohibit_pressed();
     void on_btn_Prohibit_clicked();
 
 protected:
@@ -77,6 +97,10 @@ protected:
 private:
     Parts m_parts;
     ST_CpuProcessInfo m_stInfo;
+    bool m_bHasProcess = false;     // m_stInfo names the row's process
+    ST_CpuProcessInfo m_stPressed;  // what the row showed when its button went down
+    bool m_bPressed = false;
     bool m_bSelected = false;
     bool m_bFigureNotShown = true;  // the figure label was never written
+    RowState m_enState = RowState::Live;
 };

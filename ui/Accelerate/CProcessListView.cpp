@@ -7,6 +7,7 @@
 #include "ZxStyleCheckBox.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QListWidget>
 #include <QStackedWidget>
 
@@ -17,6 +18,11 @@ namespace {
 
 // Height of a list entry; its width follows the list.
 constexpr int kRowHeight = 48;
+
+// Greyed rows take no part in "Select All" and the one-key request.
+struct LiveRow {
+    bool operator()(const CProcessItem* row) const { return row->IsLive(); }
+};
 
 }  // namespace
 
@@ -47,9 +53,33 @@ bool CProcessListView::eventFilter(QObject* watched, QEvent* event)
             m_bPointerOverList = true;
         } else if (event->type() == QEvent::Leave) {
             m_bPointerOverList = false;
+            ReleaseHeldRows();
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CProcessListView::hideEvent(QHideEvent* event)
+{
+    // A hidden page has no pointer over it, whatever the last event said.
+    m_bPointerOverList = false;
+    ReleaseHeldRows();
+    QWidget::hideEvent(event);
+}
+
+void CProcessListView::ReleaseHeldRows()
+{
+    bool removed = false;
+    for (int i = m_parts.list->count() - 1; i >= 0; --i) {
+        if (ItemAt(i)->GetRowState() == CProcessItem::RowState::Gone) {
+            RemoveRow(i);
+            removed = true;
+        }
+    }
+    if (removed) {
+        UpdateViewPage();
+        SlotClickItemCheckBox();
+    }
 }
 
 CProcessItem* CProcessListView::ItemAt(int index) const
@@ -62,10 +92,19 @@ int CProcessListView::GetItemNumber() const
     return m_parts.list->count();
 }
 
+int CProcessListView::GetLiveItemNumber() const
+{
+    int live = 0;
+    for (int i = 0; i < m_parts.list->count(); ++i) {
+        live += ItemAt(i)->IsLive() ? 1 : 0;
+    }
+    return live;
+}
+
 bool CProcessListView::AnyRowTicked() const
 {
     for (int i = 0; i < m_parts.list->count(); ++i) {
-        if (ItemAt(i)->CheckedState() != Qt::Unchecked) {
+        if (ItemAt(i)->IsLive() && ItemAt(i)->CheckedState() != Qt::Unchecked) {
             return true;
         }
     }
@@ -100,8 +139,21 @@ int CProcessListView::FirstAtMost(const ST_CpuProcessInfo& info, int skip) const
 void CProcessListView::AddItem(const ST_CpuProcessInfo& info)
 {
     const int index = IndexOf(info);
+    QString toolTip;
     if (index >= 0) {
+        CProcessItem* row = ItemAt(index);
         SetItemCpuProcessInfo(index, info);
+        if (!row->IsLive()) {
+            // Back in the sample: live again where it is. Asked to stop, it
+            // did not; the user may press again.
+            const bool stopping = row->GetRowState() == CProcessItem::RowState::Stopping;
+            row->SetRowState(CProcessItem::RowState::Live);
+            if (stopping) {
+                row->SetStopFailure(tr("This process did not quit."));
+            }
+            SlotClickItemCheckBox();
+            return;
+        }
         if (IsOrderHeld()) {
             return;
         }
@@ -111,15 +163,20 @@ void CProcessListView::AddItem(const ST_CpuProcessInfo& info)
         if (below < 0 || below == index + 1) {
             return;
         }
+        // Made anew where it belongs; why it could not be stopped goes along.
+        toolTip = row->toolTip();
         DeletaItem(info);
     }
     const int position = IsOrderHeld() ? -1 : FirstAtMost(info, -1);
-    InsertItem(position < 0 ? m_parts.list->count() : position, info);
+    CProcessItem* row = InsertItem(position < 0 ? m_parts.list->count() : position, info);
+    if (!toolTip.isEmpty()) {
+        row->SetStopFailure(toolTip);
+    }
     UpdateViewPage();
     SlotClickItemCheckBox();
 }
 
-void CProcessListView::InsertItem(int position, const ST_CpuProcessInfo& info)
+CProcessItem* CProcessListView::InsertItem(int position, const ST_CpuProcessInfo& info)
 {
     auto* entry = new QListWidgetItem();
     entry->setSizeHint(QSize(0, kRowHeight));
@@ -129,6 +186,7 @@ void CProcessListView::InsertItem(int position, const ST_CpuProcessInfo& info)
     m_parts.list->setItemWidget(entry, row);
     connect(row, &CProcessItem::SignalKillProcess, this, &CProcessListView::SlotKillProcess);
     connect(row, &CProcessItem::SignalClickCheckBox, this, &CProcessListView::SlotClickItemCheckBox);
+    return row;
 }
 
 void CProcessListView::RemoveRow(int index)
@@ -150,23 +208,44 @@ void CProcessListView::DeletaItem(const ST_CpuProcessInfo& info)
 
 void CProcessListView::CheckItemIsExited(const CpuProcessInfoList& sample)
 {
+    bool greyed = false;
     int index = 0;
     while (index < m_parts.list->count()) {
-        const ST_CpuProcessInfo row = ItemAt(index)->GetCpuProcessInfo();
+        CProcessItem* row = ItemAt(index);
+        const ST_CpuProcessInfo shown = row->GetCpuProcessInfo();
         bool reported = false;
         for (const ST_CpuProcessInfo& record : sample) {
-            if (CProcessItem::SameProcess(record, row)) {
+            if (CProcessItem::SameProcess(record, shown)) {
                 reported = true;
                 break;
             }
         }
         if (reported) {
             ++index;
+        } else if (!RowsMayMove()) {
+            // The rows below stay where the pointer found them.
+            greyed = greyed || row->GetRowState() != CProcessItem::RowState::Gone;
+            row->SetRowState(CProcessItem::RowState::Gone);
+            ++index;
         } else {
             RemoveRow(index);
         }
     }
     UpdateViewPage();
+    if (greyed) {
+        SlotClickItemCheckBox();
+    }
+}
+
+void CProcessListView::MarkStopping(const ST_CpuProcessInfo& info)
+{
+    const int index = IndexOf(info);
+    if (index < 0) {
+        return;
+    }
+    ItemAt(index)->SetStopFailure(QString());
+    ItemAt(index)->SetRowState(CProcessItem::RowState::Stopping);
+    SlotClickItemCheckBox();
 }
 
 void CProcessListView::SetItemCpuProcessInfo(int index, const ST_CpuProcessInfo& info)
@@ -216,7 +295,7 @@ void CProcessListView::on_btn_OnekeyProhibit_clicked()
 {
     CpuProcessInfoList ticked;
     for (int i = 0; i < m_parts.list->count(); ++i) {
-        if (ItemAt(i)->CheckedState() == Qt::Checked) {
+        if (ItemAt(i)->IsLive() && ItemAt(i)->CheckedState() == Qt::Checked) {
             ticked.push_back(ItemAt(i)->GetCpuProcessInfo());
         }
     }
@@ -227,12 +306,12 @@ void CProcessListView::on_btn_OnekeyProhibit_clicked()
 
 void CProcessListView::SlotClickItemCheckBox()
 {
-    m_parts.selectAll->setCheckState(accelerate::SelectAllStateOf<CProcessItem>(m_parts.list));
+    m_parts.selectAll->setCheckState(accelerate::SelectAllStateOf<CProcessItem>(m_parts.list, LiveRow()));
 }
 
 void CProcessListView::SlotClickViewCheckBox()
 {
-    accelerate::SpreadCheckState<CProcessItem>(m_parts.list, m_parts.selectAll->checkState());
+    accelerate::SpreadCheckState<CProcessItem>(m_parts.list, m_parts.selectAll->checkState(), LiveRow());
 }
 
 void CProcessListView::SlotCheckboxStateChanged(int state)

@@ -6,14 +6,24 @@
 // pages derive from it with their own forms, rows and figure.
 //
 // Monitor samples are merged into the list as they come (AddItem for each
-// record, then CheckItemIsExited). Rows never jump under the user: while the
-// pointer is over the list, or while any row is ticked, rows keep their
-// order (a new process joins at the end) and only their figures change, so
-// a ticked row is never made anew. Otherwise a row whose figure moved it out
+// record, then CheckItemIsExited). Rows never move under a resting pointer:
+// while the pointer is over the list no row is removed, reordered or
+// inserted above another. A process that left keeps its row, greyed and
+// without its button (RowState::Gone), until the pointer leaves the list;
+// figures change in place and new processes join at the end. While a row
+// is ticked the order is held too (a ticked row is never made anew), but
+// rows of processes that left go. Otherwise a row whose figure moved it out
 // of order is made anew at its sorted place.
 //
+// Whoever changes rows goes through AddItem, CheckItemIsExited and
+// MarkStopping (RowsMayMove says whether rows may move now), so an update
+// of the rows in place keeps this rule.
+//
 // A row is identified by its process (pid and start time): a later process
-// that was given the same pid is another row.
+// that was given the same pid is another row, and a row shows one process
+// for its whole life. A stopped process's row stays, greyed, until the next
+// sample: gone from it, the row goes; still there, the row is live again
+// and says "did not quit", and the user may press again.
 //
 // Interface thread only.
 
@@ -39,20 +49,30 @@ public:
     // Removes the row of the record's process; then the page rule and the
     // "Select All" recount.
     void DeletaItem(const ST_CpuProcessInfo& info);
-    // Removes the rows of processes the sample no longer holds; then the
-    // page rule (no recount).
+    // Removes the rows of processes the sample no longer holds (greys them
+    // while the pointer rests over the list); then the page rule. The
+    // "Select All" box is recounted only when a row was greyed.
     void CheckItemIsExited(const CpuProcessInfoList& sample);
+    // The process was sent SIGINT: its row stays, greyed and without its
+    // button, until the next sample.
+    void MarkStopping(const ST_CpuProcessInfo& info);
     void SetItemCpuProcessInfo(int index, const ST_CpuProcessInfo& info);
     // Leaves the row of a process that could not be stopped in place and
     // tells why in its tool tip; err is the errno of the refusal.
     void SetItemStopFailed(const ST_CpuProcessInfo& info, int err);
+    // Rows in the list, greyed ones included.
     int GetItemNumber() const;
+    // Rows of processes the user may act on (not greyed): the page's count.
+    int GetLiveItemNumber() const;
     // The list page while there are rows, else the empty-state page.
     void UpdateViewPage();
 
     // Whether rows keep their order now (pointer over the list, or a row
     // ticked).
     bool IsOrderHeld() const;
+    // Whether rows may move at all now: not while the pointer rests over
+    // the list.
+    bool RowsMayMove() const { return !m_bPointerOverList; }
 
     // The row at an index; null when there is none.
     CProcessItem* ItemAt(int index) const;
@@ -96,15 +116,19 @@ protected:
     virtual bool AtLeast(const ST_CpuProcessInfo& record, const ST_CpuProcessInfo& row) const = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     int IndexOf(const ST_CpuProcessInfo& info) const;
     // The first row from the top (skipping `skip`) whose figure the record's
     // is at least; -1 when there is none.
     int FirstAtMost(const ST_CpuProcessInfo& info, int skip) const;
-    void InsertItem(int position, const ST_CpuProcessInfo& info);
+    CProcessItem* InsertItem(int position, const ST_CpuProcessInfo& info);
     void RemoveRow(int index);
     bool AnyRowTicked() const;
+    // The pointer left the list (or the page went): the rows of processes
+    // that left go now.
+    void ReleaseHeldRows();
 
     Parts m_parts;
     bool m_bPointerOverList = false;

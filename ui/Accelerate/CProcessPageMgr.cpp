@@ -34,7 +34,7 @@ void CProcessPageMgr::ShowWidget()
 
 int CProcessPageMgr::GetItemNumber() const
 {
-    return m_pView == nullptr ? 0 : m_pView->GetItemNumber();
+    return m_pView == nullptr ? 0 : m_pView->GetLiveItemNumber();
 }
 
 void CProcessPageMgr::MergeSample(const CpuProcessInfoList& sample)
@@ -46,7 +46,7 @@ void CProcessPageMgr::MergeSample(const CpuProcessInfoList& sample)
         m_pView->AddItem(record);
     }
     m_pView->CheckItemIsExited(sample);
-    emit SignalItemNumberChanged(m_pView->GetItemNumber());
+    emit SignalItemNumberChanged(GetItemNumber());
 }
 
 void CProcessPageMgr::SlotKillProcess(const CpuProcessInfoList& vec_prama)
@@ -59,7 +59,8 @@ void CProcessPageMgr::SlotKillProcess(const CpuProcessInfoList& vec_prama)
     for (const ST_CpuProcessInfo& process : processes) {
         errno = 0;
         if (m_pManager->killProcess(process) == 0) {
-            m_pView->DeletaItem(process);
+            // Its row waits for the next sample, which tells whether it quit.
+            m_pView->MarkStopping(process);
         } else {
             m_pView->SetItemStopFailed(process, errno);
         }

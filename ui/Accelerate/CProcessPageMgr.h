@@ -8,8 +8,10 @@
 //
 // Stopping goes only through the process manager's identity-checked signal
 // (SIGINT to the sampled process, never to a later one with the same pid):
-// a row leaves the list when its process was signalled, and stays, telling
-// why in its tool tip, when it was refused or failed.
+// the row of a signalled process is greyed until the next sample says
+// whether it quit (then the row goes) or not (then it is live again and
+// says "did not quit"); a row whose stop was refused or failed stays,
+// telling why in its tool tip.
 //
 // Interface thread only.
 
@@ -30,7 +32,8 @@ public:
     // Makes the page when needed and puts it in front of the stack; nothing
     // without a stack.
     void ShowWidget();
-    // The page's row count; 0 without a page.
+    // The page's rows of processes the user may still act on (greyed rows
+    // left out); 0 without a page.
     int GetItemNumber() const;
     // True while a stop request runs.
     bool GetIsCleaningState() const { return m_bIsCleaning; }

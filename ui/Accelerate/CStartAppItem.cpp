@@ -4,10 +4,32 @@
 #include "Functions.h"
 #include "ui_CStartAppItem.h"
 
+#include <QFileInfo>
+#include <QIcon>
+
 namespace {
 
 // Width in pixels the name may take before it is elided in the middle.
 constexpr int kNameWidth = 200;
+
+// An icon file larger than this is not read (an entry may name any file).
+constexpr qint64 kMaxIconFileBytes = 1024 * 1024;
+
+// The icon an entry's Icon value names: an image file by its absolute path
+// (a regular file of modest size), or an icon of the desktop's theme by its
+// name; none when it names neither.
+QIcon EntryIcon(const std::string& value)
+{
+    const QString icon = QString::fromStdString(value);
+    if (icon.startsWith(QLatin1Char('/'))) {
+        const QFileInfo file(icon);
+        return file.isFile() && file.size() <= kMaxIconFileBytes ? QIcon(icon) : QIcon();
+    }
+    if (icon.isEmpty() || icon.contains(QLatin1Char('/'))) {
+        return QIcon();
+    }
+    return QIcon::fromTheme(icon);
+}
 
 }  // namespace
 
@@ -25,13 +47,17 @@ CStartAppItem::CStartAppItem(QWidget* parent)
 
 CStartAppItem::~CStartAppItem() = default;
 
-void CStartAppItem::SetAddressPath(const std::string& path)
+void CStartAppItem::SetStartAppInfo(const ST_StartAppInfo& info)
 {
-    m_strPath = path;
-    const QString text = QString::fromStdString(path);
-    Functions::SetFontMetricsText(ui->text_name, Functions::getNameFormPath(text), kNameWidth, Qt::ElideMiddle);
-    ui->label_pic->setFilePath(text);
-    ui->label_pic->update();
+    if (info.strName != m_stInfo.strName || m_stInfo.strId.empty()) {
+        Functions::SetFontMetricsText(ui->text_name, QString::fromStdString(info.strName), kNameWidth, Qt::ElideMiddle);
+    }
+    if (info.strIcon != m_stInfo.strIcon || info.strAppPath != m_stInfo.strAppPath || m_stInfo.strId.empty()) {
+        ui->label_pic->setIcon(EntryIcon(info.strIcon));
+        ui->label_pic->setFilePath(QString::fromStdString(info.strAppPath));
+        ui->label_pic->update();
+    }
+    m_stInfo = info;
 }
 
 Qt::CheckState CStartAppItem::CheckedState() const
@@ -52,5 +78,5 @@ void CStartAppItem::SetItemSelected(bool selected)
 
 void CStartAppItem::on_btn_Prohibit_clicked()
 {
-    emit SignalProhibitStarApp(m_strPath);
+    emit SignalProhibitStarApp(m_stInfo.strId);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// A row of the login-items page: check box, the icon of the item's program,
-// its name and the "Disable" button. A login item is known here only by the
-// path it resolves to. Interface thread only.
+// A row of the login-items page: check box, the item's icon, its name and
+// the "Disable" button. A row is one login item, one autostart entry, known
+// by its file id. Interface thread only.
+
+#include "CAccelarateManager.h"
 
 #include <QWidget>
 
@@ -21,11 +23,13 @@ public:
     explicit CStartAppItem(QWidget* parent);
     ~CStartAppItem() override;
 
-    // Keeps the path and shows its last part as the name (elided in the
-    // middle past 200 pixels, with the whole name as tool tip) and the
-    // path's icon.
-    void SetAddressPath(const std::string& path);
-    std::string GetAddressPath() const { return m_strPath; }
+    // Keeps the item and shows its name (elided in the middle past 200
+    // pixels, with the whole name as tool tip) and its icon: the entry's
+    // Icon (an image file, or a theme icon the desktop has), else the system
+    // icon of its program.
+    void SetStartAppInfo(const ST_StartAppInfo& info);
+    const ST_StartAppInfo& GetStartAppInfo() const { return m_stInfo; }
+    const std::string& GetId() const { return m_stInfo.strId; }
 
     Qt::CheckState CheckedState() const;
     void SetCheckedState(Qt::CheckState state);
@@ -34,8 +38,8 @@ public:
     bool IsSelected() const { return m_bSelected; }
 
 signals:
-    // The row's "Disable": remove the login items of this path.
-    void SignalProhibitStarApp(std::string path);
+    // The row's "Disable": switch off the login item of this file id.
+    void SignalProhibitStarApp(std::string id);
     void SignalClickCheckBox();
 
 public slots:
@@ -43,6 +47,6 @@ public slots:
 
 private:
     std::unique_ptr<Ui::CStartAppItem> ui;
-    std::string m_strPath;
+    ST_StartAppInfo m_stInfo;
     bool m_bSelected = false;
 };

@@ -1,6 +1,7 @@
 #include "CStartAppMgr.h"
 
 #include "CAccelarateManager.h"
+#include "CommonTools.h"
 
 #include <QStackedWidget>
 
@@ -33,12 +34,21 @@ void CStartAppMgr::CreatWidget()
     connect(m_pView, &CStartAppView::SignalProhibitStarApp, this, &CStartAppMgr::SlotProhibitStarApp);
 }
 
+namespace {
+
+LoginItemInfos ReadLoginItems()
+{
+    return CAccelarateManager::GetInstance()->getStartupAppVec(CommonTools::GetCurLocaleName().toStdString());
+}
+
+}  // namespace
+
 void CStartAppMgr::InitModel()
 {
-    m_vecPaths = CAccelarateManager::GetInstance()->getStartupAppVec();
+    m_vecItems = ReadLoginItems();
     if (m_pView != nullptr) {
-        for (const std::string& path : m_vecPaths) {
-            m_pView->AddItem(path);
+        for (const ST_StartAppInfo& item : m_vecItems) {
+            m_pView->AddItem(item);
         }
     }
     emit SignalItemNumberChanged(GetItemNumber());
@@ -46,9 +56,9 @@ void CStartAppMgr::InitModel()
 
 void CStartAppMgr::UpdateData()
 {
-    m_vecPaths = CAccelarateManager::GetInstance()->getStartupAppVec();
+    m_vecItems = ReadLoginItems();
     if (m_pView != nullptr) {
-        m_pView->UpdataData(m_vecPaths);
+        m_pView->UpdataData(m_vecItems);
     }
 }
 
@@ -68,20 +78,20 @@ int CStartAppMgr::GetItemNumber() const
     return m_pView == nullptr ? 0 : m_pView->GetItemNumber();
 }
 
-void CStartAppMgr::SlotProhibitStarApp(const LoginItemPaths& vec)
+void CStartAppMgr::SlotProhibitStarApp(const LoginItemIds& vec)
 {
     // The list belongs to the emitter; copy it before rows go.
-    const LoginItemPaths requested = vec;
+    const LoginItemIds requested = vec;
     CAccelarateManager* manager = CAccelarateManager::GetInstance();
     m_bIsCleaning = true;
     emit SignalCleaningStateChanged(true);
-    for (const std::string& path : requested) {
-        manager->deleteStartupApp(path);
+    for (const std::string& id : requested) {
+        manager->deleteStartupApp(id);
     }
-    const LoginItemPaths now = manager->getStartupAppVec();
-    for (const std::string& path : requested) {
-        if (!JudgeIsContained(path, now)) {
-            m_pView->DeletaItem(path);
+    const LoginItemInfos now = ReadLoginItems();
+    for (const std::string& id : requested) {
+        if (!JudgeIsContained(id, now)) {
+            m_pView->DeletaItem(id);
         }
     }
     m_bIsCleaning = false;

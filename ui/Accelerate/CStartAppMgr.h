@@ -1,8 +1,9 @@
 #pragma once
 
 // The login-items sub-page's controller: a singleton that loads the user's
-// login items into its page, reads them again at every "Start Now" of the
-// hub, and removes the ones the user disables. Interface thread only; a
+// login items (named in the interface's language) into its page, reads them
+// again at every "Start Now" of the hub, and switches off the ones the user
+// disables. Interface thread only; a
 // removal blocks it while the items are rewritten and read again.
 
 #include "CStartAppView.h"
@@ -31,9 +32,9 @@ public:
     void ShowWidget();
     int GetItemNumber() const;
     bool GetIsCleaningState() const { return m_bIsCleaning; }
-    static bool JudgeIsContained(const std::string& path, const LoginItemPaths& paths)
+    static bool JudgeIsContained(const std::string& id, const LoginItemInfos& items)
     {
-        return CStartAppView::JudgeIsContained(path, paths);
+        return CStartAppView::JudgeIsContained(id, items);
     }
 
     CStartAppView* View() const { return m_pView; }
@@ -43,10 +44,10 @@ signals:
     void SignalItemNumberChanged(int number);
 
 public slots:
-    // Removes every login item of each listed path, reads the items again
-    // and drops the rows whose items are gone; a path still listed keeps
-    // its row.
-    void SlotProhibitStarApp(const LoginItemPaths& vec);
+    // Switches off the login item of each listed id (and no other), reads
+    // the items again and drops the rows whose items are gone; an item
+    // still listed keeps its row.
+    void SlotProhibitStarApp(const LoginItemIds& vec);
 
 private:
     explicit CStartAppMgr(QStackedWidget* stack);
@@ -57,6 +58,6 @@ private:
 
     CStartAppView* m_pView = nullptr;
     QStackedWidget* m_pStackedWidget;  // the hub's sub-page stack; not owned
-    LoginItemPaths m_vecPaths;         // the paths of the last load
+    LoginItemInfos m_vecItems;         // the items of the last load
     bool m_bIsCleaning = false;
 };

@@ -49,20 +49,20 @@ int CStartAppView::GetItemNumber() const
     return ui->listWidget->count();
 }
 
-int CStartAppView::IndexOf(const std::string& path) const
+int CStartAppView::IndexOf(const std::string& id) const
 {
     for (int i = 0; i < ui->listWidget->count(); ++i) {
-        if (ItemAt(i)->GetAddressPath() == path) {
+        if (ItemAt(i)->GetId() == id) {
             return i;
         }
     }
     return -1;
 }
 
-bool CStartAppView::JudgeIsContained(const std::string& path, const LoginItemPaths& paths)
+bool CStartAppView::JudgeIsContained(const std::string& id, const LoginItemInfos& items)
 {
-    for (const std::string& item : paths) {
-        if (item == path) {
+    for (const ST_StartAppInfo& item : items) {
+        if (item.strId == id) {
             return true;
         }
     }
@@ -76,13 +76,16 @@ void CStartAppView::RemoveRow(int index)
     delete ui->listWidget->takeItem(index);
 }
 
-void CStartAppView::AddItem(const std::string& path)
+void CStartAppView::AddItem(const ST_StartAppInfo& info)
 {
-    if (IndexOf(path) < 0) {
+    const int index = IndexOf(info.strId);
+    if (index >= 0) {
+        ItemAt(index)->SetStartAppInfo(info);
+    } else {
         auto* entry = new QListWidgetItem(ui->listWidget);
         entry->setSizeHint(QSize(0, kRowHeight));
         auto* row = new CStartAppItem(this);
-        row->SetAddressPath(path);
+        row->SetStartAppInfo(info);
         ui->listWidget->setItemWidget(entry, row);
         connect(row, &CStartAppItem::SignalProhibitStarApp, this, &CStartAppView::SlotlProhibitStarApp);
         connect(row, &CStartAppItem::SignalClickCheckBox, this, &CStartAppView::SlotClickItemCheckBox);
@@ -92,9 +95,9 @@ void CStartAppView::AddItem(const std::string& path)
     SlotClickItemCheckBox();
 }
 
-void CStartAppView::DeletaItem(const std::string& path)
+void CStartAppView::DeletaItem(const std::string& id)
 {
-    const int index = IndexOf(path);
+    const int index = IndexOf(id);
     if (index >= 0) {
         RemoveRow(index);
     }
@@ -103,13 +106,13 @@ void CStartAppView::DeletaItem(const std::string& path)
     SlotClickItemCheckBox();
 }
 
-void CStartAppView::UpdataData(LoginItemPaths paths)
+void CStartAppView::UpdataData(const LoginItemInfos& items)
 {
-    for (const std::string& path : paths) {
-        AddItem(path);
+    for (const ST_StartAppInfo& item : items) {
+        AddItem(item);
     }
     for (int i = ui->listWidget->count() - 1; i >= 0; --i) {
-        if (!JudgeIsContained(ItemAt(i)->GetAddressPath(), paths)) {
+        if (!JudgeIsContained(ItemAt(i)->GetId(), items)) {
             RemoveRow(i);
         }
     }
@@ -132,16 +135,16 @@ void CStartAppView::UpdateViewPage()
 
 void CStartAppView::SlotlProhibitStarApp(std::string str)
 {
-    const LoginItemPaths one{str};
+    const LoginItemIds one{str};
     emit SignalProhibitStarApp(one);
 }
 
 void CStartAppView::on_btn_OnekeyProhibit_clicked()
 {
-    LoginItemPaths ticked;
+    LoginItemIds ticked;
     for (int i = 0; i < ui->listWidget->count(); ++i) {
         if (ItemAt(i)->CheckedState() == Qt::Checked) {
-            ticked.push_back(ItemAt(i)->GetAddressPath());
+            ticked.push_back(ItemAt(i)->GetId());
         }
     }
     if (!ticked.empty()) {

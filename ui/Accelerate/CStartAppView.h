@@ -1,10 +1,13 @@
 #pragma once
 
-// The login-items sub-page: the user's login items by the path each one
-// resolves to, each with its "Disable" button, " Disable " for the ticked
-// ones, and an empty-state page that says whether the list was emptied by
-// the user ("All selected login items have been disabled.") or had nothing
-// ("No items to disable."). Interface thread only.
+// The login-items sub-page: the user's login items, one row per autostart
+// entry (keyed by its file id, named by its Name), each with its "Disable"
+// button, " Disable " for the ticked ones, and an empty-state page that says
+// whether the list was emptied by the user ("All selected login items have
+// been disabled.") or had nothing ("No items to disable."). Interface thread
+// only.
+
+#include "CAccelarateManager.h"
 
 #include <QWidget>
 
@@ -17,7 +20,9 @@ namespace Ui {
 class CStartAppView;
 }
 
-using LoginItemPaths = std::vector<std::string>;
+// Login items by their file ids.
+using LoginItemIds = std::vector<std::string>;
+using LoginItemInfos = std::vector<ST_StartAppInfo>;
 
 class CStartAppView : public QWidget
 {
@@ -28,24 +33,25 @@ public:
     ~CStartAppView() override;
 
     void InitView();
-    // Appends a row unless one with this path exists.
-    void AddItem(const std::string& path);
-    // Removes the row of this path.
-    void DeletaItem(const std::string& path);
-    // Makes the rows match a fresh list: new paths appended, rows of paths
+    // Appends a row unless one with this id exists (that one takes the
+    // item's name and icon in place).
+    void AddItem(const ST_StartAppInfo& info);
+    // Removes the row of this id.
+    void DeletaItem(const std::string& id);
+    // Makes the rows match a fresh list: new items appended, rows of items
     // no longer listed removed.
-    void UpdataData(LoginItemPaths paths);
+    void UpdataData(const LoginItemInfos& items);
     void UpdateViewPage();
     int GetItemNumber() const;
-    static bool JudgeIsContained(const std::string& path, const LoginItemPaths& paths);
+    static bool JudgeIsContained(const std::string& id, const LoginItemInfos& items);
 
     // The row at an index; null when there is none.
     CStartAppItem* ItemAt(int index) const;
 
 signals:
-    // The paths to remove, in row order; the list lives only during the
-    // emission.
-    void SignalProhibitStarApp(const LoginItemPaths& vec_path);
+    // The ids of the items to switch off, in row order; the list lives only
+    // during the emission.
+    void SignalProhibitStarApp(const LoginItemIds& vec_path);
 
 public slots:
     void SlotlProhibitStarApp(std::string str);
@@ -56,7 +62,7 @@ public slots:
     void SlotitemSelectionChanged();
 
 private:
-    int IndexOf(const std::string& path) const;
+    int IndexOf(const std::string& id) const;
     void RemoveRow(int index);
 
     std::unique_ptr<Ui::CStartAppView> ui;

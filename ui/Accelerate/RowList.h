@@ -10,6 +10,15 @@
 
 namespace accelerate {
 
+// Every row takes part in "Select All" and the one-key request.
+struct EveryRow {
+    template <class Row>
+    bool operator()(const Row*) const
+    {
+        return true;
+    }
+};
+
 // The row widget of an entry; null when there is none.
 template <class Row>
 Row* RowAt(const QListWidget* list, int index)
@@ -18,32 +27,38 @@ Row* RowAt(const QListWidget* list, int index)
     return entry == nullptr ? nullptr : qobject_cast<Row*>(list->itemWidget(entry));
 }
 
-// The "Select All" state the rows call for (see SelectAllState).
-template <class Row>
-Qt::CheckState SelectAllStateOf(const QListWidget* list)
+// The "Select All" state the rows call for (see SelectAllState), over the
+// rows that take part.
+template <class Row, class TakesPart = EveryRow>
+Qt::CheckState SelectAllStateOf(const QListWidget* list, TakesPart takesPart = {})
 {
+    int rows = 0;
     int partly = 0;
     int checked = 0;
-    const int rows = list->count();
-    for (int i = 0; i < rows; ++i) {
-        const Qt::CheckState state = RowAt<Row>(list, i)->CheckedState();
+    for (int i = 0; i < list->count(); ++i) {
+        const Row* row = RowAt<Row>(list, i);
+        if (!takesPart(row)) {
+            continue;
+        }
+        const Qt::CheckState state = row->CheckedState();
+        ++rows;
         partly += state == Qt::PartiallyChecked ? 1 : 0;
         checked += state == Qt::Checked ? 1 : 0;
     }
     return SelectAllState(rows, partly, checked);
 }
 
-// A click on "Select All" gave it this state: every row follows, unless
-// the box is partly checked.
-template <class Row>
-void SpreadCheckState(const QListWidget* list, Qt::CheckState state)
+// A click on "Select All" gave it this state: every row that takes part
+// follows, unless the box is partly checked.
+template <class Row, class TakesPart = EveryRow>
+void SpreadCheckState(const QListWidget* list, Qt::CheckState state, TakesPart takesPart = {})
 {
     if (state == Qt::PartiallyChecked) {
         return;
     }
     for (int i = 0; i < list->count(); ++i) {
         Row* row = RowAt<Row>(list, i);
-        if (row->CheckedState() != state) {
+        if (takesPart(row) && row->CheckedState() != state) {
             row->SetCheckedState(state);
         }
     }

@@ -248,3 +248,28 @@ QString CommonTools::BlankSpaceFor(const QString& language)
 {
     return language.contains(QStringLiteral("Chinese")) ? QString() : QStringLiteral(" ");
 }
+
+QString CommonTools::LocaleNameFor(const QString& language)
+{
+    // The interface's ten languages (the same locales the bundle's
+    // language list is written from).
+    static const struct {
+        const char* key;
+        const char* locale;
+    } kLocales[] = {
+        {"English", "en_US"},  {"Chinese", "zh_CN"},    {"ChineseTW", "zh_TW"}, {"Spanish", "es_ES"},
+        {"Italian", "it_IT"},  {"French", "fr_FR"},     {"Japanese", "ja_JP"},  {"Portuguese", "pt_BR"},
+        {"Dutch", "nl_NL"},    {"German", "de_DE"},
+    };
+    for (const auto& entry : kLocales) {
+        if (language == QLatin1String(entry.key)) {
+            return QLatin1String(entry.locale);
+        }
+    }
+    return QStringLiteral("en_US");
+}
+
+QString CommonTools::GetCurLocaleName()
+{
+    return LocaleNameFor(m_strCurLanguage);
+}

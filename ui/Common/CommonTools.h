@@ -127,6 +127,12 @@ public:
     static QString GetCurLanguageBlankSpace();
     // The rule of GetCurLanguageBlankSpace for a given key.
     static QString BlankSpaceFor(const QString& language);
+    // The locale ("de_DE", "zh_TW") a language key stands for, as desktop
+    // files name their translations; "en_US" for a key the program does
+    // not know.
+    static QString LocaleNameFor(const QString& language);
+    // LocaleNameFor the current language.
+    static QString GetCurLocaleName();
 
     // --- the link file -------------------------------------------------------
     // An empty file argument means the current language's link file.

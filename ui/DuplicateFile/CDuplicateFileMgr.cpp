@@ -4,6 +4,7 @@
 #include "CBrevoxMgr.h"
 #include "CCallBackMgr.h"
 #include "CDataFactory.h"
+#include "CItemData.h"
 #include "CDuplicateFileView.h"
 
 #include <QMutex>
@@ -127,6 +128,32 @@ void CDuplicateFileMgr::ConnectResultPage(CDuplicateFileScanResult* page)
     connect(page, &CDuplicateFileScanResult::signalReturnHome, this, &CDuplicateFileMgr::slotShowHomeView);
     connect(page, &CDuplicateFileScanResult::signalClean, this, &CDuplicateFileMgr::slotCleanStart);
     connect(page, &CDuplicateFileScanResult::signalCleanStop, this, &CDuplicateFileMgr::slotCleanStop);
+}
+
+qint64 CDuplicateFileMgr::DeletableSize() const
+{
+    CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
+    if (!root) {
+        return 0;
+    }
+    qint64 total = 0;
+    for (int g = 0; g < root->DataCount(); ++g) {
+        const CItemData* group = root->At(g);
+        const CItemData* stays = group->DataCount() > 0 ? group->At(0) : nullptr;
+        for (int f = 0; f < group->DataCount(); ++f) {
+            if (group->At(f)->isOriginalFile()) {
+                stays = group->At(f);
+                break;
+            }
+        }
+        for (int f = 0; f < group->DataCount(); ++f) {
+            const CItemData* file = group->At(f);
+            if (file != stays && file->m_nCheckState != CHECK_STATE_DISABLED) {
+                total += file->GetSize();
+            }
+        }
+    }
+    return total;
 }
 
 QString CDuplicateFileMgr::NoResultPageLogLine() const

@@ -46,6 +46,11 @@ protected:
     void SortScanResult() override;
     void ConnectResultPage(CDuplicateFileScanResult* page) override;
     QString NoResultPageLogLine() const override;
+    // Every file but one of each group: the one that stays is the group's
+    // original while it is listed, else its first listed file. Files that
+    // can no longer be selected (failed) take no part; each file counts what
+    // deleting it frees (0 for a file with other hard links).
+    qint64 DeletableSize() const override;
 
 private:
     explicit CDuplicateFileMgr(QStackedWidget* stack);

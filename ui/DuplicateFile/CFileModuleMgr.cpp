@@ -54,6 +54,11 @@ void CFileModuleMgr::CleanResource()
     DropResults();
 }
 
+qint64 CFileModuleMgr::DeletableSize() const
+{
+    return m_pDataFactory ? m_pDataFactory->GetItemData()->GetSize() : 0;
+}
+
 void CFileModuleMgr::PresentModuleView()
 {
     CFileModuleView* view = ModuleView();
@@ -145,7 +150,7 @@ void CFileModuleMgr::ShowScanEnd()
     CItemData* root = m_pDataFactory->GetItemData();
     m_pScanResult->SetScanResultData(root);
     const Words words = SentenceWords();
-    m_pScanResult->SetLabelCleanResult(SizeFigure(m_pDataFactory->GetSize()) + QLatin1Char(' ') + words.canBeDeleted);
+    m_pScanResult->SetLabelCleanResult(SizeFigure(DeletableSize()) + QLatin1Char(' ') + words.canBeDeleted);
     m_pScanResult->UpdataTotalDataSize(root->GetSize());
     if (root->DataCount() > 0) {
         m_pScanResult->ShowScanResultView();
@@ -233,10 +238,12 @@ void CFileModuleMgr::EndPass(int type)
                 + SizeFigure(root->GetFailedSize()) + blank + words.failedToBeDeleted;
         } else if (root->DataCount() > 0) {
             sentence = SizeFigure(root->GetCleanedSize()) + blank + words.hasBeenDeletedComma + blank
-                + SizeFigure(root->GetSize()) + blank + words.canBeDeleted;
+                + SizeFigure(DeletableSize()) + blank + words.canBeDeleted;
         } else {
             sentence = SizeFigure(root->GetCleanedSize()) + blank + words.hasBeenDeleted;
         }
+        // The total of the size row: what is listed now.
+        m_pScanResult->UpdataTotalDataSize(root->GetSize());
         m_pScanResult->SetLabelCleanResult(sentence);
     }
     m_enPageOperateStatus = kPageCleanFinished;

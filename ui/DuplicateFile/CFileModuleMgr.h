@@ -70,6 +70,9 @@ protected:
     virtual void ConnectResultPage(CDuplicateFileScanResult* page) = 0;
     // The log line of a delete request without a result page.
     virtual QString NoResultPageLogLine() const = 0;
+    // The bytes the sentences say "can be deleted": by default every file
+    // still listed.
+    virtual qint64 DeletableSize() const;
 
     // --- the steps the modules' slots take --------------------------------------
     // The module page (made by the module) in front of the page stack, with

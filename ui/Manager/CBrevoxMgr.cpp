@@ -8,6 +8,7 @@
 #include "log/LogHandler.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -30,6 +31,14 @@ bool StartScanvoyBesideTheProgram()
     const QString path = CommonTools::GetAppDirPath() + QStringLiteral("/Scanvoy");
     return CAppleSystemFunction::GetInstance()->StartProcess(path.toUtf8().toStdString());
 }
+
+void CancelScanvoyStart()
+{
+    CAppleSystemFunction::GetInstance()->CancelStart();
+}
+
+// How often a stop is repeated to a root scan that still runs.
+constexpr int kRootStopRepeatMs = 200;
 
 }  // namespace
 
@@ -63,6 +72,12 @@ CBrevoxMgr::CBrevoxMgr(Seams seams, QObject* parent) : QObject(parent), m_seams(
     if (!m_seams.startRootProcess) {
         m_seams.startRootProcess = StartScanvoyBesideTheProgram;
     }
+    if (!m_seams.cancelRootProcessStart) {
+        m_seams.cancelRootProcessStart = CancelScanvoyStart;
+    }
+    m_pRootStopRepeat = new QTimer(this);
+    m_pRootStopRepeat->setInterval(kRootStopRepeatMs);
+    connect(m_pRootStopRepeat, &QTimer::timeout, this, &CBrevoxMgr::RepeatRootStop);
     InitDll();
     InitModel();
 }
@@ -123,7 +138,7 @@ bool CBrevoxMgr::IsCleaning() const
 
 // --- scans --------------------------------------------------------------------------
 
-bool CBrevoxMgr::StartScan(ENFirstLevelScanType type, QString path)
+bool CBrevoxMgr::StartScan(ENFirstLevelScanType type, QString path, bool mayUseRoot)
 {
     if (m_bStopped || m_bStartingRootProcess) {
         OSTREL_LOG_WARN("StartScan(%d) refused: the bridge is busy or stopped", static_cast<int>(type));
@@ -156,19 +171,39 @@ bool CBrevoxMgr::StartScan(ENFirstLevelScanType type, QString path)
     }
     m_scanScanner = ScanScanner(scanner, ScannerDeleter{m_pEngine});
     m_bScanRoot = false;
-    if (type == FIRST_SCAN_JUNK) {
+    m_bScanStopWhileStarting = false;
+    m_pRootStopRepeat->stop();
+    if (type == FIRST_SCAN_JUNK && mayUseRoot) {
+        // The wait for the server may be ended by StopScan.
+        m_bScanStarting = true;
         m_bScanRoot = StartRootProcess();
+        m_bScanStarting = false;
+    }
+    const bool stopped = m_bScanStopWhileStarting;
+    m_bScanStopWhileStarting = false;
+    if (stopped) {
+        OSTREL_LOG_INFO("the scan of type %d was stopped while the task server started", static_cast<int>(type));
+        m_bScanRoot = false;
     }
     m_pScanThread->SetRootProcessStatus(type == FIRST_SCAN_JUNK && m_bScanRoot);
     // Ends received before this scan: every earlier scan's end is in by now
     // (their thread has ended), so the next one is this scan's.
     m_nScanEndsBeforeScan = CCallBackMgr::GetInstance()->ScanEndsReceived();
-    m_pScanThread->StartScan(scanner, path, type);
+    m_pScanThread->StartScan(scanner, path, type, stopped);
     return true;
 }
 
 void CBrevoxMgr::StopScan()
 {
+    if (m_bScanStarting) {
+        // StartScan waits for the server in a nested event loop: end the
+        // wait; the scan then ends without running.
+        m_bScanStopWhileStarting = true;
+        if (m_seams.cancelRootProcessStart) {
+            m_seams.cancelRootProcessStart();
+        }
+        return;
+    }
     // On the interface thread: the scanner cannot be replaced meanwhile, and
     // Stop returns at once. A scanner that no longer scans is left alone, so
     // no stop mark waits for a later root scan.
@@ -180,6 +215,24 @@ void CBrevoxMgr::StopScan()
         m_scanScanner->Stop(root);
     } catch (...) {
         OSTREL_LOG_ERROR("stopping the scan of type %d failed", static_cast<int>(m_eScanType));
+    }
+    if (root) {
+        // The engine drops a stop that comes before its task with the
+        // server has begun; the scan may be just that far.
+        m_pRootStopRepeat->start();
+    }
+}
+
+void CBrevoxMgr::RepeatRootStop()
+{
+    if (!m_scanScanner || !IsScanning() || !m_bScanRoot) {
+        m_pRootStopRepeat->stop();
+        return;
+    }
+    try {
+        m_scanScanner->Stop(true);
+    } catch (...) {
+        m_pRootStopRepeat->stop();
     }
 }
 
@@ -265,11 +318,23 @@ bool CBrevoxMgr::StartRootProcessForClean()
 
 void CBrevoxMgr::StopClean()
 {
-    if (m_bStartingRootProcess) {
+    if (m_bStartingRootProcess && !m_bScanStarting) {
         m_bStopWhileStarting = true;  // for the request waiting in StartClean
+        if (m_seams.cancelRootProcessStart) {
+            m_seams.cancelRootProcessStart();
+        }
     }
     if (m_pCleanThread && m_bCleanRequested) {
         m_pCleanThread->StopClean();
+        // The item in hand may be waiting for the server in the engine:
+        // a stop of its feature ends that wait.
+        if (m_cleanScanner && m_pCleanThread->RootProcessStatus()) {
+            try {
+                m_cleanScanner->Stop(true);
+            } catch (...) {
+                OSTREL_LOG_ERROR("stopping the wait of a clean failed");
+            }
+        }
     }
 }
 
@@ -343,9 +408,10 @@ bool CBrevoxMgr::ResetSeams()
     return true;
 }
 
-void CBrevoxMgr::SetRootProcessStarter(std::function<bool()> starter)
+void CBrevoxMgr::SetRootProcessStarter(std::function<bool()> starter, std::function<void()> cancel)
 {
     m_seams.startRootProcess = starter ? std::move(starter) : std::function<bool()>(StartScanvoyBesideTheProgram);
+    m_seams.cancelRootProcessStart = cancel ? std::move(cancel) : std::function<void()>(CancelScanvoyStart);
 }
 
 void CBrevoxMgr::SetCleanPacing(int junkPauseMs, int otherPauseMs, int requestBudgetMs)

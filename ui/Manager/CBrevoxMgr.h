@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
+
 class CBrevoxThread;
 class CMacScanThread;
 
@@ -35,6 +37,9 @@ public:
         // it runs afterwards. Default: CAppleSystemFunction::StartProcess of
         // <program folder>/Scanvoy.
         std::function<bool()> startRootProcess;
+        // Ends a startRootProcess that is waiting for the server (it then
+        // returns false). Default: CAppleSystemFunction::CancelStart.
+        std::function<void()> cancelRootProcessStart;
     };
 
     explicit CBrevoxMgr(Seams seams = Seams(), QObject* parent = nullptr);
@@ -46,14 +51,19 @@ public:
 
     // Starts one scan of `type` on the scan thread (`path`: the folder, for
     // the duplicate scan; empty otherwise). The junk scan asks for Scanvoy
-    // first and runs with root when it runs. False, with a log line, when no
-    // engine is bound, the engine has no scanner for the type, or another
-    // scan still runs; a scan whose end has already been delivered is waited
-    // for (briefly) instead, so a page may start the next scan from its
-    // scan-end slot.
-    bool StartScan(ENFirstLevelScanType type, QString path);
+    // first (unless `mayUseRoot` is false) and runs with root when it runs.
+    // False, with a log line, when no engine is bound, the engine has no
+    // scanner for the type, or another scan still runs; a scan whose end has
+    // already been delivered is waited for (briefly) instead, so a page may
+    // start the next scan from its scan-end slot.
+    bool StartScan(ENFirstLevelScanType type, QString path, bool mayUseRoot = true);
+    // Whether the current (or last) scan runs with root, through Scanvoy.
+    bool ScanRunsAsRoot() const { return m_bScanRoot; }
     // Asks the running scan to stop (returns at once); its end follows as
-    // signalScanEnd with the items found so far. Nothing while no scan runs.
+    // signalScanEnd with the items found so far. Also while StartScan waits
+    // for Scanvoy: the wait ends and the scan ends at once, with nothing.
+    // A root scan is asked again until it ends, so a stop that reached the
+    // engine before its task began is not lost. Nothing while no scan runs.
     void StopScan();
     // Queues the checked leaves under `node` (a CItemData*) on the clean
     // worker with a new scanner of `type`; the first request since
@@ -67,7 +77,8 @@ public:
     bool AddCleanData(ST_ItemInfo* item);
     // Ends the clean pass after the item in hand (the rest returns to idle);
     // SignalCleanDataEnd follows, also when nothing was being cleaned (after
-    // any clean request at all).
+    // any clean request at all). A wait for Scanvoy ends too: the start of
+    // the server, or the engine's wait to reach it for the item in hand.
     void StopClean();
     void ResetOnceFlag();
     bool StartRootProcess();
@@ -89,7 +100,8 @@ public:
     // --- seams ------------------------------------------------------------------
     // Another engine (while no scan or clean runs); null unbinds.
     void SetEngineManager(IBrevoxMgr* engine);
-    void SetRootProcessStarter(std::function<bool()> starter);
+    // The start of Scanvoy and its cancel (null: the shell's).
+    void SetRootProcessStarter(std::function<bool()> starter, std::function<void()> cancel = nullptr);
     // The clean worker's pauses (see CBrevoxThread::SetPacing).
     void SetCleanPacing(int junkPauseMs, int otherPauseMs, int requestBudgetMs);
     // Observes the clean worker's pauses instead of pausing (tests).
@@ -121,6 +133,8 @@ private:
     // runs; false when StopClean came while it started (the request then
     // cleans nothing).
     bool StartRootProcessForClean();
+    // Asks the root scan to stop again while it runs (see StopScan).
+    void RepeatRootStop();
 
     static CBrevoxMgr* m_pCWidgetMgr;
     friend struct LoadTimeBridge;
@@ -137,6 +151,9 @@ private:
     bool m_bStartingRootProcess = false;  // StartRootProcess may run a nested event loop
     bool m_bCleanRequested = false;
     bool m_bStopWhileStarting = false;    // StopClean came while a clean request started Scanvoy
+    bool m_bScanStarting = false;         // StartScan waits for Scanvoy
+    bool m_bScanStopWhileStarting = false;  // StopScan came meanwhile
+    QTimer* m_pRootStopRepeat = nullptr;  // child
     bool m_bStopped = false;
     quint64 m_nScanEndsBeforeScan = 0;
     static constexpr int kScanRestartWaitMs = 5000;

@@ -75,6 +75,7 @@ public:
     // Whether the task server runs: items that need root are then cleaned
     // through it.
     void SetRootProcessStatus(bool running);
+    bool RootProcessStatus() const { return m_bTaskServerRunning.load(); }
     // Pause before a junk item, before any other item, and the most one
     // request spends pausing in total (milliseconds).
     static constexpr int kJunkPauseMs = 20;

@@ -13,11 +13,12 @@ void CMacScanThread::SetRootProcessStatus(bool root)
     m_bRoot = root;
 }
 
-void CMacScanThread::StartScan(IFileScanner* scanner, QString path, ENFirstLevelScanType type)
+void CMacScanThread::StartScan(IFileScanner* scanner, QString path, ENFirstLevelScanType type, bool stopped)
 {
     m_pScanner = scanner;
     m_strPath = path;
     m_eType = type;
+    m_bStopped = stopped;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bBusy = true;
@@ -59,7 +60,9 @@ void CMacScanThread::RunScan()
     const quint64 endsBefore = callback->ScanEndsReceived();
     int failure = 0;
     try {
-        m_pScanner->Scan(m_bRoot, m_strPath.toUtf8().toStdString());
+        if (!m_bStopped) {
+            m_pScanner->Scan(m_bRoot, m_strPath.toUtf8().toStdString());
+        }
     } catch (const std::exception& e) {
         OSTREL_LOG_ERROR("scan of type %d failed: %s", static_cast<int>(m_eType), e.what());
         failure = -1;
@@ -67,9 +70,14 @@ void CMacScanThread::RunScan()
         OSTREL_LOG_ERROR("scan of type %d failed", static_cast<int>(m_eType));
         failure = -1;
     }
-    // Every scan reaches its page as an end, also one that broke off.
+    // Every scan reaches its page as an end, also one that broke off or was
+    // stopped before it began.
     if (callback->ScanEndsReceived() == endsBefore) {
-        OSTREL_LOG_WARN("scan of type %d ended without reporting its end", static_cast<int>(m_eType));
+        if (m_bStopped) {
+            OSTREL_LOG_INFO("scan of type %d stopped before it began", static_cast<int>(m_eType));
+        } else {
+            OSTREL_LOG_WARN("scan of type %d ended without reporting its end", static_cast<int>(m_eType));
+        }
         callback->OnStateChange(CALLBACK_SCAN_END, static_cast<unsigned long long>(static_cast<long long>(failure)),
                                 static_cast<unsigned long long>(m_eType), nullptr);
     }

@@ -23,8 +23,10 @@ public:
 
     void SetRootProcessStatus(bool root);
     // Stores the scanner and the folder to scan (empty for every scan but the
-    // duplicate one) and starts the thread at inherited priority.
-    void StartScan(IFileScanner* scanner, QString path, ENFirstLevelScanType type);
+    // duplicate one) and starts the thread at inherited priority. A scan
+    // stopped before it began (`stopped`) does not run: it ends at once with
+    // the result 0 and nothing found.
+    void StartScan(IFileScanner* scanner, QString path, ENFirstLevelScanType type, bool stopped = false);
     // From StartScan until Scan has returned and the end is reported. Once
     // false, the scanner is no longer used by this thread.
     bool IsBusy() const;
@@ -42,6 +44,7 @@ private:
     bool m_bRoot = false;
     QString m_strPath;
     ENFirstLevelScanType m_eType = FIRST_SCAN_JUNK;
+    bool m_bStopped = false;
 
     // Standard primitives rather than QThread::wait: the thread checker sees
     // that the scan's last use of the scanner comes before the bridge

@@ -14,6 +14,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStackedWidget>
+#include <QStringList>
 
 namespace {
 
@@ -39,6 +40,22 @@ void FreeRecord(ST_ItemInfo* item)
 QString Identify(int type)
 {
     return QString::number(type);
+}
+
+// The kinds of Google Chrome's data the engine does not read while Chrome
+// runs, in the order they are named.
+const int kSkippedWhileChromeRuns[] = {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY,
+                                       FOURTH_SCAN_AUTOFILL_VALUES};
+
+// The child of a node with that type number as its identify, or null.
+CItemData* ChildByType(const CItemData* node, int type)
+{
+    for (int i = 0; node != nullptr && i < node->DataCount(); ++i) {
+        if (node->At(i)->GetIdentify() == QString::number(type)) {
+            return node->At(i);
+        }
+    }
+    return nullptr;
 }
 
 // A node that takes part in an erase: it holds entries and the user left it
@@ -231,9 +248,17 @@ void CPrivacyEraseMgr::slotScanStart()
         OSTREL_LOG_WARN("privacy scan refused: the module is busy (status %d)", m_enPageOperateStatus);
         return;
     }
+    ExitApp();
+    // Whatever was answered: while Chrome runs, some of its kinds go unread.
+    m_bChromeSkipped = IsRunningAppByType(THIRD_SCAN_CHROME);
+    RunScan(false);
+}
+
+void CPrivacyEraseMgr::RunScan(bool followUp)
+{
+    m_bFollowUpScan = followUp;
     m_pDataFactory = std::make_unique<CDataFactory>();
     AddScanItem();
-    ExitApp();
     m_nLastFailedNum = 0;
     // The page starts empty: the first record of this scan shows at once,
     // whenever the last scan's labels changed.
@@ -251,6 +276,51 @@ void CPrivacyEraseMgr::slotScanStart()
         slotShowHomeView();
         ReportScanFailure(-1);
     }
+}
+
+void CPrivacyEraseMgr::StartFollowUpScan(int erased)
+{
+    OSTREL_LOG_INFO("Google Chrome no longer runs: scanning again for what it held open");
+    m_nFollowUpErased = erased;
+    m_bChromeSkipped = false;
+    // The erased results give way to what the new scan finds: the page goes
+    // first (later, on the event loop), then its tree.
+    if (m_pScanResult != nullptr) {
+        m_pScanResult->hide();
+        m_pScanResult->deleteLater();
+        m_pScanResult = nullptr;
+    }
+    RunScan(true);
+}
+
+QString CPrivacyEraseMgr::SkippedNote() const
+{
+    QStringList names;
+    for (int kind : kSkippedWhileChromeRuns) {
+        names << CDataFactory::GetDisplayNameByType(kind);
+    }
+    //: Joins the names of data kinds in a list.
+    const QString separator = tr(", ");
+    return tr("Not read while Google Chrome was running: %1.").arg(names.join(separator));
+}
+
+QString CPrivacyEraseMgr::FoundAfterQuitNote() const
+{
+    const CItemData* chrome = ChildByType(ChildByType(Root(), SECOND_SCAN_ONLINE_TRACES), THIRD_SCAN_CHROME);
+    QStringList found;
+    for (int kind : kSkippedWhileChromeRuns) {
+        for (int i = 0; chrome != nullptr && i < chrome->DataCount(); ++i) {
+            const ST_ItemInfo* record = chrome->At(i)->GetItemInfo();
+            if (record != nullptr && record->nFourthType == kind) {
+                found << QStringLiteral("%1 (%2)").arg(CDataFactory::GetDisplayNameByType(kind)).arg(chrome->At(i)->GetItems());
+            }
+        }
+    }
+    if (found.isEmpty()) {
+        return tr("Nothing more was found after Google Chrome was quit.");
+    }
+    const QString separator = tr(", ");
+    return tr("Read after Google Chrome was quit: %1.").arg(found.join(separator));
 }
 
 void CPrivacyEraseMgr::slotAddScanData(ST_ItemInfo* param)
@@ -348,6 +418,8 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     const int result = CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_PRIVACY);
     m_enPageOperateStatus = kPagePreview;
     emit signalIsDisableButton(false);
+    // Chrome may have started while the scan ran.
+    m_bChromeSkipped = m_bChromeSkipped || IsRunningAppByType(THIRD_SCAN_CHROME);
     CreateScanResult();
     m_pDataFactory->SortByNumber();
     if (m_pScanResult != nullptr) {
@@ -356,7 +428,16 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     const int number = m_pDataFactory->GetNumber();
     const QString orange = QString::fromLatin1(kOrangeNumber).arg(number);
     QString sentence;
-    if (CommonTools::GetCurLanguage().contains(QStringLiteral("Chinese"))) {
+    QString note = m_bChromeSkipped ? SkippedNote() : QString();
+    if (m_bFollowUpScan) {
+        // After an erase: what it took, what can still be erased (all of it
+        // unticked), and what Chrome's quitting brought to light.
+        sentence = ErasedSentence(m_nFollowUpErased, number);
+        if (!m_bChromeSkipped) {
+            note = FoundAfterQuitNote();
+        }
+        m_bFollowUpScan = false;
+    } else if (CommonTools::GetCurLanguage().contains(QStringLiteral("Chinese"))) {
         sentence = tr("xx items scanned.").replace(QStringLiteral("xx"), orange);
     } else {
         sentence = orange + QStringLiteral(" ") + (number < 2 ? tr("item") : tr("items")) + QStringLiteral(" ") +
@@ -364,6 +445,7 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     }
     if (m_pScanResult != nullptr) {
         m_pScanResult->SetLabelCleanResult(sentence);
+        m_pScanResult->SetLabelCleanNote(note);
     }
     emit signalCloseMessageBox();
     if (m_pPrivacyEraseView != nullptr) {
@@ -495,24 +577,46 @@ void CPrivacyEraseMgr::FinishCleanRun()
     m_nLastFailedNum = failed;
     const int failedNow = failed - failedBefore;
 
+    if (m_bChromeSkipped && !m_bStopClean && !IsRunningAppByType(THIRD_SCAN_CHROME)) {
+        // Chrome was quit (at the erase prompt): what it held open can be
+        // read now. It is scanned and shown, not erased.
+        StartFollowUpScan(cleaned);
+        return;
+    }
     const QString blank = CommonTools::GetCurLanguageBlankSpace();
-    auto word = [this](int n) { return n < 2 ? tr("item") : tr("items"); };
-    const QString erased = QString::fromLatin1(kOrangeNumberBlank).arg(cleaned) + word(cleaned) + blank;
+    const QString erased = QString::fromLatin1(kOrangeNumberBlank).arg(cleaned) + ItemWord(cleaned) + blank;
     m_pScanResult->SetLabelCleanedCondition(erased + tr("have been erased."));
     if (failedNow == 0) {
-        // A blank after the comma, as after "erased, and" below: without it
-        // the count stuck to the comma ("erased,5 items").
-        m_pScanResult->SetLabelCleanResult(erased + blank + tr("erased,") + blank +
-                                           QString::fromLatin1(kOrangeNumber).arg(remaining) + blank +
-                                           word(remaining) + blank + tr("can still be erased."));
+        m_pScanResult->SetLabelCleanResult(ErasedSentence(cleaned, remaining));
     } else {
         m_pScanResult->SetLabelCleanResult(erased + blank + tr("erased, and") + QStringLiteral(" ") +
-                                           QString::fromLatin1(kOrangeNumberBlank).arg(failedNow) + word(failedNow) +
-                                           blank + tr("failed."));
+                                           QString::fromLatin1(kOrangeNumberBlank).arg(failedNow) +
+                                           ItemWord(failedNow) + blank + tr("failed."));
     }
+    // Chrome still runs: what it held open was neither read nor erased.
+    const QString note =
+        m_bChromeSkipped ? SkippedNote() + QStringLiteral(" ") + tr("Quit Google Chrome and scan again to erase them.")
+                         : QString();
+    m_pScanResult->SetLabelCleanNote(note);
+    m_pScanResult->SetCleanRemark(note);
     m_enPageOperateStatus = kPageCleanFinished;
     m_pScanResult->ShowCleanSuccess(remaining == 0 && failedNow == 0);
     m_pScanResult->SetHeaderPage(HEADER_PAGE_RESULT);
+}
+
+QString CPrivacyEraseMgr::ItemWord(int n) const
+{
+    return n < 2 ? tr("item") : tr("items");
+}
+
+QString CPrivacyEraseMgr::ErasedSentence(int erased, int remaining) const
+{
+    // A blank after the comma, as after "erased, and": without it the count
+    // stuck to the comma ("erased,5 items").
+    const QString blank = CommonTools::GetCurLanguageBlankSpace();
+    return QString::fromLatin1(kOrangeNumberBlank).arg(erased) + ItemWord(erased) + blank + blank + tr("erased,") +
+           blank + QString::fromLatin1(kOrangeNumber).arg(remaining) + blank + ItemWord(remaining) + blank +
+           tr("can still be erased.");
 }
 
 void CPrivacyEraseMgr::slotCleanStop()
@@ -555,6 +659,8 @@ void CPrivacyEraseMgr::ReturnHome(bool showPage)
         emit signalIsDisableButton(false);
     }
     m_bStopClean = false;
+    m_bChromeSkipped = false;
+    m_bFollowUpScan = false;
     m_enPageOperateStatus = kPageHome;
     m_pDataFactory.reset();
     if (m_pScanResult != nullptr) {

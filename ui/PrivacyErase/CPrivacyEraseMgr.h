@@ -31,6 +31,13 @@ class QStackedWidget;
 // category), which forgets them as root; every other kind is erased as the
 // user. Privacy categories are counted, not sized.
 //
+// While Google Chrome runs the engine reads neither its browsing and
+// download history nor its autofill values: the result page says so. When
+// an erase ends with Chrome no longer running (quit at the erase prompt),
+// the module scans again and shows what it now finds, nothing ticked, for
+// the user to choose; when Chrome still runs, the result page names what
+// was left and why. Nothing the user did not see is erased.
+//
 // Tells the main window what it is doing through its page status and
 // signalIsDisableButton.
 //
@@ -71,6 +78,9 @@ public:
     // The current or last erase run included a Wi-Fi sub-category.
     bool IsNeedRoot() const { return m_bNeedRoot; }
     bool IsCleanRunning() const { return m_bCleanRunning; }
+    // The results shown were scanned while Google Chrome ran, so some of its
+    // data kinds were not read.
+    bool IsChromeDataSkipped() const { return m_bChromeSkipped; }
 
 signals:
     void signalIsDisableButton(bool isFlag);
@@ -103,6 +113,22 @@ private:
     void ChangeCleanStatus();
     bool IsContinueClean();
     void FinishCleanRun();
+    // After an erase that found Chrome quit: the results give way to a new
+    // scan, whose end shows what it found with the erase's count (erased).
+    void StartFollowUpScan(int erased);
+    // A fresh tree, the scanning page and the engine's privacy scan (on
+    // failure the page goes home and says so); followUp: the scan after an
+    // erase that found Chrome quit.
+    void RunScan(bool followUp);
+    // "Not read while Google Chrome was running: ..." for the kinds the
+    // engine skips.
+    QString SkippedNote() const;
+    // The skipped kinds the follow-up scan found, with their counts.
+    QString FoundAfterQuitNote() const;
+    // "item" below 2, else "items".
+    QString ItemWord(int n) const;
+    // "N items erased, M items can still be erased."
+    QString ErasedSentence(int erased, int remaining) const;
     // The scan could not start or ended with an error: tells the user over
     // what did arrive.
     void ReportScanFailure(int result);
@@ -128,6 +154,9 @@ private:
     bool m_bInCategoryLoop = false;     // slotCleanDataEnd's body is running
     bool m_bReturnHomePending = false;  // return home once the running pass has ended
     bool m_bShowHomeWhenDone = false;   // ... and show the home page then
+    bool m_bChromeSkipped = false;      // Chrome ran during the scan of the results shown
+    bool m_bFollowUpScan = false;       // the running scan follows an erase
+    int m_nFollowUpErased = 0;          // the entries that erase took
 
     static CPrivacyEraseMgr* m_pPrivacyEraseMgr;
 };

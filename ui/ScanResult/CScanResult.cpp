@@ -71,7 +71,9 @@ public:
     QWidget* page_title_scanResult;
     QHBoxLayout* layout_title_result;
     ZxStyleButton* pushButton_back;
+    QVBoxLayout* layout_describe;
     QLabel* label_clean_result_describe;
+    QLabel* label_clean_result_note;
     QWidget* widget_checkSize;
     QHBoxLayout* layout_checkSize;
     QLabel* label_total_cn;
@@ -80,6 +82,7 @@ public:
     QLabel* label_check_cn;
     QLabel* label_check_size;
     QLabel* label_check;
+    ZxStyleButton* pushButton_return;
     ZxStyleButton* pushButton_clean;
     QWidget* page_title_Cleaning;
     QVBoxLayout* layout_title_cleaning;
@@ -103,6 +106,7 @@ public:
     QTableWidget* tableWidget_second;
     QLabel* label_line;
     QStackedWidget* stackedWidget_third;
+    QLabel* label_notice;
     QWidget* page_clean_success;
     QVBoxLayout* layout_success;
     QLabel* label_logo_success;
@@ -130,11 +134,19 @@ public:
         layout_title_result = MakeBox<QHBoxLayout>(page_title_scanResult, 21, 25, 0, 30, 0);
         pushButton_back = Make<ZxStyleButton>(page_title_scanResult, "pushButton_back", 30, 30);
         layout_title_result->addWidget(pushButton_back);
-        auto* describeBox = MakeBox<QVBoxLayout>(nullptr, 0, 0, 15, 0, 9);
+        layout_describe = MakeBox<QVBoxLayout>(nullptr, 0, 0, 15, 0, 9);
         label_clean_result_describe =
             MakeLabel(page_title_scanResult, "label_clean_result_describe", "color:#333333;", CSkin::FONT_STYLE_PX16);
-        describeBox->addWidget(label_clean_result_describe);
-        layout_title_result->addLayout(describeBox);
+        layout_describe->addWidget(label_clean_result_describe);
+        // A remark under the sentence (what was left out, and why); hidden
+        // while it is empty.
+        label_clean_result_note =
+            MakeLabel(page_title_scanResult, "label_clean_result_note", "color:#808080;", CSkin::FONT_STYLE_PX12);
+        label_clean_result_note->setWordWrap(true);
+        label_clean_result_note->setFixedWidth(560);
+        label_clean_result_note->hide();
+        layout_describe->addWidget(label_clean_result_note);
+        layout_title_result->addLayout(layout_describe);
         widget_checkSize = Make<QWidget>(page_title_scanResult, "widget_checkSize");
         layout_checkSize = MakeBox<QHBoxLayout>(widget_checkSize, 6, 1, 15, 0, 9);
         const char* const dark = "color:#333333;";
@@ -150,6 +162,14 @@ public:
         }
         layout_title_result->addWidget(widget_checkSize);
         layout_title_result->addStretch();
+        // The way to the controller's other results (signalReturn); shown
+        // only where a controller asks for it.
+        pushButton_return = Make<ZxStyleButton>(page_title_scanResult, "pushButton_return");
+        pushButton_return->setFixedHeight(30);
+        pushButton_return->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
+        pushButton_return->setCursor(Qt::PointingHandCursor);
+        pushButton_return->hide();
+        layout_title_result->addWidget(pushButton_return);
         pushButton_clean = Make<ZxStyleButton>(page_title_scanResult, "pushButton_clean", 140, 30);
         pushButton_clean->setStyleSheet(QStringLiteral("color:#ffffff;"));
         pushButton_clean->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX16));
@@ -241,6 +261,13 @@ public:
         layout_widget1->addWidget(stackedWidget_third);
         layout_card->addWidget(widget1);
         layout_scan_show->addLayout(layout_card);
+        // A line under the card, in the page's bottom margin; hidden unless a
+        // module has something to say about the whole result.
+        label_notice = MakeLabel(page_scan_show, "label_notice", "color: #808080;", CSkin::FONT_STYLE_PX12);
+        label_notice->setTextFormat(Qt::PlainText);
+        label_notice->setContentsMargins(22, 1, 22, 0);
+        label_notice->hide();
+        layout_scan_show->addWidget(label_notice);
         layout_scan_show->addStretch();
         stackedWidget_scan->addWidget(page_scan_show);
 
@@ -257,6 +284,9 @@ public:
         AddCentredRow(layout_success, label_clean_title, 40);
         label_clean_remark =
             MakeLabel(page_clean_success, "label_clean_remark", "color: #808080;", CSkin::FONT_STYLE_PX14);
+        label_clean_remark->setWordWrap(true);
+        label_clean_remark->setAlignment(Qt::AlignCenter);
+        label_clean_remark->setMaximumWidth(700);
         AddCentredRow(layout_success, label_clean_remark, 16);
         pushButton_clean_details = Make<ZxStyleButton>(page_clean_success, "pushButton_clean_details", 120, 26);
         pushButton_clean_details->setStyleSheet(QStringLiteral("color: #0077c4;"));
@@ -327,6 +357,11 @@ void CScanResult::InitView()
                                            Image("Button/button90_white_pressing@2x.png"), QString());
     ui->pushButton_clean_cancel->setTextColor(QStringLiteral("#333333"), QStringLiteral("#333333"),
                                               QStringLiteral("#ffffff"), QString());
+    ui->pushButton_return->setImages(Image("Button/view_details_normal@2x.png"),
+                                     Image("Button/view_details_hover@2x.png"),
+                                     Image("Button/view_details_pressing@2x.png"), QString());
+    ui->pushButton_return->setTextColor(QStringLiteral("#0077c4"), QStringLiteral("#0077c4"),
+                                        QStringLiteral("#0077c4"), QStringLiteral("#0077c4"));
     ui->pushButton_clean_details->setImages(Image("Button/view_details_normal@2x.png"),
                                             Image("Button/view_details_hover@2x.png"),
                                             Image("Button/view_details_pressing@2x.png"), QString());
@@ -385,6 +420,7 @@ void CScanResult::InitConnect()
     connect(ui->checkBox_sceond_all, qOverload<>(&ZxStyleCheckBox::clicked), this, &CScanResult::slotCheckBoxClicked);
     connect(ui->checkBox_sceond_all, &ZxStyleCheckBox::stateChanged, this,
             &CScanResult::slotCheckBoxSecondAllStateChanged);
+    connect(ui->pushButton_return, &QPushButton::clicked, this, &CScanResult::signalReturn);
     connect(ui->pushButton_clean_back, &QPushButton::clicked, this, &CScanResult::signalReturnHome);
     connect(ui->pushButton_clean_details, &QPushButton::clicked, this, &CScanResult::signalBackScanResultView);
 }
@@ -453,9 +489,44 @@ void CScanResult::SetLabelCleanResult(const QString& text)
     ui->label_clean_result_describe->setText(text);
 }
 
+void CScanResult::SetNoticeText(const QString& text)
+{
+    ui->label_notice->setText(text);
+    ui->label_notice->setVisible(!text.isEmpty());
+}
+
+void CScanResult::ShowReturnButton(const QString& text)
+{
+    ui->pushButton_return->setText(text);
+    // Room for the text of every language, never narrower than the page's
+    // other outlined button.
+    const int textWidth = ui->pushButton_return->fontMetrics().horizontalAdvance(text);
+    ui->pushButton_return->setFixedWidth(std::max(120, textWidth + 32));
+    ui->pushButton_return->show();
+}
+
 void CScanResult::SetLabelCleanedCondition(const QString& text)
 {
     ui->label_clean_title->setText(text);
+}
+
+void CScanResult::SetLabelCleanNote(const QString& text)
+{
+    ui->label_clean_result_note->setText(text);
+    ui->label_clean_result_note->setVisible(!text.isEmpty());
+    // Two lines of remark under the sentence fit the header once the
+    // sentence moves up.
+    if (text.isEmpty()) {
+        ui->layout_describe->setContentsMargins(0, 15, 0, 9);
+    } else {
+        ui->layout_describe->setContentsMargins(0, 6, 0, 4);
+    }
+}
+
+void CScanResult::SetCleanRemark(const QString& text)
+{
+    ui->label_clean_remark->setText(
+        text.isEmpty() ? QCoreApplication::translate("ScanResult", "Erase Mac usage traces and private data.") : text);
 }
 
 void CScanResult::ShowScanResultView()

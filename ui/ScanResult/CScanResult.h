@@ -48,7 +48,19 @@ public:
     void AddItem(CItemData* category);
 
     void SetLabelCleanResult(const QString& text);
+    // Shows, beside the action button, a button with this text that emits
+    // signalReturn (the junk quick page leads to the deep results with it,
+    // whatever is ticked). Hidden until asked for.
+    void ShowReturnButton(const QString& text);
     void SetLabelCleanedCondition(const QString& text);
+    // One plain line under the category card (an empty text hides it).
+    void SetNoticeText(const QString& text);
+    // A remark in smaller letters under the header's sentence (an empty text
+    // hides it).
+    void SetLabelCleanNote(const QString& text);
+    // The remark of the clean-finished page; an empty text restores the
+    // page's own.
+    void SetCleanRemark(const QString& text);
     void ShowScanResultView();
     void ShowCleanSuccess(const bool& hideDetails);
     void SetHeaderPage(EPageHeaderPage page);

@@ -6,6 +6,7 @@
 
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
+#include <platform/TaskServer.h>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -89,11 +90,22 @@ void CAppleSystemFunction::ResetSeams()
 
 bool CAppleSystemFunction::StartProcess(std::string path)
 {
-    // Always the task server, whatever the path names.
-    if (CheckProcessRunning(ProductInfo::kTaskServerName, PROCESS_TYPE_OWN_BUNDLE)) {
+    if (TaskServerRuns()) {
         return true;
     }
     return runWithPrivileges(path);
+}
+
+bool CAppleSystemFunction::TaskServerRuns()
+{
+    return platform::TaskServerAnswers(platform::TaskSocketPath(), platform::TaskServerUid());
+}
+
+void CAppleSystemFunction::CancelStart()
+{
+    if (m_bWaitingForStart) {
+        m_bStartCancelled = true;
+    }
 }
 
 bool CAppleSystemFunction::runWithPrivileges(std::string path)
@@ -120,19 +132,35 @@ bool CAppleSystemFunction::WaitForTaskServer(long id)
     const std::string socket = platform::TaskSocketPath();
     QElapsedTimer clock;
     clock.start();
-    enum class Outcome { Waiting, Ready, Ended, TimedOut } outcome = Outcome::Waiting;
+    enum class Outcome { Waiting, Ready, Ended, TimedOut, Cancelled } outcome = Outcome::Waiting;
     int exitCode = 0;
     auto look = [&] {
-        if (UnixSocketAccepts(socket)) {
+        if (TaskServerRuns()) {
             outcome = Outcome::Ready;
+        } else if (m_bStartCancelled) {
+            outcome = Outcome::Cancelled;
         } else if (m_launcher->HasEnded(id, &exitCode)) {
             // It may have created the socket just before ending: one more look.
-            outcome = UnixSocketAccepts(socket) ? Outcome::Ready : Outcome::Ended;
+            outcome = TaskServerRuns() ? Outcome::Ready : Outcome::Ended;
         } else if (clock.elapsed() >= m_startTimeoutMs) {
             outcome = Outcome::TimedOut;
         }
         return outcome != Outcome::Waiting;
     };
+    // Cleared whatever way the wait ends; a cancel counts for this wait only.
+    struct WaitScope {
+        CAppleSystemFunction* self;
+        explicit WaitScope(CAppleSystemFunction* s) : self(s)
+        {
+            self->m_bWaitingForStart = true;
+            self->m_bStartCancelled = false;
+        }
+        ~WaitScope()
+        {
+            self->m_bWaitingForStart = false;
+            self->m_bStartCancelled = false;
+        }
+    } scope(this);
 
     if (!look()) {
         if (QCoreApplication::instance() != nullptr) {
@@ -158,6 +186,9 @@ bool CAppleSystemFunction::WaitForTaskServer(long id)
     case Outcome::Ready:
         OSTREL_LOG_INFO("runWithPrivileges: task server ready at %s", socket.c_str());
         return true;
+    case Outcome::Cancelled:
+        OSTREL_LOG_INFO("runWithPrivileges: the wait for the task server was cancelled");
+        return false;
     case Outcome::Ended:
         if (exitCode == kPkexecDismissed || exitCode == kPkexecNotAuthorized) {
             OSTREL_LOG_WARN("runWithPrivileges: administrator rights not given (exit %d)", exitCode);
@@ -206,8 +237,9 @@ bool CAppleSystemFunction::CheckProcessRunning(std::string name, const ENProcess
 {
     const std::vector<platform::ProcessInfo> processes =
         m_processSource ? m_processSource() : platform::ListProcesses();
+    const long user = static_cast<long>(getuid());
     for (const platform::ProcessInfo& process : processes) {
-        if (MatchProcessPath(platform::ProcessPath(process), name, type)) {
+        if (process.uid == user && MatchProcessPath(process.exePath, name, type)) {
             return true;
         }
     }

@@ -17,7 +17,7 @@ enum ENProcessType : int {
     // the path lies in some bundle and its last component equals the name
     PROCESS_TYPE_APP_EXECUTABLE = 2,
     // the path lies in an "Ostrel.app" bundle and its last component equals
-    // the name (the task server)
+    // the name
     PROCESS_TYPE_OWN_BUNDLE = 4,
 };
 
@@ -32,21 +32,31 @@ class CAppleSystemFunction
 public:
     static CAppleSystemFunction* GetInstance();
 
-    // True when a Scanvoy runs from an Ostrel.app bundle; else starts the
+    // True when the task server answers (TaskServerRuns); else starts the
     // tool at `path` (absolute) with administrator rights and returns
     // runWithPrivileges' answer.
     bool StartProcess(std::string path);
     // Starts the tool at `path` as root with no arguments: directly when the
     // program is root, else through pkexec (the system asks for an
-    // administrator's password). True only once the task server's socket
-    // (platform::TaskSocketPath) accepts a connection; false when the start
-    // fails, the password is refused or the wait runs out. While it waits the
-    // Qt event loop keeps running (nested), so the interface stays live.
+    // administrator's password). True only once the task server answers
+    // (TaskServerRuns); false when the start fails, the password is refused,
+    // the wait runs out or CancelStart ends it. While it waits the Qt event
+    // loop keeps running (nested), so the interface stays live.
     bool runWithPrivileges(std::string path);
-    // True when a running process's executable path matches name by type
-    // (exact, case-sensitive). Paths come from /proc; a process whose
-    // executable cannot be read (another user's) is judged by the absolute
-    // first word of its command line.
+    // Ends the wait of a runWithPrivileges in progress at its next look (the
+    // started process is left alone: a password dialog stays the system's).
+    // Nothing when no start waits.
+    void CancelStart();
+    // True when the task server's socket (platform::TaskSocketPath) accepts
+    // a connection and the process listening on it runs as the user the
+    // engine's client requires (root, or BREVOX_TASK_SERVER_UID). No process
+    // is looked up by name: a program of any user may carry the server's.
+    bool TaskServerRuns();
+    // True when a running process of this program's user (its real user id)
+    // has an executable path that matches name by type (exact,
+    // case-sensitive). Paths come from /proc. Another user's processes are
+    // never looked at: they neither hold this user's files nor answer to
+    // this user's requests.
     bool CheckProcessRunning(std::string name, const ENProcessType& type);
     // The matching rule of CheckProcessRunning for one path.
     static bool MatchProcessPath(const std::string& path, const std::string& name, ENProcessType type);
@@ -90,6 +100,8 @@ private:
     std::function<bool()> m_runsAsRoot;
     int m_startTimeoutMs;
     int m_startPollMs;
+    bool m_bWaitingForStart = false;
+    bool m_bStartCancelled = false;
     std::once_flag m_documentsOnce;
     std::string m_documents;
 };

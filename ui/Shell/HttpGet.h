@@ -1,18 +1,25 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QUrl;
 
-// One HTTP GET at a time per call: get() issues the request and returns at
-// once; the body comes back by signal on the interface thread.
+// One HTTP GET per call: get() issues the request and returns at once; the
+// body comes back by signal on the interface thread.
 //
-// Only HTTPS addresses are fetched (plain HTTP only to a loopback host, for
-// tests); a redirect is followed only to an address allowed by the same
-// rule and never from HTTPS to HTTP; every transfer times out.
+// Only HTTPS addresses of other machines are fetched; an address of this
+// machine only when it is the one local origin (scheme, host and port) set
+// with SetLocalOrigin, a local update service, which may be plain HTTP. A
+// redirect is followed only to an address allowed by the
+// same rule and never from HTTPS to HTTP. Every transfer ends at its
+// deadline, counted from get() whatever arrives meanwhile (redirects
+// included), and a body longer than the transfer's limit ends it at once:
+// both fail.
 class HttpGet : public QObject
 {
     Q_OBJECT
@@ -21,30 +28,52 @@ public:
     explicit HttpGet(QObject* parent = nullptr);
 
     // 0 when the request was issued; -1 when the address is not allowed
-    // (signalGetFailed follows from the event loop).
-    int get(const QString& url);
+    // (signalGetFailed follows from the event loop). `maxBytes` is the
+    // longest body taken (> 0).
+    int get(const QString& url, qint64 maxBytes = kDefaultMaxBytes);
 
-    // HTTPS, or HTTP to 127.0.0.0/8, ::1 or "localhost".
-    static bool IsAllowedUrl(const QUrl& url);
+    // HTTPS to a host that is not this machine's; or, for a host of this
+    // machine (loopback addresses, the "any" address, "localhost"), exactly
+    // the scheme (HTTP or HTTPS), host and port of `localOrigin`, itself on
+    // this machine. An empty origin allows nothing on this machine.
+    static bool IsAllowedUrl(const QUrl& url, const QUrl& localOrigin = QUrl());
+    // The one address of this machine that may be fetched (see IsAllowedUrl).
+    void SetLocalOrigin(const QUrl& origin) { m_localOrigin = origin; }
 
-    // No byte for this long ends a transfer, in milliseconds.
-    static constexpr int kTransferTimeoutMs = 15000;
-    // For the requests issued from now on.
-    void SetTransferTimeout(int ms) { m_nTransferTimeoutMs = ms; }
+    // Every transfer ends this long after it starts, in milliseconds.
+    static constexpr int kDeadlineMs = 15000;
+    static constexpr qint64 kDefaultMaxBytes = 4096;
     static constexpr int kMaxRedirects = 5;
+    // For the requests issued from now on by this object.
+    void SetDeadline(int ms) { m_nDeadlineMs = ms; }
+    // The deadline of objects made from now on (tests shorten it); <= 0
+    // restores kDeadlineMs.
+    static void SetDefaultDeadline(int ms);
 
 signals:
     // The requested address (as given to get) and the body decoded as UTF-8
     // up to its first NUL.
     void signalGetFinished(QString url, QString body);
     // The requested address and why it failed (network error, HTTP status
-    // other than 2xx, refused address or redirect, time-out).
+    // other than 2xx, refused address or redirect, deadline, body too long).
     void signalGetFailed(QString url, QString error);
 
 public slots:
     void slotGetFinished(QNetworkReply* reply);
 
 private:
+    // What one transfer has received so far, and why it was ended early.
+    struct Transfer {
+        QString requested;
+        QByteArray body;
+        qint64 maxBytes = kDefaultMaxBytes;
+        QString endedBy;  // set when this object aborted the transfer
+    };
+    void TakeBody(QNetworkReply* reply);
+    void EndTransfer(QNetworkReply* reply, const QString& why);
+
     QNetworkAccessManager* m_pNetworkManager;  // child
-    int m_nTransferTimeoutMs = kTransferTimeoutMs;
+    QHash<QNetworkReply*, Transfer> m_transfers;
+    QUrl m_localOrigin;
+    int m_nDeadlineMs;
 };

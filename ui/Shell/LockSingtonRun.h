@@ -2,16 +2,21 @@
 
 #include <QString>
 
-class QSharedMemory;
+#include <string>
 
-// The single-instance lock: a 1-byte shared-memory segment keyed by a text
-// (the product's display name). Holding the lock means holding the segment
-// this process created. A segment left behind by a copy that crashed is
-// cleared when the next copy locks, so it never blocks a new start; the
-// segment of a running copy stays, since that copy is still attached.
+// The single-instance lock, per user: an exclusive file lock (flock) on
+// "<key>.lock" in the user's runtime folder. Holding the lock means holding
+// that file open with the lock on it; the kernel releases it when the
+// process ends in any way, so a copy that crashed never blocks the next
+// start, and a copy that runs always does.
 //
-// The segment's system key is derived from a file in the temporary folder
-// (TMPDIR), so copies that share the temporary folder share the lock.
+// The folder is the user's own and nobody else's: $XDG_RUNTIME_DIR when it
+// is a folder of this user that no one else may enter, else "Ostrel-<uid>"
+// in the temporary folder ($TMPDIR, else /tmp), made mode 0700 and used only
+// while it is this user's real folder (never a link), else "Ostrel" in the
+// user's state folder ($XDG_STATE_HOME, else ~/.local/state), which no
+// other user can occupy. Copies of other users therefore never meet this
+// one, whatever they leave in shared folders.
 // Interface thread only.
 class LockSingtonRun
 {
@@ -22,15 +27,26 @@ public:
     LockSingtonRun& operator=(const LockSingtonRun&) = delete;
 
     // True when this process now holds the lock; false when another process
-    // holds it, or when this object already holds one (which stays held).
+    // (or another object of this one) holds it, or when this object already
+    // holds one (which stays held). Also true, with a log line, when no
+    // folder of this user can hold a lock file: the program then runs
+    // without the guard rather than not at all.
     bool lock(const QString& key);
     // Releases the lock if held; always true.
     bool unlock();
 
-    bool IsLocked() const { return m_pSharedMemory != nullptr; }
+    bool IsLocked() const { return m_fd >= 0; }
+
+    // The folder the lock files are kept in for this process's user (made
+    // when missing); empty when no candidate is this user's own.
+    static std::string LockFolder();
+    // The lock file's name for a key: the key with every byte but letters,
+    // digits, ".", "_" and "-" written as %XX, then ".lock".
+    static std::string LockFileName(const QString& key);
 
 private:
-    QSharedMemory* m_pSharedMemory = nullptr;  // owned; null while not held
+    int m_fd = -1;      // the locked file; -1 while not held
+    bool m_bUnguarded = false;  // lock() found no folder and let the program run
 };
 
 // The program's one lock, made while the program loads and holding nothing

@@ -7,8 +7,6 @@
 #include <map>
 #include <mutex>
 #include <spawn.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -92,25 +90,4 @@ bool CSpawnLauncher::HasEnded(long id, int* exitCode)
         *exitCode = it->second;
     }
     return true;
-}
-
-bool UnixSocketAccepts(const std::string& path)
-{
-    struct sockaddr_un address {};
-    if (path.empty() || path.size() >= sizeof address.sun_path) {
-        return false;
-    }
-    address.sun_family = AF_UNIX;
-    memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) {
-        return false;
-    }
-    // Non-blocking: a full backlog answers EAGAIN at once instead of waiting.
-    int result;
-    do {
-        result = connect(fd, reinterpret_cast<const struct sockaddr*>(&address), sizeof address);
-    } while (result != 0 && errno == EINTR);
-    close(fd);
-    return result == 0;
 }

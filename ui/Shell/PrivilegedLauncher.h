@@ -35,7 +35,3 @@ private:
     struct State;
     std::shared_ptr<State> m_state;  // shared with the reaper threads
 };
-
-// True when a Unix-domain stream socket at `path` accepts a connection now
-// (the connection is closed at once). Never blocks for long.
-bool UnixSocketAccepts(const std::string& path);

@@ -7,6 +7,7 @@
 #include "log/LogHandler.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 libAutoUpdate::libAutoUpdate(QObject* parent)
     : QObject(parent)
@@ -68,13 +69,15 @@ int libAutoUpdate::getInfo(const QString& productId, const int& type)
         OSTREL_LOG_WARN("no update information of type %d", type);
         return -1;
     }
-    m_pHttpGet->get(QueryAddress(productId, type));
+    m_pHttpGet->SetLocalOrigin(QUrl(ServiceAddress()));
+    m_pHttpGet->get(QueryAddress(productId, type), kAnswerMaxBytes);
     return 0;
 }
 
 int libAutoUpdate::getInfo(const QString& url)
 {
-    m_pHttpGet->get(url);
+    m_pHttpGet->SetLocalOrigin(QUrl(ServiceAddress()));
+    m_pHttpGet->get(url, kTextMaxBytes);
     return 0;
 }
 

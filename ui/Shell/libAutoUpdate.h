@@ -27,7 +27,12 @@ inline constexpr const char* kEnvUpdateUrl = "BREVOX_UPDATE_URL";
 
 // The client of the update-information service: builds the query for a
 // product and an information type and turns each reply into signalGetInfo
-// with the type it answers. Interface thread only.
+// with the type it answers. An answer to a query is taken up to 4 KiB, the
+// text at a plain address (the update text) up to 1 MiB; a longer one, or a
+// transfer still running 15 s after it began, fails. Only HTTPS leaves the
+// machine; on the machine itself only the service's own address is reached
+// (BREVOX_UPDATE_URL on a loopback host, which may be plain HTTP), never
+// another address an answer names. Interface thread only.
 class libAutoUpdate : public QObject
 {
     Q_OBJECT
@@ -51,6 +56,10 @@ public:
     static bool IsNewerVersion(const QString& reply, const QString& current);
     // The reply, trimmed, is a dotted number.
     static bool IsVersionText(const QString& reply);
+
+    // The longest answer to a query, and the longest update text, in bytes.
+    static constexpr qint64 kAnswerMaxBytes = 4 * 1024;
+    static constexpr qint64 kTextMaxBytes = 1024 * 1024;
 
 public slots:
     // Queries `type` (0 to 4; others are refused) for the product; 0 when

@@ -147,6 +147,7 @@ public:
     QLabel* label_quickCleanTips;
     QLabel* label_deepCleanTips;
     QLabel* label_cleanTips;
+    QLabel* label_systemNotice;
     ZxStyleWidget* widget_p4_quickClean;
     QLabel* label_p4_pic_quickClean;
     QLabel* label_QuickClean;
@@ -369,6 +370,12 @@ public:
         label_cleanTips->setMaximumHeight(30);
         label_cleanTips->setAlignment(Qt::AlignCenter);
         AddCentred(column, label_cleanTips);
+        // Hidden unless the scan could not look into the system folders.
+        label_systemNotice = MakeLabel(page_quickCleanResult, "label_systemNotice", kGrey, CSkin::FONT_STYLE_PX12);
+        label_systemNotice->setAlignment(Qt::AlignCenter);
+        label_systemNotice->setTextFormat(Qt::PlainText);
+        label_systemNotice->hide();
+        AddCentred(column, label_systemNotice);
         column->addSpacing(24);
 
         auto* cards = MakeBox<QHBoxLayout>(nullptr, 40, 0, 0, 0, 0);
@@ -555,7 +562,8 @@ void CWasteCleanMainView::onClickStartScan()
 
 void CWasteCleanMainView::ShowScaningView()
 {
-    ui->pushButton_cancel->setEnabled(false);
+    // Cancel works from the start, also while the task server is awaited.
+    ui->pushButton_cancel->setEnabled(true);
     SetCurPage(ePageScaning);
 }
 
@@ -718,6 +726,11 @@ void CWasteCleanMainView::UpdateQuickCleanResultData(long long quickNum, long lo
     ui->label_deepCleanSize->setText(CommonTools::TrasnferSizeToQString(deepSize));
 }
 
+void CWasteCleanMainView::ShowQuickCleanedTips(bool show)
+{
+    ui->label_quickCleanTips->setVisible(show);
+}
+
 void CWasteCleanMainView::UpdateDeepCleanResultData(long long deepNum, long long deepCleaned, long long deepSize)
 {
     if (deepNum == 0) {
@@ -733,13 +746,25 @@ void CWasteCleanMainView::UpdateDeepCleanResultData(long long deepNum, long long
 void CWasteCleanMainView::Clear()
 {
     UpdataHomeData();
+    ClearScanningData();
+    ui->label_quickCleanSize->setStyleSheet(QLatin1String(kOrange));
+    ui->label_deepCleanSize->setStyleSheet(QLatin1String(kOrange));
+    SetSummaryNotice(QString());
+}
+
+void CWasteCleanMainView::ClearScanningData()
+{
     m_llScanSize = 0;
     m_strLastPath.clear();
     m_refreshTimer.stop();
     ui->label_path->clear();
     ui->label_scaning_size->clear();
-    ui->label_quickCleanSize->setStyleSheet(QLatin1String(kOrange));
-    ui->label_deepCleanSize->setStyleSheet(QLatin1String(kOrange));
+}
+
+void CWasteCleanMainView::SetSummaryNotice(const QString& text)
+{
+    ui->label_systemNotice->setText(text);
+    ui->label_systemNotice->setVisible(!text.isEmpty());
 }
 
 void CWasteCleanMainView::slotShowLabelTips()

@@ -54,9 +54,17 @@ public:
                                     long long deepSize);
     void UpdateDeepCleanResultData(long long deepNum, long long deepCleaned, long long deepSize);
     void UpdateQuickCleanResultState(bool quickHas, bool deepHas);
+    // Shows or hides the summary's sentence of what the quick clean took
+    // (hidden while nothing was cleaned yet).
+    void ShowQuickCleanedTips(bool show);
     // Back to the start of a module visit: home data read again, scanning
-    // figures emptied.
+    // figures emptied, the summary's notice gone.
     void Clear();
+    // The scanning figures emptied (a scan starts over).
+    void ClearScanningData();
+    // A line under the summary's tips (a scan without root says so); an
+    // empty text hides it.
+    void SetSummaryNotice(const QString& text);
 
 signals:
     void signalStartScan();

@@ -27,6 +27,10 @@ constexpr int kListed = CLEAN_STATUS_IDLE;
 constexpr int kCleaned = CLEAN_STATUS_CLEANED;
 constexpr int kFailed = CLEAN_STATUS_FAILED;
 
+// The engine's result for a root scan whose client could not reach the
+// task server.
+constexpr int kTaskServerUnreachable = -10000;
+
 // The quick categories in the order they are made (the scan end sorts them
 // by size), then the deep ones.
 const ENSecondLevelScanType kQuickCategories[] = {SECOND_SCAN_SYSTEM_JUNK, SECOND_SCAN_APP_JUNK,
@@ -191,6 +195,11 @@ void CWasteCleanMgr::AddDeepScanItem()
     }
 }
 
+QString CWasteCleanMgr::SystemFoldersNotScannedText()
+{
+    return tr("The system folders were not scanned: the scan ran without administrator rights.");
+}
+
 void CWasteCleanMgr::SlotStartScan(ENFirstLevelScanType type)
 {
     if (m_enPageOperateStatus == kPageScanning || m_bCleanRunning) {
@@ -201,23 +210,89 @@ void CWasteCleanMgr::SlotStartScan(ENFirstLevelScanType type)
     m_bQuickHaveData = false;
     m_bDeepHaveData = false;
     m_isStartRootFlag = false;
+    m_bScanCancelled = false;
+    m_bScannedAsUser = false;
     m_enPageOperateStatus = kPageScanning;
     m_llCleanedSize = 0;
     emit signalIsDisableButton(true);
     // From the next turn of the event loop: the page shows "Scanning..."
-    // first, also while the task server's start waits for the password.
+    // first, also while the task server's start waits for the password
+    // (Cancel works meanwhile).
     QTimer::singleShot(0, this, [this, type] {
         if (m_enPageOperateStatus != kPageScanning) {
             return;
         }
-        if (!CBrevoxMgr::GetInstance()->StartScan(type, QString())) {
-            OSTREL_LOG_ERROR("junk scan could not be started");
-            m_enPageOperateStatus = kPagePreview;
-            emit signalIsDisableButton(false);
-            SlotReturnMainview();
-            ReportScanFailure(-1);
+        if (m_bScanCancelled) {
+            ReturnHomeFromScan();  // cancelled before it began
+            return;
+        }
+        if (!RunScan(type, true)) {
+            ScanCouldNotStart();
         }
     });
+}
+
+bool CWasteCleanMgr::RunScan(ENFirstLevelScanType type, bool mayUseRoot)
+{
+    CBrevoxMgr* bridge = CBrevoxMgr::GetInstance();
+    if (!bridge->StartScan(type, QString(), mayUseRoot)) {
+        return false;
+    }
+    m_bScannedAsUser = !bridge->ScanRunsAsRoot();
+    return true;
+}
+
+void CWasteCleanMgr::ScanCouldNotStart()
+{
+    OSTREL_LOG_ERROR("junk scan could not be started");
+    EndScanAtHome();
+    ReportScanFailure(-1);
+}
+
+void CWasteCleanMgr::ReturnHomeFromScan()
+{
+    OSTREL_LOG_INFO("the junk scan was stopped before anything was found");
+    EndScanAtHome();
+}
+
+void CWasteCleanMgr::EndScanAtHome()
+{
+    m_enPageOperateStatus = kPagePreview;
+    emit signalIsDisableButton(false);
+    SlotReturnMainview();
+}
+
+void CWasteCleanMgr::RescanAsUser()
+{
+    OSTREL_LOG_WARN("the root junk scan could not reach the task server: the scan runs as the user");
+    // What the failed scan sent (if anything) is dropped with its trees.
+    delete m_pQuickDataFactory;
+    m_pQuickDataFactory = nullptr;
+    delete m_pDeepDataFactory;
+    m_pDeepDataFactory = nullptr;
+    AddQuickScanItem();
+    AddDeepScanItem();
+    m_isStartRootFlag = false;
+    if (m_pWasteCleanMainView != nullptr) {
+        m_pWasteCleanMainView->ClearScanningData();
+    }
+    // From the scan-end slot: the bridge waits for the ending scan thread.
+    if (!RunScan(FIRST_SCAN_JUNK, false)) {
+        ScanCouldNotStart();
+    }
+}
+
+void CWasteCleanMgr::ShowSystemFoldersNotice()
+{
+    const QString text = m_bScannedAsUser ? SystemFoldersNotScannedText() : QString();
+    for (CScanResult* page : {m_pQuickScanResult, m_pDeepScanResult}) {
+        if (page != nullptr) {
+            page->SetNoticeText(text);
+        }
+    }
+    if (m_pWasteCleanMainView != nullptr) {
+        m_pWasteCleanMainView->SetSummaryNotice(text);
+    }
 }
 
 void CWasteCleanMgr::SlotScanCallback(ST_ItemInfo* param)
@@ -264,6 +339,12 @@ CScanResult* CWasteCleanMgr::CreatScanView(QStackedWidget* holder, bool quick)
             quick ? &CWasteCleanMgr::SlotStartQuickClean : &CWasteCleanMgr::SlotStartDeepClean);
     connect(page, &CScanResult::signalCleanStop, this,
             quick ? &CWasteCleanMgr::SlotCancelQuickClean : &CWasteCleanMgr::SlotCancelDeepClean);
+    if (quick) {
+        // The deep results are reachable without cleaning anything first: a
+        // user who only wants old downloads gone goes there through the
+        // summary, whatever is ticked here.
+        page->ShowReturnButton(tr("Deep Clean"));
+    }
     holder->addWidget(page);
     return page;
 }
@@ -329,6 +410,14 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
         return;  // another module's scan, or no scan of ours
     }
     const int result = CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_JUNK);
+    if (result == kTaskServerUnreachable && !m_bScannedAsUser && !m_bScanCancelled) {
+        RescanAsUser();
+        return;
+    }
+    if (m_bScanCancelled && !m_isStartRootFlag) {
+        ReturnHomeFromScan();  // stopped while the server was awaited: nothing to show
+        return;
+    }
     emit signalIsDisableButton(false);
     m_enPageOperateStatus = kPagePreview;
     if (m_pWasteCleanMainView != nullptr) {
@@ -356,6 +445,7 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
         return;
     }
     m_pWasteCleanMainView->UpdateQuickCleanResultState(m_bQuickHaveData, m_bDeepHaveData);
+    ShowSystemFoldersNotice();
     m_pQuickScanResult->UpdataWasteCleanEndTips(0, GetQuickCLeanSizeByCleanStatus(kCleaned),
                                                 GetQuickCLeanSizeByCleanStatus(kFailed),
                                                 GetQuickCLeanSizeByCleanStatus(kListed));
@@ -379,6 +469,10 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
 
 void CWasteCleanMgr::SlotStopScan()
 {
+    if (m_enPageOperateStatus != kPageScanning) {
+        return;
+    }
+    m_bScanCancelled = true;
     CBrevoxMgr::GetInstance()->StopScan();
 }
 
@@ -494,6 +588,7 @@ void CWasteCleanMgr::FinishCleanRun()
     const qint64 quickCleaned = GetQuickCLeanSizeByCleanStatus(kCleaned);
     const qint64 deepCleaned = GetDeepCLeanSizeByCleanStatus(kCleaned);
     if (m_pWasteCleanMainView != nullptr && m_nCleanType == eWasteQuick) {
+        m_pWasteCleanMainView->ShowQuickCleanedTips(true);
         m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
         m_pWasteCleanMainView->UpdateQuickCleanResultData(
             GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed), quickCleaned,
@@ -564,9 +659,17 @@ void CWasteCleanMgr::SlotChangeView(EPageWasteCleanView page)
 
 void CWasteCleanMgr::SlotQuickCleanReturn()
 {
-    if (m_pWasteCleanMainView != nullptr) {
-        m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
+    if (m_pWasteCleanMainView == nullptr || m_bCleanRunning) {
+        return;
     }
+    // The summary with both cards, its figures as they are now; while
+    // nothing was cleaned it tells only what the deep clean can take.
+    const qint64 quickCleaned = GetQuickCLeanSizeByCleanStatus(kCleaned);
+    m_pWasteCleanMainView->UpdateQuickCleanResultData(
+        GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed), quickCleaned,
+        GetQuickCLeanSizeByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kListed));
+    m_pWasteCleanMainView->ShowQuickCleanedTips(quickCleaned > 0);
+    m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
 }
 
 void CWasteCleanMgr::SlotDeepCleanReturn()

@@ -5,6 +5,7 @@
 #include <BrevoxCore/ScanRecords.h>
 
 #include <QObject>
+#include <QString>
 
 class CDataFactory;
 class CScanResult;
@@ -25,7 +26,10 @@ enum EWasteCleanType : int {
 
 // The "Clean Up Junk" module end to end: owns its page, starts the junk scan
 // through the engine bridge (CBrevoxMgr, which runs it with root through the
-// task server when that can be started, in this process otherwise), files
+// task server when that can be started, in this process otherwise; a root
+// scan that cannot reach the server is run again at once as the user, and
+// a scan without root says on its results that the system folders were not
+// scanned), files
 // every record into the quick or the deep tree, shows one result page per
 // tree when the scan ends, cleans the selected categories of one tree one
 // at a time on the clean worker, shows the summary after the last one and
@@ -61,6 +65,10 @@ public:
     CDataFactory* GetDeepDataFactory() const { return m_pDeepDataFactory; }
 
     static int GetWasteCleanType(ENSecondLevelScanType type);
+    // The sentence the results carry when the scan ran without root.
+    static QString SystemFoldersNotScannedText();
+    // Whether the last scan ran without root (its results carry the sentence).
+    bool ScannedWithoutRoot() const { return m_bScannedAsUser; }
 
 signals:
     void signalIsDisableButton(bool isFlag);
@@ -94,6 +102,18 @@ private:
     // The scan could not start or ended with an error: tells the user over
     // what did arrive.
     void ReportScanFailure(int result);
+    // Starts the junk scan on the bridge (with root when it may); false when
+    // it could not start.
+    bool RunScan(ENFirstLevelScanType type, bool mayUseRoot);
+    void ScanCouldNotStart();
+    // A scan stopped before anything arrived ends on the home page.
+    void ReturnHomeFromScan();
+    void EndScanAtHome();
+    // A root scan could not reach the task server: the same scan as the user,
+    // from empty trees, without asking for the server again.
+    void RescanAsUser();
+    // The results of a scan without root say so (or say nothing).
+    void ShowSystemFoldersNotice();
     qint64 GetQuickCLeanSizeByCleanStatus(int mask);
     qint64 GetDeepCLeanSizeByCleanStatus(int mask);
     int GetQuickCLeanNumByCleanStatus(int mask);
@@ -123,6 +143,8 @@ private:
     int m_nCleanIndex = -1;
     int m_enPageOperateStatus = kPageHome;
     qint64 m_llCleanedSize = 0;       // bytes cleaned since the last scan began
+    bool m_bScanCancelled = false;    // the user stopped the current scan
+    bool m_bScannedAsUser = false;    // the current scan runs without root
     bool m_bCleanRunning = false;     // a clean run waits for the worker's ends
     bool m_bInCategoryLoop = false;   // SlotCleanDataEnd's body is running
 

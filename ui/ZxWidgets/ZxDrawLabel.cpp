@@ -20,16 +20,28 @@ void ZxDrawLabel::setFilePath(const QString& path)
     m_strFilePath = path;
 }
 
+void ZxDrawLabel::setIcon(const QIcon& icon)
+{
+    m_icon = icon;
+}
+
 void ZxDrawLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
     QPixmap pixmap;
+    // Icons are requested at twice the label's size so they stay sharp when
+    // scaled.
+    const QSize iconSize(width() * 2, height() * 2);
     if (!m_strImagePath.isEmpty()) {
         pixmap.load(m_strImagePath);
-    } else if (!m_strFilePath.isEmpty()) {
-        // Requested at twice the label's size so it stays sharp when scaled.
-        const QIcon icon = QFileIconProvider().icon(QFileInfo(m_strFilePath));
-        pixmap = icon.pixmap(QSize(width() * 2, height() * 2), QIcon::Normal, QIcon::Off);
+    } else {
+        if (!m_icon.isNull()) {
+            pixmap = m_icon.pixmap(iconSize, QIcon::Normal, QIcon::Off);
+        }
+        if (pixmap.isNull() && !m_strFilePath.isEmpty()) {
+            const QIcon icon = QFileIconProvider().icon(QFileInfo(m_strFilePath));
+            pixmap = icon.pixmap(iconSize, QIcon::Normal, QIcon::Off);
+        }
     }
     if (pixmap.isNull()) {
         return;

@@ -328,7 +328,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -473,7 +473,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>De scan kan niet worden gestart. Probeer het opnieuw.</translation>
     </message>
@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -658,34 +658,39 @@
         <translation>Foutcode: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx items gescand.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>gescand.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>gewist.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Sluit Google Chrome af en scan opnieuw om ze te wissen.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>gewist,</translation>
     </message>
@@ -695,12 +700,34 @@
         <translation>nog te wissen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>gewist en</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Niet gelezen terwijl Google Chrome actief was: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>Niets meer gevonden nadat Google Chrome was afgesloten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Gelezen nadat Google Chrome was afgesloten: %1.</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
     </message>
@@ -708,7 +735,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+244"/>
         <source>Erase Private Data</source>
         <translation>Privégegevens wissen</translation>
     </message>
@@ -793,7 +820,7 @@
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>item</source>
         <translation>item</translation>
     </message>
@@ -821,7 +848,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <source>This process did not quit.</source>
+        <translation>Dit proces is niet afgesloten.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Dit proces kan niet worden gestopt: het is al beëindigd.</translation>
     </message>
@@ -910,19 +942,19 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
         <source>Erase</source>
         <translation>Wissen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Item</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-91"/>
         <source>Erasing...</source>
         <translation>Wissen…</translation>
     </message>
@@ -952,7 +984,7 @@
         <translation>Even geduld…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Successfully Removed!</source>
         <translation>Verwijderd!</translation>
     </message>
@@ -962,7 +994,7 @@
         <translation>Gewist!</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+115"/>
         <source>have been cleaned successfully.</source>
         <translation>is opgeschoond.</translation>
     </message>
@@ -1056,7 +1088,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
         <source>Disable</source>
         <translation>Uitschakelen</translation>
     </message>
@@ -1101,7 +1133,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
         <source>No items to disable.</source>
         <translation>Geen onderdelen om uit te schakelen.</translation>
     </message>
@@ -1242,7 +1274,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+577"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -1272,12 +1304,12 @@
         <translation>grondig op te schonen.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>grondig opgeschoond.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
         <translation>1. Ontgrendel &apos;Beveiliging en privacy&apos; met het beheerderswachtwoord.</translation>
     </message>
@@ -1295,7 +1327,17 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+200"/>
+        <source>The system folders were not scanned: the scan ran without administrator rights.</source>
+        <translation>De systeemmappen zijn niet gescand: de scan is uitgevoerd zonder beheerdersrechten.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Deep Clean</source>
+        <translation>Grondig opschonen</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The scan could not be completed.</source>
         <translation>De scan kon niet worden voltooid.</translation>
     </message>
@@ -1536,7 +1578,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-266"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1881,7 +1923,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-509"/>
         <source>in total</source>
         <translation>in totaal</translation>
     </message>
@@ -1932,11 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+205"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Wis gebruikssporen en privégegevens op je Mac.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-204"/>
         <source>View Details</source>
         <translation>Details bekijken</translation>
     </message>
@@ -2023,7 +2066,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-355"/>
         <source>Clean Up Your Mac</source>
         <translation>Ruim je Mac op</translation>
     </message>

@@ -118,7 +118,7 @@
     <message>
         <location line="+45"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -177,7 +177,7 @@
     <message>
         <location line="+30"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
+        <translation>Échec&#xa0;: Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@
     <message>
         <location line="+22"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -328,9 +328,9 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -399,7 +399,7 @@
     <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation>Toutes les copies de %1 fichier(s) sont sélectionnées. Les supprimer quand même ?</translation>
+        <translation>Toutes les copies de %1 fichier(s) sont sélectionnées. Les supprimer quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -409,7 +409,7 @@
     <message>
         <location line="+31"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -424,7 +424,7 @@
     <message>
         <location line="+41"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -434,7 +434,7 @@
     <message>
         <location line="+9"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
+        <translation>Échec&#xa0;: Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -457,7 +457,7 @@
     <message>
         <location line="+7"/>
         <source>Select A File Directory:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -473,7 +473,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Impossible de lancer l&apos;analyse. Veuillez réessayer.</translation>
     </message>
@@ -521,7 +521,7 @@
     <message>
         <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -559,7 +559,7 @@
     <message>
         <location line="+3"/>
         <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Repérez tous les fichiers de plus de 50 Mo sur votre Mac et supprimez ceux dont vous n&apos;avez plus besoin pour libérer de l&apos;espace.</translation>
+        <translation>Repérez tous les fichiers de plus de 50&#xa0;Mo sur votre Mac et supprimez ceux dont vous n&apos;avez plus besoin pour libérer de l&apos;espace.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -638,9 +638,9 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -655,37 +655,42 @@
     <message>
         <location line="+2"/>
         <source>Error code: %1</source>
-        <translation>Code d&apos;erreur : %1</translation>
+        <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx éléments analysés.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>élément</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>éléments</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>analysé(s).</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>effacé(s).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Quittez Google Chrome et relancez l&apos;analyse pour les effacer.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>effacé(s),</translation>
     </message>
@@ -695,12 +700,34 @@
         <translation>encore à effacer.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>effacé(s) et</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Non lus pendant l&apos;exécution de Google Chrome&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>Rien d&apos;autre n&apos;a été trouvé après la fermeture de Google Chrome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Lus après la fermeture de Google Chrome&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>en échec.</translation>
     </message>
@@ -708,7 +735,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+244"/>
         <source>Erase Private Data</source>
         <translation>Effacer les données privées</translation>
     </message>
@@ -793,7 +820,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>item</source>
         <translation>élément</translation>
     </message>
@@ -821,19 +848,24 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <source>This process did not quit.</source>
+        <translation>Ce processus ne s&apos;est pas arrêté.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>This process could not be stopped: it has already ended.</source>
-        <translation>Impossible d&apos;arrêter ce processus : il est déjà terminé.</translation>
+        <translation>Impossible d&apos;arrêter ce processus&#xa0;: il est déjà terminé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This process could not be stopped: it may not be stopped by Ostrel.</source>
-        <translation>Impossible d&apos;arrêter ce processus : Ostrel n&apos;est pas autorisé à l&apos;arrêter.</translation>
+        <translation>Impossible d&apos;arrêter ce processus&#xa0;: Ostrel n&apos;est pas autorisé à l&apos;arrêter.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This process could not be stopped: %1.</source>
-        <translation>Impossible d&apos;arrêter ce processus : %1.</translation>
+        <translation>Impossible d&apos;arrêter ce processus&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -874,7 +906,7 @@
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide !</translation>
+        <translation>Votre Mac est très rapide&#xa0;!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -910,19 +942,19 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
         <source>Erase</source>
         <translation>Effacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Item</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-91"/>
         <source>Erasing...</source>
         <translation>Effacement…</translation>
     </message>
@@ -952,17 +984,17 @@
         <translation>Veuillez patienter…</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Successfully Removed!</source>
-        <translation>Suppression réussie !</translation>
+        <translation>Suppression réussie&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Successfully Erased!</source>
-        <translation>Effacement réussi !</translation>
+        <translation>Effacement réussi&#xa0;!</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+115"/>
         <source>have been cleaned successfully.</source>
         <translation>ont été nettoyés.</translation>
     </message>
@@ -985,7 +1017,7 @@
         <location line="+185"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;effacement ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;effacement&#xa0;?</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -1000,7 +1032,7 @@
     <message>
         <location line="+3"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1015,7 +1047,7 @@
     <message>
         <location line="+12"/>
         <source>Are you sure you want to quit the preview?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;aperçu ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1025,7 +1057,7 @@
     <message>
         <location line="+12"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
+        <translation>Échec&#xa0;: Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1056,7 +1088,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
         <source>Disable</source>
         <translation>Désactiver</translation>
     </message>
@@ -1097,11 +1129,11 @@
     <message>
         <location line="+276"/>
         <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide !</translation>
+        <translation>Votre Mac est très rapide&#xa0;!</translation>
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
         <source>No items to disable.</source>
         <translation>Aucun élément à désactiver.</translation>
     </message>
@@ -1136,7 +1168,7 @@
     <message>
         <location line="+1"/>
         <source>Cleanup Complete!</source>
-        <translation>Nettoyage terminé !</translation>
+        <translation>Nettoyage terminé&#xa0;!</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -1181,7 +1213,7 @@
     <message>
         <location line="+2"/>
         <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Remarque : les résultats du nettoyage seront actualisés après le redémarrage de votre Mac.</translation>
+        <translation>Remarque&#xa0;: les résultats du nettoyage seront actualisés après le redémarrage de votre Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1201,7 +1233,7 @@
     <message>
         <location line="+3"/>
         <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Effacez les applications, documents et serveurs récemment utilisés, listés dans « Éléments récents » du menu Pomme.</translation>
+        <translation>Effacez les applications, documents et serveurs récemment utilisés, listés dans «&#xa0;Éléments récents&#xa0;» du menu Pomme.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1211,7 +1243,7 @@
     <message>
         <location line="+2"/>
         <source>Ostrel can help you easily deactivate the heavy consumers which occupy the CPU by over 20% or the size over 500MB here.</source>
-        <translation>Ici, Ostrel vous aide à arrêter facilement les processus qui utilisent plus de 20 % du processeur ou plus de 500 Mo de mémoire.</translation>
+        <translation>Ici, Ostrel vous aide à arrêter facilement les processus qui utilisent plus de 20&#xa0;% du processeur ou plus de 500&#xa0;Mo de mémoire.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1242,9 +1274,9 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+577"/>
         <source>Are you sure you want to stop the process?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1272,12 +1304,12 @@
         <translation>à supprimer par le nettoyage approfondi.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>supprimés par le nettoyage approfondi.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
         <translation>1. Déverrouillez Sécurité et confidentialité avec le mot de passe administrateur.</translation>
     </message>
@@ -1295,14 +1327,24 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+200"/>
+        <source>The system folders were not scanned: the scan ran without administrator rights.</source>
+        <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Deep Clean</source>
+        <translation>Nettoyage approfondi</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The scan could not be completed.</source>
         <translation>L&apos;analyse n&apos;a pas pu être terminée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error code: %1</source>
-        <translation>Code d&apos;erreur : %1</translation>
+        <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1474,7 @@
     <message>
         <location line="+79"/>
         <source>Notice:</source>
-        <translation>Note :</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1492,7 +1534,7 @@
     <message>
         <location filename="../Shell/MainView.cpp" line="+257"/>
         <source>Are you sure you want to quit the application?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;application&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1536,7 +1578,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-266"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1845,7 +1887,7 @@
     <message>
         <location line="-117"/>
         <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide !</translation>
+        <translation>Votre Mac est très rapide&#xa0;!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1881,7 +1923,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-509"/>
         <source>in total</source>
         <translation>au total</translation>
     </message>
@@ -1932,11 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+205"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Effacez les traces d&apos;utilisation et les données privées de votre Mac.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-204"/>
         <source>View Details</source>
         <translation>Voir les détails</translation>
     </message>
@@ -2012,7 +2055,7 @@
     <message>
         <location line="+296"/>
         <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide !</translation>
+        <translation>Votre Mac est très rapide&#xa0;!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2023,7 +2066,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-355"/>
         <source>Clean Up Your Mac</source>
         <translation>Nettoyez votre Mac</translation>
     </message>
@@ -2097,22 +2140,22 @@
     <message>
         <location line="+1"/>
         <source>Last Used:</source>
-        <translation>Dernière utilisation :</translation>
+        <translation>Dernière utilisation&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Cleaned Size:</source>
-        <translation>Dernier nettoyage :</translation>
+        <translation>Dernier nettoyage&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Available Space:</source>
-        <translation>Espace disponible :</translation>
+        <translation>Espace disponible&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Occupied Space:</source>
-        <translation>Espace occupé :</translation>
+        <translation>Espace occupé&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2127,13 +2170,13 @@
     <message>
         <location line="+1"/>
         <source>Your Mac is very clean!</source>
-        <translation>Votre Mac est très propre !</translation>
+        <translation>Votre Mac est très propre&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>Need to Be Cleaned:</source>
-        <translation>À nettoyer :</translation>
+        <translation>À nettoyer&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2162,7 +2205,7 @@
     <message>
         <location line="+4"/>
         <source>Version: </source>
-        <translation>Version : </translation>
+        <translation>Version&#xa0;: </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2172,12 +2215,12 @@
     <message>
         <location line="+6"/>
         <source>Support:</source>
-        <translation>Assistance :</translation>
+        <translation>Assistance&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Home:</source>
-        <translation>Site web :</translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2229,7 +2272,7 @@
     <message>
         <location filename="../ScanResult/ZxTreeView.cpp" line="+255"/>
         <source>Failed due to lack of permissions. Please go back to Home page to authorize Ostrel and try again.</source>
-        <translation>Échec : Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
+        <translation>Échec&#xa0;: Ostrel n&apos;a pas les autorisations nécessaires. Revenez à l&apos;accueil pour l&apos;autoriser, puis réessayez.</translation>
     </message>
 </context>
 </TS>

@@ -328,7 +328,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -473,7 +473,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Impossibile avviare la scansione. Riprova.</translation>
     </message>
@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -658,34 +658,39 @@
         <translation>Codice errore: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx elementi analizzati.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>elementi</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>analizzati.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>sono stati cancellati.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Chiudi Google Chrome e ripeti la scansione per cancellarli.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>cancellati,</translation>
     </message>
@@ -695,12 +700,34 @@
         <translation>possono ancora essere cancellati.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>cancellati e</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Non letti mentre Google Chrome era aperto: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>Nient&apos;altro trovato dopo la chiusura di Google Chrome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Letti dopo la chiusura di Google Chrome: %1.</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
@@ -708,7 +735,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+244"/>
         <source>Erase Private Data</source>
         <translation>Cancella dati privati</translation>
     </message>
@@ -793,7 +820,7 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
@@ -821,7 +848,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <source>This process did not quit.</source>
+        <translation>Questo processo non si è chiuso.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Impossibile interrompere il processo: è già terminato.</translation>
     </message>
@@ -910,19 +942,19 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
         <source>Erase</source>
         <translation>Cancella</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Item</source>
         <translation>Elementi</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-91"/>
         <source>Erasing...</source>
         <translation>Cancellazione...</translation>
     </message>
@@ -952,7 +984,7 @@
         <translation>Attendi, elaborazione in corso...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Successfully Removed!</source>
         <translation>Rimozione completata!</translation>
     </message>
@@ -962,7 +994,7 @@
         <translation>Cancellazione completata!</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+115"/>
         <source>have been cleaned successfully.</source>
         <translation>sono stati puliti correttamente.</translation>
     </message>
@@ -1056,7 +1088,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
         <source>Disable</source>
         <translation>Disattiva</translation>
     </message>
@@ -1101,7 +1133,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
         <source>No items to disable.</source>
         <translation>Nessun elemento da disattivare.</translation>
     </message>
@@ -1242,7 +1274,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+577"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -1272,12 +1304,12 @@
         <translation>da liberare con la pulizia approfondita.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>liberati con la pulizia approfondita.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
         <translation>1. Sblocca le preferenze Sicurezza e Privacy con la password dell&apos;amministratore.</translation>
     </message>
@@ -1295,7 +1327,17 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+200"/>
+        <source>The system folders were not scanned: the scan ran without administrator rights.</source>
+        <translation>Le cartelle di sistema non sono state scansionate: la scansione è stata eseguita senza diritti di amministratore.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Deep Clean</source>
+        <translation>Pulizia approfondita</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The scan could not be completed.</source>
         <translation>Impossibile completare la scansione.</translation>
     </message>
@@ -1536,7 +1578,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-266"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1881,7 +1923,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-509"/>
         <source>in total</source>
         <translation>in totale</translation>
     </message>
@@ -1932,11 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+205"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Cancella le tracce di utilizzo del Mac e i dati privati.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-204"/>
         <source>View Details</source>
         <translation>Mostra dettagli</translation>
     </message>
@@ -2023,7 +2066,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-355"/>
         <source>Clean Up Your Mac</source>
         <translation>Pulisci il tuo Mac</translation>
     </message>

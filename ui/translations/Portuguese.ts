@@ -328,7 +328,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+68"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+69"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -473,7 +473,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+93"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Não foi possível iniciar a análise. Tente novamente.</translation>
     </message>
@@ -638,7 +638,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+303"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+373"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -658,34 +658,39 @@
         <translation>Código de erro: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+33"/>
         <source>xx items scanned.</source>
         <translation>xx itens analisados.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+137"/>
+        <location line="+166"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-137"/>
-        <location line="+137"/>
+        <location line="-166"/>
+        <location line="+166"/>
         <source>items</source>
         <translation>itens</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-165"/>
         <source>scanned.</source>
         <translation>analisados.</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+144"/>
         <source>have been erased.</source>
         <translation>foram apagados.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+10"/>
+        <source>Quit Google Chrome and scan again to erase them.</source>
+        <translation>Feche o Google Chrome e verifique novamente para apagá-los.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>erased,</source>
         <translation>apagados,</translation>
     </message>
@@ -695,12 +700,34 @@
         <translation>ainda podem ser apagados.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>erased, and</source>
         <translation>apagados e</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-289"/>
+        <location line="+19"/>
+        <source>, </source>
+        <extracomment>Joins the names of data kinds in a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Not read while Google Chrome was running: %1.</source>
+        <translation>Não lidos enquanto o Google Chrome estava aberto: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Nothing more was found after Google Chrome was quit.</source>
+        <translation>Nada mais foi encontrado após fechar o Google Chrome.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after Google Chrome was quit: %1.</source>
+        <translation>Lidos após fechar o Google Chrome: %1.</translation>
+    </message>
+    <message>
+        <location line="+271"/>
         <source>failed.</source>
         <translation>não puderam ser apagados.</translation>
     </message>
@@ -708,7 +735,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+242"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+244"/>
         <source>Erase Private Data</source>
         <translation>Apagar Dados Privados</translation>
     </message>
@@ -793,7 +820,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>item</source>
         <translation>item</translation>
     </message>
@@ -821,7 +848,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+188"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+152"/>
+        <source>This process did not quit.</source>
+        <translation>Este processo não foi encerrado.</translation>
+    </message>
+    <message>
+        <location line="+115"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Não foi possível encerrar este processo: ele já terminou.</translation>
     </message>
@@ -910,19 +942,19 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+347"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
         <source>Erase</source>
         <translation>Apagar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Item</source>
         <translation>Itens</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-91"/>
         <source>Erasing...</source>
         <translation>Apagando...</translation>
     </message>
@@ -952,7 +984,7 @@
         <translation>Aguarde, processando...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Successfully Removed!</source>
         <translation>Removido com sucesso!</translation>
     </message>
@@ -962,7 +994,7 @@
         <translation>Apagado com sucesso!</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+115"/>
         <source>have been cleaned successfully.</source>
         <translation>foram limpos com sucesso.</translation>
     </message>
@@ -1056,7 +1088,7 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAppItem.cpp" line="+22"/>
+        <location filename="../Accelerate/CStartAppItem.cpp" line="+44"/>
         <source>Disable</source>
         <translation>Desativar</translation>
     </message>
@@ -1101,7 +1133,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+130"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
         <source>No items to disable.</source>
         <translation>Nenhum item para desativar.</translation>
     </message>
@@ -1242,7 +1274,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+569"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+577"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -1272,12 +1304,12 @@
         <translation>a liberar com a limpeza profunda.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>liberados com a limpeza profunda.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+35"/>
         <source>1. Unlock Security &amp; Privacy preferences with administrator password.</source>
         <translation>1. Desbloqueie as preferências de Segurança e Privacidade com a senha de administrador.</translation>
     </message>
@@ -1295,7 +1327,17 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+320"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+200"/>
+        <source>The system folders were not scanned: the scan ran without administrator rights.</source>
+        <translation>As pastas do sistema não foram analisadas: a análise foi feita sem direitos de administrador.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Deep Clean</source>
+        <translation>Limpeza Profunda</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The scan could not be completed.</source>
         <translation>Não foi possível concluir a análise.</translation>
     </message>
@@ -1536,7 +1578,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-263"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-266"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1881,7 +1923,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-468"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-509"/>
         <source>in total</source>
         <translation>no total</translation>
     </message>
@@ -1932,11 +1974,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+205"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Apague os rastros de uso do Mac e os dados privados.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-204"/>
         <source>View Details</source>
         <translation>Ver Detalhes</translation>
     </message>
@@ -2023,7 +2066,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-337"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-355"/>
         <source>Clean Up Your Mac</source>
         <translation>Limpe seu Mac</translation>
     </message>

@@ -18,6 +18,7 @@ inline constexpr const char* kEnvLaunchctl = "BREVOX_LAUNCHCTL";
 inline constexpr const char* kEnvXdgConfigHome = "XDG_CONFIG_HOME";
 inline constexpr const char* kEnvXdgConfigDirs = "XDG_CONFIG_DIRS";
 inline constexpr const char* kEnvXdgStateHome = "XDG_STATE_HOME";
+inline constexpr const char* kEnvXdgCurrentDesktop = "XDG_CURRENT_DESKTOP";
 
 // File name of the launchctl stand-in in the bundle's Contents/MacOS.
 inline constexpr const char* kLaunchctlStandInName = "brevox-launchctl";
@@ -33,6 +34,10 @@ std::string UserAutostartDir(const std::string& home);
 // "/etc/xdg"), resolved under the system root prefix. Relative entries are
 // ignored, as the XDG rules ask.
 std::vector<std::string> SystemAutostartDirs();
+
+// The desktops of this session, in order: $XDG_CURRENT_DESKTOP split at
+// ":" ("ubuntu:GNOME"), empty parts left out; none when it is not set.
+std::vector<std::string> CurrentDesktops();
 
 // $XDG_STATE_HOME when it is an absolute path, else HomeDir()/.local/state.
 std::string StateHomeDir();

@@ -32,8 +32,9 @@ class ScopedFileSystemIds {
   std::vector<gid_t> m_oldGroups;
 };
 
-// The file-system user id the calling thread acts with right now.
+// The file-system user and group ids the calling thread acts with right now.
 uid_t CurrentFileSystemUid();
+gid_t CurrentFileSystemGid();
 
 // The owner of a folder a root process is about to work in (a home folder;
 // a link to it is followed), when that is someone other than root: *uid and

@@ -54,10 +54,14 @@ class ProcessSource {
   // /proc/PID/comm without its line end: the kernel's short name (15 bytes
   // at most); empty when it cannot be read.
   virtual std::string ReadShortName(int pid) = 0;
+  // The processes this program runs under (its ancestors and its session
+  // leader, SessionProcesses.h), read now: never listed, never signalled.
+  virtual std::vector<int> SessionPids() = 0;
   // Sends sig to pid, but only when, right before the signal, the pid still
-  // has this start time and this owner. Refuses pid 1 and below, this
-  // process and its parent (EPERM). 0, or -1 with errno set (ESRCH when the
-  // process is gone or is another one now).
+  // has this start time and this owner. Refuses (EPERM) pid 1 and below,
+  // this process, the pids of SessionPids() and the programs of the session
+  // table (by executable or short name). 0, or -1 with errno set (ESRCH
+  // when the process is gone or is another one now).
   virtual int SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) = 0;
 };
 
@@ -74,9 +78,13 @@ class ProcProcessSource : public ProcessSource {
   int64_t ReadResidentKb(int pid) override;
   std::string ReadExecutable(int pid) override;
   std::string ReadShortName(int pid) override;
+  std::vector<int> SessionPids() override;
   int SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) override;
 
  private:
+  // In SessionPids(), or running a program of the session table.
+  bool IsSessionProcess(int pid);
+
   int m_procFd = -1;          // /proc, opened once; read-only use from any thread
   uint64_t m_nsPerTick = 0;   // 1e9 / sysconf(_SC_CLK_TCK)
   int64_t m_pageKb = 4;       // sysconf(_SC_PAGESIZE) / 1024

@@ -33,6 +33,12 @@ const char* PlistErrorText(PlistError error);
 // Files larger than this are refused with IoError rather than read into memory.
 inline constexpr int64_t kPlistMaxFileBytes = 64LL * 1024 * 1024;
 
+// The bytes of a property-list file as PlistDocument::Load reads them: a
+// regular file of at most kPlistMaxFileBytes (a FIFO never blocks), read by
+// a root thread acting for a user without following links in that user's
+// home (HomeConfinement.h).
+PlistError ReadPlistFile(const std::string& path, std::string* data);
+
 // Owns one plist_t tree. Key paths name nested dictionaries from the top
 // level: {"NSWindow", "Frame"} is key "Frame" of the dictionary under key
 // "NSWindow"; an empty key path names the top level itself.
@@ -52,6 +58,9 @@ class PlistDocument {
   // On success replaces the current tree; on failure the document is left
   // empty (Root() null).
   PlistError Load(const std::string& path, bool requireDictionary = true);
+  // The same for the entry `name` of the open folder dirFd, never through
+  // a link.
+  PlistError LoadAt(int dirFd, const std::string& name, bool requireDictionary = true);
 
   // Whether the last loaded file was in binary form (false for XML and for
   // documents that were not loaded from a file).
@@ -94,6 +103,7 @@ class PlistDocument {
  private:
   explicit PlistDocument(plist_t root) : m_root(root) {}
   void Reset();
+  PlistError Parse(const std::string& data, bool requireDictionary);
   plist_t Find(const std::vector<std::string>& keyPath) const;
   bool Set(const std::vector<std::string>& keyPath, plist_t value);
 

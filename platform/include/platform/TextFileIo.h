@@ -16,6 +16,11 @@ namespace textfile {
 // there never blocks the caller), EFBIG when it is larger.
 int ReadRegularFile(const std::string& path, size_t maxBytes, std::string* text);
 
+// The same for the entry `name` of the open folder dirFd, never through a
+// link: ELOOP when the entry is a symbolic link, EMLINK when the file has
+// other hard links (its content would be someone else's file).
+int ReadRegularFileAt(int dirFd, const std::string& name, size_t maxBytes, std::string* text);
+
 // Creates the folder and any missing parents with the given mode. 0, or an
 // errno value (ENOTDIR when something else is in the way).
 int EnsureDirectory(const std::string& dir, mode_t mode);
@@ -27,6 +32,10 @@ int EnsureDirectory(const std::string& dir, mode_t mode);
 // replaced and never written through) gets newMode. The folder must exist.
 // 0, or an errno value with path unchanged and no temporary left.
 int WriteFileAtomically(const std::string& path, const std::string& text, mode_t newMode);
+
+// The same for the entry `name` of the open folder dirFd: the temporary file
+// is made there (never through a link) and renamed over the entry.
+int WriteFileAtomicallyAt(int dirFd, const std::string& name, const std::string& text, mode_t newMode);
 
 // The lines of a text without their LF (a CR before it is dropped too); a
 // last line without LF still counts, an empty text has none.

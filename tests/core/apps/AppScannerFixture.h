@@ -84,10 +84,10 @@ class EditorLeftoversTest : public AppScannerTest {
     testenv::WriteFile(Home("/Library/Preferences/Editor Settings/a.txt"), std::string(10000, 'a'));
     testenv::WriteFile(Home("/Library/Preferences/Editor Settings/editor.cfg"), "c");
     testenv::WriteFile(Home("/Library/Preferences/com.other.viewer.plist"), "other");
-    // A keyword that starts a name and ends where the next word begins.
+    // Names that contain a keyword without it standing as a whole word:
+    // the next word starts with a capital or a digit, or a word runs on.
     testenv::WriteFile(Home("/Library/Preferences/EditorSettings/x"), "x");
     testenv::WriteFile(Home("/Library/Preferences/Editor2.plist"), "2");
-    // Names that contain a keyword without it standing as a word.
     testenv::WriteFile(Home("/Library/Preferences/TextEditorPro.plist"), "another application's");
     testenv::WriteFile(Home("/Library/Preferences/Editorial Notes/n"), "another application's");
     testenv::WriteFile(Home("/Library/Preferences/com.example.editorial.plist"), "another application's");
@@ -117,7 +117,6 @@ class EditorLeftoversTest : public AppScannerTest {
         {APP_FILE_BUNDLE, {m_bundle}},
         {APP_FILE_PREFERENCES,
          Sorted({Home("/Library/Preferences/com.example.editor.plist"), Home("/Library/Preferences/Editor Settings"),
-                 Home("/Library/Preferences/EditorSettings"), Home("/Library/Preferences/Editor2.plist"),
                  Sys("/Library/Preferences/com.example.editor.plist")})},
         {APP_FILE_SUPPORT,
          Sorted({Home("/Library/Application Support/Editor"),

@@ -294,8 +294,8 @@ TEST_F(AppScannerTest, GuardsKeepSharedDataOutOfLeftovers) {
       // Logs holds a folder of the table.
       {"com.example.logs", {}},
       // Another application's identifier keeps its files out; "SyncNotes"
-      // holds the word "Sync" (the next word starts with a capital).
-      {"com.acme.sync", {prefs + "Sync Notes.txt", prefs + "SyncNotes.txt", prefs + "com.acme.sync.plist"}},
+      // holds no whole word "Sync".
+      {"com.acme.sync", {prefs + "Sync Notes.txt", prefs + "com.acme.sync.plist"}},
       {"com.acme.sync.pro", {prefs + "com.acme.sync.pro.plist"}},
       {"com.other.syncthing", {prefs + "com.other.syncthing.plist"}},
       // "term" stands as a token in com.apple.term.shell.plist, which names

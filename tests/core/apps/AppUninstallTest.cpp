@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "AppScannerFixture.h"
+#include "FooDecoys.h"
 
 namespace {
 
@@ -27,6 +28,25 @@ bool Within(const std::string& root, const std::string& rel, const std::string& 
   return full == path || full.compare(0, path.size() + 1, path + "/") == 0;
 }
 
+// Every entry of `before` (a snapshot of root) that lies inside one of the
+// deleted paths is gone now; every other one is unchanged; nothing is new.
+void ExpectOnlyDeleted(const std::string& root, const std::map<std::string, std::string>& before,
+                       const std::vector<std::string>& deleted) {
+  const std::map<std::string, std::string> after = Snapshot(root);
+  for (const auto& entry : before) {
+    bool inside = false;
+    for (const std::string& path : deleted) inside = inside || Within(root, entry.first, path);
+    auto now = after.find(entry.first);
+    if (inside) {
+      EXPECT_EQ(now, after.end()) << entry.first << " should be deleted";
+    } else {
+      ASSERT_NE(now, after.end()) << entry.first << " was deleted";
+      EXPECT_EQ(now->second, entry.second) << entry.first << " changed";
+    }
+  }
+  EXPECT_LE(after.size(), before.size()) << "nothing is created";
+}
+
 class UninstallTest : public EditorLeftoversTest {
  protected:
   void SetUp() override {
@@ -44,19 +64,7 @@ class UninstallTest : public EditorLeftoversTest {
   // Every entry of the fixture that lies outside the deleted paths is
   // unchanged; every entry inside them is gone.
   void ExpectOnlyDeleted(const std::vector<std::string>& deleted) {
-    const std::map<std::string, std::string> after = Snapshot(m_env.root());
-    for (const auto& entry : m_before) {
-      bool inside = false;
-      for (const std::string& path : deleted) inside = inside || Within(m_env.root(), entry.first, path);
-      auto now = after.find(entry.first);
-      if (inside) {
-        EXPECT_EQ(now, after.end()) << entry.first << " should be deleted";
-      } else {
-        ASSERT_NE(now, after.end()) << entry.first << " was deleted";
-        EXPECT_EQ(now->second, entry.second) << entry.first << " changed";
-      }
-    }
-    EXPECT_LE(after.size(), m_before.size()) << "nothing is created";
+    ::ExpectOnlyDeleted(m_env.root(), m_before, deleted);
   }
 
   CAppScanner m_scanner;
@@ -85,9 +93,7 @@ TEST_F(UninstallTest, StopsAtTheFirstFailureInKindOrder) {
   // The repeats find no bundle any more.
   EXPECT_EQ(m_scanner.Clean(&item, false), -2);
   const std::vector<std::string> deleted = {m_bundle, Home("/Library/Preferences/com.example.editor.plist"),
-                                            Home("/Library/Preferences/Editor Settings"),
-                                            Home("/Library/Preferences/Editor2.plist"),
-                                            Home("/Library/Preferences/EditorSettings")};
+                                            Home("/Library/Preferences/Editor Settings")};
   ExpectOnlyDeleted(deleted);
   EXPECT_FALSE(Gone(stuck));
 }
@@ -175,6 +181,36 @@ TEST_F(AppScannerTest, UninstallKeepsGuardedSharedData) {
   EXPECT_EQ(testenv::ReadFile(prefs + "com.other.syncthing.plist"), "theirs");
   EXPECT_EQ(testenv::ReadFile(prefs + "Cabinet.plist"), "cab");
   EXPECT_FALSE(Gone(Sys("/Applications/Syncthing.app")));
+}
+
+// Uninstalling Foo (com.acme.Foo) takes exactly its own leftovers: its name
+// as a whole word, its identifier alone or before a ".". Entries that only
+// start like its name, and entries that name another installed application
+// (FooBar, Foo Player, Foo Pro), stay; applications named too shortly or
+// like a Library folder are recognised by their identifiers alone.
+TEST_F(AppScannerTest, UninstallTakesExactlyTheTrueLeftoversAmongDecoys) {
+  const decoys::Fixture fixture = decoys::WriteFooDecoys(
+      m_env.home(), Home("/Desktop"), Sys("/Applications"),
+      [](const std::string& path, const std::string& content) { testenv::WriteFile(path, content); });
+  CAppScanner scanner;
+  RecordingCallback cb;
+  ASSERT_EQ(Scan(scanner, cb).size(), 1 + fixture.others.size());
+  std::vector<LeftoverCase> cases;
+  for (const char* id : {"com.acme.foo", "com.other.foobar", "com.third.player", "com.acme.foo.pro", "com.acme.ab",
+                         "com.acme.backup"})
+    cases.push_back({id, fixture.Owned(id)});
+  ExpectLeftovers(scanner, cases);
+
+  const std::map<std::string, std::string> before = Snapshot(m_env.root());
+  ST_BaseData data;
+  data.strPath = fixture.foo.path;
+  ST_ItemInfo item;
+  item.nFirstType = FIRST_SCAN_APPS;
+  item.pData = &data;
+  EXPECT_EQ(scanner.Clean(&item, false), 0);
+  std::vector<std::string> deleted = fixture.Owned("com.acme.foo");
+  deleted.push_back(fixture.foo.path);
+  ExpectOnlyDeleted(m_env.root(), before, deleted);
 }
 
 }  // namespace

@@ -25,29 +25,20 @@ void PrintTo(const CKeywordMatcher::Match& match, std::ostream* out) {
 
 namespace {
 
-bool IsWord(char c) {
-  const unsigned char byte = static_cast<unsigned char>(c);
-  return byte >= 0x80 || std::isalnum(byte);
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSeparator(char c) { return c == ' ' || c == '.' || c == '-' || c == '_'; }
 
 // Each keyword alone: every occurrence, tested for word edges as the rule
-// reads: a word start before it, and after it the end, a non-word byte, a
-// digit after a non-digit, or (in the real case) a capital after a
-// lower-case letter.
-std::vector<Match> Naive(const std::vector<std::string>& keywords, const std::string& text,
-                         const std::string& realCase = {}) {
+// reads: the beginning of the text or a separator before it, the end of the
+// text or a separator after it.
+std::vector<Match> Naive(const std::vector<std::string>& keywords, const std::string& text) {
   std::vector<Match> found;
   for (size_t i = 0; i < keywords.size(); ++i) {
     bool any = false, word = false;
     for (size_t at = text.find(keywords[i]); at != std::string::npos; at = text.find(keywords[i], at + 1)) {
       const size_t end = at + keywords[i].size();
       any = true;
-      const bool starts = at == 0 || !IsWord(text[at - 1]);
-      const bool ends = end == text.size() || !IsWord(text[end]) || (IsDigit(text[end]) && !IsDigit(text[end - 1])) ||
-                        (realCase.size() == text.size() && std::islower(static_cast<unsigned char>(realCase[end - 1])) &&
-                         std::isupper(static_cast<unsigned char>(realCase[end])));
+      const bool starts = at == 0 || IsSeparator(text[at - 1]);
+      const bool ends = end == text.size() || IsSeparator(text[end]);
       word = word || (starts && ends);
     }
     if (any) found.push_back({i, word});
@@ -71,8 +62,9 @@ TEST(KeywordMatcherTest, FindsWhatASearchPerKeywordFinds) {
       {{"arc", "com.example.foo"},
        {"com.apple.searchd.plist", "com.apple.archiveutility.plist", "arc", "arc.plist", "company.arc.browser",
         "com.example.foo.plist", "com.example.foobar.plist", "xcom.example.foo", "com.example.foo"}},
-      // Word ends at digits and, in the real case, at capitals.
-      {{"editor", "dit", "tor2", "or"}, {"editor2", "editor22", "xeditor2", "texteditor2.plist", "editor2editor"}},
+      // Digits and letters never end a word; the four separators do.
+      {{"editor", "dit", "tor2", "or"},
+       {"editor2", "editor22", "xeditor2", "texteditor2.plist", "editor2editor", "editor_2", "or-tor2 dit.or"}},
       // Bytes beyond ASCII (UTF-8 names) are word bytes.
       {{"\xc3\xa9" "diteur", "diteur", "\xe7\xbc\x96\xe8\xbe\x91"},
        {"l'\xc3\xa9" "diteur.plist", "\xe7\xbc\x96\xe8\xbe\x91\xe5\x99\xa8", "\xe7\xbc\x96\xe8\xbe\x91 x"}},
@@ -85,12 +77,12 @@ TEST(KeywordMatcherTest, FindsWhatASearchPerKeywordFinds) {
   }
 }
 
-// Which occurrences stand as words, the name given in its real case: the
-// rule that decides what an uninstall deletes.
-TEST(KeywordMatcherTest, WordsOnly) {
+// Which occurrences stand as whole words: the rule that decides what an
+// uninstall deletes.
+TEST(KeywordMatcherTest, WholeWordsOnly) {
   struct Case {
     const char* keyword;
-    const char* name;  // real case; matched lower-cased
+    const char* name;  // matched lower-cased
     bool word;
   } cases[] = {
       {"arc", "arc", true},
@@ -100,27 +92,38 @@ TEST(KeywordMatcherTest, WordsOnly) {
       {"arc", "com.apple.archiveutility.plist", false},
       {"com.example.foo", "com.example.foo.plist", true},
       {"com.example.foo", "com.example.foo", true},
+      {"com.example.foo", "com.example.foo.savedState", true},
+      {"com.example.foo", "com.example.foo.helper.plist", true},
       {"com.example.foo", "com.example.foobar.plist", false},
+      {"com.example.foo", "com.example.fooHelper", false},
+      {"com.example.foo", "xcom.example.foo", false},
+      // The four separators, at either end.
       {"editor", "Editor_2020.crash", true},
       {"editor", "Editor Settings", true},
-      // Starts where a word starts, ends where the next begins.
-      {"editor", "EditorSettings", true},
-      {"editor", "editorSettings.plist", true},
-      {"editor", "Editor2", true},
-      {"editor", "Editor2020.crash", true},
-      // Not the end of a word: no change of case, or a letter follows.
+      {"editor", "Editor-cache", true},
+      {"editor", "my-editor", true},
+      {"editor", "old_editor.log", true},
+      // A word that runs on into letters or digits is another word.
+      {"editor", "EditorSettings", false},
+      {"editor", "editorSettings.plist", false},
+      {"editor", "Editor2", false},
+      {"editor", "Editor2020.crash", false},
       {"editor", "EDITORSETTINGS", false},
-      {"editor", "Editorsettings", false},
       {"editor", "Editorial", false},
+      {"editor", "Editor+", false},
+      {"editor", "Editor(1)", false},
+      {"foo", "FooBar", false},
+      {"foo", "Foobar", false},
+      {"foo", "Food", false},
       // Starts inside a word: never.
       {"editor", "TextEditorPro", false},
       {"editor", "TextEditor", false},
       {"editor", "texteditor2", false},
-      // A digit after a digit is still the same number, and a capital after
-      // a digit is no change from lower to upper case.
       {"editor2", "Editor23", false},
       {"editor2", "Editor2Pro", false},
       {"editor2", "Editor2 Pro", true},
+      // Bytes of UTF-8 letters belong to words.
+      {"diteur", "l'\xc3\xa9" "diteur", false},
   };
   for (const Case& c : cases) {
     CKeywordMatcher matcher;
@@ -128,17 +131,11 @@ TEST(KeywordMatcherTest, WordsOnly) {
     matcher.Build();
     std::string lower = c.name;
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const std::vector<Match> found = matcher.Find(lower, c.name);
+    const std::vector<Match> found = matcher.Find(lower);
     ASSERT_EQ(found.size(), 1u) << c.keyword << " in " << c.name;
     EXPECT_EQ(found[0].wholeToken, c.word) << c.keyword << " in " << c.name;
-    EXPECT_EQ(found, Naive({c.keyword}, lower, c.name)) << c.keyword << " in " << c.name;
+    EXPECT_EQ(found, Naive({c.keyword}, lower)) << c.keyword << " in " << c.name;
   }
-  // Without the real case only digits and non-word bytes end a word.
-  CKeywordMatcher matcher;
-  matcher.Add("editor");
-  matcher.Build();
-  EXPECT_EQ(matcher.Find("editorsettings"), (std::vector<Match>{{0, false}}));
-  EXPECT_EQ(matcher.Find("editor2"), (std::vector<Match>{{0, true}}));
 }
 
 TEST(KeywordMatcherTest, RepeatedAndEmptyKeywordsAndUseBeforeBuild) {
@@ -156,14 +153,17 @@ TEST(KeywordMatcherTest, RepeatedAndEmptyKeywordsAndUseBeforeBuild) {
   EXPECT_EQ(matcher.Find("text editor"), (std::vector<Match>{{0, true}, {1, true}}));
 }
 
-// Keywords that would match shared data of every application match nothing.
-TEST(AppKeywordTest, GenericAndShortKeywordsAreNotDistinctive) {
-  for (const char* keyword : {"ab", "com", "org", "net", "app", "apple", "library", "cache", "caches", "preferences",
-                              "support", "data", "logs", "temp", "helper", "update", "updater", "plugin", "plugins",
-                              "extension", "extensions", "com.apple", "apple support", "com.app", "...", "com.google"})
+// Keywords that would match shared data of every application match nothing:
+// short ones, folder names of the Library, generic words.
+TEST(AppKeywordTest, GenericShortAndLibraryFolderKeywordsAreNotDistinctive) {
+  for (const char* keyword : {"a", "ab", "com", "org", "net", "app", "apple", "library", "cache", "caches",
+                              "preferences", "support", "data", "logs", "temp", "helper", "update", "updater",
+                              "plugin", "plugins", "extension", "extensions", "com.apple", "apple support", "com.app",
+                              "...", "com.google", "backup", "fonts", "keychains", "mail", "sounds", "webkit",
+                              "application support", "group containers", "saved application state"})
     EXPECT_FALSE(CAppLeftoverIndex::IsDistinctiveKeyword(keyword)) << keyword;
-  for (const char* keyword : {"arc", "com.example.foo", "data rescue", "com.apple.dt.xcode", "editor", "com.google.chrome",
-                              "google chrome",
+  for (const char* keyword : {"foo", "arc", "com.example.foo", "data rescue", "backup pro", "com.apple.dt.xcode",
+                              "editor", "com.google.chrome", "google chrome", "com.acme.backup",
                               "\xc3\xa9" "diteur"})
     EXPECT_TRUE(CAppLeftoverIndex::IsDistinctiveKeyword(keyword)) << keyword;
 }

@@ -163,7 +163,7 @@ TEST_F(DupCleanTest, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
   ASSERT_EQ(::unlink(copy.c_str()), 0);
   ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0);
   struct stat verified;
-  EXPECT_FALSE(VerifyDuplicateItem(group[1].data, nullptr, &verified));
+  EXPECT_FALSE(VerifyDuplicateItem(group[1].data, group[1].data.llSize, nullptr, &verified));
   struct stat st;
   ASSERT_EQ(::lstat(copy.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -212,17 +212,22 @@ TEST_F(DupGroupingTest, LargeGroupsAreDigestedWhileCompared) {
 
 TEST_F(DupGroupingTest, GroupsEqualHashingEverythingAndFdupes) {
   BuildMixedTree(m_dir.path());
-  const GroupSet reference = NaiveMd5Groups(m_dir.path());
+  // Hard links are one file: the groups are compared as sets of files, and
+  // no group lists two paths of one file.
+  const auto reference = FileSets(NaiveMd5Groups(m_dir.path()));
   ASSERT_GT(reference.size(), 20u) << "the tree must hold duplicates";
-  EXPECT_EQ(PathSets(Scan()), reference);
-  EXPECT_EQ(PathSets(Scan(CollidingHash)), reference);
+  for (DupBlockHash hash : {DupBlockHash(nullptr), DupBlockHash(CollidingHash)}) {
+    const GroupSet found = PathSets(Scan(hash));
+    EXPECT_EQ(FileSets(found), reference);
+    EXPECT_TRUE(OnePathPerFile(found));
+  }
 
   int status = -1;
   testenv::RunCommand("command -v fdupes", &status);
   if (status != 0) GTEST_SKIP() << "fdupes is not installed: the comparison with the public tool is skipped";
-  // -H: hard links count as duplicates, as they do here; fdupes counts
-  // empty files as duplicates of each other by default, as we do.
-  EXPECT_EQ(ParseFdupes(testenv::RunCommand("fdupes -rH '" + m_dir.path() + "'")), reference);
+  // fdupes counts empty files as duplicates of each other by default, as we
+  // do; with -H it lists every link, which the file sets fold.
+  EXPECT_EQ(FileSets(ParseFdupes(testenv::RunCommand("fdupes -rH '" + m_dir.path() + "'"))), reference);
 }
 
 }  // namespace

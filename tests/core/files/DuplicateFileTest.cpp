@@ -56,7 +56,7 @@ TEST_F(DuplicateFileTest, GroupsAreExactlyTheSetsOfIdenticalFiles) {
   Write("sub/deeper/p3.bin", head + middle + tail);
   middle[150000] ^= 1;
   Write("sub/p2.bin", head + middle + tail);
-  // Empty files are one group; hard links to one file are a group.
+  // Empty files are one group; two hard links to one file are one file.
   Write("e1", "");
   Write("sub/e2", "");
   Write("sub/deeper/e3", "");
@@ -71,13 +71,11 @@ TEST_F(DuplicateFileTest, GroupsAreExactlyTheSetsOfIdenticalFiles) {
   const std::vector<ReportedGroup> groups = GroupsOf(cb);
   const GroupSet expected = {{D("a1.txt"), D("sub/a2.txt"), D("sub/deeper/a3.txt")},
                              {D("p1.bin"), D("sub/deeper/p3.bin")},
-                             {D("e1"), D("sub/e2"), D("sub/deeper/e3")},
-                             {D("h1.doc"), D("sub/h2.doc")}};
+                             {D("e1"), D("sub/e2"), D("sub/deeper/e3")}};
   EXPECT_EQ(PathSets(groups), expected);
-  EXPECT_EQ(NaiveMd5Groups(D()), expected) << "the reference agrees";
+  EXPECT_EQ(FileSets(NaiveMd5Groups(D())), FileSets(expected)) << "the reference agrees, links being one file";
 
-  const std::map<std::string, int> kindOf = {{D("a1.txt"), 1021}, {D("p1.bin"), 1025}, {D("e1"), 1025},
-                                             {D("h1.doc"), 1021}};
+  const std::map<std::string, int> kindOf = {{D("a1.txt"), 1021}, {D("p1.bin"), 1025}, {D("e1"), 1025}};
   for (size_t g = 0; g < groups.size(); ++g) {
     const ReportedGroup& group = groups[g];
     if (g > 0) {
@@ -96,7 +94,8 @@ TEST_F(DuplicateFileTest, GroupsAreExactlyTheSetsOfIdenticalFiles) {
       EXPECT_EQ(e.data.strId, group.id);
       EXPECT_EQ(e.data.strName, keptName) << "copies carry the kept file's name";
       EXPECT_EQ(e.data.strIconPath, e.data.strPath);
-      EXPECT_EQ(e.data.llSize, static_cast<long long>(testenv::ReadFile(kept.data.strPath).size()));
+      EXPECT_EQ(e.data.llSize, static_cast<long long>(testenv::ReadFile(kept.data.strPath).size()))
+          << "a file without other links frees its length";
       EXPECT_EQ(static_cast<int>(e.item.nSecondType), kind) << "the kind of the path met first";
       EXPECT_EQ(e.a, 0u);
       EXPECT_EQ(e.b, 5u);
@@ -106,6 +105,44 @@ TEST_F(DuplicateFileTest, GroupsAreExactlyTheSetsOfIdenticalFiles) {
     if (g.Paths().count(D("e1"))) {
       EXPECT_EQ(g.id, "d41d8cd98f00b204e9800998ecf8427e") << "the empty input's digest";
     }
+  }
+}
+
+// Paths that share a device and inode are one file: only the path met first
+// in the walk is listed, and a listed file that keeps other links (folded
+// ones, or outside the folder) frees nothing when deleted, so its size is 0.
+TEST_F(DuplicateFileTest, HardLinksAreOneFileAndAFileWithOtherLinksFreesNothing) {
+  const std::string content = Bytes(6000, 9);
+  // The breadth-first walk meets a folder's own files before its
+  // sub-folders' files.
+  Write("a.txt", content);
+  MakeHardLink(D("a.txt"), D("sub/a-link.txt"));  // folded into a.txt
+  Write("sub/c.txt", content);                     // a real copy
+  Write("sub/deeper/d.txt", content);
+  MakeHardLink(D("sub/deeper/d.txt"), m_env.home() + "/Elsewhere/d-link.txt");  // outside the folder
+  // Two links of one file and nothing else: no group.
+  Write("h1.doc", Bytes(4000, 10));
+  MakeHardLink(D("h1.doc"), D("sub/h2.doc"));
+
+  HookedCallback cb;
+  Scan(D(), cb);
+  const std::vector<ReportedGroup> groups = GroupsOf(cb);
+  ASSERT_EQ(PathSets(groups), (GroupSet{{D("a.txt"), D("sub/c.txt"), D("sub/deeper/d.txt")}}));
+  EXPECT_TRUE(OnePathPerFile(PathSets(groups)));
+  const std::map<std::string, long long> freed = {
+      {D("a.txt"), 0}, {D("sub/c.txt"), 6000}, {D("sub/deeper/d.txt"), 0}};
+  for (const RecordedEvent& e : groups[0].items) EXPECT_EQ(e.data.llSize, freed.at(e.data.strPath)) << e.data.strPath;
+
+  // Deleting a linked file removes its path and nothing else: the content
+  // stays under its other link.
+  for (const RecordedEvent& e : groups[0].items) {
+    if (e.data.strPath != D("sub/deeper/d.txt")) continue;
+    ST_ItemInfo info = e.item;
+    info.pData = const_cast<ST_BaseData*>(&e.data);
+    CDuplicateFile cleaner;
+    EXPECT_EQ(cleaner.Clean(&info, false), 0);
+    EXPECT_FALSE(testenv::Exists(D("sub/deeper/d.txt")));
+    EXPECT_EQ(testenv::ReadFile(m_env.home() + "/Elsewhere/d-link.txt"), content);
   }
 }
 

@@ -106,4 +106,33 @@ GroupSet NaiveMd5Groups(const std::string& root) {
   return out;
 }
 
+namespace {
+
+FileId FileOf(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return {0, 0};
+  return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+}  // namespace
+
+std::set<std::set<FileId>> FileSets(const GroupSet& groups) {
+  std::set<std::set<FileId>> out;
+  for (const std::set<std::string>& group : groups) {
+    std::set<FileId> files;
+    for (const std::string& path : group) files.insert(FileOf(path));
+    if (files.size() >= 2) out.insert(files);
+  }
+  return out;
+}
+
+bool OnePathPerFile(const GroupSet& groups) {
+  for (const std::set<std::string>& group : groups) {
+    std::set<FileId> files;
+    for (const std::string& path : group) files.insert(FileOf(path));
+    if (files.size() != group.size()) return false;
+  }
+  return true;
+}
+
 }  // namespace files_test

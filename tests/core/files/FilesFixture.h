@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -54,5 +55,12 @@ GroupSet PathSets(const std::vector<ReportedGroup>& groups);
 // What hashing every regular file under root with MD5 and grouping by digest
 // gives (no links followed, no protected folders in these trees).
 GroupSet NaiveMd5Groups(const std::string& root);
+
+// The groups as sets of files (device and inode): hard links are one file,
+// and a group left with fewer than two files is none.
+using FileId = std::pair<unsigned long long, unsigned long long>;
+std::set<std::set<FileId>> FileSets(const GroupSet& groups);
+// Whether no group lists two paths of one file.
+bool OnePathPerFile(const GroupSet& groups);
 
 }  // namespace files_test

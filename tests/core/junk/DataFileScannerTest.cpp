@@ -98,7 +98,7 @@ TEST(JunkScanTest, ItemShapesAndEventValues) {
       {h + "/.Trash/OldDir", 2027, true},
       {h + "/Desktop/x.dmg", 2028, false},
       {h + "/Library/Caches/com.foo.app", 2006, true},  // never 2010
-      {"OldHelper", 2005, false},
+      {"oldhelper.desktop", 2005, false},  // a damaged login item: its entry's file id
       {tree.sys() + "/Applications/Chrome.app/Contents/Versions/79.0", 2003, true},
       // Progress items: a healthy preference list (sent as kind -1) and a
       // walked entry (a = b = 0, size 0).
@@ -112,6 +112,7 @@ TEST(JunkScanTest, ItemShapesAndEventValues) {
     EXPECT_EQ(e->data.bIsDir, c.isDir) << c.path;
   }
   EXPECT_EQ(FindEvent(scan.events, h + "/Desktop/readme.txt")->data.llSize, 0);
+  EXPECT_EQ(FindEvent(scan.events, "oldhelper.desktop")->data.strName, "OldHelper") << "named by the entry's Name";
 }
 
 TEST(JunkScanTest, ProgressItemsAndWhatIsNeverOffered) {

@@ -71,6 +71,14 @@ class JunkCleanTest : public ::testing::Test {
     return listing;
   }
 
+  // The file ids the junk scan reports as damaged login items.
+  std::vector<std::string> DamagedIds() {
+    std::vector<std::string> ids;
+    for (const RecordedEvent& e : Scan())
+      if (e.type == CALLBACK_SCAN_ITEM && e.item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) ids.push_back(e.data.strPath);
+    return ids;
+  }
+
   static int CountLines(const std::string& text, const std::string& needle) {
     int n = 0;
     for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
@@ -97,7 +105,7 @@ TEST_F(JunkCleanTest, DeletesExactlyTheSelectedItems) {
       {m_tree.backupA(), {m_tree.backupA()}},
       {s + "/Applications/Chrome.app/Contents/Versions/79.0", {s + "/Applications/Chrome.app/Contents/Versions/79.0"}},
       {"/Users/tester/Documents/Report.pages", {versions + "A.pages", versions + "B.pages"}},
-      {"OldHelper", {}},
+      {"oldhelper.desktop", {}},
   };
   // The damaged system login item is switched off by a user entry of its name.
   const std::string hiddenEntry = m_tree.userAutostart() + "/oldhelper.desktop";
@@ -133,43 +141,49 @@ TEST_F(JunkCleanTest, DeletesExactlyTheSelectedItems) {
 }
 
 TEST_F(JunkCleanTest, CleanedDamagedLoginItemIsSwitchedOffForTheUserOnly) {
-  auto damaged = [this] {
-    std::vector<std::string> names;
-    for (const RecordedEvent& e : Scan())
-      if (e.type == CALLBACK_SCAN_ITEM && e.item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) names.push_back(e.data.strPath);
-    return names;
-  };
   const std::string systemEntry = m_tree.systemAutostart() + "/oldhelper.desktop";
   const std::string systemText = testenv::ReadFile(systemEntry);
-  ASSERT_EQ(damaged(), std::vector<std::string>{"OldHelper"});
+  ASSERT_EQ(DamagedIds(), std::vector<std::string>{"oldhelper.desktop"});
+
+  // Only the entry's exact id names it: not its Name, nor its id in another case.
+  for (const char* other : {"OldHelper", "OldHelper.desktop", "oldhelper"}) {
+    ST_BaseData data;
+    data.strPath = other;
+    EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false), -1) << other;
+  }
+  ASSERT_FALSE(testenv::Exists(m_tree.userAutostart() + "/oldhelper.desktop"));
 
   ST_BaseData data;
-  data.strPath = "oldhelper";  // the name as the list shows it, compared ignoring case
+  data.strPath = "oldhelper.desktop";
   EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false), 0);
-  EXPECT_TRUE(damaged().empty());
+  EXPECT_TRUE(DamagedIds().empty());
   EXPECT_EQ(testenv::ReadFile(systemEntry), systemText);
   // A second clean finds nothing left to switch off.
   EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false), -1);
 }
 
-// Two damaged entries whose names differ only in case are two rows; the
-// row the user ticked is the one switched off, never its neighbour.
-TEST_F(JunkCleanTest, CleanedDamagedLoginItemIsTheOneOfThatExactName) {
-  const std::string upper = m_tree.userAutostart() + "/a-helper.desktop";
-  const std::string lower = m_tree.userAutostart() + "/b-helper.desktop";
-  junkfixture::WriteAutostartEntry(m_tree.userAutostart(), "a-helper.desktop", "Helper", m_tree.root() + "/missing/A");
-  junkfixture::WriteAutostartEntry(m_tree.userAutostart(), "b-helper.desktop", "helper", m_tree.root() + "/missing/B");
-  const std::string upperText = testenv::ReadFile(upper);
+// Damaged entries are items by their file id: two entries of one name that
+// start the same missing program through the same launcher are two items,
+// and cleaning one leaves the other.
+TEST_F(JunkCleanTest, CleanedDamagedLoginItemIsTheEntryOfThatId) {
+  const std::string first = m_tree.userAutostart() + "/a-helper.desktop";
+  const std::string second = m_tree.userAutostart() + "/b-helper.desktop";
+  const std::string missing = m_tree.root() + "/missing/launcher";
+  junkfixture::WriteAutostartEntry(m_tree.userAutostart(), "a-helper.desktop", "Helper", missing + " --first");
+  junkfixture::WriteAutostartEntry(m_tree.userAutostart(), "b-helper.desktop", "Helper", missing + " --second");
+  const std::string firstText = testenv::ReadFile(first);
   std::vector<std::string> names;
   for (const RecordedEvent& e : Scan())
-    if (e.type == CALLBACK_SCAN_ITEM && e.item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) names.push_back(e.data.strPath);
-  ASSERT_EQ(names, (std::vector<std::string>{"Helper", "helper", "OldHelper"}));
+    if (e.type == CALLBACK_SCAN_ITEM && e.item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) names.push_back(e.data.strName);
+  ASSERT_EQ(names, (std::vector<std::string>{"Helper", "Helper", "OldHelper"}));
+  ASSERT_EQ(DamagedIds(), (std::vector<std::string>{"a-helper.desktop", "b-helper.desktop", "oldhelper.desktop"}));
 
   ST_BaseData data;
-  data.strPath = "helper";  // the second row only
+  data.strPath = "b-helper.desktop";  // the second row only
   EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false), 0);
-  EXPECT_EQ(testenv::ReadFile(upper), upperText) << "the unticked row's entry is untouched";
-  EXPECT_NE(testenv::ReadFile(lower).find("Hidden=true"), std::string::npos);
+  EXPECT_EQ(testenv::ReadFile(first), firstText) << "the unticked row's entry is untouched";
+  EXPECT_NE(testenv::ReadFile(second).find("Hidden=true"), std::string::npos);
+  EXPECT_EQ(DamagedIds(), (std::vector<std::string>{"a-helper.desktop", "oldhelper.desktop"}));
 }
 
 TEST_F(JunkCleanTest, ImmutableFileTakesThreeAttemptsAndFails) {
@@ -197,7 +211,7 @@ TEST_F(JunkCleanTest, FailuresAreReportedAndDeleteNothing) {
   ST_BaseData unknownLogin;
   unknownLogin.strPath = "NoSuchItem";
   ST_BaseData workingLogin;  // resolves: it was never reported as damaged
-  workingLogin.strPath = "dropbox";
+  workingLogin.strPath = "dropbox.desktop";
   ST_BaseData unknownDocument;
   unknownDocument.strPath = "/Users/tester/Unknown.pages";
   ST_BaseData vanished;

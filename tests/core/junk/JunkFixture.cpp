@@ -378,7 +378,7 @@ std::set<ItemKey> JunkTree::ExpectedItems() const {
       item(h + "/Desktop/Helper.app/Contents/Versions/1.9", 1001, 2003),
       item(h + "/Library/Preferences/broken.plist", 1001, 2004),
       item(h + "/Library/Preferences/array.plist", 1001, 2004),
-      ItemKey{"OldHelper", 1001, 2005, 0},
+      ItemKey{"oldhelper.desktop", 1001, 2005, 0},
       item(h + "/Library/Caches/com.foo.app", 1001, 2006),
       item(h + "/Library/Caches/cache.db", 1001, 2006),
       ItemKey{"/Users/tester/Documents/Report.pages", 1001, 2007, 4000 + 5000000000LL},

@@ -225,7 +225,7 @@ TEST_F(AccelarateSamplingTest, KillSendsInterruptToTheSampledProcessOnly)
     EXPECT_EQ(m_manager.killProcess(memory[0]), 0);
     m_processes.SetSignalResult(-1, ESRCH);
     EXPECT_EQ(m_manager.killProcess(7, 1), -1);
-    const auto calls = m_processes.signals();
+    const auto calls = m_processes.signalsSent();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].pid, 7);
     EXPECT_EQ(calls[0].startTime, 4242u);
@@ -360,7 +360,9 @@ TEST_F(AccelarateAgentsTest, LoadedStateReadBackThroughTheStandIn)
     EXPECT_FALSE(enabled());
 }
 
-TEST(AccelarateLoginItemsTest, RemovalSwitchesOffEveryItemOfThatPath)
+// A login item is one autostart entry, by its file id: two entries of one
+// program are two items, and switching one off leaves the other.
+TEST(AccelarateLoginItemsTest, ItemsAreEntriesByFileIdNamedForTheLocale)
 {
     testenv::FixtureEnv env;
     const std::string bin = env.sysroot() + "/usr/bin";
@@ -370,7 +372,8 @@ TEST(AccelarateLoginItemsTest, RemovalSwitchesOffEveryItemOfThatPath)
     }
     const std::string user = env.home() + "/.config/autostart";
     const std::string system = env.sysroot() + "/etc/xdg/autostart";
-    testenv::WriteFile(user + "/a.desktop", "[Desktop Entry]\nType=Application\nName=A\nExec=" + bin + "/app --a\n");
+    testenv::WriteFile(user + "/a.desktop", "[Desktop Entry]\nType=Application\nName=A\nName[de]=A auf Deutsch\n"
+                                            "Icon=app-icon\nExec=" + bin + "/app --a\n");
     const std::string systemB = "[Desktop Entry]\nType=Application\nName=B\nTryExec=" + bin + "/app\nExec=/bin/sh -c x\n";
     testenv::WriteFile(system + "/b.desktop", systemB);
     testenv::WriteFile(system + "/c.desktop", "[Desktop Entry]\nType=Application\nName=C\nExec=" + bin + "/other\n");
@@ -380,13 +383,24 @@ TEST(AccelarateLoginItemsTest, RemovalSwitchesOffEveryItemOfThatPath)
     accelfake::FakeClock clock;
     accelfake::RecordingLaunchctl launchctl;
     CAccelarateManager manager(&processes, &clock, &launchctl);
-    EXPECT_EQ(manager.getStartupAppVec(), (std::vector<std::string>{bin + "/app", bin + "/app", bin + "/other"}));
-    manager.deleteStartupApp(bin + "/app");
-    EXPECT_EQ(manager.getStartupAppVec(), std::vector<std::string>{bin + "/other"});
+    auto items = [&](const std::string& locale) {
+        std::vector<std::string> rows;
+        for (const ST_StartAppInfo& item : manager.getStartupAppVec(locale)) {
+            rows.push_back(item.strId + "|" + item.strName + "|" + item.strIcon + "|" + item.strAppPath);
+        }
+        return rows;
+    };
+    EXPECT_EQ(items("de_DE"), (std::vector<std::string>{"a.desktop|A auf Deutsch|app-icon|" + bin + "/app",
+                                                        "b.desktop|B||" + bin + "/app", "c.desktop|C||" + bin + "/other"}));
+    EXPECT_EQ(items("en_US").front(), "a.desktop|A|app-icon|" + bin + "/app");
+
+    EXPECT_EQ(manager.deleteStartupApp("b.desktop"), 0);
+    EXPECT_EQ(items("en_US"), (std::vector<std::string>{"a.desktop|A|app-icon|" + bin + "/app", "c.desktop|C||" + bin + "/other"}));
     EXPECT_EQ(testenv::ReadFile(system + "/b.desktop"), systemB) << "system entries are only read";
     EXPECT_NE(testenv::ReadFile(user + "/b.desktop").find("\nHidden=true\n"), std::string::npos);
-    manager.deleteStartupApp(bin + "/gone");  // unresolved items are not removable
+    EXPECT_EQ(manager.deleteStartupApp("d.desktop"), ENOENT) << "an entry whose program is gone is no item here";
     EXPECT_FALSE(testenv::Exists(user + "/d.desktop"));
+    EXPECT_EQ(manager.deleteStartupApp("../escape.desktop"), ENOENT);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <memory>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -120,6 +122,93 @@ TEST_F(AccelarateProcessTest, KillReachesOnlyTheSampledProcess)
     ASSERT_TRUE(child.WaitForExit(5000, &signal));
     EXPECT_EQ(signal, SIGINT);
     EXPECT_EQ(m_manager.killProcess(record), -1) << "a process that has ended";
+}
+
+// Copies of the test child under the names of programs the desktop
+// session depends on, each holding 52 MiB (the memory list takes 50 MB):
+// never listed, never signalled, even with their true start times. A copy
+// under a near name is listed and stopped.
+TEST_F(AccelarateProcessTest, SessionProgramsAreNeitherListedNorSignalled)
+{
+    testenv::TempDir tmp;
+    const struct {
+        const char* file;
+        const char* shortName;  // set by the process itself; null: the file name's
+        bool session;
+    } named[] = {
+        {"gnome-shell", nullptr, true},
+        {"Xwayland", nullptr, true},
+        {"gnome-session-binary", nullptr, true},
+        {"pipewire", nullptr, true},
+        {"brevox-renamed", "plasmashell", true},
+        {"gnome-shell-helper", nullptr, false},
+    };
+    std::vector<std::unique_ptr<testenv::ChildProcess>> children;
+    for (const auto& n : named) {
+        children.push_back(testenv::StartChildNamed(tmp.path(), n.file, {"hold", "52"}, n.shortName));
+        ASSERT_TRUE(children.back() && children.back()->ready()) << n.file;
+    }
+    m_manager.getHighCpuRateApp(&m_cpu, &m_memory);
+    for (size_t i = 0; i < children.size(); ++i) {
+        const testenv::ChildProcess& child = *children[i];
+        EXPECT_EQ(Find(m_memory, child.pid()) != nullptr, !named[i].session) << named[i].file;
+        platform::ProcessTimes times;
+        ASSERT_TRUE(m_source.ReadTimes(child.pid(), &times)) << named[i].file;
+        errno = 0;
+        const int rc = m_manager.killProcess(child.pid(), times.startTime);
+        if (named[i].session) {
+            EXPECT_EQ(rc, -1) << named[i].file;
+            EXPECT_EQ(errno, EPERM) << named[i].file;
+            EXPECT_TRUE(children[i]->Alive()) << named[i].file;
+        } else {
+            EXPECT_EQ(rc, 0) << named[i].file;
+            int signal = 0;
+            EXPECT_TRUE(children[i]->WaitForExit(5000, &signal)) << named[i].file;
+            EXPECT_EQ(signal, SIGINT) << named[i].file;
+        }
+    }
+}
+
+// The program's own ancestors are never listed: here this test process,
+// holding 60 MiB, as seen by a child it forks that runs the sampling pass
+// (its own entry is never listed anyway). A sibling holding as much is.
+TEST_F(AccelarateProcessTest, TheProgramsOwnAncestorsAreNeverListed)
+{
+    std::vector<char> held(60u << 20, 'x');  // every page written: resident
+    testenv::ChildProcess sibling(testenv::TestChildProgram(), {"hold", "60"});
+    ASSERT_TRUE(sibling.ready());
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t sampler = fork();
+    ASSERT_GE(sampler, 0);
+    if (sampler == 0) {
+        close(fds[0]);
+        platform::ProcProcessSource source;
+        platform::SystemMonotonicClock clock;
+        platform::LaunchctlTool launchctl;
+        CAccelarateManager manager(&source, &clock, &launchctl);
+        std::vector<ST_CpuProcessInfo> cpu, memory;
+        manager.getHighCpuRateApp(&cpu, &memory);
+        const char seen[2] = {Find(memory, getppid()) != nullptr ? '1' : '0',
+                              Find(memory, sibling.pid()) != nullptr ? '1' : '0'};
+        const bool written = write(fds[1], seen, sizeof seen) == static_cast<ssize_t>(sizeof seen);
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    char seen[2] = {'?', '?'};
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof seen)) {
+        const ssize_t n = read(fds[0], seen + got, sizeof seen - static_cast<size_t>(got));
+        if (n <= 0) break;
+        got += n;
+    }
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(sampler, &status, 0), sampler);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(seen[0], '0') << "the sampler's parent is listed";
+    EXPECT_EQ(seen[1], '1') << "a process holding as much that is no ancestor is listed";
+    EXPECT_EQ(held[held.size() / 2], 'x');
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         return m_lists;
     }
-    std::vector<SignalCall> signals()
+    std::vector<SignalCall> signalsSent()
     {
         std::lock_guard<std::mutex> lock(m_lock);
         return m_signals;
@@ -104,6 +104,17 @@ public:
         auto it = m_processes.find(pid);
         return it == m_processes.end() ? std::string() : it->second.comm;
     }
+    // The pids SessionPids() gives.
+    void SetSessionPids(std::vector<int> pids)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_sessionPids = std::move(pids);
+    }
+    std::vector<int> SessionPids() override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_sessionPids;
+    }
     int SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) override
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -116,6 +127,7 @@ private:
     std::mutex m_lock;
     std::map<int, FakeProcess> m_processes;
     std::vector<SignalCall> m_signals;
+    std::vector<int> m_sessionPids;
     int m_lists = 0;
     int m_signalRc = 0;
     int m_signalErrno = 0;

@@ -17,6 +17,9 @@
 #include "ZxStyleButtonWidget.h"
 
 #include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPainter>
 #include <QTimer>
 
 #include <cstdlib>
@@ -69,12 +72,41 @@ TEST(AccelerateGallery, Pages)
     testenv::FixtureEnv env;
     setenv("BREVOX_LAUNCHCTL", testenv::BuiltLaunchctl().c_str(), 1);
     CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);  // the monitor samples nothing here
-    for (const char* name : {"Dropbox", "Slack", "Spotify", "a-program-with-a-rather-long-name-for-its-row"}) {
-        const std::string program = env.sysroot() + "/opt/" + name;
-        testenv::WriteFile(program, "#!/bin/sh\n");
-        fs::permissions(program, fs::perms::owner_all);
-        testenv::WriteFile(env.home() + "/.config/autostart/" + name + ".desktop",
-                           "[Desktop Entry]\nType=Application\nExec=" + program + "\n");
+    // Login items: two started through the shell (two rows, each by its
+    // Name), one through env, one with an icon file of its own, one with a
+    // long name; translated names where the entries have them.
+    const std::string icons = env.sysroot() + "/icons";
+    testenv::MakeDirs(icons);
+    QImage badge(64, 64, QImage::Format_ARGB32);
+    badge.fill(Qt::transparent);
+    {
+        QPainter painter(&badge);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0, 97, 254));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(4, 4, 56, 56);
+    }
+    ASSERT_TRUE(badge.save(QString::fromStdString(icons + "/dropbox.png")));
+    const std::string dropbox = env.sysroot() + "/opt/dropbox";
+    testenv::WriteFile(dropbox, "#!/bin/sh\n");
+    fs::permissions(dropbox, fs::perms::owner_all);
+    const struct {
+        const char* id;
+        const char* lines;
+    } entries[] = {
+        {"backup-reminder", "Name=Backup Reminder\nName[de]=Sicherungserinnerung\nName[fr]=Rappel de sauvegarde\n"
+                            "Name[zh_CN]=\u5907\u4efd\u63d0\u9192\nExec=sh -c \"notify-send 'Time for a backup'\"\n"},
+        {"dropbox", nullptr},
+        {"proxy", "Name=Proxy Settings\nName[de]=Proxy-Einstellungen\nExec=env http_proxy=http://proxy:3128 true\n"},
+        {"vpn-connect", "Name=VPN Connect\nName[de]=VPN verbinden\nName[ja]=VPN \u63a5\u7d9a\nExec=sh -c 'nmcli con up id work'\n"},
+        {"zz-long", "Name=A helper with a rather long name for its row\nExec=sh -c true\n"},
+    };
+    for (const auto& e : entries) {
+        const std::string lines = e.lines != nullptr
+                                      ? std::string(e.lines)
+                                      : "Name=Dropbox\nIcon=" + icons + "/dropbox.png\nExec=" + dropbox + " start\n";
+        testenv::WriteFile(env.home() + "/.config/autostart/" + e.id + ".desktop",
+                           "[Desktop Entry]\nType=Application\n" + lines);
     }
     const std::string agents = env.home() + "/Library/LaunchAgents/";
     const struct {
@@ -114,9 +146,23 @@ TEST(AccelerateGallery, Pages)
     ASSERT_NE(heavy, nullptr);
     pagetest::Click(Child<ZxStyleCheckBox>(heavy->ItemAt(1), "checkBox"));
     Save(view, "heavy_consumers.png");
+    // The pointer rests over the list while chromium quits: its row stays,
+    // greyed and without its button, and the rows below do not move.
+    auto* heavyList = Child<QListWidget>(heavy, "listWidget");
+    uitest::Enter(heavyList);
+    hub->SoltCpuMonitorDataChanged({Process(101, 91.5, 0, "ffmpeg"), Process(103, 2.5, 0, "a-process-with-a-long-name")});
+    Save(view, "heavy_consumers_pointer_resting.png");
+    uitest::Leave(heavyList);
 
     Choose(view, "widgetButton_RamAccelerate");
     Save(view, "memory.png");
+    // Asked to quit, thunderbird waits, greyed, for the next sample.
+    CProcessListView* memory = qobject_cast<CProcessListView*>(view->GetCurWidgetMgr()->currentWidget());
+    ASSERT_NE(memory, nullptr);
+    memory->MarkStopping(Process(202, 0, 524288, "thunderbird"));
+    Save(view, "memory_stopping.png");
+    hub->SoltRamMonitorDataChanged({Process(201, 0, 1500000, "chromium"), Process(202, 0, 524288, "thunderbird"),
+                                    Process(203, 0, 98304, "ffmpeg"), Process(204, 0, 51200, "python3")});
 
     Choose(view, "widgetButton_StartAgent");
     Save(view, "launch_agents.png");

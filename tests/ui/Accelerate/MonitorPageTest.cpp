@@ -94,7 +94,11 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
     int signal = 0;
     EXPECT_TRUE(busy.WaitForExit(5000, &signal));
     EXPECT_EQ(signal, SIGINT);
-    EXPECT_EQ(row(), -1);
+    // Its row waits, greyed, for the monitor's next sample, which no longer
+    // holds it.
+    ASSERT_GE(row(), 0);
+    EXPECT_EQ(page->ItemAt(row())->GetRowState(), CProcessItem::RowState::Stopping);
+    EXPECT_TRUE(pagetest::WaitUntil([&] { return row() == -1; }, 30000));
     CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);
 }
 

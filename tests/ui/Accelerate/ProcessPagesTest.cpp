@@ -12,6 +12,7 @@
 #include "ChildProcess.h"
 #include "CommonTools.h"
 #include "PageFixture.h"
+#include "TestEnv.h"
 #include "ZxStyleButton.h"
 
 #include <platform/ProcessSampling.h>
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -172,6 +175,40 @@ TEST_F(CpuPage, RowsHoldStillUnderThePointerAndWhileTicked)
     EXPECT_EQ(Pids(view), (std::vector<int>{4, 3, 1, 2}));
 }
 
+// A process that leaves while the pointer rests over the list keeps its
+// row, greyed and without its button, until the pointer leaves; a ticked
+// row greyed so loses its tick and takes part in nothing.
+TEST_F(CpuPage, ARowWhoseProcessLeftStaysGreyedUnderThePointer)
+{
+    auto* list = Child<QListWidget>(&view, "listWidget");
+    Merge(view, {Rec(1, 30), Rec(2, 20), Rec(3, 10)});
+    pagetest::Click(Child<ZxStyleCheckBox>(view.ItemAt(0), "checkBox"));
+    pagetest::Click(Child<ZxStyleCheckBox>(view.ItemAt(2), "checkBox"));
+    CProcessItem* gone = view.ItemAt(0);
+    uitest::Enter(list);
+    Merge(view, {Rec(2, 25), Rec(3, 99), Rec(4, 50)});
+    EXPECT_EQ(Pids(view), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(view.ItemAt(0), gone);
+    EXPECT_EQ(gone->GetRowState(), CProcessItem::RowState::Gone);
+    EXPECT_FALSE(Child<ZxStyleButton>(gone, "btn_Prohibit")->isVisible());
+    EXPECT_FALSE(Child<ZxStyleCheckBox>(gone, "checkBox")->isEnabled());
+    EXPECT_EQ(gone->CheckedState(), Qt::Unchecked);
+    EXPECT_TRUE(Child<ZxStyleButton>(view.ItemAt(1), "btn_Prohibit")->isVisible());
+    // The one ticked live row is all "Select All" sees, and all " Deactivate " takes.
+    EXPECT_EQ(selectAll->checkState(), Qt::PartiallyChecked);
+    QSignalSpy requests(&view, &CProcessListView::SignalKillProcess);
+    pagetest::Click(onekey);
+    ASSERT_EQ(requests.count(), 1);
+    const auto asked = requests[0][0].value<CpuProcessInfoList>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].nPid, 3);
+    EXPECT_EQ(view.GetLiveItemNumber(), 3);
+
+    uitest::Leave(list);
+    EXPECT_EQ(Pids(view), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(view.GetLiveItemNumber(), 3);
+}
+
 TEST_F(CpuPage, EmptySampleShowsTheEmptyPage)
 {
     Merge(view, {Rec(1, 30), Rec(2, 20)});
@@ -265,6 +302,15 @@ ST_CpuProcessInfo Sampled(const testenv::ChildProcess& child, double cpu, int me
     return Rec(child.pid(), cpu, memoryKb, "brevox-test-child", times.startTime);
 }
 
+// The controller's page, shown in the shared sub-page stack.
+template <class Controller>
+CProcessListView* ShownPage(Controller* mgr)
+{
+    mgr->ShowWidget();
+    pagetest::Show(pagetest::SharedStack());
+    return mgr->View();
+}
+
 struct Spies {
     explicit Spies(CProcessPageMgr* mgr)
         : cleaning(mgr, &CProcessPageMgr::SignalCleaningStateChanged)
@@ -278,9 +324,7 @@ struct Spies {
 TEST(StopProcesses, OnekeyStopsTheTickedOnesTopToBottom)
 {
     CRunningAccelerateMgr* mgr = CRunningAccelerateMgr::GetInstance(pagetest::SharedStack());
-    mgr->ShowWidget();
-    pagetest::Show(pagetest::SharedStack());
-    CProcessListView* view = mgr->View();
+    CProcessListView* view = ShownPage(mgr);
     ASSERT_NE(view, nullptr);
     std::vector<std::unique_ptr<testenv::ChildProcess>> children;
     CpuProcessInfoList sample;
@@ -303,7 +347,12 @@ TEST(StopProcesses, OnekeyStopsTheTickedOnesTopToBottom)
     }
     EXPECT_TRUE(children[1]->Alive());
     EXPECT_TRUE(children[4]->Alive());
-    EXPECT_EQ(Pids(*view), (std::vector<int>{children[1]->pid(), children[4]->pid()}));
+    // The stopped ones wait, greyed, for the next sample to say they quit.
+    EXPECT_EQ(view->GetItemNumber(), 5);
+    for (int row : {0, 2, 3}) {
+        EXPECT_EQ(view->ItemAt(row)->GetRowState(), CProcessItem::RowState::Stopping) << row;
+        EXPECT_FALSE(Child<ZxStyleButton>(view->ItemAt(row), "btn_Prohibit")->isVisible()) << row;
+    }
     EXPECT_EQ(view->ItemAt(0)->CheckedState(), Qt::Unchecked);
     EXPECT_EQ(Child<ZxStyleCheckBox>(view, "checkBox")->checkState(), Qt::Unchecked);
     EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyProhibit")->isEnabled());
@@ -313,6 +362,9 @@ TEST(StopProcesses, OnekeyStopsTheTickedOnesTopToBottom)
     ASSERT_EQ(spies.count.count(), 1);
     EXPECT_EQ(spies.count[0][0].toInt(), 2);
     EXPECT_FALSE(mgr->GetIsCleaningState());
+    mgr->UpataCpuMonitorData({sample[1], sample[4]});
+    EXPECT_EQ(Pids(*view), (std::vector<int>{children[1]->pid(), children[4]->pid()}));
+    EXPECT_EQ(spies.count[1][0].toInt(), 2);
     mgr->UpataCpuMonitorData({});
 }
 
@@ -320,9 +372,7 @@ TEST(StopProcesses, OnekeyStopsTheTickedOnesTopToBottom)
 TEST(StopProcesses, ARefusedStopLeavesTheRowAndSaysWhy)
 {
     CRamAccelerateMgr* mgr = CRamAccelerateMgr::GetInstance(pagetest::SharedStack());
-    mgr->ShowWidget();
-    pagetest::Show(pagetest::SharedStack());
-    CProcessListView* view = mgr->View();
+    CProcessListView* view = ShownPage(mgr);
     testenv::ChildProcess child(testenv::TestChildProgram(), {"idle"});
     ASSERT_TRUE(child.ready());
     ST_CpuProcessInfo stale = Sampled(child, 0, 70000);
@@ -341,15 +391,165 @@ TEST(StopProcesses, ARefusedStopLeavesTheRowAndSaysWhy)
     ASSERT_EQ(spies.count.count(), 2);
     EXPECT_EQ(spies.count[1][0].toInt(), 2);
 
-    // The one with the right record goes at once.
+    // The one with the right record is signalled, and its row goes with the
+    // next sample.
     mgr->UpataRamMonitorData({Sampled(child, 0, 70000)});
     ASSERT_EQ(view->GetItemNumber(), 1);
     EXPECT_TRUE(view->ItemAt(0)->toolTip().isEmpty());
     pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
-    EXPECT_EQ(view->GetItemNumber(), 0);
+    EXPECT_EQ(view->ItemAt(0)->GetRowState(), CProcessItem::RowState::Stopping);
+    EXPECT_EQ(mgr->GetItemNumber(), 0);
     int signal = 0;
     EXPECT_TRUE(child.WaitForExit(5000, &signal));
     EXPECT_EQ(signal, SIGINT);
+    mgr->UpataRamMonitorData({});
+    EXPECT_EQ(view->GetItemNumber(), 0);
+}
+
+// A process that ignores SIGINT is still there at the next sample: its row
+// (the same one, in its place) is live again and says so, and the user may
+// press again.
+TEST(StopProcesses, AProcessThatDidNotQuitKeepsItsRowAndSaysSo)
+{
+    CRamAccelerateMgr* mgr = CRamAccelerateMgr::GetInstance(pagetest::SharedStack());
+    CProcessListView* view = ShownPage(mgr);
+    testenv::ChildProcess stubborn(testenv::TestChildProgram(), {"idle", "--ignore-sigint"});
+    testenv::ChildProcess other(testenv::TestChildProgram(), {"idle"});
+    ASSERT_TRUE(stubborn.ready());
+    ASSERT_TRUE(other.ready());
+    const ST_CpuProcessInfo first = Sampled(stubborn, 0, 90000);
+    const ST_CpuProcessInfo second = Sampled(other, 0, 80000);
+    mgr->UpataRamMonitorData({first, second});
+    ASSERT_EQ(Pids(*view), (std::vector<int>{stubborn.pid(), other.pid()}));
+    CProcessItem* row = view->ItemAt(0);
+    auto* button = Child<ZxStyleButton>(row, "btn_Prohibit");
+
+    pagetest::Click(button);
+    EXPECT_EQ(row->GetRowState(), CProcessItem::RowState::Stopping);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_TRUE(stubborn.Alive()) << "the signal was delivered and ignored";
+
+    QSignalSpy count(mgr, &CProcessPageMgr::SignalItemNumberChanged);
+    mgr->UpataRamMonitorData({first, second});
+    EXPECT_EQ(view->ItemAt(0), row) << "the row stayed where it was";
+    EXPECT_EQ(row->GetRowState(), CProcessItem::RowState::Live);
+    EXPECT_EQ(row->toolTip(), "This process did not quit.");
+    EXPECT_TRUE(button->isVisible());
+    ASSERT_EQ(count.count(), 1);
+    EXPECT_EQ(count[0][0].toInt(), 2);
+
+    // Pressed again: asked again.
+    pagetest::Click(button);
+    EXPECT_EQ(row->GetRowState(), CProcessItem::RowState::Stopping);
+    EXPECT_TRUE(row->toolTip().isEmpty());
+    mgr->UpataRamMonitorData({});
+    EXPECT_EQ(view->GetItemNumber(), 0);
+}
+
+// The session's own processes on the real /proc: the real sampling pass
+// leaves them out, and even records of them put on the page as if a sample
+// had listed them are not stopped by "Select All" and " Free Up ". Only this
+// test's children reach the page: a test never signals the machine's other
+// processes.
+TEST(StopProcesses, SessionProcessesCannotBeFreedUp)
+{
+    testenv::TempDir tmp;
+    const struct {
+        const char* file;
+        const char* shortName;
+    } named[] = {{"gnome-shell", nullptr}, {"Xwayland", nullptr}, {"brevox-renamed", "kwin_wayland"},
+                 {"brevox-decoy", nullptr}};
+    std::vector<std::unique_ptr<testenv::ChildProcess>> children;
+    for (const auto& n : named) {
+        children.push_back(testenv::StartChildNamed(tmp.path(), n.file, {"hold", "52"}, n.shortName));
+        ASSERT_TRUE(children.back() && children.back()->ready()) << n.file;
+    }
+    testenv::ChildProcess& decoy = *children.back();
+    CpuProcessInfoList cpu, memory;
+    CAccelarateManager::GetInstance()->getHighCpuRateApp(&cpu, &memory);
+    CpuProcessInfoList mine;
+    for (const ST_CpuProcessInfo& record : memory) {
+        for (const auto& child : children) {
+            if (record.nPid == child->pid()) {
+                mine.push_back(record);
+            }
+        }
+    }
+    ASSERT_EQ(mine.size(), 1u) << "of this test's children only the decoy is listed";
+    EXPECT_EQ(mine[0].nPid, decoy.pid());
+    for (size_t i = 0; i + 1 < children.size(); ++i) {
+        mine.push_back(Sampled(*children[i], 0, 53248));
+    }
+
+    CRamAccelerateMgr* mgr = CRamAccelerateMgr::GetInstance(pagetest::SharedStack());
+    CProcessListView* view = ShownPage(mgr);
+    mgr->UpataRamMonitorData(mine);
+    ASSERT_EQ(view->GetItemNumber(), 4);
+    pagetest::Click(Child<ZxStyleCheckBox>(view, "checkBox"));
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
+    int signal = 0;
+    EXPECT_TRUE(decoy.WaitForExit(5000, &signal));
+    EXPECT_EQ(signal, SIGINT);
+    for (size_t i = 0; i + 1 < children.size(); ++i) {
+        EXPECT_TRUE(children[i]->Alive()) << named[i].file;
+    }
+    for (int i = 0; i < view->GetItemNumber(); ++i) {
+        CProcessItem* row = view->ItemAt(i);
+        if (row->GetCpuProcessInfo().nPid == decoy.pid()) {
+            EXPECT_EQ(row->GetRowState(), CProcessItem::RowState::Stopping);
+        } else {
+            EXPECT_EQ(row->toolTip(), "This process could not be stopped: it may not be stopped by Ostrel.");
+        }
+    }
+    mgr->UpataRamMonitorData({});
+}
+
+// The wrong-target case: a sample removes the row above the one the pointer
+// rests on, between the hover and the press, and another comes while the
+// button is held down. The press signals exactly the process its row showed.
+TEST(StopProcesses, APressSignalsExactlyTheProcessShown)
+{
+    CRunningAccelerateMgr* mgr = CRunningAccelerateMgr::GetInstance(pagetest::SharedStack());
+    CProcessListView* view = ShownPage(mgr);
+    auto* list = Child<QListWidget>(view, "listWidget");
+    std::vector<std::unique_ptr<testenv::ChildProcess>> children;
+    CpuProcessInfoList sample;
+    for (int i = 0; i < 3; ++i) {
+        children.push_back(std::make_unique<testenv::ChildProcess>(testenv::TestChildProgram(), std::vector<std::string>{"idle"}));
+        ASSERT_TRUE(children.back()->ready());
+        sample.push_back(Sampled(*children.back(), 30.0 - 10 * i, 0));
+    }
+    mgr->UpataCpuMonitorData(sample);
+    ASSERT_EQ(Pids(*view), (std::vector<int>{children[0]->pid(), children[1]->pid(), children[2]->pid()}));
+
+    // The pointer comes to rest on the second row's button.
+    auto* aimed = Child<ZxStyleButton>(view->ItemAt(1), "btn_Prohibit");
+    const QPoint spot = aimed->mapTo(list->viewport(), aimed->rect().center());
+    uitest::Enter(list);
+    // The process of the row above leaves; the list lays its rows out again
+    // before the press comes, as between two events of the program.
+    mgr->UpataCpuMonitorData({sample[1], sample[2]});
+    QCoreApplication::processEvents();
+    auto* under = qobject_cast<ZxStyleButton*>(list->viewport()->childAt(spot));
+    ASSERT_NE(under, nullptr) << "a button is still under the pointer";
+    ASSERT_TRUE(under->isVisible());
+    uitest::Press(under, under->rect().center());
+    // While the button is down, the process below leaves as well.
+    mgr->UpataCpuMonitorData({sample[1]});
+    QCoreApplication::processEvents();
+    uitest::Release(under, under->rect().center());
+
+    int signal = 0;
+    EXPECT_TRUE(children[1]->WaitForExit(5000, &signal));
+    EXPECT_EQ(signal, SIGINT);
+    EXPECT_TRUE(children[0]->Alive());
+    EXPECT_TRUE(children[2]->Alive()) << "the process that moved up under the pointer is never signalled";
+    // No row moved, and none ever shows another process than its own.
+    ASSERT_EQ(Pids(*view), (std::vector<int>{children[0]->pid(), children[1]->pid(), children[2]->pid()}));
+    EXPECT_FALSE(view->ItemAt(1)->SetCpuProcessInfo(sample[2]));
+    uitest::Leave(list);
+    EXPECT_EQ(Pids(*view), std::vector<int>{children[1]->pid()});
+    mgr->UpataCpuMonitorData({});
 }
 
 }  // namespace

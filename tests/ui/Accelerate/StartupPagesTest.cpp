@@ -14,6 +14,7 @@
 #include "TestEnv.h"
 #include "ZxStyleButton.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -208,10 +209,11 @@ protected:
         fs::permissions(path, fs::perms::owner_all);
         return path;
     }
-    void Entry(const std::string& folder, const std::string& file, const std::string& program)
+    void Entry(const std::string& folder, const std::string& file, const std::string& program,
+               const std::string& extra = {})
     {
         testenv::WriteFile(folder + "/" + file + ".desktop",
-                           "[Desktop Entry]\nType=Application\nName=" + file + "\nExec=" + program + " --start\n");
+                           "[Desktop Entry]\nType=Application\nName=" + file + "\nExec=" + program + " --start\n" + extra);
     }
     std::string UserFolder() const { return env.home() + "/.config/autostart"; }
     std::string SystemFolder() const { return env.sysroot() + "/etc/xdg/autostart"; }
@@ -224,13 +226,18 @@ protected:
         QCoreApplication::processEvents();
         return mgr;
     }
-    static std::vector<std::string> Paths(CStartAppView* view)
+    // The rows top to bottom, by the file ids of their entries.
+    static std::vector<std::string> Ids(CStartAppView* view)
     {
-        std::vector<std::string> paths;
+        std::vector<std::string> ids;
         for (int i = 0; i < view->GetItemNumber(); ++i) {
-            paths.push_back(view->ItemAt(i)->GetAddressPath());
+            ids.push_back(view->ItemAt(i)->GetId());
         }
-        return paths;
+        return ids;
+    }
+    static std::string Hidden(const std::string& file)
+    {
+        return testenv::ReadFile(file).find("Hidden=true") == std::string::npos ? "on" : "off";
     }
     static QString NoDataText(CStartAppView* view) { return Child<QLabel>(view, "label_nodata")->text(); }
 
@@ -243,30 +250,33 @@ TEST_F(LoginItemsPage, RowsAndDisablingAll)
     const std::string mail = Program("mail");
     const std::string sync = Program("sync");
     Entry(UserFolder(), "a-editor", editor);
-    Entry(SystemFolder(), "b-editor-again", editor);  // the same program: one row
+    Entry(SystemFolder(), "b-editor-again", editor);  // the same program: still an item of its own
     Entry(SystemFolder(), "c-mail", mail);
     Entry(SystemFolder(), "d-sync", sync);
     CStartAppMgr* mgr = Items();
     CStartAppView* view = mgr->View();
-    EXPECT_EQ(Paths(view), (std::vector<std::string>{editor, mail, sync}));
-    EXPECT_EQ(Child<QLabel>(view->ItemAt(0), "text_name")->text(), "editor");
+    EXPECT_EQ(Ids(view), (std::vector<std::string>{"a-editor.desktop", "b-editor-again.desktop", "c-mail.desktop",
+                                                   "d-sync.desktop"}));
+    EXPECT_EQ(Child<QLabel>(view->ItemAt(1), "text_name")->text(), "b-editor-again");
 
-    // " Disable " with two of three ticked takes those two only.
-    pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(0), "checkBox"));
-    pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(2), "checkBox"));
+    // " Disable " with two of four ticked takes those two only.
+    pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(1), "checkBox"));
+    pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(3), "checkBox"));
     QSignalSpy busy(mgr, &CStartAppMgr::SignalCleaningStateChanged);
     QSignalSpy count(mgr, &CStartAppMgr::SignalItemNumberChanged);
     pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
-    EXPECT_EQ(Paths(view), std::vector<std::string>{mail});
-    EXPECT_EQ(CAccelarateManager::GetInstance()->getStartupAppVec(), std::vector<std::string>{mail});
+    EXPECT_EQ(Ids(view), (std::vector<std::string>{"a-editor.desktop", "c-mail.desktop"}));
     EXPECT_EQ(busy.count(), 2);
     ASSERT_EQ(count.count(), 1);
-    EXPECT_EQ(count[0][0].toInt(), 1);
-    // Both entries of the editor are off; the system's files are untouched.
-    EXPECT_NE(testenv::ReadFile(UserFolder() + "/b-editor-again.desktop").find("Hidden=true"), std::string::npos);
+    EXPECT_EQ(count[0][0].toInt(), 2);
+    // The editor's other entry still starts; the system's files are untouched.
+    EXPECT_EQ(Hidden(UserFolder() + "/a-editor.desktop"), "on");
+    EXPECT_EQ(Hidden(UserFolder() + "/b-editor-again.desktop"), "off");
+    EXPECT_EQ(Hidden(UserFolder() + "/d-sync.desktop"), "off");
     EXPECT_EQ(testenv::ReadFile(SystemFolder() + "/b-editor-again.desktop").find("Hidden"), std::string::npos);
 
-    // The last one with its own button.
+    // The last ones with their own buttons.
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
     pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
     EXPECT_EQ(view->GetItemNumber(), 0);
     EXPECT_EQ(Child<QStackedWidget>(view, "stackedWidget")->currentWidget()->objectName(), "page_noData");
@@ -274,6 +284,94 @@ TEST_F(LoginItemsPage, RowsAndDisablingAll)
     // A reload that finds none keeps saying so.
     Items();
     EXPECT_EQ(NoDataText(view), "All selected login items have been disabled.");
+}
+
+// Entries that start their programs through a launcher (a shell, env,
+// flatpak, an interpreter) are rows of their own, named by their Name:
+// disabling one leaves its neighbour of the same launcher.
+TEST_F(LoginItemsPage, EntriesOfOneLauncherAreRowsOfTheirOwn)
+{
+    const std::string bin = env.sysroot() + "/launchers";
+    for (const char* launcher : {"sh", "env", "flatpak", "python3"}) {
+        testenv::WriteFile(bin + "/" + launcher, "#!/bin/sh\n");
+        fs::permissions(bin + "/" + launcher, fs::perms::owner_all);
+    }
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", bin.c_str(), 1);
+    const struct {
+        const char* launcher;
+        const char* first;   // id stem, Name, Exec
+        const char* firstName;
+        const char* firstExec;
+        const char* second;
+        const char* secondName;
+        const char* secondExec;
+    } cases[] = {
+        {"sh", "backup-reminder", "Backup Reminder", "sh -c \"notify-send 'Back up now'\"", "vpn-connect", "VPN Connect",
+         "sh -c 'nmcli con up id work'"},
+        {"env", "gpg", "GPG Agent", "env GNUPGHOME=/tmp/g gpg-agent --daemon", "proxy", "Proxy",
+         "env http_proxy=http://p:3128 proxy-tool"},
+        {"flatpak", "chat", "Chat", "flatpak run org.example.Chat", "music", "Music",
+         "flatpak run org.example.Music --background"},
+        {"python3", "sync", "Sync", "python3 /opt/sync/sync.py", "watch", "Watch", "python3 /opt/watch/watch.py"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(UserFolder());
+        fs::remove_all(SystemFolder());
+        // One in the user's folder, one in the system's.
+        testenv::WriteFile(UserFolder() + "/" + c.first + ".desktop", std::string("[Desktop Entry]\nType=Application\nName=") +
+                                                                          c.firstName + "\nExec=" + c.firstExec + "\n");
+        testenv::WriteFile(SystemFolder() + "/" + c.second + ".desktop", std::string("[Desktop Entry]\nType=Application\nName=") +
+                                                                            c.secondName + "\nExec=" + c.secondExec + "\n");
+        CStartAppView* view = Items()->View();
+        ASSERT_EQ(view->GetItemNumber(), 2) << c.launcher;
+        EXPECT_EQ(Child<QLabel>(view->ItemAt(0), "text_name")->text().toStdString(), c.firstName) << c.launcher;
+        EXPECT_EQ(Child<QLabel>(view->ItemAt(1), "text_name")->text().toStdString(), c.secondName) << c.launcher;
+        EXPECT_EQ(view->ItemAt(1)->GetStartAppInfo().strAppPath, bin + "/" + c.launcher);
+
+        // "Disable" on the second row: its entry alone goes.
+        pagetest::Click(Child<ZxStyleButton>(view->ItemAt(1), "btn_Prohibit"));
+        EXPECT_EQ(Ids(view), std::vector<std::string>{std::string(c.first) + ".desktop"}) << c.launcher;
+        EXPECT_EQ(Hidden(UserFolder() + "/" + c.first + ".desktop"), "on") << c.launcher;
+        EXPECT_EQ(Hidden(UserFolder() + "/" + c.second + ".desktop"), "off") << c.launcher;
+        EXPECT_EQ(testenv::ReadFile(SystemFolder() + "/" + c.second + ".desktop").find("Hidden"), std::string::npos);
+        std::vector<std::string> left;
+        for (const ST_StartAppInfo& item : CAccelarateManager::GetInstance()->getStartupAppVec("en_US")) {
+            left.push_back(item.strName);
+        }
+        EXPECT_EQ(left, std::vector<std::string>{c.firstName}) << c.launcher;
+    }
+    setenv("PATH", savedPath.c_str(), 1);
+}
+
+// What the page lists follows what the session starts: entries switched
+// off with GNOME's key or kept from this desktop are no rows; an entry's
+// own icon file is its row's picture.
+TEST_F(LoginItemsPage, OnlyEntriesThisDesktopStartsWithTheirIcons)
+{
+    const std::string tool = Program("tool");
+    const std::string icon = env.sysroot() + "/icons/red.png";
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(QColor(220, 0, 0));
+    testenv::MakeDirs(env.sysroot() + "/icons");
+    ASSERT_TRUE(red.save(QString::fromStdString(icon)));
+    Entry(SystemFolder(), "a-off", tool, "X-GNOME-Autostart-enabled=false\n");
+    Entry(SystemFolder(), "b-kde", tool, "OnlyShowIn=KDE;\n");
+    Entry(SystemFolder(), "c-not-gnome", tool, "NotShowIn=GNOME;\n");
+    Entry(SystemFolder(), "d-gnome", tool, "OnlyShowIn=GNOME;\nIcon=" + icon + "\n");
+    setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
+    CStartAppView* view = Items()->View();
+    unsetenv("XDG_CURRENT_DESKTOP");
+    ASSERT_EQ(Ids(view), std::vector<std::string>{"d-gnome.desktop"});
+    auto* picture = Child<QWidget>(view->ItemAt(0), "label_pic");
+    const QImage shot = uitest::Shot(picture);
+    EXPECT_TRUE(uitest::Near(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(220, 0, 0)));
+    // Another desktop: the next reload shows its own entries.
+    setenv("XDG_CURRENT_DESKTOP", "KDE", 1);
+    Items();
+    unsetenv("XDG_CURRENT_DESKTOP");
+    EXPECT_EQ(Ids(view), (std::vector<std::string>{"b-kde.desktop", "c-not-gnome.desktop"}));
 }
 
 // The page lives as long as the program and remembers a removal until a row
@@ -298,10 +396,10 @@ TEST_F(LoginItemsPage, AFailedRemovalKeepsTheRow)
     testenv::WriteFile(UserFolder(), "not a folder");
     CStartAppMgr* mgr = Items();
     CStartAppView* view = mgr->View();
-    ASSERT_EQ(Paths(view), std::vector<std::string>{tool});
+    ASSERT_EQ(Ids(view), std::vector<std::string>{"tool.desktop"});
     QSignalSpy count(mgr, &CStartAppMgr::SignalItemNumberChanged);
     pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
-    EXPECT_EQ(Paths(view), std::vector<std::string>{tool});
+    EXPECT_EQ(Ids(view), std::vector<std::string>{"tool.desktop"});
     ASSERT_EQ(count.count(), 1);
     EXPECT_EQ(count[0][0].toInt(), 1);
 }
@@ -344,11 +442,11 @@ TEST_F(LoginItemsPage, RowsGoWhileOneIsSelected)
 {
     std::vector<std::string> first;
     for (const char* name : {"alpha", "beta", "gamma"}) {
-        first.push_back(Program(name));
-        Entry(UserFolder(), name, first.back());
+        Entry(UserFolder(), name, Program(name));
+        first.push_back(std::string(name) + ".desktop");
     }
     CStartAppView* view = Items()->View();
-    ASSERT_EQ(Paths(view), first);
+    ASSERT_EQ(Ids(view), first);
     Child<QListWidget>(view, "listWidget")->setCurrentRow(2);
 
     std::vector<std::string> second;
@@ -356,15 +454,15 @@ TEST_F(LoginItemsPage, RowsGoWhileOneIsSelected)
         fs::remove(UserFolder() + "/" + name + ".desktop");
     }
     for (const char* name : {"editor", "mail", "sync"}) {
-        second.push_back(Program(name));
-        Entry(UserFolder(), name, second.back());
+        Entry(UserFolder(), name, Program(name));
+        second.push_back(std::string(name) + ".desktop");
     }
     Items();
-    ASSERT_EQ(Paths(view), second);
+    ASSERT_EQ(Ids(view), second);
     pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(0), "checkBox"));
     pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(2), "checkBox"));
     pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
-    ASSERT_EQ(Paths(view), std::vector<std::string>{second[1]});
+    ASSERT_EQ(Ids(view), std::vector<std::string>{second[1]});
     pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
     EXPECT_EQ(view->GetItemNumber(), 0);
 }

@@ -13,7 +13,11 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -189,7 +193,8 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
     EXPECT_EQ(Root()->At(0)->DataCount(), 3);
     EXPECT_EQ(Root()->At(1)->DataCount(), 2);
     EXPECT_EQ(RowStates(Root()), "1[0 2 2] 1[0 2]") << "every copy ticked, the originals not";
-    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3 * 3000 + 2 * 2000) + QStringLiteral(" can be deleted."));
+    // Every file but the one that stays in each group.
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * 3000 + 2000) + QStringLiteral(" can be deleted."));
     std::vector<std::string> kept;
     for (int g = 0; g < Root()->DataCount(); ++g) {
         kept.push_back(Root()->At(g)->At(0)->GetPath().toStdString());
@@ -225,6 +230,88 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
     EXPECT_EQ(CurrentSubPage()->objectName(), QStringLiteral("page_main"));
     EXPECT_EQ(mgr->ResultPage(), nullptr);
     EXPECT_EQ(view->ScanPath(), QString::fromStdString(dir)) << "the folder is kept";
+}
+
+// Hard links are one file, listed once; a file that keeps other links frees
+// nothing, so it counts 0 bytes in "can be deleted", in the selection and in
+// what was freed; "can be deleted" leaves one file of each group out, and
+// after a deletion the header states what is left.
+TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
+{
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/Linked";
+    const std::string outside = world->env.home() + "/Outside";
+    const std::string a(3000, 'a'), b(2000, 'b'), c(1000, 'c');
+    testenv::WriteFile(dir + "/a1.txt", a);
+    testenv::WriteFile(dir + "/sub/a2.txt", a);
+    testenv::WriteFile(dir + "/sub/a3.txt", a);
+    testenv::MakeDirs(dir + "/sub/deeper");
+    ASSERT_EQ(::link((dir + "/a1.txt").c_str(), (dir + "/sub/deeper/a1-link.txt").c_str()), 0);
+    testenv::WriteFile(dir + "/b1.doc", b);
+    testenv::WriteFile(dir + "/sub/b2.doc", b);
+    testenv::MakeDirs(outside);
+    ASSERT_EQ(::link((dir + "/sub/b2.doc").c_str(), (outside + "/b2-link.doc").c_str()), 0);
+    testenv::WriteFile(dir + "/c1.bin", c);
+    testenv::WriteFile(dir + "/sub/c2.bin", c);
+    // The originals: the files accessed longest ago.
+    for (const char* original : {"/a1.txt", "/b1.doc", "/c1.bin"}) {
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir + original).c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+    }
+
+    Browse(QString::fromStdString(dir));
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 3);
+    std::map<std::string, CItemData*> files;
+    for (int g = 0; g < Root()->DataCount(); ++g) {
+        for (int f = 0; f < Root()->At(g)->DataCount(); ++f) {
+            CItemData* file = Root()->At(g)->At(f);
+            files[file->GetPath().toStdString().substr(dir.size())] = file;
+        }
+    }
+    // a1's second link is not listed; a1 and b2 keep other links.
+    ASSERT_EQ(files.size(), 7u);
+    EXPECT_EQ(files.count("/sub/deeper/a1-link.txt"), 0u);
+    const std::map<std::string, qint64> sizes = {{"/a1.txt", 0},    {"/sub/a2.txt", 3000}, {"/sub/a3.txt", 3000},
+                                                 {"/b1.doc", 2000}, {"/sub/b2.doc", 0},    {"/c1.bin", 1000},
+                                                 {"/sub/c2.bin", 1000}};
+    for (const auto& [path, size] : sizes) {
+        ASSERT_TRUE(files.count(path)) << path;
+        EXPECT_EQ(files[path]->GetSize(), size) << path;
+        EXPECT_EQ(files[path]->isOriginalFile(), path == "/a1.txt" || path == "/b1.doc" || path == "/c1.bin") << path;
+    }
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3000 + 3000 + 0 + 1000) + QStringLiteral(" can be deleted."));
+    List()->expandAll();
+    SaveShot(world->stack, "DuplicateFile", "results_hard_links.png");
+
+    // c2 stays for later; the size row then shows the listed total and the
+    // selection, which counts b2 as nothing.
+    TickFile(files["/sub/c2.bin"]);
+    auto* total = OnPage<QLabel>("label_total_size");
+    auto* selected = OnPage<QLabel>("label_check_size");
+    EXPECT_FALSE(OnPage("widget_checkSize")->isHidden());
+    EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(10000));
+    EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(6000));
+
+    ASSERT_TRUE(DeleteAndWait());
+    for (const char* gone : {"/sub/a2.txt", "/sub/a3.txt", "/sub/b2.doc"}) {
+        EXPECT_FALSE(testenv::Exists(dir + gone)) << gone;
+    }
+    for (const char* kept : {"/a1.txt", "/sub/deeper/a1-link.txt", "/b1.doc", "/c1.bin", "/sub/c2.bin"}) {
+        EXPECT_TRUE(testenv::Exists(dir + kept)) << kept;
+    }
+    EXPECT_EQ(testenv::ReadFile(outside + "/b2-link.doc"), b) << "b2's content lives on under its other link";
+    // 6000 bytes freed (b2 freed nothing); c2 is what can still be deleted,
+    // and the total is what is listed now.
+    EXPECT_EQ(Sentence(mgr->ResultPage()),
+              Figure(6000) + QStringLiteral(" has been deleted, ") + Figure(1000) + QStringLiteral(" can be deleted."));
+    EXPECT_FALSE(OnPage("label_clean_result_describe")->isHidden());
+    ASSERT_EQ(Root()->DataCount(), 1);
+    TickFile(files["/sub/c2.bin"]);
+    EXPECT_FALSE(OnPage("widget_checkSize")->isHidden());
+    EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(2000));
+    EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(1000));
+    SaveShot(world->stack, "DuplicateFile", "results_after_deleting_hard_links.png");
 }
 
 // Every copy of a content ticked, the kept file too, and "Yes" to the
@@ -311,7 +398,9 @@ TEST_F(DuplicateModule, FailedDeletionAndASecondPassWithoutFailures)
     TickFile(Root()->At(1)->At(1));
     ASSERT_TRUE(DeleteAndWait());
     EXPECT_EQ(Root()->GetFailedCount(), 1) << "the earlier failure is still counted";
-    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(500) + QStringLiteral(" has been deleted, ") + Figure(2000)
+    // What is left is x's original and its failed copy: both locked,
+    // nothing more can be deleted.
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(500) + QStringLiteral(" has been deleted, ") + Figure(0)
                                                + QStringLiteral(" can be deleted."));
     EXPECT_EQ(RowStates(Root()), "3[3 3]");
     EXPECT_EQ(Cleans(), 3u) << "x1, x2, then y1";

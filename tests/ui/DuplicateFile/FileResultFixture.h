@@ -62,6 +62,14 @@ inline std::unique_ptr<CDataFactory> DuplicateTree(const std::vector<GroupSpec>&
     return factory;
 }
 
+// Group 0: an original and two copies (3000 bytes each); group 1: an
+// original and one copy (1000 bytes each). Sorted by size, group 0 first.
+inline std::unique_ptr<CDataFactory> TwoGroups()
+{
+    return DuplicateTree({{"a", {"/d/a0.txt", "/d/a1.txt", "/d/a2.txt"}, 3000},
+                          {"b", {"/d/b0.txt", "/d/b1.txt"}, 1000}});
+}
+
 // `count` large files /data/file<i>.mov of 60 MB + i bytes, modified at
 // 1,500,000,000 + i days.
 inline std::unique_ptr<CDataFactory> LargeTree(int count)

@@ -22,12 +22,6 @@ using namespace filetest;
 
 namespace {
 
-std::unique_ptr<CDataFactory> TwoGroups()
-{
-    return DuplicateTree({{"a", {"/d/a0.txt", "/d/a1.txt", "/d/a2.txt"}, 3000},
-                          {"b", {"/d/b0.txt", "/d/b1.txt"}, 1000}});
-}
-
 CDuplicateFileDelegate* DelegateOf(PageHarness& page)
 {
     return qobject_cast<CDuplicateFileDelegate*>(page.view->itemDelegate());

@@ -13,14 +13,6 @@ using namespace filetest;
 
 namespace {
 
-// Group 0: an original and two copies (3000 bytes each); group 1: an
-// original and one copy (1000 bytes each). Sorted by size, group 0 first.
-std::unique_ptr<CDataFactory> TwoGroups()
-{
-    return DuplicateTree({{"a", {"/d/a0.txt", "/d/a1.txt", "/d/a2.txt"}, 3000},
-                          {"b", {"/d/b0.txt", "/d/b1.txt"}, 1000}});
-}
-
 struct SelectionCase {
     const char* name;
     std::vector<std::string> failed;   // files failed before the clicks

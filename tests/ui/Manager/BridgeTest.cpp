@@ -9,7 +9,9 @@
 #include "ItemRecords.h"
 #include "ScriptedEngine.h"
 
+#include <QEventLoop>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <mutex>
@@ -62,6 +64,12 @@ protected:
             }
             return rootRuns;
         };
+        seams.cancelRootProcessStart = [this] {
+            ++rootStartCancels;
+            if (onCancelStart) {
+                onCancelStart();
+            }
+        };
         auto made = std::make_unique<CBrevoxMgr>(seams);
         made->SetCleanPauseHook([this](int ms) {
             std::lock_guard<std::mutex> lock(pauseMutex);
@@ -104,7 +112,9 @@ protected:
     ScriptedEngine engine;
     QObject context;  // owns the test's connections
     int rootStarts = 0;
+    int rootStartCancels = 0;
     bool rootRuns = true;
+    std::function<void()> onCancelStart;
     std::mutex pauseMutex;
     std::vector<int> pauses;
     std::vector<int> ends;
@@ -628,6 +638,83 @@ TEST_F(BridgeTest, AStopWhileTheServerStartsIsNotOutrunByTheRequestWaitingForIt)
         EXPECT_EQ(category->At(i)->m_nCheckState, Qt::Checked) << "the selection stays as it was";
     }
     FreeRecord(app);
+}
+
+// A stop ends the wait for the server itself, not just what follows it: an
+// uninstall waiting for the password (a nested event loop, as the real start
+// runs) is released by the quit's StopClean at once, and a scan's wait by
+// StopScan; neither then touches the engine.
+TEST_F(BridgeTest, AStopEndsTheWaitForTheServer)
+{
+    QEventLoop* waiting = nullptr;
+    bool cancelled = false;
+    duringRootStart = [&] {
+        QEventLoop loop;
+        waiting = &loop;
+        cancelled = false;
+        QTimer::singleShot(600000, &loop, &QEventLoop::quit);  // only a hang reaches this
+        loop.exec();
+        waiting = nullptr;
+    };
+    onCancelStart = [&] {
+        cancelled = true;
+        if (waiting != nullptr) {
+            waiting->quit();
+        }
+    };
+
+    ST_ItemInfo* app = MakeRecord(
+        Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
+    QTimer::singleShot(0, &context, [&] { bridge->StopClean(); });
+    bridge->AddCleanData(app);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(rootStartCancels, 1);
+    ASSERT_TRUE(WaitUntil([&] { return results.size() == 1 && !bridge->IsCleaning(); }));
+    EXPECT_EQ(results[0], std::make_pair(app, false)) << "reported as not uninstalled";
+    EXPECT_TRUE(engine.Calls(Call::kClean).empty());
+
+    engine.SetScan(FIRST_SCAN_JUNK, Items(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, 3));
+    QTimer::singleShot(0, &context, [&] { bridge->StopScan(); });
+    ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_JUNK, QString()));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(rootStartCancels, 2);
+    ASSERT_TRUE(WaitForScanEnd());
+    EXPECT_EQ(scanEnds.front(), std::make_pair(0, 0)) << "ends at once, with nothing";
+    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(engine.Calls(Call::kScan).empty()) << "the scan never ran";
+    EXPECT_FALSE(bridge->ScanRunsAsRoot());
+    FreeRecord(app);
+}
+
+// A root scan that is asked to stop is asked again until it ends: the
+// engine drops a stop that comes before its task with the server begins.
+TEST_F(BridgeTest, ARootScanIsAskedToStopUntilItEnds)
+{
+    ScanScript script = Items(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, 1);
+    script.waitForStop = true;
+    script.stopsIgnored = 2;  // as the engine drops a stop that came too early
+    engine.SetScan(FIRST_SCAN_JUNK, script);
+    ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_JUNK, QString()));
+    ASSERT_TRUE(WaitUntil([&] { return received.size() == 1; }));
+    bridge->StopScan();
+    ASSERT_TRUE(WaitForScanEnd());
+    EXPECT_GE(engine.Calls(Call::kStop).size(), 3u) << "the scan ends at the third stop";
+    for (const Call& stop : engine.Calls(Call::kStop)) {
+        EXPECT_TRUE(stop.root);
+        EXPECT_EQ(stop.thread, std::this_thread::get_id());
+    }
+    // Over once the scan is: a privacy scan (no root) is asked once.
+    ASSERT_TRUE(WaitUntil([&] { return !bridge->IsScanning(); }));
+    ScanScript privacy = Items(FIRST_SCAN_PRIVACY, SECOND_SCAN_NONE, 1);
+    privacy.waitForStop = true;
+    engine.SetScan(FIRST_SCAN_PRIVACY, privacy);
+    ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_PRIVACY, QString()));
+    const size_t before = engine.Calls(Call::kStop).size();
+    ASSERT_TRUE(WaitUntil([&] { return received.size() == 2; }));
+    bridge->StopScan();
+    ASSERT_TRUE(WaitUntil([&] { return scanEnds.size() == 2; }));
+    EXPECT_EQ(engine.Calls(Call::kStop).size(), before + 1);
+    EXPECT_FALSE(engine.Calls(Call::kStop).back().root);
 }
 
 TEST_F(BridgeTest, ATreeDeletedDuringItsCleanIsLeftAlone)

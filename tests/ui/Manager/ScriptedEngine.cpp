@@ -21,7 +21,8 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_engine->m_mutex);
             NoteCall(Call::kScan, root, path);
-            script = m_engine->m_scans[m_type];
+            const auto rootScript = m_engine->m_rootScans.find(m_type);
+            script = root && rootScript != m_engine->m_rootScans.end() ? rootScript->second : m_engine->m_scans[m_type];
         }
         m_callback->OnStateChange(CALLBACK_SCAN_BEGIN, 0, 0, nullptr);
         for (const itemtest::RecordSpec& desc : script.items) {
@@ -49,7 +50,9 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_engine->m_mutex);
         NoteCall(Call::kStop, root, std::string());
-        m_stopped = true;
+        if (++m_stopsSeen > m_engine->m_scans[m_type].stopsIgnored) {
+            m_stopped = true;
+        }
         m_engine->m_changed.notify_all();
     }
     int Clean(void* item, bool root) override
@@ -88,6 +91,7 @@ public:
     int m_type;
     CCallBack* m_callback;
     bool m_stopped = false;    // engine mutex
+    int m_stopsSeen = 0;       // engine mutex
     bool m_destroyed = false;  // engine mutex
 };
 
@@ -98,6 +102,12 @@ void ScriptedEngine::SetScan(ENFirstLevelScanType type, ScanScript script)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_scans[type] = std::move(script);
+}
+
+void ScriptedEngine::SetRootScan(ENFirstLevelScanType type, ScanScript script)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rootScans[type] = std::move(script);
 }
 
 void ScriptedEngine::SetCleaner(std::function<int(const ST_ItemInfo&, bool)> cleaner)

@@ -31,6 +31,7 @@ struct ScanScript {
     std::vector<itemtest::RecordSpec> items;
     int result = 0;            // the end's result code
     bool waitForStop = false;  // after the items, wait for Stop (at most 10 s)
+    int stopsIgnored = 0;      // the first so many Stop calls are recorded but stop nothing
     bool reportEnd = true;     // false: Scan returns without an end
     bool throwAfterItems = false;
 };
@@ -54,6 +55,8 @@ public:
 
     // --- the script ---------------------------------------------------------
     void SetScan(ENFirstLevelScanType type, ScanScript script);
+    // The script of a scan with the root flag (default: the same as without).
+    void SetRootScan(ENFirstLevelScanType type, ScanScript script);
     // The answer to Clean (worker thread); default: 0 for every item.
     void SetCleaner(std::function<int(const ST_ItemInfo& item, bool root)> cleaner);
     // CreateScanner gives null for this type.
@@ -84,6 +87,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::map<int, ScanScript> m_scans;
+    std::map<int, ScanScript> m_rootScans;
     std::function<int(const ST_ItemInfo&, bool)> m_cleaner;
     std::set<int> m_refused;
     bool m_holdCleans = false;

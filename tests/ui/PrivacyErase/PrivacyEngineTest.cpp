@@ -124,6 +124,27 @@ protected:
         ASSERT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
     }
 
+    // Google Chrome runs from its bundle while the scan starts; "Ignore" at
+    // the scan's prompt. The program runs until the returned object goes.
+    std::unique_ptr<testenv::NamedProcess> ScanWhileChromeRuns()
+    {
+        auto chrome = std::make_unique<testenv::NamedProcess>(
+            env.root() + "/Applications/Google Chrome.app/Contents/MacOS", "Google Chrome");
+        EXPECT_TRUE(chrome->running());
+        EXPECT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+        PromptSeen scanPrompt;
+        AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+        ScanAndWait();
+        EXPECT_EQ(scanPrompt.shown, 1);
+        return chrome;
+    }
+    // Ticks Google Chrome's data on the result page.
+    void TickChrome()
+    {
+        CItemData* online = NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES});
+        ClickRow(module->GetScanResult(), online, NodeAt(online, {THIRD_SCAN_CHROME}));
+    }
+
     CItemData* Root() const { return module->GetDataFactory()->GetItemData(); }
     QString Label(const char* name) const
     {
@@ -279,6 +300,118 @@ TEST_F(PrivacyEndToEnd, ARunningBrowserIsQuitByItsExactNameBeforeItsDataIsErased
     EXPECT_FALSE(DatabaseHolds(Chrome() + "/History", "chrome-visited-one.example"));
     EXPECT_EQ(Root()->GetItems(), 0);
     EXPECT_TRUE(module->GetScanResult()->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean_details"))->isHidden());
+}
+
+// Google Chrome runs when the scan starts and the user answers "Ignore": the
+// engine reads neither Chrome's histories nor its autofill values, and the
+// result page says so. Chrome's data is ticked and Chrome quit at the erase
+// prompt: what was ticked is erased, then what Chrome held open is scanned
+// and shown, unticked, for the user to choose; only what the user then ticks
+// goes.
+TEST_F(PrivacyEndToEnd, DataSkippedWhileChromeRanIsShownOnceChromeIsQuitAtTheErasePrompt)
+{
+    const std::string history = Chrome() + "/History";
+    const int urls = CountRows(history, "urls");
+    const int downloads = CountRows(history, "downloads");
+    const int autofill = CountRows(Chrome() + "/Web Data", "autofill");
+    ASSERT_GT(urls, 0);
+    ASSERT_GT(downloads, 0);
+    ASSERT_GT(autofill, 0);
+    const int safariVisits = CountRows(Safari() + "/History.db", "history_visits");
+
+    const std::unique_ptr<testenv::NamedProcess> chrome = ScanWhileChromeRuns();
+    // Only the last session and the cookies of Chrome are listed.
+    for (int kind : {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_AUTOFILL_VALUES}) {
+        EXPECT_EQ(Kind(THIRD_SCAN_CHROME, kind), nullptr) << kind;
+    }
+    ASSERT_NE(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES), nullptr);
+    ASSERT_NE(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_LAST_SESSION), nullptr);
+    const int chromeEntries = Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME});
+    EXPECT_EQ(chromeEntries, 3);  // two cookies, the last session
+    EXPECT_TRUE(module->IsChromeDataSkipped());
+    const QString skipped = QStringLiteral("Not read while Google Chrome was running: Browsing History, Download "
+                                           "History, Autofill Values.");
+    EXPECT_EQ(Label("label_clean_result_note"), skipped);
+    EXPECT_FALSE(module->GetScanResult()->findChild<QLabel*>(QStringLiteral("label_clean_result_note"))->isHidden());
+
+    // Chrome's data ticked, Chrome quit at the erase prompt.
+    TickChrome();
+    PromptSeen erasePrompt;
+    AnswerNextPrompt(PromptAnswer::kQuitAll, &erasePrompt);
+    module->GetScanResult()->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean"))->click();
+    ASSERT_TRUE(WaitUntil([this] { return !module->IsCleanRunning() && module->GetPageOperateStatus() == kPagePreview; },
+                          60000));
+    EXPECT_EQ(erasePrompt.apps, QStringList{QStringLiteral("/Applications/Google Chrome.app")});
+    EXPECT_EQ(chrome->WaitForEnd(), SIGTERM);
+    // What was ticked went; what the user never saw is all still there.
+    EXPECT_EQ(CountRows(Chrome() + "/Cookies", "cookies"), 0);
+    EXPECT_FALSE(testenv::Exists(Chrome() + "/Last Session"));
+    EXPECT_EQ(CountRows(history, "urls"), urls);
+    EXPECT_EQ(CountRows(history, "downloads"), downloads);
+    EXPECT_EQ(CountRows(Chrome() + "/Web Data", "autofill"), autofill);
+    EXPECT_EQ(CountRows(Safari() + "/History.db", "history_visits"), safariVisits);
+
+    // The result page, scanned again: Chrome's kinds it held open are listed
+    // now, nothing ticked.
+    EXPECT_FALSE(module->IsChromeDataSkipped());
+    EXPECT_EQ(view->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+              QStringLiteral("page_scanResult"));
+    CItemData* historyKind = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+    CItemData* downloadKind = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_DOWNLOAD_HISTORY);
+    CItemData* autofillKind = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_AUTOFILL_VALUES);
+    ASSERT_NE(historyKind, nullptr);
+    ASSERT_NE(downloadKind, nullptr);
+    ASSERT_NE(autofillKind, nullptr);
+    EXPECT_EQ(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES), nullptr) << "erased";
+    std::vector<CItemData*> leaves;
+    Leaves(Root(), leaves);
+    for (CItemData* leaf : leaves) {
+        EXPECT_EQ(leaf->m_nCheckState, Qt::Unchecked) << leaf->GetDisplayName().toStdString();
+    }
+    const int listed = module->GetDataFactory()->GetNumber();
+    EXPECT_EQ(Label("label_clean_result_describe"), kOrangeBlank.arg(chromeEntries) + QStringLiteral("items  erased, ") +
+                                                        kOrange.arg(listed) +
+                                                        QStringLiteral(" items can still be erased."));
+    EXPECT_EQ(Label("label_clean_result_note"),
+              QStringLiteral("Read after Google Chrome was quit: Browsing History (%1), Download History (%2), "
+                             "Autofill Values (%3).")
+                  .arg(historyKind->GetItems())
+                  .arg(downloadKind->GetItems())
+                  .arg(autofillKind->GetItems()));
+
+    // The user ticks the browsing history alone: it goes, the rest stays.
+    ClickRow(module->GetScanResult(), NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES}), historyKind);
+    EraseAndWait();
+    EXPECT_EQ(CountRows(history, "urls"), 0);
+    EXPECT_EQ(CountRows(history, "downloads"), downloads);
+    EXPECT_EQ(CountRows(Chrome() + "/Web Data", "autofill"), autofill);
+    EXPECT_TRUE(Label("label_clean_result_note").isEmpty());
+}
+
+// Chrome still runs after the erase ("Ignore" at both prompts): what was
+// ticked is erased, and the page names what was left and why.
+TEST_F(PrivacyEndToEnd, DataSkippedWhileChromeStillRunsIsNamedAfterTheErase)
+{
+    const std::string history = Chrome() + "/History";
+    const int urls = CountRows(history, "urls");
+    const std::unique_ptr<testenv::NamedProcess> chrome = ScanWhileChromeRuns();
+    TickChrome();
+    PromptSeen erasePrompt;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &erasePrompt);
+    EraseAndWait();
+    EXPECT_EQ(erasePrompt.shown, 1);
+    EXPECT_FALSE(chrome->Ended());
+    EXPECT_EQ(CountRows(Chrome() + "/Cookies", "cookies"), 0) << "cookies are erased while Chrome runs";
+    EXPECT_EQ(CountRows(history, "urls"), urls);
+    const QString left = QStringLiteral("Not read while Google Chrome was running: Browsing History, Download "
+                                        "History, Autofill Values. Quit Google Chrome and scan again to erase them.");
+    EXPECT_EQ(Label("label_clean_title"), kOrangeBlank.arg(3) + QStringLiteral("items have been erased."));
+    // The finished page's remark (the panes have labels of that name too).
+    QWidget* finished = module->GetScanResult()->findChild<QWidget*>(QStringLiteral("page_clean_success"));
+    ASSERT_NE(finished, nullptr);
+    EXPECT_TRUE(finished->isVisible());
+    EXPECT_EQ(finished->findChild<QLabel*>(QStringLiteral("label_clean_remark"))->text(), left);
+    EXPECT_EQ(Label("label_clean_result_note"), left);
 }
 
 }  // namespace

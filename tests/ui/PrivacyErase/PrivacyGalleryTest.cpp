@@ -74,4 +74,52 @@ TEST_F(PrivacyGallery, AScanAndAnErase)
     SaveShot(window, kModule, "privacy_result_after_erase.png");
 }
 
+// Google Chrome runs while the scan reads: the result page says what was
+// not read; after an erase with Chrome left running, the finished page and
+// the list name what was left and why; after Chrome is quit at the erase
+// prompt, the list of what the new scan found.
+TEST_F(PrivacyGallery, ChromeRunningDuringTheScan)
+{
+    QWidget* window = ContentStack();
+    Run("Google Chrome");
+    PromptSeen scanPrompt;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+    const std::vector<RecordSpec> whileRunning = {
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY, "safari-history", 3),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES, "chrome-cookies", 2),
+        Privacy(SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat-data", 3),
+    };
+    Scan(whileRunning);
+    ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
+    EXPECT_FALSE(Page()->findChild<QLabel*>(QStringLiteral("label_clean_result_note"))->isHidden());
+    SaveShot(window, kModule, "privacy_result_chrome_running.png");
+
+    SelectAll();
+    PromptSeen ignored;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &ignored);
+    Erase();
+    ASSERT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+    SaveShot(window, kModule, "privacy_erased_chrome_running.png");
+    Button(Page(), "pushButton_clean_back")->click();
+
+    // Again, and this time Chrome is quit at the erase prompt: the new scan
+    // reads Chrome's histories and form values.
+    AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+    Scan(whileRunning);
+    SelectAll();
+    ScanScript afterQuit;
+    afterQuit.items = {
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "chrome-history", 4),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_DOWNLOAD_HISTORY, "chrome-downloads", 2),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_AUTOFILL_VALUES, "chrome-autofill", 5),
+    };
+    engine.SetScan(FIRST_SCAN_PRIVACY, afterQuit);
+    PromptSeen quit;
+    AnswerNextPrompt(PromptAnswer::kQuitAll, &quit);
+    Erase();
+    ASSERT_TRUE(WaitUntil([this] { return module->GetPageOperateStatus() == kPagePreview; }));
+    EXPECT_EQ(killed, QStringList{QStringLiteral("Google Chrome")});
+    SaveShot(window, kModule, "privacy_result_after_chrome_quit.png");
+}
+
 }  // namespace

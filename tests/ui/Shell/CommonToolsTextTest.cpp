@@ -155,6 +155,21 @@ TEST(CommonToolsText, BlankSpaceByLanguage)
     }
 }
 
+TEST(CommonToolsText, LocaleOfEachLanguage)
+{
+    EXPECT_EQ(CommonTools::GetCurLocaleName(), QStringLiteral("en_US"));  // before InitLanguage
+    const struct {
+        const char* language;
+        const char* locale;
+    } cases[] = {{"English", "en_US"}, {"Chinese", "zh_CN"}, {"ChineseTW", "zh_TW"}, {"Spanish", "es_ES"},
+                 {"Italian", "it_IT"}, {"French", "fr_FR"},  {"Japanese", "ja_JP"},  {"Portuguese", "pt_BR"},
+                 {"Dutch", "nl_NL"},   {"German", "de_DE"},  {"Klingon", "en_US"},   {"", "en_US"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CommonTools::LocaleNameFor(QString::fromLatin1(c.language)), QString::fromLatin1(c.locale))
+            << c.language;
+    }
+}
+
 TEST(CommonToolsText, HdRule)
 {
     EXPECT_FALSE(CommonTools::IsHDScreenSize(2500, 1400, 1));

@@ -79,6 +79,7 @@ TEST(LanguageSwitch, TheRestartedProgramShowsTheChosenLanguage)
     // The single-instance lock as main takes it, in the fixture's temporary
     // folder: the restart must release it for the new copy.
     qputenv("TMPDIR", QByteArray::fromStdString(env.root()));
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(env.root()));
     ASSERT_TRUE(gCheck.lock(QString::fromLatin1(ProductInfo::kProductName)));
 
     QProcess newCopy;
@@ -90,6 +91,7 @@ TEST(LanguageSwitch, TheRestartedProgramShowsTheChosenLanguage)
         environment.insert(QStringLiteral("BREVOX_SYSROOT"), QString::fromStdString(env.sysroot()));
         environment.insert(QStringLiteral("BREVOX_BUNDLE_DIR"), QString::fromStdString(env.bundle()));
         environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(env.root()));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(env.root()));
         environment.insert(QString::fromLatin1(kReportVariable), report);
         newCopy.setProcessEnvironment(environment);
         newCopy.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -1,6 +1,8 @@
 // A small HTTP/1.1 server on the loopback interface for the update tests:
 // answers each path (and, for the service path, each "type" of the query)
-// with a scripted status and body, and records every request it received.
+// with a scripted status and body, or with a body that never ends (a
+// trickle on a timer, or a flood as fast as the client takes it), and
+// records every request it received.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +12,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -24,6 +27,12 @@ public:
         QByteArray body;
         QString location;     // sent with 3xx answers
         bool hang = false;    // accept the request, never answer
+        // After the headers (no length), `chunk` bytes every `pauseMs` (0: as
+        // fast as the client reads), for ever.
+        bool endless = false;
+        int chunk = 64 * 1024;
+        int pauseMs = 0;
+        qint64 declaredLength = -1;  // a Content-Length other than the body's; then no body
     };
 
     LocalHttpServer()
@@ -51,6 +60,10 @@ public:
     // "type" of each service query received, or the path of other requests,
     // in order.
     QStringList Requests() const { return m_requests; }
+    // Bytes of endless bodies that left this server, and how many of those
+    // connections the client has closed.
+    qint64 StreamedBytes() const { return m_streamed; }
+    int StreamsClosed() const { return m_streamsClosed; }
 
 private slots:
     void Accept()
@@ -86,6 +99,15 @@ private:
         }
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Scripted\r\n";
         reply += "Content-Type: text/plain; charset=utf-8\r\n";
+        if (answer.endless) {
+            socket->write(reply + "Connection: close\r\n\r\n");
+            Stream(socket, answer);
+            return;
+        }
+        if (answer.declaredLength >= 0) {
+            socket->write(reply + "Content-Length: " + QByteArray::number(answer.declaredLength) + "\r\n\r\n");
+            return;  // and nothing more
+        }
         reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
         if (!answer.location.isEmpty()) {
             reply += "Location: " + answer.location.toUtf8() + "\r\n";
@@ -95,7 +117,29 @@ private:
         socket->disconnectFromHost();
     }
 
+    void Stream(QTcpSocket* socket, const Answer& answer)
+    {
+        const QByteArray chunk(answer.chunk, 'x');
+        connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) { m_streamed += bytes; });
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++m_streamsClosed; });
+        if (answer.pauseMs > 0) {
+            auto* timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, socket, [socket, chunk] { socket->write(chunk); });
+            timer->start(answer.pauseMs);
+            return;
+        }
+        // Never more than one chunk waits here: the client sets the pace.
+        connect(socket, &QTcpSocket::bytesWritten, socket, [socket, chunk] {
+            if (socket->bytesToWrite() == 0) {
+                socket->write(chunk);
+            }
+        });
+        socket->write(chunk);
+    }
+
     QTcpServer m_server;
+    qint64 m_streamed = 0;
+    int m_streamsClosed = 0;
     QMap<QString, Answer> m_byType;
     QMap<QString, Answer> m_byPath;
     QMap<QTcpSocket*, QByteArray> m_pending;

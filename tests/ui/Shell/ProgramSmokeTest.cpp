@@ -1,6 +1,7 @@
 // The real program on a private X server: it starts with the junk page in
 // front, writes its log and username.plist, refuses a second copy, quits
 // cleanly on SIGTERM, and a copy killed outright does not block the next.
+#include "OtherUser.h"
 #include "ProgramFixture.h"
 
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QProcessEnvironment>
 
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -40,8 +43,16 @@ public:
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
     }
 
-    // Starts a copy with the fixture's home, system root and temporary folder.
-    void Start(QProcess& process) const
+    // Starts a copy with the fixture's home, system root and temporary folder
+    // (`adjust` may change that environment).
+    void Start(QProcess& process, const std::function<void(QProcessEnvironment&)>& adjust = nullptr) const
+    {
+        process.setProcessEnvironment(Environment(adjust));
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(m_program, QStringList());
+    }
+
+    QProcessEnvironment Environment(const std::function<void(QProcessEnvironment&)>& adjust = nullptr) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), QString::fromStdString(m_env.home()));
@@ -52,9 +63,10 @@ public:
         environment.remove(QStringLiteral("BREVOX_BUNDLE_DIR"));
         // No update service to reach: refused at once on the loopback.
         environment.insert(QStringLiteral("BREVOX_UPDATE_URL"), QStringLiteral("http://127.0.0.1:1/verinfo/"));
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(m_program, QStringList());
+        if (adjust) {
+            adjust(environment);
+        }
+        return environment;
     }
 
 private:
@@ -117,6 +129,62 @@ TEST(ProgramSmoke, StartsOnceQuitsCleanlyAndSurvivesAKill)
     fourth.terminate();
     ASSERT_TRUE(fourth.waitForFinished(20000));
     EXPECT_EQ(fourth.exitCode(), 0);
+}
+
+// Another user's copy runs, and both copies keep their locks in the same
+// shared temporary folder (no runtime folder, as on a machine without a
+// login session): this user's copy starts all the same, and a second copy of
+// this user is still refused.
+TEST(ProgramSmoke, AnotherUsersRunningCopyDoesNotStopThisOne)
+{
+    if (!testenv::OtherUser::Available()) {
+        GTEST_SKIP() << "needs root and useradd to run a copy as another user";
+    }
+    testenv::FixtureEnv env;
+    ProgramRun run(env);
+    const QString shown = QStringLiteral("main window shown: ");
+    chmod(env.root().c_str(), 0755);  // the other user reaches the bundle and a home
+    const std::string shared = env.root() + "/tmp";
+    testenv::MakeDirs(shared);
+    chmod(shared.c_str(), 01777);
+    testenv::OtherUser other;
+    ASSERT_TRUE(other.Create("bxcopy", env.root() + "/other"));
+    auto sharedTmp = [&](QProcessEnvironment& environment) {
+        environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(shared));
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    };
+
+    // Theirs: their home, their state folder (their log goes there: the
+    // bundle is not theirs to write), the same display and temporary folder.
+    QProcessEnvironment theirs = run.Environment(sharedTmp);
+    theirs.insert(QStringLiteral("HOME"), QString::fromStdString(other.home()));
+    theirs.insert(QStringLiteral("XDG_STATE_HOME"), QString::fromStdString(other.home() + "/.local/state"));
+    std::vector<std::string> theirEnvironment;
+    for (const QString& entry : theirs.toStringList()) {
+        theirEnvironment.push_back(entry.toStdString());
+    }
+    ASSERT_TRUE(other.Start({run.Program().toStdString()}, theirEnvironment));
+    const std::string theirLog = other.home() + "/.local/state/Ostrel/Log/Ostrel.log";
+    ASSERT_TRUE(WaitFor([&] { return QString::fromStdString(testenv::ReadFile(theirLog)).contains(shown); }, 30000))
+        << "their copy did not start: " << testenv::ReadFile(theirLog);
+    EXPECT_TRUE(testenv::Exists(shared + "/Ostrel-" + std::to_string(other.uid()) + "/Ostrel.lock"));
+
+    QProcess mine;
+    run.Start(mine, sharedTmp);
+    ASSERT_TRUE(WaitFor([&] { return run.LogText().contains(shown); }, 30000))
+        << "this copy did not start; exit " << mine.exitCode() << ": " << run.LogText().toStdString();
+    EXPECT_EQ(mine.state(), QProcess::Running);
+
+    QProcess second;
+    run.Start(second, sharedTmp);
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 255) << "a second copy of this user still ends at once";
+    // Theirs still runs.
+    EXPECT_EQ(kill(other.Started().front(), 0), 0);
+
+    mine.terminate();
+    ASSERT_TRUE(mine.waitForFinished(20000));
+    EXPECT_EQ(mine.exitCode(), 0);
 }
 
 }  // namespace

@@ -225,6 +225,7 @@ TEST(Startup, ANewLanguageRestartsTheProgramAfterTheQuitQuestion)
     testenv::FixtureEnv env;
     WriteLinks(env);
     qputenv("TMPDIR", QByteArray::fromStdString(env.root()));
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(env.root()));
     ASSERT_TRUE(gCheck.lock(QStringLiteral("OstrelStartupTest")));
     Captured captured;
     auto mainMgr = std::make_unique<CMainMgr>();

@@ -97,17 +97,34 @@ TEST_F(RunningPrograms, CopiesAtBundlePathsAreFoundByKind)
     EXPECT_FALSE(System()->CheckProcessRunning(server, PROCESS_TYPE_OWN_BUNDLE));
 }
 
-TEST(ProcessCheck, UnreadableExecutableIsJudgedByItsCommandLine)
+// Another user's programs are none of this user's business: neither their
+// files nor their requests are this user's, and any name can be chosen.
+TEST(ProcessCheck, OnlyTheUsersOwnProcessesAreLookedAt)
 {
-    platform::ProcessInfo rootServer;
-    rootServer.pid = 4242;
-    rootServer.cmdlinePath = "/opt/Ostrel.app/Contents/MacOS/Scanvoy";
-    platform::ProcessInfo kernelThread;
-    kernelThread.pid = 2;
-    System()->SetProcessSource([&] { return std::vector<platform::ProcessInfo>{kernelThread, rootServer}; });
-    EXPECT_TRUE(System()->CheckProcessRunning("Scanvoy", PROCESS_TYPE_OWN_BUNDLE));
-    System()->SetProcessSource([&] { return std::vector<platform::ProcessInfo>{kernelThread}; });
-    EXPECT_FALSE(System()->CheckProcessRunning("Scanvoy", PROCESS_TYPE_OWN_BUNDLE));
+    const long me = static_cast<long>(getuid());
+    const struct {
+        const char* what;
+        long uid;
+        const char* exePath;
+        const char* cmdlinePath;
+        bool counts;
+    } cases[] = {
+        {"own process", me, "/Applications/Safari.app/Contents/MacOS/Safari", "", true},
+        {"another user's process", me + 1, "/Applications/Safari.app/Contents/MacOS/Safari", "", false},
+        {"a process of unknown owner", -1, "/Applications/Safari.app/Contents/MacOS/Safari", "", false},
+        {"known by its command line only", me + 1, "", "/Applications/Safari.app/Contents/MacOS/Safari", false},
+        {"own process, command line only", me, "", "/Applications/Safari.app/Contents/MacOS/Safari", false},
+    };
+    for (const auto& c : cases) {
+        platform::ProcessInfo process;
+        process.pid = 4242;
+        process.uid = c.uid;
+        process.exePath = c.exePath;
+        process.cmdlinePath = c.cmdlinePath;
+        System()->SetProcessSource([&] { return std::vector<platform::ProcessInfo>{process}; });
+        EXPECT_EQ(System()->CheckProcessRunning("Safari", PROCESS_TYPE_APP_EXECUTABLE), c.counts) << c.what;
+        EXPECT_EQ(System()->CheckProcessRunning("Safari", PROCESS_TYPE_APP_BUNDLE), c.counts) << c.what;
+    }
     System()->SetProcessSource(nullptr);
 }
 
@@ -118,6 +135,8 @@ public:
     explicit ListeningSocket(const std::string& path)
         : m_path(path)
     {
+        // The accepting end stays unread: a connection that is only made
+        // and closed is all a check asks of it.
         m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         struct sockaddr_un address {};
         address.sun_family = AF_UNIX;
@@ -193,9 +212,12 @@ protected:
         // Whatever runs on this machine, the check sees only what a test puts.
         System()->SetProcessSource([this] { return m_processes; });
         System()->SetStartWait(2000, 5);
+        // The stand-in servers listen as this test's user.
+        setenv("BREVOX_TASK_SERVER_UID", std::to_string(geteuid()).c_str(), 1);
     }
     void TearDown() override
     {
+        unsetenv("BREVOX_TASK_SERVER_UID");
         System()->SetProcessSource(nullptr);
         System()->SetRunsAsRoot(nullptr);
         System()->SetLauncher(nullptr);
@@ -211,21 +233,58 @@ protected:
     std::vector<std::vector<std::string>> m_started;
 };
 
-TEST_F(PrivilegedStart, RunningServerOfTheBundleIsTakenAsIs)
+TEST_F(PrivilegedStart, AServerAnsweringOnTheSocketAsTheRequiredUserIsTakenAsIs)
 {
-    platform::ProcessInfo server;
-    server.exePath = "/elsewhere/Ostrel.app/Contents/MacOS/Scanvoy";
-    m_processes.push_back(server);
+    ListeningSocket server(platform::TaskSocketPath());
+    ASSERT_TRUE(server.ok());
     Use({}, false);
+    EXPECT_TRUE(System()->TaskServerRuns());
     EXPECT_TRUE(System()->StartProcess(m_path));
     EXPECT_TRUE(m_started.empty());
 }
 
+// What another user can put in the way (a program under the server's name,
+// a server of its own) proves nothing: the program starts its own.
+TEST_F(PrivilegedStart, ANameOrAServerOfAnotherUserProvesNothing)
+{
+    const long me = static_cast<long>(geteuid());
+    platform::ProcessInfo named;
+    named.pid = 4242;
+    named.uid = me + 1;
+    named.exePath = "/home/other/Ostrel.app/Contents/MacOS/Scanvoy";
+    named.exeName = "Scanvoy";
+    named.shortName = "Scanvoy";
+    platform::ProcessInfo mine = named;
+    mine.uid = me;
+    const struct {
+        const char* what;
+        std::vector<platform::ProcessInfo> processes;
+        std::string listenAt;    // empty: nothing listens
+        long requiredUid;        // the user the server must run as
+    } cases[] = {
+        {"a program of another user under the server's name", {named}, "", me},
+        {"a program of this user under the server's name", {mine}, "", me},
+        {"a server listening as another user than the one required", {}, platform::TaskSocketPath(), me + 1},
+        {"a server serving another socket", {named}, m_env.root() + "/other.sock", me},
+    };
+    for (const auto& c : cases) {
+        m_processes = c.processes;
+        m_started.clear();
+        setenv("BREVOX_TASK_SERVER_UID", std::to_string(c.requiredUid).c_str(), 1);
+        std::unique_ptr<ListeningSocket> server;
+        if (!c.listenAt.empty()) {
+            server = std::make_unique<ListeningSocket>(c.listenAt);
+            ASSERT_TRUE(server->ok()) << c.what;
+        }
+        EXPECT_FALSE(System()->TaskServerRuns()) << c.what;
+        Use({false, -1, 2, 126}, false);  // the password dialog is dismissed
+        EXPECT_FALSE(System()->StartProcess(m_path)) << c.what;
+        EXPECT_EQ(m_started, (std::vector<std::vector<std::string>>{{"pkexec", m_path}})) << c.what;
+    }
+}
+
 TEST_F(PrivilegedStart, UserStartsThroughPkexecAndWaitsForTheSocket)
 {
-    platform::ProcessInfo otherBundle;
-    otherBundle.exePath = "/opt/Ostrel2.app/Contents/MacOS/Scanvoy";  // not an Ostrel.app bundle
-    m_processes.push_back(otherBundle);
     Use({false, 4, -1, 0}, false);
     bool eventLoopRan = false;
     QTimer::singleShot(0, [&eventLoopRan] { eventLoopRan = true; });
@@ -259,6 +318,37 @@ TEST_F(PrivilegedStart, FailuresAreReportedAsFailures)
         EXPECT_FALSE(System()->StartProcess(m_path)) << c.what;
     }
     EXPECT_EQ(m_started.size(), 5u);
+}
+
+// Cancel on a page ends the wait at once; the password dialog, another
+// program's, is left to the user. A cancel while nothing waits changes
+// nothing for the next start.
+TEST_F(PrivilegedStart, CancelEndsTheWaitForTheServer)
+{
+    System()->SetStartWait(600000, 5);  // only a hang reaches this
+    class CancellingLauncher : public IPrivilegedLauncher
+    {
+    public:
+        long Start(const std::vector<std::string>&) override { return 5; }
+        bool HasEnded(long, int*) override
+        {
+            if (++looks == 3) {
+                System()->CancelStart();
+            }
+            return false;
+        }
+        int looks = 0;
+    };
+    auto* launcher = new CancellingLauncher;
+    System()->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+    System()->SetRunsAsRoot([] { return false; });
+    EXPECT_FALSE(System()->StartProcess(m_path));
+    EXPECT_EQ(launcher->looks, 3) << "no look after the cancel";
+
+    System()->CancelStart();
+    System()->SetStartWait(2000, 5);
+    Use({false, 2, -1, 0}, false);
+    EXPECT_TRUE(System()->StartProcess(m_path)) << "an earlier cancel does not end a later wait";
 }
 
 TEST_F(PrivilegedStart, ServerThatEndsRightAfterMakingItsSocketCounts)

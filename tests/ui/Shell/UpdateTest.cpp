@@ -105,19 +105,49 @@ TEST(UpdateCheck, ClientSignalsQueriesAndPlainAddresses)
     qunsetenv(kEnvUpdateUrl);
 }
 
-TEST(UpdateCheck, OnlyHttpsLeavesTheMachine)
+TEST(UpdateCheck, OnlyHttpsLeavesTheMachineAndOnlyTheLocalServiceIsReachedOnIt)
 {
+    const QUrl local(QStringLiteral("http://127.0.0.1:8080/verinfo/"));
+    const QUrl named(QStringLiteral("http://localhost/verinfo/"));
+    const QUrl remote(QStringLiteral("http://updates.test/verinfo/"));
     const struct {
         const char* url;
+        QUrl origin;
         bool allowed;
     } cases[] = {
-        {"https://updates.test/verinfo/", true}, {"http://127.0.0.1:8080/x", true}, {"http://127.9.0.1/x", true},
-        {"http://[::1]:99/x", true},             {"http://localhost/x", true},      {"http://updates.test/x", false},
-        {"http://10.0.0.1/x", false},            {"ftp://updates.test/x", false},   {"file:///etc/passwd", false},
-        {"https:///nohost", false},              {"", false},
+        {"https://updates.test/verinfo/", QUrl(), true},
+        {"https://updates.test/verinfo/", local, true},
+        // No other port of this machine, not even over TLS.
+        {"https://127.0.0.1:631/", QUrl(), false},
+        {"https://127.0.0.1:631/", local, false},
+        {"https://127.0.0.1:8080/", local, false},
+        {"https://0.0.0.0:631/", QUrl(), false},
+        {"http://0.0.0.0:8080/x", local, false},
+        {"http://foo.localhost:8080/x", local, false},
+        {"http://127.0.0.1:8080/x", QUrl(), false},
+        {"http://127.0.0.1:8080/x", local, true},
+        {"http://127.0.0.1:8080/other?type=ver", local, true},
+        // Any other loopback address, port or name of this machine is not the service.
+        {"http://127.0.0.1:8081/x", local, false},
+        {"http://127.0.0.1/x", local, false},
+        {"http://127.9.0.1:8080/x", local, false},
+        {"http://[::1]:8080/x", local, false},
+        {"http://localhost:8080/x", local, false},
+        {"http://localhost/x", named, true},
+        {"http://localhost:80/x", named, true},
+        {"http://LOCALHOST/x", named, true},
+        {"http://localhost:631/x", named, false},
+        // A service that is not on this machine gets no plain HTTP at all.
+        {"http://updates.test/x", remote, false},
+        {"http://10.0.0.1/x", local, false},
+        {"ftp://127.0.0.1:8080/x", local, false},
+        {"file:///etc/passwd", local, false},
+        {"https:///nohost", local, false},
+        {"", local, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(HttpGet::IsAllowedUrl(QUrl(QLatin1String(c.url))), c.allowed) << c.url;
+        EXPECT_EQ(HttpGet::IsAllowedUrl(QUrl(QLatin1String(c.url)), c.origin), c.allowed)
+            << c.url << " for " << c.origin.toString().toStdString();
     }
 
     // Refused at once, reported from the event loop; nothing is sent.
@@ -131,16 +161,20 @@ TEST(UpdateCheck, OnlyHttpsLeavesTheMachine)
     EXPECT_EQ(finished.count(), 0);
 }
 
-TEST(UpdateCheck, RedirectsStayAllowedAndTransfersTimeOut)
+TEST(UpdateCheck, RedirectsStayAllowedAndTransfersEndAtTheirDeadline)
 {
     LocalHttpServer server;
+    LocalHttpServer elsewhere;  // another service of this machine
     server.AnswerPath(QStringLiteral("/moved"), LocalHttpServer::Answer{302, "", server.Url(QStringLiteral("/here")), false});
     server.AnswerPath(QStringLiteral("/here"), QByteArray("arrived"));
     server.AnswerPath(QStringLiteral("/away"), LocalHttpServer::Answer{302, "", QStringLiteral("http://updates.test/x"), false});
+    server.AnswerPath(QStringLiteral("/local"), LocalHttpServer::Answer{302, "", elsewhere.Url(QStringLiteral("/x")), false});
     server.AnswerPath(QStringLiteral("/hang"), LocalHttpServer::Answer{200, "", {}, true});
+    elsewhere.AnswerPath(QStringLiteral("/x"), QByteArray("must not be fetched"));
 
     HttpGet get;
-    get.SetTransferTimeout(300);
+    get.SetLocalOrigin(QUrl(server.ServiceUrl()));
+    get.SetDeadline(300);
     QSignalSpy finished(&get, &HttpGet::signalGetFinished);
     QSignalSpy failed(&get, &HttpGet::signalGetFailed);
     get.get(server.Url(QStringLiteral("/moved")));
@@ -150,10 +184,72 @@ TEST(UpdateCheck, RedirectsStayAllowedAndTransfersTimeOut)
     EXPECT_EQ(finished[0][1].toString(), QStringLiteral("arrived"));
 
     get.get(server.Url(QStringLiteral("/away")));
+    get.get(server.Url(QStringLiteral("/local")));
     get.get(server.Url(QStringLiteral("/hang")));
-    ASSERT_TRUE(WaitFor([&] { return failed.count() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return failed.count() == 3; }));
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(server.Requests(), (QStringList{"/moved", "/here", "/away", "/hang"}));
+    // The three transfers run side by side: in any order.
+    QStringList requests = server.Requests();
+    requests.sort();
+    EXPECT_EQ(requests, (QStringList{"/away", "/hang", "/here", "/local", "/moved"}));
+    EXPECT_TRUE(elsewhere.Requests().isEmpty()) << "a redirect reached another loopback service";
+    // A get of another address of this machine is refused as well.
+    EXPECT_EQ(get.get(elsewhere.Url(QStringLiteral("/x"))), -1);
+    ASSERT_TRUE(WaitFor([&] { return failed.count() == 4; }));
+    EXPECT_TRUE(elsewhere.Requests().isEmpty());
+}
+
+// A body is taken up to its limit and not a byte more; a longer one fails,
+// also one that only declares its length, and one that never ends fails at
+// the deadline however slowly it comes (no pause ever long enough to look
+// idle), with the connection closed.
+TEST(UpdateCheck, BodiesAreTakenUpToTheirLimitAndEveryTransferEndsAtItsDeadline)
+{
+    LocalHttpServer server;
+    constexpr qint64 kLimit = 1000;
+    server.AnswerPath(QStringLiteral("/exact"), QByteArray(kLimit, 'e'));
+    server.AnswerPath(QStringLiteral("/over"), QByteArray(kLimit + 1, 'o'));
+    LocalHttpServer::Answer declared;
+    declared.declaredLength = 50 * 1000 * 1000;
+    server.AnswerPath(QStringLiteral("/declared"), declared);
+    LocalHttpServer::Answer flood;
+    flood.endless = true;
+    server.AnswerPath(QStringLiteral("/flood"), flood);
+
+    HttpGet get;
+    get.SetLocalOrigin(QUrl(server.ServiceUrl()));
+    get.SetDeadline(600000);  // only a hang reaches it: these end by their size
+    QSignalSpy finished(&get, &HttpGet::signalGetFinished);
+    QSignalSpy failed(&get, &HttpGet::signalGetFailed);
+    get.get(server.Url(QStringLiteral("/exact")), kLimit);
+    ASSERT_TRUE(WaitFor([&] { return finished.count() == 1; }));
+    EXPECT_EQ(finished[0][1].toString().size(), kLimit);
+    for (const char* path : {"/over", "/declared", "/flood"}) {
+        const int before = failed.count();
+        get.get(server.Url(QLatin1String(path)), kLimit);
+        ASSERT_TRUE(WaitFor([&] { return failed.count() == before + 1; }, 30000)) << path;
+        EXPECT_EQ(failed.last()[0].toString(), server.Url(QLatin1String(path)));
+        EXPECT_EQ(failed.last()[1].toString(), QStringLiteral("answer too long")) << path;
+    }
+    ASSERT_TRUE(WaitFor([&] { return server.StreamsClosed() == 1; }, 30000));
+    EXPECT_EQ(finished.count(), 1);
+
+    // A trickle: a byte every 20 ms never comes near the limit and never
+    // leaves the line idle; the deadline ends it all the same.
+    LocalHttpServer::Answer trickle;
+    trickle.endless = true;
+    trickle.chunk = 1;
+    trickle.pauseMs = 20;
+    server.AnswerPath(QStringLiteral("/trickle"), trickle);
+    HttpGet slow;
+    slow.SetLocalOrigin(QUrl(server.ServiceUrl()));
+    slow.SetDeadline(500);
+    QSignalSpy slowFailed(&slow, &HttpGet::signalGetFailed);
+    slow.get(server.Url(QStringLiteral("/trickle")), HttpGet::kDefaultMaxBytes * 1000);
+    ASSERT_TRUE(WaitFor([&] { return slowFailed.count() == 1; }, 30000));
+    EXPECT_EQ(slowFailed[0][1].toString(), QStringLiteral("deadline passed"));
+    ASSERT_TRUE(WaitFor([&] { return server.StreamsClosed() == 2; }, 30000));
+    EXPECT_GT(server.StreamedBytes(), 0);
 }
 
 struct DialogRun {
@@ -274,6 +370,90 @@ TEST(UpdateDialog, UpdateWaitsForAnHttpsLink)
         EXPECT_FALSE(run.updateEnabled) << c.what;
         EXPECT_TRUE(run.opened.isEmpty()) << c.what;
         EXPECT_EQ(run.requests, c.requests) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Opens the dialog against the server and waits until it says the check
+// failed; the text it ends with.
+QString TextAfterFailure(LocalHttpServer& server)
+{
+    qputenv(kEnvUpdateUrl, server.ServiceUrl().toUtf8());
+    shelltest::UrlCatcher urls;
+    AutoUpdate dialog;
+    dialog.show();
+    auto* text = dialog.findChild<QLabel*>(QStringLiteral("label_what_new_text"));
+    WaitFor([&] { return text->text() == kUnable; }, 60000);
+    qunsetenv(kEnvUpdateUrl);
+    EXPECT_FALSE(dialog.findChild<ZxStyleButton*>(QStringLiteral("pushButton_update"))->isEnabled());
+    return text->text();
+}
+
+// An answer that never ends fails the check: a flood at its limit (the
+// version at 4 KiB, the update text at 1 MiB), with no more than the
+// limit and the network's buffers ever read; a trickle at the deadline.
+TEST(UpdateDialog, AnAnswerThatNeverEndsFailsTheCheck)
+{
+    struct Case {
+        const char* what;
+        const char* endlessType;  // the query answered without end, or null
+        bool trickle;
+    };
+    const Case cases[] = {
+        {"endless version answer", "ver", false},
+        {"endless update text", nullptr, false},
+        {"trickling update text", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        // The deadline, shortened for the trickle; the floods must end by
+        // their size long before theirs.
+        HttpGet::SetDefaultDeadline(c.trickle ? 1500 : 600000);
+        LocalHttpServer server;
+        LocalHttpServer::Answer endless;
+        endless.endless = true;
+        if (c.trickle) {
+            endless.chunk = 16;
+            endless.pauseMs = 20;
+        }
+        server.AnswerType(QStringLiteral("ver"), kNewer);
+        server.AnswerType(QStringLiteral("info"), server.Url(QStringLiteral("/notes")).toUtf8());
+        server.AnswerType(QStringLiteral("plink"), QByteArray("https://downloads.test/Ostrel.dmg"));
+        if (c.endlessType != nullptr) {
+            server.AnswerType(QLatin1String(c.endlessType), endless);
+        } else {
+            server.AnswerPath(QStringLiteral("/notes"), endless);
+        }
+        EXPECT_EQ(TextAfterFailure(server), kUnable) << c.what;
+        EXPECT_TRUE(WaitFor([&] { return server.StreamsClosed() == 1; }, 30000)) << c.what << ": never closed";
+        // The limit, the kernel's socket buffers and one chunk in flight:
+        // far from what a body read whole would take.
+        EXPECT_LT(server.StreamedBytes(), 1024 * 1024 + 24 * 1024 * 1024) << c.what;
+        EXPECT_FALSE(server.Requests().contains(QStringLiteral("plink"))) << c.what;
+    }
+    HttpGet::SetDefaultDeadline(0);
+}
+
+// An answer naming another service of this machine (a printer daemon, a
+// database) is not followed, directly or by a redirect.
+TEST(UpdateDialog, AnAnswerCannotSendTheProgramToAnotherLocalService)
+{
+    for (const char* how : {"info", "redirect"}) {
+        LocalHttpServer server;
+        LocalHttpServer elsewhere;
+        elsewhere.AnswerPath(QStringLiteral("/notes"), QByteArray("fetched from elsewhere"));
+        server.AnswerType(QStringLiteral("ver"), kNewer);
+        if (QLatin1String(how) == QLatin1String("info")) {
+            server.AnswerType(QStringLiteral("info"), elsewhere.Url(QStringLiteral("/notes")).toUtf8());
+        } else {
+            server.AnswerType(QStringLiteral("info"), server.Url(QStringLiteral("/moved")).toUtf8());
+            server.AnswerPath(QStringLiteral("/moved"),
+                              LocalHttpServer::Answer{302, "", elsewhere.Url(QStringLiteral("/notes")), false});
+        }
+        EXPECT_EQ(TextAfterFailure(server), kUnable) << how;
+        EXPECT_TRUE(elsewhere.Requests().isEmpty()) << how;
     }
 }
 

@@ -2,10 +2,10 @@
 // find the desktop user it serves besides root.
 #include "ShellFixture.h"
 
-#include "PrivilegedLauncher.h"
 #include "ScanvoyServer.h"
 
 #include <platform/AppFolders.h>
+#include <platform/TaskServer.h>
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -34,7 +34,7 @@ TEST(UserNameFile, TheTaskServerServesTheUserTheShellNamed)
     QElapsedTimer clock;
     clock.start();
     // Listening: the server has looked for its desktop user by then.
-    while (!UnixSocketAccepts(settings.socketPath) && clock.elapsed() < 10000) {
+    while (!platform::TaskServerAnswers(settings.socketPath, -1) && clock.elapsed() < 10000) {
         QThread::msleep(10);
     }
     server.Shutdown();

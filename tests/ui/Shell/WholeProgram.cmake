@@ -30,10 +30,13 @@ target_compile_definitions(OstrelTranslationsTests PRIVATE
 # erased, a duplicate and a large file deleted, the applications listed, a
 # login item disabled, quit; then the fixture tree is compared. Pictures of
 # the main pages go to the build's ui-gallery/WholeProgram folder.
+# The privacy page asks to quit programs named "Safari" or "Google Chrome",
+# which the engine's browser tests start: never beside them.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/with-xvfb.sh)
 brevox_add_gtest(OstrelWholeProgramTests
   SOURCES ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/WholeProgramTest.cpp
-  LIBS OstrelMainFrame BrevoxPrivacyStores OstrelScriptedEngine OstrelItemRecords Qt5::Test)
+  LIBS OstrelMainFrame BrevoxPrivacyStores OstrelScriptedEngine OstrelItemRecords Qt5::Test
+  RESOURCE_LOCK brevox_browser_processes)
 unset(CMAKE_CROSSCOMPILING_EMULATOR)
 set_target_properties(OstrelWholeProgramTests PROPERTIES AUTOMOC ON)
 target_include_directories(OstrelWholeProgramTests PRIVATE ${OSTREL_WHOLE_PROGRAM_TEST_DIR}
@@ -42,11 +45,3 @@ target_include_directories(OstrelWholeProgramTests PRIVATE ${OSTREL_WHOLE_PROGRA
   ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/../ScanResult)
 target_compile_definitions(OstrelWholeProgramTests PRIVATE OSTREL_GALLERY_DEFAULT_DIR="${CMAKE_BINARY_DIR}/ui-gallery")
 add_dependencies(OstrelWholeProgramTests Scanvoy BrevoxCore brevox-launchctl)
-# The privacy page asks to quit programs named "Safari" or "Google Chrome",
-# which the engine's browser tests start: never beside them.
-set(whole_program_lock_file "${CMAKE_CURRENT_BINARY_DIR}/OstrelWholeProgram_lock.cmake")
-file(WRITE "${whole_program_lock_file}"
-  "if(OstrelWholeProgramTests_TESTS)\n"
-  "  set_tests_properties(\${OstrelWholeProgramTests_TESTS} PROPERTIES RESOURCE_LOCK brevox_browser_processes)\n"
-  "endif()\n")
-set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${whole_program_lock_file}")

@@ -521,7 +521,7 @@ protected:
         const std::string program = env.sysroot() + "/opt/bin/clipboard-keeper";
         CStartAppItem* row = nullptr;
         for (int i = 0; i < logins->GetItemNumber(); ++i) {
-            if (logins->ItemAt(i)->GetAddressPath() == program) {
+            if (logins->ItemAt(i)->GetStartAppInfo().strAppPath == program) {
                 row = logins->ItemAt(i);
             }
         }

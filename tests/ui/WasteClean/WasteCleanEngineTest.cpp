@@ -9,6 +9,8 @@
 #include "CTreeDelegate.h"
 #include "CommonTools.h"
 #include "JunkTreeFixture.h"
+#include "NamedProcess.h"
+#include "OtherUser.h"
 #include "ModuleFixture.h"
 #include "SecondItem.h"
 #include "ZxTreeView.h"
@@ -16,6 +18,12 @@
 #include <platform/ProcessTable.h>
 
 #include <QDate>
+
+#include <atomic>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
 
 using namespace junktest;
 using viewtest::AnswerNextBox;
@@ -97,6 +105,66 @@ protected:
 
     CItemData* Category(CDataFactory* factory, int type) { return viewtest::ChildById(factory->GetItemData(), type); }
 
+    // The home's system junk and trash are listed in the quick tree.
+    void ExpectTheHomesJunk(CDataFactory* quick)
+    {
+        for (const std::string& path : {files.cacheAlpha, files.cacheBeta, files.log}) {
+            EXPECT_NE(viewtest::LeafByPath(Category(quick, SECOND_SCAN_SYSTEM_JUNK), QString::fromStdString(path)),
+                      nullptr)
+                << path;
+        }
+        EXPECT_NE(viewtest::LeafByPath(Category(quick, SECOND_SCAN_TRASH_BIN), QString::fromStdString(files.trash)),
+                  nullptr);
+    }
+
+    // The results of a scan as the user: the fixture's junk, and the line
+    // that the system folders were not scanned on the pages.
+    void ExpectTheUsersResults()
+    {
+        CDataFactory* quick = mgr->GetQuickDataFactory();
+        ASSERT_NE(quick, nullptr);
+        ExpectTheHomesJunk(quick);
+        const QString sentence = CWasteCleanMgr::SystemFoldersNotScannedText();
+        auto* notice = mgr->GetQuickScanResult()->findChild<QLabel*>(QStringLiteral("label_notice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(notice->isHidden());
+        EXPECT_EQ(notice->text(), sentence);
+        EXPECT_EQ(Text("label_systemNotice"), sentence);
+    }
+
+    // What another program under the server's name, or a server on another
+    // socket, must not change: the program starts its own server; when the
+    // password is refused the page scans as the user and says so, and when
+    // its own server runs the scan runs as root and says nothing of it.
+    void ExpectTheProgramToStartItsOwnServer()
+    {
+        system->SetProcessSource(nullptr);  // the machine's own processes
+        auto* refused = new DismissedLauncher;
+        system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(refused));
+        BoxSeen box;
+        AnswerNextBox(ZxMessageBox::MSGBOX_OK, &box);
+        ScanAndWait();
+        EXPECT_EQ(refused->starts, 1) << "the program did not try to start its own server";
+        ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+        EXPECT_TRUE(mgr->ScannedWithoutRoot());
+        ExpectTheUsersResults();
+        EXPECT_FALSE(box.shown) << box.text.toStdString() << " " << box.details.toStdString();
+        mgr->SlotReturnMainview();
+        ASSERT_EQ(mgr->GetPageOperateStatus(), kPageHome);
+
+        auto* own = new ScanvoyLauncher(env);
+        system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(own));
+        ScanAndWait();
+        EXPECT_EQ(own->starts, 1);
+        ASSERT_TRUE(own->Running()) << own->ErrorText();
+        ASSERT_EQ(view->GetCurPage(), ePageQuickClean) << own->ErrorText();
+        EXPECT_FALSE(mgr->ScannedWithoutRoot());
+        EXPECT_TRUE(mgr->GetQuickScanResult()->findChild<QLabel*>(QStringLiteral("label_notice"))->isHidden());
+        EXPECT_NE(viewtest::LeafByPath(Category(mgr->GetQuickDataFactory(), SECOND_SCAN_TRASH_BIN),
+                                       QString::fromStdString(files.trash)),
+                  nullptr);
+    }
+
     JunkFiles files;
     CAppleSystemFunction* system = nullptr;
 };
@@ -115,13 +183,7 @@ TEST_F(JunkEndToEnd, QuickThenDeepCleanRemoveExactlyWhatWasTicked)
     CItemData* appJunk = Category(quick, SECOND_SCAN_APP_JUNK);
     CItemData* vendorTwo = viewtest::LeafByPath(appJunk, QString::fromStdString(files.vendorTwo));
     ASSERT_NE(vendorTwo, nullptr) << "the scan reports the system's application caches";
-    for (const std::string& path : {files.cacheAlpha, files.cacheBeta, files.log}) {
-        EXPECT_NE(viewtest::LeafByPath(Category(quick, SECOND_SCAN_SYSTEM_JUNK), QString::fromStdString(path)),
-                  nullptr)
-            << path;
-    }
-    EXPECT_NE(viewtest::LeafByPath(Category(quick, SECOND_SCAN_TRASH_BIN), QString::fromStdString(files.trash)),
-              nullptr);
+    ExpectTheHomesJunk(quick);
     EXPECT_NE(viewtest::LeafByPath(appJunk, QString::fromStdString(files.crashReport)), nullptr);
     EXPECT_NE(viewtest::LeafByPath(Category(deep, SECOND_SCAN_DOWNLOADS), QString::fromStdString(files.download)),
               nullptr);
@@ -184,6 +246,63 @@ TEST_F(JunkEndToEnd, QuickThenDeepCleanRemoveExactlyWhatWasTicked)
     EXPECT_EQ(size, CommonTools::TrasnferSizeToQString(tickedBytes + deepBytes));
 }
 
+// "Deep Clean" on the quick page leads to the deep results whether or not
+// anything is ticked there: with nothing ticked ("Clean" disabled) the user
+// reaches the summary, then the deep page, and cleans the old download
+// alone; every quick item stays.
+TEST_F(JunkEndToEnd, TheDeepResultsAreReachedWithNothingTickedOrCleaned)
+{
+    auto* refused = new DismissedLauncher;
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(refused));
+    ScanAndWait();
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    CScanResult* quickPage = mgr->GetQuickScanResult();
+    auto* deepButton = Find<ZxStyleButton>(quickPage, "pushButton_return");
+    auto* clean = Find<ZxStyleButton>(quickPage, "pushButton_clean");
+    ASSERT_NE(deepButton, nullptr);
+    EXPECT_TRUE(deepButton->isVisible()) << "shown with items ticked";
+    EXPECT_TRUE(clean->isEnabled());
+    EXPECT_EQ(deepButton->text(), QStringLiteral("Deep Clean"));
+    auto* selectAll = Find<ZxStyleCheckBox>(quickPage, "checkBox_sceond_all");
+    for (int i = 0; i < 3 && selectAll->checkState() != Qt::Unchecked; ++i) {
+        ClickBox(selectAll);
+    }
+    ASSERT_EQ(selectAll->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(clean->isEnabled());
+    EXPECT_TRUE(deepButton->isVisible() && deepButton->isEnabled()) << "and with nothing ticked";
+    const std::map<std::string, std::string> before = Listing();
+
+    QTest::mouseClick(deepButton, Qt::LeftButton, Qt::NoModifier, deepButton->rect().center());
+    EXPECT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    const qint64 deepListed = mgr->GetDeepDataFactory()->GetItemData()->GetSize();
+    EXPECT_EQ(Text("label_deepCleanTips"),
+              CommonTools::TrasnferSizeToQString(deepListed) + QStringLiteral(" can be deeply cleaned."));
+    EXPECT_FALSE(Shown("label_quickCleanTips")) << "nothing was quickly cleaned";
+    EXPECT_TRUE(Shown("pushButton_ToDeepCleanView"));
+    EXPECT_EQ(Listing(), before) << "nothing was cleaned on the way";
+
+    Press(view, "pushButton_ToDeepCleanView");
+    ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
+    CScanResult* deepPage = mgr->GetDeepScanResult();
+    for (SecondItem* row : deepPage->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS)) {
+            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+        }
+    }
+    CleanAndWait(deepPage);
+    EXPECT_FALSE(testenv::Exists(files.download));
+    std::map<std::string, std::string> expected = before;
+    const std::string relative = files.download.substr(env.root().size());
+    for (auto it = expected.begin(); it != expected.end();) {
+        it = it->first == relative || it->first.rfind(relative + "/", 0) == 0 ? expected.erase(it) : std::next(it);
+    }
+    EXPECT_EQ(Listing(), expected) << "the old download alone went";
+    for (const std::string& path : {files.cacheAlpha, files.cacheBeta, files.log, files.trash, files.vendorOne,
+                                    files.vendorTwo, files.crashReport, files.backup, files.diskImage}) {
+        EXPECT_TRUE(testenv::Exists(path)) << path;
+    }
+}
+
 TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)
 {
     auto* launcher = new ScanvoyLauncher(env);
@@ -216,27 +335,112 @@ TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)
     EXPECT_EQ(Listing(), before);
 }
 
-TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedReportsTheFailure)
+// The server answered when the program looked, then went away: the root
+// scan's client cannot reach it (-10000), and the page scans as the user at
+// once and reaches its results, saying the system folders were not scanned.
+TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedRunsAgainAsTheUser)
 {
-    // A task server is said to run, but nothing listens on the socket.
-    system->SetProcessSource([this] {
-        platform::ProcessInfo server;
-        server.pid = 4242;
-        server.exePath = env.bundle() + "/Contents/MacOS/Scanvoy";
-        server.exeName = "Scanvoy";
-        server.uid = 0;
-        return std::vector<platform::ProcessInfo>{server};
+    bridge->SetRootProcessStarter([this] {
+        ++rootStarts;
+        return true;
     });
-    BoxSeen seen;
-    AnswerNextBox(ZxMessageBox::MSGBOX_OK, &seen);
+    BoxSeen box;
+    AnswerNextBox(ZxMessageBox::MSGBOX_OK, &box);
     ScanAndWait();
-    ASSERT_TRUE(WaitUntil([&] { return seen.shown; }, 30000));
-    EXPECT_EQ(seen.text, QStringLiteral("The scan could not be completed."));
-    EXPECT_EQ(seen.details, QStringLiteral("Error code: -10000"));
-    EXPECT_FALSE(Shown("label_TipsVeryFast"));
-    EXPECT_EQ(view->GetCurPage(), ePageMainView);
-    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageHome);
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
+    EXPECT_EQ(rootStarts, 1);
+    EXPECT_TRUE(mgr->ScannedWithoutRoot());
+    ExpectTheUsersResults();
+    EXPECT_FALSE(box.shown) << box.text.toStdString() << " " << box.details.toStdString();
     EXPECT_EQ(testenv::ReadFile(files.keep), "mine");
+}
+
+// While the engine's client waits for a server that does not answer as the
+// required user (here a listener of the wrong user, seen by its connections),
+// Cancel ends the wait at once: the page goes home, nothing is scanned. With
+// the product's pauses (11 tries, 5 s apart) and longer, only a hang reaches
+// the deadline.
+TEST_F(JunkEndToEnd, CancelWorksWhileTheClientWaitsForTheServer)
+{
+    setenv("BREVOX_CLIENT_CONNECT_TRIES", "11", 1);
+    setenv("BREVOX_CLIENT_CONNECT_PAUSE_MS", "600000", 1);
+    setenv("BREVOX_TASK_SERVER_UID", std::to_string(geteuid() + 1).c_str(), 1);
+    const std::string socketPath = env.root() + "/task.sock";
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    struct sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<struct sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    std::atomic<int> connections{0};
+    std::thread acceptor([&] {
+        for (;;) {
+            const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) {
+                return;  // the listener was shut down
+            }
+            ++connections;
+            close(client);
+        }
+    });
+    bridge->SetRootProcessStarter([this] {
+        ++rootStarts;
+        return true;
+    });
+    Press(view, "pushButton_quickscan");
+    ASSERT_TRUE(WaitUntil([&] { return connections.load() >= 1; }, 30000)) << "the client never tried";
+    BoxSeen seen;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &seen);
+    Find<ZxStyleButton>(view, "pushButton_cancel")->click();
+    const bool home = WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageHome; }, 60000);
+    shutdown(listener, SHUT_RDWR);
+    acceptor.join();
+    close(listener);
+    ASSERT_TRUE(home) << "the wait for the server did not end";
+    EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to stop the process?"));
+    EXPECT_EQ(view->GetCurPage(), ePageMainView);
+    EXPECT_EQ(connections.load(), 1) << "no further try after the cancel";
+    EXPECT_EQ(mgr->GetQuickDataFactory(), nullptr);
+}
+
+// Another user runs a program under the task server's name, from a bundle
+// named like this one: it is looked at by nobody, and the junk page works.
+TEST_F(JunkEndToEnd, AFakeTaskServerOfAnotherUserStopsNothing)
+{
+    if (!testenv::OtherUser::Available()) {
+        GTEST_SKIP() << "needs root and useradd to run a program as another user";
+    }
+    // The other user reaches a home of theirs in the fixture.
+    chmod(env.root().c_str(), 0755);
+    testenv::OtherUser other;
+    ASSERT_TRUE(other.Create("bxfake", env.root() + "/other"));
+    const std::string fake = other.home() + "/Ostrel.app/Contents/MacOS/Scanvoy";
+    testenv::MakeDirs(other.home() + "/Ostrel.app/Contents/MacOS");
+    const std::string sleeper = testenv::SleepBinary();
+    ASSERT_FALSE(sleeper.empty());
+    testenv::WriteFile(fake, testenv::ReadFile(sleeper));
+    for (const std::string& path : {other.home() + "/Ostrel.app", other.home() + "/Ostrel.app/Contents",
+                                    other.home() + "/Ostrel.app/Contents/MacOS", fake}) {
+        ASSERT_EQ(chown(path.c_str(), other.uid(), other.gid()), 0);
+    }
+    ASSERT_EQ(chmod(fake.c_str(), 0755), 0);
+    ASSERT_TRUE(other.Start({fake, "300"}, {"PATH=/usr/bin:/bin"}));
+    const std::string comm = "/proc/" + std::to_string(other.Started().front()) + "/comm";
+    ASSERT_TRUE(WaitUntil([&] { return testenv::ReadFile(comm) == "Scanvoy\n"; }, 30000)) << "the fake never ran";
+
+    ExpectTheProgramToStartItsOwnServer();
+}
+
+// A real task server of another bundle serves another socket: it is not the
+// program's, and the junk page works.
+TEST_F(JunkEndToEnd, ARealTaskServerOnAnotherSocketStopsNothing)
+{
+    enginetest::ScanvoyProcess elsewhere(env, env.root() + "/elsewhere.sock");
+    ASSERT_TRUE(elsewhere.Start()) << elsewhere.ErrorText();
+    ExpectTheProgramToStartItsOwnServer();
+    EXPECT_TRUE(elsewhere.Running());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Screenshots of the junk page for review, in <build>/ui-gallery/WasteClean:
 // home with and without the Full Disk Access tip, scanning with a long path,
 // the quick result page, a clean at about half, the summaries after a quick
-// and a deep clean, and a Mac with nothing to clean.
+// and a deep clean, a Mac with nothing to clean, and the results of a scan
+// that ran without the task server.
 #include "CItemData.h"
 #include "CommonTools.h"
 #include "ModuleFixture.h"
@@ -38,6 +39,11 @@ protected:
     void SetUp() override
     {
         JunkModule::SetUp();
+        // The scans run with the task server, as they do for most users.
+        bridge->SetRootProcessStarter([this] {
+            ++rootStarts;
+            return true;
+        });
         CommonTools::SetLastCleanDateAndSize(QStringLiteral("2026-12-01"), QStringLiteral("1.27GB"));
         view->Clear();  // the home page reads the stored clean again
     }
@@ -64,7 +70,8 @@ TEST_F(JunkGallery, ScanningWithALongPath)
                              "000123.log"));
     Scripted().SetScan(FIRST_SCAN_JUNK, {items, 0, /*waitForStop=*/true});
     Press(view, "pushButton_quickscan");
-    ASSERT_TRUE(WaitUntil([this] { return Find<ZxStyleButton>(view, "pushButton_cancel")->isEnabled(); }));
+    // The first record has arrived; the rest follow at once.
+    ASSERT_TRUE(WaitUntil([this] { return !Text("label_scaning_size").isEmpty(); }));
     viewtest::Spin(150);
     view->FlushScanningData();
     Shot("scanning.png");
@@ -108,6 +115,46 @@ TEST_F(JunkGallery, NothingToClean)
     Scripted().SetScan(FIRST_SCAN_JUNK, {{Progress("/Users/jane/Library")}, 0});
     ScanAndWait();
     Shot("summary_very_clean.png");
+}
+
+// Without the task server the results say that the system folders were
+// not scanned: under the quick result card, and under the summary's tips.
+TEST_F(JunkGallery, ResultsWithoutTheTaskServer)
+{
+    bridge->SetRootProcessStarter([this] {
+        ++rootStarts;
+        return false;
+    });
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {GalleryItems(), 0});
+    ScanAndWait();
+    Shot("result_quick_without_root.png");
+    mgr->SlotReturnMainview();
+    std::vector<itemtest::RecordSpec> deepOnly;
+    for (const itemtest::RecordSpec& item : GalleryItems()) {
+        if (CWasteCleanMgr::GetWasteCleanType(static_cast<ENSecondLevelScanType>(item.second)) == eWasteDeep) {
+            deepOnly.push_back(item);
+        }
+    }
+    engine.SetScan(FIRST_SCAN_JUNK, {deepOnly, 0});
+    ScanAndWait();
+    Shot("summary_without_root.png");
+}
+
+// "Deep Clean" on the quick page with nothing ticked: the summary it leads
+// to, before anything was cleaned.
+TEST_F(JunkGallery, TheSummaryReachedWithoutCleaning)
+{
+    Scripted().SetScan(FIRST_SCAN_JUNK, {GalleryItems(), 0});
+    ScanAndWait();
+    auto* selectAll = Find<ZxStyleCheckBox>(mgr->GetQuickScanResult(), "checkBox_sceond_all");
+    for (int i = 0; i < 3 && selectAll->checkState() != Qt::Unchecked; ++i) {
+        ClickBox(selectAll);
+    }
+    Shot("result_quick_nothing_ticked.png");
+    Press(mgr->GetQuickScanResult(), "pushButton_return");
+    ASSERT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    Shot("summary_before_cleaning.png");
 }
 
 }  // namespace

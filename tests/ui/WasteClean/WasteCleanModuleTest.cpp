@@ -1,5 +1,7 @@
 // The junk module on a scripted engine: the scan's pages, statuses and
 // texts, the clean loop over categories, the summary, the stored last clean,
+// the scan without root (run again as the user when the server cannot be
+// reached, and said on the results), Cancel while the server is awaited,
 // and the faults mended in the controller (a failed scan, a category whose
 // items all failed, a scan started from the scan-end slot, the junk page
 // shown again while a scan or clean runs).
@@ -9,8 +11,10 @@
 #include "SecondItem.h"
 
 #include <QDate>
+#include <QEventLoop>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -84,7 +88,7 @@ TEST_F(JunkModule, ScanFilesRecordsIntoTheQuickAndDeepTreesAndShowsTheQuickPage)
     Press(view, "pushButton_quickscan");
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageScanning);
     EXPECT_EQ(view->GetCurPage(), ePageScaning);
-    EXPECT_FALSE(Find<ZxStyleButton>(view, "pushButton_cancel")->isEnabled());
+    EXPECT_TRUE(Find<ZxStyleButton>(view, "pushButton_cancel")->isEnabled()) << "Cancel works from the start";
     EXPECT_EQ(disableFlags, std::vector<bool>({true}));
     ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPagePreview; }));
 
@@ -116,14 +120,13 @@ TEST_F(JunkModule, ScanFilesRecordsIntoTheQuickAndDeepTreesAndShowsTheQuickPage)
     EXPECT_EQ(Find<QLabel>(mgr->GetQuickScanResult(), "label_check_size")->text(), QStringLiteral("11.00KB"));
 }
 
-TEST_F(JunkModule, CancelWaitsForTheFirstRecordAndAStoppedScanShowsWhatArrived)
+TEST_F(JunkModule, CancelIsOfferedFromTheStartAndAStoppedScanShowsWhatArrived)
 {
     enginetest::ScriptedEngine& engine = Scripted();
     engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0, /*waitForStop=*/true});
     auto* cancel = Find<ZxStyleButton>(view, "pushButton_cancel");
     Press(view, "pushButton_quickscan");
-    EXPECT_FALSE(cancel->isEnabled());
-    ASSERT_TRUE(WaitUntil([cancel] { return cancel->isEnabled(); }));
+    EXPECT_TRUE(cancel->isEnabled());
     ASSERT_TRUE(WaitUntil([this] { return view->findChild<QLabel*>("label_scaning_size")->text() != ""; }));
 
     BoxSeen seen;
@@ -301,7 +304,7 @@ TEST_F(JunkModule, ShowingThePageAgainKeepsARunningScanOrCleanOnlyARestingPageGo
     enginetest::ScriptedEngine& engine = Scripted();
     engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0, /*waitForStop=*/true});
     Press(view, "pushButton_quickscan");
-    ASSERT_TRUE(WaitUntil([this] { return Find<ZxStyleButton>(view, "pushButton_cancel")->isEnabled(); }));
+    ASSERT_TRUE(WaitUntil([this] { return !Text("label_scaning_size").isEmpty(); }));  // the scan runs
     mgr->showWidget();
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageScanning);
     mgr->SlotStopScan();
@@ -370,6 +373,139 @@ TEST_F(JunkModule, CancelWhileTheTaskServerStartsCleansNothing)
     EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to stop the process?"));
     EXPECT_EQ(CleanedPaths(engine).size(), cleansBefore) << "nothing cleaned after the stop";
     EXPECT_FALSE(page->IsReadOnly());
+}
+
+// Where the scan could not run with root (the password was refused, or the
+// server could not be reached), its results say that the system folders
+// were not scanned: on the result pages and on the summary alike. A scan
+// with root says nothing of the kind, and the line goes with the results.
+TEST_F(JunkModule, AScanWithoutTheTaskServerSaysTheSystemFoldersWereNotScanned)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    const QString sentence =
+        QStringLiteral("The system folders were not scanned: the scan ran without administrator rights.");
+    EXPECT_EQ(CWasteCleanMgr::SystemFoldersNotScannedText(), sentence);
+    const std::vector<itemtest::RecordSpec> deepOnly = {
+        Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, "/h/Downloads/x.dmg", 4000)};
+    const struct {
+        const char* what;
+        bool serverRuns;
+        std::vector<itemtest::RecordSpec> items;
+        EPageWasteCleanView page;
+        bool said;
+    } cases[] = {
+        {"without the server", false, JunkItems(), ePageQuickClean, true},
+        {"without the server, nothing for the quick clean", false, deepOnly, ePageQuickCleanResult, true},
+        {"with the server", true, JunkItems(), ePageQuickClean, false},
+        {"with the server, nothing for the quick clean", true, deepOnly, ePageQuickCleanResult, false},
+    };
+    for (const auto& c : cases) {
+        bridge->SetRootProcessStarter([this, &c] {
+            ++rootStarts;
+            return c.serverRuns;
+        });
+        engine.SetScan(FIRST_SCAN_JUNK, {c.items, 0});
+        ScanAndWait();
+        ASSERT_EQ(view->GetCurPage(), c.page) << c.what;
+        EXPECT_EQ(engine.Calls(enginetest::Call::kScan).back().root, c.serverRuns) << c.what;
+        EXPECT_EQ(mgr->ScannedWithoutRoot(), c.said) << c.what;
+        for (CScanResult* page : {mgr->GetQuickScanResult(), mgr->GetDeepScanResult()}) {
+            auto* notice = Find<QLabel>(page, "label_notice");
+            EXPECT_EQ(!notice->isHidden(), c.said) << c.what;
+            EXPECT_EQ(notice->text(), c.said ? sentence : QString()) << c.what;
+        }
+        EXPECT_EQ(Shown("label_systemNotice"), c.said) << c.what;
+        EXPECT_EQ(Text("label_systemNotice"), c.said ? sentence : QString()) << c.what;
+        mgr->SlotReturnMainview();
+        EXPECT_FALSE(Shown("label_systemNotice")) << c.what;
+    }
+}
+
+// A root scan whose client cannot reach the task server (-10000) is run
+// again at once as the user, without asking for the server again, and the
+// page reaches its results with no error box.
+TEST_F(JunkModule, ARootScanThatCannotReachTheServerRunsAgainAsTheUserAtOnce)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetRootScan(FIRST_SCAN_JUNK, {{Progress("/h/Library"), Item(SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
+                                                                       "/h/.Trash/partial.txt", 500)},
+                                         -10000});
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    bridge->SetRootProcessStarter([this] {
+        ++rootStarts;
+        return true;  // the server answered, then went away
+    });
+    BoxSeen box;
+    AnswerNextBox(ZxMessageBox::MSGBOX_OK, &box);
+    ScanAndWait();
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
+    const auto scans = engine.Calls(enginetest::Call::kScan);
+    ASSERT_EQ(scans.size(), 2u);
+    EXPECT_TRUE(scans[0].root);
+    EXPECT_FALSE(scans[1].root);
+    EXPECT_EQ(rootStarts, 1) << "the server is not asked for again";
+    // Only the second scan's items: what the failed one sent is gone.
+    EXPECT_EQ(mgr->GetQuickDataFactory()->GetItemData()->GetItems(), 5);
+    EXPECT_EQ(viewtest::LeafByPath(mgr->GetQuickDataFactory()->GetItemData(), QStringLiteral("/h/.Trash/partial.txt")),
+              nullptr);
+    EXPECT_TRUE(mgr->ScannedWithoutRoot());
+    EXPECT_FALSE(Find<QLabel>(mgr->GetQuickScanResult(), "label_notice")->isHidden());
+    EXPECT_EQ(disableFlags, std::vector<bool>({true, false}));
+    EXPECT_FALSE(box.shown) << "no error box: " << box.text.toStdString();
+}
+
+// While the task server is awaited (its password dialog open) the page's
+// Cancel works: the wait ends, no scan runs, and the page goes home.
+TEST_F(JunkModule, CancelWorksWhileTheTaskServerIsAwaited)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    auto* cancel = Find<ZxStyleButton>(view, "pushButton_cancel");
+    bool cancelled = false;
+    bool cancelOffered = false;
+    BoxSeen seen;
+    QEventLoop* waiting = nullptr;
+    bridge->SetRootProcessStarter(
+        [&] {
+            ++rootStarts;
+            // The user presses Cancel while the password dialog is open.
+            QTimer::singleShot(0, view, [&] {
+                cancelOffered = cancel->isEnabled();
+                AnswerNextBox(ZxMessageBox::MSGBOX_YES, &seen);
+                cancel->click();
+            });
+            QEventLoop loop;
+            waiting = &loop;
+            QTimer::singleShot(600000, &loop, &QEventLoop::quit);  // only a hang reaches this
+            loop.exec();
+            waiting = nullptr;
+            return !cancelled;
+        },
+        [&] {
+            cancelled = true;
+            if (waiting != nullptr) {
+                waiting->quit();
+            }
+        });
+    Press(view, "pushButton_quickscan");
+    ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageHome; }, 30000));
+    EXPECT_EQ(rootStarts, 1);
+    EXPECT_TRUE(cancelOffered);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to stop the process?"));
+    EXPECT_EQ(view->GetCurPage(), ePageMainView);
+    EXPECT_TRUE(engine.Calls(enginetest::Call::kScan).empty()) << "no scan ran after the cancel";
+    EXPECT_EQ(disableFlags, std::vector<bool>({true, false}));
+    ASSERT_TRUE(WaitUntil([this] { return !bridge->IsScanning(); }));
+
+    // The next scan runs as usual.
+    bridge->SetRootProcessStarter([this] {
+        ++rootStarts;
+        return false;
+    });
+    ScanAndWait();
+    EXPECT_EQ(view->GetCurPage(), ePageQuickClean);
 }
 
 TEST_F(JunkModule, ScanningLabelsFollowAtMostEvery70MsAndElideALongPath)

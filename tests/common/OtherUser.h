@@ -1,0 +1,102 @@
+// Another user of this machine for tests of what a hostile user can do with
+// processes of their own: an account made with useradd for the life of the
+// object (its home is the test's folder, made and given to them), and
+// programs started under that account. Needs root and useradd; Available()
+// tells a test to skip cleanly otherwise. The account and its group go when
+// the object does; every process started through it is killed and reaped.
+#pragma once
+
+#include "TestEnv.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace testenv {
+
+class OtherUser {
+ public:
+  OtherUser() = default;
+  ~OtherUser() {
+    for (pid_t pid : m_pids) {
+      kill(pid, SIGKILL);
+      int status = 0;
+      waitpid(pid, &status, 0);
+    }
+    if (!m_name.empty()) RunCommand("userdel '" + m_name + "' >/dev/null 2>&1");
+  }
+  OtherUser(const OtherUser&) = delete;
+  OtherUser& operator=(const OtherUser&) = delete;
+
+  static bool Available() {
+    return geteuid() == 0 && (access("/usr/sbin/useradd", X_OK) == 0 || access("/sbin/useradd", X_OK) == 0);
+  }
+
+  // Makes the account (name: prefix and this process's id) with `home`.
+  bool Create(const std::string& prefix, const std::string& home) {
+    const std::string name = prefix + std::to_string(getpid());
+    int status = -1;
+    RunCommand("useradd -M -U -d '" + home + "' -s /usr/sbin/nologin '" + name + "' 2>&1", &status);
+    if (status != 0) return false;
+    m_name = name;
+    const struct passwd* pw = getpwnam(name.c_str());
+    if (!pw) return false;
+    m_uid = pw->pw_uid;
+    m_gid = pw->pw_gid;
+    m_home = home;
+    MakeDirs(home);
+    return chown(home.c_str(), m_uid, m_gid) == 0;
+  }
+
+  // Starts argv[0] (an absolute path) as this user with exactly these
+  // arguments and environment; false when it could not be started.
+  bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
+    if (argv.empty()) return false;
+    std::vector<std::string> args = argv, vars = environment;
+    std::vector<char*> argp, envp;
+    for (std::string& a : args) argp.push_back(a.data());
+    argp.push_back(nullptr);
+    for (std::string& e : vars) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const uid_t uid = m_uid;
+    const gid_t gid = m_gid;
+    // Everything is prepared before the fork: the child only changes its
+    // identity and runs the program.
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int devnull = open("/dev/null", O_RDWR);
+      if (devnull >= 0) {
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+      }
+      if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(125);
+      execve(argp[0], argp.data(), envp.data());
+      _exit(127);
+    }
+    if (pid < 0) return false;
+    m_pids.push_back(pid);
+    return true;
+  }
+  const std::vector<pid_t>& Started() const { return m_pids; }
+
+  const std::string& name() const { return m_name; }
+  uid_t uid() const { return m_uid; }
+  gid_t gid() const { return m_gid; }
+  const std::string& home() const { return m_home; }
+
+ private:
+  std::string m_name;
+  uid_t m_uid = 0;
+  gid_t m_gid = 0;
+  std::string m_home;
+  std::vector<pid_t> m_pids;
+};
+
+}  // namespace testenv
