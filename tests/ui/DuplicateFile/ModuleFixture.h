@@ -10,6 +10,7 @@
 #include "FileResultFixture.h"
 #include "ScriptedEngine.h"
 #include "TestEnv.h"
+#include "../ShotCheck.h"
 
 #include <BrevoxCore/ScanInterfaces.h>
 
@@ -171,11 +172,14 @@ inline itemtest::RecordSpec ProgressSpec(int first, const std::string& path)
     return desc;
 }
 
-// Saves a widget's picture into <build>/ui-gallery/<module>/<name>.
+// Saves a widget's picture into <build>/ui-gallery/<module>/<name>; every
+// text the picture shows must be whole (see shotcheck::TextsWhole).
 inline void SaveShot(QWidget* widget, const char* module, const char* name)
 {
     QCoreApplication::processEvents();
+    EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
     const QPixmap shot = widget->grab();
+    ASSERT_FALSE(shot.isNull()) << name;
     shot.save(GalleryDir(module) + QLatin1Char('/') + QLatin1String(name), "PNG");
 }
 

@@ -7,6 +7,7 @@
 #include "CItemData.h"
 #include "CommonTools.h"
 #include "ItemRecords.h"
+#include "../ShotCheck.h"
 #include "../UiTestUtil.h"
 #include "PlistSettings.h"
 #include "ZxMessageBox.h"
@@ -170,8 +171,11 @@ inline QString GalleryDir(const char* module)
     return dir;
 }
 
+// Saves a widget's picture into <build>/ui-gallery/<module>/<name>; every
+// text the picture shows must be whole (see shotcheck::TextsWhole).
 inline void SaveShot(QWidget* widget, const char* module, const char* name)
 {
+    EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
     const QPixmap shot = widget->grab();
     ASSERT_FALSE(shot.isNull());
     const QString path = GalleryDir(module) + QLatin1Char('/') + QLatin1String(name);
