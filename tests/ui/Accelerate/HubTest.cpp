@@ -25,6 +25,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -188,18 +192,40 @@ TEST_F(Hub, MenuChoosesTheSubPage)
     EXPECT_EQ(SubPage(hub), CStartAppMgr::GetInstance(nullptr)->View());
 }
 
+// The hub is made once per process, on the stack of its first call: what
+// that first call does is checked in a process of its own (a child that
+// runs this test alone and says on its error output what it found).
+void InAFreshProcess(const std::function<const char*()>& check)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const char* wrong = check();
+            std::fprintf(stderr, "%s\n", wrong != nullptr ? wrong : "as expected");
+            std::fflush(stderr);
+            std::_Exit(wrong != nullptr ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "as expected");
+}
+
 TEST_F(Hub, CountsFollowTheSubPages)
 {
     SomethingToShow();
     CAccelerateMgr* hub = ShownHub();
-    // A sample before "Start Now" makes the heavy-consumer page already.
-    hub->SoltCpuMonitorDataChanged({pagetest::Rec(11, 5), pagetest::Rec(12, 3)});
-    ASSERT_NE(CRunningAccelerateMgr::GetInstance(nullptr)->View(), nullptr);
-    EXPECT_EQ(Count(hub, "label_CpuAccelerate_num"), "0") << "counts reach the menu only from \"Start Now\" on";
+    // Before the first "Start Now" of the program, a sample makes the
+    // heavy-consumer page already, but its count does not reach the menu.
+    InAFreshProcess([hub]() -> const char* {
+        hub->SoltCpuMonitorDataChanged({pagetest::Rec(11, 5), pagetest::Rec(12, 3)});
+        if (CRunningAccelerateMgr::GetInstance(nullptr)->View() == nullptr) {
+            return "no heavy-consumer page";
+        }
+        return Count(hub, "label_CpuAccelerate_num") != "0" ? "the count reached the menu before Start Now" : nullptr;
+    });
+    hub->SoltCpuMonitorDataChanged({pagetest::Rec(11, 5), pagetest::Rec(12, 3), pagetest::Rec(13, 4)});
     StartNow(hub);
     EXPECT_EQ(Count(hub, "label_startApp_num"), "2");
     EXPECT_EQ(Count(hub, "label_StartAgent_num"), "1");
-    EXPECT_EQ(Count(hub, "label_CpuAccelerate_num"), "2");
+    EXPECT_EQ(Count(hub, "label_CpuAccelerate_num"), "3");
     EXPECT_EQ(Count(hub, "label_RamAccelerate_num"), "0");
     hub->SoltRamMonitorDataChanged({pagetest::Rec(21, 0, 60000), pagetest::Rec(22, 0, 70000), pagetest::Rec(23, 0, 80000)});
     EXPECT_EQ(Count(hub, "label_RamAccelerate_num"), "3");
@@ -267,21 +293,30 @@ TEST_F(Hub, CleanResourceGoesHome)
 
 TEST(HubWithoutStack, ShowDoesNothing)
 {
-    CAccelerateMgr* hub = CAccelerateMgr::GetInstance(nullptr);
-    hub->ShowWidget();
-    EXPECT_EQ(hub->View(), nullptr);
-    EXPECT_EQ(hub->Monitor(), nullptr);
-    EXPECT_EQ(CAccelerateMgr::GetInstance(MainStack()), hub) << "later calls ignore the stack";
-    hub->ShowWidget();
-    EXPECT_EQ(hub->View(), nullptr);
+    InAFreshProcess([]() -> const char* {
+        CAccelerateMgr* hub = CAccelerateMgr::GetInstance(nullptr);
+        hub->ShowWidget();
+        if (hub->View() != nullptr || hub->Monitor() != nullptr) {
+            return "a hub made without a stack shows a view";
+        }
+        if (CAccelerateMgr::GetInstance(MainStack()) != hub) {
+            return "a later call made another hub";
+        }
+        hub->ShowWidget();
+        return hub->View() != nullptr ? "later calls gave the hub a stack" : nullptr;
+    });
 }
 
 TEST(HubMonitor, StoppedMonitorIsMadeButNotStarted)
 {
-    CAccelerateMgr* hub = CAccelerateMgr::GetInstance(MainStack());
-    hub->SetCpuMonitorIsStarted(false);
-    ASSERT_NE(hub->Monitor(), nullptr);
-    EXPECT_FALSE(hub->Monitor()->isRunning());
+    InAFreshProcess([]() -> const char* {
+        CAccelerateMgr* hub = CAccelerateMgr::GetInstance(MainStack());
+        hub->SetCpuMonitorIsStarted(false);
+        if (hub->Monitor() == nullptr) {
+            return "no monitor";
+        }
+        return hub->Monitor()->isRunning() ? "the stopped monitor runs" : nullptr;
+    });
 }
 
 }  // namespace
