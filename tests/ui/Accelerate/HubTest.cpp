@@ -25,10 +25,6 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -192,34 +188,18 @@ TEST_F(Hub, MenuChoosesTheSubPage)
     EXPECT_EQ(SubPage(hub), CStartAppMgr::GetInstance(nullptr)->View());
 }
 
-// The hub is made once per process, on the stack of its first call: what
-// that first call does is checked in a process of its own (a child that
-// runs this test alone and says on its error output what it found).
-void InAFreshProcess(const std::function<const char*()>& check)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            const char* wrong = check();
-            std::fprintf(stderr, "%s\n", wrong != nullptr ? wrong : "as expected");
-            std::fflush(stderr);
-            std::_Exit(wrong != nullptr ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "as expected");
-}
-
 TEST_F(Hub, CountsFollowTheSubPages)
 {
     SomethingToShow();
     CAccelerateMgr* hub = ShownHub();
     // Before the first "Start Now" of the program, a sample makes the
     // heavy-consumer page already, but its count does not reach the menu.
-    InAFreshProcess([hub]() -> const char* {
+    // (The hub is made once per process and keeps the connections of its
+    // first Start Now: this runs in a process of its own.)
+    uitest::InOwnProcess([hub] {
         hub->SoltCpuMonitorDataChanged({pagetest::Rec(11, 5), pagetest::Rec(12, 3)});
-        if (CRunningAccelerateMgr::GetInstance(nullptr)->View() == nullptr) {
-            return "no heavy-consumer page";
-        }
-        return Count(hub, "label_CpuAccelerate_num") != "0" ? "the count reached the menu before Start Now" : nullptr;
+        ASSERT_NE(CRunningAccelerateMgr::GetInstance(nullptr)->View(), nullptr);
+        EXPECT_EQ(Count(hub, "label_CpuAccelerate_num"), "0") << "counts reach the menu only from \"Start Now\" on";
     });
     hub->SoltCpuMonitorDataChanged({pagetest::Rec(11, 5), pagetest::Rec(12, 3), pagetest::Rec(13, 4)});
     StartNow(hub);
@@ -291,31 +271,27 @@ TEST_F(Hub, CleanResourceGoesHome)
     EXPECT_EQ(hub->GetPageOperateStatus(), kPageHome);
 }
 
+// What the hub's first making does: each in a process of its own.
 TEST(HubWithoutStack, ShowDoesNothing)
 {
-    InAFreshProcess([]() -> const char* {
+    uitest::InOwnProcess([] {
         CAccelerateMgr* hub = CAccelerateMgr::GetInstance(nullptr);
         hub->ShowWidget();
-        if (hub->View() != nullptr || hub->Monitor() != nullptr) {
-            return "a hub made without a stack shows a view";
-        }
-        if (CAccelerateMgr::GetInstance(MainStack()) != hub) {
-            return "a later call made another hub";
-        }
+        EXPECT_EQ(hub->View(), nullptr);
+        EXPECT_EQ(hub->Monitor(), nullptr);
+        EXPECT_EQ(CAccelerateMgr::GetInstance(MainStack()), hub) << "later calls ignore the stack";
         hub->ShowWidget();
-        return hub->View() != nullptr ? "later calls gave the hub a stack" : nullptr;
+        EXPECT_EQ(hub->View(), nullptr);
     });
 }
 
 TEST(HubMonitor, StoppedMonitorIsMadeButNotStarted)
 {
-    InAFreshProcess([]() -> const char* {
+    uitest::InOwnProcess([] {
         CAccelerateMgr* hub = CAccelerateMgr::GetInstance(MainStack());
         hub->SetCpuMonitorIsStarted(false);
-        if (hub->Monitor() == nullptr) {
-            return "no monitor";
-        }
-        return hub->Monitor()->isRunning() ? "the stopped monitor runs" : nullptr;
+        ASSERT_NE(hub->Monitor(), nullptr);
+        EXPECT_FALSE(hub->Monitor()->isRunning());
     });
 }
 
