@@ -9,11 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
+#include "../common/OwnProcess.h"
 
 // Mouse and hover events sent straight to a widget, so the local and global
 // positions are exactly the ones given (no window system in between).
@@ -107,24 +103,7 @@ inline bool Near(const QColor& a, const QColor& b, int tolerance = 8)
            qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
 }
 
-// Runs `body` in a child process that runs the current test alone, for a
-// test of what the program does once per process (a controller made on the
-// first main window's page stack, a hub's first making): the checks in
-// `body` count in the child, and the child's end says whether they held.
-// The child's own output shows the failures.
-inline void InOwnProcess(const std::function<void()>& body)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            body();
-            const bool failed = ::testing::Test::HasFailure();
-            std::fflush(stdout);
-            std::fprintf(stderr, "%s\n", failed ? "checks failed in the child" : "checks held");
-            std::fflush(stderr);
-            std::_Exit(failed ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "checks held");
-}
+// See testenv::InOwnProcess.
+using testenv::InOwnProcess;
 
 }  // namespace uitest
