@@ -35,6 +35,20 @@ FixtureEnv::FixtureEnv() {
   MakeDirs(m_bundle + "/Contents/MacOS");
   MakeDirs(m_bundle + "/Contents/Resources");
   MakeDirs(m_bundle + "/Contents/Frameworks");
+  Apply();
+}
+
+void FixtureEnv::Renew() {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(m_tmp.path(), ec)) {
+    if (entry.path() != fs::path(m_bundle)) RemoveTree(entry.path().string());
+  }
+  MakeDirs(m_home);
+  MakeDirs(m_sysroot);
+  Apply();
+}
+
+void FixtureEnv::Apply() {
   platform::ResetSettings();
   platform::SetHomeDir(m_home);
   platform::SetSysRoot(m_sysroot);
@@ -62,6 +76,15 @@ FixtureEnv::FixtureEnv() {
 }
 
 FixtureEnv::~FixtureEnv() { platform::ResetSettings(); }
+
+FixtureEnv& EngineFixture() {
+  static FixtureEnv env;  // removed at exit
+  env.Renew();
+  setenv("HOME", env.home().c_str(), 1);
+  setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
+  setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
+  return env;
+}
 
 void MakeDirs(const std::string& path) {
   std::error_code ec;

@@ -41,12 +41,29 @@ class FixtureEnv {
   // <root>/Ostrel.app/Contents/MacOS
   std::string exeDir() const { return m_bundle + "/Contents/MacOS"; }
 
+  // Empties the fixture again but for the bundle (the home and the system
+  // root come back empty, whatever else lies in <root> goes) and points the
+  // settings and the variables the constructor sets at it once more.
+  void Renew();
+
  private:
+  void Apply();
+
   TempDir m_tmp;
   std::string m_home;
   std::string m_sysroot;
   std::string m_bundle;
 };
+
+// The fixture of a program whose tests run the engine library in their own
+// process. The library keeps its own copy of the settings, read from the
+// environment when it first needs them, and writes its log beside the
+// bundle's executable from its first line on; so every test of one process
+// uses this one fixture: made on the first call, with HOME, BREVOX_SYSROOT
+// and BREVOX_BUNDLE_DIR exported for the library, renewed on every call
+// (FixtureEnv::Renew), removed when the program ends. A test that runs in a
+// process of its own gets the same folders as one that runs after others.
+FixtureEnv& EngineFixture();
 
 // Creates the folder and its parents (mode 0755); throws on failure.
 void MakeDirs(const std::string& path);

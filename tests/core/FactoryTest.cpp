@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "BrevoxMgr.h"
+#include "EngineLogFile.h"
 #include "RecordingCallback.h"
 #include "TestEnv.h"
 #include "scan/AppScanner.h"
@@ -17,6 +18,8 @@
 #include "scan/PrivacyScanner.h"
 
 namespace {
+
+const auto* const kEngineLog = ::testing::AddGlobalTestEnvironment(new enginelog::EngineLogFile);
 
 TEST(FactoryTest, EachFeatureGetsItsScanner) {
   testenv::FixtureEnv env;
@@ -99,6 +102,7 @@ TEST(FactoryTest, DestroyIgnoresNullAndForeignObjects) {
 
 TEST(FactoryTest, InitHandsOutOneFactoryAndRefusesNull) {
   testenv::FixtureEnv env;
+  const size_t logStart = enginelog::EngineLogFile::Size();
   EXPECT_FALSE(InitFileCleanMgr(nullptr));
   IBrevoxMgr* a = nullptr;
   IBrevoxMgr* b = nullptr;
@@ -106,7 +110,7 @@ TEST(FactoryTest, InitHandsOutOneFactoryAndRefusesNull) {
   ASSERT_TRUE(InitFileCleanMgr(&b));
   EXPECT_NE(a, nullptr);
   EXPECT_EQ(a, b);
-  std::string log = testenv::ReadFile(env.exeDir() + "/Log/ZxBasicsUsing.log");
+  std::string log = enginelog::EngineLogFile::Text(logStart);
   EXPECT_NE(log.find("InitFileCleanMgr..."), std::string::npos) << log;
 }
 

@@ -23,7 +23,8 @@ class SharedLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The library keeps its own copy of the settings, read from the
-    // environment on first use: point it at the fixture before loading.
+    // environment on first use, for the whole process: the fixture is the
+    // process's (EngineFixture). Point the library at it before loading.
     setenv("BREVOX_BUNDLE_DIR", m_env.bundle().c_str(), 1);
     setenv("HOME", m_env.home().c_str(), 1);
     setenv("BREVOX_SYSROOT", m_env.sysroot().c_str(), 1);
@@ -40,7 +41,7 @@ class SharedLibraryTest : public ::testing::Test {
   }
   std::string EngineLog() { return testenv::ReadFile(m_env.exeDir() + "/Log/ZxBasicsUsing.log"); }
 
-  testenv::FixtureEnv m_env;
+  testenv::FixtureEnv& m_env = testenv::EngineFixture();
   void* m_handle = nullptr;
   IBrevoxMgr* m_mgr = nullptr;
 };

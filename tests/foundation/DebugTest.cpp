@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "OwnProcess.h"
+
 #include <cctype>
 #include <string>
 #include <vector>
@@ -33,20 +35,22 @@ class AlertRecorder {
 };
 
 TEST(DbgAssert, FailedAssertionShowsAlertAndReturns) {
-  testenv::FixtureEnv env;  // the alert text is also logged: keep it in the fixture
-  AlertRecorder recorder;
-  const char* function = "CreateScanner";
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;  // the alert text is also logged: keep it in the fixture
+    AlertRecorder recorder;
+    const char* function = "CreateScanner";
 
-  const int line = __LINE__ + 1;
-  DbgAssertExA(false, "func:%s not implement!", function);
+    const int line = __LINE__ + 1;
+    DbgAssertExA(false, "func:%s not implement!", function);
 
-  ASSERT_EQ(recorder.alerts().size(), 1u);
-  EXPECT_EQ(recorder.alerts()[0].message, "AssertError!");
-  EXPECT_EQ(recorder.alerts()[0].header, "Assert(false);\n (in function " + std::string(__FUNCTION__) +
-                                             ",at line " + std::to_string(line) +
-                                             ")\n is Debug?\nfunc:CreateScanner not implement!\n");
-  const std::string logged = testenv::ReadFile(env.exeDir() + "/Log/ZxBasicsUsing.log");
-  EXPECT_NE(logged.find("func:CreateScanner not implement!"), std::string::npos) << logged;
+    ASSERT_EQ(recorder.alerts().size(), 1u);
+    EXPECT_EQ(recorder.alerts()[0].message, "AssertError!");
+    EXPECT_EQ(recorder.alerts()[0].header, "Assert(false);\n (in function " + std::string(__FUNCTION__) +
+                                               ",at line " + std::to_string(line) +
+                                               ")\n is Debug?\nfunc:CreateScanner not implement!\n");
+    const std::string logged = testenv::ReadFile(env.exeDir() + "/Log/ZxBasicsUsing.log");
+    EXPECT_NE(logged.find("func:CreateScanner not implement!"), std::string::npos) << logged;
+  });
 }
 
 TEST(DbgAssert, HoldingConditionsShowNothing) {

@@ -1,6 +1,9 @@
-// Engine logging. Every test runs in its own process (see brevox_add_gtest),
-// so each starts with log4cpp's untouched root category and a null g_root.
+// Engine logging. Every test of the engine's log runs its checks in a process
+// of its own (testenv::InOwnProcess), so each starts with log4cpp's untouched
+// root category and a null g_root.
 #include <gtest/gtest.h>
+
+#include "OwnProcess.h"
 
 #include <algorithm>
 #include <cctype>
@@ -79,16 +82,18 @@ std::ostringstream& AddStreamAppender(const std::string& name) {
 }
 
 TEST(EngineLog, FirstInfoLineCreatesTheFileWithItsLayout) {
-  testenv::FixtureEnv env;
-  ASSERT_EQ(ZxLib::g_root.load(), nullptr);
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    ASSERT_EQ(ZxLib::g_root.load(), nullptr);
 
-  ZXLOG_INFO("InitFileCleanMgr...");
+    ZXLOG_INFO("InitFileCleanMgr...");
 
-  EXPECT_EQ(ZxLib::g_root.load(), &Root());
-  EXPECT_EQ(Root().getPriority(), 700);
-  EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"ZxBasicsUsing.log"});
-  ASSERT_TRUE(testenv::Exists(EngineLogPath(env)));
-  EXPECT_EQ(EngineLogMessages(env), std::vector<std::string>{"InitFileCleanMgr..."});
+    EXPECT_EQ(ZxLib::g_root.load(), &Root());
+    EXPECT_EQ(Root().getPriority(), 700);
+    EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"ZxBasicsUsing.log"});
+    ASSERT_TRUE(testenv::Exists(EngineLogPath(env)));
+    EXPECT_EQ(EngineLogMessages(env), std::vector<std::string>{"InitFileCleanMgr..."});
+  });
 }
 
 // A bundle that cannot be written (a system install): the engine's file goes
@@ -108,155 +113,175 @@ TEST(EngineLog, UnwritableBundleSendsTheFileToTheStateFolder) {
 }
 
 TEST(EngineLog, LineTextByLevel) {
-  testenv::FixtureEnv env;
-  struct Case {
-    int level;
-    const char* expected;  // nullptr: nothing is written
-  };
-  const Case cases[] = {
-      {600, "info 7"},
-      {300, "(/src/scan/Junk.cpp:ScanJunk, 42)info 7"},
-      {400, "(ScanJunk)info 7"},
-      {700, "info 7"},
-      {500, nullptr},  // admitted by the root's 700, but not a level the engine writes
-      {100, nullptr},
-  };
-  std::vector<std::string> expected;
-  for (const Case& c : cases) {
-    ZxLib::log_handler("ScanJunk", "/src/scan/Junk.cpp", 42, c.level, "info %d", 7);
-    if (c.expected) expected.push_back(c.expected);
-  }
-  EXPECT_EQ(EngineLogMessages(env), expected);
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    struct Case {
+      int level;
+      const char* expected;  // nullptr: nothing is written
+    };
+    const Case cases[] = {
+        {600, "info 7"},
+        {300, "(/src/scan/Junk.cpp:ScanJunk, 42)info 7"},
+        {400, "(ScanJunk)info 7"},
+        {700, "info 7"},
+        {500, nullptr},  // admitted by the root's 700, but not a level the engine writes
+        {100, nullptr},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+      ZxLib::log_handler("ScanJunk", "/src/scan/Junk.cpp", 42, c.level, "info %d", 7);
+      if (c.expected) expected.push_back(c.expected);
+    }
+    EXPECT_EQ(EngineLogMessages(env), expected);
+  });
 }
 
 TEST(EngineLog, MacrosPassTheirCallSite) {
-  testenv::FixtureEnv env;
-  ZXLOG_INFO("start");
-  const int line = __LINE__ + 1;
-  ZXLOG_ERROR("failed: %s", "x");
-  ZXLOG_WARN("careful");
-  ZXLOG_DEBUG("details %d", 1);
-  const std::string function = __FUNCTION__;
-  EXPECT_EQ(EngineLogMessages(env),
-            (std::vector<std::string>{"start", "(" + std::string(__FILE__) + ":" + function + ", " +
-                                                   std::to_string(line) + ")failed: x",
-                                      "(" + function + ")careful", "details 1"}));
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    ZXLOG_INFO("start");
+    const int line = __LINE__ + 1;
+    ZXLOG_ERROR("failed: %s", "x");
+    ZXLOG_WARN("careful");
+    ZXLOG_DEBUG("details %d", 1);
+    const std::string function = __FUNCTION__;
+    EXPECT_EQ(EngineLogMessages(env),
+              (std::vector<std::string>{"start", "(" + std::string(__FILE__) + ":" + function + ", " +
+                                                     std::to_string(line) + ")failed: x",
+                                        "(" + function + ")careful", "details 1"}));
+  });
 }
 
 TEST(EngineLog, NothingToWriteWritesNothing) {
-  testenv::FixtureEnv env;
-  const char* noFormat = nullptr;
-  const char* emptyFormat = "";
-  ZXLOG_DEBUG("dropped: the fresh root admits only up to 600");
-  ZxLib::log_handler("f", "file", 1, 600, noFormat);
-  ZxLib::log_handler("f", "file", 1, 600, emptyFormat);
-  ZxLib::log_handler("f", "file", 1, 600, "%s", "");  // empty message
-  ZXLOG_INFO("now");
-  EXPECT_EQ(EngineLogMessages(env), std::vector<std::string>{"now"});
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    const char* noFormat = nullptr;
+    const char* emptyFormat = "";
+    ZXLOG_DEBUG("dropped: the fresh root admits only up to 600");
+    ZxLib::log_handler("f", "file", 1, 600, noFormat);
+    ZxLib::log_handler("f", "file", 1, 600, emptyFormat);
+    ZxLib::log_handler("f", "file", 1, 600, "%s", "");  // empty message
+    ZXLOG_INFO("now");
+    EXPECT_EQ(EngineLogMessages(env), std::vector<std::string>{"now"});
+  });
 }
 
 TEST(EngineLog, PercentInValueIsWrittenUnchanged) {
-  testenv::FixtureEnv env;
-  const char* name = "/Users/x/100%s%d%n%%.txt";
-  ZXLOG_INFO("delete %s", name);
-  ZXLOG_ERROR("%s", name);
-  const std::vector<std::string> messages = EngineLogMessages(env);
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], std::string("delete ") + name);
-  EXPECT_NE(messages[1].find(std::string(")") + name), std::string::npos) << messages[1];
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    const char* name = "/Users/x/100%s%d%n%%.txt";
+    ZXLOG_INFO("delete %s", name);
+    ZXLOG_ERROR("%s", name);
+    const std::vector<std::string> messages = EngineLogMessages(env);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], std::string("delete ") + name);
+    EXPECT_NE(messages[1].find(std::string(")") + name), std::string::npos) << messages[1];
+  });
 }
 
 TEST(EngineLog, RootConfiguredByOthersIsLeftAlone) {
-  testenv::FixtureEnv env;
-  std::ostringstream& console = AddStreamAppender("console");
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    std::ostringstream& console = AddStreamAppender("console");
 
-  ZXLOG_INFO("hello");
-  ZXLOG_DEBUG("not admitted");
+    ZXLOG_INFO("hello");
+    ZXLOG_DEBUG("not admitted");
 
-  EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"console"});
-  EXPECT_EQ(Root().getPriority(), 600) << "priority untouched";
-  EXPECT_FALSE(testenv::Exists(EngineLogPath(env)));
-  EXPECT_NE(console.str().find("hello"), std::string::npos);
-  EXPECT_EQ(console.str().find("not admitted"), std::string::npos);
-  EXPECT_EQ(ZxLib::g_root.load(), &Root()) << "set up once, even when nothing was attached";
+    EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"console"});
+    EXPECT_EQ(Root().getPriority(), 600) << "priority untouched";
+    EXPECT_FALSE(testenv::Exists(EngineLogPath(env)));
+    EXPECT_NE(console.str().find("hello"), std::string::npos);
+    EXPECT_EQ(console.str().find("not admitted"), std::string::npos);
+    EXPECT_EQ(ZxLib::g_root.load(), &Root()) << "set up once, even when nothing was attached";
+  });
 }
 
 TEST(EngineLog, SharedRootAppenderGetsTheEngineFileToo) {
-  testenv::FixtureEnv env;
-  std::ostringstream& shared = AddStreamAppender("rootAppender");
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    std::ostringstream& shared = AddStreamAppender("rootAppender");
 
-  ZXLOG_INFO("both");
+    ZXLOG_INFO("both");
 
-  std::vector<std::string> names = RootAppenderNames();
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"ZxBasicsUsing.log", "rootAppender"}));
-  EXPECT_EQ(Root().getPriority(), 700);
-  EXPECT_EQ(EngineLogMessages(env), std::vector<std::string>{"both"});
-  EXPECT_NE(shared.str().find("both"), std::string::npos);
+    std::vector<std::string> names = RootAppenderNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ZxBasicsUsing.log", "rootAppender"}));
+    EXPECT_EQ(Root().getPriority(), 700);
+    EXPECT_EQ(EngineLogMessages(env), std::vector<std::string>{"both"});
+    EXPECT_NE(shared.str().find("both"), std::string::npos);
+  });
 }
 
 TEST(EngineLog, TwoOrMoreAppendersGetTheEngineFile) {
-  testenv::FixtureEnv env;
-  AddStreamAppender("first");
-  AddStreamAppender("second");
-  ZXLOG_INFO("three");
-  EXPECT_EQ(RootAppenderNames().size(), 3u);
-  EXPECT_EQ(EngineLogMessages(env), std::vector<std::string>{"three"});
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    AddStreamAppender("first");
+    AddStreamAppender("second");
+    ZXLOG_INFO("three");
+    EXPECT_EQ(RootAppenderNames().size(), 3u);
+    EXPECT_EQ(EngineLogMessages(env), std::vector<std::string>{"three"});
+  });
 }
 
 TEST(EngineLog, ConcurrentFirstLinesAttachOneFile) {
-  testenv::FixtureEnv env;
-  constexpr int kThreads = 8;
-  std::mutex gateLock;
-  std::condition_variable gate;
-  int waiting = 0;
-  bool open = false;
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    constexpr int kThreads = 8;
+    std::mutex gateLock;
+    std::condition_variable gate;
+    int waiting = 0;
+    bool open = false;
 
-  std::vector<std::thread> threads;
-  for (int i = 0; i < kThreads; ++i) {
-    threads.emplace_back([&, i] {
-      {
-        // All threads reach their first line before any of them logs.
-        std::unique_lock<std::mutex> lock(gateLock);
-        ++waiting;
-        gate.notify_all();
-        gate.wait(lock, [&] { return open; });
-      }
-      ZXLOG_INFO("thread %d", i);
-    });
-  }
-  {
-    std::unique_lock<std::mutex> lock(gateLock);
-    gate.wait(lock, [&] { return waiting == kThreads; });
-    open = true;
-  }
-  gate.notify_all();
-  for (std::thread& t : threads) t.join();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+      threads.emplace_back([&, i] {
+        {
+          // All threads reach their first line before any of them logs.
+          std::unique_lock<std::mutex> lock(gateLock);
+          ++waiting;
+          gate.notify_all();
+          gate.wait(lock, [&] { return open; });
+        }
+        ZXLOG_INFO("thread %d", i);
+      });
+    }
+    {
+      std::unique_lock<std::mutex> lock(gateLock);
+      gate.wait(lock, [&] { return waiting == kThreads; });
+      open = true;
+    }
+    gate.notify_all();
+    for (std::thread& t : threads) t.join();
 
-  EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"ZxBasicsUsing.log"});
-  EXPECT_EQ(EngineLogMessages(env).size(), static_cast<size_t>(kThreads)) << "each line once";
+    EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"ZxBasicsUsing.log"});
+    EXPECT_EQ(EngineLogMessages(env).size(), static_cast<size_t>(kThreads)) << "each line once";
+  });
 }
 
 TEST(EngineLog, ExplicitSetUpNamesAndDoesNotDuplicate) {
-  testenv::FixtureEnv env;
-  ZxLib::setCategoryAppender(nullptr);
-  ZxLib::setCategoryAppenderSafe(nullptr);  // same name again: not attached twice
-  EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"zxdriver.log"});
-  EXPECT_TRUE(testenv::Exists(env.exeDir() + "/Log/zxdriver.log"));
-  EXPECT_EQ(ZxLib::g_root.load(), &Root());
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    ZxLib::setCategoryAppender(nullptr);
+    ZxLib::setCategoryAppenderSafe(nullptr);  // same name again: not attached twice
+    EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"zxdriver.log"});
+    EXPECT_TRUE(testenv::Exists(env.exeDir() + "/Log/zxdriver.log"));
+    EXPECT_EQ(ZxLib::g_root.load(), &Root());
+  });
 }
 
 TEST(EngineLog, InitLogFallsBackToConsole) {
-  testenv::FixtureEnv env;  // no log_config.ini beside the executable
-  ZxLib::InitLog(nullptr);
-  // The console appender is then the root's one appender of another name than
-  // "rootAppender", so the engine's file is not added to it.
-  EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"stdin"});
-  EXPECT_EQ(Root().getPriority(), 700);
-  EXPECT_EQ(ZxLib::g_root.load(), &Root());
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;  // no log_config.ini beside the executable
+    ZxLib::InitLog(nullptr);
+    // The console appender is then the root's one appender of another name than
+    // "rootAppender", so the engine's file is not added to it.
+    EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"stdin"});
+    EXPECT_EQ(Root().getPriority(), 700);
+    EXPECT_EQ(ZxLib::g_root.load(), &Root());
 
-  ZxLib::InitLog(nullptr);  // already set up: nothing more
-  EXPECT_EQ(RootAppenderNames().size(), 1u);
+    ZxLib::InitLog(nullptr);  // already set up: nothing more
+    EXPECT_EQ(RootAppenderNames().size(), 1u);
+  });
 }
 
 TEST(MyLogLayout, LineShape) {

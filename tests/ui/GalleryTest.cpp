@@ -5,6 +5,7 @@
 #include "CSkin.h"
 #include "ClippedText.h"
 #include "CommonZxToolTips.h"
+#include "ShotCheck.h"
 #include "UiTestUtil.h"
 #include "ZxLabel.h"
 #include "ZxMessageBox.h"
@@ -36,6 +37,7 @@ QString GalleryDir()
 void Save(QWidget* widget, const char* name)
 {
     widget->show();
+    EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
     const QPixmap shot = widget->grab();
     ASSERT_FALSE(shot.isNull());
     const QString path = GalleryDir() + QLatin1Char('/') + QLatin1String(name);
@@ -60,8 +62,20 @@ TEST(Gallery, MessageBox)
     QString details = QStringLiteral("Quitting the application will interrupt the process and result in "
                                      "incomplete cleanup.");
     box.setDetailsText(details);
+    box.show();
+    EXPECT_TRUE(shotcheck::ShowsPart(&box, QStringLiteral("Are you sure you want to quit the application?")));
+    EXPECT_TRUE(shotcheck::ShowsPart(&box, details));
+    EXPECT_TRUE(shotcheck::Shown(&box, "pushButton_yes"));
+    EXPECT_TRUE(shotcheck::Shown(&box, "pushButton_no"));
     Save(&box, "message_box.png");
     ZxMessageBox all(QStringLiteral("Every button of the box."), QStringLiteral("Korvane Ostrel"), 15);
+    all.show();
+    EXPECT_TRUE(shotcheck::ShowsPart(&all, QStringLiteral("Every button of the box.")));
+    int buttons = 0;
+    for (const QAbstractButton* button : all.findChildren<QAbstractButton*>()) {
+        buttons += (shotcheck::ShownInside(button, &all) && !button->text().isEmpty()) ? 1 : 0;
+    }
+    EXPECT_EQ(buttons, 4);  // one for each of the four flags
     Save(&all, "message_box_all_buttons.png");
 }
 
@@ -97,6 +111,11 @@ TEST(Gallery, StyledDialog)
     }
     row->setContentsMargins(0, 0, 20, 20);
     layout->addLayout(row);
+    dialog.show();
+    EXPECT_TRUE(shotcheck::ShowsText(body, &dialog, body->text()));
+    EXPECT_TRUE(shotcheck::ShowsPart(&dialog, QStringLiteral("Cancel")));
+    EXPECT_TRUE(shotcheck::ShowsPart(&dialog, QStringLiteral("OK")));
+    EXPECT_TRUE(shotcheck::ShownInside(title, &dialog));
     Save(&dialog, "styled_dialog.png");
 }
 
@@ -111,6 +130,9 @@ TEST(Gallery, ToolTip)
     QWidget frame;
     frame.setStyleSheet(QStringLiteral("background: rgb(242, 245, 247);"));
     frame.resize(tip.width() + 40, tip.height() + 40);
+    // The whole text, wrapped inside the tip.
+    EXPECT_TRUE(shotcheck::ShowsPart(&tip, QStringLiteral("Grant Full Disk Access")));
+    EXPECT_TRUE(shotcheck::TextsWhole(&tip));
     QImage canvas(frame.size(), QImage::Format_ARGB32);
     canvas.fill(QColor(242, 245, 247));
     QPainter painter(&canvas);
@@ -142,6 +164,16 @@ TEST(Gallery, CheckBoxesInEveryState)
         layout->addWidget(box);
     }
     page.resize(220, 130);
+    page.show();
+    // Each box in its state, its text beside it.
+    const QList<ZxStyleCheckBox*> shown = page.findChildren<ZxStyleCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(shown.size(), 4);
+    for (int i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(shotcheck::ShownInside(shown[i], &page)) << boxes[i].text;
+        EXPECT_EQ(shown[i]->checkState(), boxes[i].selectable ? boxes[i].state : Qt::Unchecked) << boxes[i].text;
+        EXPECT_EQ(shown[i]->isEnabled(), boxes[i].selectable) << boxes[i].text;
+        EXPECT_TRUE(shotcheck::ShowsPart(shown[i], QLatin1String(boxes[i].text))) << boxes[i].text;
+    }
     Save(&page, "check_boxes.png");
 }
 
@@ -185,6 +217,19 @@ TEST(Gallery, ButtonsInEveryState)
         }
     }
     page.resize(720, 150);
+    page.show();
+    const QList<ZxStyleButton*> buttons = page.findChildren<ZxStyleButton*>();
+    ASSERT_EQ(buttons.size(), 8);
+    for (const ZxStyleButton* button : buttons) {
+        EXPECT_TRUE(shotcheck::ShownInside(button, &page));
+        // The disabled column alone is disabled.
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(grid->indexOf(const_cast<ZxStyleButton*>(button)), &row, &column, &rows, &columns);
+        EXPECT_EQ(button->isEnabled(), column != 3) << row << "," << column;
+    }
     Save(&page, "buttons.png");
 }
 
@@ -198,6 +243,9 @@ TEST(Gallery, ComboBox)
     combo->setFixedSize(240, 36);
     layout->addWidget(combo);
     page.resize(280, 70);
+    page.show();
+    EXPECT_EQ(combo->count(), 4);
+    EXPECT_TRUE(shotcheck::ShowsText(combo, &page, QStringLiteral("English")));
     Save(&page, "combo_box.png");
 }
 

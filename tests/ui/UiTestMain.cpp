@@ -3,6 +3,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "PlistSettings.h"
+#include "UiTestUtil.h"
 
 #include <platform/Settings.h>
 
@@ -62,6 +63,12 @@ void UseTestLanguage()
     }
 }
 
+// What a test left waiting on the test's scope object ends with the test.
+class TestScopeEnds : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { uitest::EndTestScope(); }
+};
+
 }  // namespace
 
 // Under LeakSanitizer: the offscreen platform plugin never frees its screen
@@ -95,5 +102,6 @@ int main(int argc, char** argv)
     CommonTools::UpdataIsHDScreenSet();
     UseTestLanguage();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestScopeEnds);
     return RUN_ALL_TESTS();
 }

@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+
+#include "../common/OwnProcess.h"
 
 // Mouse and hover events sent straight to a widget, so the local and global
 // positions are exactly the ones given (no window system in between).
@@ -70,11 +73,37 @@ inline QColor ImageColorAt(const QString& path, QSize widgetSize, QPoint at)
     return image.pixelColor(x, y);
 }
 
+// An object that lives as long as the running test: a timer or a connection
+// made with it as context ends with the test, so what one test left waiting
+// (a box it expected and never saw, say) never acts in the next one. The
+// common main (UiTestMain.cpp) ends it after each test.
+inline QObject*& TestScopeObject()
+{
+    static QObject* scope = nullptr;
+    return scope;
+}
+inline QObject* TestScope()
+{
+    QObject*& scope = TestScopeObject();
+    if (scope == nullptr) {
+        scope = new QObject;
+    }
+    return scope;
+}
+inline void EndTestScope()
+{
+    delete TestScopeObject();
+    TestScopeObject() = nullptr;
+}
+
 // Two colours within a small tolerance (antialiasing and scaling).
 inline bool Near(const QColor& a, const QColor& b, int tolerance = 8)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
            qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
 }
+
+// See testenv::InOwnProcess.
+using testenv::InOwnProcess;
 
 }  // namespace uitest

@@ -89,12 +89,16 @@ void SpreadCheckState(const QListWidget* list, Qt::CheckState state, TakesPart t
 }
 
 // The list's selection shown on its rows: the selected entry highlighted,
-// any other row that still is not.
+// any other row that still is not. An entry being taken out has lost its
+// row widget already when the list tells of the selection it takes along.
 template <class Row>
 void ShowSelection(const QListWidget* list)
 {
     for (int i = 0; i < list->count(); ++i) {
         Row* row = RowAt<Row>(list, i);
+        if (row == nullptr) {
+            continue;
+        }
         if (list->item(i)->isSelected()) {
             row->SetItemSelected(true);
         } else if (row->IsSelected()) {

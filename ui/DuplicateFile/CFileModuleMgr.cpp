@@ -80,6 +80,9 @@ void CFileModuleMgr::BeginScan()
     m_bStopClean = false;
     m_pDataFactory = new CDataFactory();
     m_enPageOperateStatus = kPageScanning;
+    // The page starts empty: the first record of this scan shows at once,
+    // however shortly before the last scan's labels changed.
+    m_scanningTimer.stop();
     emit signalIsDisableButton(true);
 }
 

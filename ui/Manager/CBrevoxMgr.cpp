@@ -398,6 +398,21 @@ void CBrevoxMgr::SetEngineManager(IBrevoxMgr* engine)
     m_scanScanner = ScanScanner(nullptr, ScannerDeleter{engine});
 }
 
+bool CBrevoxMgr::ResetSeams()
+{
+    if (IsScanning() || IsCleaning()) {
+        OSTREL_LOG_WARN("the seams are not reset while a scan or clean runs");
+        return false;
+    }
+    SetEngineManager(nullptr);
+    InitDll();
+    SetRootProcessStarter(nullptr);
+    SetCleanPacing(CBrevoxThread::kJunkPauseMs, CBrevoxThread::kOtherPauseMs, CBrevoxThread::kRequestBudgetMs);
+    SetCleanPauseHook(nullptr);
+    m_nScanRestartWaitMs = kScanRestartWaitMs;
+    return true;
+}
+
 void CBrevoxMgr::SetRootProcessStarter(std::function<bool()> starter, std::function<void()> cancel)
 {
     m_seams.startRootProcess = starter ? std::move(starter) : std::function<bool()>(StartScanvoyBesideTheProgram);

@@ -111,6 +111,11 @@ public:
     void SetCleanPauseHook(std::function<void(int milliseconds)> hook);
     // How long StartScan waits for a scan thread whose end was delivered.
     void SetScanRestartWait(int milliseconds) { m_nScanRestartWaitMs = milliseconds; }
+    // Every seam back as the bridge was made: the engine its bindEngine
+    // gives (the library's), Scanvoy's start, the worker's pacing without a
+    // hook, the restart wait. For tests that share the program's bridge in
+    // one process. False, changing nothing, while a scan or clean runs.
+    bool ResetSeams();
 
 signals:
     void SignalCleanDataResult(ST_ItemInfo* data, bool isSuccessed);
@@ -154,5 +159,6 @@ private:
     QTimer* m_pRootStopRepeat = nullptr;  // child
     bool m_bStopped = false;
     quint64 m_nScanEndsBeforeScan = 0;
-    int m_nScanRestartWaitMs = 5000;
+    static constexpr int kScanRestartWaitMs = 5000;
+    int m_nScanRestartWaitMs = kScanRestartWaitMs;
 };

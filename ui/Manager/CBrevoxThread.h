@@ -78,6 +78,9 @@ public:
     bool RootProcessStatus() const { return m_bTaskServerRunning.load(); }
     // Pause before a junk item, before any other item, and the most one
     // request spends pausing in total (milliseconds).
+    static constexpr int kJunkPauseMs = 20;
+    static constexpr int kOtherPauseMs = 200;
+    static constexpr int kRequestBudgetMs = 2000;
     void SetPacing(int junkPauseMs, int otherPauseMs, int requestBudgetMs);
     // Called (on the worker thread) with each pause instead of pausing; null
     // pauses again. For tests.
@@ -160,9 +163,9 @@ private:
     int m_nEndType = 0;           // what the next end carries
     quint64 m_nBudgetRequest = 0; // the request the pause budget belongs to
     int m_nBudgetLeftMs = 0;
-    int m_nJunkPauseMs = 20;
-    int m_nOtherPauseMs = 200;
-    int m_nRequestBudgetMs = 2000;
+    int m_nJunkPauseMs = kJunkPauseMs;
+    int m_nOtherPauseMs = kOtherPauseMs;
+    int m_nRequestBudgetMs = kRequestBudgetMs;
     std::function<void(int)> m_pauseHook;
 
     // Written by the interface thread, read by the worker between items.

@@ -265,6 +265,9 @@ void CPrivacyEraseMgr::RunScan(bool followUp)
     m_pDataFactory = std::make_unique<CDataFactory>();
     AddScanItem();
     m_nLastFailedNum = 0;
+    // The page starts empty: the first record of this scan shows at once,
+    // whenever the last scan's labels changed.
+    m_refreshTimer.stop();
     if (m_pPrivacyEraseView != nullptr) {
         m_pPrivacyEraseView->ShowScaningPage();
     }

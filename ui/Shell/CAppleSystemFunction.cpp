@@ -81,6 +81,15 @@ void CAppleSystemFunction::SetStartWait(int timeoutMs, int pollMs)
     m_startPollMs = pollMs > 0 ? pollMs : 1;
 }
 
+void CAppleSystemFunction::ResetSeams()
+{
+    m_launcher.reset();
+    m_processSource = nullptr;
+    m_runsAsRoot = nullptr;
+    m_startTimeoutMs = kDefaultStartTimeoutMs;
+    m_startPollMs = kDefaultStartPollMs;
+}
+
 bool CAppleSystemFunction::StartProcess(std::string path)
 {
     if (TaskServerRuns()) {

@@ -91,6 +91,9 @@ public:
     void SetRunsAsRoot(std::function<bool()> runsAsRoot);
     // How long runWithPrivileges waits for the socket, and how often it looks.
     void SetStartWait(int timeoutMs, int pollMs);
+    // Every seam above back to the real one (tests that share the object in
+    // one process, after each test).
+    void ResetSeams();
 
 private:
     CAppleSystemFunction();

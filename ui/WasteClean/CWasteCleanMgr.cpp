@@ -698,9 +698,13 @@ void CWasteCleanMgr::ClearAllData()
         m_pWasteCleanMainView->Clear();
     }
     // The pages may be inside one of their own slots: deleted later. They
-    // tolerate the trees going first.
+    // tolerate the trees going first. They leave their holders at once, so
+    // the next scan's pages are the ones shown even before that deletion.
     for (CScanResult** page : {&m_pQuickScanResult, &m_pDeepScanResult}) {
         if (*page != nullptr) {
+            if (auto* holder = qobject_cast<QStackedWidget*>((*page)->parentWidget())) {
+                holder->removeWidget(*page);
+            }
             (*page)->deleteLater();
             *page = nullptr;
         }

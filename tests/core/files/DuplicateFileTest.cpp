@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "../EngineLogFile.h"
 #include "FilesFixture.h"
 #include "TestEnv.h"
 #include "scan/DuplicateFile.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace files_test;
+
+const auto* const kEngineLog = ::testing::AddGlobalTestEnvironment(new enginelog::EngineLogFile);
 
 class DuplicateFileTest : public ::testing::Test {
  protected:
@@ -31,9 +34,11 @@ class DuplicateFileTest : public ::testing::Test {
     EXPECT_EQ(static_cast<long long>(cb.events().back().a), 0);
     EXPECT_EQ(cb.events().back().b, 5u);
   }
-  std::string Log() { return testenv::ReadFile(m_env.exeDir() + "/Log/ZxBasicsUsing.log"); }
+  // The engine's log lines of this test.
+  std::string Log() { return enginelog::EngineLogFile::Text(m_logStart); }
 
   testenv::FixtureEnv m_env;
+  const size_t m_logStart = enginelog::EngineLogFile::Size();
 };
 
 TEST_F(DuplicateFileTest, GroupsAreExactlyTheSetsOfIdenticalFiles) {

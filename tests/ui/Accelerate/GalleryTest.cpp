@@ -8,11 +8,13 @@
 #include "CProcessItem.h"
 #include "CProcessListView.h"
 #include "CStartAppMgr.h"
+#include "CStartAppItem.h"
 #include "CStartAppView.h"
 #include "ClippedText.h"
 #include "CommonTools.h"
 #include "LaunchJobFixture.h"
 #include "PageFixture.h"
+#include "../ShotCheck.h"
 #include "TestEnv.h"
 #include "ZxStyleButton.h"
 #include "ZxStyleButtonWidget.h"
@@ -49,6 +51,7 @@ QString GalleryDir()
 void Save(QWidget* widget, const char* name)
 {
     QCoreApplication::processEvents();
+    EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
     const QPixmap shot = widget->grab();
     ASSERT_FALSE(shot.isNull());
     const QString path = GalleryDir() + QLatin1Char('/') + QLatin1String(name);
@@ -129,12 +132,14 @@ TEST(AccelerateGallery, Pages)
         }
     }
 
-    QStackedWidget stack;
+    // The hub keeps the stack it is first given for the life of the program.
+    QStackedWidget& stack = *pagetest::SharedStack();
     stack.resize(860, 690);
     stack.show();
     CAccelerateMgr* hub = CAccelerateMgr::GetInstance(&stack);
     hub->ShowWidget();
     CAccelerateView* view = hub->View();
+    EXPECT_TRUE(shotcheck::ShowsText(view, "btn_startScan", QStringLiteral("Start Now")));
     Save(view, "intro.png");
 
     hub->SoltCpuMonitorDataChanged({Process(101, 87.5, 0, "ffmpeg"), Process(102, 23.25, 0, "chromium"),
@@ -142,27 +147,50 @@ TEST(AccelerateGallery, Pages)
     hub->SoltRamMonitorDataChanged({Process(201, 0, 1500000, "chromium"), Process(202, 0, 524288, "thunderbird"),
                                     Process(203, 0, 98304, "ffmpeg"), Process(204, 0, 51200, "python3")});
     pagetest::Click(Child<ZxStyleButton>(view, "btn_startScan"));
+    // Each entry of the preview counts what its page lists.
+    EXPECT_TRUE(shotcheck::ShowsText(view, "label_CpuAccelerate_num", QStringLiteral("3")));
+    EXPECT_TRUE(shotcheck::ShowsText(view, "label_RamAccelerate_num", QStringLiteral("4")));
+    EXPECT_TRUE(shotcheck::ShowsText(view, "label_startApp_num", QStringLiteral("5")));
+    EXPECT_TRUE(shotcheck::Shown(view, "label_StartAgent_num"));
     Save(view, "preview_counts.png");
 
     Choose(view, "widgetButton_CpuAccelerate");
     CProcessListView* heavy = qobject_cast<CProcessListView*>(view->GetCurWidgetMgr()->currentWidget());
     ASSERT_NE(heavy, nullptr);
     pagetest::Click(Child<ZxStyleCheckBox>(heavy->ItemAt(1), "checkBox"));
+    // Busiest first, the second row ticked.
+    ASSERT_EQ(heavy->GetItemNumber(), 3);
+    EXPECT_TRUE(shotcheck::ShowsText(heavy->ItemAt(0), "text_name", QStringLiteral("ffmpeg")));
+    EXPECT_TRUE(shotcheck::ShowsText(heavy->ItemAt(1), "text_name", QStringLiteral("chromium")));
+    EXPECT_EQ(Child<ZxStyleCheckBox>(heavy->ItemAt(1), "checkBox")->checkState(), Qt::Checked);
+    EXPECT_EQ(Child<ZxStyleCheckBox>(heavy->ItemAt(0), "checkBox")->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(shotcheck::ShownInside(heavy, view));
     Save(view, "heavy_consumers.png");
     // The pointer rests over the list while chromium quits: its row stays,
     // greyed and without its button, and the rows below do not move.
     auto* heavyList = Child<QListWidget>(heavy, "listWidget");
     uitest::Enter(heavyList);
     hub->SoltCpuMonitorDataChanged({Process(101, 91.5, 0, "ffmpeg"), Process(103, 2.5, 0, "a-process-with-a-long-name")});
+    // chromium's row stays in its place, without its button.
+    ASSERT_EQ(heavy->GetItemNumber(), 3);
+    EXPECT_TRUE(shotcheck::ShowsText(heavy->ItemAt(1), "text_name", QStringLiteral("chromium")));
+    EXPECT_TRUE(shotcheck::NotShown(heavy->ItemAt(1), "btn_Prohibit"));
+    EXPECT_TRUE(shotcheck::Shown(heavy->ItemAt(0), "btn_Prohibit"));
     Save(view, "heavy_consumers_pointer_resting.png");
     uitest::Leave(heavyList);
 
     Choose(view, "widgetButton_RamAccelerate");
-    Save(view, "memory.png");
-    // Asked to quit, thunderbird waits, greyed, for the next sample.
     CProcessListView* memory = qobject_cast<CProcessListView*>(view->GetCurWidgetMgr()->currentWidget());
     ASSERT_NE(memory, nullptr);
+    EXPECT_TRUE(shotcheck::ShownInside(memory, view));
+    ASSERT_EQ(memory->GetItemNumber(), 4);
+    EXPECT_TRUE(shotcheck::ShowsText(memory->ItemAt(0), "text_name", QStringLiteral("chromium")));
+    EXPECT_TRUE(shotcheck::Shown(memory->ItemAt(1), "btn_Prohibit"));
+    Save(view, "memory.png");
+    // Asked to quit, thunderbird waits, greyed, for the next sample.
     memory->MarkStopping(Process(202, 0, 524288, "thunderbird"));
+    EXPECT_TRUE(shotcheck::ShowsText(memory->ItemAt(1), "text_name", QStringLiteral("thunderbird")));
+    EXPECT_TRUE(shotcheck::NotShown(memory->ItemAt(1), "btn_Prohibit"));
     Save(view, "memory_stopping.png");
     hub->SoltRamMonitorDataChanged({Process(201, 0, 1500000, "chromium"), Process(202, 0, 524288, "thunderbird"),
                                     Process(203, 0, 98304, "ffmpeg"), Process(204, 0, 51200, "python3")});
@@ -171,10 +199,23 @@ TEST(AccelerateGallery, Pages)
     Save(view, "launch_agents.png");
 
     Choose(view, "widgetButton_startApp");
-    Save(view, "login_items.png");
     CStartAppView* logins = CStartAppMgr::GetInstance(nullptr)->View();
+    EXPECT_TRUE(shotcheck::ShownInside(logins, view));
+    // One row per entry, each by its Name.
+    ASSERT_EQ(logins->GetItemNumber(), 5);
+    QStringList names;
+    for (int row = 0; row < logins->GetItemNumber(); ++row) {
+        names << Child<QLabel>(logins->ItemAt(row), "text_name")->text();
+    }
+    for (const char* name : {"Backup Reminder", "Dropbox", "Proxy Settings", "VPN Connect"}) {
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+    }
+    Save(view, "login_items.png");
     pagetest::Click(Child<ZxStyleCheckBox>(logins, "checkBox"));
     pagetest::Click(Child<ZxStyleButton>(logins, "btn_OnekeyProhibit"));
+    EXPECT_EQ(logins->GetItemNumber(), 0);
+    EXPECT_TRUE(shotcheck::ShowsText(logins, "label_nodata",
+                                     QStringLiteral("All selected login items have been disabled.")));
     Save(view, "login_items_disabled_all.png");
 
     // The jobs gone: the next "Start Now" reads the folders again.
@@ -186,6 +227,9 @@ TEST(AccelerateGallery, Pages)
 
     hub->SoltCpuMonitorDataChanged({});
     Choose(view, "widgetButton_CpuAccelerate");
+    EXPECT_EQ(heavy->GetItemNumber(), 0);
+    EXPECT_TRUE(shotcheck::ShownInside(heavy, view));
+    EXPECT_TRUE(shotcheck::NotShown(heavy, "listWidget"));
     Save(view, "heavy_consumers_empty.png");
     unsetenv("BREVOX_LAUNCHCTL");
 }

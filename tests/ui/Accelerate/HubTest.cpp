@@ -94,11 +94,10 @@ protected:
     {
         Child<QStackedWidget>(hub->View(), "stackedWidget")->setCurrentIndex(0);
         std::vector<std::pair<bool, int>> locks;
-        QMetaObject::Connection c = QObject::connect(hub, &CAccelerateMgr::signalIsDisableButton, [&](bool flag) {
-            locks.emplace_back(flag, hub->GetPageOperateStatus());
-        });
+        QObject context;  // the recorder goes with this call
+        QObject::connect(hub, &CAccelerateMgr::signalIsDisableButton, &context,
+                         [&](bool flag) { locks.emplace_back(flag, hub->GetPageOperateStatus()); });
         pagetest::Click(Child<ZxStyleButton>(hub->View(), "btn_startScan"));
-        QObject::disconnect(c);
         return locks;
     }
 
@@ -193,14 +192,20 @@ TEST_F(Hub, CountsFollowTheSubPages)
 {
     SomethingToShow();
     CAccelerateMgr* hub = ShownHub();
-    // A sample before "Start Now" makes the heavy-consumer page already.
-    hub->SoltCpuMonitorDataChanged({pagetest::Rec(11, 5), pagetest::Rec(12, 3)});
-    ASSERT_NE(CRunningAccelerateMgr::GetInstance(nullptr)->View(), nullptr);
-    EXPECT_EQ(Count(hub, "label_CpuAccelerate_num"), "0") << "counts reach the menu only from \"Start Now\" on";
+    // Before the first "Start Now" of the program, a sample makes the
+    // heavy-consumer page already, but its count does not reach the menu.
+    // (The hub is made once per process and keeps the connections of its
+    // first Start Now: this runs in a process of its own.)
+    uitest::InOwnProcess([hub] {
+        hub->SoltCpuMonitorDataChanged({pagetest::Rec(11, 5), pagetest::Rec(12, 3)});
+        ASSERT_NE(CRunningAccelerateMgr::GetInstance(nullptr)->View(), nullptr);
+        EXPECT_EQ(Count(hub, "label_CpuAccelerate_num"), "0") << "counts reach the menu only from \"Start Now\" on";
+    });
+    hub->SoltCpuMonitorDataChanged({pagetest::Rec(11, 5), pagetest::Rec(12, 3), pagetest::Rec(13, 4)});
     StartNow(hub);
     EXPECT_EQ(Count(hub, "label_startApp_num"), "2");
     EXPECT_EQ(Count(hub, "label_StartAgent_num"), "1");
-    EXPECT_EQ(Count(hub, "label_CpuAccelerate_num"), "2");
+    EXPECT_EQ(Count(hub, "label_CpuAccelerate_num"), "3");
     EXPECT_EQ(Count(hub, "label_RamAccelerate_num"), "0");
     hub->SoltRamMonitorDataChanged({pagetest::Rec(21, 0, 60000), pagetest::Rec(22, 0, 70000), pagetest::Rec(23, 0, 80000)});
     EXPECT_EQ(Count(hub, "label_RamAccelerate_num"), "3");
@@ -222,7 +227,8 @@ TEST_F(Hub, SecondStartNowMakesNoSecondConnections)
     ASSERT_EQ(logins->GetItemNumber(), 3);
 
     std::vector<std::pair<bool, int>> locks;
-    QObject::connect(hub, &CAccelerateMgr::signalIsDisableButton,
+    QObject context;  // the hub outlives the test: so must not the recorder
+    QObject::connect(hub, &CAccelerateMgr::signalIsDisableButton, &context,
                      [&](bool flag) { locks.emplace_back(flag, hub->GetPageOperateStatus()); });
     pagetest::Click(Child<ZxStyleButton>(logins->ItemAt(0), "btn_Prohibit"));
     EXPECT_EQ(locks, (std::vector<std::pair<bool, int>>{{true, kPageCleaning}, {false, kPagePreview}}));
@@ -265,23 +271,28 @@ TEST_F(Hub, CleanResourceGoesHome)
     EXPECT_EQ(hub->GetPageOperateStatus(), kPageHome);
 }
 
+// What the hub's first making does: each in a process of its own.
 TEST(HubWithoutStack, ShowDoesNothing)
 {
-    CAccelerateMgr* hub = CAccelerateMgr::GetInstance(nullptr);
-    hub->ShowWidget();
-    EXPECT_EQ(hub->View(), nullptr);
-    EXPECT_EQ(hub->Monitor(), nullptr);
-    EXPECT_EQ(CAccelerateMgr::GetInstance(MainStack()), hub) << "later calls ignore the stack";
-    hub->ShowWidget();
-    EXPECT_EQ(hub->View(), nullptr);
+    uitest::InOwnProcess([] {
+        CAccelerateMgr* hub = CAccelerateMgr::GetInstance(nullptr);
+        hub->ShowWidget();
+        EXPECT_EQ(hub->View(), nullptr);
+        EXPECT_EQ(hub->Monitor(), nullptr);
+        EXPECT_EQ(CAccelerateMgr::GetInstance(MainStack()), hub) << "later calls ignore the stack";
+        hub->ShowWidget();
+        EXPECT_EQ(hub->View(), nullptr);
+    });
 }
 
 TEST(HubMonitor, StoppedMonitorIsMadeButNotStarted)
 {
-    CAccelerateMgr* hub = CAccelerateMgr::GetInstance(MainStack());
-    hub->SetCpuMonitorIsStarted(false);
-    ASSERT_NE(hub->Monitor(), nullptr);
-    EXPECT_FALSE(hub->Monitor()->isRunning());
+    uitest::InOwnProcess([] {
+        CAccelerateMgr* hub = CAccelerateMgr::GetInstance(MainStack());
+        hub->SetCpuMonitorIsStarted(false);
+        ASSERT_NE(hub->Monitor(), nullptr);
+        EXPECT_FALSE(hub->Monitor()->isRunning());
+    });
 }
 
 }  // namespace

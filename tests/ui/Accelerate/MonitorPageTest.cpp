@@ -22,9 +22,9 @@
 
 // Qt 5 comes from Debian without the thread checker's instrumentation:
 // only our own code is checked, and Qt's queued delivery of a signal's
-// arguments (its own locks are invisible to the checker) is left out. The
-// longest history keeps the stack of the monitor thread's write for the
-// suppressions however late a busy machine delivers the sample.
+// arguments (its own locks are invisible to the checker) is left out (see
+// CpuMonitorTest.cpp; the longest access history keeps the stacks that
+// tell those copies apart on a busy machine).
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options()
 {
     return "ignore_noninstrumented_modules=1 history_size=7";
@@ -60,7 +60,9 @@ TEST(MonitorToPage, ABusyChildIsListedAndDeactivated)
         CAccelarateManager::GetInstance()->getHighCpuRateApp(&cpu, &memory);
     }
 
-    QStackedWidget stack;
+    // The hub keeps the stack it is first given for the life of the program
+    // (a sample still queued when the test ends reaches its pages).
+    QStackedWidget& stack = *pagetest::SharedStack();
     stack.resize(860, 690);
     pagetest::Show(&stack);
     CommonTools::SetCurWorkModel(FIRST_SCAN_SPEEDUP);

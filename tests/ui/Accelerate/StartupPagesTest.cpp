@@ -3,9 +3,8 @@
 // unloaded through the built launchctl stand-in, and XDG autostart entries.
 // The controllers are the program's singletons on one shared sub-page
 // stack; each test reloads them from its own fixture first, as the hub's
-// "Start Now" does. The tests of a page as a new user first sees it
-// (NoJobs..., NoItems...) need a program of their own: CTest runs every
-// test in its own process.
+// "Start Now" does, so the tests hold whether they run in a process of
+// their own (as CTest runs them) or after one another.
 #include "CStartAgentItem.h"
 #include "CStartAgentMgr.h"
 #include "CStartAppItem.h"
@@ -262,8 +261,9 @@ TEST_F(AgentsPage, NoJobsShowsTheEmptyPage)
     EXPECT_EQ(page->objectName(), "page_noData");
     EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your Mac is running very fast!");
     EXPECT_EQ(Child<QLabel>(page, "label_nodata")->text(), "No launch agents to manage.");
-    EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyProhibit")->isEnabled());
-    EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyStartup")->isEnabled());
+    // Nothing to disable or enable in sight.
+    EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyProhibit")->isVisibleTo(view));
+    EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyStartup")->isVisibleTo(view));
 }
 
 // --- login items --------------------------------------------------------------
@@ -445,8 +445,13 @@ TEST_F(LoginItemsPage, OnlyEntriesThisDesktopStartsWithTheirIcons)
     EXPECT_EQ(Ids(view), (std::vector<std::string>{"b-kde.desktop", "c-not-gnome.desktop"}));
 }
 
+// The page lives as long as the program and remembers a removal until a row
+// is found again; login items that go away by themselves are no removal.
 TEST_F(LoginItemsPage, NoItemsSaysSo)
 {
+    Entry(UserFolder(), "tool", Program("tool"));
+    ASSERT_EQ(Items()->GetItemNumber(), 1);
+    fs::remove(UserFolder() + "/tool.desktop");
     CStartAppMgr* mgr = Items();
     EXPECT_EQ(mgr->GetItemNumber(), 0);
     EXPECT_EQ(NoDataText(mgr->View()), "No items to disable.");
@@ -499,6 +504,38 @@ TEST_F(LoginItemsPage, SelectAllFollowsTheRows)
     EXPECT_FALSE(view->ItemAt(0)->IsSelected());
     EXPECT_TRUE(view->ItemAt(2)->IsSelected());
     EXPECT_EQ(Child<QWidget>(view->ItemAt(2), "widget")->styleSheet(), "background-color:#e8f1f8;border-radius:8px;");
+}
+
+// Rows go while the user has one selected: those a reload no longer finds,
+// and one disabled with its own button (its row widget is gone while the
+// list still tells of the selection changing).
+TEST_F(LoginItemsPage, RowsGoWhileOneIsSelected)
+{
+    std::vector<std::string> first;
+    for (const char* name : {"alpha", "beta", "gamma"}) {
+        Entry(UserFolder(), name, Program(name));
+        first.push_back(std::string(name) + ".desktop");
+    }
+    CStartAppView* view = Items()->View();
+    ASSERT_EQ(Ids(view), first);
+    Child<QListWidget>(view, "listWidget")->setCurrentRow(2);
+
+    std::vector<std::string> second;
+    for (const char* name : {"alpha", "beta", "gamma"}) {
+        fs::remove(UserFolder() + "/" + name + ".desktop");
+    }
+    for (const char* name : {"editor", "mail", "sync"}) {
+        Entry(UserFolder(), name, Program(name));
+        second.push_back(std::string(name) + ".desktop");
+    }
+    Items();
+    ASSERT_EQ(Ids(view), second);
+    pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(0), "checkBox"));
+    pagetest::Click(Child<ZxStyleCheckBox>(view->ItemAt(2), "checkBox"));
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyProhibit"));
+    ASSERT_EQ(Ids(view), std::vector<std::string>{second[1]});
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
+    EXPECT_EQ(view->GetItemNumber(), 0);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ void PressInPrompt(const char* button, bool* shown, QObject* context = nullptr)
             tip->findChild<ZxStyleButton*>(QLatin1String(button))->click();
             return true;
         },
-        context);
+        context != nullptr ? context : uitest::TestScope());
 }
 
 class CloseApplicationsTest : public ::testing::Test

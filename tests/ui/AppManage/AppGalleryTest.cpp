@@ -5,8 +5,11 @@
 #include "AppManageFixture.h"
 
 #include "SecondItem.h"
+#include "../ShotCheck.h"
+#include "ZxStyleCheckBox.h"
 
 #include <QDateTime>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace apptest;
@@ -57,12 +60,25 @@ protected:
 
 TEST_F(AppGalleryTest, HomeAndLoading)
 {
+    QWidget* stack = world->stack;
+    // Both panels with their buttons.
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_info_app", QStringLiteral("Uninstall Applications")));
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_info_plugin", QStringLiteral("Remove Extensions")));
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "pushButton_scan_app", QStringLiteral("View Items")));
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "pushButton_scan_plugin", QStringLiteral("View Items")));
     Shot("home.png");
     view->ShowScaningView(true);
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_loading", QStringLiteral("Loading Apps...")));
+    EXPECT_TRUE(shotcheck::NotShown(stack, "pushButton_scan_app"));
     Shot("loading-apps.png");
     view->ShowScaningView(false);
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_loading", QStringLiteral("Loading extensions...")));
     Shot("loading-extensions.png");
     view->SetCurrentPage(ePageMainViewAppStore);
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_title_appStore",
+                                     QStringLiteral("Manage the Applications on Your Mac")));
+    EXPECT_TRUE(shotcheck::Shown(stack, "pushButton_scan_app_appStore"));
+    EXPECT_TRUE(shotcheck::NotShown(stack, "pushButton_scan_plugin"));
     Shot("home-apps-only.png");
     view->SetCurrentPage(ePageMainView);
 }
@@ -96,6 +112,13 @@ TEST_F(AppGalleryTest, ListWithFourRows)
                                                      ->isEnabled(); }));
     EXPECT_EQ(StateOf(RowNamed(list, "Viewer")), RowState::kUninstalling);
     EXPECT_EQ(StateOf(RowNamed(list, "Mailer")), RowState::kFailed);
+    // Four rows under the column titles, the list in front.
+    EXPECT_TRUE(shotcheck::ShownInside(list, world->stack));
+    EXPECT_TRUE(shotcheck::Shown(list, "tableWidget_applist"));
+    EXPECT_EQ(list->findChild<QTableWidget*>(QStringLiteral("tableWidget_applist"))->rowCount(), 4);
+    for (const char* column : {"widget_name", "widget_size", "widget_installdate", "widget_frequency"}) {
+        EXPECT_TRUE(shotcheck::Shown(list, column)) << column;
+    }
     Shot("list.png");
 }
 
@@ -104,6 +127,10 @@ TEST_F(AppGalleryTest, ListWithoutApplications)
     world->scripted.SetScan(FIRST_SCAN_APPS, ScanScript());
     Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
     ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CAppScanResultView* list = mgr->GetAppScanResultView();
+    EXPECT_TRUE(shotcheck::ShownInside(list, world->stack));
+    EXPECT_TRUE(shotcheck::Shown(list, "label_nodata_string"));
+    EXPECT_TRUE(shotcheck::NotShown(list, "tableWidget_applist"));
     Shot("no-data.png");
 }
 
@@ -118,6 +145,8 @@ TEST_F(AppGalleryTest, ExtensionResultsAndAfterRemoval)
     world->scripted.SetScan(FIRST_SCAN_PLUGINS, script);
     Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_plugin")));
     ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_TRUE(shotcheck::ShownInside(mgr->GetPluginScanResult(), world->stack));
+    EXPECT_TRUE(shotcheck::Shown(mgr->GetPluginScanResult(), "pushButton_clean"));
     Shot("extensions.png");
 
     for (SecondItem* row : mgr->GetPluginScanResult()->findChildren<SecondItem*>()) {
@@ -126,9 +155,24 @@ TEST_F(AppGalleryTest, ExtensionResultsAndAfterRemoval)
             QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, image->rect().center());
         }
     }
+    // The internet extensions ticked, the other kinds not.
+    for (SecondItem* row : mgr->GetPluginScanResult()->findChildren<SecondItem*>()) {
+        const bool internet = row->GetItemIdentify() == QString::number(SECOND_SCAN_INTERNET_EXTENSIONS);
+        auto* box = row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->checkState(), internet ? Qt::Checked : Qt::Unchecked) << row->GetItemIdentify().toStdString();
+    }
     Shot("extensions-selected.png");
     mgr->GetPluginScanResult()->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean"))->click();
     ASSERT_TRUE(WaitForStatus(kPagePreview));
+    // The kinds not ticked are still listed.
+    QStringList kinds;
+    for (SecondItem* row : mgr->GetPluginScanResult()->findChildren<SecondItem*>()) {
+        if (row->isVisibleTo(mgr->GetPluginScanResult())) {
+            kinds << row->GetItemIdentify();
+        }
+    }
+    EXPECT_TRUE(kinds.contains(QString::number(SECOND_SCAN_DICTIONARY_EXTENSIONS)));
     Shot("extensions-removed.png");
 }
 

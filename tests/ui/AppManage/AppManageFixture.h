@@ -69,6 +69,14 @@ public:
 
     void UseRealEngine() { bridge->SetEngineManager(realEngine); }
     void UseScriptedEngine() { bridge->SetEngineManager(&scripted); }
+    // No task server: cleans that would need root run in this process.
+    void NoTaskServer()
+    {
+        bridge->SetRootProcessStarter([this] {
+            ++rootStarts;
+            return false;
+        });
+    }
 
 private:
     static inline AppWorld* s_world = nullptr;
@@ -83,11 +91,7 @@ private:
         stack->show();
         bridge = CBrevoxMgr::GetInstance();
         bridge->SetCleanPacing(0, 0, 0);
-        // No task server: cleans that would need root run in this process.
-        bridge->SetRootProcessStarter([this] {
-            ++rootStarts;
-            return false;
-        });
+        NoTaskServer();
         InitFileCleanMgr(&realEngine);
     }
 };

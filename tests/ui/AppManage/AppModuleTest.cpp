@@ -58,6 +58,7 @@ protected:
         WaitUntil([this] { return !world->bridge->IsCleaning() && !world->bridge->IsScanning(); });
         mgr->slotBackHome();
         CAppScanResultView::SetQuitCheck(nullptr);
+        world->NoTaskServer();  // a test may have put a start of its own
     }
 
     template <class T = QWidget>
@@ -140,6 +141,7 @@ protected:
     std::vector<bool> locks;  // what the main window was told, in order
     std::set<std::string> failing;
     size_t cleansBefore = 0;
+    viewtest::KeepLanguage language;  // some tests read the sentences in Chinese
 };
 
 TEST_F(AppModuleTest, ApplicationsBecomeRowsWhileTheScanRunsThenOldestUseFirst)
@@ -537,10 +539,7 @@ TEST_F(AppModuleTest, AnEndArrivingWhileTheTaskServerStartsIsLeftToTheCategory)
         return false;
     });
     ASSERT_TRUE(RemoveAndWait());
-    world->bridge->SetRootProcessStarter([this] {
-        ++world->rootStarts;
-        return false;
-    });
+    world->NoTaskServer();
     EXPECT_GE(ends, 2);
     EXPECT_EQ(Sentence(Plugins()), QStringLiteral("<font style='color: #F07B0C;'>2 </font>extensions removed."));
     EXPECT_FALSE(mgr->IsNavigationLocked());

@@ -33,6 +33,18 @@ class DuplicateModule : public ModuleTest<CDuplicateFileMgr, CDuplicateFileView>
 protected:
     DuplicateModule() : ModuleTest(FIRST_SCAN_DUPLICATES) {}
 
+    // The page keeps the folder chosen last for as long as the program runs:
+    // the next test finds Documents again, as a new user does.
+    void TearDown() override
+    {
+        ModuleTest::TearDown();
+        const std::string documents = world->env.home() + "/Documents";
+        if (view->ScanPath() != QString::fromStdString(documents)) {
+            testenv::MakeDirs(documents);
+            Browse(QString::fromStdString(documents));
+        }
+    }
+
     using ModuleTest::Click;
     void Click(const char* name)
     {

@@ -11,6 +11,7 @@
 #include "FileResultFixture.h"
 #include "ScriptedEngine.h"
 #include "TestEnv.h"
+#include "../ShotCheck.h"
 
 #include <BrevoxCore/ScanInterfaces.h>
 
@@ -172,12 +173,14 @@ inline itemtest::RecordSpec ProgressSpec(int first, const std::string& path)
     return desc;
 }
 
-// Saves a widget's picture into <build>/ui-gallery/<module>/<name>; fails
-// the test when a text of the page is cut off.
+// Saves a widget's picture into <build>/ui-gallery/<module>/<name>; every
+// text the picture shows must be whole (see shotcheck::TextsWhole).
 inline void SaveShot(QWidget* widget, const char* module, const char* name)
 {
     QCoreApplication::processEvents();
+    EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
     const QPixmap shot = widget->grab();
+    ASSERT_FALSE(shot.isNull()) << name;
     shot.save(GalleryDir(module) + QLatin1Char('/') + QLatin1String(name), "PNG");
     uitest::ExpectNoClippedText(widget, QLatin1String(module) + QLatin1Char('/') + QLatin1String(name));
 }

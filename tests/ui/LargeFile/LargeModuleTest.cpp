@@ -38,6 +38,12 @@ protected:
     LargeModule() : ModuleTest(FIRST_SCAN_LARGE_FILES) {}
 
     CDuplicateFileScanResult* Page() const { return mgr->ResultPage(); }
+    // A label of the scanning page (the result page has labels of the same
+    // names).
+    QLabel* Scanning(const char* name) const
+    {
+        return Find("page_scanning")->findChild<QLabel*>(QLatin1String(name));
+    }
     void ClickSelectAll()
     {
         auto* box = OnPage<ZxStyleCheckBox>("checkBox_checkAll")
@@ -83,23 +89,23 @@ TEST_F(LargeModule, ScanningLabelsShowThePathAndTheRunningTotal)
     script.waitForStop = true;
     world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
     Click(Find("pushButton_scan"));
-    EXPECT_TRUE(Find<QLabel>("label_size")->text().isEmpty()) << "each scan starts with empty labels";
+    EXPECT_TRUE(Scanning("label_size")->text().isEmpty()) << "each scan starts with empty labels";
     ASSERT_TRUE(WaitUntil([this] { return mgr->DataFactory() && Root()->DataCount() == 1; }));
     // The scan's first record always shows; the second does only when it came
     // more than 70 ms later, which depends on the machine.
-    const QString shown = Find<QLabel>("label_path")->text();
+    const QString shown = Scanning("label_path")->text();
     ASSERT_TRUE(shown == QStringLiteral("/Users") || shown == QStringLiteral("/Users/x/a.mov")) << shown.toStdString();
-    EXPECT_EQ(Find<QLabel>("label_size")->text(),
+    EXPECT_EQ(Scanning("label_size")->text(),
               CommonTools::TrasnferSizeToQString(shown == QStringLiteral("/Users") ? 0 : 60000000));
     // Past the 70 ms the next record shows with the running total.
     Spin(80);
     mgr->slotAddScanData(itemtest::MakeRecord(ProgressSpec(FIRST_SCAN_LARGE_FILES, "/Users/x/Movies")));
-    EXPECT_EQ(Find<QLabel>("label_path")->text(), QStringLiteral("/Users/x/Movies"));
-    EXPECT_EQ(Find<QLabel>("label_size")->text(), CommonTools::TrasnferSizeToQString(60000000));
+    EXPECT_EQ(Scanning("label_path")->text(), QStringLiteral("/Users/x/Movies"));
+    EXPECT_EQ(Scanning("label_size")->text(), CommonTools::TrasnferSizeToQString(60000000));
     // One right after it, before the event loop turns, is within the 70 ms
     // whatever the machine: the labels stay.
     mgr->slotAddScanData(itemtest::MakeRecord(ProgressSpec(FIRST_SCAN_LARGE_FILES, "/Users/x/Music")));
-    EXPECT_EQ(Find<QLabel>("label_path")->text(), QStringLiteral("/Users/x/Movies"));
+    EXPECT_EQ(Scanning("label_path")->text(), QStringLiteral("/Users/x/Movies"));
     world->bridge->StopScan();
     ASSERT_TRUE(WaitForStatus(kPagePreview));
 }

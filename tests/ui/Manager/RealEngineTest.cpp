@@ -29,8 +29,9 @@ class RealEngineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The engine library reads these on its first scan (this process is
-        // this test's alone). The socket is the fixture's (FixtureEnv).
+        // The engine library reads these on its first scan, for the whole
+        // process: the fixture is the process's (EngineFixture), emptied for
+        // each test. The socket is the fixture's.
         setenv("HOME", env.home().c_str(), 1);
         setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
         setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
@@ -137,7 +138,7 @@ protected:
         walk(factory.GetItemData());
     }
 
-    testenv::FixtureEnv env;
+    testenv::FixtureEnv& env = testenv::EngineFixture();
     std::unique_ptr<ScanvoyProcess> server;
     CDataFactory factory;
     QObject context;

@@ -38,8 +38,9 @@ class PrivacyEndToEnd : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The engine library reads these on its first scan; this process is
-        // this test's alone. The socket is the fixture's (FixtureEnv).
+        // The engine library reads these on its first scan, for the whole
+        // process: the fixture is the process's (EngineFixture), emptied for
+        // each test. The socket is the fixture's.
         setenv("HOME", env.home().c_str(), 1);
         setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
         setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
@@ -71,7 +72,7 @@ protected:
     {
         WaitUntil([this] { return !bridge->IsScanning() && !bridge->IsCleaning() && !module->IsCleanRunning(); });
         module->CleanResource();
-        bridge->SetRootProcessStarter(nullptr);
+        EXPECT_TRUE(bridge->ResetSeams());
         server.reset();
     }
 
@@ -177,7 +178,7 @@ protected:
         return false;
     }
 
-    testenv::FixtureEnv env;
+    testenv::FixtureEnv& env = testenv::EngineFixture();
     std::unique_ptr<enginetest::ScanvoyProcess> server;
     CBrevoxMgr* bridge = nullptr;
     CPrivacyEraseMgr* module = nullptr;

@@ -90,7 +90,8 @@ inline void AnswerNextPrompt(PromptAnswer answer, PromptSeen* seen)
             break;
         }
         return true;
-    });
+    },
+    uitest::TestScope());
 }
 
 // Clicks a check box as a user does (press and release on its image box).

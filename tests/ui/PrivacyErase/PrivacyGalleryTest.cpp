@@ -23,6 +23,8 @@ TEST_F(PrivacyGallery, AScanAndAnErase)
 {
     QWidget* window = ContentStack();
     view->SetUnreadableFolderTip(QStringLiteral("/home/tester/Library/Safari"));
+    EXPECT_TRUE(shotcheck::Shown(window, "label_disk_setting"));
+    EXPECT_TRUE(shotcheck::Shown(window, "pushButton_scan"));
     SaveShot(window, kModule, "privacy_home.png");
 
     // A scan held after its items, its first path too long for the page.
@@ -42,9 +44,14 @@ TEST_F(PrivacyGallery, AScanAndAnErase)
     EXPECT_TRUE(ViewLabel("label_path")->text().contains(QChar(0x2026)));
     EXPECT_EQ(ViewLabel("label_size")->text(), QStringLiteral("15 items"));
     viewtest::Spin(50);  // the rows take the labels' new widths
+    EXPECT_TRUE(shotcheck::ShowsText(window, "label_path", ViewLabel("label_path")->text()));
+    EXPECT_TRUE(shotcheck::ShowsText(window, "label_size", QStringLiteral("15 items")));
     SaveShot(window, kModule, "privacy_scanning.png");
     bridge->StopScan();
     ASSERT_TRUE(WaitUntil([this] { return module->GetPageOperateStatus() == kPagePreview; }));
+    EXPECT_TRUE(shotcheck::ShownInside(Page(), window));
+    EXPECT_TRUE(shotcheck::Shown(Page(), "pushButton_clean"));
+    EXPECT_TRUE(shotcheck::Shown(Page(), "checkBox_sceond_all"));
     SaveShot(window, kModule, "privacy_result.png");
 
     // Everything ticked, the browsers and Messages running: the prompt. The
@@ -60,6 +67,10 @@ TEST_F(PrivacyGallery, AScanAndAnErase)
         auto* prompt = qobject_cast<CloseProcessTip*>(QApplication::activeModalWidget());
         if (prompt != nullptr) {
             prompted = true;
+            for (const char* name : {"Google Chrome", "Safari", "Messages"}) {
+                EXPECT_TRUE(shotcheck::ShowsPart(prompt, QLatin1String(name))) << name;
+            }
+            EXPECT_TRUE(shotcheck::Shown(prompt, "pushButton_ignore"));
             SaveShot(prompt, kModule, "privacy_prompt.png");
             prompt->findChild<ZxStyleButton*>(QStringLiteral("pushButton_ignore"))->click();
         }
@@ -67,10 +78,16 @@ TEST_F(PrivacyGallery, AScanAndAnErase)
     Erase();
     EXPECT_TRUE(prompted);
     EXPECT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+    // The finished page tells of the failure and offers the details.
+    EXPECT_TRUE(shotcheck::ShownInside(Page(), window));
+    EXPECT_TRUE(shotcheck::Shown(Page(), "label_clean_title"));
+    EXPECT_TRUE(shotcheck::ShowsPart(Page(), QStringLiteral("erased")));
+    EXPECT_TRUE(shotcheck::Shown(Page(), "pushButton_clean_details"));
     SaveShot(window, kModule, "privacy_erased.png");
 
     // "View Details": the list after the erase, the failed entry kept.
     Button(Page(), "pushButton_clean_details")->click();
+    EXPECT_TRUE(shotcheck::NotShown(Page(), "pushButton_clean_details"));
     SaveShot(window, kModule, "privacy_result_after_erase.png");
 }
 
@@ -91,7 +108,8 @@ TEST_F(PrivacyGallery, ChromeRunningDuringTheScan)
     };
     Scan(whileRunning);
     ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
-    EXPECT_FALSE(Page()->findChild<QLabel*>(QStringLiteral("label_clean_result_note"))->isHidden());
+    EXPECT_TRUE(shotcheck::Shown(Page(), "label_clean_result_note"));
+    EXPECT_FALSE(shotcheck::VisibleText(shotcheck::Child(Page(), "label_clean_result_note")).isEmpty());
     SaveShot(window, kModule, "privacy_result_chrome_running.png");
 
     SelectAll();
@@ -119,6 +137,8 @@ TEST_F(PrivacyGallery, ChromeRunningDuringTheScan)
     Erase();
     ASSERT_TRUE(WaitUntil([this] { return module->GetPageOperateStatus() == kPagePreview; }));
     EXPECT_EQ(killed, QStringList{QStringLiteral("Google Chrome")});
+    EXPECT_TRUE(shotcheck::ShownInside(Page(), window));
+    EXPECT_TRUE(shotcheck::Shown(Page(), "pushButton_clean"));
     SaveShot(window, kModule, "privacy_result_after_chrome_quit.png");
 }
 

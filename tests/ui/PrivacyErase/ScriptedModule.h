@@ -98,8 +98,7 @@ protected:
         WaitUntil([this] { return !bridge->IsScanning() && !bridge->IsCleaning() && !module->IsCleanRunning(); });
         recorder.reset();
         module->CleanResource();
-        bridge->SetEngineManager(nullptr);
-        bridge->SetRootProcessStarter(nullptr);
+        EXPECT_TRUE(bridge->ResetSeams());
         CAppleSystemFunction::GetInstance()->SetProcessSource(nullptr);
         CommonTools::SetProcessKiller(nullptr);
     }

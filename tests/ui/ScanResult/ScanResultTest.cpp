@@ -113,6 +113,7 @@ protected:
     }
 
     testenv::FixtureEnv env;
+    KeepLanguage language;  // some tests read the page in Chinese
     std::unique_ptr<CScanResult> page;  // before the tree it shows goes
     std::unique_ptr<CDataFactory> factory;
     CItemData* root = nullptr;

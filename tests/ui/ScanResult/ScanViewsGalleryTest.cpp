@@ -79,6 +79,19 @@ protected:
 
 TEST_F(ScanViewsGallery, QuickResultPageWithACategoryAndItsPane)
 {
+    // The category's pane open with its rows, the clean button and the box
+    // that ticks everything.
+    EXPECT_TRUE(shotcheck::Shown(page.get(), "pushButton_clean"));
+    EXPECT_TRUE(shotcheck::Shown(page.get(), "checkBox_sceond_all"));
+    const QList<CThirdItem*> panes = page->findChildren<CThirdItem*>();
+    ASSERT_FALSE(panes.isEmpty());
+    bool paneShown = false;
+    for (CThirdItem* pane : panes) {
+        if (pane->GetTreeView()->GetModel()->GetRootItem() == system) {
+            paneShown = pane->isVisibleTo(page.get()) && pane->GetTreeView()->model()->rowCount() > 0;
+        }
+    }
+    EXPECT_TRUE(paneShown);
     SaveShot(page.get(), "ScanResult", "result_quick.png");
 }
 
@@ -100,6 +113,10 @@ TEST_F(ScanViewsGallery, CleaningAtAboutHalfWithTheWorkingRow)
         leaves[i]->SetCleanStatus(CLEAN_STATUS_CLEANED);
     }
     Spin(120);  // the row's animation runs
+    // The header while cleaning: its tip and Cancel, not the clean button.
+    EXPECT_TRUE(shotcheck::Shown(page.get(), "label_cleaningTips"));
+    EXPECT_TRUE(shotcheck::Shown(page.get(), "pushButton_clean_cancel"));
+    EXPECT_TRUE(shotcheck::NotShown(page.get(), "pushButton_clean"));
     SaveShot(page.get(), "ScanResult", "result_cleaning_half.png");
 }
 
@@ -138,6 +155,7 @@ TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(50, 25));
     QCoreApplication::processEvents();
 
+    EXPECT_TRUE(shotcheck::TextsWhole(&window));
     QPixmap shot = window.grab();
     bool tipShown = false;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -151,6 +169,7 @@ TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
             painter.drawPixmap(QPoint(std::min(867, window.width() - tip->width() - 10), bottom - tip->height()),
                                tip->grab());
             tipShown = true;
+            EXPECT_TRUE(shotcheck::TextsWhole(tip));
         }
     }
     EXPECT_TRUE(tipShown);
@@ -198,6 +217,10 @@ TEST(ScanViewsGalleryPrompt, CloseApplicationsPromptWithTwoApplications)
     tip.AddApp(QStringLiteral("/Applications/Safari.app"));
     tip.AddApp(QStringLiteral("/Applications/Google Chrome.app"));
     QTimer::singleShot(0, &tip, [&tip] {
+        // Both applications by name, and the two answers.
+        EXPECT_TRUE(shotcheck::ShowsPart(&tip, QStringLiteral("Safari")));
+        EXPECT_TRUE(shotcheck::ShowsPart(&tip, QStringLiteral("Google Chrome")));
+        EXPECT_TRUE(shotcheck::Shown(&tip, "pushButton_ignore"));
         SaveShot(&tip, "ScanResult", "close_apps_prompt.png");
         tip.findChild<ZxStyleButton*>(QStringLiteral("pushButton_ignore"))->click();
     });

@@ -9,6 +9,8 @@
 #include "CloseProcessTip.h"
 #include "CommonTools.h"
 #include "ItemRecords.h"
+#include "../ShotCheck.h"
+#include "../UiTestUtil.h"
 #include "PlistSettings.h"
 #include "QtTestWait.h"
 #include "ZxMessageBox.h"
@@ -104,7 +106,8 @@ inline void AnswerNextBox(int button, BoxSeen* seen)
                                                                : "slotCloseView";
         QMetaObject::invokeMethod(box, slot);
         return true;
-    });
+    },
+    uitest::TestScope());
 }
 
 // While it lives, a quit of running applications waits for their exits
@@ -136,6 +139,25 @@ using testwait::WaitUntil;
 // code to move on).
 using testwait::Spin;
 
+// The interface language is the process's: a fixture that lets its tests
+// change it holds one of these, which puts back the language it found.
+class KeepLanguage
+{
+public:
+    KeepLanguage() = default;
+    KeepLanguage(const KeepLanguage&) = delete;
+    KeepLanguage& operator=(const KeepLanguage&) = delete;
+    ~KeepLanguage()
+    {
+        if (CommonTools::GetCurLanguage() != m_language) {
+            UseLanguage(m_language);
+        }
+    }
+
+private:
+    const QString m_language = CommonTools::GetCurLanguage();
+};
+
 // Screenshots go to <build>/ui-gallery/<module>/, or OSTREL_GALLERY_DIR/<module>.
 inline QString GalleryDir(const char* module)
 {
@@ -146,9 +168,11 @@ inline QString GalleryDir(const char* module)
     return dir;
 }
 
-// Also fails the test when a text of the page is cut off.
+// Saves a widget's picture into <build>/ui-gallery/<module>/<name>; every
+// text the picture shows must be whole (see shotcheck::TextsWhole).
 inline void SaveShot(QWidget* widget, const char* module, const char* name)
 {
+    EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
     const QPixmap shot = widget->grab();
     ASSERT_FALSE(shot.isNull());
     const QString path = GalleryDir(module) + QLatin1Char('/') + QLatin1String(name);

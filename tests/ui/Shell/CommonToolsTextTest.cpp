@@ -189,6 +189,7 @@ TEST(CommonToolsWorkModel, StartsAtJunkAndIsSeenByOtherThreads)
     EXPECT_EQ(seen, FIRST_SCAN_SPEEDUP);
     CommonTools::SetCurWorkModel(FIRST_SCAN_LARGE_FILES);
     EXPECT_EQ(CommonTools::GetCurWorkModel(), FIRST_SCAN_LARGE_FILES);
+    CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);  // the process's, as it started
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ TEST(MainView, TheSamePageOrNoPageChangesNothing)
         EXPECT_EQ(CommonTools::GetCurWorkModel(), FIRST_SCAN_PRIVACY);
         ExpectSelected(window, MAIN_VIEW_PAGE_LARGE_FILES);
     }
+    CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);  // the process's, as it started
 }
 
 TEST(MainView, AWorkingModuleKeepsTheUserOnItsPage)

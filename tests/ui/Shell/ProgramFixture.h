@@ -11,6 +11,7 @@
 #include "QtTestWait.h"
 #include "ShellFixture.h"
 #include "TestEnv.h"
+#include "../UiTestUtil.h"
 #include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
 
@@ -84,7 +85,7 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer, QObject* conte
             answer(modal);
             return true;
         },
-        context);
+        context != nullptr ? context : uitest::TestScope());
 }
 
 // What a quit question showed and how it was answered.

@@ -4,6 +4,7 @@
 // window, the about box, an error box and the update dialog's four states.
 #include "LocalHttpServer.h"
 #include "ProgramFixture.h"
+#include "../ShotCheck.h"
 
 #include "AutoUpdate.h"
 #include "CMenuView.h"
@@ -21,6 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStackedWidget>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -50,8 +54,11 @@ void Save(const QPixmap& shot, const QString& name)
     }
 }
 
-// The main window with its menu bar, over the real module controllers (or
-// their stand-ins).
+// The main window with its menu bar, over the real module controllers. The
+// controllers are made once per process on the page stack of the first main
+// window and keep it (the speed-up hub's CPU monitor feeds its pages from
+// then on), so the tests of this program share one window (Shared), deleted
+// after the last test.
 struct ProgramWindow {
     testenv::FixtureEnv env;
     MainView* window = nullptr;
@@ -69,18 +76,64 @@ struct ProgramWindow {
         delete window;
         delete menu;
     }
+
+    // The window of this process, its fixture emptied again and its
+    // settings in force.
+    static ProgramWindow& Shared()
+    {
+        if (s_shared == nullptr) {
+            s_shared = new ProgramWindow;
+        } else {
+            s_shared->env.Renew();
+        }
+        return *s_shared;
+    }
+    static inline ProgramWindow* s_shared = nullptr;
 };
+
+class SharedProgramWindowGoes : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        delete ProgramWindow::s_shared;
+        ProgramWindow::s_shared = nullptr;
+    }
+};
+const auto* const kSharedProgramWindowGoes = ::testing::AddGlobalTestEnvironment(new SharedProgramWindowGoes);
 
 TEST(ShellGallery, MainWindowOnEachPage)
 {
-    ProgramWindow program;
+    ProgramWindow& program = ProgramWindow::Shared();
     const char* const names[kMainViewPageCount] = {"junk", "privacy", "speed_up", "apps", "large_files", "duplicates"};
+    const char* const buttons[kMainViewPageCount] = {"widgetButton_wasteClean", "widgetButton_privacyErase",
+                                                     "widgetButton_accelerate", "widgetButton_appManage",
+                                                     "widgetButton_largeFile",  "widgetButton_duplicateFile"};
+    auto* pages = shotcheck::Child<QStackedWidget>(program.window, "MainwidgetMgr");
+    ASSERT_NE(pages, nullptr);
+    // Each navigation entry brings a page of its own to the front, shown
+    // whole beside all six entries.
+    std::set<const QWidget*> shown;
     for (int page : {0, 4, 5, 1, 2, 3}) {
         program.window->slotClickButtonGroupstatusBar(page);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shotcheck::ShownInside(pages->currentWidget(), program.window)) << names[page];
+        shown.insert(pages->currentWidget());
+        for (const char* button : buttons) {
+            EXPECT_TRUE(shotcheck::Shown(program.window, button)) << names[page];
+        }
+        EXPECT_TRUE(shotcheck::TextsWhole(program.window)) << names[page];
         Save(program.window->grab(), QStringLiteral("main_window_%1.png").arg(QLatin1String(names[page])));
     }
+    EXPECT_EQ(shown.size(), std::size_t(kMainViewPageCount));
     program.window->slotClickButtonGroupstatusBar(MAIN_VIEW_PAGE_JUNK);
     emit CWasteCleanMgr::GetInstance(nullptr)->signalIsDisableButton(true);
+    // While the junk module works, only its own entry can be used.
+    for (int page = 0; page < kMainViewPageCount; ++page) {
+        EXPECT_EQ(shotcheck::Child(program.window, buttons[page])->isEnabled(), page == MAIN_VIEW_PAGE_JUNK)
+            << names[page];
+    }
+    EXPECT_TRUE(shotcheck::TextsWhole(program.window));
     Save(program.window->grab(), QStringLiteral("main_window_navigation_disabled.png"));
     emit CWasteCleanMgr::GetInstance(nullptr)->signalIsDisableButton(false);
 }
@@ -104,6 +157,10 @@ TEST(ShellGallery, QuitQuestion)
         fake.controllers[MAIN_VIEW_PAGE_JUNK].status = status;
         bool saved = false;
         programtest::AnswerNextModal([&](QWidget* modal) {
+            EXPECT_TRUE(shotcheck::ShowsPart(modal, QStringLiteral("quit")));
+            EXPECT_TRUE(shotcheck::Shown(modal, "pushButton_yes"));
+            EXPECT_TRUE(shotcheck::Shown(modal, "pushButton_no"));
+            EXPECT_TRUE(shotcheck::TextsWhole(modal));
             Save(modal->grab(), status == kPageCleaning ? QStringLiteral("quit_question_cleaning.png")
                                                         : QStringLiteral("quit_question.png"));
             saved = true;
@@ -116,12 +173,20 @@ TEST(ShellGallery, QuitQuestion)
 
 TEST(ShellGallery, HelpMenuOpen)
 {
-    ProgramWindow program;
+    ProgramWindow& program = ProgramWindow::Shared();
     QMenuBar* bar = program.window->menuBar();
     QMenu* help = program.menu->HelpMenu();
     const QRect title = bar->actionGeometry(help->menuAction());
     help->popup(bar->mapToGlobal(title.bottomLeft()));
     ASSERT_TRUE(WaitFor([help] { return help->isVisible(); }));
+    // The menu opens below its title in the bar, with its entries.
+    EXPECT_TRUE(title.isValid());
+    EXPECT_FALSE(help->actions().isEmpty());
+    for (const QAction* action : help->actions()) {
+        EXPECT_TRUE(action->isSeparator() || !action->text().isEmpty());
+        EXPECT_TRUE(action->isSeparator() || help->actionGeometry(const_cast<QAction*>(action)).isValid());
+    }
+    EXPECT_TRUE(shotcheck::TextsWhole(program.window));
     QPixmap sheet = program.window->grab();
     QPainter painter(&sheet);
     painter.drawPixmap(bar->mapTo(program.window, title.bottomLeft()), help->grab());
@@ -134,8 +199,14 @@ TEST(ShellGallery, LanguageWindowWithAChineseLanguage)
 {
     testenv::FixtureEnv env;
     LanguageSelectView view;
-    view.findChild<ZxStyleComboBox*>(QStringLiteral("comboBox"))->setCurrentIndex(2);
+    auto* languages = view.findChild<ZxStyleComboBox*>(QStringLiteral("comboBox"));
+    languages->setCurrentIndex(2);
     view.show();
+    EXPECT_EQ(languages->currentIndex(), 2);
+    EXPECT_FALSE(languages->currentText().isEmpty());
+    EXPECT_TRUE(shotcheck::ShownInside(languages, &view));
+    EXPECT_TRUE(shotcheck::Shown(&view, "pushButton"));
+    EXPECT_TRUE(shotcheck::TextsWhole(&view));
     Save(view.grab(), QStringLiteral("language_window.png"));
 }
 
@@ -144,6 +215,10 @@ TEST(ShellGallery, AboutBox)
     testenv::FixtureEnv env;
     ZxAbout about;
     about.show();
+    EXPECT_TRUE(shotcheck::ShowsPart(&about, QStringLiteral("Ostrel")));
+    EXPECT_TRUE(shotcheck::Shown(&about, "label_version"));
+    EXPECT_FALSE(shotcheck::VisibleText(shotcheck::Child(&about, "label_version")).isEmpty());
+    EXPECT_TRUE(shotcheck::TextsWhole(&about));
     Save(about.grab(), QStringLiteral("about_box.png"));
 }
 
@@ -163,8 +238,11 @@ TEST(ShellGallery, UpdateDialogStates)
     const struct {
         const char* name;
         QByteArray version;
-    } states[] = {{"update_no_update.png", "0.0.1"}, {"update_available.png", "99.0.1"},
-                  {"update_failed.png", "<html>error</html>"}};
+        const char* says;  // the start of what the dialog's text reads
+        bool canUpdate;
+    } states[] = {{"update_no_update.png", "0.0.1", "No update is available.", false},
+                  {"update_available.png", "99.0.1", "Ostrel 99.0.1", true},
+                  {"update_failed.png", "<html>error</html>", "Unable to check for updates.", false}};
     for (const auto& state : states) {
         programtest::LocalHttpServer server;
         server.AnswerType(QStringLiteral("ver"), state.version);
@@ -180,6 +258,15 @@ TEST(ShellGallery, UpdateDialogStates)
         // Every query answered and shown.
         auto* client = dialog.findChild<HttpGet*>();
         WaitFor([client] { return client->Pending() == 0; });
+        auto* text = dialog.findChild<QLabel*>(QStringLiteral("label_what_new_text"));
+        auto* update = dialog.findChild<QAbstractButton*>(QStringLiteral("pushButton_update"));
+        // The dialog has taken the last answer it asks for.
+        EXPECT_TRUE(WaitFor([&] {
+            return text->text().startsWith(QLatin1String(state.says)) && update->isEnabled() == state.canUpdate;
+        })) << state.name;
+        EXPECT_TRUE(shotcheck::ShownInside(text, &dialog)) << state.name;
+        EXPECT_TRUE(shotcheck::Shown(&dialog, "pushButton_update")) << state.name;
+        EXPECT_TRUE(shotcheck::TextsWhole(&dialog)) << state.name;
         Save(dialog.grab(), QLatin1String(state.name));
         qunsetenv(kEnvUpdateUrl);
     }

@@ -92,72 +92,79 @@ std::string LoginName()
     return testenv::RunCommand("whoami");
 }
 
+// The program makes its module controllers once per process, on the page
+// stack of its first main window: each test of a whole start-up runs in a
+// process of its own.
 TEST(Startup, RunsTheSequenceAndEndsTheHelpersAtShutdown)
 {
-    testenv::FixtureEnv env;
-    WriteLinks(env);
-    Captured captured;
-    {
-        CMainMgr mainMgr;
-        EXPECT_EQ(gSkin.GetImagePath(), QStringLiteral(":/Ostrel/skin/"));
-        EXPECT_EQ(gSkin.GetTempFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/temp/"));
-        CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
-        ASSERT_NE(modules, nullptr);
-        MainView* window = modules->GetMainWindow();
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->CurrentPage(), MAIN_VIEW_PAGE_JUNK);
-        // Centred in the primary screen's available area.
-        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_EQ(window->pos(), QPoint((available.width() - window->width()) / 2,
-                                        (available.height() - window->height()) / 2));
-        ASSERT_NE(modules->GetMenuView(), nullptr);
-        EXPECT_NE(HelpItem(modules, "Guide"), nullptr);
-        EXPECT_EQ(HelpItem(modules, "Check for Updates"), nullptr);
-        EXPECT_EQ(CommonTools::GetCurLanguage(), QStringLiteral("English"));
+    uitest::InOwnProcess([&] {
+        testenv::FixtureEnv env;
+        WriteLinks(env);
+        Captured captured;
+        {
+            CMainMgr mainMgr;
+            EXPECT_EQ(gSkin.GetImagePath(), QStringLiteral(":/Ostrel/skin/"));
+            EXPECT_EQ(gSkin.GetTempFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/temp/"));
+            CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
+            ASSERT_NE(modules, nullptr);
+            MainView* window = modules->GetMainWindow();
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->CurrentPage(), MAIN_VIEW_PAGE_JUNK);
+            // Centred in the primary screen's available area.
+            const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_EQ(window->pos(), QPoint((available.width() - window->width()) / 2,
+                                            (available.height() - window->height()) / 2));
+            ASSERT_NE(modules->GetMenuView(), nullptr);
+            EXPECT_NE(HelpItem(modules, "Guide"), nullptr);
+            EXPECT_EQ(HelpItem(modules, "Check for Updates"), nullptr);
+            EXPECT_EQ(CommonTools::GetCurLanguage(), QStringLiteral("English"));
 
-        // username.plist for the task server.
-        CPlistSettings user(CommonTools::GetUserNamePlistPath());
-        EXPECT_EQ(user.String(QStringLiteral("UserName")).toStdString() + "\n", LoginName());
-        EXPECT_TRUE(captured.killed.isEmpty());
-    }
-    EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"}));
-    EXPECT_TRUE(captured.restarted.isEmpty());
+            // username.plist for the task server.
+            CPlistSettings user(CommonTools::GetUserNamePlistPath());
+            EXPECT_EQ(user.String(QStringLiteral("UserName")).toStdString() + "\n", LoginName());
+            EXPECT_TRUE(captured.killed.isEmpty());
+        }
+        EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"}));
+        EXPECT_TRUE(captured.restarted.isEmpty());
+    });
 }
 
 TEST(Startup, MenuDialogsRunModallyAndGoAway)
 {
-    testenv::FixtureEnv env;
-    WriteLinks(env, false);
-    Captured captured;
-    LocalHttpServer server;
-    server.AnswerType(QStringLiteral("ver"), QByteArray(OSTREL_VERSION));
-    qputenv(kEnvUpdateUrl, server.ServiceUrl().toUtf8());
-    CMainMgr mainMgr;
-    CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
+    uitest::InOwnProcess([&] {
+        testenv::FixtureEnv env;
+        WriteLinks(env, false);
+        Captured captured;
+        LocalHttpServer server;
+        server.AnswerType(QStringLiteral("ver"), QByteArray(OSTREL_VERSION));
+        qputenv(kEnvUpdateUrl, server.ServiceUrl().toUtf8());
+        CMainMgr mainMgr;
+        CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
 
-    QPointer<QWidget> seen;
-    AnswerNextModal([&seen](QWidget* modal) {
-        seen = modal;
-        modal->close();
-    });
-    HelpItem(modules, "&About")->trigger();
-    EXPECT_TRUE(seen.isNull());  // made on the stack, gone
+        QPointer<QWidget> seen;
+        AnswerNextModal([&seen](QWidget* modal) {
+            seen = modal;
+            modal->close();
+        });
+        HelpItem(modules, "&About")->trigger();
+        EXPECT_TRUE(seen.isNull());  // made on the stack, gone
 
-    QString kind;
-    AnswerNextModal([&](QWidget* modal) {
-        seen = modal;
-        kind = QLatin1String(modal->metaObject()->className());
-        EXPECT_EQ(modal->parentWidget(), modules->GetMainWindow());
-        // Its own query goes out at once.
-        EXPECT_TRUE(WaitFor([&] { return server.Requests().size() == 1; }));
-        modal->close();
+        QString kind;
+        AnswerNextModal([&](QWidget* modal) {
+            seen = modal;
+            kind = QLatin1String(modal->metaObject()->className());
+            EXPECT_EQ(modal->parentWidget(), modules->GetMainWindow());
+            // Its own query goes out at once.
+            EXPECT_TRUE(WaitFor([&] { return server.Requests().size() == 1; }));
+            modal->close();
+        });
+        modules->slotShowUpdateDlg();
+        EXPECT_EQ(kind, QStringLiteral("AutoUpdate"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(seen.isNull());  // deleted when closed
+        qunsetenv(kEnvUpdateUrl);
     });
-    modules->slotShowUpdateDlg();
-    EXPECT_EQ(kind, QStringLiteral("AutoUpdate"));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(seen.isNull());  // deleted when closed
-    qunsetenv(kEnvUpdateUrl);
 }
 
 // The module controllers live for the whole process, so each case runs the
@@ -180,31 +187,33 @@ class DelayedUpdateCheck : public ::testing::TestWithParam<DelayedCheckCase>
 
 TEST_P(DelayedUpdateCheck, OpensTheDialogOnlyForANewerVersion)
 {
-    const DelayedCheckCase& c = GetParam();
-    testenv::FixtureEnv env;
-    WriteLinks(env, c.entryOn);
-    Captured captured;
-    LocalHttpServer server;
-    server.AnswerType(QStringLiteral("ver"), QByteArray(c.version));
-    qputenv(kEnvUpdateUrl, server.ServiceUrl().toUtf8());
-    CMainMgr mainMgr;
-    QString opened;
-    AnswerNextModal([&opened](QWidget* modal) {
-        opened = QLatin1String(modal->metaObject()->className());
-        modal->close();
+    uitest::InOwnProcess([&] {
+        const DelayedCheckCase& c = GetParam();
+        testenv::FixtureEnv env;
+        WriteLinks(env, c.entryOn);
+        Captured captured;
+        LocalHttpServer server;
+        server.AnswerType(QStringLiteral("ver"), QByteArray(c.version));
+        qputenv(kEnvUpdateUrl, server.ServiceUrl().toUtf8());
+        CMainMgr mainMgr;
+        QString opened;
+        AnswerNextModal([&opened](QWidget* modal) {
+            opened = QLatin1String(modal->metaObject()->className());
+            modal->close();
+        });
+        // One second after start-up, then the reply: past the delay a check
+        // that was planned has sent its query, and once that is answered the
+        // dialog has opened or not.
+        testwait::Spin(CCommonModuleMgr::kUpdateCheckDelayMs);
+        CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
+        EXPECT_TRUE(WaitFor([modules] {
+            const auto* client = modules->findChild<HttpGet*>();
+            return client == nullptr || client->Pending() == 0;
+        })) << c.what;
+        EXPECT_EQ(opened, c.dialog ? QStringLiteral("AutoUpdate") : QString()) << c.what;
+        EXPECT_EQ(server.Requests().isEmpty(), !c.entryOn) << c.what;
+        qunsetenv(kEnvUpdateUrl);
     });
-    // One second after start-up, then the reply: past the delay a check that
-    // was planned has sent its query, and once that is answered the dialog
-    // has opened or not.
-    testwait::Spin(CCommonModuleMgr::kUpdateCheckDelayMs);
-    CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr();
-    EXPECT_TRUE(WaitFor([modules] {
-        const auto* client = modules->findChild<HttpGet*>();
-        return client == nullptr || client->Pending() == 0;
-    })) << c.what;
-    EXPECT_EQ(opened, c.dialog ? QStringLiteral("AutoUpdate") : QString()) << c.what;
-    EXPECT_EQ(server.Requests().isEmpty(), !c.entryOn) << c.what;
-    qunsetenv(kEnvUpdateUrl);
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, DelayedUpdateCheck,
@@ -291,102 +300,105 @@ protected:
 // choice and restarts, after a clean only once the stopped clean has ended.
 TEST_P(LanguageRestart, TheChoiceIsStoredOnlyWhenTheProgramMayRestart)
 {
-    const LanguageCase& c = GetParam();
-    testenv::FixtureEnv env;
-    WriteLinks(env);
-    // The language in force: stored by an earlier choice.
-    {
-        CPlistSettings settings(CommonTools::GetLanguagePlistPath());
-        settings.SetString(QStringLiteral("CurrentLanguage"), QStringLiteral("French"));
-        ASSERT_TRUE(settings.Save());
-    }
-    qputenv("TMPDIR", QByteArray::fromStdString(env.root()));
-    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(env.root()));
-    ASSERT_TRUE(gCheck.lock(QStringLiteral("OstrelLanguageRestartTest")));
-    Captured captured;
-    bool cleaningAtRestart = true;
-    CCommonModuleMgr::SetRestartLauncher([&](const QString& program) {
-        captured.restarted << program;
-        cleaningAtRestart = CBrevoxMgr::GetInstance()->IsCleaning();
-        return true;
-    });
-    auto mainMgr = std::make_unique<CMainMgr>();
-    CCommonModuleMgr* modules = mainMgr->GetCommonModuleMgr();
-    MainView* window = modules->GetMainWindow();
-    ASSERT_EQ(CommonTools::GetCurLanguage(), QStringLiteral("French"));
-    StartWork(window, c.work);
-    if (HasFatalFailure()) {
-        return;
-    }
-    EXPECT_EQ(window->IsNavigationDisabled(), c.work != Work::kNone);
-    // The item is there while a module works: the question guards it.
-    QAction* item = HelpItem(modules, "Language");
-    ASSERT_NE(item, nullptr);
-    EXPECT_TRUE(item->isEnabled());
-
-    QuestionSeen seen;
-    int statusWhileAsked = 0;
-    int shownAfterNo = -1;
-    bool viewOpenAfterOk = false;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* view = qobject_cast<LanguageSelectView*>(modal);
-        ASSERT_NE(view, nullptr);
-        auto* combo = view->findChild<ZxStyleComboBox*>(QStringLiteral("comboBox"));
-        EXPECT_EQ(combo->currentText(), QStringLiteral("Français"));
-        combo->setCurrentIndex(combo->findText(QStringLiteral("Deutsch")));
-        if (c.answer != nullptr) {
-            AnswerMessageBox(&seen, c.answer, [&] { statusWhileAsked = window->GetPageOperateStatus(); });
+    // The module controllers are made once per process: each case in its own.
+    uitest::InOwnProcess([&] {
+        const LanguageCase& c = GetParam();
+        testenv::FixtureEnv env;
+        WriteLinks(env);
+        // The language in force: stored by an earlier choice.
+        {
+            CPlistSettings settings(CommonTools::GetLanguagePlistPath());
+            settings.SetString(QStringLiteral("CurrentLanguage"), QStringLiteral("French"));
+            ASSERT_TRUE(settings.Save());
         }
-        view->findChild<ZxStyleButton*>(QStringLiteral("pushButton"))->click();
-        viewOpenAfterOk = view->isVisible();
-        if (viewOpenAfterOk) {
-            shownAfterNo = combo->currentIndex();
-            view->findChild<ZxStyleButton*>(QStringLiteral("pushButton_2"))->click();  // Cancel
+        qputenv("TMPDIR", QByteArray::fromStdString(env.root()));
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(env.root()));
+        ASSERT_TRUE(gCheck.lock(QStringLiteral("OstrelLanguageRestartTest")));
+        Captured captured;
+        bool cleaningAtRestart = true;
+        CCommonModuleMgr::SetRestartLauncher([&](const QString& program) {
+            captured.restarted << program;
+            cleaningAtRestart = CBrevoxMgr::GetInstance()->IsCleaning();
+            return true;
+        });
+        auto mainMgr = std::make_unique<CMainMgr>();
+        CCommonModuleMgr* modules = mainMgr->GetCommonModuleMgr();
+        MainView* window = modules->GetMainWindow();
+        ASSERT_EQ(CommonTools::GetCurLanguage(), QStringLiteral("French"));
+        StartWork(window, c.work);
+        if (HasFatalFailure()) {
+            return;
         }
-    });
-    item->trigger();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(window->IsNavigationDisabled(), c.work != Work::kNone);
+        // The item is there while a module works: the question guards it.
+        QAction* item = HelpItem(modules, "Language");
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
 
-    const bool no = c.answer != nullptr && QLatin1String(c.answer) == QLatin1String("pushButton_no");
-    if (c.answer == nullptr) {
-        EXPECT_EQ(seen.count, 0) << "nothing runs: no question";
-    } else {
-        EXPECT_EQ(seen.count, 1);
-        EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to quit the application?"));
-        EXPECT_EQ(seen.details, c.work == Work::kClean ? QStringLiteral("Quitting the application will interrupt the "
-                                                                        "process and result in incomplete cleanup.")
-                                                       : QStringLiteral("Quitting the application will interrupt the "
-                                                                        "process."));
-        EXPECT_EQ(statusWhileAsked, c.work == Work::kClean ? kPageCleaning : kPageScanning);
-    }
-    if (no) {
-        // Nothing stored, nothing stopped, nothing restarted; the window
-        // showed the language in force again.
-        EXPECT_TRUE(viewOpenAfterOk);
-        EXPECT_EQ(shownAfterNo, 5);
-        EXPECT_EQ(StoredLanguage(), QStringLiteral("French"));
-        EXPECT_TRUE(captured.restarted.isEmpty());
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_TRUE(engine.Calls(enginetest::Call::kStop).empty());
-        EXPECT_EQ(CommonTools::GetCurLanguage(), QStringLiteral("French"));
-        return;
-    }
-    EXPECT_FALSE(viewOpenAfterOk) << "the choice is made: the language window goes";
-    EXPECT_EQ(StoredLanguage(), QStringLiteral("German"));
-    if (c.work == Work::kClean) {
-        // The stopped clean ends first; then the window closes and the new
-        // copy starts.
-        engine.HoldCleans(false);
-        engine.ReleaseCleans();
-    }
-    ASSERT_TRUE(WaitFor([&] { return !captured.restarted.isEmpty(); }));
-    EXPECT_EQ(captured.restarted, QStringList{QCoreApplication::applicationFilePath()});
-    EXPECT_FALSE(cleaningAtRestart);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(gCheck.IsLocked()) << "released for the new copy";
-    EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"}));
-    mainMgr.reset();
-    EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"})) << "the new copy's helpers stay";
+        QuestionSeen seen;
+        int statusWhileAsked = 0;
+        int shownAfterNo = -1;
+        bool viewOpenAfterOk = false;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* view = qobject_cast<LanguageSelectView*>(modal);
+            ASSERT_NE(view, nullptr);
+            auto* combo = view->findChild<ZxStyleComboBox*>(QStringLiteral("comboBox"));
+            EXPECT_EQ(combo->currentText(), QStringLiteral("Français"));
+            combo->setCurrentIndex(combo->findText(QStringLiteral("Deutsch")));
+            if (c.answer != nullptr) {
+                AnswerMessageBox(&seen, c.answer, [&] { statusWhileAsked = window->GetPageOperateStatus(); });
+            }
+            view->findChild<ZxStyleButton*>(QStringLiteral("pushButton"))->click();
+            viewOpenAfterOk = view->isVisible();
+            if (viewOpenAfterOk) {
+                shownAfterNo = combo->currentIndex();
+                view->findChild<ZxStyleButton*>(QStringLiteral("pushButton_2"))->click();  // Cancel
+            }
+        });
+        item->trigger();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+        const bool no = c.answer != nullptr && QLatin1String(c.answer) == QLatin1String("pushButton_no");
+        if (c.answer == nullptr) {
+            EXPECT_EQ(seen.count, 0) << "nothing runs: no question";
+        } else {
+            EXPECT_EQ(seen.count, 1);
+            EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to quit the application?"));
+            EXPECT_EQ(seen.details, c.work == Work::kClean ? QStringLiteral("Quitting the application will interrupt the "
+                                                                            "process and result in incomplete cleanup.")
+                                                           : QStringLiteral("Quitting the application will interrupt the "
+                                                                            "process."));
+            EXPECT_EQ(statusWhileAsked, c.work == Work::kClean ? kPageCleaning : kPageScanning);
+        }
+        if (no) {
+            // Nothing stored, nothing stopped, nothing restarted; the window
+            // showed the language in force again.
+            EXPECT_TRUE(viewOpenAfterOk);
+            EXPECT_EQ(shownAfterNo, 5);
+            EXPECT_EQ(StoredLanguage(), QStringLiteral("French"));
+            EXPECT_TRUE(captured.restarted.isEmpty());
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(engine.Calls(enginetest::Call::kStop).empty());
+            EXPECT_EQ(CommonTools::GetCurLanguage(), QStringLiteral("French"));
+            return;
+        }
+        EXPECT_FALSE(viewOpenAfterOk) << "the choice is made: the language window goes";
+        EXPECT_EQ(StoredLanguage(), QStringLiteral("German"));
+        if (c.work == Work::kClean) {
+            // The stopped clean ends first; then the window closes and the new
+            // copy starts.
+            engine.HoldCleans(false);
+            engine.ReleaseCleans();
+        }
+        ASSERT_TRUE(WaitFor([&] { return !captured.restarted.isEmpty(); }));
+        EXPECT_EQ(captured.restarted, QStringList{QCoreApplication::applicationFilePath()});
+        EXPECT_FALSE(cleaningAtRestart);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(gCheck.IsLocked()) << "released for the new copy";
+        EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"}));
+        mainMgr.reset();
+        EXPECT_EQ(captured.killed, (QStringList{"Faultpost", "Feedback"})) << "the new copy's helpers stay";
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, LanguageRestart,
@@ -401,28 +413,30 @@ INSTANTIATE_TEST_SUITE_P(Startup, LanguageRestart,
 
 TEST(Startup, TheProgramReachesTheRealControllersAndTheEngineBridge)
 {
-    testenv::FixtureEnv env;
-    const std::unique_ptr<IMainViewModules> modules = MakeMainViewModules();
-    QStackedWidget stack;
-    QObject* junk = modules->GetController(MAIN_VIEW_PAGE_JUNK, &stack);
-    EXPECT_EQ(junk, CWasteCleanMgr::GetInstance(nullptr));
-    for (int page = 0; page < kMainViewPageCount; ++page) {
-        QObject* controller = modules->GetController(page, &stack);
-        ASSERT_NE(controller, nullptr) << page;
-        EXPECT_GE(controller->metaObject()->indexOfSignal("signalIsDisableButton(bool)"), 0) << page;
-        modules->ShowPage(page, &stack);
-        EXPECT_NE(stack.currentWidget(), nullptr) << page;
-        EXPECT_EQ(modules->GetPageOperateStatus(page, &stack), kPageHome) << page;
-    }
-    EXPECT_EQ(modules->GetController(kMainViewPageCount, &stack), nullptr);
-    // The quit question waits for the bridge's end of a stopped clean.
-    QObject* bridge = modules->CleanBridge();
-    ASSERT_EQ(bridge, CBrevoxMgr::GetInstance());
-    EXPECT_GE(bridge->metaObject()->indexOfSignal("SignalCleanDataEnd(int)"), 0);
-    // At quit nothing runs on: both threads end.
-    StopEngineWork();
-    EXPECT_FALSE(CBrevoxMgr::GetInstance()->IsScanning());
-    EXPECT_FALSE(CBrevoxMgr::GetInstance()->IsCleaning());
+    uitest::InOwnProcess([&] {
+        testenv::FixtureEnv env;
+        const std::unique_ptr<IMainViewModules> modules = MakeMainViewModules();
+        QStackedWidget stack;
+        QObject* junk = modules->GetController(MAIN_VIEW_PAGE_JUNK, &stack);
+        EXPECT_EQ(junk, CWasteCleanMgr::GetInstance(nullptr));
+        for (int page = 0; page < kMainViewPageCount; ++page) {
+            QObject* controller = modules->GetController(page, &stack);
+            ASSERT_NE(controller, nullptr) << page;
+            EXPECT_GE(controller->metaObject()->indexOfSignal("signalIsDisableButton(bool)"), 0) << page;
+            modules->ShowPage(page, &stack);
+            EXPECT_NE(stack.currentWidget(), nullptr) << page;
+            EXPECT_EQ(modules->GetPageOperateStatus(page, &stack), kPageHome) << page;
+        }
+        EXPECT_EQ(modules->GetController(kMainViewPageCount, &stack), nullptr);
+        // The quit question waits for the bridge's end of a stopped clean.
+        QObject* bridge = modules->CleanBridge();
+        ASSERT_EQ(bridge, CBrevoxMgr::GetInstance());
+        EXPECT_GE(bridge->metaObject()->indexOfSignal("SignalCleanDataEnd(int)"), 0);
+        // At quit nothing runs on: both threads end.
+        StopEngineWork();
+        EXPECT_FALSE(CBrevoxMgr::GetInstance()->IsScanning());
+        EXPECT_FALSE(CBrevoxMgr::GetInstance()->IsCleaning());
+    });
 }
 
 }  // namespace

@@ -63,6 +63,7 @@
 #include "SecondItem.h"
 #include "ShellFixture.h"
 #include "TestEnv.h"
+#include "../ShotCheck.h"
 #include "UiTestUtil.h"
 #include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
@@ -373,6 +374,7 @@ protected:
         const QString dir = base + QStringLiteral("/WholeProgram");
         QDir().mkpath(dir);
         QCoreApplication::processEvents();
+        EXPECT_TRUE(shotcheck::TextsWhole(window)) << name;
         EXPECT_TRUE(window->grab().save(dir + QLatin1Char('/') + QLatin1String(name), "PNG")) << name;
         uitest::ExpectNoClippedText(window, QStringLiteral("WholeProgram/") + QLatin1String(name));
     }

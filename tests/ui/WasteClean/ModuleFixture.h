@@ -48,6 +48,14 @@ inline itemtest::RecordSpec Progress(const std::string& path)
 class JunkModule : public ::testing::Test
 {
 protected:
+    JunkModule() : JunkModule(nullptr) {}
+    // `shared`: a fixture that outlives the test (the real engine's);
+    // without one the test has a fixture of its own.
+    explicit JunkModule(testenv::FixtureEnv* shared)
+        : ownEnv(shared ? nullptr : new testenv::FixtureEnv), env(shared ? *shared : *ownEnv)
+    {
+    }
+
     void SetUp() override
     {
         bridge = CBrevoxMgr::GetInstance();
@@ -63,26 +71,45 @@ protected:
         stack = content;
         stack->resize(860, 690);
         mgr = CWasteCleanMgr::GetInstance(stack);
-        QObject::connect(mgr, &CWasteCleanMgr::signalIsDisableButton, mgr,
+        // The controller outlives this fixture; the recorder's connection
+        // goes with `observer`, which goes with the fixture.
+        observer = std::make_unique<QObject>();
+        QObject::connect(mgr, &CWasteCleanMgr::signalIsDisableButton, observer.get(),
                          [this](bool flag) { disableFlags.push_back(flag); });
         mgr->showWidget();
         stack->show();
         view = mgr->GetMainView();
         ASSERT_NE(view, nullptr);
     }
+    // The controller and the bridge are the process's: the next test of this
+    // process finds them as the program starts them, the controller at home
+    // without trees, the bridge on the library's engine with its own seams.
     void TearDown() override
     {
+        observer.reset();
+        if (bridge == nullptr) {
+            return;
+        }
+        scripted.HoldCleans(false);
+        scripted.ReleaseCleans();
+        if (bridge->IsScanning()) {
+            bridge->StopScan();  // a test that failed mid-scan
+        }
         WaitUntil([this] { return !bridge->IsScanning() && !bridge->IsCleaning(); });
-        bridge->SetEngineManager(nullptr);
+        if (mgr != nullptr) {
+            mgr->SlotReturnMainview();
+        }
+        // The result pages it let go are deleted later; no event loop of
+        // these tests returns to the top, so that happens here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(bridge->ResetSeams()) << "a scan or clean still runs after the test";
     }
 
-    // The scripted engine, bound; it lives as long as the process (the
-    // program's bridge may hand it scanners back at exit).
+    // The scripted engine, bound until the test ends.
     enginetest::ScriptedEngine& Scripted()
     {
-        static auto* engine = new enginetest::ScriptedEngine;
-        bridge->SetEngineManager(engine);
-        return *engine;
+        bridge->SetEngineManager(&scripted);
+        return scripted;
     }
 
     template <class T = QWidget>
@@ -117,13 +144,16 @@ protected:
         QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, image->rect().center());
     }
 
-    testenv::FixtureEnv env;
+    std::unique_ptr<testenv::FixtureEnv> ownEnv;
+    testenv::FixtureEnv& env;
+    enginetest::ScriptedEngine scripted;
     CBrevoxMgr* bridge = nullptr;
     QStackedWidget* stack = nullptr;
     CWasteCleanMgr* mgr = nullptr;
     CWasteCleanMainView* view = nullptr;
     int rootStarts = 0;
     std::vector<bool> disableFlags;
+    std::unique_ptr<QObject> observer;  // context of this test's connections to the controller
 };
 
 }  // namespace junktest

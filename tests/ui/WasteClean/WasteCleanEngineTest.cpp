@@ -34,10 +34,13 @@ namespace {
 class JunkEndToEnd : public JunkModule
 {
 protected:
+    JunkEndToEnd() : JunkModule(&testenv::EngineFixture()) {}
+
     void SetUp() override
     {
-        // The engine library reads these on its first scan; this process is
-        // this test's alone. The socket is the fixture's (FixtureEnv).
+        // The engine library reads these on its first scan, for the whole
+        // process: the fixture is the process's (EngineFixture), emptied for
+        // each test. The socket is the fixture's.
         setenv("HOME", env.home().c_str(), 1);
         setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
         setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
@@ -59,7 +62,9 @@ protected:
     void TearDown() override
     {
         JunkModule::TearDown();
-        system->SetLauncher(nullptr);  // ends a server the test started
+        if (system != nullptr) {
+            system->ResetSeams();  // ends a server the test started
+        }
     }
 
     std::map<std::string, std::string> Listing() const

@@ -7,6 +7,9 @@
 #include "CommonTools.h"
 #include "ModuleFixture.h"
 #include "SecondItem.h"
+#include "../ShotCheck.h"
+
+#include <QProgressBar>
 
 using namespace junktest;
 
@@ -52,13 +55,32 @@ protected:
         QCoreApplication::processEvents();
         viewtest::SaveShot(stack, kModule, name);
     }
+    // The page of the junk view in front of the picture, shown whole.
+    ::testing::AssertionResult InFront(int page)
+    {
+        if (view->GetCurPage() != page) {
+            return ::testing::AssertionFailure() << "page " << view->GetCurPage() << " is in front, not " << page;
+        }
+        if (stack->currentWidget() != view) {
+            return ::testing::AssertionFailure() << "the junk view is not in front";
+        }
+        return shotcheck::ShownInside(view, stack);
+    }
 };
 
 TEST_F(JunkGallery, HomeWithAndWithoutTheAccessTip)
 {
     view->SetUnreadableFolderTip(QStringLiteral("/home/tester/Library/Caches"));
+    EXPECT_TRUE(InFront(ePageMainView));
+    EXPECT_TRUE(shotcheck::Shown(stack, "label_fulldisk_tips"));
+    EXPECT_TRUE(shotcheck::Shown(stack, "pushButton_quickscan"));
+    // The last clean the home page reads from the settings.
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_cleandate", QStringLiteral("2026-12-01")));
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_cleansize", QStringLiteral("1.27GB")));
     Shot("home_access_tip.png");
     view->SetUnreadableFolderTip(QString());
+    EXPECT_TRUE(shotcheck::NotShown(stack, "label_fulldisk_tips"));
+    EXPECT_TRUE(shotcheck::Shown(stack, "pushButton_quickscan"));
     Shot("home.png");
 }
 
@@ -74,6 +96,14 @@ TEST_F(JunkGallery, ScanningWithALongPath)
     ASSERT_TRUE(WaitUntil([this] { return !Text("label_scaning_size").isEmpty(); }));
     viewtest::Spin(150);
     view->FlushScanningData();
+    EXPECT_TRUE(InFront(ePageScaning));
+    // The long path is cut in its middle to the label, and the cancel is there.
+    const QString path = Text("label_path");
+    EXPECT_TRUE(path.startsWith(QLatin1String("/Users/jane/"))) << path.toStdString();
+    EXPECT_TRUE(path.contains(QChar(0x2026))) << path.toStdString();
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_path", path));
+    EXPECT_TRUE(shotcheck::Shown(stack, "label_scaning_size"));
+    EXPECT_TRUE(shotcheck::Shown(stack, "pushButton_cancel"));
     Shot("scanning.png");
     mgr->SlotStopScan();
     ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() != kPageScanning; }));
@@ -84,6 +114,10 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
     enginetest::ScriptedEngine& engine = Scripted();
     engine.SetScan(FIRST_SCAN_JUNK, {GalleryItems(), 0});
     ScanAndWait();
+    EXPECT_TRUE(InFront(ePageQuickClean));
+    EXPECT_TRUE(shotcheck::ShownInside(mgr->GetQuickScanResult(), stack));
+    EXPECT_TRUE(shotcheck::Shown(mgr->GetQuickScanResult(), "pushButton_clean"));
+    EXPECT_TRUE(shotcheck::Shown(mgr->GetQuickScanResult(), "checkBox_sceond_all"));
     Shot("result_quick.png");
 
     engine.HoldCleans(true);
@@ -93,10 +127,22 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
     // The next category starts from the event loop: wait while it runs.
     ASSERT_TRUE(WaitUntil([&engine] { return engine.Calls(enginetest::Call::kClean).size() >= 4; }));
     viewtest::Spin(150);
+    // The bar stands between its ends, and Cancel is offered.
+    auto* bar = Find<QProgressBar>(mgr->GetQuickScanResult(), "progressBar_Cleaning");
+    EXPECT_TRUE(shotcheck::ShownInside(bar, stack));
+    EXPECT_GT(bar->value(), bar->minimum());
+    EXPECT_LT(bar->value(), bar->maximum());
+    EXPECT_TRUE(shotcheck::Shown(mgr->GetQuickScanResult(), "pushButton_clean_cancel"));
     Shot("cleaning_half.png");
     engine.HoldCleans(false);
     engine.ReleaseCleans();
     ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }));
+    EXPECT_TRUE(InFront(ePageQuickCleanResult));
+    // Both cards: the quick one cleaned, the deep one still to go.
+    EXPECT_TRUE(shotcheck::Shown(stack, "widget_p4_quickClean"));
+    EXPECT_TRUE(shotcheck::Shown(stack, "widget_p4_deepClean"));
+    EXPECT_TRUE(shotcheck::Shown(stack, "pushButton_ToDeepCleanView"));
+    EXPECT_TRUE(shotcheck::NotShown(stack, "label_TipsVeryFast"));
     Shot("summary_quick.png");
 
     Press(view, "pushButton_ToDeepCleanView");
@@ -105,8 +151,12 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
             ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
         }
     }
+    EXPECT_TRUE(InFront(ePageDeepClean));
+    EXPECT_TRUE(shotcheck::ShownInside(mgr->GetDeepScanResult(), stack));
+    EXPECT_TRUE(shotcheck::Shown(mgr->GetDeepScanResult(), "pushButton_clean"));
     Shot("result_deep.png");
     CleanAndWait(mgr->GetDeepScanResult());
+    EXPECT_TRUE(shotcheck::Shown(stack, "widget_p4_deepClean"));
     Shot("summary_deep.png");
 }
 
@@ -114,6 +164,8 @@ TEST_F(JunkGallery, NothingToClean)
 {
     Scripted().SetScan(FIRST_SCAN_JUNK, {{Progress("/Users/jane/Library")}, 0});
     ScanAndWait();
+    EXPECT_TRUE(InFront(ePageQuickCleanResult));
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_TipsVeryFast", QStringLiteral("Your Mac is very clean!")));
     Shot("summary_very_clean.png");
 }
 
@@ -128,6 +180,9 @@ TEST_F(JunkGallery, ResultsWithoutTheTaskServer)
     enginetest::ScriptedEngine& engine = Scripted();
     engine.SetScan(FIRST_SCAN_JUNK, {GalleryItems(), 0});
     ScanAndWait();
+    EXPECT_TRUE(InFront(ePageQuickClean));
+    EXPECT_TRUE(shotcheck::Shown(mgr->GetQuickScanResult(), "label_notice"));
+    EXPECT_FALSE(shotcheck::VisibleText(Find<QLabel>(mgr->GetQuickScanResult(), "label_notice")).isEmpty());
     Shot("result_quick_without_root.png");
     mgr->SlotReturnMainview();
     std::vector<itemtest::RecordSpec> deepOnly;
@@ -138,6 +193,9 @@ TEST_F(JunkGallery, ResultsWithoutTheTaskServer)
     }
     engine.SetScan(FIRST_SCAN_JUNK, {deepOnly, 0});
     ScanAndWait();
+    EXPECT_TRUE(InFront(ePageQuickCleanResult));
+    EXPECT_TRUE(shotcheck::Shown(stack, "label_systemNotice"));
+    EXPECT_FALSE(Text("label_systemNotice").isEmpty());
     Shot("summary_without_root.png");
 }
 
@@ -151,9 +209,14 @@ TEST_F(JunkGallery, TheSummaryReachedWithoutCleaning)
     for (int i = 0; i < 3 && selectAll->checkState() != Qt::Unchecked; ++i) {
         ClickBox(selectAll);
     }
+    EXPECT_EQ(selectAll->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(shotcheck::ShownInside(selectAll, stack));
     Shot("result_quick_nothing_ticked.png");
     Press(mgr->GetQuickScanResult(), "pushButton_return");
     ASSERT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    EXPECT_TRUE(InFront(ePageQuickCleanResult));
+    EXPECT_TRUE(shotcheck::Shown(stack, "widget_p4_quickClean"));
+    EXPECT_TRUE(shotcheck::Shown(stack, "pushButton_ToQuickCleanView"));
     Shot("summary_before_cleaning.png");
 }
 

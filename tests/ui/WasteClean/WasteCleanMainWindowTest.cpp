@@ -55,7 +55,7 @@ TEST(JunkInTheMainWindow, TheJunkButtonDuringACleanKeepsItCleaningAndTheQuitStil
     EXPECT_EQ(engine->Calls(enginetest::Call::kClean).size(), 1u);  // the item in hand, no more
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
     delete window;
-    bridge->SetEngineManager(nullptr);
+    EXPECT_TRUE(bridge->ResetSeams());
 }
 
 }  // namespace

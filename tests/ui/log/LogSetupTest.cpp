@@ -1,6 +1,6 @@
-// The interface's logging set-up. Every test runs in its own process (see
-// brevox_add_gtest), so each starts with log4cpp's untouched root category
-// and InitLog not yet run.
+// The interface's logging set-up. Every test of the set-up runs its checks
+// in a process of its own (testenv::InOwnProcess), so each starts with
+// log4cpp's untouched root category and InitLog not yet run.
 #include "CommonTools.h"
 #include "log/LogHandler.h"
 
@@ -21,6 +21,8 @@
 #include <log4cpp/Priority.hh>
 
 #include <gtest/gtest.h>
+
+#include "OwnProcess.h"
 
 namespace {
 
@@ -107,174 +109,194 @@ const char* const kBanner = "******Log system started!******";
 
 TEST_F(LogSetup, WithoutConfigurationFallsBackToTheConsole)
 {
-    CaptureConsole console;
-    InitLog(nullptr);
-    OSTREL_LOG_INFO("after %d", 1);
+    testenv::InOwnProcess([&] {
+        CaptureConsole console;
+        InitLog(nullptr);
+        OSTREL_LOG_INFO("after %d", 1);
 
-    const std::string errors = console.Err();
-    EXPECT_EQ(errors.rfind("configure problem ", 0), 0u) << errors;
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-    // "dd/mm hh:mm:ss  INFO: <message>": four-letter names get one leading blank.
-    static const std::regex kConsoleLine(R"(^\d{2}/\d{2} \d{2}:\d{2}:\d{2}  INFO: (.*)$)");
-    std::istringstream out(console.Out());
-    std::vector<std::string> consoleMessages;
-    for (std::string line; std::getline(out, line);) {
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(line, match, kConsoleLine)) << line;
-        consoleMessages.push_back(match[1]);
-    }
-    EXPECT_EQ(consoleMessages, (std::vector<std::string>{kBanner, "after 1"}));
-    EXPECT_EQ(InterfaceMessages(InterfaceLog()), (std::vector<std::string>{kBanner, "after 1"}));
-    EXPECT_EQ(RootAppenderNames(), (std::vector<std::string>{"MyLogAppender", "stdin"}));
-    EXPECT_EQ(Root().getPriority(), 700);
-    EXPECT_EQ(InterfaceLogDir(), LogDir());
+        const std::string errors = console.Err();
+        EXPECT_EQ(errors.rfind("configure problem ", 0), 0u) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        // "dd/mm hh:mm:ss  INFO: <message>": four-letter names get one leading blank.
+        static const std::regex kConsoleLine(R"(^\d{2}/\d{2} \d{2}:\d{2}:\d{2}  INFO: (.*)$)");
+        std::istringstream out(console.Out());
+        std::vector<std::string> consoleMessages;
+        for (std::string line; std::getline(out, line);) {
+            std::smatch match;
+            ASSERT_TRUE(std::regex_match(line, match, kConsoleLine)) << line;
+            consoleMessages.push_back(match[1]);
+        }
+        EXPECT_EQ(consoleMessages, (std::vector<std::string>{kBanner, "after 1"}));
+        EXPECT_EQ(InterfaceMessages(InterfaceLog()), (std::vector<std::string>{kBanner, "after 1"}));
+        EXPECT_EQ(RootAppenderNames(), (std::vector<std::string>{"MyLogAppender", "stdin"}));
+        EXPECT_EQ(Root().getPriority(), 700);
+        EXPECT_EQ(InterfaceLogDir(), LogDir());
+    });
 }
 
 TEST_F(LogSetup, AcceptedConfigurationIsAppliedFirst)
 {
-    const std::string configured = m_env.root() + "/configured.log";
-    testenv::WriteFile(m_env.exeDir() + "/log_config.ini",
-                       "log4cpp.rootCategory=ERROR, A1\n"
-                       "log4cpp.appender.A1=FileAppender\n"
-                       "log4cpp.appender.A1.fileName=" + configured + "\n"
-                       "log4cpp.appender.A1.layout=BasicLayout\n");
-    CaptureConsole console;
-    InitLog("Named.log");
-    OSTREL_LOG_DEBUG("debug line");
+    testenv::InOwnProcess([&] {
+        const std::string configured = m_env.root() + "/configured.log";
+        testenv::WriteFile(m_env.exeDir() + "/log_config.ini",
+                           "log4cpp.rootCategory=ERROR, A1\n"
+                           "log4cpp.appender.A1=FileAppender\n"
+                           "log4cpp.appender.A1.fileName=" + configured + "\n"
+                           "log4cpp.appender.A1.layout=BasicLayout\n");
+        CaptureConsole console;
+        InitLog("Named.log");
+        OSTREL_LOG_DEBUG("debug line");
 
-    EXPECT_EQ(console.Err(), "");
-    EXPECT_EQ(RootAppenderNames(), (std::vector<std::string>{"A1", "MyLogAppender"}));
-    EXPECT_EQ(Root().getPriority(), 700);
-    EXPECT_EQ(InterfaceMessages(LogDir() + "/Named.log"), (std::vector<std::string>{kBanner, "debug line"}));
-    EXPECT_TRUE(Contains(testenv::ReadFile(configured), "debug line"));
+        EXPECT_EQ(console.Err(), "");
+        EXPECT_EQ(RootAppenderNames(), (std::vector<std::string>{"A1", "MyLogAppender"}));
+        EXPECT_EQ(Root().getPriority(), 700);
+        EXPECT_EQ(InterfaceMessages(LogDir() + "/Named.log"), (std::vector<std::string>{kBanner, "debug line"}));
+        EXPECT_TRUE(Contains(testenv::ReadFile(configured), "debug line"));
+    });
 }
 
 TEST_F(LogSetup, OnlyTheFirstInitLogCounts)
 {
-    CaptureConsole console;
-    InitLog("First.log");
-    InitLog("Second.log");
-    InitLog(nullptr);
-    EXPECT_EQ(RootAppenderNames(), (std::vector<std::string>{"MyLogAppender", "stdin"}));
-    EXPECT_EQ(InterfaceMessages(LogDir() + "/First.log"), std::vector<std::string>{kBanner});
-    EXPECT_FALSE(testenv::Exists(LogDir() + "/Second.log"));
-    EXPECT_FALSE(testenv::Exists(InterfaceLog()));
+    testenv::InOwnProcess([&] {
+        CaptureConsole console;
+        InitLog("First.log");
+        InitLog("Second.log");
+        InitLog(nullptr);
+        EXPECT_EQ(RootAppenderNames(), (std::vector<std::string>{"MyLogAppender", "stdin"}));
+        EXPECT_EQ(InterfaceMessages(LogDir() + "/First.log"), std::vector<std::string>{kBanner});
+        EXPECT_FALSE(testenv::Exists(LogDir() + "/Second.log"));
+        EXPECT_FALSE(testenv::Exists(InterfaceLog()));
+    });
 }
 
 TEST_F(LogSetup, LineTextByPriority)
 {
-    CaptureConsole console;
-    InitLog(nullptr);
-    struct Case {
-        int priority;
-        const char* expected;  // nullptr: nothing is written
-    };
-    const Case cases[] = {
-        {300, "text 7(/src/Shell/Main.cpp:StartUp, 42)"},
-        {400, "text 7(StartUp)"},
-        {600, "text 7"},
-        {700, "text 7"},
-        {500, nullptr},
-        {800, nullptr},
-        {100, nullptr},
-    };
-    std::vector<std::string> expected{kBanner};
-    for (const Case& c : cases) {
-        log_handler("StartUp", "/src/Shell/Main.cpp", 42, c.priority, "text %d", 7);
-        if (c.expected) {
-            expected.push_back(c.expected);
+    testenv::InOwnProcess([&] {
+        CaptureConsole console;
+        InitLog(nullptr);
+        struct Case {
+            int priority;
+            const char* expected;  // nullptr: nothing is written
+        };
+        const Case cases[] = {
+            {300, "text 7(/src/Shell/Main.cpp:StartUp, 42)"},
+            {400, "text 7(StartUp)"},
+            {600, "text 7"},
+            {700, "text 7"},
+            {500, nullptr},
+            {800, nullptr},
+            {100, nullptr},
+        };
+        std::vector<std::string> expected{kBanner};
+        for (const Case& c : cases) {
+            log_handler("StartUp", "/src/Shell/Main.cpp", 42, c.priority, "text %d", 7);
+            if (c.expected) {
+                expected.push_back(c.expected);
+            }
         }
-    }
-    EXPECT_EQ(InterfaceMessages(InterfaceLog()), expected);
+        EXPECT_EQ(InterfaceMessages(InterfaceLog()), expected);
+    });
 }
 
 TEST_F(LogSetup, LongTextIsCutAt1022BytesBeforeTheLocation)
 {
-    CaptureConsole console;
-    InitLog(nullptr);
-    const std::string longText(2000, 'x');
-    log_handler("Fn", "File.cpp", 9, 600, "%s", longText.c_str());
-    log_handler("Fn", "File.cpp", 9, 300, "%s", longText.c_str());
-    const std::string cut(1022, 'x');
-    EXPECT_EQ(InterfaceMessages(InterfaceLog()),
-              (std::vector<std::string>{kBanner, cut, cut + "(File.cpp:Fn, 9)"}));
+    testenv::InOwnProcess([&] {
+        CaptureConsole console;
+        InitLog(nullptr);
+        const std::string longText(2000, 'x');
+        log_handler("Fn", "File.cpp", 9, 600, "%s", longText.c_str());
+        log_handler("Fn", "File.cpp", 9, 300, "%s", longText.c_str());
+        const std::string cut(1022, 'x');
+        EXPECT_EQ(InterfaceMessages(InterfaceLog()),
+                  (std::vector<std::string>{kBanner, cut, cut + "(File.cpp:Fn, 9)"}));
+    });
 }
 
 TEST_F(LogSetup, PercentSignsAreTakenLiterally)
 {
-    CaptureConsole console;
-    InitLog(nullptr);
-    const char* name = "/Users/x/My%20File%s%d%n%%.txt";
-    CommonTools::PrintLogInfo(QString::fromUtf8(name));
-    CommonTools::PrintLogInfo(QStringLiteral("Größe 100%"));
-    log_handler("Fn", "File.cpp", 1, 400, "%s", name);
-    EXPECT_EQ(InterfaceMessages(InterfaceLog()),
-              (std::vector<std::string>{kBanner, name, "Größe 100%", std::string(name) + "(Fn)"}));
+    testenv::InOwnProcess([&] {
+        CaptureConsole console;
+        InitLog(nullptr);
+        const char* name = "/Users/x/My%20File%s%d%n%%.txt";
+        CommonTools::PrintLogInfo(QString::fromUtf8(name));
+        CommonTools::PrintLogInfo(QStringLiteral("Größe 100%"));
+        log_handler("Fn", "File.cpp", 1, 400, "%s", name);
+        EXPECT_EQ(InterfaceMessages(InterfaceLog()),
+                  (std::vector<std::string>{kBanner, name, "Größe 100%", std::string(name) + "(Fn)"}));
+    });
 }
 
 TEST_F(LogSetup, RootPriorityGatesBeforeInitLog)
 {
-    // Before any set-up the root admits information but not debug lines.
-    ASSERT_EQ(Root().getPriority(), 600);
-    std::ostringstream captured;
-    Root().addAppender(new log4cpp::OstreamAppender("capture", &captured));  // the root owns it
-    OSTREL_LOG_DEBUG("dropped");
-    CommonTools::PrintLogInfo(QStringLiteral("kept"));
-    EXPECT_TRUE(Contains(captured.str(), "kept")) << captured.str();
-    EXPECT_FALSE(Contains(captured.str(), "dropped")) << captured.str();
-    Root().removeAllAppenders();
+    testenv::InOwnProcess([&] {
+        // Before any set-up the root admits information but not debug lines.
+        ASSERT_EQ(Root().getPriority(), 600);
+        std::ostringstream captured;
+        Root().addAppender(new log4cpp::OstreamAppender("capture", &captured));  // the root owns it
+        OSTREL_LOG_DEBUG("dropped");
+        CommonTools::PrintLogInfo(QStringLiteral("kept"));
+        EXPECT_TRUE(Contains(captured.str(), "kept")) << captured.str();
+        EXPECT_FALSE(Contains(captured.str(), "dropped")) << captured.str();
+        Root().removeAllAppenders();
+    });
 }
 
 TEST_F(LogSetup, EngineAndInterfaceLinesReachBothFiles)
 {
-    // As in the program: the engine logs while the program loads, before
-    // InitLog, and attaches its own file.
-    ZxLib::log_handler("InitFileCleanMgr", __FILE__, __LINE__, 600, "engine loaded");
-    CommonTools::PrintLogInfo(QStringLiteral("bridge loaded"));
-    CaptureConsole console;
-    InitLog(nullptr);
-    ZxLib::log_handler("Scan", __FILE__, __LINE__, 600, "engine scanning");
-    CommonTools::PrintLogInfo(QStringLiteral("interface shows results"));
+    testenv::InOwnProcess([&] {
+        // As in the program: the engine logs while the program loads, before
+        // InitLog, and attaches its own file.
+        ZxLib::log_handler("InitFileCleanMgr", __FILE__, __LINE__, 600, "engine loaded");
+        CommonTools::PrintLogInfo(QStringLiteral("bridge loaded"));
+        CaptureConsole console;
+        InitLog(nullptr);
+        ZxLib::log_handler("Scan", __FILE__, __LINE__, 600, "engine scanning");
+        CommonTools::PrintLogInfo(QStringLiteral("interface shows results"));
 
-    const std::string engineFile = testenv::ReadFile(LogDir() + "/ZxBasicsUsing.log");
-    for (const char* line : {"engine loaded", "bridge loaded", kBanner, "engine scanning", "interface shows results"}) {
-        EXPECT_TRUE(Contains(engineFile, line)) << line << " missing in\n" << engineFile;
-    }
-    EXPECT_EQ(InterfaceMessages(InterfaceLog()),
-              (std::vector<std::string>{kBanner, "engine scanning", "interface shows results"}));
-    EXPECT_EQ(RootAppenderNames(), (std::vector<std::string>{"MyLogAppender", "ZxBasicsUsing.log", "stdin"}));
+        const std::string engineFile = testenv::ReadFile(LogDir() + "/ZxBasicsUsing.log");
+        for (const char* line : {"engine loaded", "bridge loaded", kBanner, "engine scanning", "interface shows results"}) {
+            EXPECT_TRUE(Contains(engineFile, line)) << line << " missing in\n" << engineFile;
+        }
+        EXPECT_EQ(InterfaceMessages(InterfaceLog()),
+                  (std::vector<std::string>{kBanner, "engine scanning", "interface shows results"}));
+        EXPECT_EQ(RootAppenderNames(), (std::vector<std::string>{"MyLogAppender", "ZxBasicsUsing.log", "stdin"}));
+    });
 }
 
 TEST_F(LogSetup, UnwritableLogFolderFallsBackToTheStateFolder)
 {
-    // A file where the Log folder should be: it cannot be made, whatever the
-    // user's rights (the tests may run as root).
-    testenv::WriteFile(LogDir(), "not a folder");
-    const std::string state = m_env.root() + "/state";
-    setenv("XDG_STATE_HOME", state.c_str(), 1);
-    // As in the program: the engine's first line comes before InitLog.
-    ZxLib::log_handler("InitFileCleanMgr", __FILE__, __LINE__, 600, "engine loaded");
-    CaptureConsole console;
-    InitLog(nullptr);
-    OSTREL_LOG_INFO("kept elsewhere");
-    EXPECT_EQ(InterfaceLogDir(), state + "/Ostrel/Log");
-    EXPECT_EQ(InterfaceMessages(state + "/Ostrel/Log/Ostrel.log"), (std::vector<std::string>{kBanner, "kept elsewhere"}));
-    // The engine's file lies beside the interface's.
-    const std::string engineFile = testenv::ReadFile(state + "/Ostrel/Log/ZxBasicsUsing.log");
-    for (const char* line : {"engine loaded", kBanner, "kept elsewhere"}) {
-        EXPECT_TRUE(Contains(engineFile, line)) << line << " missing in\n" << engineFile;
-    }
+    testenv::InOwnProcess([&] {
+        // A file where the Log folder should be: it cannot be made, whatever the
+        // user's rights (the tests may run as root).
+        testenv::WriteFile(LogDir(), "not a folder");
+        const std::string state = m_env.root() + "/state";
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
+        // As in the program: the engine's first line comes before InitLog.
+        ZxLib::log_handler("InitFileCleanMgr", __FILE__, __LINE__, 600, "engine loaded");
+        CaptureConsole console;
+        InitLog(nullptr);
+        OSTREL_LOG_INFO("kept elsewhere");
+        EXPECT_EQ(InterfaceLogDir(), state + "/Ostrel/Log");
+        EXPECT_EQ(InterfaceMessages(state + "/Ostrel/Log/Ostrel.log"), (std::vector<std::string>{kBanner, "kept elsewhere"}));
+        // The engine's file lies beside the interface's.
+        const std::string engineFile = testenv::ReadFile(state + "/Ostrel/Log/ZxBasicsUsing.log");
+        for (const char* line : {"engine loaded", kBanner, "kept elsewhere"}) {
+            EXPECT_TRUE(Contains(engineFile, line)) << line << " missing in\n" << engineFile;
+        }
+    });
 }
 
 TEST_F(LogSetup, StateFolderDefaultsUnderTheHome)
 {
-    testenv::WriteFile(LogDir(), "not a folder");
-    unsetenv("XDG_STATE_HOME");
-    CaptureConsole console;
-    InitLog(nullptr);
-    EXPECT_EQ(InterfaceLogDir(), m_env.home() + "/.local/state/Ostrel/Log");
-    EXPECT_EQ(InterfaceMessages(m_env.home() + "/.local/state/Ostrel/Log/Ostrel.log"),
-              std::vector<std::string>{kBanner});
+    testenv::InOwnProcess([&] {
+        testenv::WriteFile(LogDir(), "not a folder");
+        unsetenv("XDG_STATE_HOME");
+        CaptureConsole console;
+        InitLog(nullptr);
+        EXPECT_EQ(InterfaceLogDir(), m_env.home() + "/.local/state/Ostrel/Log");
+        EXPECT_EQ(InterfaceMessages(m_env.home() + "/.local/state/Ostrel/Log/Ostrel.log"),
+                  std::vector<std::string>{kBanner});
+    });
 }
 
 TEST(MyLogLayoutTest, NamedCategoryInBracketsRootWithout)
