@@ -89,9 +89,11 @@ cmd_test() {
     # Sanitizer builds are unoptimised: they compile much faster, and the
     # tests are short.
     # The page gallery's programs only photograph pages; they run in the
-    # main build.
+    # main build. Each test program runs whole, as one CTest test: the leak
+    # check and its symbols at a program's exit cost seconds, once per
+    # program instead of once per test.
     build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_BUILD_BENCH=OFF \
-      -DBREVOX_GALLERY_TESTS=OFF
+      -DBREVOX_GALLERY_TESTS=OFF -DBREVOX_TESTS_PER_PROGRAM=ON
     log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan"
     # The interface is configured too (the CPU monitor's test is Qt), but
