@@ -99,17 +99,20 @@ TEST(EngineLog, FirstInfoLineCreatesTheFileWithItsLayout) {
 // A bundle that cannot be written (a system install): the engine's file goes
 // to the per-user state folder, where the interface's goes.
 TEST(EngineLog, UnwritableBundleSendsTheFileToTheStateFolder) {
-  testenv::FixtureEnv env;
-  // A file where the Log folder should be: it cannot be made, whatever the
-  // user's rights (the tests may run as root).
-  testenv::WriteFile(env.exeDir() + "/Log", "not a folder");
-  const std::string state = env.root() + "/state";
-  setenv("XDG_STATE_HOME", state.c_str(), 1);
-  ZXLOG_INFO("engine loaded");
-  unsetenv("XDG_STATE_HOME");
-  const std::string logged = testenv::ReadFile(state + "/Ostrel/Log/ZxBasicsUsing.log");
-  EXPECT_NE(logged.find("engine loaded"), std::string::npos) << logged;
-  EXPECT_EQ(testenv::ReadFile(env.exeDir() + "/Log"), "not a folder");
+  // The engine sets its log up once per process, at its first line.
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    // A file where the Log folder should be: it cannot be made, whatever the
+    // user's rights (the tests may run as root).
+    testenv::WriteFile(env.exeDir() + "/Log", "not a folder");
+    const std::string state = env.root() + "/state";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    ZXLOG_INFO("engine loaded");
+    unsetenv("XDG_STATE_HOME");
+    const std::string logged = testenv::ReadFile(state + "/Ostrel/Log/ZxBasicsUsing.log");
+    EXPECT_NE(logged.find("engine loaded"), std::string::npos) << logged;
+    EXPECT_EQ(testenv::ReadFile(env.exeDir() + "/Log"), "not a folder");
+  });
 }
 
 TEST(EngineLog, LineTextByLevel) {

@@ -39,10 +39,17 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -98,9 +105,14 @@ class ProgramOnTheDesktop : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The program reads these from its environment; this process is
-        // this test's alone.
+        // The program reads these from its environment; TearDown puts back
+        // what the process had (the next test's fixture makes its folders
+        // under TMPDIR, which this one's end deletes).
         const std::string root = env.root();
+        for (const char* name : kSetVariables) {
+            const char* value = std::getenv(name);
+            saved.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        }
         setenv("HOME", env.home().c_str(), 1);
         setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
         setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
@@ -119,6 +131,21 @@ protected:
         testenv::WriteFile(film, "");
         ASSERT_EQ(truncate(film.c_str(), 60000000), 0);
     }
+
+    void TearDown() override
+    {
+        for (const auto& [name, value] : saved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+    static constexpr const char* kSetVariables[] = {"HOME", "BREVOX_SYSROOT", "BREVOX_BUNDLE_DIR",
+                                                     "BREVOX_UPDATE_URL", "TMPDIR", "XDG_RUNTIME_DIR"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 
     // Runs the program; `drive` runs on the interface thread once the main
     // window is up and ends by quitting. Returns the program's status.
@@ -165,99 +192,105 @@ protected:
 
 TEST_F(ProgramOnTheDesktop, RevealAsksTheSessionsFileManager)
 {
-    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) << "runs under dbus-run-session";
-    QStringList shown;
-    QStringList opened;
-    const int status = Run([&](MainView* window) {
-        // The file manager on a connection of its own, as a separate program.
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in"));
-        ASSERT_TRUE(bus.isConnected());
-        FileManagerStandIn manager;
-        ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &manager,
-                                       QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
-        shelltest::UrlCatcher urls;
+    // The program makes its module controllers once per process.
+    uitest::InOwnProcess([&] {
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) << "runs under dbus-run-session";
+        QStringList shown;
+        QStringList opened;
+        const int status = Run([&](MainView* window) {
+            // The file manager on a connection of its own, as a separate program.
+            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in"));
+            ASSERT_TRUE(bus.isConnected());
+            FileManagerStandIn manager;
+            ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &manager,
+                                           QDBusConnection::ExportAllSlots));
+            ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+            shelltest::UrlCatcher urls;
 
-        QTreeView* list = ShowTheFilm(window);
-        ASSERT_NE(list, nullptr);
-        // The reveal button of the path column.
-        PressCell(list, 6, QPoint(13, 31));
-        EXPECT_TRUE(WaitFor([&] { return !manager.shown.isEmpty(); }));
-        shown = manager.shown;
-        opened = urls.Opened();
-        QDBusConnection::disconnectFromBus(QStringLiteral("stand-in"));
+            QTreeView* list = ShowTheFilm(window);
+            ASSERT_NE(list, nullptr);
+            // The reveal button of the path column.
+            PressCell(list, 6, QPoint(13, 31));
+            EXPECT_TRUE(WaitFor([&] { return !manager.shown.isEmpty(); }));
+            shown = manager.shown;
+            opened = urls.Opened();
+            QDBusConnection::disconnectFromBus(QStringLiteral("stand-in"));
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(shown, QStringList{QUrl::fromLocalFile(QString::fromStdString(film)).toString(QUrl::FullyEncoded)});
+        EXPECT_TRUE(shown.value(0).endsWith(QStringLiteral("/data/My%20Films/holiday%20film.mov")));
+        EXPECT_TRUE(opened.isEmpty()) << "the folder was opened besides: " << opened.join(' ').toStdString();
     });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(shown, QStringList{QUrl::fromLocalFile(QString::fromStdString(film)).toString(QUrl::FullyEncoded)});
-    EXPECT_TRUE(shown.value(0).endsWith(QStringLiteral("/data/My%20Films/holiday%20film.mov")));
-    EXPECT_TRUE(opened.isEmpty()) << "the folder was opened besides: " << opened.join(' ').toStdString();
 }
 
 TEST_F(ProgramOnTheDesktop, AFileThatCannotBeDeletedSaysWhyBesideItsMark)
 {
-    // The film cannot be deleted: immutable for root, whom permissions do
-    // not stop; a read-only folder for anybody else.
-    const std::string folder = env.sysroot() + "/data/My Films";
-    const bool root = geteuid() == 0;
-    if (root) {
-        int result = -1;
-        testenv::RunCommand("chattr +i '" + film + "' 2>/dev/null", &result);
-        if (result != 0) {
-            GTEST_SKIP() << "chattr not available on this file system";
+    // The program makes its module controllers once per process.
+    uitest::InOwnProcess([&] {
+        // The film cannot be deleted: immutable for root, whom permissions do
+        // not stop; a read-only folder for anybody else.
+        const std::string folder = env.sysroot() + "/data/My Films";
+        const bool root = geteuid() == 0;
+        if (root) {
+            int result = -1;
+            testenv::RunCommand("chattr +i '" + film + "' 2>/dev/null", &result);
+            if (result != 0) {
+                GTEST_SKIP() << "chattr not available on this file system";
+            }
+        } else {
+            ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
         }
-    } else {
-        ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-    }
-    QString text;
-    QRect tip, mark, list, header, page;
-    bool shownAfterPageChange = true;
-    const int status = Run([&](MainView* window) {
-        QTreeView* files = ShowTheFilm(window);
-        ASSERT_NE(files, nullptr);
-        CLargeFileMgr* large = CLargeFileMgr::GetInstance(nullptr);
-        CDuplicateFileScanResult* results = large->ResultPage();
-        auto* all = Child(Child(results, "checkBox_checkAll"), "widgetCheckBoxButton");
-        uitest::Click(all, QPoint(7, 7));
-        Click(Child(results, "pushButton_clean"));
-        ASSERT_TRUE(WaitFor([&] { return large->GetPageOperateStatus() == kPageCleanFinished; }, 60000));
-        ASSERT_EQ(large->DataFactory()->GetItemData()->GetFailedCount(), 1);
+        QString text;
+        QRect tip, mark, list, header, page;
+        bool shownAfterPageChange = true;
+        const int status = Run([&](MainView* window) {
+            QTreeView* files = ShowTheFilm(window);
+            ASSERT_NE(files, nullptr);
+            CLargeFileMgr* large = CLargeFileMgr::GetInstance(nullptr);
+            CDuplicateFileScanResult* results = large->ResultPage();
+            auto* all = Child(Child(results, "checkBox_checkAll"), "widgetCheckBoxButton");
+            uitest::Click(all, QPoint(7, 7));
+            Click(Child(results, "pushButton_clean"));
+            ASSERT_TRUE(WaitFor([&] { return large->GetPageOperateStatus() == kPageCleanFinished; }, 60000));
+            ASSERT_EQ(large->DataFactory()->GetItemData()->GetFailedCount(), 1);
 
-        // The failure mark of the type column.
-        const QRect cell = files->visualRect(files->model()->index(0, 5));
-        mark = QRect(files->viewport()->mapToGlobal(cell.topLeft() + QPoint(53, 25)), QSize(18, 15));
-        PressCell(files, 5, QPoint(62, 32));
-        ZxToolTips* shownTip = nullptr;
-        ASSERT_TRUE(WaitFor([&] { return (shownTip = VisibleTip()) != nullptr; }));
-        text = Child<QLabel>(shownTip, "label")->text();
-        tip = shownTip->frameGeometry();
-        list = GlobalRect(files->viewport());
-        header = GlobalRect(Child(results, "label_clean_result_describe"));
-        page = GlobalRect(Child(window, "MainwidgetMgr"));
+            // The failure mark of the type column.
+            const QRect cell = files->visualRect(files->model()->index(0, 5));
+            mark = QRect(files->viewport()->mapToGlobal(cell.topLeft() + QPoint(53, 25)), QSize(18, 15));
+            PressCell(files, 5, QPoint(62, 32));
+            ZxToolTips* shownTip = nullptr;
+            ASSERT_TRUE(WaitFor([&] { return (shownTip = VisibleTip()) != nullptr; }));
+            text = Child<QLabel>(shownTip, "label")->text();
+            tip = shownTip->frameGeometry();
+            list = GlobalRect(files->viewport());
+            header = GlobalRect(Child(results, "label_clean_result_describe"));
+            page = GlobalRect(Child(window, "MainwidgetMgr"));
 
-        // Another page: the tip goes with the page it belongs to.
-        Click(Child(window, "widgetButton_wasteClean"));
-        QCoreApplication::processEvents();
-        shownAfterPageChange = shownTip->isVisible();
+            // Another page: the tip goes with the page it belongs to.
+            Click(Child(window, "widgetButton_wasteClean"));
+            QCoreApplication::processEvents();
+            shownAfterPageChange = shownTip->isVisible();
+        });
+        if (root) {
+            testenv::RunCommand("chattr -i '" + film + "'");
+        } else {
+            chmod(folder.c_str(), 0755);
+        }
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(testenv::Exists(film));
+        // Why, in this system's terms: no authorisation to go back for.
+        EXPECT_EQ(text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
+                  QStringLiteral("This item could not be deleted for lack of permission."));
+        // Where: on the list, under the header sentence, beside the mark
+        // without hiding it, within the page.
+        EXPECT_TRUE(page.contains(tip)) << "tip outside the page";
+        EXPECT_TRUE(list.contains(tip)) << "tip outside the list";
+        EXPECT_GE(tip.top(), header.bottom()) << "tip over the header sentence";
+        EXPECT_FALSE(tip.intersects(mark)) << "tip over its mark";
+        EXPECT_TRUE(tip.left() <= mark.center().x() && mark.center().x() <= tip.right()) << "tip away from its mark";
+        EXPECT_TRUE(tip.bottom() + 1 == mark.top() || tip.top() == mark.bottom() + 1) << "tip not next to its mark";
+        EXPECT_FALSE(shownAfterPageChange) << "the tip stayed after a page change";
     });
-    if (root) {
-        testenv::RunCommand("chattr -i '" + film + "'");
-    } else {
-        chmod(folder.c_str(), 0755);
-    }
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(testenv::Exists(film));
-    // Why, in this system's terms: no authorisation to go back for.
-    EXPECT_EQ(text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
-              QStringLiteral("This item could not be deleted for lack of permission."));
-    // Where: on the list, under the header sentence, beside the mark
-    // without hiding it, within the page.
-    EXPECT_TRUE(page.contains(tip)) << "tip outside the page";
-    EXPECT_TRUE(list.contains(tip)) << "tip outside the list";
-    EXPECT_GE(tip.top(), header.bottom()) << "tip over the header sentence";
-    EXPECT_FALSE(tip.intersects(mark)) << "tip over its mark";
-    EXPECT_TRUE(tip.left() <= mark.center().x() && mark.center().x() <= tip.right()) << "tip away from its mark";
-    EXPECT_TRUE(tip.bottom() + 1 == mark.top() || tip.top() == mark.bottom() + 1) << "tip not next to its mark";
-    EXPECT_FALSE(shownAfterPageChange) << "the tip stayed after a page change";
 }
 
 }  // namespace
