@@ -52,7 +52,7 @@ status=0
 # server keep it.
 mkdir -p "$BUILD/ui-gallery"
 run_log="$BUILD/ui-gallery/ctest-$language.log"
-OSTREL_XVFB_SCREEN=1920x1080x24 "$ROOT/tests/ui/Shell/with-xvfb.sh" \
+OSTREL_XVFB_SCREEN=1920x1080x24 "$ROOT/tests/ui/App/with-xvfb.sh" \
   env OSTREL_TEST_LANGUAGE="$language" \
   ctest --test-dir "$BUILD" -j "$JOBS" --output-on-failure --timeout 300 -R 'Gallery|WholeProgram' \
   2>&1 | tee "$run_log" || status=1

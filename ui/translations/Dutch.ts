@@ -72,7 +72,7 @@
 <context>
     <name>AutoUpdate</name>
     <message>
-        <location filename="../Shell/AutoUpdate.ui" line="+26"/>
+        <location filename="../App/AutoUpdate.ui" line="+26"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>Zoeken naar updates...</translation>
     </message>
     <message>
-        <location filename="../Shell/AutoUpdate.cpp" line="+121"/>
+        <location filename="../App/AutoUpdate.cpp" line="+121"/>
         <source>No update is available.</source>
         <translation>Er is geen update beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../Shell/AutoUpdate.ui" line="+78"/>
+        <location filename="../App/AutoUpdate.ui" line="+78"/>
         <source>Update</source>
         <translation>Bijwerken</translation>
     </message>
@@ -107,7 +107,7 @@
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../Shell/AutoUpdate.cpp" line="-17"/>
+        <location filename="../App/AutoUpdate.cpp" line="-17"/>
         <source>Unable to check for updates.</source>
         <translation>Kan niet controleren op updates.</translation>
     </message>
@@ -467,7 +467,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+101"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>De scan kan niet worden gestart. Probeer het opnieuw.</translation>
     </message>
@@ -539,7 +539,7 @@
 <context>
     <name>CMenuView</name>
     <message>
-        <location filename="../Shell/CMenuView.cpp" line="+26"/>
+        <location filename="../App/CMenuView.cpp" line="+26"/>
         <source>Window</source>
         <translation>Venster</translation>
     </message>
@@ -607,7 +607,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+378"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+381"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -958,7 +958,7 @@
         <translation>kan nog worden opgeschoond.</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+182"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Weet je zeker dat je het wissen wilt stoppen?</translation>
@@ -1427,7 +1427,7 @@
 <context>
     <name>LanguageSelectView</name>
     <message>
-        <location filename="../Shell/LanguageSelectView.ui" line="+26"/>
+        <location filename="../App/LanguageSelectView.ui" line="+26"/>
         <source>LanguageSelectView</source>
         <translation>LanguageSelectView</translation>
     </message>
@@ -1467,7 +1467,7 @@
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../Shell/LanguageSelectView.cpp" line="+67"/>
+        <location filename="../App/LanguageSelectView.cpp" line="+67"/>
         <location line="+4"/>
         <source>Language</source>
         <translation>Taal</translation>
@@ -1493,7 +1493,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../Shell/MainView.cpp" line="+257"/>
+        <location filename="../App/MainView.cpp" line="+257"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>Weet je zeker dat je het programma wilt stoppen?</translation>
     </message>
@@ -1511,7 +1511,7 @@
 <context>
     <name>MainViewClass</name>
     <message>
-        <location filename="../Shell/MainView.ui" line="+330"/>
+        <location filename="../App/MainView.ui" line="+330"/>
         <source>Clean Up Junk</source>
         <translation>Rommel opruimen</translation>
     </message>
@@ -1552,7 +1552,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+24"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+27"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>
@@ -1889,7 +1889,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-497"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-494"/>
         <source>in total</source>
         <translation>in totaal</translation>
     </message>
@@ -2149,12 +2149,12 @@
 <context>
     <name>ZxAbout</name>
     <message>
-        <location filename="../Shell/ZxAbout.ui" line="+344"/>
+        <location filename="../App/ZxAbout.ui" line="+344"/>
         <source>Copyright © Korvane. All rights reserved.</source>
         <translation>Copyright © Korvane. Alle rechten voorbehouden.</translation>
     </message>
     <message>
-        <location filename="../Shell/ZxAbout.cpp" line="+76"/>
+        <location filename="../App/ZxAbout.cpp" line="+76"/>
         <source>Keep your computer clean, private and fast.</source>
         <translation>Houd je computer schoon, privé en snel.</translation>
     </message>

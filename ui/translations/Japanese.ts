@@ -72,7 +72,7 @@
 <context>
     <name>AutoUpdate</name>
     <message>
-        <location filename="../Shell/AutoUpdate.ui" line="+26"/>
+        <location filename="../App/AutoUpdate.ui" line="+26"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>アップデートを確認しています...</translation>
     </message>
     <message>
-        <location filename="../Shell/AutoUpdate.cpp" line="+121"/>
+        <location filename="../App/AutoUpdate.cpp" line="+121"/>
         <source>No update is available.</source>
         <translation>利用可能なアップデートはありません。</translation>
     </message>
     <message>
-        <location filename="../Shell/AutoUpdate.ui" line="+78"/>
+        <location filename="../App/AutoUpdate.ui" line="+78"/>
         <source>Update</source>
         <translation>アップデート</translation>
     </message>
@@ -107,7 +107,7 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../Shell/AutoUpdate.cpp" line="-17"/>
+        <location filename="../App/AutoUpdate.cpp" line="-17"/>
         <source>Unable to check for updates.</source>
         <translation>アップデートを確認できません。</translation>
     </message>
@@ -467,7 +467,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+98"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+101"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>スキャンを開始できませんでした。もう一度お試しください。</translation>
     </message>
@@ -539,7 +539,7 @@
 <context>
     <name>CMenuView</name>
     <message>
-        <location filename="../Shell/CMenuView.cpp" line="+26"/>
+        <location filename="../App/CMenuView.cpp" line="+26"/>
         <source>Window</source>
         <translation>ウインドウ</translation>
     </message>
@@ -607,7 +607,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+378"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+381"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>処理を中止してもよろしいですか？</translation>
     </message>
@@ -958,7 +958,7 @@
         <translation>をクリーンアップできます。</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+182"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>消去を中止してもよろしいですか？</translation>
@@ -1427,7 +1427,7 @@
 <context>
     <name>LanguageSelectView</name>
     <message>
-        <location filename="../Shell/LanguageSelectView.ui" line="+26"/>
+        <location filename="../App/LanguageSelectView.ui" line="+26"/>
         <source>LanguageSelectView</source>
         <translation>LanguageSelectView</translation>
     </message>
@@ -1467,7 +1467,7 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../Shell/LanguageSelectView.cpp" line="+67"/>
+        <location filename="../App/LanguageSelectView.cpp" line="+67"/>
         <location line="+4"/>
         <source>Language</source>
         <translation>言語</translation>
@@ -1493,7 +1493,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../Shell/MainView.cpp" line="+257"/>
+        <location filename="../App/MainView.cpp" line="+257"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>アプリケーションを終了してもよろしいですか？</translation>
     </message>
@@ -1511,7 +1511,7 @@
 <context>
     <name>MainViewClass</name>
     <message>
-        <location filename="../Shell/MainView.ui" line="+330"/>
+        <location filename="../App/MainView.ui" line="+330"/>
         <source>Clean Up Junk</source>
         <translation>ジャンクを削除</translation>
     </message>
@@ -1552,7 +1552,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+24"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+27"/>
         <source>System Junk</source>
         <translation>システムジャンク</translation>
     </message>
@@ -1889,7 +1889,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-497"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-494"/>
         <source>in total</source>
         <translation>合計</translation>
     </message>
@@ -2149,12 +2149,12 @@
 <context>
     <name>ZxAbout</name>
     <message>
-        <location filename="../Shell/ZxAbout.ui" line="+344"/>
+        <location filename="../App/ZxAbout.ui" line="+344"/>
         <source>Copyright © Korvane. All rights reserved.</source>
         <translation>Copyright © Korvane. All rights reserved.</translation>
     </message>
     <message>
-        <location filename="../Shell/ZxAbout.cpp" line="+76"/>
+        <location filename="../App/ZxAbout.cpp" line="+76"/>
         <source>Keep your computer clean, private and fast.</source>
         <translation>コンピュータをクリーンに、プライベートに、快適に。</translation>
     </message>

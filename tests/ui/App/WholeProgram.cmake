@@ -13,7 +13,7 @@ brevox_add_gtest(OstrelLanguageSwitchTests
           ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/LanguageSwitchTest.cpp ${OSTREL_LANGUAGE_SWITCH_QM}
   LIBS OstrelMainFrame)
 set_target_properties(OstrelLanguageSwitchTests PROPERTIES AUTOMOC ON)
-target_include_directories(OstrelLanguageSwitchTests PRIVATE ${OSTREL_WHOLE_PROGRAM_TEST_DIR})
+target_include_directories(OstrelLanguageSwitchTests PRIVATE ${OSTREL_WHOLE_PROGRAM_TEST_DIR} ${OSTREL_SHELL_TEST_DIR})
 target_compile_definitions(OstrelLanguageSwitchTests PRIVATE OSTREL_LANGUAGE_SWITCH_QM="${OSTREL_LANGUAGE_SWITCH_QM}")
 
 # The translators' files hold exactly the texts of the sources, in contexts
@@ -39,7 +39,7 @@ brevox_add_gtest(OstrelWholeProgramTests
   RESOURCE_LOCK brevox_browser_processes)
 unset(CMAKE_CROSSCOMPILING_EMULATOR)
 set_target_properties(OstrelWholeProgramTests PROPERTIES AUTOMOC ON)
-target_include_directories(OstrelWholeProgramTests PRIVATE ${OSTREL_WHOLE_PROGRAM_TEST_DIR}
+target_include_directories(OstrelWholeProgramTests PRIVATE ${OSTREL_WHOLE_PROGRAM_TEST_DIR} ${OSTREL_SHELL_TEST_DIR}
   ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/.. ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/../WasteClean
   ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/../Manager ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/../AppManage
   ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/../ScanResult)
