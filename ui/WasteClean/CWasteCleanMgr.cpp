@@ -414,8 +414,11 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
         RescanAsUser();
         return;
     }
-    if (m_bScanCancelled && !m_isStartRootFlag) {
-        ReturnHomeFromScan();  // stopped while the server was awaited: nothing to show
+    if (m_bScanCancelled &&
+        (!m_isStartRootFlag || (!IsHaveData(m_pQuickDataFactory) && !IsHaveData(m_pDeepDataFactory)))) {
+        // Stopped while the server was awaited, or before anything was
+        // found: nothing to show, and a stop the user asked for is no failure.
+        ReturnHomeFromScan();
         return;
     }
     emit signalIsDisableButton(false);
@@ -462,7 +465,7 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
         m_pQuickScanResult->UpdataScanEnd();
         m_pWasteCleanMainView->SetCurPage(ePageQuickClean);
     }
-    if (result != 0) {
+    if (result != 0 && !m_bScanCancelled) {
         ReportScanFailure(result);  // over what did arrive
     }
 }
