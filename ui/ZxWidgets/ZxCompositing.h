@@ -7,7 +7,7 @@
 // pixels black, and a dialog keeps a one-pixel frame instead.
 //
 // On X11 the answer is the compositing manager's ownership of the selection
-// _NET_WM_CM_S<screen> (the window-manager specification's signal that a
+// _NET_WM_CM_S<screen> (the X window managers' agreed signal that a
 // compositing manager runs), asked of the X server at each call, so a
 // compositor started or stopped while the program runs is noticed by the
 // next dialog. A window's format having an alpha channel says nothing: the
