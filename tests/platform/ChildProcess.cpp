@@ -120,7 +120,6 @@ bool ChildProcess::WaitForExit(int* signal) {
   return testwait::PollUntil([&] { return Reaped(signal); });
 }
 
-bool ChildProcess::Alive() { return m_pid > 0 && !Reaped(nullptr); }
 
 bool ChildProcess::Answers() {
   if (m_pid <= 0 || m_reaped) return false;

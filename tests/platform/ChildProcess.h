@@ -30,8 +30,6 @@ class ChildProcess {
   // True when it ended; *signal is the signal that ended it (0 for a normal
   // exit).
   bool WaitForExit(int* signal = nullptr);
-  // True while the child has not ended (looks once, does not wait).
-  bool Alive();
   // Whether a child that idles or holds memory echoes a byte sent to it now.
   // A fatal signal sent to it before this call ends it before it can
   // answer, so a true answer shows that none was sent.
