@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsUnder(const std::string& path, const std::string& folder) {
+bool IsStrictlyBelow(const std::string& path, const std::string& folder) {
   return folder.size() > 1 && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
          path[folder.size()] == '/';
 }
@@ -41,7 +41,7 @@ bool InSystemJunkFolder(const std::string& path) {
   for (const char* folder : {"/private/var/log", "/Library/Logs", "/Library/Caches",
                              "/Library/Application Support/CrashReporter", "/private/var/db/diagnostics",
                              "/Applications"})
-    if (IsUnder(path, platform::SysPath(folder))) return true;
+    if (IsStrictlyBelow(path, platform::SysPath(folder))) return true;
   return false;
 }
 
@@ -96,7 +96,7 @@ void DecideByOwnScan(const ST_ItemInfo& request, const PeerInfo& peer, IBrevoxMg
 void DecideIdentity(const PeerInfo& peer, CleanOrder* order) {
   if (peer.uid == 0) return;
   const std::string& path = order->data.strPath;
-  if (IsUnder(path, peer.home)) {
+  if (IsStrictlyBelow(path, peer.home)) {
     ActAsPeer(order, peer);
     return;
   }

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool IsUnder(const std::string& path, const std::string& folder) {
+bool IsAtOrBelow(const std::string& path, const std::string& folder) {
   if (folder.empty() || folder == "/") return false;
   return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
                             path[folder.size()] == '/');
@@ -103,19 +103,19 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
   }
   if (components < 2) return "\"/\" or a top-level folder";
   const std::string root = platform::SysRoot();
-  if (!root.empty() && IsUnder(path, root)) {
+  if (!root.empty() && IsAtOrBelow(path, root)) {
     const std::string inner = path.substr(root.size());
     if (inner.empty() || inner.find('/', 1) == std::string::npos) return "a top-level folder of the system root";
   }
   for (const char* folder : kSystemFolders) {
-    if (IsUnder(path, folder)) return std::string("inside the system folder ") + folder;
-    if (!root.empty() && IsUnder(path, platform::SysPath(folder))) return std::string("inside the system folder ") + folder;
+    if (IsAtOrBelow(path, folder)) return std::string("inside the system folder ") + folder;
+    if (!root.empty() && IsAtOrBelow(path, platform::SysPath(folder))) return std::string("inside the system folder ") + folder;
   }
   // No symbolic link: a link could send the deletion elsewhere. Below the
   // peer's home folder, whose own path may hold links (it comes from the
   // password database, and deletions walk down from it without following
   // any link), only the components under it are looked at.
-  const bool inHome = peer.home.size() > 1 && IsUnder(path, peer.home) && path != peer.home;
+  const bool inHome = peer.home.size() > 1 && IsAtOrBelow(path, peer.home) && path != peer.home;
   for (size_t slash = path.find('/', inHome ? peer.home.size() + 1 : 1);; slash = path.find('/', slash + 1)) {
     const std::string prefix = slash == std::string::npos ? path : path.substr(0, slash);
     struct stat st;
@@ -124,7 +124,7 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
   }
   if (peer.uid != 0) {
     for (const std::string& home : OtherHomes(peer.uid))
-      if (IsUnder(path, home) && !(peer.home.size() > 1 && IsUnder(path, peer.home)))
+      if (IsAtOrBelow(path, home) && !(peer.home.size() > 1 && IsAtOrBelow(path, peer.home)))
         return "inside another user's home " + home;
   }
   return {};
@@ -138,7 +138,7 @@ bool InReportedSystemFolder(const std::string& path) {
   for (const char* folder : {"/Library", "/Applications", "/private/var/log", "/private/var/folders",
                              "/private/var/db/diagnostics", "/.DocumentRevisions-V100",
                              "/System/Volumes/Data/.DocumentRevisions-V100"})
-    if (IsUnder(path, platform::SysPath(folder))) return true;
+    if (IsAtOrBelow(path, platform::SysPath(folder))) return true;
   return false;
 }
 
@@ -167,7 +167,7 @@ CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer) {
   const std::string& path = item.pData->strPath;
   plan.refusal = CheckCleanPath(path, peer);
   if (!plan.refusal.empty() || peerIsRoot) return plan;
-  if (peer.home.size() > 1 && IsUnder(path, peer.home)) {
+  if (peer.home.size() > 1 && IsAtOrBelow(path, peer.home)) {
     // Stored document versions live in the system's store, which only root
     // may change; the scanner touches nothing but that store's generations.
     plan.asPeer = !(item.nFirstType == FIRST_SCAN_JUNK && item.nThirdType == THIRD_SCAN_DOCUMENTS);

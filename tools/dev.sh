@@ -11,7 +11,8 @@
 #                       failing round
 #
 # Environment: BREVOX_JOBS (parallel jobs, default: number of cores),
-# BREVOX_SKIP_SANITIZERS=1 (test: skip the sanitizer builds).
+# BREVOX_SKIP_SANITIZERS=1 (test: the plain build's tests instead of the
+# sanitizer builds').
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -82,31 +83,32 @@ cmd_run() {
 
 cmd_test() {
   install_packages
-  build "$ROOT/build"
-  log "tests"
-  ctest_in "$ROOT/build"
-  if [[ "${BREVOX_SKIP_SANITIZERS:-0}" != 1 ]]; then
-    # Sanitizer builds are unoptimised: they compile much faster, and the
-    # tests are short.
-    # The page gallery's programs only photograph pages; they run in the
-    # main build. Each test program runs whole, as one CTest test: the leak
-    # check and its symbols at a program's exit cost seconds, once per
-    # program instead of once per test.
-    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_BUILD_BENCH=OFF \
-      -DBREVOX_GALLERY_TESTS=OFF -DBREVOX_TESTS_PER_PROGRAM=ON
-    log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan"
-    # The interface is configured too (the CPU monitor's test is Qt), but
-    # only the concurrency tests and what they link are built. The test
-    # programs also run while building (test discovery), so the options hold
-    # for both steps; tools/tsan.supp says what is left unchecked in Qt.
-    export TSAN_OPTIONS="halt_on_error=1 suppressions=$ROOT/tools/tsan.supp"
-    build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_BUILD_BENCH=OFF \
-      -DBREVOX_GALLERY_TESTS=OFF \
-      -- brevox_concurrency_tests
-    log "concurrency tests under ThreadSanitizer"
-    ctest_in "$ROOT/build-tsan" -L concurrency
+  if [[ "${BREVOX_SKIP_SANITIZERS:-0}" == 1 ]]; then
+    build "$ROOT/build"
+    log "tests"
+    ctest_in "$ROOT/build"
+    return
   fi
+  # Every test runs once, in the AddressSanitizer and UndefinedBehaviorSanitizer
+  # build: a separate optimised build would compile the program and every test
+  # a second time for no test that the sanitized one does not run. The build is
+  # unoptimised (it compiles much faster, and the tests are short); the
+  # benchmarks are built too, so a change that breaks them shows here. Each
+  # test program runs whole, as one CTest test: the leak check and its symbols
+  # at a program's exit cost seconds, once per program instead of once per
+  # test.
+  build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_TESTS_PER_PROGRAM=ON
+  log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan"
+  # The interface is configured too (the module tests are Qt), but only the
+  # concurrency tests and what they link are built; tools/tsan.supp says what
+  # is left unchecked in Qt.
+  export TSAN_OPTIONS="halt_on_error=1 suppressions=$ROOT/tools/tsan.supp"
+  build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_BUILD_BENCH=OFF \
+    -DBREVOX_GALLERY_TESTS=OFF -DBREVOX_TESTS_PER_PROGRAM=ON \
+    -- brevox_concurrency_tests
+  log "concurrency tests under ThreadSanitizer"
+  ctest_in "$ROOT/build-tsan" -L concurrency
 }
 
 # The tests must not depend on how fast the machine is: every wait is for the

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string Lower(std::string text) {
+std::string LowerCopy(std::string text) {
   ZxLib::StrToLower(text);
   return text;
 }
@@ -158,7 +158,7 @@ class CKeywordOwners {
 
 CAppLeftoverIndex::CAppLeftoverIndex(const AppFileConfigMap& table) {
   for (const auto& row : table)
-    for (const ST_AppFileItemConfig& folder : row.second) m_tableFoldersLower.push_back(Lower(folder.strPath));
+    for (const ST_AppFileItemConfig& folder : row.second) m_tableFoldersLower.push_back(LowerCopy(folder.strPath));
   for (const auto& row : table) {
     for (const ST_AppFileItemConfig& folder : row.second) {
       const uint32_t begin = static_cast<uint32_t>(m_entries.size());
@@ -225,8 +225,8 @@ void CAppLeftoverIndex::ListFolder(int folderFd, const std::string& folder, int 
     Entry entry;
     entry.isDir = S_ISDIR(st.st_mode);
     entry.size = entry.isDir ? 0 : static_cast<int64_t>(st.st_size);
-    entry.lowerName = Lower(name);
-    entry.isProtected = entry.isDir && IsProtectedPath(Lower(path));
+    entry.lowerName = LowerCopy(name);
+    entry.isProtected = entry.isDir && IsProtectedPath(LowerCopy(path));
     entry.path = std::move(path);
     m_entries.push_back(std::move(entry));
     const bool enter = level == -1 || depth + 1 <= level;

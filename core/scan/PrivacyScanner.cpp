@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "ZxLib.h"
+#include "app/CleanRequest.h"
 #include "privacy/FinderHistory.h"
 #include "privacy/GoogleManager.h"
 #include "privacy/ImessageManager.h"
@@ -14,8 +15,6 @@
 #include "util/ClientProcess.h"
 
 namespace {
-
-constexpr int kCleanAttempts = 3;
 
 using ScannerPtr = std::unique_ptr<CFileScanner>;
 using MakeScanner = ScannerPtr (*)(const std::string& home);
@@ -133,9 +132,7 @@ int CPrivacyScanner::Clean(void* item, bool bRoot) {
 }
 
 int CPrivacyScanner::CleanTryData(void* item, bool bRoot) {
-  int result = CleanData(item, bRoot);
-  for (int attempt = 1; result != 0 && attempt < kCleanAttempts; ++attempt) result = CleanData(item, bRoot);
-  return result;
+  return CleanWithRetries([&] { return CleanData(item, bRoot); });
 }
 
 int CPrivacyScanner::CleanData(void* item, bool bRoot) {

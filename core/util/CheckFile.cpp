@@ -29,7 +29,6 @@ bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2])); }
 
 // Allocated bytes of the tree below an open folder. Entries are read
 // relative to the folder's descriptor, so no path buffer can overflow and a

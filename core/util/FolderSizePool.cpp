@@ -10,10 +10,9 @@
 #include <system_error>
 
 #include "ZxLib.h"
+#include <platform/PosixHandles.h>
 
 namespace {
-
-bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2])); }
 
 UniqueFd OpenChild(int dirFd, const char* name) {
   return UniqueFd(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));

@@ -194,7 +194,7 @@ long long FileBytesAt(int dirFd) {
   long long total = 0;
   while (struct dirent* entry = ::readdir(dir.get())) {
     const char* name = entry->d_name;
-    if (name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2]))) continue;
+    if (IsDotOrDotDot(name)) continue;
     struct stat st;
     if (::fstatat(::dirfd(dir.get()), name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISREG(st.st_mode)) {

@@ -4,11 +4,14 @@
 // making), so the program's tests still pass when they share one process.
 #pragma once
 
+#include "TestEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace testenv {
 
@@ -18,6 +21,14 @@ namespace testenv {
 // output shows the failures.
 inline void InOwnProcess(const std::function<void()>& body)
 {
+    // The child ends with _Exit, past every destructor, so the temporary
+    // folders its fixture made would stay behind: they are made inside one
+    // of this process's, removed when the child has ended.
+    TempDir childTemp;
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous ? previous : "";
+    setenv("TMPDIR", childTemp.path().c_str(), 1);
+
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -29,6 +40,11 @@ inline void InOwnProcess(const std::function<void()>& body)
             std::_Exit(failed ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "checks held");
+
+    if (previous)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 }  // namespace testenv

@@ -24,7 +24,7 @@ std::string Key(const std::string& key, const std::string& value) {
   return "<key>" + key + "</key><string>" + value + "</string>";
 }
 
-const char kBackupId[] = "0123456789abcdef0123456789abcdef01234567";
+const char kFixtureBackupId[] = "0123456789abcdef0123456789abcdef01234567";
 
 // The junk of one home, relative to it.
 struct Planted {
@@ -59,12 +59,12 @@ std::vector<Planted> HomeJunk(const std::string& home) {
       {"Library/Safari/Downloads.plist",
        Plist("<key>DownloadHistory</key><array><dict>" + Key("DownloadEntryPath", home + "/Downloads2/saved.pdf") +
              "</dict></array>")},
-      {std::string("Library/Application Support/MobileSync/Backup/") + kBackupId + "/Manifest.plist",
+      {std::string("Library/Application Support/MobileSync/Backup/") + kFixtureBackupId + "/Manifest.plist",
        Plist("<key>IsEncrypted</key><false/><key>BackupKeyBag</key><data>AAAA</data>"
              "<key>Date</key><date>2020-01-02T03:04:05Z</date><key>Lockdown</key><dict>" +
-             Key("DeviceName", "Fuzz Phone") + Key("UniqueDeviceID", kBackupId) + Key("ProductType", "iPhone12,1") +
+             Key("DeviceName", "Fuzz Phone") + Key("UniqueDeviceID", kFixtureBackupId) + Key("ProductType", "iPhone12,1") +
              "</dict>")},
-      {std::string("Library/Application Support/MobileSync/Backup/") + kBackupId + "/Info.plist", Plist("")},
+      {std::string("Library/Application Support/MobileSync/Backup/") + kFixtureBackupId + "/Info.plist", Plist("")},
       {".config/autostart/gone.desktop", "[Desktop Entry]\nType=Application\nName=Gone\nExec=/nonexistent/gone\n"},
   };
 }

@@ -35,11 +35,6 @@ const char* const kWordNormal = "background-color: transparent;color:#333333;";
 const char* const kWordDisabled = "background-color: transparent;color:#777777;";
 const char* const kWordEnabled = "background-color:transparent; color:#333333;";
 
-bool IsPage(int page)
-{
-    return page >= 0 && page < kMainViewPageCount;
-}
-
 QString SkinImage(const QString& name)
 {
     return gSkin.GetImagePath() + name;
@@ -184,7 +179,7 @@ void MainView::InitLeftStatusBar()
 
 void MainView::UpdateWidgetButtomImages(int oldPage, int newPage)
 {
-    if (!IsPage(oldPage) || !IsPage(newPage)) {
+    if (!IsMainViewPage(oldPage) || !IsMainViewPage(newPage)) {
         return;
     }
     m_pLeftPictures[oldPage]->setPixmap(QPixmap(PageIcon(oldPage, false)));
@@ -204,7 +199,7 @@ void MainView::UpdateLeftWordColor(int page)
 
 int MainView::GetPageOperateStatus()
 {
-    if (!IsPage(m_enCurPage)) {
+    if (!IsMainViewPage(m_enCurPage)) {
         return kPageHome;
     }
     return m_pModules->GetPageOperateStatus(m_enCurPage, ui->MainwidgetMgr);
@@ -213,7 +208,7 @@ int MainView::GetPageOperateStatus()
 void MainView::slotClickButtonGroupstatusBar(int group)
 {
     // While a module works only its own page can be used.
-    if (group == m_enCurPage || !IsPage(group) || m_bNavigationDisabled) {
+    if (group == m_enCurPage || !IsMainViewPage(group) || m_bNavigationDisabled) {
         return;
     }
     UpdateWidgetButtomImages(m_enCurPage, group);

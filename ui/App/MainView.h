@@ -27,6 +27,7 @@ enum MainViewPage : int {
     MAIN_VIEW_PAGE_DUPLICATES = 5,
 };
 inline constexpr int kMainViewPageCount = 6;
+inline constexpr bool IsMainViewPage(int page) { return page >= 0 && page < kMainViewPageCount; }
 
 // The program's one main window: a frameless window with the navigation bar
 // on the left (title row and six module buttons) and the page stack

@@ -50,29 +50,24 @@ const ControllerAccess kControllers[kMainViewPageCount] = {
      Status<CDuplicateFileMgr>},
 };
 
-bool IsPage(int page)
-{
-    return page >= 0 && page < kMainViewPageCount;
-}
-
 class CMainViewModules final : public IMainViewModules
 {
 public:
     QObject* GetController(int page, QStackedWidget* stack) override
     {
-        return IsPage(page) ? kControllers[page].get(stack) : nullptr;
+        return IsMainViewPage(page) ? kControllers[page].get(stack) : nullptr;
     }
 
     void ShowPage(int page, QStackedWidget* stack) override
     {
-        if (IsPage(page)) {
+        if (IsMainViewPage(page)) {
             kControllers[page].show(stack);
         }
     }
 
     int GetPageOperateStatus(int page, QStackedWidget* stack) override
     {
-        return IsPage(page) ? kControllers[page].status(stack) : kPageHome;
+        return IsMainViewPage(page) ? kControllers[page].status(stack) : kPageHome;
     }
 
     void StopClean() override { StopEngineClean(); }

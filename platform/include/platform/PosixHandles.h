@@ -71,3 +71,8 @@ class UniqueDir {
  private:
   DIR* m_dir = nullptr;
 };
+
+// A folder's own entries "." and "..", which every listing skips.
+inline bool IsDotOrDotDot(const char* name) {
+  return name[0] == '.' && (!name[1] || (name[1] == '.' && !name[2]));
+}

@@ -21,7 +21,7 @@ namespace {
 // Where the animations sit: the page background.
 constexpr QRgb kAnimationMatte = 0xFFF2F5F7;
 
-QImage Canvas(QSize logical, int scale)
+QImage BlankImage(QSize logical, int scale)
 {
     QImage image(logical * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -35,7 +35,7 @@ bool EnsureFolder(const QString& file)
 
 bool WriteImage(const QString& root, const SkinImage& fields)
 {
-    QImage image = Canvas(fields.size, fields.scale);
+    QImage image = BlankImage(fields.size, fields.scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -50,7 +50,7 @@ bool WriteAnimation(const QString& root, const SkinAnimation& fields)
 {
     QVector<QImage> frames;
     for (int i = 0; i < fields.frames; ++i) {
-        QImage frame = Canvas(fields.size, fields.scale);
+        QImage frame = BlankImage(fields.size, fields.scale);
         {
             QPainter painter(&frame);
             painter.setRenderHint(QPainter::Antialiasing);
