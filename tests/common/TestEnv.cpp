@@ -117,6 +117,11 @@ void RemoveTree(const std::string& path) {
   if (path.empty()) return;
   std::error_code ec;
   fs::remove_all(path, ec);
+  if (!ec || !Exists(path)) return;
+  // A test that made a file immutable (chattr +i, to see a delete fail) and
+  // ended before it lifted the flag: lifted here, so the tree still goes.
+  RunCommand("chattr -R -f -i '" + path + "' 2>/dev/null");
+  fs::remove_all(path, ec);
 }
 
 std::string RunCommand(const std::string& commandLine, int* status) {
