@@ -240,8 +240,11 @@ for line in sys.stdin:
         out.add("\t".join(sorted(files)))
 print("\n".join(sorted(out)))'
 }
-engine() { env HOME="$WORK/home" "$PROBE" scan 5 "$1" --no-progress "${@:2}" 2>/dev/null; }
-engine_2cpu() { taskset -c 0,1 env HOME="$WORK/home" "$PROBE" scan 5 "$1" --no-progress 2>/dev/null; }
+# The engine keeps to one thread on a disk sysfs calls rotational (virtual
+# disks often say so of themselves): the thread count is given, the
+# processors it may use.
+engine() { env HOME="$WORK/home" BREVOX_WALK_THREADS="$(nproc)" "$PROBE" scan 5 "$1" --no-progress "${@:2}" 2>/dev/null; }
+engine_2cpu() { taskset -c 0,1 env HOME="$WORK/home" BREVOX_WALK_THREADS=2 "$PROBE" scan 5 "$1" --no-progress 2>/dev/null; }
 engine_baseline() { engine "$1" --lib "$BREVOX_DUP_BASELINE"; }
 cold() {  # cold CMD...: one run after the page cache is dropped, in ms; "-" when not allowed
   sync

@@ -1,7 +1,6 @@
 #include "scan/DupContentGrouper.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include "ZxLib.h"
 #include "scan/DupMd5Lanes.h"
 #include "scan/DupRunComparer.h"
+#include "util/WalkThreads.h"
 
 namespace {
 
@@ -69,13 +69,8 @@ std::string DupMd5Hex(MD5_CTX* context) {
   return text;
 }
 
-unsigned DupWorkerThreads() {
-  unsigned cpus = 0;
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (::sched_getaffinity(0, sizeof set, &set) == 0) cpus = static_cast<unsigned>(CPU_COUNT(&set));
-  if (cpus == 0) cpus = std::max(1u, std::thread::hardware_concurrency());
-  unsigned workers = std::min(cpus, kMaxWorkers);
+unsigned DupWorkerCap(unsigned wanted) {
+  unsigned workers = std::min(wanted, kMaxWorkers);
   struct rlimit limit;
   if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
     const rlim_t byFds = limit.rlim_cur / kFdShareDivisor / kFdsPerWorker;
@@ -84,12 +79,17 @@ unsigned DupWorkerThreads() {
   return std::max(workers, 1u);
 }
 
+// The walk's count: BREVOX_WALK_THREADS, else one on a spinning disk
+// (comparing several runs at once there would send the heads from file to
+// file), else the usable CPUs.
+unsigned DupWorkerThreads(const std::string& root) { return DupWorkerCap(WalkThreadCount(root)); }
+
 CDupContentGrouper::CDupContentGrouper(const CDupFileTable& files, std::function<bool()> isCancelled,
                                        DupBlockHash hash, unsigned threads)
     : m_files(files),
       m_isCancelled(std::move(isCancelled)),
       m_hash(hash ? hash : DupXxh3Hash),
-      m_threads(threads ? threads : DupWorkerThreads()) {}
+      m_threads(threads ? threads : DupWorkerCap(UsableCpuCount())) {}
 
 CDupContentGrouper::~CDupContentGrouper() = default;
 

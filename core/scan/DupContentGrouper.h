@@ -58,10 +58,15 @@ std::string DupMd5Hex(MD5_CTX* context);
 // What a worker is doing, for tests that need to act at a given point.
 enum class EDupStage { kCompare, kDigest };
 
-// Workers a grouping may use: one per processor this process may run on,
-// no more than the memory budget for reads in flight allows, and few
-// enough that their descriptors stay far below the open-file limit.
-unsigned DupWorkerThreads();
+// At most `wanted` workers, no more than the memory budget for reads in
+// flight allows, and few enough that their descriptors stay far below the
+// open-file limit; at least one.
+unsigned DupWorkerCap(unsigned wanted);
+
+// Workers a grouping of the files below root may use: one per processor
+// this process may run on, one alone when root lies on a spinning disk (see
+// WalkThreadCount), within DupWorkerCap.
+unsigned DupWorkerThreads(const std::string& root);
 
 class CDupContentGrouper {
  public:
@@ -69,8 +74,9 @@ class CDupContentGrouper {
   // are compared (step 5).
   static constexpr off_t kDigestWhileComparingFrom = 8 << 20;
 
-  // threads: workers to use, 0 for DupWorkerThreads(); 1 groups on the
-  // calling thread alone. isCancelled is called from every worker at once.
+  // threads: workers to use, 0 for one per usable CPU within DupWorkerCap;
+  // 1 groups on the calling thread alone. isCancelled is called from every
+  // worker at once.
   CDupContentGrouper(const CDupFileTable& files, std::function<bool()> isCancelled,
                      DupBlockHash hash = DupXxh3Hash, unsigned threads = 0);
   ~CDupContentGrouper();

@@ -11,6 +11,8 @@
 #include "scan/DupCleanGuard.h"
 #include "scan/LargeFileCleanCheck.h"
 #include "scan/LargeFileWalker.h"
+#include "scan/ParallelFolderWalker.h"
+#include "util/WalkThreads.h"
 #include "util/CheckFile.h"
 #include "util/SystemUtil.h"
 
@@ -95,12 +97,15 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   if (CCheckFile::IsIngoreFile(folder) || (!real.empty() && CCheckFile::IsIngoreFile(real))) return false;
 
   CDupWalkCollector collector(*this, m_files, folder, real);
-  CFolderQueueWalker walker([this] { return IsCancle(); });
+  // Folders are listed by several threads (one on a spinning disk); the
+  // collector still sees every entry on this thread, in the serial order.
+  CParallelFolderWalker walker([this] { return IsCancle(); }, WalkThreadCount(folder));
   if (!walker.Walk(folder, collector)) return false;
 
   std::vector<DupGroup> groups;
   // The grouping's workers call the cancel test too; it only reads atomics.
-  CDupContentGrouper grouper(m_files, [this] { return IsCancle(); }, m_blockHash, m_groupingThreads);
+  const unsigned threads = m_groupingThreads ? m_groupingThreads : DupWorkerThreads(folder);
+  CDupContentGrouper grouper(m_files, [this] { return IsCancle(); }, m_blockHash, threads);
   if (!grouper.Run(&groups)) return false;
   // Groups that share a digest are reported in the order their first
   // members were met (a multimap keeps equal keys in insertion order).

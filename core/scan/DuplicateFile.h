@@ -48,8 +48,8 @@ class CDuplicateFile : public CFileScanner {
 
   // For tests: the hash that buckets blocks before their bytes are compared.
   void SetBlockHash(DupBlockHash hash) { m_blockHash = hash; }
-  // For tests: the grouping's worker threads (0: one per processor allowed,
-  // 1: the scanning thread alone).
+  // For tests: the grouping's worker threads (0: DupWorkerThreads of the
+  // folder, 1: the scanning thread alone).
   void SetGroupingThreads(unsigned threads) { m_groupingThreads = threads; }
 
  private:

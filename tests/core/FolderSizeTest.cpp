@@ -147,7 +147,9 @@ TEST_F(FolderSizeTest, PoolCountsEqualTheSerialCount) {
     ASSERT_TRUE(pool.Wait(counts[i], [] { return false; }, &bytes));
     UniqueFd folder(::openat(caches.get(), names[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     EXPECT_EQ(bytes, folder.valid() ? folder_size::CountTree(folder.get(), P("Caches/" + names[i]), nullptr) : 0);
-    if (names[i] == "many") EXPECT_EQ(bytes, 600 * 4096);
+    if (names[i] == "many") {
+      EXPECT_EQ(bytes, 600 * 4096);
+    }
   }
   ::chmod(P("Caches/locked/secret").c_str(), 0755);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "TestEnv.h"
 #include "scan/DupContentGrouper.h"
 #include "scan/DuplicateFile.h"
+#include "util/WalkThreads.h"
 
 namespace {
 
@@ -112,13 +114,33 @@ class DupParallelTest : public ::testing::Test {
 TEST_F(DupParallelTest, ScansReportTheSameItemsInTheSameOrderWithAnyNumberOfWorkers) {
   BuildTree();
   std::set<std::thread::id> serialThreads;
+  ::setenv(kEnvWalkThreads, "1", 1);
   const std::vector<std::string> serial = ScanTranscript(1, &serialThreads);
+  // Grouping workers, and as many folder-listing threads.
   for (unsigned threads : {2u, 5u, 16u}) {
+    ::setenv(kEnvWalkThreads, std::to_string(threads).c_str(), 1);
     std::set<std::thread::id> callbackThreads;
     EXPECT_EQ(ScanTranscript(threads, &callbackThreads), serial) << threads << " workers";
     EXPECT_EQ(callbackThreads, std::set<std::thread::id>{std::this_thread::get_id()})
         << "every callback comes on the scanning thread";
   }
+  ::unsetenv(kEnvWalkThreads);
+}
+
+// On a spinning disk the files are compared by one worker, so the reads do
+// not send the heads from file to file; elsewhere by one per usable CPU.
+TEST_F(DupParallelTest, OneWorkerComparesOnASpinningDisk) {
+  ::unsetenv(kEnvWalkThreads);
+  struct stat st;
+  ASSERT_EQ(::stat(m_dir.path().c_str(), &st), 0);
+  const std::string flag = m_env.sysroot() + "/sys/dev/block/" + std::to_string(major(st.st_dev)) + ":" +
+                           std::to_string(minor(st.st_dev)) + "/queue/rotational";
+  testenv::WriteFile(flag, "1\n");
+  EXPECT_EQ(DupWorkerThreads(m_dir.path()), 1u);
+  testenv::WriteFile(flag, "0\n");
+  EXPECT_EQ(DupWorkerThreads(m_dir.path()), DupWorkerCap(UsableCpuCount()));
+  EXPECT_EQ(DupWorkerCap(1), 1u);
+  EXPECT_LT(DupWorkerCap(1000), 1000u) << "the read budget bounds the workers";
 }
 
 // Files that vanish, shrink or are replaced between the walk and the

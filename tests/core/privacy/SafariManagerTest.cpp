@@ -206,8 +206,9 @@ TEST_F(SafariTest, HistoryEraseLeavesNoVisitedAddressInTheFile) {
       }
       for (const char* side : {"", "-wal"})
         for (const char* text : gone)
-          if (testenv::Exists(HistoryDb() + side))
+          if (testenv::Exists(HistoryDb() + side)) {
             EXPECT_FALSE(FileContains(HistoryDb() + side, text)) << text << " is still readable in History.db" << side;
+          }
     }
   }
 }

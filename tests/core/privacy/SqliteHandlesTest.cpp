@@ -124,7 +124,9 @@ TEST_F(SqliteHandlesTest, ReadingALogWithoutItsIndexCreatesNothing) {
   // without a file made.
   AllowOthersToEnter(tmp.path());
   const std::string folder = tmp.path() + "/data";
-  if (geteuid() != 0) ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  if (geteuid() != 0) {
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+  }
   const Listing readOnly = Snapshot(tmp.path());
   auto count = [&] {
     CSqliteDatabase db;
@@ -179,8 +181,9 @@ TEST_F(SqliteHandlesTest, AnEraseEmptiesTheLogOrSaysItCouldNot) {
     // Read while our connection is still open: no close-time checkpoint
     // has tidied up after the erase.
     for (const char* file : {"", "-wal", "-journal"})
-      if (testenv::Exists(Db() + file))
+      if (testenv::Exists(Db() + file)) {
         EXPECT_FALSE(FileContains(Db() + file, secret)) << c.what << ": erased text readable in " << Db() << file;
+      }
   }
 }
 

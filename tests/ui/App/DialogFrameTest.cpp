@@ -54,7 +54,7 @@ public:
         const auto cookie = xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(strlen(name)), name);
         std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void*)> reply(
             xcb_intern_atom_reply(m_connection, cookie, nullptr), std::free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     }
 
     // A UTF-8 text property of a window (_NET_WM_NAME, WM_NAME).

@@ -218,6 +218,8 @@ TEST_F(JunkModule, ACategoryWhoseItemsAllFailedStaysOutOfSelectAllAndTheNextRunR
     UntickLog(quick);
 
     CleanAndWait(page);
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->GetFailedCount(), 0) << "only the application junk fails";
     EXPECT_EQ(appJunk->GetItems(), appJunk->GetFailedCount());
     // The page's sentence reports the failure.
     EXPECT_EQ(Find<QLabel>(page, "label_clean_result_describe")->text(),
