@@ -7,15 +7,18 @@
 //                                       (default: all three, 10000 100000 1000000)
 //
 // Per workload and N it prints: records per second until the scan-end slot
-// runs, the sort and model binding time, the bytes retained per item kept in
-// the tree (heap in use after the scan and binding, minus before), the
-// longest gap of a 10 ms timer during the scan (the event loop's longest
-// stall), and items cleaned per second.
+// runs, the time from there until the tree is sorted (as the modules sort
+// it, a large level in steps) and bound to the model, the bytes retained per
+// item kept in the tree (heap in use after the scan and binding, minus
+// before), the longest gap of a 10 ms timer from the scan's start until the
+// tree is bound (the event loop's longest stall), and items cleaned per
+// second.
 #include "CBrevoxMgr.h"
 #include "CCallBackMgr.h"
 #include "CDataFactory.h"
 #include "CItemData.h"
 #include "CTreeModel.h"
+#include "ChildSorter.h"
 #include "CommonTools.h"
 
 #include <QCoreApplication>
@@ -210,18 +213,21 @@ void Measure(CBrevoxMgr& bridge, BurstEngine& engine, Workload workload, long n)
         std::exit(1);
     }
     RunUntil([&] { return ended; });
-    ticker.stop();
 
+    // Sorted as the modules sort at the scan's end (a large level in steps,
+    // the event loop turning), then bound; the ticker runs on, so the
+    // longest stall covers the sorting and binding too.
     QElapsedTimer bindClock;
     bindClock.start();
-    if (workload == Workload::kDuplicates) {
-        factory->GetItemData()->SortBySize();
-    } else {
-        factory->SortBySize();
-    }
+    CChildSorter sorter;
+    bool sorted = false;
+    sorter.Sort(factory->GetItemData(), true, workload != Workload::kDuplicates, [&] { sorted = true; });
+    RunUntil([&] { return sorted; });
     auto* model = new CTreeModel();
     model->SetTreeData(factory->GetItemData());
     const qint64 bindMs = bindClock.elapsed();
+    QCoreApplication::processEvents();  // the tick after the binding
+    ticker.stop();
     const long kept = factory->GetNumber();
     const size_t heapAfter = HeapInUse();
     const double perItem = kept > 0 ? static_cast<double>(heapAfter - heapBefore) / kept : 0;

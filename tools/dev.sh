@@ -119,13 +119,15 @@ cmd_load() {
   [[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "load: N must be a positive number" >&2; exit 2; }
   install_packages
   build "$ROOT/build"
-  local busy=() cores
+  local cores
   cores="$(nproc)"
-  # The loops are killed however this ends (failure, ^C).
-  trap 'kill "${busy[@]}" 2>/dev/null || true' EXIT
+  # The loops are killed however this ends (failure, ^C): the list is global,
+  # since the trap runs after this function's locals are gone.
+  BUSY_LOOPS=()
+  trap 'kill "${BUSY_LOOPS[@]}" 2>/dev/null || true' EXIT
   for ((i = 0; i < cores; ++i)); do
     (while :; do :; done) &
-    busy+=("$!")
+    BUSY_LOOPS+=("$!")
   done
   log "$cores busy loops running"
   for ((r = 1; r <= rounds; ++r)); do

@@ -76,10 +76,10 @@ void CDuplicateFileMgr::slotScanEnd(int type)
     }
 }
 
-void CDuplicateFileMgr::SortScanResult()
+bool CDuplicateFileMgr::SortsEveryLevel() const
 {
     // One level: the groups by size; the files of a group keep their order.
-    m_pDataFactory->GetItemData()->SortBySize();
+    return false;
 }
 
 // --- deleting ------------------------------------------------------------------------

@@ -43,7 +43,7 @@ public slots:
 protected:
     Words SentenceWords() const override;
     CFileModuleView* ModuleView() const override;
-    void SortScanResult() override;
+    bool SortsEveryLevel() const override;
     void ConnectResultPage(CDuplicateFileScanResult* page) override;
     QString NoResultPageLogLine() const override;
     // The folder chosen for the scan.

@@ -43,6 +43,7 @@ void CFileModuleMgr::DropResults()
         m_pScanResult->deleteLater();
         m_pScanResult = nullptr;
     }
+    m_sorter.Cancel();
     delete m_pDataFactory;
     m_pDataFactory = nullptr;
 }
@@ -137,11 +138,19 @@ bool CFileModuleMgr::IsStopOperate(const QString& text, QString details)
 
 void CFileModuleMgr::ShowScanEnd()
 {
-    m_enPageOperateStatus = kPagePreview;
-    emit signalIsDisableButton(false);
+    if (m_pDataFactory && m_sorter.IsSorting(m_pDataFactory->GetItemData())) {
+        return;  // this end is being shown already
+    }
     if (!m_pDataFactory) {
         m_pDataFactory = new CDataFactory();  // an end without a start shows an empty result
     }
+    m_sorter.Sort(m_pDataFactory->GetItemData(), true, SortsEveryLevel(), [this] { ShowSortedScanEnd(); });
+}
+
+void CFileModuleMgr::ShowSortedScanEnd()
+{
+    m_enPageOperateStatus = kPagePreview;
+    emit signalIsDisableButton(false);
     if (!m_pScanResult) {
         m_pScanResult = new CDuplicateFileScanResult(m_pStackedWidget, m_enType);
         ConnectResultPage(m_pScanResult);
@@ -150,7 +159,6 @@ void CFileModuleMgr::ShowScanEnd()
             host->setCurrentWidget(m_pScanResult);
         }
     }
-    SortScanResult();
     CItemData* root = m_pDataFactory->GetItemData();
     m_pScanResult->SetScanResultData(root);
     const Words words = SentenceWords();

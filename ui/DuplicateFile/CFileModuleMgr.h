@@ -2,6 +2,7 @@
 
 #include "CDuplicateFileScanResult.h"
 #include "CFileModuleView.h"
+#include "ChildSorter.h"
 #include "PageOperateStatus.h"
 
 #include <BrevoxCore/ScanRecords.h>
@@ -66,8 +67,9 @@ protected:
     virtual Words SentenceWords() const = 0;
     // The module page; null before the first ShowWidget.
     virtual CFileModuleView* ModuleView() const = 0;
-    // Orders the tree at the scan's end (largest first).
-    virtual void SortScanResult() = 0;
+    // Whether the scan's end orders every level of the tree by size, or the
+    // root's children alone (largest first either way).
+    virtual bool SortsEveryLevel() const = 0;
     // Connects a new result page's signalReturnHome, signalClean and
     // signalCleanStop to the module's slots.
     virtual void ConnectResultPage(CDuplicateFileScanResult* page) = 0;
@@ -125,6 +127,12 @@ protected:
 
 private:
     void DropResults();
+    // The rest of ShowScanEnd, once the tree is in order.
+    void ShowSortedScanEnd();
+
+    // Orders the tree at the scan's end; a large one in steps, the scanning
+    // page staying in front meanwhile.
+    CChildSorter m_sorter;
 
     const ENFirstLevelScanType m_enType;
     // The root's failed count when the pass started: the pass added

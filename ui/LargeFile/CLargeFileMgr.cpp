@@ -77,9 +77,9 @@ void CLargeFileMgr::slotScanEnd(int type)
     }
 }
 
-void CLargeFileMgr::SortScanResult()
+bool CLargeFileMgr::SortsEveryLevel() const
 {
-    m_pDataFactory->SortBySize();
+    return true;
 }
 
 // --- deleting ------------------------------------------------------------------------

@@ -44,7 +44,7 @@ public slots:
 protected:
     Words SentenceWords() const override;
     CFileModuleView* ModuleView() const override;
-    void SortScanResult() override;
+    bool SortsEveryLevel() const override;
     void ConnectResultPage(CDuplicateFileScanResult* page) override;
     QString NoResultPageLogLine() const override;
     // The home folder: the user's own files are what the scan is for.

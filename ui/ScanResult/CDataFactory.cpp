@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -416,18 +415,11 @@ template <typename SortOne>
 void SortEveryLevel(CItemData* root, SortOne sortOne)
 {
     CItemData::LayoutChange change(root);
-    std::deque<CItemData*> queue{root};
-    while (!queue.empty()) {
-        CItemData* node = queue.front();
-        queue.pop_front();
+    std::vector<CItemData*> queue{root};
+    for (size_t next = 0; next < queue.size(); ++next) {
+        CItemData* node = queue[next];
         sortOne(node);
-        // Leaves are passed over without making objects for them.
-        for (int i = 0; i < node->DataCount(); ++i) {
-            const CItemRef child = node->ChildRef(i);
-            if (child.DataCount() > 0) {
-                queue.push_back(child.Object());
-            }
-        }
+        node->AppendInnerChildren(&queue);
     }
 }
 

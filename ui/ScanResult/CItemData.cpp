@@ -1081,34 +1081,87 @@ bool CItemData::ComparePriorityByItems(const CItemData* a, const CItemData* b)
 void CItemData::SortBySize() { SortChildren(true); }
 void CItemData::SortByNumber() { SortChildren(false); }
 
+void CItemData::ReadSortKeys(const Slot* children, size_t count, quint32 firstIndex, bool sizeFirst,
+                             std::vector<SortKey>* keys)
+{
+    // The children's blocks lie all over the heap: each is asked for a few
+    // children ahead, so the reads wait for memory together.
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const Slot ahead = children[i + kAhead];
+            __builtin_prefetch(IsLeafSlot(ahead) ? static_cast<const void*>(LeafOf(ahead))
+                                                 : reinterpret_cast<const void*>(ahead));
+        }
+        const CItemRef child(children[i]);
+        const qint64 size = child.Size();
+        const qint64 items = child.Items();
+        const quint32 index = firstIndex + static_cast<quint32>(i);
+        keys->push_back(sizeFirst ? SortKey{size, items, index} : SortKey{items, size, index});
+    }
+}
+
+void CItemData::OrderSortKeys(std::vector<SortKey>* keys)
+{
+    // The index breaks ties, so an unstable sort gives the stable order.
+    std::sort(keys->begin(), keys->end(), [](const SortKey& a, const SortKey& b) {
+        if (a.first != b.first) {
+            return a.first > b.first;
+        }
+        if (a.second != b.second) {
+            return a.second > b.second;
+        }
+        return a.index < b.index;
+    });
+}
+
+void CItemData::PlaceChildren(const std::vector<SortKey>& keys)
+{
+    LayoutChange change(this);
+    auto& kids = m_pExtra->children;
+    std::vector<Slot> reordered(kids.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        reordered[i] = kids[keys[i].index];
+        CachedRow(reordered[i]) = static_cast<qint32>(i);
+    }
+    kids.swap(reordered);
+    m_pExtra->rowsValidBelow = std::numeric_limits<qint32>::max();
+    m_pExtra->cleaningScanFrom = 0;
+}
+
+const std::vector<CItemData::Slot>& CItemData::ChildSlots() const
+{
+    static const std::vector<Slot> kNone;
+    return m_pExtra ? m_pExtra->children : kNone;
+}
+
+void CItemData::AppendInnerChildren(std::vector<CItemData*>* inner) const
+{
+    if (!m_pExtra) {
+        return;
+    }
+    // A found file's leaf never has children, with or without an object.
+    for (Slot slot : m_pExtra->children) {
+        if (!IsLeafSlot(slot)) {
+            CItemData* child = reinterpret_cast<CItemData*>(slot);
+            if (child->DataCount() > 0) {
+                inner->push_back(child);
+            }
+        }
+    }
+}
+
 void CItemData::SortChildren(bool sizeFirst)
 {
     if (DataCount() < 2) {
         return;
     }
-    LayoutChange change(this);
-    struct Key {
-        qint64 first;
-        qint64 second;
-        Slot slot;
-    };
-    auto& kids = m_pExtra->children;
-    std::vector<Key> keys;
+    const auto& kids = m_pExtra->children;
+    std::vector<SortKey> keys;
     keys.reserve(kids.size());
-    for (Slot slot : kids) {
-        const CItemRef child(slot);
-        keys.push_back(sizeFirst ? Key{child.Size(), child.Items(), slot} : Key{child.Items(), child.Size(), slot});
-    }
-    // Stable: equal keys keep the order in which they were found.
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        return a.first != b.first ? a.first > b.first : a.second > b.second;
-    });
-    for (size_t i = 0; i < keys.size(); ++i) {
-        kids[i] = keys[i].slot;
-        CachedRow(kids[i]) = static_cast<qint32>(i);
-    }
-    m_pExtra->rowsValidBelow = std::numeric_limits<qint32>::max();
-    m_pExtra->cleaningScanFrom = 0;
+    ReadSortKeys(kids.data(), kids.size(), 0, sizeFirst, &keys);
+    OrderSortKeys(&keys);
+    PlaceChildren(keys);
 }
 
 // --- building and cleaning ----------------------------------------------------------

@@ -201,6 +201,9 @@ public:
     void SortBySize();
     // By count, then size, largest first.
     void SortByNumber();
+    // Appends the children that have children of their own, in order; the
+    // leaves are passed over without reading them.
+    void AppendInnerChildren(std::vector<CItemData*>* inner) const;
     static bool ComparePriorityBySize(const CItemData* a, const CItemData* b);
     static bool ComparePriorityByItems(const CItemData* a, const CItemData* b);
 
@@ -277,6 +280,7 @@ signals:
 private:
     friend class CItemRef;
     friend class CDataFactory;
+    friend class CChildSorter;
 
     // Where a name or icon comes from. Explicit texts live in Extra; the
     // others are read when asked for, so a leaf keeps no second copy of its
@@ -322,6 +326,24 @@ private:
 
     Extra& MakeExtra();
     bool ExtraIsEmpty() const;
+
+    // The children as they stand (an empty list without the extra part).
+    const std::vector<Slot>& ChildSlots() const;
+    // One child's sort key: what it is ordered by, and where it stood.
+    struct SortKey {
+        qint64 first;
+        qint64 second;
+        quint32 index;
+    };
+    // Appends the keys of children[0, count), the first standing at firstIndex.
+    static void ReadSortKeys(const Slot* children, size_t count, quint32 firstIndex, bool sizeFirst,
+                             std::vector<SortKey>* keys);
+    // Largest first; equal keys keep the order in which they stood. Touches
+    // nothing but keys (any thread).
+    static void OrderSortKeys(std::vector<SortKey>* keys);
+    // Puts this node's children in the order keys give (indices into the
+    // children as they stand), as one layout change.
+    void PlaceChildren(const std::vector<SortKey>& keys);
     void SortChildren(bool sizeFirst);
     void RenumberFrom(int first);
     int RowOfSlot(Slot slot);

@@ -164,8 +164,12 @@ TEST_F(DuplicateModule, HomePageFolderChoiceAndAccessTip)
     EXPECT_EQ(view->ScanPath(), QString::fromStdString(deep));
     EXPECT_TRUE(folder->text().contains(QChar(0x2026))) << folder->text().toStdString();
     EXPECT_EQ(folder->toolTip(), QString::fromStdString(deep));
-    Browse(QString::fromStdString(world->env.home()));
-    EXPECT_EQ(folder->text(), QString::fromStdString(world->env.home())) << "a folder that fits is shown whole";
+    // A short folder (the fixture's home has a random name, which may or may
+    // not fit).
+    const QString shortFolder = QStringLiteral("/tmp");
+    ASSERT_LT(folder->fontMetrics().horizontalAdvance(shortFolder), folder->width() / 2);
+    Browse(shortFolder);
+    EXPECT_EQ(folder->text(), shortFolder) << "a folder that fits is shown whole";
     EXPECT_TRUE(folder->toolTip().isEmpty()) << "without the longer folder's tool tip";
 }
 

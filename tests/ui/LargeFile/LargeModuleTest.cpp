@@ -5,6 +5,7 @@
 #include "CDataFactory.h"
 #include "CLargeFileMgr.h"
 #include "CLargeFileView.h"
+#include "ChildSorter.h"
 #include "ModuleFixture.h"
 
 #include <QMovie>
@@ -78,6 +79,34 @@ TEST_F(LargeModule, EndToEndWithTheRealEngine)
     EXPECT_EQ(Sentence(Page()), Figure(52428800) + QStringLiteral(" has been deleted."));
     EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("All files have been deleted."));
     EXPECT_EQ(OnPage<QStackedWidget>("stackedWidget_title")->currentIndex(), HEADER_PAGE_RESULT);
+}
+
+// A long list is sorted in steps after the scan's end (here from 20 files
+// on): the page shows it, largest first, once the order is in place.
+TEST_F(LargeModule, ALongListIsShownLargestFirstAfterSortingInSteps)
+{
+    struct Threshold {
+        const int saved = CChildSorter::InStepsFrom();
+        Threshold() { CChildSorter::SetInStepsFrom(20); }
+        ~Threshold() { CChildSorter::SetInStepsFrom(saved); }
+    } threshold;
+    world->UseScriptedEngine();
+    enginetest::ScanScript script;
+    long long total = 0;
+    for (int i = 0; i < 200; ++i) {
+        const long long size = 60000000 + (i * 37) % 101;
+        total += size;
+        script.items.push_back(itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO,
+                                                  "/Users/x/f" + std::to_string(i) + ".mov", size));
+    }
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 200);
+    for (int i = 1; i < Root()->DataCount(); ++i) {
+        ASSERT_GE(Root()->ChildRef(i - 1).Size(), Root()->ChildRef(i).Size()) << i;
+    }
+    EXPECT_EQ(Find<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_scanResult"));
+    EXPECT_EQ(Sentence(Page()), Figure(total) + QStringLiteral(" can be deleted."));
 }
 
 TEST_F(LargeModule, ScanningLabelsShowThePathAndTheRunningTotal)

@@ -1,0 +1,194 @@
+#include "ChildSorter.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <system_error>
+
+#include "CommonTools.h"
+
+namespace {
+
+std::atomic<int> gInStepsFrom{50000};
+
+// How long one slice of key reading may hold the interface thread (ms).
+constexpr qint64 kSliceMs = 8;
+
+}  // namespace
+
+const std::vector<CItemData::Slot>& CChildSorter::ChildrenOf(const CItemData& node)
+{
+    return node.ChildSlots();
+}
+
+// The keys, filled on the interface thread, then ordered on the ordering
+// thread, then read on the interface thread again: each hand-over goes
+// through the thread's start and a queued call, so no two threads touch
+// them at once.
+struct CChildSorter::Ordering {
+    std::vector<CItemData::SortKey> keys;
+};
+
+CChildSorter::CChildSorter(QObject* parent) : QObject(parent) {}
+
+CChildSorter::~CChildSorter()
+{
+    Cancel();
+}
+
+int CChildSorter::InStepsFrom()
+{
+    return gInStepsFrom.load();
+}
+
+void CChildSorter::SetInStepsFrom(int children)
+{
+    gInStepsFrom.store(std::max(2, children));
+}
+
+void CChildSorter::Cancel()
+{
+    ++m_generation;
+    if (m_orderer.joinable()) {
+        m_orderer.join();
+    }
+    m_running = false;
+    m_waiting.clear();
+    m_node.clear();
+    m_snapshot.clear();
+    m_ordering.reset();
+    m_done = nullptr;
+}
+
+void CChildSorter::Sort(CItemData* root, bool sizeFirst, bool everyLevel, std::function<void()> done)
+{
+    Cancel();
+    m_sizeFirst = sizeFirst;
+    m_root = root;
+    m_done = std::move(done);
+    m_running = true;
+    if (root) {
+        // Small nodes now, in the order CDataFactory sorts them; large ones
+        // wait for their steps. Sorting a node's children changes no key of
+        // the node itself, so the order of the nodes does not matter.
+        CItemData::LayoutChange change(root);
+        std::vector<CItemData*> queue{root};
+        for (size_t next = 0; next < queue.size(); ++next) {
+            CItemData* node = queue[next];
+            if (node->DataCount() >= InStepsFrom()) {
+                m_waiting.emplace_back(node);
+            } else {
+                node->SortChildren(sizeFirst);
+            }
+            if (everyLevel) {
+                node->AppendInnerChildren(&queue);
+            }
+        }
+    }
+    StartNext();
+}
+
+void CChildSorter::StartNext()
+{
+    if (!m_root) {
+        // The tree went while it was being sorted: nobody waits for it.
+        Cancel();
+        return;
+    }
+    while (!m_waiting.empty() && !m_waiting.back()) {
+        m_waiting.pop_back();
+    }
+    if (m_waiting.empty()) {
+        Finish();
+        return;
+    }
+    m_node = m_waiting.back();
+    m_waiting.pop_back();
+    m_snapshot = ChildrenOf(*m_node);
+    m_ordering = std::make_shared<Ordering>();
+    m_ordering->keys.reserve(m_snapshot.size());
+    ReadSlice();
+}
+
+void CChildSorter::ReadSlice()
+{
+    if (!m_node || ChildrenOf(*m_node) != m_snapshot) {
+        // Gone, or changed between two slices: sorted at once if still there.
+        if (m_node) {
+            m_node->SortChildren(m_sizeFirst);
+        }
+        StartNext();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    auto& keys = m_ordering->keys;
+    constexpr size_t kStep = 4096;
+    while (keys.size() < m_snapshot.size() && clock.elapsed() < kSliceMs) {
+        const size_t from = keys.size();
+        const size_t count = std::min(kStep, m_snapshot.size() - from);
+        CItemData::ReadSortKeys(m_snapshot.data() + from, count, static_cast<quint32>(from), m_sizeFirst, &keys);
+    }
+    const quint64 generation = m_generation;
+    if (keys.size() < m_snapshot.size()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == m_generation) {
+                    ReadSlice();
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    // The ordering thread takes the keys over until it calls back; it
+    // touches nothing else.
+    std::shared_ptr<Ordering> ordering = m_ordering;
+    try {
+        m_orderer = std::thread([this, ordering, generation] {
+            CItemData::OrderSortKeys(&ordering->keys);
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation] {
+                    if (generation == m_generation) {
+                        PlaceOrdered();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    } catch (const std::system_error& e) {
+        CommonTools::PrintLogInfo(QStringLiteral("sorting on this thread: no thread for it (%1)").arg(e.what()));
+        CItemData::OrderSortKeys(&ordering->keys);
+        PlaceOrdered();
+    }
+}
+
+void CChildSorter::PlaceOrdered()
+{
+    if (m_orderer.joinable()) {
+        m_orderer.join();
+    }
+    if (m_node) {
+        if (ChildrenOf(*m_node) == m_snapshot) {
+            m_node->PlaceChildren(m_ordering->keys);
+        } else {
+            m_node->SortChildren(m_sizeFirst);
+        }
+    }
+    m_ordering.reset();
+    m_snapshot.clear();
+    m_node.clear();
+    StartNext();
+}
+
+void CChildSorter::Finish()
+{
+    std::function<void()> done = std::move(m_done);
+    m_done = nullptr;
+    m_running = false;
+    m_root.clear();
+    if (done) {
+        done();
+    }
+}
