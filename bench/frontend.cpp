@@ -213,6 +213,7 @@ void Measure(CBrevoxMgr& bridge, BurstEngine& engine, Workload workload, long n)
         std::exit(1);
     }
     RunUntil([&] { return ended; });
+    const qint64 scanGap = longestGap;
 
     // Sorted as the modules sort at the scan's end (a large level in steps,
     // the event loop turning), then bound; the ticker runs on, so the
@@ -228,6 +229,8 @@ void Measure(CBrevoxMgr& bridge, BurstEngine& engine, Workload workload, long n)
     const qint64 bindMs = bindClock.elapsed();
     QCoreApplication::processEvents();  // the tick after the binding
     ticker.stop();
+    std::fprintf(stderr, "longest stall: %lld ms while scanning, %lld ms in all\n", static_cast<long long>(scanGap),
+                 static_cast<long long>(longestGap));
     const long kept = factory->GetNumber();
     const size_t heapAfter = HeapInUse();
     const double perItem = kept > 0 ? static_cast<double>(heapAfter - heapBefore) / kept : 0;

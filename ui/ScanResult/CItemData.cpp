@@ -1129,6 +1129,34 @@ void CItemData::PlaceChildren(const std::vector<SortKey>& keys)
     m_pExtra->cleaningScanFrom = 0;
 }
 
+void CItemData::PlaceChildSlots(std::vector<Slot>&& placed)
+{
+    LayoutChange change(this);
+    m_pExtra->children.swap(placed);
+    m_pExtra->rowsValidBelow = 0;
+    m_pExtra->cleaningScanFrom = 0;
+}
+
+bool CItemData::RenumberSome(int count)
+{
+    if (!m_pExtra) {
+        return true;
+    }
+    auto& kids = m_pExtra->children;
+    const auto total = static_cast<qint64>(kids.size());
+    const qint64 from = m_pExtra->rowsValidBelow;
+    if (from >= total) {
+        m_pExtra->rowsValidBelow = std::numeric_limits<qint32>::max();
+        return true;
+    }
+    const qint64 to = std::min(total, from + std::max(count, 1));
+    for (qint64 i = from; i < to; ++i) {
+        CachedRow(kids[static_cast<size_t>(i)]) = static_cast<qint32>(i);
+    }
+    m_pExtra->rowsValidBelow = to >= total ? std::numeric_limits<qint32>::max() : static_cast<qint32>(to);
+    return to >= total;
+}
+
 const std::vector<CItemData::Slot>& CItemData::ChildSlots() const
 {
     static const std::vector<Slot> kNone;

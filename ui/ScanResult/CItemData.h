@@ -344,6 +344,13 @@ private:
     // Puts this node's children in the order keys give (indices into the
     // children as they stand), as one layout change.
     void PlaceChildren(const std::vector<SortKey>& keys);
+    // Takes `placed` as the children, a reordering of them, as one layout
+    // change; their row numbers are left stale: RenumberSome, or the first
+    // row asked for beyond the valid ones, brings them up to date.
+    void PlaceChildSlots(std::vector<Slot>&& placed);
+    // Brings up to `count` more stale row numbers up to date, from the first
+    // stale one; whether all are valid now.
+    bool RenumberSome(int count);
     void SortChildren(bool sizeFirst);
     void RenumberFrom(int first);
     int RowOfSlot(Slot slot);

@@ -22,12 +22,15 @@ const std::vector<CItemData::Slot>& CChildSorter::ChildrenOf(const CItemData& no
     return node.ChildSlots();
 }
 
-// The keys, filled on the interface thread, then ordered on the ordering
-// thread, then read on the interface thread again: each hand-over goes
-// through the thread's start and a queued call, so no two threads touch
-// them at once.
+// The node's children and their keys, filled on the interface thread; the
+// keys ordered and the children placed in that order on the ordering
+// thread; read on the interface thread again. Each hand-over goes through
+// the thread's start and a queued call, so no two threads touch them at
+// once.
 struct CChildSorter::Ordering {
+    std::vector<CItemData::Slot> snapshot;  // the children when the reading began
     std::vector<CItemData::SortKey> keys;
+    std::vector<CItemData::Slot> placed;  // snapshot in the keys' order
 };
 
 CChildSorter::CChildSorter(QObject* parent) : QObject(parent) {}
@@ -56,7 +59,6 @@ void CChildSorter::Cancel()
     m_running = false;
     m_waiting.clear();
     m_node.clear();
-    m_snapshot.clear();
     m_ordering.reset();
     m_done = nullptr;
 }
@@ -105,15 +107,22 @@ void CChildSorter::StartNext()
     }
     m_node = m_waiting.back();
     m_waiting.pop_back();
-    m_snapshot = ChildrenOf(*m_node);
+    m_epoch = m_node->StructureEpoch();
     m_ordering = std::make_shared<Ordering>();
-    m_ordering->keys.reserve(m_snapshot.size());
+    m_ordering->snapshot = ChildrenOf(*m_node);
+    m_ordering->keys.reserve(m_ordering->snapshot.size());
     ReadSlice();
+}
+
+bool CChildSorter::NodeChanged() const
+{
+    return !m_node || m_node->StructureEpoch() != m_epoch ||
+           ChildrenOf(*m_node).size() != m_ordering->snapshot.size();
 }
 
 void CChildSorter::ReadSlice()
 {
-    if (!m_node || ChildrenOf(*m_node) != m_snapshot) {
+    if (NodeChanged()) {
         // Gone, or changed between two slices: sorted at once if still there.
         if (m_node) {
             m_node->SortChildren(m_sizeFirst);
@@ -124,14 +133,15 @@ void CChildSorter::ReadSlice()
     QElapsedTimer clock;
     clock.start();
     auto& keys = m_ordering->keys;
+    const auto& snapshot = m_ordering->snapshot;
     constexpr size_t kStep = 4096;
-    while (keys.size() < m_snapshot.size() && clock.elapsed() < kSliceMs) {
+    while (keys.size() < snapshot.size() && clock.elapsed() < kSliceMs) {
         const size_t from = keys.size();
-        const size_t count = std::min(kStep, m_snapshot.size() - from);
-        CItemData::ReadSortKeys(m_snapshot.data() + from, count, static_cast<quint32>(from), m_sizeFirst, &keys);
+        const size_t count = std::min(kStep, snapshot.size() - from);
+        CItemData::ReadSortKeys(snapshot.data() + from, count, static_cast<quint32>(from), m_sizeFirst, &keys);
     }
     const quint64 generation = m_generation;
-    if (keys.size() < m_snapshot.size()) {
+    if (keys.size() < snapshot.size()) {
         QMetaObject::invokeMethod(
             this,
             [this, generation] {
@@ -142,12 +152,19 @@ void CChildSorter::ReadSlice()
             Qt::QueuedConnection);
         return;
     }
-    // The ordering thread takes the keys over until it calls back; it
-    // touches nothing else.
+    // The ordering thread takes the keys and the snapshot over until it
+    // calls back; it touches nothing else.
     std::shared_ptr<Ordering> ordering = m_ordering;
+    auto order = [](Ordering* o) {
+        CItemData::OrderSortKeys(&o->keys);
+        o->placed.resize(o->keys.size());
+        for (size_t i = 0; i < o->keys.size(); ++i) {
+            o->placed[i] = o->snapshot[o->keys[i].index];
+        }
+    };
     try {
-        m_orderer = std::thread([this, ordering, generation] {
-            CItemData::OrderSortKeys(&ordering->keys);
+        m_orderer = std::thread([this, ordering, order, generation] {
+            order(ordering.get());
             QMetaObject::invokeMethod(
                 this,
                 [this, generation] {
@@ -159,7 +176,7 @@ void CChildSorter::ReadSlice()
         });
     } catch (const std::system_error& e) {
         CommonTools::PrintLogInfo(QStringLiteral("sorting on this thread: no thread for it (%1)").arg(e.what()));
-        CItemData::OrderSortKeys(&ordering->keys);
+        order(ordering.get());
         PlaceOrdered();
     }
 }
@@ -169,17 +186,47 @@ void CChildSorter::PlaceOrdered()
     if (m_orderer.joinable()) {
         m_orderer.join();
     }
-    if (m_node) {
-        if (ChildrenOf(*m_node) == m_snapshot) {
-            m_node->PlaceChildren(m_ordering->keys);
-        } else {
-            m_node->SortChildren(m_sizeFirst);
-        }
+    const bool unchanged = m_node && ChildrenOf(*m_node) == m_ordering->snapshot;
+    if (unchanged) {
+        m_node->PlaceChildSlots(std::move(m_ordering->placed));
+    } else if (m_node) {
+        m_node->SortChildren(m_sizeFirst);
     }
     m_ordering.reset();
-    m_snapshot.clear();
+    if (unchanged) {
+        RenumberSlice();
+        return;
+    }
     m_node.clear();
     StartNext();
+}
+
+void CChildSorter::RenumberSlice()
+{
+    if (!m_node) {
+        StartNext();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    bool all = false;
+    while (!all && clock.elapsed() < kSliceMs) {
+        all = m_node->RenumberSome(4096);
+    }
+    if (all) {
+        m_node.clear();
+        StartNext();
+        return;
+    }
+    const quint64 generation = m_generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation] {
+            if (generation == m_generation) {
+                RenumberSlice();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void CChildSorter::Finish()

@@ -8,9 +8,11 @@
 // the event loop (the keys are the tree's, which only that thread may
 // read); a thread of the sorter's own orders the keys, which it alone
 // holds; back on the interface thread the children are put in that order
-// as one layout change. A node whose children changed in between (added,
-// removed, reordered) is sorted at once instead; a node deleted in between
-// ends the sort without calling `done`.
+// as one layout change, and their row numbers are brought up to date in
+// slices again (a row asked for meanwhile is numbered on the spot). A node
+// whose children changed in between (added, removed, reordered) is sorted
+// at once instead; a node deleted in between ends the sort without calling
+// `done`.
 //
 // Lives on the interface thread; its destructor waits for the ordering
 // thread (a fraction of a second at most).
@@ -59,6 +61,9 @@ private:
     struct Ordering;  // what the ordering thread and this one share
 
     static const std::vector<CItemData::Slot>& ChildrenOf(const CItemData& node);
+    // Whether the node lost or gained children since its reading began (a
+    // cheap look; the order is checked in full before it is placed).
+    bool NodeChanged() const;
     // Starts the next node that needs steps, or ends the sort.
     void StartNext();
     // Reads one slice of the current node's keys; hands them to the
@@ -66,6 +71,8 @@ private:
     void ReadSlice();
     // On this thread, once the ordering thread is done.
     void PlaceOrdered();
+    // Brings one slice of the placed node's row numbers up to date.
+    void RenumberSlice();
     void Finish();
 
     bool m_sizeFirst = true;
@@ -73,7 +80,7 @@ private:
     QPointer<CItemData> m_root;
     std::vector<QPointer<CItemData>> m_waiting;  // nodes still to sort in steps
     QPointer<CItemData> m_node;                  // the node being sorted
-    std::vector<CItemData::Slot> m_snapshot;     // its children when the reading began
+    quint32 m_epoch = 0;                         // its tree's structure epoch then
     std::shared_ptr<Ordering> m_ordering;
     std::thread m_orderer;
     std::function<void()> m_done;
