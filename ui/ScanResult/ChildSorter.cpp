@@ -53,6 +53,7 @@ void CChildSorter::SetInStepsFrom(int children)
 void CChildSorter::Cancel()
 {
     ++m_generation;
+    m_awaitedTicket = 0;
     if (m_orderer.joinable()) {
         m_orderer.join();
     }
@@ -162,21 +163,33 @@ void CChildSorter::ReadSlice()
             o->placed[i] = o->snapshot[o->keys[i].index];
         }
     };
+    const quint64 ticket = ++m_lastTicket;
     try {
-        m_orderer = std::thread([this, ordering, order, generation] {
+        m_orderer = std::thread([this, ordering, order, ticket] {
             order(ordering.get());
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation] {
-                    if (generation == m_generation) {
-                        PlaceOrdered();
-                    }
-                },
-                Qt::QueuedConnection);
+            {
+                std::lock_guard<std::mutex> lock(m_orderedLock);
+                m_orderedTicket = ticket;
+            }
+            QMetaObject::invokeMethod(this, "SlotOrdered", Qt::QueuedConnection);
         });
+        m_awaitedTicket = ticket;
     } catch (const std::system_error& e) {
         CommonTools::PrintLogInfo(QStringLiteral("sorting on this thread: no thread for it (%1)").arg(e.what()));
         order(ordering.get());
+        PlaceOrdered();
+    }
+}
+
+void CChildSorter::SlotOrdered()
+{
+    quint64 ordered = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_orderedLock);
+        ordered = m_orderedTicket;
+    }
+    if (m_awaitedTicket != 0 && ordered == m_awaitedTicket) {
+        m_awaitedTicket = 0;
         PlaceOrdered();
     }
 }

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
     // Abandons the sort under way, if any: its `done` is not called.
     void Cancel();
 
+private slots:
+    // Queued by the ordering thread when it is done.
+    void SlotOrdered();
+
 private:
     struct Ordering;  // what the ordering thread and this one share
 
@@ -85,4 +90,10 @@ private:
     std::thread m_orderer;
     std::function<void()> m_done;
     quint64 m_generation = 0;  // tells a queued step of an abandoned sort from the current one
+    // Each start of the ordering thread has its ticket; the one this thread
+    // waits for (0: none), and the last one done (under m_orderedLock).
+    quint64 m_lastTicket = 0;
+    quint64 m_awaitedTicket = 0;
+    std::mutex m_orderedLock;
+    quint64 m_orderedTicket = 0;
 };
