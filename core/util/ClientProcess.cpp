@@ -100,8 +100,9 @@ CClientProcess& CClientProcess::GetInstance() {
 ClientSettings CClientProcess::GetSettings() {
   SettingsState& s = State();
   std::lock_guard<std::mutex> guard(s.lock);
-  if (!s.value) s.value = FromEnvironment();
-  return *s.value;
+  // Set explicitly, or read afresh at each task: a setting changed between
+  // two tasks of one process holds for the next one.
+  return s.value ? *s.value : FromEnvironment();
 }
 
 void CClientProcess::SetSettings(const ClientSettings& settings) {

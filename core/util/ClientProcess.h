@@ -23,7 +23,7 @@ enum ENClientError : int {
 };
 
 // Pauses and retry counts of the exchange. Defaults are the product's; each
-// can be set from the environment (read once) or by tests.
+// can be set from the environment (read at each task) or by tests.
 struct ClientSettings {
   int connectTries = 11;            // BREVOX_CLIENT_CONNECT_TRIES
   int connectPauseMs = 5000;        // BREVOX_CLIENT_CONNECT_PAUSE_MS, after every failed try; a stop of

@@ -54,7 +54,7 @@ void FixtureEnv::Apply() {
   platform::SetSysRoot(m_sysroot);
   platform::SetBundleDir(m_bundle);
   // Never reach a task server running on this machine, and do not wait for
-  // one: the engine's client reads these on its first task.
+  // one: the engine's client reads these at each task.
   platform::SetTaskSocketPath(m_tmp.path() + "/task.sock");
   setenv("BREVOX_TASK_SOCKET", (m_tmp.path() + "/task.sock").c_str(), 1);
   setenv("BREVOX_CLIENT_CONNECT_TRIES", "1", 1);

@@ -445,8 +445,6 @@ TAGSTSCANCOMMAND Record(int command, int seq, int firstType) {
   return r;
 }
 
-}  // namespace
-
 // A stop pending while the client waits out a "have no data!" pause goes
 // out as the next request: the 64-byte stop record carrying the last acknowledged
 // number and the feature; the answer to it is handled like a poll's.
@@ -541,3 +539,5 @@ TEST_F(ClientServerTest, HundredEmptyReadsEndTheTaskWithNoReply) {
   EXPECT_EQ(rec.events[0], CALLBACK_SCAN_END);
   EXPECT_EQ(rec.endResult, CLIENT_ERR_NO_REPLY);
 }
+
+}  // namespace
