@@ -17,11 +17,6 @@ constexpr qint64 kSliceMs = 8;
 
 }  // namespace
 
-const std::vector<CItemData::Slot>& CChildSorter::ChildrenOf(const CItemData& node)
-{
-    return node.ChildSlots();
-}
-
 // The node's children and their keys, filled on the interface thread; the
 // keys ordered and the children placed in that order on the ordering
 // thread; read on the interface thread again. Each hand-over goes through
@@ -110,7 +105,7 @@ void CChildSorter::StartNext()
     m_waiting.pop_back();
     m_epoch = m_node->StructureEpoch();
     m_ordering = std::make_shared<Ordering>();
-    m_ordering->snapshot = ChildrenOf(*m_node);
+    m_ordering->snapshot = m_node->ChildSlots();
     m_ordering->keys.reserve(m_ordering->snapshot.size());
     ReadSlice();
 }
@@ -118,7 +113,7 @@ void CChildSorter::StartNext()
 bool CChildSorter::NodeChanged() const
 {
     return !m_node || m_node->StructureEpoch() != m_epoch ||
-           ChildrenOf(*m_node).size() != m_ordering->snapshot.size();
+           m_node->ChildSlots().size() != m_ordering->snapshot.size();
 }
 
 void CChildSorter::ReadSlice()
@@ -199,7 +194,7 @@ void CChildSorter::PlaceOrdered()
     if (m_orderer.joinable()) {
         m_orderer.join();
     }
-    const bool unchanged = m_node && ChildrenOf(*m_node) == m_ordering->snapshot;
+    const bool unchanged = m_node && m_node->ChildSlots() == m_ordering->snapshot;
     if (unchanged) {
         m_node->PlaceChildSlots(std::move(m_ordering->placed));
     } else if (m_node) {

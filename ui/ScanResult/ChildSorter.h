@@ -65,7 +65,6 @@ private slots:
 private:
     struct Ordering;  // what the ordering thread and this one share
 
-    static const std::vector<CItemData::Slot>& ChildrenOf(const CItemData& node);
     // Whether the node lost or gained children since its reading began (a
     // cheap look; the order is checked in full before it is placed).
     bool NodeChanged() const;
