@@ -11,7 +11,7 @@
 
 #include <sys/stat.h>
 
-#include <map>
+#include <unordered_map>
 #include <mutex>
 #include <string>
 
@@ -34,7 +34,7 @@ class CDupKeptFiles {
 
  private:
   mutable std::mutex m_lock;
-  std::map<std::string, Reported> m_files;  // reported path -> its report
+  std::unordered_map<std::string, Reported> m_files;  // reported path -> its report
 };
 
 // Re-reads the duplicate item's file (never through a link) and confirms it

@@ -46,6 +46,11 @@ size_t StepBudget(unsigned workers) {
   return std::clamp(kReadBudget / workers - kLaneBuffers, kMinStep, kMaxStep);
 }
 
+// What opening, reading and closing one file costs besides its bytes, as
+// bytes read from the page cache in the same time (about 20 us against
+// some 6 GB/s).
+constexpr off_t kPerFileWork = 128 << 10;
+
 // The files of one size, as a range of the size-sorted order.
 struct SizeRun {
   size_t begin;
@@ -107,12 +112,15 @@ bool CDupContentGrouper::Run(std::vector<DupGroup>* groups) {
     if (j - i >= 2) runs.push_back(SizeRun{i, j, size});
     i = j;
   }
-  // The runs with the most bytes are handed out first, so that a large run
+  // The runs with the most work are handed out first, so that a large run
   // does not start when the others are done and keep one worker busy alone.
+  // A file costs its bytes and, whatever its size, its opening and reading
+  // calls: thousands of tiny files of one size take longer than a few
+  // large ones.
   std::vector<size_t> byWork(runs.size());
   for (size_t k = 0; k < byWork.size(); ++k) byWork[k] = k;
   auto work = [&](size_t k) {
-    return static_cast<unsigned __int128>(runs[k].size) * (runs[k].end - runs[k].begin);
+    return static_cast<unsigned __int128>(runs[k].size + kPerFileWork) * (runs[k].end - runs[k].begin);
   };
   std::stable_sort(byWork.begin(), byWork.end(), [&](size_t a, size_t b) { return work(a) > work(b); });
 

@@ -97,6 +97,9 @@ std::vector<CDupRunComparer::Set> CDupRunComparer::SplitByBlockHash(const Set& s
   for (size_t i = 0; i < set.size(); ++i) {
     if (m_isCancelled()) break;  // the caller sees the flag at its next test
     if (ReadAt(*set[i], offset, block, length)) keyed.emplace_back(m_hash(block, length), i);
+    // A run of thousands of files of one size (tiny files often share one)
+    // would otherwise hold a descriptor for each until the last was read.
+    if (!m_keepOpen) set[i]->fd.reset();
   }
   CloseUnlessKept(set);
   std::sort(keyed.begin(), keyed.end());

@@ -4,6 +4,7 @@
 // public tool, real MD5 collisions and a hash that collides on purpose.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -108,6 +109,30 @@ TEST_F(DupGroupingTest, MoreIdenticalFilesThanCanBeOpenedAtOnce) {
     for (DupBlockHash hash : {DupBlockHash(nullptr), DupBlockHash(CollidingHash)})
       EXPECT_EQ(PathSets(Scan(hash)), (GroupSet{groupA, groupB}));
   }
+}
+
+// Tiny files often share a size by the thousand. Within an open-file limit
+// far below their number (a desktop session's is often 1,024), every one is
+// still read and grouped: none is left out for want of a descriptor.
+TEST_F(DupGroupingTest, ARunOfOneSizeLargerThanTheOpenFileLimitIsGroupedWhole) {
+  GroupSet expected;
+  for (int i = 0; i < 300; ++i) {
+    const std::string content = "c" + std::to_string(1000 + i);  // 5 bytes, 300 contents
+    std::set<std::string> group;
+    for (const char* copy : {"a/", "b/c/"}) {
+      testenv::WriteFile(R(copy + std::to_string(i)), content);
+      group.insert(R(copy + std::to_string(i)));
+    }
+    expected.insert(group);
+  }
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  struct rlimit low = saved;
+  low.rlim_cur = 200;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  const std::vector<ReportedGroup> groups = Scan();
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+  EXPECT_EQ(PathSets(groups), expected);
 }
 
 TEST_F(DupGroupingTest, StopWhileComparingEndsWithoutGroups) {
