@@ -38,9 +38,11 @@ constexpr size_t kMinStep = kDupRunMaxOpen * (64u << 10);
 // So many workers fit the read budget with the smallest step each.
 constexpr unsigned kMaxWorkers = static_cast<unsigned>(kReadBudget / (kMinStep + kLaneBuffers));
 // Descriptors one worker holds at most, and the share of the open-file limit
-// all workers together may take (the process has other users).
+// all workers together may take: half, as the program's other descriptors
+// (display, bus, logs, databases) are well under a hundred, so that a
+// desktop session's usual limit of 1,024 still allows six workers.
 constexpr size_t kFdsPerWorker = kDupRunMaxOpen + kDupMd5Lanes;
-constexpr size_t kFdShareDivisor = 4;
+constexpr size_t kFdShareDivisor = 2;
 
 size_t StepBudget(unsigned workers) {
   return std::clamp(kReadBudget / workers - kLaneBuffers, kMinStep, kMaxStep);

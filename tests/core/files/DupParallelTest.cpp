@@ -3,6 +3,7 @@
 // scanning thread, and a stop reaches every worker at its next block.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -141,6 +142,16 @@ TEST_F(DupParallelTest, OneWorkerComparesOnASpinningDisk) {
   EXPECT_EQ(DupWorkerThreads(m_dir.path()), DupWorkerCap(UsableCpuCount()));
   EXPECT_EQ(DupWorkerCap(1), 1u);
   EXPECT_LT(DupWorkerCap(1000), 1000u) << "the read budget bounds the workers";
+  // The open-file limit bounds them too, leaving the program half of it.
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  for (const auto& [soft, workers] : {std::pair<rlim_t, unsigned>{1024, 6}, {200, 1}, {100, 1}}) {
+    struct rlimit low = saved;
+    low.rlim_cur = std::min(soft, saved.rlim_max);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    EXPECT_EQ(DupWorkerCap(8), workers) << "open-file limit " << soft;
+  }
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
 }
 
 // Files that vanish, shrink or are replaced between the walk and the
