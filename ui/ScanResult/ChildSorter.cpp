@@ -23,7 +23,12 @@ constexpr qint64 kSliceMs = 8;
 // the thread's start and a queued call, so no two threads touch them at
 // once.
 struct CChildSorter::Ordering {
-    std::vector<CItemData::Slot> snapshot;  // the children when the reading began
+    // The children as they were read, copied slice by slice with their keys
+    // (a copy of a million children in one piece held the event loop for up
+    // to 160 ms under load, most of it in page faults). The node is checked
+    // unchanged before every slice, so the slices add up to one copy.
+    std::vector<CItemData::Slot> snapshot;
+    size_t count = 0;  // children when the reading began
     std::vector<CItemData::SortKey> keys;
     std::vector<CItemData::Slot> placed;  // snapshot in the keys' order
 };
@@ -105,15 +110,16 @@ void CChildSorter::StartNext()
     m_waiting.pop_back();
     m_epoch = m_node->StructureEpoch();
     m_ordering = std::make_shared<Ordering>();
-    m_ordering->snapshot = m_node->ChildSlots();
-    m_ordering->keys.reserve(m_ordering->snapshot.size());
+    m_ordering->count = m_node->ChildSlots().size();
+    // Reserved only: the pages are touched slice by slice.
+    m_ordering->snapshot.reserve(m_ordering->count);
+    m_ordering->keys.reserve(m_ordering->count);
     ReadSlice();
 }
 
 bool CChildSorter::NodeChanged() const
 {
-    return !m_node || m_node->StructureEpoch() != m_epoch ||
-           m_node->ChildSlots().size() != m_ordering->snapshot.size();
+    return !m_node || m_node->StructureEpoch() != m_epoch || m_node->ChildSlots().size() != m_ordering->count;
 }
 
 void CChildSorter::ReadSlice()
@@ -129,15 +135,18 @@ void CChildSorter::ReadSlice()
     QElapsedTimer clock;
     clock.start();
     auto& keys = m_ordering->keys;
-    const auto& snapshot = m_ordering->snapshot;
+    auto& snapshot = m_ordering->snapshot;
+    const size_t total = m_ordering->count;
+    const CItemData::Slot* live = m_node->ChildSlots().data();
     constexpr size_t kStep = 4096;
-    while (keys.size() < snapshot.size() && clock.elapsed() < kSliceMs) {
+    while (keys.size() < total && clock.elapsed() < kSliceMs) {
         const size_t from = keys.size();
-        const size_t count = std::min(kStep, snapshot.size() - from);
-        CItemData::ReadSortKeys(snapshot.data() + from, count, static_cast<quint32>(from), m_sizeFirst, &keys);
+        const size_t count = std::min(kStep, total - from);
+        snapshot.insert(snapshot.end(), live + from, live + from + count);
+        CItemData::ReadSortKeys(live + from, count, static_cast<quint32>(from), m_sizeFirst, &keys);
     }
     const quint64 generation = m_generation;
-    if (keys.size() < snapshot.size()) {
+    if (keys.size() < total) {
         QMetaObject::invokeMethod(
             this,
             [this, generation] {
