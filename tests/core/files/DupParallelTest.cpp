@@ -146,8 +146,9 @@ TEST_F(DupParallelTest, OneWorkerComparesOnASpinningDisk) {
   struct rlimit saved;
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
   for (const auto& [soft, workers] : {std::pair<rlim_t, unsigned>{1024, 6}, {200, 1}, {100, 1}}) {
+    if (soft > saved.rlim_max) continue;  // a hard limit below it: nothing to show
     struct rlimit low = saved;
-    low.rlim_cur = std::min(soft, saved.rlim_max);
+    low.rlim_cur = soft;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
     EXPECT_EQ(DupWorkerCap(8), workers) << "open-file limit " << soft;
   }
