@@ -260,10 +260,11 @@ TEST(ShellGallery, UpdateDialogStates)
         WaitFor([client] { return client->Pending() == 0; });
         auto* text = dialog.findChild<QLabel*>(QStringLiteral("label_what_new_text"));
         auto* update = dialog.findChild<QAbstractButton*>(QStringLiteral("pushButton_update"));
-        // The dialog has taken the last answer it asks for.
-        EXPECT_TRUE(WaitFor([&] {
-            return text->text().startsWith(QLatin1String(state.says)) && update->isEnabled() == state.canUpdate;
-        })) << state.name;
+        // The dialog has taken the last answer it asks for (in the gallery's
+        // language: the texts are the dialog's own, through its translation).
+        const QString says = QCoreApplication::translate("AutoUpdate", state.says);
+        EXPECT_TRUE(WaitFor([&] { return text->text().startsWith(says) && update->isEnabled() == state.canUpdate; }))
+            << state.name;
         EXPECT_TRUE(shotcheck::ShownInside(text, &dialog)) << state.name;
         EXPECT_TRUE(shotcheck::Shown(&dialog, "pushButton_update")) << state.name;
         EXPECT_TRUE(shotcheck::TextsWhole(&dialog)) << state.name;
