@@ -11,9 +11,9 @@
 
 #include <sys/stat.h>
 
-#include <unordered_map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "BrevoxCore/ScanRecords.h"
 

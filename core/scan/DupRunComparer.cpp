@@ -101,7 +101,6 @@ std::vector<CDupRunComparer::Set> CDupRunComparer::SplitByBlockHash(const Set& s
     // would otherwise hold a descriptor for each until the last was read.
     if (!m_keepOpen) set[i]->fd.reset();
   }
-  CloseUnlessKept(set);
   std::sort(keyed.begin(), keyed.end());
   std::vector<Set> buckets;
   for (size_t i = 0; i < keyed.size();) {
