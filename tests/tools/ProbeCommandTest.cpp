@@ -35,7 +35,7 @@ TEST_F(ProbeCommandTest, ScanPrintsBeginAndEndWithResultAndType) {
     const char* expected;
   } cases[] = {
       {"scan 6 --no-progress", "BEGIN\nEND\t0\t6\n"},
-      {"scan 7", "BEGIN\nEND\t0\t7\n"},
+      {"scan 4 --no-progress", "BEGIN\nEND\t0\t4\n"},
       {"scan 5 --no-progress --user-dir /Users/x", "BEGIN\nEND\t0\t5\n"},
       // No task server: one END with the client's code and no BEGIN.
       {"scan 0 --root", "END\t-10000\t0\n"},
@@ -51,14 +51,32 @@ TEST_F(ProbeCommandTest, BadArgumentsAndMissingLibraryFail) {
   struct Case {
     const char* args;
     int status;
-  } cases[] = {{"", 2},          {"scan", 2},          {"scan x", 2},     {"list 0", 2},
-               {"scan 0 --bogus", 2}, {"scan 2", 2},  {"scan 0 --lib /nonexistent/libBrevoxCore.so", 3}};
+  } cases[] = {{"", 2},
+               {"scan", 2},
+               {"scan x", 2},
+               {"list 0", 2},
+               {"scan 0 --bogus", 2},
+               // Types the usage does not list never reach the engine (it
+               // would run a junk scan for them).
+               {"scan 2", 2},
+               {"scan 7", 2},
+               {"scan 9", 2},
+               {"scan -1", 2},
+               {"clean 7", 2},
+               // Only the duplicate finder takes a folder.
+               {"scan 6 /tmp", 2},
+               {"scan 0 /tmp --no-progress", 2},
+               {"scan 0 --lib /nonexistent/libBrevoxCore.so", 3}};
   for (const Case& c : cases) {
     int status = -1;
     std::string out = Run(c.args, &status);
     EXPECT_EQ(status, c.status) << c.args;
+    EXPECT_EQ(out, "") << c.args << ": nothing ran";
     EXPECT_FALSE(Stderr().empty()) << c.args << ": a clear message";
   }
+  int status = -1;
+  Run("scan 6 /tmp", &status);
+  EXPECT_NE(Stderr().find("takes no FOLDER"), std::string::npos) << Stderr();
 }
 
 TEST_F(ProbeCommandTest, CleanSkipsProgressRecordsAndMalformedLines) {

@@ -30,7 +30,9 @@ void Usage() {
   std::fprintf(stderr,
                "usage: brevox-probe scan TYPE [FOLDER] [--user-dir DIR] [--root] [--no-progress] [--lib PATH]\n"
                "       brevox-probe clean TYPE [--root] [--lib PATH]   (reads ITEM lines on standard input)\n"
-               "TYPE: 0 junk, 1 privacy, 3 applications, 4 extensions, 5 duplicates, 6 large files\n");
+               "TYPE: 0 junk, 1 privacy, 3 applications, 4 extensions, 5 duplicates, 6 large files\n"
+               "FOLDER: the folder a duplicate scan (type 5) searches; no other type takes one\n"
+               "Exit status: 0 when it ran, 2 for bad arguments, 3 when the library cannot be loaded\n");
 }
 
 // Owns a dlopen handle.
@@ -133,13 +135,25 @@ struct Options {
   std::string lib;
 };
 
+// The types the usage lists: the engine has a scanner for each. Anything
+// else is refused here, before the engine is asked (it would run a junk
+// scan for an unknown type).
 bool ParseType(const char* text, int* out) {
   char* end = nullptr;
   long v = std::strtol(text, &end, 10);
-  if (!*text || *end || v < -2147483647L - 1 || v > 2147483647L) return false;
-  *out = static_cast<int>(v);
-  return true;
+  if (!*text || *end) return false;
+  for (long known : {0L, 1L, 3L, 4L, 5L, 6L}) {
+    if (v == known) {
+      *out = static_cast<int>(v);
+      return true;
+    }
+  }
+  return false;
 }
+
+// Only the duplicate finder scans a folder it is given; every other scanner
+// walks its own places.
+constexpr int kTypeTakingFolder = 5;
 
 bool ParseArgs(int argc, char** argv, Options* o) {
   if (argc < 3) return false;
@@ -166,6 +180,11 @@ bool ParseArgs(int argc, char** argv, Options* o) {
     } else {
       return false;
     }
+  }
+  if (haveFolder && o->type != kTypeTakingFolder) {
+    std::fprintf(stderr, "brevox-probe: type %d scans its own places and takes no FOLDER (only type %d does)\n",
+                 o->type, kTypeTakingFolder);
+    return false;
   }
   return true;
 }
