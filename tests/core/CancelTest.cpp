@@ -13,6 +13,7 @@
 #include "util/ClientProcess.h"
 #include "RecordingCallback.h"
 #include "TestEnv.h"
+#include "TestWait.h"
 
 namespace {
 
@@ -47,10 +48,11 @@ TEST(CancelTest, StopFromAnotherThreadEndsTheScan) {
   std::thread scan([&] { scanner.Scan(false, ""); });
   // Stop repeatedly: the first calls may come before the flag is registered
   // and must then do nothing harmful.
-  while (cb.count(CALLBACK_SCAN_END) == 0) {
+  ASSERT_TRUE(testwait::PollUntil([&] {
+    if (cb.count(CALLBACK_SCAN_END) > 0) return true;
     scanner.Stop(false);
-    std::this_thread::yield();
-  }
+    return false;
+  })) << "the scan never ended";
   scan.join();
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(cb.contractViolation(), "");
@@ -67,7 +69,10 @@ TEST(CancelTest, ManyConcurrentStopsAreSafe) {
   std::vector<std::thread> stoppers;
   for (int i = 0; i < 4; ++i)
     stoppers.emplace_back([&] {
-      while (!scanner.m_cancel.load()) scanner.Stop(false);
+      testwait::PollUntil([&] {
+        scanner.Stop(false);
+        return scanner.m_cancel.load();
+      });
     });
   for (auto& t : stoppers) t.join();
   scan.join();

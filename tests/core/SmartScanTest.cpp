@@ -11,6 +11,7 @@
 
 #include "BrevoxCore/ScanRecords.h"
 #include "TestEnv.h"
+#include "TestWait.h"
 #include "util/SmartScan.h"
 
 namespace {
@@ -213,15 +214,14 @@ TEST_F(SmartScanTest, CancelFromAnotherThreadEndsAWalkAndLeaksNothing) {
   // The tenth entry waits until the other thread has cancelled, so the walk
   // is surely still running when the cancel arrives.
   rec.onEntry = [&] {
-    if (++entries == 10)
-      while (!cancel.load()) std::this_thread::yield();
+    if (++entries == 10) testwait::PollUntil([&] { return cancel.load(); });
   };
   walker.SetCallback(&rec);
   walker.SetCanclePtr(&cancel);
   walker.OnlyAddScanDir(P("Big"), -1);
   bool result = true;
   std::thread scan([&] { result = walker.Scan(); });
-  while (entries.load() < 10) std::this_thread::yield();
+  ASSERT_TRUE(testwait::PollUntil([&] { return entries.load() >= 10; })) << "the walk never reached its tenth entry";
   cancel = true;
   scan.join();
   EXPECT_FALSE(result);

@@ -200,7 +200,7 @@ TEST_F(ClientServerTest, StopRequestedDuringTheTaskReachesTheServer) {
   scanner.SetCallback(&rec);
   scanner.SetScanFirstType(FIRST_SCAN_JUNK);
   std::thread scan([&] { scanner.Scan(true, ""); });
-  while (m_manager->log.created == 0) std::this_thread::yield();
+  ASSERT_TRUE(testwait::PollUntil([&] { return m_manager->log.created > 0; })) << "no scanner was created";
   // Keep asking until the server has seen it: the client sends it in place
   // of its next poll.
   EXPECT_TRUE(testwait::PollUntil([&] {
@@ -234,7 +234,7 @@ TEST_F(ClientServerTest, AStopReachesOnlyTheScanOfItsFeature) {
     large.Scan(true, "");
     largeDone = true;
   });
-  while (m_manager->log.created < 2) std::this_thread::yield();
+  ASSERT_TRUE(testwait::PollUntil([&] { return m_manager->log.created >= 2; })) << "the scanners were not created";
   // Each stop is asked until its scan has ended.
   auto stopUntilDone = [](RootOnlyScanner& scanner, const std::atomic<bool>& done) {
     return testwait::PollUntil([&] {

@@ -99,7 +99,7 @@ class Harness {
   void ScanToEnd(const std::string& folder) {
     const int before = manager.log.scansFinished;
     StartScan(FIRST_SCAN_JUNK, folder);
-    while (manager.log.scansFinished == before) std::this_thread::yield();
+    ASSERT_TRUE(testwait::PollUntil([&] { return manager.log.scansFinished != before; })) << "the scan never ended";
   }
   // Polls (repeating seq) until a record comes.
   TAGSTSCANCOMMAND PollUntilRecord(int seq) {
@@ -149,7 +149,7 @@ TEST(ProtocolTest, ScanRecordsComeOnePerAcknowledgement) {
   h.Poll(-1);  // repeating an old number: the same head again
   h.ExpectRecord(SCAN_STATUS_BEGIN, 0);
   // Wait for the whole scan to be queued, then walk it.
-  while (h.manager.log.scansFinished == 0) std::this_thread::yield();
+  ASSERT_TRUE(testwait::PollUntil([&] { return h.manager.log.scansFinished > 0; })) << "the scan never ended";
   h.Poll(0);
   r = h.ExpectRecord(SCAN_STATUS_ITEM, 1);
   ST_ItemInfo item;
@@ -172,7 +172,7 @@ TEST(ProtocolTest, EndIsNeverRemovedByAnAcknowledgement) {
   script.result = 0;  // the end record carries 0, like the begin record's number
   Harness h(script);
   h.StartScan(FIRST_SCAN_JUNK, "/Users/x");
-  while (h.manager.log.scansFinished == 0) std::this_thread::yield();
+  ASSERT_TRUE(testwait::PollUntil([&] { return h.manager.log.scansFinished > 0; })) << "the scan never ended";
   h.Poll(-1);
   h.ExpectRecord(SCAN_STATUS_BEGIN, 0);
   h.Poll(0);
@@ -188,7 +188,7 @@ TEST(ProtocolTest, ProgressIsQueuedOnlyIntoAnEmptyQueue) {
   Harness h(script);
   TAGSTSCANCOMMAND r;
   h.StartScan(FIRST_SCAN_JUNK, "/v");
-  while (h.manager.log.scansFinished == 0) std::this_thread::yield();
+  ASSERT_TRUE(testwait::PollUntil([&] { return h.manager.log.scansFinished > 0; })) << "the scan never ended";
   h.Poll(-1);
   h.ExpectRecord(SCAN_STATUS_BEGIN, 0);
   h.Poll(0);
@@ -398,7 +398,7 @@ TEST(ProtocolTest, NonRootPeerScansItsOwnHome) {
   peer.home = "/home/desk";
   Harness h({}, peer);
   h.StartScan(FIRST_SCAN_JUNK, "/home/someone-else");
-  while (h.manager.log.scansFinished == 0) std::this_thread::yield();
+  ASSERT_TRUE(testwait::PollUntil([&] { return h.manager.log.scansFinished > 0; })) << "the scan never ended";
   ASSERT_EQ(h.manager.log.folders.size(), 1u);
   EXPECT_EQ(h.manager.log.folders[0], "/home/desk");
 }
