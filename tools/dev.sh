@@ -7,8 +7,9 @@
 #   tools/dev.sh load [N]
 #                       install what is missing, build, then run the main build's
 #                       tests N times in a row (default 3) while a busy loop on
-#                       every core keeps the machine loaded; stops at the first
-#                       failing round
+#                       every core keeps the machine loaded and look-alike
+#                       browser and Messages processes of the user run (as on a
+#                       developer's desktop); stops at the first failing round
 #
 # Environment: BREVOX_JOBS (parallel jobs, default: number of cores),
 # BREVOX_SKIP_SANITIZERS=1 (test: the plain build's tests instead of the
@@ -124,12 +125,28 @@ cmd_load() {
   # The loops are killed however this ends (failure, ^C): the list is global,
   # since the trap runs after this function's locals are gone.
   BUSY_LOOPS=()
-  trap 'kill "${BUSY_LOOPS[@]}" 2>/dev/null || true' EXIT
+  LOOKALIKES="$(mktemp -d)"
+  trap 'kill "${BUSY_LOOPS[@]}" 2>/dev/null || true; rm -rf "$LOOKALIKES"' EXIT
   for ((i = 0; i < cores; ++i)); do
     (while :; do :; done) &
     BUSY_LOOPS+=("$!")
   done
   log "$cores busy loops running"
+  # A browser and Messages running beside the tests, under the executable
+  # paths the engine and the program look for: no test may see them.
+  local app exe
+  for app in "Google Chrome" Safari Messages; do
+    exe="$LOOKALIKES/$app.app/Contents/MacOS/$app"
+    mkdir -p "$(dirname "$exe")"
+    cp "$(command -v sleep)" "$exe"
+    "$exe" infinity &
+    BUSY_LOOPS+=("$!")
+  done
+  mkdir -p "$LOOKALIKES/opt/google/chrome"
+  cp "$(command -v sleep)" "$LOOKALIKES/opt/google/chrome/chrome"
+  "$LOOKALIKES/opt/google/chrome/chrome" infinity &
+  BUSY_LOOPS+=("$!")
+  log "look-alike Google Chrome, Safari and Messages processes running"
   for ((r = 1; r <= rounds; ++r)); do
     log "round $r of $rounds under load"
     ctest_in "$ROOT/build"

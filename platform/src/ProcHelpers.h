@@ -23,6 +23,9 @@ bool IsPidName(const char* name);
 // (ENOSYS on kernels without it). The caller owns the descriptor.
 int OpenPidFd(int pid);
 
+// The parent pid of <pid>, from <pid>/stat; -1 when it cannot be read.
+int ReadParentPid(int procFd, const std::string& pid);
+
 // Sends sig to the process behind pidFd; it never reaches a later process
 // given the same pid. -1 with errno, ENOSYS on kernels without it.
 int SendThroughPidFd(int pidFd, int sig);

@@ -1,12 +1,16 @@
 #include "platform/ProcessTable.h"
 
+#include "platform/FileSystemIdentity.h"
 #include "platform/PosixHandles.h"
+#include "platform/SessionProcesses.h"
 #include "ProcHelpers.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <csignal>
 #include <dirent.h>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -45,6 +49,13 @@ ssize_t ReadSmallProcFile(int procFd, const char* relative, char* buf, size_t si
     used += static_cast<size_t>(n);
   }
   return static_cast<ssize_t>(used);
+}
+
+int ReadParentPid(int procFd, const std::string& pid) {
+  char buf[1024];  // the name is at most 64 bytes; the parent comes right after it
+  const ssize_t n = ReadSmallProcFile(procFd, (pid + "/stat").c_str(), buf, sizeof buf);
+  if (n <= 0) return -1;
+  return ParseStatParentPid(std::string(buf, static_cast<size_t>(n)));
 }
 
 bool IsPidName(const char* name) {
@@ -138,6 +149,7 @@ std::vector<ProcessInfo> ListProcesses() {
       info.exePath = ReadExeLink(procFd, pid);
       if (!ReadShortName(procFd, pid, &info.shortName)) continue;
       info.uid = ReadOwner(procFd, pid);
+      info.parentPid = ReadParentPid(procFd, pid);
       if (info.exePath.empty()) info.cmdlinePath = ReadCmdlinePath(procFd, pid);
       size_t slash = info.exePath.rfind('/');
       info.exeName = slash == std::string::npos ? info.exePath : info.exePath.substr(slash + 1);
@@ -184,16 +196,60 @@ int TerminateProcessesNamed(const std::string& name) {
   return signalled;
 }
 
+namespace {
+
+struct ProcessSourceSlot {
+  std::mutex lock;
+  ProcessListSource source;
+};
+
+ProcessSourceSlot& SourceSlot() {
+  static ProcessSourceSlot* slot = new ProcessSourceSlot();  // never freed: asked until the process ends
+  return *slot;
+}
+
+}  // namespace
+
+void SetProcessListSource(ProcessListSource source) {
+  ProcessSourceSlot& slot = SourceSlot();
+  std::lock_guard<std::mutex> guard(slot.lock);
+  slot.source = std::move(source);
+}
+
+std::vector<ProcessInfo> RunningProcesses() {
+  ProcessListSource source;
+  {
+    ProcessSourceSlot& slot = SourceSlot();
+    std::lock_guard<std::mutex> guard(slot.lock);
+    source = slot.source;
+  }
+  if (source) return source();
+  std::vector<ProcessInfo> processes = ListProcesses();
+  const char* parent = std::getenv("BREVOX_TEST_PROCESS_PARENT");
+  if (parent && *parent) {
+    char* end = nullptr;
+    const long pid = std::strtol(parent, &end, 10);
+    if (*end == '\0' && pid > 0) {
+      std::vector<ProcessInfo> children;
+      for (ProcessInfo& p : processes)
+        if (p.parentPid == pid) children.push_back(std::move(p));
+      return children;
+    }
+  }
+  return processes;
+}
+
 bool IsExecutableRunning(const std::string& name) {
   if (name.empty()) return false;
-  for (const ProcessInfo& p : ListProcesses())
-    if (p.exeName == name) return true;
+  const long user = static_cast<long>(CurrentFileSystemUid());
+  for (const ProcessInfo& p : RunningProcesses())
+    if (p.exeName == name && (user == 0 || p.uid == user)) return true;
   return false;
 }
 
 bool IsShortNameRunning(const std::string& name) {
   if (name.empty()) return false;
-  for (const ProcessInfo& p : ListProcesses())
+  for (const ProcessInfo& p : RunningProcesses())
     if (p.shortName == name) return true;
   return false;
 }

@@ -60,13 +60,6 @@ bool MatchesShortName(const std::string& pattern, const std::string& name) {
   return name.size() == kShortNameBytes && pattern.compare(0, kShortNameBytes, name) == 0;
 }
 
-int ParentOf(int procFd, int pid) {
-  char buf[1024];  // the name is at most 64 bytes; the parent comes right after it
-  const ssize_t n = ReadSmallProcFile(procFd, (std::to_string(pid) + "/stat").c_str(), buf, sizeof buf);
-  if (n <= 0) return -1;
-  return ParseStatParentPid(std::string(buf, static_cast<size_t>(n)));
-}
-
 }  // namespace
 
 bool IsSessionProgram(const std::string& executableName, const std::string& shortName) {
@@ -109,7 +102,7 @@ std::vector<int> OwnAncestry() {
   for (int depth = 0; pid > 0 && depth < 4096; ++depth) {
     pids.push_back(pid);
     if (pid == 1 || !proc.valid()) break;
-    pid = ParentOf(proc.get(), pid);
+    pid = ReadParentPid(proc.get(), std::to_string(pid));
   }
   const pid_t leader = ::getsid(0);
   if (leader > 0 && leader != ::getpid()) pids.push_back(static_cast<int>(leader));

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -73,9 +74,14 @@ void FixtureEnv::Apply() {
   unsetenv("XDG_CURRENT_DESKTOP");
   setenv("XDG_STATE_HOME", (m_home + "/.local/state").c_str(), 1);
   unsetenv("BREVOX_LAUNCHCTL");
+  OnlyOwnProcessesRun();
 }
 
 FixtureEnv::~FixtureEnv() { platform::ResetSettings(); }
+
+void OnlyOwnProcessesRun() {
+  setenv("BREVOX_TEST_PROCESS_PARENT", std::to_string(getpid()).c_str(), 1);
+}
 
 FixtureEnv& EngineFixture() {
   static FixtureEnv env;  // removed at exit

@@ -65,6 +65,12 @@ class FixtureEnv {
 // process of its own gets the same folders as one that runs after others.
 FixtureEnv& EngineFixture();
 
+// From now on the running checks of this process, of the engine library it
+// loaded and of the programs it starts see only the processes this process
+// started itself: a browser on the machine, or another checkout's
+// look-alike "Google Chrome", changes no test. FixtureEnv does it.
+void OnlyOwnProcessesRun();
+
 // Creates the folder and its parents (mode 0755); throws on failure.
 void MakeDirs(const std::string& path);
 // Writes a file (creating parent folders); throws on failure.

@@ -8,9 +8,11 @@
 
 #include <NamedProcess.h>
 #include <TestEnv.h>
+#include <TestWait.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -50,6 +52,44 @@ TEST_F(ProcessTableTest, ExecutableNameMatchesExactlyAndOnlyWhileRunning) {
   app.Stop();
   EXPECT_FALSE(platform::IsExecutableRunning(safari));
   EXPECT_TRUE(platform::IsExecutableRunning(agentName));
+}
+
+// A test's running checks see only what it started: a look-alike started by
+// another process (here a child's child, standing for a browser on the
+// desktop) is not running for it, nor is anyone else's process.
+TEST_F(ProcessTableTest, ChecksSeeOnlyTheProcessesTheTestStartedAndTheUsersOwn) {
+  const std::string name = Unique("Google Chrome ");
+  const std::string path = m_tmp.path() + "/" + name;
+  ASSERT_TRUE(fs::copy_file(SleepBinary(), path));
+  fs::permissions(path, fs::perms::owner_all);
+  // Started through a shell: its parent is the shell, not this process.
+  const std::string started = m_tmp.path() + "/started";
+  ASSERT_EQ(std::system(("( '" + path + "' 120 & echo $! > '" + started + "' )").c_str()), 0);
+  ASSERT_TRUE(testwait::PollUntil([&] { return !testenv::ReadFile(started).empty(); }));
+  const pid_t outsider = static_cast<pid_t>(std::stol(testenv::ReadFile(started)));
+  struct Kill {
+    pid_t pid;
+    ~Kill() { kill(pid, SIGKILL); }
+  } killOutsider{outsider};
+
+  setenv("BREVOX_TEST_PROCESS_PARENT", "", 1);
+  EXPECT_TRUE(platform::IsExecutableRunning(name)) << "the machine's list holds it";
+  testenv::OnlyOwnProcessesRun();
+  EXPECT_FALSE(platform::IsExecutableRunning(name)) << "not started by this test";
+  NamedSleeper own(m_tmp.path() + "/own", name);
+  ASSERT_TRUE(own.running());
+  EXPECT_TRUE(platform::IsExecutableRunning(name)) << "started by this test";
+
+  // A list of the test's own: another user's process of that name does not
+  // count for a user, only for a thread acting as root.
+  platform::ProcessInfo other;
+  other.pid = 1;
+  other.uid = static_cast<long>(getuid()) + 1;
+  other.exeName = name + "x";
+  platform::SetProcessListSource([&] { return std::vector<platform::ProcessInfo>{other}; });
+  EXPECT_EQ(platform::IsExecutableRunning(other.exeName), getuid() == 0);
+  EXPECT_FALSE(platform::IsExecutableRunning(name)) << "the source replaces the machine's list";
+  platform::SetProcessListSource(nullptr);
 }
 
 TEST_F(ProcessTableTest, ShortNameIsTheKernelsFirstFifteenBytes) {

@@ -3,15 +3,22 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "PlistSettings.h"
+#include "TestEnv.h"
+#include "TestWait.h"
 #include "UiTestUtil.h"
 
 #include <platform/Settings.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -63,6 +70,54 @@ void UseTestLanguage()
     }
 }
 
+// A modal window that no test answers would hold the test (and CI) until
+// CTest kills the program. A test that expects a box answers it at once; one
+// that is still open after the shared deadline fails the running test with
+// its texts and is closed, so the test goes on to its end. Interface thread.
+class UnansweredModalGuard : public QObject
+{
+public:
+    UnansweredModalGuard()
+    {
+        m_timer.setInterval(1000);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Check(); });
+        m_timer.start();
+    }
+
+private:
+    void Check()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != m_seen.data()) {
+            m_seen = modal;
+            m_since.start();
+            return;
+        }
+        if (!modal || m_since.elapsed() < testwait::kHangMs) {
+            return;
+        }
+        QStringList texts;
+        for (const QLabel* label : modal->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
+                texts << label->text();
+            }
+        }
+        ADD_FAILURE() << "a modal window stayed open unanswered for " << testwait::kHangMs << " ms: "
+                      << qPrintable(modal->metaObject()->className()) << " \""
+                      << qPrintable(texts.join(QStringLiteral(" | "))) << "\"";
+        m_seen = nullptr;
+        if (QDialog* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_seen;
+    QElapsedTimer m_since;
+};
+
 // What a test left waiting on the test's scope object ends with the test.
 class TestScopeEnds : public ::testing::EmptyTestEventListener
 {
@@ -94,6 +149,7 @@ int main(int argc, char** argv)
     // Destructor lines of the kit's widgets are debug chatter here.
     qputenv("QT_LOGGING_RULES", "default.debug=false");
     qInstallMessageHandler(QuietHandler);
+    testenv::OnlyOwnProcessesRun();
     QApplication app(argc, argv);
     // The same skin set-up the shell performs at start-up.
     gSkin.SetFontName(QStringLiteral("Lucida Grande"));
@@ -103,5 +159,6 @@ int main(int argc, char** argv)
     UseTestLanguage();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestScopeEnds);
+    UnansweredModalGuard guard;
     return RUN_ALL_TESTS();
 }

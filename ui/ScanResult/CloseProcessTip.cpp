@@ -39,7 +39,7 @@ QSet<QString> StillRunning(const QSet<QString>& names)
 {
     QSet<QString> running;
     const long uid = static_cast<long>(getuid());
-    for (const platform::ProcessInfo& process : platform::ListProcesses()) {
+    for (const platform::ProcessInfo& process : platform::RunningProcesses()) {
         if (process.uid != uid || process.exeName.empty()) {
             continue;  // exited (a zombie has no executable any more) or not ours to end
         }

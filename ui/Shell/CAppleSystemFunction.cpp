@@ -238,7 +238,7 @@ bool CAppleSystemFunction::MatchProcessPath(const std::string& path, const std::
 bool CAppleSystemFunction::CheckProcessRunning(std::string name, const ENProcessType& type)
 {
     const std::vector<platform::ProcessInfo> processes =
-        m_processSource ? m_processSource() : platform::ListProcesses();
+        m_processSource ? m_processSource() : platform::RunningProcesses();
     const long user = static_cast<long>(getuid());
     for (const platform::ProcessInfo& process : processes) {
         if (process.uid == user && MatchProcessPath(process.exePath, name, type)) {

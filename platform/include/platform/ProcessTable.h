@@ -7,6 +7,7 @@
 // keeps no state.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct ProcessInfo {
   // Owner of /proc/PID: the process's effective user at exec; -1 when it
   // cannot be read.
   long uid = -1;
+  // Parent pid from /proc/PID/stat; -1 when it cannot be read.
+  int parentPid = -1;
   // When exePath is empty only: the first word of /proc/PID/cmdline when it
   // is an absolute path (a root process seen by a user still shows it), else
   // empty. The process chose that word itself, so it names the program only
@@ -38,6 +41,16 @@ struct ProcessInfo {
 // One entry per process (not per thread). A process that exits while it is
 // being read is left out.
 std::vector<ProcessInfo> ListProcesses();
+
+// The process list that the running checks below, and the program's own
+// "is it running" checks, look at: ListProcesses() unless a test has put a
+// list of its own in its place, so that a browser or another checkout's
+// look-alike processes on the machine cannot change what a test sees.
+// nullptr puts the machine's list back. Thread-safe; the source is called on
+// the thread that asks.
+using ProcessListSource = std::function<std::vector<ProcessInfo>()>;
+void SetProcessListSource(ProcessListSource source);
+std::vector<ProcessInfo> RunningProcesses();
 
 // exePath when it is known, else cmdlinePath (may be empty).
 std::string ProcessPath(const ProcessInfo& process);
@@ -50,11 +63,16 @@ std::string ProcessPath(const ProcessInfo& process);
 // how many processes were signalled.
 int TerminateProcessesNamed(const std::string& name);
 
-// True when some process's exeName equals name exactly (case and length).
-// An empty name is never running.
+// True when some process of the calling user (RunningProcesses()) has an
+// exeName equal to name exactly (case and length). The user is the calling
+// thread's file-system user: the desktop user in a root thread that acts for
+// that user. A root thread acting as root looks at every user's processes,
+// so a check made for an unknown user errs towards "running". An empty name
+// is never running.
 bool IsExecutableRunning(const std::string& name);
 
-// True when some process's shortName equals name exactly. Use it for
+// True when some process (RunningProcesses()) has a shortName equal to name
+// exactly. Use it for
 // processes whose executable cannot be read; names longer than 15 bytes
 // never match, since the kernel keeps only the first 15.
 bool IsShortNameRunning(const std::string& name);
