@@ -100,6 +100,7 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   // Folders are listed by several threads (one on a spinning disk); the
   // collector still sees every entry on this thread, in the serial order.
   CParallelFolderWalker walker([this] { return IsCancle(); }, WalkThreadCount(folder));
+  walker.StopAtMountRoots(true);  // a copy's delete never reaches into another mount
   if (!walker.Walk(folder, collector)) return false;
 
   std::vector<DupGroup> groups;

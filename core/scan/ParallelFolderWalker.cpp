@@ -1,6 +1,7 @@
 #include "scan/ParallelFolderWalker.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ZxLib.h"
+#include <platform/MountPoints.h>
 
 namespace {
 
@@ -153,9 +155,33 @@ class CWalkQueue {
   bool m_finished = false;
 };
 
+// Logs a mount root a walk passes over.
+void NoteMountRootPassedOver(const std::string& path) { ZXLOG_INFO("walk: mount point not entered: %s", path.c_str()); }
+
+// The serial walk's visitor with mount roots held back (the listing threads
+// of the parallel walk leave them out of their listings instead).
+class CMountRootFilter : public IFolderQueueVisitor {
+ public:
+  explicit CMountRootFilter(IFolderQueueVisitor& visitor) : m_visitor(visitor) {}
+  bool OnFolder(const std::string& path) override {
+    if (platform::IsMountRootAt(AT_FDCWD, path.c_str())) {
+      NoteMountRootPassedOver(path);
+      return false;
+    }
+    return m_visitor.OnFolder(path);
+  }
+  void OnFile(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) override {
+    m_visitor.OnFile(folderSeq, folder, name, st);
+  }
+
+ private:
+  IFolderQueueVisitor& m_visitor;
+};
+
 // Reads one folder's entries into an empty listing, in the order the
-// folder's listing gives them.
-void ListFolder(const QueuedFolder& folder, CWalkQueue& queue, Listing& listing) {
+// folder's listing gives them; with stopAtMountRoots, sub-folders that are
+// mount roots are left out.
+void ListFolder(const QueuedFolder& folder, CWalkQueue& queue, Listing& listing, bool stopAtMountRoots) {
   UniqueFd fd = folder_walk::OpenQueuedFolder(folder.path, folder.dev, folder.ino, folder.seq == 0);
   UniqueDir dir = UniqueDir::FromFd(std::move(fd));
   if (!dir) return;
@@ -172,18 +198,23 @@ void ListFolder(const QueuedFolder& folder, CWalkQueue& queue, Listing& listing)
       listing.entries.pop_back();
       continue;
     }
+    if (stopAtMountRoots && kind == EntryKind::kFolder && platform::IsMountRootAt(dirFd, entry->d_name)) {
+      NoteMountRootPassedOver(folder_walk::WithSlash(folder.path) + entry->d_name);
+      listing.entries.pop_back();
+      continue;
+    }
     listed.nameAt = listing.names.size();
     listed.isFolder = kind == EntryKind::kFolder;
     listing.names.append(entry->d_name).push_back('\0');
   }
 }
 
-void ListingThread(CWalkQueue& queue) {
+void ListingThread(CWalkQueue& queue, bool stopAtMountRoots) {
   QueuedFolder folder;
   Listing listing;
   while (queue.Claim(&folder, &listing)) {
     try {
-      ListFolder(folder, queue, listing);
+      ListFolder(folder, queue, listing, stopAtMountRoots);
     } catch (const std::exception& e) {
       // Out of memory for one listing: the folder is passed over as one that
       // cannot be read, and the walk goes on.
@@ -213,20 +244,22 @@ class CThreadsJoiner {
 
 bool CParallelFolderWalker::Walk(const std::string& root, IFolderQueueVisitor& visitor) {
   m_started = 0;
-  if (m_threads <= 1) return CFolderQueueWalker(m_isCancelled).Walk(root, visitor);
+  CMountRootFilter filtered(visitor);
+  IFolderQueueVisitor& serialVisitor = m_stopAtMountRoots ? static_cast<IFolderQueueVisitor&>(filtered) : visitor;
+  if (m_threads <= 1) return CFolderQueueWalker(m_isCancelled).Walk(root, serialVisitor);
 
   CWalkQueue queue(kWindowPerThread * m_threads);
   CThreadsJoiner joiner(queue);
   for (unsigned i = 0; i < m_threads; ++i) {
     try {
-      joiner.threads.emplace_back(ListingThread, std::ref(queue));
+      joiner.threads.emplace_back(ListingThread, std::ref(queue), m_stopAtMountRoots);
     } catch (const std::system_error& e) {
       ZXLOG_WARN("folder walk: listing thread %u not started (%s)", i, e.what());
       break;
     }
   }
   m_started = static_cast<unsigned>(joiner.threads.size());
-  if (m_started == 0) return CFolderQueueWalker(m_isCancelled).Walk(root, visitor);
+  if (m_started == 0) return CFolderQueueWalker(m_isCancelled).Walk(root, serialVisitor);
 
   size_t queued = 0;
   queue.Push(QueuedFolder{queued++, root, 0, 0});

@@ -37,8 +37,15 @@ class CParallelFolderWalker {
   // How many listing threads the last Walk ran (0: it walked serially).
   unsigned StartedThreads() const { return m_started; }
 
+  // With on, a folder that is the root of another mount (a bind mount, a
+  // tmpfs, a share) is neither shown to the visitor nor entered: the walks
+  // whose findings may be deleted stay within the folder's own mounts. Off
+  // by default (the walk goes wherever the visitor lets it).
+  void StopAtMountRoots(bool on) { m_stopAtMountRoots = on; }
+
  private:
   std::function<bool()> m_isCancelled;
   unsigned m_threads;
   unsigned m_started = 0;
+  bool m_stopAtMountRoots = false;
 };

@@ -15,6 +15,7 @@
 #include <plist/plist.h>
 
 #include <platform/HomeConfinement.h>
+#include <platform/MountPoints.h>
 #include <platform/Settings.h>
 #include <platform/ToolRunner.h>
 
@@ -47,6 +48,8 @@ long long ByteSizeAt(int dirFd) {
     if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISLNK(st.st_mode)) continue;
     if (S_ISDIR(st.st_mode)) {
+      // Another mount below the folder is not the folder's (as for deletes).
+      if (platform::IsMountRootAt(::dirfd(dir.get()), entry->d_name)) continue;
       UniqueFd child(::openat(::dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       if (child.valid()) total += ByteSizeAt(child.get());
     } else {
@@ -56,9 +59,21 @@ long long ByteSizeAt(int dirFd) {
   return total;
 }
 
-// Removes the entry `name` of the open folder dirFd, depth first, never
-// following a link. Returns the first errno met (0 when everything went).
-int RemoveEntryAt(int dirFd, const char* name) {
+// What a delete answers for a folder it leaves because another mount sits
+// there (a bind mount, a tmpfs, a share): EXDEV, as rename(2) answers for a
+// move across mounts, so the failure tells "another mount" apart from the
+// EBUSY or ENOTEMPTY the system itself gives.
+constexpr int kMountNotEntered = EXDEV;
+
+// Removes the entry `name` of the open folder dirFd (at path, for log lines),
+// depth first, never following a link and never entering another mount: a
+// folder that is the root of a mount stays with everything it holds. Returns
+// the first errno met (0 when everything went).
+int RemoveEntryAt(int dirFd, const char* name, const std::string& path) {
+  if (platform::IsMountRootAt(dirFd, name)) {
+    ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
+    return kMountNotEntered;
+  }
   int firstError = 0;
   auto note = [&](int err) {
     if (err && !firstError) firstError = err;
@@ -91,7 +106,7 @@ int RemoveEntryAt(int dirFd, const char* name) {
     const int here = ::dirfd(dir.get());
     for (const std::string& other : others)
       if (::unlinkat(here, other.c_str(), 0) != 0 && errno != ENOENT) note(errno);
-    for (const std::string& folder : folders) note(RemoveEntryAt(here, folder.c_str()));
+    for (const std::string& folder : folders) note(RemoveEntryAt(here, folder.c_str(), path + "/" + folder));
   }
   if (::unlinkat(dirFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) note(errno);
   return firstError;
@@ -268,7 +283,7 @@ long long CCheckFile::GetFileDirPhycicalSize(std::string folder) {
 }
 
 long long CCheckFile::GetFileDirPhycicalSizeAt(int parentFd, const std::string& name, const std::string& folder) {
-  UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  UniqueFd fd = folder_size::OpenCountedFolder(parentFd, name.c_str(), folder);
   if (!fd.valid()) return 0;
   return PhysicalSizeAt(fd.get(), folder);
 }
@@ -335,7 +350,7 @@ int CCheckFile::DeleteSpecailDir(std::string path) {
     if (::unlinkat(parent.get(), name.c_str(), 0) != 0 && errno != ENOENT) return errno;
     return 0;
   }
-  int err = RemoveEntryAt(parent.get(), name.c_str());
+  int err = RemoveEntryAt(parent.get(), name.c_str(), path);
   if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return 0;
   return err ? err : ENOTEMPTY;
 }

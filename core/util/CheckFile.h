@@ -19,12 +19,15 @@ class CCheckFile {
   // True for a ".plist" (any case) other than the address book's own list.
   static bool CheckFileIsPlist(std::string path);
   // Allocated size in bytes of everything under the folder (st_blocks x 512
-  // of every non-folder, non-link entry); 0 when it cannot be opened.
+  // of every non-folder, non-link entry); 0 when it cannot be opened. Other
+  // mounts below the folder are not counted.
   static long long GetFileDirPhycicalSize(std::string folder);
   // The same for the entry `name` of the open folder parentFd, never
-  // through a link; folder is its path, for log lines.
+  // through a link (0 when the entry is itself a mount root); folder is its
+  // path, for log lines.
   static long long GetFileDirPhycicalSizeAt(int parentFd, const std::string& name, const std::string& folder);
-  // Sum of the byte lengths of all files of a tree, links skipped.
+  // Sum of the byte lengths of all files of a tree, links and other mounts
+  // skipped.
   static long long GetFileDirSize(std::string folder);
   // 1 when the first version is newer, -1 when older, 0 when equal (a
   // missing component reads as 0). Callers pass index 0.
@@ -37,8 +40,11 @@ class CCheckFile {
   static int DeleteFile(std::string path, bool isFolder);
   static int DeleteSpecailFile(std::string path);
   // Removes a tree without ever following a symbolic link: a link is removed
-  // itself, at the top and inside. Goes on past entries that cannot be
-  // removed; 0 when nothing remains, else the first errno value met.
+  // itself, at the top and inside. Never enters another mount: a folder
+  // that is the root of a mount (the top one included) stays with all it
+  // holds, is logged, and counts as an EXDEV failure. Goes on past entries
+  // that cannot be removed; 0 when nothing remains, else the first errno
+  // value met.
   static int DeleteSpecailDir(std::string path);
   // Copies the source's bytes to the destination, replacing it. 0 or errno.
   static int CopyFile(std::string source, std::string destination);

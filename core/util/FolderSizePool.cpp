@@ -10,17 +10,18 @@
 #include <system_error>
 
 #include "ZxLib.h"
+#include <platform/MountPoints.h>
 #include <platform/PosixHandles.h>
 
-namespace {
+namespace folder_size {
 
-UniqueFd OpenChild(int dirFd, const char* name) {
+UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path) {
+  if (platform::IsMountRootAt(dirFd, name)) {
+    ZXLOG_INFO("folder size: mount point not counted: %s", path.c_str());
+    return UniqueFd();
+  }
   return UniqueFd(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
-
-}  // namespace
-
-namespace folder_size {
 
 bool CountFolder(int dirFd, const std::string& path, long long* bytes,
                  const std::function<void(UniqueFd child, std::string childPath)>& enterFolder,
@@ -32,8 +33,9 @@ bool CountFolder(int dirFd, const std::string& path, long long* bytes,
     if (stop && stop->load(std::memory_order_relaxed)) return false;
     if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_LNK) continue;
     if (entry->d_type == DT_DIR) {
-      UniqueFd child = OpenChild(fd, entry->d_name);
-      if (child.valid()) enterFolder(std::move(child), path + "/" + entry->d_name);
+      std::string childPath = path + "/" + entry->d_name;
+      UniqueFd child = OpenCountedFolder(fd, entry->d_name, childPath);
+      if (child.valid()) enterFolder(std::move(child), std::move(childPath));
       continue;
     }
     struct stat st;
@@ -45,8 +47,9 @@ bool CountFolder(int dirFd, const std::string& path, long long* bytes,
     }
     if (S_ISLNK(st.st_mode)) continue;
     if (S_ISDIR(st.st_mode)) {  // file systems that do not fill d_type
-      UniqueFd child = OpenChild(fd, entry->d_name);
-      if (child.valid()) enterFolder(std::move(child), path + "/" + entry->d_name);
+      std::string childPath = path + "/" + entry->d_name;
+      UniqueFd child = OpenCountedFolder(fd, entry->d_name, childPath);
+      if (child.valid()) enterFolder(std::move(child), std::move(childPath));
       continue;
     }
     // st_blocks counts 512-byte units on Linux whatever the block size.
@@ -95,7 +98,7 @@ CFolderSizePool::~CFolderSizePool() {
 std::shared_ptr<CFolderSizePool::Count> CFolderSizePool::Start(int parentFd, const std::string& name,
                                                                const std::string& path) {
   auto count = std::make_shared<Count>();
-  UniqueFd folder = OpenChild(parentFd, name.c_str());
+  UniqueFd folder = folder_size::OpenCountedFolder(parentFd, name.c_str(), path);
   if (!folder.valid() || m_threads.empty()) {
     // Counted here and now: nothing to count, or no thread to count it.
     count->bytes = folder.valid() ? folder_size::CountTree(folder.get(), path, &m_stop) : 0;

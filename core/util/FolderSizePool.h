@@ -5,7 +5,9 @@
 // both give the same bytes: every regular file's allocated bytes, links
 // never followed, sub-folders opened below their parent, and a folder's
 // remaining entries passed over at the first entry whose status cannot be
-// read for another reason than its being gone.
+// read for another reason than its being gone. A sub-folder that is the
+// root of another mount (a bind mount, a tmpfs) is not counted: a clean of
+// the folder leaves it, so its bytes would never be freed.
 //
 // CFolderSizePool: the scanning thread starts a count per folder it will
 // report (Start) and waits for each in the order it reports them (Wait);
@@ -31,6 +33,10 @@
 
 namespace folder_size {
 
+// Opens the folder `name` of the open folder dirFd (at path, for log lines)
+// to count it, never through a link; invalid when it cannot be opened or is
+// the root of a mount.
+UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path);
 // One folder of a count: adds its files' allocated bytes to *bytes and hands
 // every sub-folder, opened, to enterFolder, in listing order. False when
 // *stop was found set (the count is then incomplete).
@@ -54,8 +60,8 @@ class CFolderSizePool {
   unsigned StartedThreads() const { return static_cast<unsigned>(m_threads.size()); }
 
   // Starts counting the folder `name` of the open folder parentFd (never
-  // through a link; one that cannot be opened counts 0). path names it in
-  // log lines.
+  // through a link; one that cannot be opened, or a mount root, counts 0).
+  // path names it in log lines.
   std::shared_ptr<Count> Start(int parentFd, const std::string& name, const std::string& path);
   // Waits for a started count, testing isCancelled every 10 ms. False when
   // cancelled: every count stops, and *bytes is left alone.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <platform/FileInfo.h>
+#include <platform/MountPoints.h>
 
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
@@ -293,6 +294,12 @@ void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, i
     fullPath += name;
     if (isDir && !m_vecIgnoreDir.empty() && IsIgnored(Lower(fullPath))) {
       DbgPrintA("Skip dir:[%s]\n", fullPath.c_str());
+      continue;
+    }
+    // Another mount (a bind mount, a tmpfs, a share) is not the folder's
+    // content: neither reported, nor counted, nor entered.
+    if (isDir && platform::IsMountRootAt(here, name)) {
+      ZXLOG_INFO("mount point passed over: %s", fullPath.c_str());
       continue;
     }
     if (!m_fn) continue;

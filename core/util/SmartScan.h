@@ -2,7 +2,8 @@
 // and Photos scanners. A scanner registers root folders (ranges with a depth
 // limit), ties roots to sub-type numbers, registers folders to skip and
 // walks; every entry goes to the scanner's ISmartScanCallback, whose answer
-// decides whether a folder is entered.
+// decides whether a folder is entered. A folder that is the root of another
+// mount is passed over, unreported.
 //
 // Paths keep the case the file system gives them: they are opened and
 // reported as registered and listed. Lower-cased copies serve only for

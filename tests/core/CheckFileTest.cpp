@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <platform/Settings.h>
+#include <platform/PosixHandles.h>
 
+#include "ScopedMount.h"
 #include "TestEnv.h"
 #include "util/CheckFile.h"
 #include "util/SystemUtil.h"
@@ -251,6 +253,49 @@ TEST(CheckFileTest, UndeletableEntryFailsAndTheRestGoes) {
   EXPECT_EQ(fileResult, EPERM);
   EXPECT_TRUE(testenv::Exists(d + "/Tree/locked.txt"));
   EXPECT_FALSE(testenv::Exists(d + "/Tree/Sub")) << "goes on past what cannot be removed";
+}
+
+// A folder mounted inside a tree (a bind mount of the same file system, a
+// tmpfs) is not the tree's: a delete leaves it with all it holds and fails,
+// and the tree's size leaves it out.
+TEST(CheckFileTest, TreeDeletionAndSizesStopAtMountPoints) {
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  testenv::WriteFile(d + "/Shared/notes.txt", std::string(30000, 'n'));
+  testenv::WriteFile(d + "/Shared/Inner/deep.txt", "deep");
+  testenv::WriteFile(d + "/Tree/a.txt", std::string(10000, 'a'));
+  testenv::WriteFile(d + "/Tree/Sub/b.txt", std::string(20000, 'b'));
+  testenv::MakeDirs(d + "/Tree/Sub/bound");
+  testenv::MakeDirs(d + "/Tree/ram");
+  const long long treeBytes = ExpectedAllocated(d + "/Tree");
+  const long long treeLength = 30000;
+  auto bind = testmount::ScopedMount::Bind(d + "/Shared", d + "/Tree/Sub/bound");
+  if (!bind.ok()) GTEST_SKIP() << bind.error();
+  auto ram = testmount::ScopedMount::Tmpfs(d + "/Tree/ram");
+  ASSERT_TRUE(ram.ok()) << ram.error();
+  testenv::WriteFile(d + "/Tree/ram/in-memory.txt", std::string(50000, 'r'));
+
+  EXPECT_EQ(CCheckFile::GetFileDirPhycicalSize(d + "/Tree"), treeBytes);
+  EXPECT_EQ(CCheckFile::GetFileDirSize(d + "/Tree"), treeLength);
+  UniqueFd top(::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(top.valid());
+  EXPECT_EQ(CCheckFile::GetFileDirPhycicalSizeAt(top.get(), "Tree", d + "/Tree"), treeBytes);
+
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/Tree", true), EXDEV);
+  // Everything of the tree's own went; the mounted folders kept every file.
+  EXPECT_FALSE(testenv::Exists(d + "/Tree/a.txt"));
+  EXPECT_FALSE(testenv::Exists(d + "/Tree/Sub/b.txt"));
+  EXPECT_EQ(testenv::ReadFile(d + "/Tree/Sub/bound/notes.txt"), std::string(30000, 'n'));
+  EXPECT_EQ(testenv::ReadFile(d + "/Tree/Sub/bound/Inner/deep.txt"), "deep");
+  EXPECT_EQ(testenv::ReadFile(d + "/Tree/ram/in-memory.txt"), std::string(50000, 'r'));
+  EXPECT_EQ(testenv::ReadFile(d + "/Shared/Inner/deep.txt"), "deep");
+
+  // A mount root given itself is left whole as well.
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/Tree/Sub/bound", true), EXDEV);
+  EXPECT_EQ(CCheckFile::DeleteFile(d + "/Tree/ram", true), EXDEV);
+  EXPECT_EQ(testenv::ReadFile(d + "/Shared/notes.txt"), std::string(30000, 'n'));
+  EXPECT_EQ(testenv::ReadFile(d + "/Tree/ram/in-memory.txt"), std::string(50000, 'r'));
+  EXPECT_EQ(CCheckFile::GetFileDirPhycicalSizeAt(top.get(), "Tree", d + "/Tree"), 0);
 }
 
 TEST(CheckFileTest, CopyReplacesAndNeverTruncatesItsSource) {

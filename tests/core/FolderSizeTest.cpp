@@ -18,6 +18,7 @@
 #include <platform/PosixHandles.h>
 
 #include "BrevoxCore/ScanRecords.h"
+#include "ScopedMount.h"
 #include "TestEnv.h"
 #include "util/FolderSizePool.h"
 #include "util/SmartScan.h"
@@ -150,6 +151,46 @@ TEST_F(FolderSizeTest, PoolCountsEqualTheSerialCount) {
     if (names[i] == "many") {
       EXPECT_EQ(bytes, 600 * 4096);
     }
+  }
+  ::chmod(P("Caches/locked/secret").c_str(), 0755);
+}
+
+// Folders mounted in the walked ranges (a bind mount of the same file
+// system, a tmpfs) are not the ranges' content: neither reported nor
+// entered, and the sizes of the folders holding them leave them out, with
+// one counting thread or several.
+TEST_F(FolderSizeTest, MountedFoldersAreNeitherReportedNorEnteredNorCounted) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting needs root";
+  MakeTree();
+  testenv::WriteFile(P("Shared/notes.txt"), std::string(30000, 'n'));
+  testenv::WriteFile(P("Shared/Inner/deep.dmg"), std::string(8000, 'd'));
+  const std::vector<std::string> mountPoints = {"Caches/app3/bound", "Caches/app3/s0/ram", "Caches/mounted",
+                                                "Docs/a/bound"};
+  for (const std::string& rel : mountPoints) testenv::MakeDirs(P(rel));
+  const std::vector<std::string> serial = Walk(1);
+  // The empty mount points are reported before anything is mounted on them.
+  std::vector<std::string> expected;
+  for (const std::string& line : serial) {
+    bool mountPoint = false;
+    for (const std::string& rel : mountPoints)
+      mountPoint |= line.find(" " + P(rel) + " ") != std::string::npos;
+    if (!mountPoint) expected.push_back(line);
+  }
+  ASSERT_EQ(expected.size() + 4, serial.size());
+
+  std::vector<testmount::ScopedMount> mounts;
+  mounts.push_back(testmount::ScopedMount::Bind(P("Shared"), P("Caches/app3/bound")));
+  if (!mounts.back().ok()) GTEST_SKIP() << mounts.back().error();
+  mounts.push_back(testmount::ScopedMount::Tmpfs(P("Caches/app3/s0/ram")));
+  mounts.push_back(testmount::ScopedMount::Tmpfs(P("Caches/mounted")));
+  mounts.push_back(testmount::ScopedMount::Bind(P("Shared"), P("Docs/a/bound")));
+  for (const testmount::ScopedMount& m : mounts) ASSERT_TRUE(m.ok()) << m.error();
+  testenv::WriteFile(P("Caches/app3/s0/ram/f"), std::string(20000, 'r'));
+  testenv::WriteFile(P("Caches/mounted/f"), std::string(20000, 'r'));
+
+  for (unsigned threads : {1u, 4u}) {
+    SCOPED_TRACE(threads);
+    EXPECT_EQ(Walk(threads), expected);
   }
   ::chmod(P("Caches/locked/secret").c_str(), 0755);
 }

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "ScopedMount.h"
 #include "TestEnv.h"
 #include "TestWait.h"
 
@@ -164,6 +165,43 @@ TEST_F(EndToEndTest, RootWifiCleanForgetsExactlyThatNetwork) {
   const std::string after = testenv::ReadFile(prefs);
   EXPECT_EQ(after.find("<string>Cafe</string>"), std::string::npos) << after;
   EXPECT_NE(after.find("<string>HomeNet</string>"), std::string::npos) << after;
+}
+
+// The task server cleans a cache folder its scan listed, with a folder
+// bound inside it and a tmpfs: the folder's own files go, the mounted ones
+// stay, and the clean answers the failure (EXDEV).
+TEST_F(EndToEndTest, RootCleanLeavesFoldersMountedInsideTheItem) {
+  const std::string cache = m_env.home() + "/Library/Caches/com.example.app";
+  const std::string shared = m_env.root() + "/Shared";
+  testenv::WriteFile(cache + "/old.cache", std::string(5000, 'o'));
+  testenv::WriteFile(shared + "/notes.txt", "mounted");
+  testenv::MakeDirs(cache + "/bound");
+  testenv::MakeDirs(cache + "/ram");
+  auto bind = testmount::ScopedMount::Bind(shared, cache + "/bound");
+  if (!bind.ok()) GTEST_SKIP() << bind.error();
+  auto ram = testmount::ScopedMount::Tmpfs(cache + "/ram");
+  ASSERT_TRUE(ram.ok()) << ram.error();
+  testenv::WriteFile(cache + "/ram/in-memory.txt", std::string(50000, 'r'));
+
+  const std::string scan = Probe("scan 0 --root --no-progress --user-dir '" + m_env.home() + "'");
+  std::string itemLine;
+  std::istringstream lines(scan);
+  for (std::string line; std::getline(lines, line);)
+    if (line.size() > cache.size() && line.compare(line.size() - cache.size() - 1, std::string::npos, "\t" + cache) == 0)
+      itemLine = line;
+  ASSERT_FALSE(itemLine.empty()) << scan;
+  EXPECT_EQ(scan.find(cache + "/"), std::string::npos) << scan;
+  struct stat own;
+  ASSERT_EQ(lstat((cache + "/old.cache").c_str(), &own), 0);
+  // The listed size is the folder's own file alone.
+  EXPECT_NE(itemLine.find("\t" + std::to_string(own.st_blocks * 512) + "\t"), std::string::npos) << itemLine;
+
+  const std::string out = Probe("clean 0 --root", itemLine + "\n");
+  EXPECT_EQ(out, "CLEAN\t" + std::to_string(EXDEV) + "\t" + cache + "\n");
+  EXPECT_FALSE(testenv::Exists(cache + "/old.cache"));
+  EXPECT_EQ(testenv::ReadFile(cache + "/bound/notes.txt"), "mounted");
+  EXPECT_EQ(testenv::ReadFile(shared + "/notes.txt"), "mounted");
+  EXPECT_EQ(testenv::ReadFile(cache + "/ram/in-memory.txt"), std::string(50000, 'r'));
 }
 
 }  // namespace

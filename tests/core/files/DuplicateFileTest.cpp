@@ -9,6 +9,7 @@
 
 #include "../EngineLogFile.h"
 #include "FilesFixture.h"
+#include "ScopedMount.h"
 #include "TestEnv.h"
 #include "scan/DuplicateFile.h"
 
@@ -301,6 +302,42 @@ TEST_F(DuplicateFileTest, MemberGoneBeforeItsGroupIsReportedIsLeftOut) {
   EXPECT_EQ(PathSets(GroupsOf(cb)), (GroupSet{{D("f1"), D("s/f2"), D("s/t/f3")}, {D("g1"), D("s/t/g3")}}));
   EXPECT_NE(Log().find("path:" + D("s/g2") + " status unreadable or changed, left out."), std::string::npos)
       << Log();
+}
+
+// A folder mounted in the searched folder (the searched folder itself bound
+// inside it, another folder bound there, a tmpfs) is not searched: copies
+// seen only through a mount, or a file seen a second time through one, are
+// never offered, whatever the number of listing threads.
+TEST_F(DuplicateFileTest, FilesUnderMountPointsAreNeverListed) {
+  const std::string a = Bytes(10000, 7), b = Bytes(12000, 8), c = Bytes(9000, 9);
+  Write("a.txt", a);
+  Write("own/a-copy.txt", a);
+  Write("own/b.txt", b);
+  testenv::WriteFile(m_env.root() + "/Shared/b-copy.txt", b);
+  testenv::MakeDirs(D("loop"));
+  testenv::MakeDirs(D("own/bound"));
+  testenv::MakeDirs(D("ram"));
+  std::vector<testmount::ScopedMount> mounts;
+  mounts.push_back(testmount::ScopedMount::Bind(D(), D("loop")));
+  if (!mounts.back().ok()) GTEST_SKIP() << mounts.back().error();
+  mounts.push_back(testmount::ScopedMount::Bind(m_env.root() + "/Shared", D("own/bound")));
+  mounts.push_back(testmount::ScopedMount::Tmpfs(D("ram")));
+  for (const testmount::ScopedMount& m : mounts) ASSERT_TRUE(m.ok()) << m.error();
+  testenv::WriteFile(D("ram/c1.txt"), c);
+  testenv::WriteFile(D("ram/c2.txt"), c);
+  testenv::WriteFile(D("ram/a-in-memory.txt"), a);
+
+  for (const char* threads : {"1", "4"}) {
+    SCOPED_TRACE(threads);
+    ::setenv("BREVOX_WALK_THREADS", threads, 1);
+    HookedCallback cb;
+    Scan(D(), cb);
+    ::unsetenv("BREVOX_WALK_THREADS");
+    EXPECT_EQ(PathSets(GroupsOf(cb)), (GroupSet{{D("a.txt"), D("own/a-copy.txt")}}));
+    for (const RecordedEvent& e : cb.events())
+      for (const char* mounted : {"/loop", "/own/bound", "/ram"})
+        EXPECT_EQ(e.data.strPath.find(D() + mounted), std::string::npos) << e.data.strPath;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <platform/Settings.h>
 
 #include "FilesFixture.h"
+#include "ScopedMount.h"
 #include "TestEnv.h"
 #include "scan/LargeFileScan.h"
 #include "scan/LargeFileWalker.h"
@@ -53,9 +54,10 @@ std::vector<std::string> SerialWalk(const std::string& root) {
   return visitor.lines;
 }
 
-std::vector<std::string> ParallelWalk(const std::string& root, unsigned threads) {
+std::vector<std::string> ParallelWalk(const std::string& root, unsigned threads, bool stopAtMountRoots = false) {
   CRecordingVisitor visitor;
   CParallelFolderWalker walker([] { return false; }, threads);
+  walker.StopAtMountRoots(stopAtMountRoots);
   EXPECT_TRUE(walker.Walk(root, visitor));
   EXPECT_EQ(walker.StartedThreads(), threads > 1 ? threads : 0u);
   return visitor.lines;
@@ -121,6 +123,40 @@ TEST_F(FolderWalkTest, ParallelWalksReportTheSerialWalksEntriesInItsOrder) {
     EXPECT_EQ(ParallelWalk(T(""), threads), serial);
   }
   ::chmod(T("/locked").c_str(), 0755);
+}
+
+// With mount roots stopped at (the duplicate finder's walk), folders
+// mounted in the tree (a bind mount of the same file system, a tmpfs) are
+// neither shown nor entered, with one listing thread or several; by default
+// (the large-file scan's walk) they are walked as any folder.
+TEST_F(FolderWalkTest, MountRootsAreLeftOutWhenAskedAndWalkedOtherwise) {
+  testenv::WriteFile(T("/own/a.txt"), "own");
+  testenv::WriteFile(T("/own/sub/b.txt"), "own too");
+  testenv::WriteFile(m_env.root() + "/Shared/notes.txt", "mounted");
+  testenv::WriteFile(m_env.root() + "/Shared/Inner/deep.txt", "mounted deep");
+  // The walk the tree gets without the mount points.
+  const std::vector<std::string> expected = SerialWalk(T(""));
+  ASSERT_EQ(expected.size(), 4u);
+  for (const char* point : {"/own/bound", "/own/sub/ram", "/bound2"}) testenv::MakeDirs(T(point));
+
+  std::vector<testmount::ScopedMount> mounts;
+  mounts.push_back(testmount::ScopedMount::Bind(m_env.root() + "/Shared", T("/own/bound")));
+  if (!mounts.back().ok()) GTEST_SKIP() << mounts.back().error();
+  mounts.push_back(testmount::ScopedMount::Tmpfs(T("/own/sub/ram")));
+  mounts.push_back(testmount::ScopedMount::Bind(T("/own"), T("/bound2")));  // the tree inside itself
+  for (const testmount::ScopedMount& m : mounts) ASSERT_TRUE(m.ok()) << m.error();
+  testenv::WriteFile(T("/own/sub/ram/in-memory.txt"), "mounted too");
+
+  for (unsigned threads : {1u, 4u}) {
+    SCOPED_TRACE(threads);
+    EXPECT_EQ(ParallelWalk(T(""), threads, true), expected);
+    const std::vector<std::string> all = ParallelWalk(T(""), threads);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [&](const std::string& l) { return l.find(T("/own/bound/notes.txt") + " 7") != l.npos; }),
+              1)
+        << ::testing::PrintToString(all);
+    EXPECT_TRUE(Contains(all, "D " + T("/own/sub/ram")));
+  }
 }
 
 TEST_F(FolderWalkTest, RootLinkIsFollowedAndMissingRootGivesNothing) {

@@ -2,12 +2,15 @@
 // attempts, or through the task server when asked to run as root.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <set>
 
 #include <platform/Settings.h>
 
 #include "JunkFixture.h"
 #include "RecordingCallback.h"
+#include "ScopedMount.h"
 #include "scan/DataFileScanner.h"
 #include "util/ClientProcess.h"
 
@@ -138,6 +141,68 @@ TEST_F(JunkCleanTest, DeletesExactlyTheSelectedItems) {
                                                 rootDir + "/missing/OldHelper --login\n");
   // No private copy of the revision database is left behind.
   EXPECT_TRUE(junkfixture::TreeListing(m_tmp).empty());
+}
+
+// Folders mounted inside listed junk (a bind mount in an application's
+// cache folder and in a folder of Downloads, a tmpfs) and one mounted as a
+// cache folder of its own: the scan neither lists nor counts what they hold,
+// and cleaning the listed folders takes everything but the mounted folders,
+// which keep every file; the items fail with the reason in the log.
+TEST_F(JunkCleanTest, MountedFoldersInsideListedItemsAreNeitherCountedNorCleaned) {
+  const std::string& h = m_tree.home();
+  const std::string cache = h + "/Library/Caches/com.foo.app";
+  const std::string stuff = h + "/Downloads/Stuff";
+  const std::string shared = m_tree.root() + "/Shared";
+  testenv::WriteFile(shared + "/notes.txt", std::string(30000, 'n'));
+  testenv::WriteFile(shared + "/Inner/deep.txt", "deep");
+  for (const std::string& point : {cache + "/bound", cache + "/ram", stuff + "/bound", h + "/Library/Caches/mounted"})
+    testenv::MakeDirs(point);
+  // Items with the mount points still empty folders: what the scan must
+  // report once they are mounted, but for the mounted cache folder itself.
+  auto itemsOf = [](const std::vector<RecordedEvent>& events) {
+    std::set<junkfixture::ItemKey> items;
+    for (const RecordedEvent& e : events)
+      if (e.type == CALLBACK_SCAN_ITEM && e.item.nSecondType != 1000)
+        items.insert(junkfixture::ItemKey{e.data.strPath, e.item.nSecondType, e.item.nThirdType, e.data.llSize});
+    return items;
+  };
+  std::set<junkfixture::ItemKey> expected = itemsOf(Scan());
+  ASSERT_EQ(expected.erase(junkfixture::ItemKey{h + "/Library/Caches/mounted", 1001, 2006, 0}), 1u);
+
+  std::vector<testmount::ScopedMount> mounts;
+  mounts.push_back(testmount::ScopedMount::Bind(shared, cache + "/bound"));
+  if (!mounts.back().ok()) GTEST_SKIP() << mounts.back().error();
+  mounts.push_back(testmount::ScopedMount::Bind(shared, stuff + "/bound"));
+  mounts.push_back(testmount::ScopedMount::Tmpfs(cache + "/ram"));
+  mounts.push_back(testmount::ScopedMount::Tmpfs(h + "/Library/Caches/mounted"));
+  for (const testmount::ScopedMount& m : mounts) ASSERT_TRUE(m.ok()) << m.error();
+  testenv::WriteFile(cache + "/ram/in-memory.db", std::string(50000, 'r'));
+  testenv::WriteFile(h + "/Library/Caches/mounted/big.db", std::string(50000, 'm'));
+
+  const std::vector<RecordedEvent> events = Scan();
+  EXPECT_EQ(itemsOf(events), expected);
+
+  junkfixture::LogCapture log;
+  size_t cleaned = 0;
+  for (const RecordedEvent& e : events) {
+    if (e.type != CALLBACK_SCAN_ITEM || (e.data.strPath != cache && e.data.strPath != stuff)) continue;
+    ST_BaseData data = e.data;
+    EXPECT_EQ(Clean(Item(e.item.nSecondType, e.item.nThirdType, &data), false), EXDEV) << e.data.strPath;
+    ++cleaned;
+  }
+  ASSERT_EQ(cleaned, 2u);
+  // The folders' own files went; every mounted file is still there.
+  EXPECT_FALSE(testenv::Exists(cache + "/Cache.db"));
+  EXPECT_FALSE(testenv::Exists(cache + "/fsCachedData"));
+  EXPECT_FALSE(testenv::Exists(stuff + "/a.bin"));
+  for (const std::string& bound : {cache + "/bound", stuff + "/bound", shared}) {
+    EXPECT_EQ(testenv::ReadFile(bound + "/notes.txt"), std::string(30000, 'n')) << bound;
+    EXPECT_EQ(testenv::ReadFile(bound + "/Inner/deep.txt"), "deep") << bound;
+  }
+  EXPECT_EQ(testenv::ReadFile(cache + "/ram/in-memory.db"), std::string(50000, 'r'));
+  EXPECT_EQ(testenv::ReadFile(h + "/Library/Caches/mounted/big.db"), std::string(50000, 'm'));
+  for (const std::string& point : {cache + "/bound", cache + "/ram", stuff + "/bound"})
+    EXPECT_GE(log.count("mount point left with all it holds: " + point), 1) << point << "\n" << log.text();
 }
 
 TEST_F(JunkCleanTest, CleanedDamagedLoginItemIsSwitchedOffForTheUserOnly) {

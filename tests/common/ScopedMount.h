@@ -1,0 +1,61 @@
+// A real mount for a test's life: a bind mount of a folder, or an empty
+// tmpfs, on a folder of the test's own tree. Mounting needs root; without it
+// (or where the system refuses) ok() is false and the test skips. The mount
+// is detached when the guard ends, whatever the test did, so nothing stays
+// mounted and the tree's removal afterwards never reaches into the source.
+// Declare the guard after the fixture whose tree it mounts into.
+#pragma once
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace testmount {
+
+class ScopedMount {
+ public:
+  // Binds source on target (both existing folders).
+  static ScopedMount Bind(const std::string& source, const std::string& target) {
+    return ScopedMount(source.c_str(), target, nullptr, MS_BIND);
+  }
+  // Mounts an empty tmpfs on target (an existing folder).
+  static ScopedMount Tmpfs(const std::string& target) { return ScopedMount("none", target, "tmpfs", 0); }
+
+  ScopedMount(ScopedMount&& other) noexcept
+      : m_target(std::move(other.m_target)), m_error(std::move(other.m_error)), m_mounted(other.m_mounted) {
+    other.m_mounted = false;
+  }
+  ScopedMount(const ScopedMount&) = delete;
+  ScopedMount& operator=(const ScopedMount&) = delete;
+  ScopedMount& operator=(ScopedMount&&) = delete;
+  ~ScopedMount() {
+    if (m_mounted) ::umount2(m_target.c_str(), MNT_DETACH);
+  }
+
+  bool ok() const { return m_mounted; }
+  // Why there is no mount, for the skip message.
+  const std::string& error() const { return m_error; }
+
+ private:
+  ScopedMount(const char* source, const std::string& target, const char* type, unsigned long flags)
+      : m_target(target) {
+    if (::geteuid() != 0) {
+      m_error = "mounting needs root";
+      return;
+    }
+    if (::mount(source, target.c_str(), type, flags, nullptr) != 0) {
+      m_error = "cannot mount on " + target + ": " + std::strerror(errno);
+      return;
+    }
+    m_mounted = true;
+  }
+
+  std::string m_target;
+  std::string m_error;
+  bool m_mounted = false;
+};
+
+}  // namespace testmount
