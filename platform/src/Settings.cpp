@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include "platform/PropertyList.h"
+
 #include <climits>
 #include <cstdlib>
 #include <mutex>
@@ -115,10 +117,25 @@ std::string ExecutableDir() {
 }
 
 std::string OsVersion() {
-  return Get(&SettingsState::osVersion, [] {
-    std::string v = EnvOr(kEnvOsVersion, "");
-    return v.empty() ? std::string(kDefaultOsVersion) : v;
-  });
+  SettingsState& s = State();
+  {
+    std::lock_guard<std::mutex> guard(s.lock);
+    if (s.osVersion) return *s.osVersion;
+  }
+  // Computed outside the lock: the file's place depends on the system root
+  // setting. The system's own file first: the task server, which pkexec
+  // starts with a cleared environment, then agrees with the program.
+  std::string version;
+  PlistDocument document;
+  if (document.Load(SysPath("/System/Library/CoreServices/SystemVersion.plist")) == PlistError::None) {
+    const auto product = document.GetString({"ProductVersion"});
+    if (product) version = *product;
+  }
+  if (version.empty()) version = EnvOr(kEnvOsVersion, "");
+  if (version.empty()) version = kDefaultOsVersion;
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (!s.osVersion) s.osVersion = version;  // a Set meanwhile wins
+  return *s.osVersion;
 }
 
 void OsVersionNumbers(int* major, int* minor) {

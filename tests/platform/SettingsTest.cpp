@@ -2,8 +2,10 @@
 // answer here points every scanner at the wrong tree.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <platform/Settings.h>
+#include <TestEnv.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -63,6 +65,41 @@ TEST_F(SettingsTest, EnvironmentIsReadOnceUntilReset) {
   EXPECT_EQ(platform::SysRoot(), "/fixture/root") << "cached after the first read";
   platform::ResetSettings();
   EXPECT_EQ(platform::SysRoot(), "/other");
+}
+
+// The program and the task server (whose environment pkexec clears) must
+// agree: the system's own file under the system root comes first.
+TEST_F(SettingsTest, VersionFromTheSystemFileElseTheEnvironmentElseTheDefault) {
+  testenv::TempDir root;
+  const std::string file = root.path() + "/System/Library/CoreServices/SystemVersion.plist";
+  const std::string head = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>";
+  struct Case {
+    const char* file;  // nullptr: no file
+    const char* env;   // nullptr: unset
+    const char* expected;
+  } cases[] = {
+      {"<key>ProductVersion</key><string>10.15.7</string></dict></plist>", "10.14", "10.15.7"},
+      {"<key>ProductVersion</key><string>10.15.7</string></dict></plist>", nullptr, "10.15.7"},
+      {"<key>ProductName</key><string>Mac OS X</string></dict></plist>", "10.14.6", "10.14.6"},
+      {"<key>ProductVersion</key><string></string></dict></plist>", "10.14.6", "10.14.6"},
+      {nullptr, "10.14.6", "10.14.6"},
+      {nullptr, nullptr, "10.13"},
+  };
+  for (const Case& c : cases) {
+    std::remove(file.c_str());
+    if (c.file) testenv::WriteFile(file, head + c.file);
+    if (c.env)
+      setenv("BREVOX_OS_VERSION", c.env, 1);
+    else
+      unsetenv("BREVOX_OS_VERSION");
+    setenv("BREVOX_SYSROOT", root.path().c_str(), 1);
+    platform::ResetSettings();
+    EXPECT_EQ(platform::OsVersion(), c.expected) << (c.file ? c.file : "no file");
+  }
+  testenv::WriteFile(file, "garbage");
+  setenv("BREVOX_OS_VERSION", "10.14.6", 1);
+  platform::ResetSettings();
+  EXPECT_EQ(platform::OsVersion(), "10.14.6") << "an unreadable file";
 }
 
 TEST_F(SettingsTest, SettersWinOverEnvironment) {

@@ -295,14 +295,6 @@ void CAppleSystemFunction::ShowAppleSettingWindow()
 
 std::string CAppleSystemFunction::GetMacVersion()
 {
-    platform::PlistDocument document;
-    const std::string path = platform::SysPath("/System/Library/CoreServices/SystemVersion.plist");
-    if (document.Load(path) == platform::PlistError::None) {
-        const auto version = document.GetString({"ProductVersion"});
-        if (version && !version->empty()) {
-            return *version;
-        }
-    }
     return platform::OsVersion();
 }
 

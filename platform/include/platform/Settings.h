@@ -45,7 +45,10 @@ std::string BundleDir();
 // Folder of the running executable (readlink /proc/self/exe); empty on failure.
 std::string ExecutableDir();
 
-// The system version text behind the engine's version tests ("10.13").
+// The system version text behind the engine's and the program's version
+// tests ("10.13"): ProductVersion of System/Library/CoreServices/
+// SystemVersion.plist under the system root, else BREVOX_OS_VERSION, else
+// kDefaultOsVersion. Read once (until ResetSettings).
 std::string OsVersion();
 // Major and minor numbers of OsVersion(): "10.14.6" gives 10 and 14.
 void OsVersionNumbers(int* major, int* minor);

@@ -153,12 +153,21 @@ TEST(ProgramSmoke, AnotherUsersRunningCopyDoesNotStopThisOne)
         environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(shared));
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     };
+    // The other user may not reach the build folder (a checkout inside a
+    // private folder): their copy loads the engine from the fixture's own
+    // bundle, which they can read.
+    const std::string frameworks = env.bundle() + "/Contents/Frameworks";
+    const QString builtEngine =
+        qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR") + QStringLiteral("/Contents/Frameworks/libBrevoxCore.so");
+    ASSERT_TRUE(QFile::copy(builtEngine, QString::fromStdString(frameworks + "/libBrevoxCore.so")));
+    chmod((frameworks + "/libBrevoxCore.so").c_str(), 0755);
 
     // Theirs: their home, their state folder (their log goes there: the
     // bundle is not theirs to write), the same display and temporary folder.
     QProcessEnvironment theirs = run.Environment(sharedTmp);
     theirs.insert(QStringLiteral("HOME"), QString::fromStdString(other.home()));
     theirs.insert(QStringLiteral("XDG_STATE_HOME"), QString::fromStdString(other.home() + "/.local/state"));
+    theirs.insert(QStringLiteral("LD_LIBRARY_PATH"), QString::fromStdString(frameworks));
     std::vector<std::string> theirEnvironment;
     for (const QString& entry : theirs.toStringList()) {
         theirEnvironment.push_back(entry.toStdString());

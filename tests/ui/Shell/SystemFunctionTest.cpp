@@ -465,19 +465,20 @@ TEST_F(SystemFacts, SettingsPageAddressIsOpenedAndLogged)
               QStringList{QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles")});
 }
 
-TEST_F(SystemFacts, VersionFromTheSystemFileElseTheEnginesSetting)
+TEST_F(SystemFacts, VersionIsTheOneTheEngineReads)
 {
-    platform::SetOsVersion("10.14.6");
-    EXPECT_EQ(System()->GetMacVersion(), "10.14.6");
-    const std::string file = m_env.sysroot() + "/System/Library/CoreServices/SystemVersion.plist";
-    testenv::WriteFile(file, "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductName</key>"
-                             "<string>Mac OS X</string></dict></plist>");
-    EXPECT_EQ(System()->GetMacVersion(), "10.14.6") << "no ProductVersion";
-    testenv::WriteFile(file, "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
-                             "<string>10.15.7</string></dict></plist>");
+    // The file under the system root, as the engine's version tests read it.
+    testenv::WriteFile(m_env.sysroot() + "/System/Library/CoreServices/SystemVersion.plist",
+                       "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>ProductVersion</key>"
+                       "<string>10.15.7</string></dict></plist>");
+    setenv("BREVOX_OS_VERSION", "10.14.6", 1);
+    platform::ResetSettings();
+    platform::SetSysRoot(m_env.sysroot());
     EXPECT_EQ(System()->GetMacVersion(), "10.15.7");
-    testenv::WriteFile(file, "garbage");
-    EXPECT_EQ(System()->GetMacVersion(), "10.14.6");
+    int major = 0, minor = 0;
+    platform::OsVersionNumbers(&major, &minor);
+    EXPECT_EQ(minor, 15);
+    unsetenv("BREVOX_OS_VERSION");
 }
 
 TEST_F(SystemFacts, DocumentsFolderIsLookedUpOnce)
