@@ -1,5 +1,12 @@
 #include "scan/LargeFileScan.h"
 
+#include <sys/stat.h>
+
+#include <set>
+#include <unordered_set>
+#include <utility>
+
+#include <platform/LocalFileSystems.h>
 #include <platform/Settings.h>
 
 #include "BrevoxCore/ScanRecords.h"
@@ -15,11 +22,12 @@ namespace {
 // Turns walked entries into items, on the scanning thread.
 class CLargeFileReporter : public IFolderQueueVisitor {
  public:
-  explicit CLargeFileReporter(CFileScanner& scanner) : m_scanner(scanner) {}
+  CLargeFileReporter(CFileScanner& scanner, const platform::CLocalFileSystems& fileSystems, const std::string& root)
+      : m_scanner(scanner), m_fileSystems(fileSystems), m_mountPoints(fileSystems.MountPointsBelow(root)) {}
 
   // Every folder met is announced, entered or not.
   bool OnFolder(const std::string& path) override {
-    const bool enter = !CCheckFile::IsIngoreFile(path);
+    const bool enter = !CCheckFile::IsIngoreFile(path) && OnAllowedFileSystem(path);
     ST_BaseData data;
     data.strPath = path;
     Send(SECOND_SCAN_NONE, &data);
@@ -28,6 +36,9 @@ class CLargeFileReporter : public IFolderQueueVisitor {
 
   void OnFile(size_t, const std::string& folder, const char* name, const struct stat& st) override {
     if (st.st_size < CLargeFileScan::kLargeFileMinBytes) return;
+    // One file is one row, whatever number of names it has: the first one
+    // met. Deleting a name of a file with others frees nothing.
+    if (st.st_nlink > 1 && !m_linkedFiles.emplace(st.st_dev, st.st_ino).second) return;
     ST_BaseData data;
     data.strName = name;
     data.strPath = folder + name;
@@ -50,7 +61,21 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     m_scanner.SendCallback(CALLBACK_SCAN_ITEM, 0, FIRST_SCAN_LARGE_FILES, &item);
   }
 
+  // A folder lies on its parent's file system unless it is a mount point:
+  // only those are looked at, by the device their root has now.
+  bool OnAllowedFileSystem(const std::string& path) const {
+    if (m_mountPoints.count(path) == 0) return true;
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (m_fileSystems.Allows(st.st_dev)) return true;
+    ZXLOG_INFO("large files: another file system, not entered: %s", path.c_str());
+    return false;
+  }
+
   CFileScanner& m_scanner;
+  const platform::CLocalFileSystems& m_fileSystems;
+  const std::unordered_set<std::string> m_mountPoints;
+  std::set<std::pair<dev_t, ino_t>> m_linkedFiles;  // large files with more than one name, met so far
 };
 
 }  // namespace
@@ -61,8 +86,12 @@ CLargeFileScan::~CLargeFileScan() = default;
 
 int CLargeFileScan::DoScan(std::string /*path*/) {
   SetCanclePtr(&m_bCancel);
-  CLargeFileReporter reporter(*this);
   const std::string root = platform::SysPath("/");
+  // The disk the system runs from and the user's home; never a share or a
+  // removable disk, nor a memory file system mounted somewhere.
+  const platform::CLocalFileSystems fileSystems(root, {platform::HomeDir()}, platform::kOwnMountInfo,
+                                                platform::SysPath("/sys"));
+  CLargeFileReporter reporter(*this, fileSystems, root);
   CParallelFolderWalker walker([this] { return IsCancle(); }, WalkThreadCount(root));
   walker.Walk(root, reporter);
   return 0;

@@ -1,7 +1,9 @@
-// Large-file scanner (first-level type 6): walks the whole disk breadth first
-// from the system root and reports every regular file of 50 MiB or more with
-// its kind, size and modification time. Protected locations and application
-// bundles are announced as progress but never entered; links are never
+// Large-file scanner (first-level type 6): walks the disk breadth first from
+// the system root and reports every regular file of 50 MiB or more with its
+// kind, size and modification time; a file with several names once, by the
+// first name met. Protected locations, application bundles and the mount
+// points of other file systems (all but the root's and the home's local
+// ones) are announced as progress but never entered; links are never
 // followed. Deletes a selected file in the calling process, one attempt.
 #pragma once
 

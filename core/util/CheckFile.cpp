@@ -15,6 +15,7 @@
 #include <plist/plist.h>
 
 #include <platform/HomeConfinement.h>
+#include <platform/LocalFileSystems.h>
 #include <platform/MountPoints.h>
 #include <platform/Settings.h>
 #include <platform/ToolRunner.h>
@@ -25,6 +26,12 @@
 #include <platform/PosixHandles.h>
 
 namespace {
+
+// A plain text test by whole components: "/var/x" is below "/var",
+// "/variant" is not.
+bool IsSameOrBelow(const std::string& path, const std::string& folder) {
+  return path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/');
+}
 
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -141,7 +148,8 @@ struct ProtectedList {
   std::string sysroot;
   bool built = false;
   std::vector<std::string> entries;  // matched as text prefixes
-  std::vector<std::string> folders;  // matched as whole path components
+  std::vector<std::string> folders;  // matched as whole path components, the home left out
+  std::vector<std::string> swapFiles;  // matched as whole paths, wherever they lie
 };
 
 ProtectedList& Protected() {
@@ -168,12 +176,27 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
     if (std::strcmp(root, "/home") == 0 && homeUnderHome) continue;
     list.entries.push_back(platform::SysPath(root));
   }
-  // Linux: kernel and device trees (/proc/kcore would read as a huge file)
-  // and the other mount folders beside /Volumes. Only these folders and
-  // what lies in them: /devdata or /media-library are ordinary folders.
+  // Linux: kernel and device trees (/proc/kcore would read as a huge file),
+  // the other mount folders beside /Volumes, and the system's own files
+  // (boot images, configuration, package caches, virtual machine disks,
+  // snaps). Only these folders and what lies in them: /devdata or
+  // /media-library are ordinary folders.
   list.folders.clear();
-  for (const char* root : {"/proc", "/sys", "/dev", "/run", "/mnt", "/media"})
+  for (const char* root : {"/proc", "/sys", "/dev", "/run", "/mnt", "/media", "/boot", "/etc", "/var", "/srv", "/snap",
+                           "/lost+found"})
     list.folders.push_back(platform::SysPath(root));
+  // Where /lib is a link into /usr (merged systems) a walk never passes
+  // through it; where it is a folder it holds the system's libraries.
+  for (const char* lib : {"/lib", "/lib32", "/lib64", "/libx32"}) {
+    struct stat st;
+    const std::string path = platform::SysPath(lib);
+    if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) list.folders.push_back(path);
+  }
+  // The kernel's swap files (a /swapfile of gigabytes would look like
+  // something to delete); their names are system paths like the rest.
+  list.swapFiles.clear();
+  for (const std::string& swap : platform::ReadSwapFiles(platform::SysPath("/proc/swaps")))
+    list.swapFiles.push_back(platform::SysPath(swap));
 }
 
 // --- Disk images ---------------------------------------------------------
@@ -414,9 +437,13 @@ bool CCheckFile::IsIngoreFile(std::string path) {
     // A plain prefix test: /Library also covers /Library2.
     for (const std::string& entry : list.entries)
       if (path.compare(0, entry.size(), entry) == 0) return true;
+    // A home that lies in one of these folders (/var/home on image-based
+    // systems) stays the user's: only the rest of the folder is protected.
+    for (const std::string& swap : list.swapFiles)
+      if (IsSameOrBelow(path, swap)) return true;
+    const bool inHome = list.home.size() > 1 && IsSameOrBelow(path, list.home);
     for (const std::string& folder : list.folders)
-      if (path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/'))
-        return true;
+      if (IsSameOrBelow(path, folder) && !inHome) return true;
   }
   return EndsWith(path, ".app");
 }

@@ -116,6 +116,67 @@ TEST(CheckFileTest, ProtectedLocations) {
   EXPECT_FALSE(CCheckFile::IsIngoreFile("/Library/x"));
 }
 
+// The Linux system's own folders and files, under a fixture system root:
+// /lib and its kin only where they are folders (a link into /usr is never
+// walked through), and every swap file the kernel's list names.
+TEST(CheckFileTest, LinuxSystemFoldersAndSwapFilesAreProtected) {
+  testenv::FixtureEnv env;
+  const std::string sys = env.sysroot();
+  auto S = [&](const std::string& abs) { return sys + abs; };
+  testenv::MakeDirs(S("/usr/lib"));
+  testenv::MakeDirs(S("/usr/lib64"));
+  testenv::MakeDirs(S("/lib"));
+  testenv::MakeDirs(S("/libx32"));
+  ASSERT_EQ(::symlink("usr/lib64", S("/lib64").c_str()), 0);
+  ASSERT_EQ(::symlink("usr/lib", S("/lib32").c_str()), 0);
+  testenv::WriteFile(S("/proc/swaps"),
+                     "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n"
+                     "/swapfile                               file\t\t2097148\t\t0\t\t-2\n"
+                     "/data/swap\\040file                     file\t\t1024\t\t0\t\t-3\n"
+                     "/var/home/tester/.swapfile              file\t\t1024\t\t0\t\t-4\n");
+  platform::SetHomeDir(S("/home/tester"));
+  struct Case {
+    const char* path;
+    bool protectedPath;
+  } cases[] = {
+      {"/boot/initrd.img-6.1.0-18-amd64", true},
+      {"/etc/aliases.db", true},
+      {"/var/lib/libvirt/images/vm.qcow2", true},
+      {"/var/cache/apt/archives/linux-image.deb", true},
+      {"/srv/ftp/big.iso", true},
+      {"/snap/core22/1122.snap", true},
+      {"/lost+found/#123", true},
+      {"/lib/x86_64-linux-gnu/libc.so.6", true},
+      {"/libx32", true},
+      {"/lib64/ld-linux-x86-64.so.2", false},  // a link: the walk never passes through it
+      {"/lib32/x", false},
+      {"/swapfile", true},
+      {"/data/swap file", true},
+      {"/swapfile2", false},
+      {"/data/swap", false},
+      // Whole folders only.
+      {"/etcetera/a.iso", false},
+      {"/various/a.iso", false},
+      {"/library/a.iso", false},
+      {"/bootstrap/a.iso", false},
+      {"/home/tester/var/a.iso", false},
+      // The entries before them stay.
+      {"/usr/lib/x", true},
+      {"/opt/x", true},
+      {"/proc/kcore", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CCheckFile::IsIngoreFile(S(c.path)), c.protectedPath) << c.path;
+
+  // A home inside one of these folders (/var/home on image-based systems)
+  // stays the user's, but for what is protected in every home.
+  platform::SetHomeDir(S("/var/home/tester"));
+  EXPECT_FALSE(CCheckFile::IsIngoreFile(S("/var/home/tester/Videos/big.mkv")));
+  EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/home/tester/Pictures/a.png")));
+  EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/home/other/big.mkv")));
+  EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/lib/docker/big.img")));
+  EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/home/tester/.swapfile"))) << "a swap file in the home too";
+}
+
 // Independent sum of st_blocks x 512 over every non-folder, non-link entry.
 long long ExpectedAllocated(const std::string& root) {
   long long total = 0;

@@ -10,6 +10,7 @@
 #include <platform/Settings.h>
 
 #include "FilesFixture.h"
+#include "ScopedTmpfs.h"
 #include "TestEnv.h"
 #include "scan/LargeFileCleanCheck.h"
 #include "scan/LargeFileScan.h"
@@ -152,6 +153,52 @@ TEST_F(LargeFileScanTest, WalksBreadthFirstAnnouncingEveryFolderOnceAndNoLinkedF
   EXPECT_EQ(progress, folders) << "each folder once, the linked folder never";
   EXPECT_EQ(FoundItems(m_cb).size(), 4u);
   EXPECT_EQ(FoundByPath().count(S("/Users/x/linked/elsewhere.bin")), 0u);
+}
+
+// Only the root's file system and the home's are walked: a memory file
+// system or any other mount inside them is announced, never entered; a
+// home that is a file system of its own is walked.
+TEST_F(LargeFileScanTest, OtherFileSystemsAreNotEntered) {
+  testenv::MakeDirs(S("/data/ramdisk"));
+  testenv::ScopedTmpfs ramdisk(S("/data/ramdisk"));
+  if (!ramdisk.mounted()) GTEST_SKIP() << "needs root to mount a tmpfs";
+  testenv::ScopedTmpfs home(m_home);
+  ASSERT_TRUE(home.mounted());
+  testenv::MakeDirs(m_home + "/scratch");
+  testenv::ScopedTmpfs scratch(m_home + "/scratch");
+  ASSERT_TRUE(scratch.mounted());
+  MakeSparse(S("/data/ramdisk/inner/big.bin"), kLimit);
+  MakeSparse(S("/data/ramdisk/top.bin"), kLimit);
+  MakeSparse(S("/Users/x/scratch/big.bin"), kLimit);
+  MakeSparse(S("/data/beside.bin"), kLimit);
+  MakeSparse(S("/Users/x/Movies/film.mkv"), kLimit);
+  Scan();
+
+  std::vector<std::string> listed;
+  for (const auto& found : FoundByPath()) listed.push_back(found.first);
+  EXPECT_EQ(listed, (std::vector<std::string>{S("/Users/x/Movies/film.mkv"), S("/data/beside.bin")}));
+  const std::vector<std::string> progress = ProgressPaths();
+  for (const char* folder : {"/data/ramdisk", "/Users/x/scratch"})
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), S(folder)), 1) << folder << ": announced once";
+  EXPECT_EQ(std::count(progress.begin(), progress.end(), S("/data/ramdisk/inner")), 0) << "not entered";
+}
+
+// A file with several names is one file: listed once, by the first name
+// the walk meets (breadth first: the shallower one), wherever the others
+// lie.
+TEST_F(LargeFileScanTest, AFileWithSeveralNamesIsListedOnce) {
+  MakeSparse(S("/Users/x/film.mkv"), kLimit);
+  MakeHardLink(S("/Users/x/film.mkv"), S("/Users/x/deeper/film-again.mkv"));
+  MakeHardLink(S("/Users/x/film.mkv"), S("/Users/x/deeper/still/film-3.mkv"));
+  MakeSparse(S("/Library/Caches/disk.img"), kLimit);
+  MakeHardLink(S("/Library/Caches/disk.img"), S("/Users/x/Downloads/disk.img"));
+  MakeSparse(S("/Users/x/other.mkv"), kLimit);
+  Scan();
+
+  std::vector<std::string> listed;
+  for (const auto& found : FoundByPath()) listed.push_back(found.first);
+  EXPECT_EQ(listed, (std::vector<std::string>{S("/Users/x/Downloads/disk.img"), S("/Users/x/film.mkv"),
+                                              S("/Users/x/other.mkv")}));
 }
 
 // The user chose a file by the size and date the scan showed; a file that
