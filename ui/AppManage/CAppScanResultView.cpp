@@ -504,7 +504,8 @@ QString CAppScanResultView::UninstallDetails(const ST_ItemInfo* item) const
 {
     const ST_BaseData& data = *item->pData;
     const auto line = [](const std::string& path, long long size) {
-        return QString::fromUtf8(path.c_str()) + QStringLiteral("  ") + CommonTools::TrasnferSizeToQString(size);
+        // The size first: it stays in view however long the path is.
+        return CommonTools::TrasnferSizeToQString(size) + QStringLiteral("  ") + QString::fromUtf8(path.c_str());
     };
     const ST_AppFiles* files = data.pAppFiles;
     if (files == nullptr || files->vecFiles.empty()) {

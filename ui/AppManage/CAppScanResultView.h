@@ -86,7 +86,7 @@ private:
     void UpdateTitle();
     // Asks "Uninstall <name>?" with what goes as details; true on Yes.
     bool ConfirmUninstall(const ST_ItemInfo* item);
-    // One line per file the uninstall takes ("path  size"): the bundle, then
+    // One line per file the uninstall takes ("size  path"): the bundle, then
     // its leftovers unless another listed copy keeps them.
     QString UninstallDetails(const ST_ItemInfo* item) const;
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -145,7 +146,15 @@ void ZxMessageBox::SetDetailsList(const QString& text)
     area->setObjectName(QStringLiteral("scrollArea_details"));
     area->setFrameShape(QFrame::NoFrame);
     area->setFixedSize(340, areaHeight);
+    // Thin grey handles as the program's lists have, no arrows.
     area->setStyleSheet(QStringLiteral("QScrollArea{background: transparent;}"));
+    const QString bar = QStringLiteral(
+        "QScrollBar{background: transparent; border: 0px; width: 6px; height: 6px;}"
+        "QScrollBar::handle{background-color: #c6c6c6; border-radius: 3px; min-width: 20px; min-height: 20px;}"
+        "QScrollBar::add-line, QScrollBar::sub-line{width: 0px; height: 0px; border: 0px;}"
+        "QScrollBar::add-page, QScrollBar::sub-page{background: transparent;}");
+    area->verticalScrollBar()->setStyleSheet(bar);
+    area->horizontalScrollBar()->setStyleSheet(bar);
     delete ui->widget_details->layout()->replaceWidget(label, area);
     area->setWidget(label);
     label->adjustSize();

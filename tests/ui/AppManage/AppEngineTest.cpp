@@ -175,11 +175,11 @@ TEST_F(AppEngineTest, UninstallShowsWhatGoesAndActsOnlyOnYes)
     // One line per file, the bundle first, each with its size.
     const QStringList lines = seen.details.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3) << seen.details.toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QString::fromStdString(editor) + QStringLiteral("  "))) << lines[0].toStdString();
-    EXPECT_TRUE(lines.contains(QString::fromStdString(prefs) + QStringLiteral("  3.00KB"))) << seen.details.toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("B  ") + QString::fromStdString(editor))) << lines[0].toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("3.00KB  ") + QString::fromStdString(prefs))) << seen.details.toStdString();
     bool supportListed = false;
     for (const QString& line : lines) {
-        supportListed = supportListed || line.startsWith(QString::fromStdString(support) + QStringLiteral("  "));
+        supportListed = supportListed || line.endsWith(QStringLiteral("B  ") + QString::fromStdString(support));
     }
     EXPECT_TRUE(supportListed) << seen.details.toStdString();
     EXPECT_EQ(asked.count(), 0);
