@@ -26,8 +26,14 @@ enum enAppFileType : int32_t {
 struct ST_AppFileItemConfig {
   std::string strPath;  // without a trailing slash
   int32_t nLevel = 0;   // 0: the folder's own entries only; -1: no limit
+  // The folder's entries are an application's only by their whole name (the
+  // application's name, or a name that starts with its bundle identifier),
+  // not by a word of it: the home Library, where the system keeps its own
+  // folders ("Input Methods", "Screen Savers", "Mobile Documents").
+  bool bWholeNames = false;
   ST_AppFileItemConfig() = default;
-  ST_AppFileItemConfig(std::string path, int32_t level) : strPath(std::move(path)), nLevel(level) {}
+  ST_AppFileItemConfig(std::string path, int32_t level, bool wholeNames = false)
+      : strPath(std::move(path)), nLevel(level), bWholeNames(wholeNames) {}
 };
 
 // The folder table: per kind, its folders in search order.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include <platform/PropertyList.h>
 #include <platform/ToolRunner.h>
@@ -206,14 +207,14 @@ ST_AppKeys CAppInfo::GetKeys() const {
   return keys;
 }
 
-void CAppInfo::ScanAppFile(const AppFileMap& leftovers, const std::string& homeDir) {
+void CAppInfo::ScanAppFile(const AppFileMap& leftovers, const std::string& homeDir, bool countLeftovers) {
   m_mapAppFile.clear();
   const ST_BaseData bundle = CreateScanFileInfo(m_strAppPath, true);
   m_stAppData.llSize = bundle.llSize;
   InsertToMap(APP_FILE_BUNDLE, bundle, m_mapAppFile);
   for (const auto& kind : leftovers) {
     for (const ST_BaseData& record : kind.second) {
-      m_stAppData.llSize += record.llSize;
+      if (countLeftovers) m_stAppData.llSize += record.llSize;
       InsertToMap(kind.first, record, m_mapAppFile);
     }
   }
@@ -225,12 +226,20 @@ void CAppInfo::ScanAppFile(const AppFileMap& leftovers, const std::string& homeD
                 m_mapAppFile);
   }
   LogAppFiles(GetID(), m_mapAppFile);
+  // What the user is shown before an uninstall: every file, in deletion order.
+  auto files = std::make_unique<ST_AppFiles>();
+  files->strAppKey = AppCopyKey(GetKeys());
+  for (const auto& kind : m_mapAppFile)
+    for (const ST_BaseData& record : kind.second)
+      files->vecFiles.push_back(ST_AppFile{record.strPath, record.llSize, record.bIsDir});
+  delete m_stAppData.pAppFiles;
+  m_stAppData.pAppFiles = files.release();
 }
 
 int CAppInfo::Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKeys>& installed,
                        const std::string& homeDir) {
   // Look again: what is deleted is what exists now, not what a scan saw.
-  CAppLeftoverIndex index(table);
+  CAppLeftoverIndex index(table, homeDir);
   std::vector<AppFileMap> found = index.FindLeftovers({GetKeys()}, installed);
   ScanAppFile(found.front(), homeDir);
   for (const auto& kind : m_mapAppFile) {
@@ -243,4 +252,10 @@ int CAppInfo::Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKe
     }
   }
   return 0;
+}
+
+int CAppInfo::UninstallBundleOnly() {
+  const int result = CCheckFile::DeleteFile(m_strAppPath, true);
+  if (result != 0) ZXLOG_ERROR("uninstall stopped: cannot delete %s (error %d)", m_strAppPath.c_str(), result);
+  return result;
 }

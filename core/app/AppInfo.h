@@ -61,14 +61,19 @@ class CAppInfo {
   // Rebuilds the file map and the reported size: the bundle (kind 0), then
   // the leftovers found for this application, then, for the developer
   // tools, the simulator folder under homeDir (not counted in the size).
-  // Writes the result to the per-run application log.
-  void ScanAppFile(const AppFileMap& leftovers, const std::string& homeDir);
+  // countLeftovers false: the size is the bundle's alone (another copy of
+  // the application counts the leftovers). The reported record lists every
+  // file (pAppFiles). Writes the result to the per-run application log.
+  void ScanAppFile(const AppFileMap& leftovers, const std::string& homeDir, bool countLeftovers = true);
 
   // Looks again at what exists now (the bundle and its leftovers in the
   // table's folders, other installed applications' data left out) and
   // deletes it kind by kind, the bundle first. Stops at the first failure
   // and returns its code (a positive errno value); 0 when all went.
   int Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKeys>& installed, const std::string& homeDir);
+  // Deletes the bundle alone (another copy keeps the data); 0 or the
+  // deletion's failure code.
+  int UninstallBundleOnly();
 
  private:
   std::string m_strAppPath;

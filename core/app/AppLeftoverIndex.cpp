@@ -154,18 +154,50 @@ class CKeywordOwners {
   std::vector<std::vector<size_t>> m_own;   // keyword indexes of each application
 };
 
+// Whether a (lower-cased) entry name is wholly the application's: its
+// name, or its bundle identifier followed by nothing or a separator
+// ("com.acme.foo.plist", not "com.acme.foobar"). Used where a word of the
+// name is not enough; the keyword guards of CKeywordOwners still apply.
+bool NamesWholly(const ST_AppKeys& app, const std::string& lowerName) {
+  if (!app.name.empty() && lowerName == app.name) return true;
+  const std::string& id = app.id;
+  return !id.empty() && lowerName.compare(0, id.size(), id) == 0 &&
+         (lowerName.size() == id.size() || CKeywordMatcher::IsSeparator(static_cast<unsigned char>(lowerName[id.size()])));
+}
+
 }  // namespace
 
-CAppLeftoverIndex::CAppLeftoverIndex(const AppFileConfigMap& table) {
+std::string AppCopyKey(const ST_AppKeys& keys) {
+  if (!keys.id.empty()) return "id:" + keys.id;
+  if (!keys.name.empty()) return "name:" + keys.name;
+  return std::string();
+}
+
+const std::vector<std::string>& CAppLeftoverIndex::NeverLeftovers() {
+  static const std::vector<std::string> kFolders = {
+      // the system's own data of the user, kept in the Library
+      "/Library/Mobile Documents", "/Library/CloudStorage", "/Library/Application Support/AddressBook",
+      "/Library/Calendars", "/Library/Reminders", "/Library/Caches/CloudKit", "/Library/Keychains",
+      // the maker's own folders
+      "/Library/Application Support/korvane", "/Korvane_Full_Backup", "/Korvane_WhatsApp_Backup",
+      "/Korvane_iCloud_Backup",
+      // the user's own folders and the Trash
+      "/Documents", "/Desktop", "/Downloads", "/Pictures", "/Movies", "/Music", "/.Trash"};
+  return kFolders;
+}
+
+CAppLeftoverIndex::CAppLeftoverIndex(const AppFileConfigMap& table, const std::string& homeDir) {
   for (const auto& row : table)
     for (const ST_AppFileItemConfig& folder : row.second) m_tableFoldersLower.push_back(LowerCopy(folder.strPath));
+  if (!homeDir.empty())
+    for (const std::string& sub : NeverLeftovers()) m_neverLower.push_back(LowerCopy(homeDir + sub));
   for (const auto& row : table) {
     for (const ST_AppFileItemConfig& folder : row.second) {
       const uint32_t begin = static_cast<uint32_t>(m_entries.size());
       // The table folder itself may be reached through a link, as opendir would.
       int fd = ::open(folder.strPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       if (fd >= 0) ListFolder(fd, folder.strPath, folder.nLevel, 0);
-      m_roots.push_back({row.first, begin, static_cast<uint32_t>(m_entries.size())});
+      m_roots.push_back({row.first, begin, static_cast<uint32_t>(m_entries.size()), folder.bWholeNames});
     }
   }
 }
@@ -194,12 +226,26 @@ bool CAppLeftoverIndex::IsDistinctiveKeyword(const std::string& lowerKeyword) {
   return false;
 }
 
-bool CAppLeftoverIndex::IsProtectedPath(const std::string& lowerPath) const {
-  for (const std::string& folder : m_tableFoldersLower) {
-    if (folder.size() < lowerPath.size()) continue;
-    if (folder.compare(0, lowerPath.size(), lowerPath) != 0) continue;
-    if (folder.size() == lowerPath.size() || folder[lowerPath.size()] == '/') return true;
+namespace {
+
+// Whether inner is folder itself or lies below it (texts of one case).
+bool IsSameOrBelowText(const std::string& inner, const std::string& folder) {
+  return inner.size() >= folder.size() && inner.compare(0, folder.size(), folder) == 0 &&
+         (inner.size() == folder.size() || inner[folder.size()] == '/');
+}
+
+}  // namespace
+
+bool CAppLeftoverIndex::IsProtectedPath(const std::string& lowerPath, bool isDir) const {
+  // Compared lower-cased: the system's disks ignore case, so "mobile
+  // documents" is the same folder.
+  for (const std::string& folder : m_neverLower) {
+    if (IsSameOrBelowText(lowerPath, folder)) return true;
+    if (isDir && IsSameOrBelowText(folder, lowerPath)) return true;
   }
+  if (!isDir) return false;
+  for (const std::string& folder : m_tableFoldersLower)
+    if (IsSameOrBelowText(folder, lowerPath)) return true;
   return false;
 }
 
@@ -226,7 +272,8 @@ void CAppLeftoverIndex::ListFolder(int folderFd, const std::string& folder, int 
     entry.isDir = S_ISDIR(st.st_mode);
     entry.size = entry.isDir ? 0 : static_cast<int64_t>(st.st_size);
     entry.lowerName = LowerCopy(name);
-    entry.isProtected = entry.isDir && IsProtectedPath(LowerCopy(path));
+    entry.isProtected = IsProtectedPath(LowerCopy(path), entry.isDir);
+    entry.topLevel = depth == 0;
     entry.path = std::move(path);
     m_entries.push_back(std::move(entry));
     const bool enter = level == -1 || depth + 1 <= level;
@@ -277,6 +324,7 @@ std::vector<AppFileMap> CAppLeftoverIndex::FindLeftovers(const std::vector<ST_Ap
       Frame frame{entry.end, {}};
       for (size_t app : owners.Owners(entry.lowerName)) {
         if (blocked[app]) continue;
+        if (root.wholeNames && entry.topLevel && !NamesWholly(apps[app], entry.lowerName)) continue;
         InsertToMap(root.type, MakeRecord(entry), result[app]);
         if (entry.end > i + 1) {
           ++blocked[app];

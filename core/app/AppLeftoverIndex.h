@@ -21,6 +21,12 @@
 // "Foo2". An uninstall deletes what matched, so a name that merely contains
 // a keyword must never count: a leftover named that way is left behind.
 //
+// At the top level of the home Library, where the system keeps its own
+// folders, a word is not enough: an entry there is an application's only
+// when its whole name is the application's name or starts with its bundle
+// identifier (a folder of the table marked bWholeNames). So "Documents"
+// does not take "Mobile Documents", nor "Input" "Input Methods".
+//
 // Guards keep shared data out of an uninstall:
 //   - a name of fewer than kMinKeywordLength characters, one equal to a
 //     folder name of the Library ("Data", "Backup", "Logs"...) or one made
@@ -30,6 +36,11 @@
 //     two-part bundle identifier such as "com.google", which names a vendor
 //     (IsDistinctiveKeyword);
 //   - a folder of the table, and a folder holding one, is never a leftover;
+//   - neither is the user's data the system keeps in the home and its
+//     Library (iCloud Drive, contacts, calendars, keychains, the Trash, the
+//     Documents, Desktop, Downloads, Pictures, Movies and Music folders, the
+//     maker's own backups): such a folder, what it holds and a folder
+//     holding it (kNeverLeftovers);
 //   - an entry that names another installed application is that
 //     application's, not this one's: one that holds its bundle identifier
 //     (anywhere, not only as a word: the safe side) or its name as a whole
@@ -53,6 +64,11 @@ struct ST_AppKeys {
   std::string name;  // display name, else bundle name
 };
 
+// What tells the copies of one application apart from other applications:
+// "id:" and the bundle identifier, else "name:" and the name (as
+// ST_AppFiles::strAppKey carries it); empty when the keys are.
+std::string AppCopyKey(const ST_AppKeys& keys);
+
 class CAppLeftoverIndex {
  public:
   static constexpr size_t kMinKeywordLength = 3;
@@ -62,8 +78,12 @@ class CAppLeftoverIndex {
   static constexpr int kMaxDepth = 64;
 
   // Lists every folder of the table now. A folder that cannot be opened
-  // yields nothing.
-  explicit CAppLeftoverIndex(const AppFileConfigMap& table);
+  // yields nothing. homeDir: the home whose own data is never a leftover.
+  CAppLeftoverIndex(const AppFileConfigMap& table, const std::string& homeDir);
+
+  // The folders of a home, relative to it ("/Library/Mobile Documents"),
+  // that are never an application's leftover, whatever they are named like.
+  static const std::vector<std::string>& NeverLeftovers();
 
   // Whether a lower-cased keyword may recognise leftovers: at least
   // kMinKeywordLength bytes, not a folder name of the Library, and holding a
@@ -85,20 +105,23 @@ class CAppLeftoverIndex {
     int64_t size = 0;       // bytes (st_size) for a non-folder; allocated bytes of a folder once measured
     uint32_t end = 0;       // index just past this entry's listed descendants
     bool isDir = false;
-    bool isProtected = false;  // a table folder or a folder holding one
+    bool isProtected = false;  // a table folder, the user's own data (see above), or a folder holding one
     bool sized = false;        // a folder's size has been measured
+    bool topLevel = false;     // one of the table folder's own entries
   };
   struct Root {
     enAppFileType type;
     uint32_t begin;
     uint32_t end;
+    bool wholeNames;  // see ST_AppFileItemConfig::bWholeNames
   };
 
   void ListFolder(int folderFd, const std::string& folder, int level, int depth);
-  bool IsProtectedPath(const std::string& lowerPath) const;
+  bool IsProtectedPath(const std::string& lowerPath, bool isDir) const;
   ST_BaseData MakeRecord(Entry& entry);
 
   std::vector<Entry> m_entries;  // pre-order, per root
   std::vector<Root> m_roots;     // in table order
   std::vector<std::string> m_tableFoldersLower;
+  std::vector<std::string> m_neverLower;  // NeverLeftovers() under the home, lower-cased
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <set>
 
 #include <platform/PosixHandles.h>
 #include <platform/Settings.h>
@@ -81,9 +82,10 @@ CAppScanner::CAppScanner() = default;
 
 CAppScanner::~CAppScanner() = default;
 
-void CAppScanner::AddAppPossibleDir(AppFileConfigMap* table, enAppFileType type, std::string path, int level) {
+void CAppScanner::AddAppPossibleDir(AppFileConfigMap* table, enAppFileType type, std::string path, int level,
+                                    bool wholeNames) {
   ZxLib::PathRemoveSlashA(path);
-  (*table)[type].emplace_back(path, level);
+  (*table)[type].emplace_back(path, level, wholeNames);
 }
 
 AppFileConfigMap CAppScanner::InitAppFileConfig(const std::string& homeDir) {
@@ -92,27 +94,30 @@ AppFileConfigMap CAppScanner::InitAppFileConfig(const std::string& homeDir) {
     bool inHome;  // under the home folder, else a system folder
     const char* folder;
     int level;
+    bool wholeNames;  // see ST_AppFileItemConfig::bWholeNames
   };
   static const Row kRows[] = {
-      {APP_FILE_PREFERENCES, true, "/Library/Preferences", 0},
-      {APP_FILE_PREFERENCES, false, "/Library/Preferences", 0},
-      {APP_FILE_SUPPORT, true, "/Library/Application Support", 0},
-      {APP_FILE_SUPPORT, true, "/Library/Saved Application State", 0},
-      {APP_FILE_SUPPORT, false, "/private/var/folders", -1},
-      {APP_FILE_CACHES, true, "/Library/Caches", 0},
-      {APP_FILE_LAUNCH_AGENTS, true, "/Library/LaunchAgents", 0},
-      {APP_FILE_CRASH_REPORTS, true, "/Library/Logs/DiagnosticReports", 0},
-      {APP_FILE_CRASH_REPORTS, true, "/Library/Application Support/CrashReporter", 0},
-      {APP_FILE_CRASH_REPORTS, false, "/Library/Logs/DiagnosticReports", 0},
-      {APP_FILE_CRASH_REPORTS, false, "/Library/Application Support/CrashReporter", 0},
-      {APP_FILE_LIBRARY, true, "/Library", 0},
-      {APP_FILE_LIBRARY, true, "/Library/Developer", 0},
-      {APP_FILE_EXTENSIONS, true, "/Library/Extensions", 0},
-      {APP_FILE_SHARED, false, "/Users/Shared", 0},
+      {APP_FILE_PREFERENCES, true, "/Library/Preferences", 0, false},
+      {APP_FILE_PREFERENCES, false, "/Library/Preferences", 0, false},
+      {APP_FILE_SUPPORT, true, "/Library/Application Support", 0, false},
+      {APP_FILE_SUPPORT, true, "/Library/Saved Application State", 0, false},
+      {APP_FILE_SUPPORT, false, "/private/var/folders", -1, false},
+      {APP_FILE_CACHES, true, "/Library/Caches", 0, false},
+      {APP_FILE_LAUNCH_AGENTS, true, "/Library/LaunchAgents", 0, false},
+      {APP_FILE_CRASH_REPORTS, true, "/Library/Logs/DiagnosticReports", 0, false},
+      {APP_FILE_CRASH_REPORTS, true, "/Library/Application Support/CrashReporter", 0, false},
+      {APP_FILE_CRASH_REPORTS, false, "/Library/Logs/DiagnosticReports", 0, false},
+      {APP_FILE_CRASH_REPORTS, false, "/Library/Application Support/CrashReporter", 0, false},
+      // The system's own folders live here: whole names only.
+      {APP_FILE_LIBRARY, true, "/Library", 0, true},
+      {APP_FILE_LIBRARY, true, "/Library/Developer", 0, false},
+      {APP_FILE_EXTENSIONS, true, "/Library/Extensions", 0, false},
+      {APP_FILE_SHARED, false, "/Users/Shared", 0, false},
   };
   AppFileConfigMap table;
   for (const Row& row : kRows)
-    AddAppPossibleDir(&table, row.type, row.inHome ? homeDir + row.folder : platform::SysPath(row.folder), row.level);
+    AddAppPossibleDir(&table, row.type, row.inHome ? homeDir + row.folder : platform::SysPath(row.folder), row.level,
+                      row.wholeNames);
   LogAppFileConfig(table);
   return table;
 }
@@ -128,19 +133,27 @@ std::vector<std::string> CAppScanner::GetAppFolders() {
   return {GetScanHomeDir() + "/Desktop", platform::SysPath("/Applications")};
 }
 
-std::vector<ST_AppKeys> CAppScanner::InstalledApps() {
+std::vector<CAppScanner::InstalledBundle> CAppScanner::InstalledBundles() {
   std::vector<std::string> folders = GetAppFolders();
   folders.push_back(platform::SysPath("/Applications/Utilities"));
-  std::vector<ST_AppKeys> installed;
+  std::vector<InstalledBundle> installed;
   for (const std::string& folder : folders) {
     bool opened = false;
     for (const std::string& name : ListSubFolders(folder, &opened)) {
       if (name.size() < 4 || ZxLib::StrCompareNoCaseA(name.substr(name.size() - 4), ".app") != 0) continue;
-      ST_AppKeys keys = CAppInfo::ReadBundleKeys(folder + "/" + name);
-      if (!keys.id.empty() || !keys.name.empty()) installed.push_back(std::move(keys));
+      InstalledBundle bundle;
+      bundle.path = folder + "/" + name;
+      bundle.keys = CAppInfo::ReadBundleKeys(bundle.path);
+      if (!bundle.keys.id.empty() || !bundle.keys.name.empty()) installed.push_back(std::move(bundle));
     }
   }
   return installed;
+}
+
+std::vector<ST_AppKeys> CAppScanner::InstalledApps() {
+  std::vector<ST_AppKeys> keys;
+  for (InstalledBundle& bundle : InstalledBundles()) keys.push_back(std::move(bundle.keys));
+  return keys;
 }
 
 bool CAppScanner::EnumApp(const std::string& folder, int /*level*/, std::vector<std::unique_ptr<CAppInfo>>* found) {
@@ -166,14 +179,22 @@ int CAppScanner::DoScan(std::string /*path*/) {
   const std::string home = GetScanHomeDir();
   const AppFileConfigMap table = InitAppFileConfig(home);
   if (apps.empty()) return 0;  // nothing to look for: the folders are not listed
-  CAppLeftoverIndex index(table);
+  CAppLeftoverIndex index(table, home);
   std::vector<ST_AppKeys> keys;
   keys.reserve(apps.size());
   for (const auto& app : apps) keys.push_back(app->GetKeys());
   const std::vector<AppFileMap> leftovers = index.FindLeftovers(keys, InstalledApps());
 
+  // Copies of one application (one bundle identifier, or one name without
+  // one) share their data: the first copy reported (the Desktop's before
+  // /Applications', then directory order) counts the leftovers in its size,
+  // the others count their bundle alone, so the data is not counted twice.
+  // Each copy still lists them: the last copy to be uninstalled takes them.
+  std::set<std::string> counted;
   for (size_t i = 0; i < apps.size(); ++i) {
-    apps[i]->ScanAppFile(leftovers[i], home);
+    const std::string key = AppCopyKey(keys[i]);
+    const bool countLeftovers = counted.insert(key).second;
+    apps[i]->ScanAppFile(leftovers[i], home, countLeftovers);
     ST_ItemInfo item;
     item.nFirstType = FIRST_SCAN_APPS;
     item.pData = apps[i]->GetAppInfo();
@@ -203,7 +224,29 @@ int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
   CAppInfo app;
   if (!app.Init(path)) return -2;
   const std::string home = GetScanHomeDir();
+  if (AnotherCopyInstalled(path, app.GetKeys())) {
+    // The data belongs to the copy that stays: only this bundle goes.
+    ZXLOG_INFO("uninstall of %s: another copy stays installed, its data is kept", path.c_str());
+    return app.UninstallBundleOnly();
+  }
   return app.Uninstal(InitAppFileConfig(home), InstalledApps(), home);
+}
+
+bool CAppScanner::AnotherCopyInstalled(const std::string& bundlePath, const ST_AppKeys& keys) {
+  const std::string key = AppCopyKey(keys);
+  if (key.empty()) return false;
+  struct stat self;
+  const bool selfKnown = ::stat(bundlePath.c_str(), &self) == 0;
+  for (const InstalledBundle& other : InstalledBundles()) {
+    if (other.path == bundlePath || AppCopyKey(other.keys) != key) continue;
+    // The same bundle reached by another path (a linked or mounted folder)
+    // is no other copy.
+    struct stat st;
+    if (::stat(other.path.c_str(), &st) != 0) continue;
+    if (selfKnown && st.st_dev == self.st_dev && st.st_ino == self.st_ino) continue;
+    return true;
+  }
+  return false;
 }
 
 CAppInfo* CAppScanner::QueryAppInfoByID(const std::string& id) {

@@ -29,6 +29,8 @@ class CAppScanner : public CFileScanner {
   // Uninstalls the application of the item: -1 for an item that is not an
   // application item, -2 when its Info.plist cannot be read (also when the
   // bundle is gone), else the first deletion failure (0 when all went).
+  // While another copy of the application stays installed (same bundle
+  // identifier, or same name without one), only the bundle goes.
   int CleanData(ST_ItemInfo* item, bool bRoot);
 
   // Reads the applications among the folder's own entries (level is not
@@ -41,7 +43,8 @@ class CAppScanner : public CFileScanner {
   // The folders searched for leftovers, for the given home folder (each
   // scanner passes its own; the system folders lie under the system root).
   static AppFileConfigMap InitAppFileConfig(const std::string& homeDir);
-  static void AddAppPossibleDir(AppFileConfigMap* table, enAppFileType type, std::string path, int level);
+  static void AddAppPossibleDir(AppFileConfigMap* table, enAppFileType type, std::string path, int level,
+                                bool wholeNames = false);
 
   // The first application reported by this scanner with that identifier
   // (ignoring case), or null.
@@ -54,6 +57,15 @@ class CAppScanner : public CFileScanner {
   // and in /Applications/Utilities, filtered ones included: their data is
   // never another application's leftover.
   std::vector<ST_AppKeys> InstalledApps();
+  struct InstalledBundle {
+    std::string path;
+    ST_AppKeys keys;
+  };
+  // The same bundles with their paths.
+  std::vector<InstalledBundle> InstalledBundles();
+  // Whether a bundle other than the one at bundlePath (another folder, not
+  // the same one reached by another path) is a copy of the application.
+  bool AnotherCopyInstalled(const std::string& bundlePath, const ST_AppKeys& keys);
 
   // Every application reported, in reporting order; items point into them.
   std::vector<std::unique_ptr<CAppInfo>> m_vecAppInfo;

@@ -490,13 +490,60 @@ void CAppScanResultView::slotUninstallApp(ST_ItemInfo* pData)
     }
     const QString path = QString::fromUtf8(pData->pData->strPath.c_str());
     const QuitCheck& check = QuitCheckHook();
-    // The prompt runs its own event loop, in which the page may be dropped;
-    // the controller checks that the record is still one of its own.
+    // The prompt and the confirmation run their own event loops, in which
+    // the page may be dropped; the controller checks that the record is
+    // still one of its own.
     const QPointer<CAppScanResultView> self(this);
     const bool proceed = check ? check(path) : QuitRunningApplication(path);
-    if (self && proceed) {
+    if (self && proceed && ConfirmUninstall(pData) && self) {
         emit signalUninstallApp(pData);
     }
+}
+
+QString CAppScanResultView::UninstallDetails(const ST_ItemInfo* item) const
+{
+    const ST_BaseData& data = *item->pData;
+    const auto line = [](const std::string& path, long long size) {
+        // The size first: it stays in view however long the path is.
+        return CommonTools::TrasnferSizeToQString(size) + QStringLiteral("  ") + QString::fromUtf8(path.c_str());
+    };
+    const ST_AppFiles* files = data.pAppFiles;
+    if (files == nullptr || files->vecFiles.empty()) {
+        return line(data.strPath, data.llSize);
+    }
+    // While another copy of the application stays listed, the engine
+    // removes this bundle alone (the data is the other copy's): the bundle
+    // is listed first, the leftovers after it.
+    bool otherCopy = false;
+    for (CAppItemInfo* row : m_vecAppItem) {
+        const ST_ItemInfo* other = row->GetAppInfo();
+        // A copy whose uninstall is queued goes before this one does.
+        if (m_setUninstalling.contains(row->GetAppDataUUID())) {
+            continue;
+        }
+        otherCopy = otherCopy
+            || (other != item && other != nullptr && other->pData != nullptr && other->pData->pAppFiles != nullptr
+                && !files->strAppKey.empty() && other->pData->pAppFiles->strAppKey == files->strAppKey);
+    }
+    QStringList lines;
+    for (const ST_AppFile& file : files->vecFiles) {
+        lines.append(line(file.strPath, file.llSize));
+        if (otherCopy) {
+            break;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool CAppScanResultView::ConfirmUninstall(const ST_ItemInfo* item)
+{
+    // The user sees what goes (the bundle and every leftover with its size)
+    // and nothing is removed unless they answer Yes.
+    ZxMessageBox box(tr("Uninstall %1?").arg(QString::fromUtf8(item->pData->strName.c_str())), QString(),
+                     ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, this);
+    box.SetDetailsList(UninstallDetails(item));
+    box.exec();
+    return box.GetClickedBtn() == ZxMessageBox::MSGBOX_YES;
 }
 
 void CAppScanResultView::slotBackHome()

@@ -24,7 +24,8 @@ enum EnSortPlan : int {
 // (CAppItemInfo) per application: grows while the scan runs, is sorted by
 // last use when it ends, can be sorted by each header, and lets the user
 // uninstall the applications one by one. Before it asks for an uninstall it
-// has the user quit the application when it is running.
+// has the user quit the application when it is running, then shows what the
+// uninstall takes and asks for a Yes.
 //
 // Rows refer to the controller's records and find them by the identifier in
 // strId; the page owns no record. Interface thread only.
@@ -83,6 +84,11 @@ private:
     void UpdateSortIconStatus();
     void SetScrollHandleVisible(bool visible);
     void UpdateTitle();
+    // Asks "Uninstall <name>?" with what goes as details; true on Yes.
+    bool ConfirmUninstall(const ST_ItemInfo* item);
+    // One line per file the uninstall takes ("size  path"): the bundle, then
+    // its leftovers unless another listed copy keeps them.
+    QString UninstallDetails(const ST_ItemInfo* item) const;
 
     Ui_CAppScanResultView* ui;
     int m_nInstallDateSortState = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -27,6 +28,17 @@ struct Header {
     uint8_t hasBackup;
     uint8_t encrypted;
     uint32_t length[7];  // id, name, path, icon path; product type, serial, version
+    // An application's files (ST_AppFiles) follow the texts when set: its
+    // key's length and bytes, then per file an AppFileHeader and the path.
+    uint32_t hasAppFiles;
+    uint32_t appKeyLength;
+    uint32_t appFileCount;
+};
+
+struct AppFileHeader {
+    int64_t size;
+    uint32_t pathLength;
+    uint32_t isDir;
 };
 
 void Append(std::vector<char>& out, const void* data, size_t bytes)
@@ -65,6 +77,11 @@ bool ScanEventQueue::Push(int kind, int type, int result, const ST_ItemInfo* ite
             header.birthTime = data->pTimeData->llBirthTime;
             header.lastUseTime = data->pTimeData->llLastUseTime;
         }
+        if (const ST_AppFiles* files = data->pAppFiles) {
+            header.hasAppFiles = 1;
+            header.appKeyLength = static_cast<uint32_t>(files->strAppKey.size());
+            header.appFileCount = static_cast<uint32_t>(files->vecFiles.size());
+        }
         if (const ST_BackupData* backup = data->pBackupData) {
             header.hasBackup = 1;
             header.encrypted = backup->bIsEncrypted ? 1 : 0;
@@ -83,6 +100,14 @@ bool ScanEventQueue::Push(int kind, int type, int result, const ST_ItemInfo* ite
     for (int i = 0; i < 7; ++i) {
         if (header.length[i]) {
             Append(m_scratch, texts[i]->data(), header.length[i]);
+        }
+    }
+    if (header.hasAppFiles) {
+        Append(m_scratch, data->pAppFiles->strAppKey.data(), header.appKeyLength);
+        for (const ST_AppFile& file : data->pAppFiles->vecFiles) {
+            const AppFileHeader fileHeader{file.llSize, static_cast<uint32_t>(file.strPath.size()), file.bIsDir ? 1u : 0u};
+            Append(m_scratch, &fileHeader, sizeof fileHeader);
+            Append(m_scratch, file.strPath.data(), file.strPath.size());
         }
     }
     const size_t bytes = m_scratch.size();
@@ -179,6 +204,22 @@ bool ScanEventQueue::Next(Event* event)
         texts[i].assign(text, header.length[i]);
         text += header.length[i];
     }
+    std::unique_ptr<ST_AppFiles> appFiles;
+    if (header.hasAppFiles) {
+        appFiles = std::make_unique<ST_AppFiles>();
+        appFiles->strAppKey.assign(text, header.appKeyLength);
+        text += header.appKeyLength;
+        appFiles->vecFiles.resize(header.appFileCount);
+        for (ST_AppFile& file : appFiles->vecFiles) {
+            AppFileHeader fileHeader;
+            std::memcpy(&fileHeader, text, sizeof fileHeader);
+            text += sizeof fileHeader;
+            file.strPath.assign(text, fileHeader.pathLength);
+            text += fileHeader.pathLength;
+            file.llSize = fileHeader.size;
+            file.bIsDir = fileHeader.isDir != 0;
+        }
+    }
     m_nCursor = static_cast<size_t>(text - block);
 
     event->kind = header.kind;
@@ -208,6 +249,7 @@ bool ScanEventQueue::Next(Event* event)
         data->pTimeData->llBirthTime = header.birthTime;
         data->pTimeData->llLastUseTime = header.lastUseTime;
     }
+    data->pAppFiles = appFiles.release();
     if (header.hasBackup) {
         data->pBackupData = new ST_BackupData;
         data->pBackupData->strProductType = std::move(texts[4]);

@@ -5,6 +5,11 @@
 #include "ui_ZxMessageBox.h"
 
 #include <QDebug>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -121,6 +126,42 @@ void ZxMessageBox::setDetailsText(QString& text)
     ui->label_details->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->widget_details->show();
     ui->label_vertical->hide();
+}
+
+void ZxMessageBox::SetDetailsList(const QString& text)
+{
+    // Height of the list's area (pixels): six lines of the details font.
+    const int areaHeight = 6 * QFontMetrics(ui->label_details->font()).lineSpacing() + 4;
+    QString shown = text;
+    setDetailsText(shown);
+    QLabel* label = ui->label_details;
+    // A path may hold "<" or "&": never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setMinimumWidth(0);
+    label->setMaximumWidth(QWIDGETSIZE_MAX);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* area = new QScrollArea(ui->widget_details);
+    area->setObjectName(QStringLiteral("scrollArea_details"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFixedSize(340, areaHeight);
+    // Thin grey handles as the program's lists have, no arrows.
+    area->setStyleSheet(QStringLiteral("QScrollArea{background: transparent;}"));
+    const QString bar = QStringLiteral(
+        "QScrollBar{background: transparent; border: 0px; width: 6px; height: 6px;}"
+        "QScrollBar::handle{background-color: #c6c6c6; border-radius: 3px; min-width: 20px; min-height: 20px;}"
+        "QScrollBar::add-line, QScrollBar::sub-line{width: 0px; height: 0px; border: 0px;}"
+        "QScrollBar::add-page, QScrollBar::sub-page{background: transparent;}");
+    area->verticalScrollBar()->setStyleSheet(bar);
+    area->horizontalScrollBar()->setStyleSheet(bar);
+    delete ui->widget_details->layout()->replaceWidget(label, area);
+    area->setWidget(label);
+    label->adjustSize();
+    area->viewport()->setAutoFillBackground(false);
+    label->setAutoFillBackground(false);
+    const int lineHeight = QFontMetrics(label->font()).lineSpacing();
+    setFixedHeight(height() + areaHeight - lineHeight);
 }
 
 void ZxMessageBox::SetDialogInfomationContent(const QString& text)

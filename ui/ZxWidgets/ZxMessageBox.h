@@ -45,6 +45,10 @@ public:
     // Shows the grey details line under the text and removes the 2-pixel
     // line above it; the main text stays.
     void setDetailsText(QString& text);
+    // Shows a list (one item a line, plain text, lines not wrapped) as the
+    // details, in a scrolling area below the text; the box grows by the
+    // area's height.
+    void SetDetailsList(const QString& text);
     void SetDialogInfomationContent(const QString& text);
     // Text of the button of which (1, 2, 4 or 8); any other value changes nothing.
     void SetBtnText(const ZxMessageBox_Style& which, const QString& text);

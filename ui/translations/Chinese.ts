@@ -323,6 +323,11 @@
         <source>The results will not be saved after you quit.</source>
         <translation>退出后将不会保存结果。</translation>
     </message>
+    <message>
+        <location line="-11"/>
+        <source>Uninstall %1?</source>
+        <translation>要卸载 %1 吗？</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

@@ -323,6 +323,11 @@
         <source>The results will not be saved after you quit.</source>
         <translation>結束後將不會儲存結果。</translation>
     </message>
+    <message>
+        <location line="-11"/>
+        <source>Uninstall %1?</source>
+        <translation>要解除安裝 %1 嗎？</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

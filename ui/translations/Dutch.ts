@@ -323,6 +323,11 @@
         <source>The results will not be saved after you quit.</source>
         <translation>De resultaten worden niet bewaard.</translation>
     </message>
+    <message>
+        <location line="-11"/>
+        <source>Uninstall %1?</source>
+        <translation>%1 verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

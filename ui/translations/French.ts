@@ -323,6 +323,11 @@
         <source>The results will not be saved after you quit.</source>
         <translation>Les résultats ne seront pas conservés.</translation>
     </message>
+    <message>
+        <location line="-11"/>
+        <source>Uninstall %1?</source>
+        <translation>Désinstaller %1&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

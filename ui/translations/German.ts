@@ -323,6 +323,11 @@
         <source>The results will not be saved after you quit.</source>
         <translation>Die Ergebnisse werden beim Verlassen nicht gespeichert.</translation>
     </message>
+    <message>
+        <location line="-11"/>
+        <source>Uninstall %1?</source>
+        <translation>%1 deinstallieren?</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

@@ -323,6 +323,11 @@
         <source>The results will not be saved after you quit.</source>
         <translation>Se esci, i risultati non verranno salvati.</translation>
     </message>
+    <message>
+        <location line="-11"/>
+        <source>Uninstall %1?</source>
+        <translation>Disinstallare %1?</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

@@ -323,6 +323,11 @@
         <source>The results will not be saved after you quit.</source>
         <translation>終了すると結果は保存されません。</translation>
     </message>
+    <message>
+        <location line="-11"/>
+        <source>Uninstall %1?</source>
+        <translation>%1 をアンインストールしますか？</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

@@ -323,6 +323,11 @@
         <source>The results will not be saved after you quit.</source>
         <translation>Si sales, los resultados no se guardarán.</translation>
     </message>
+    <message>
+        <location line="-11"/>
+        <source>Uninstall %1?</source>
+        <translation>¿Desinstalar %1?</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ScanTypes.h"
 
@@ -23,6 +24,25 @@ struct ST_TimeData {
   int64_t llLastUseTime = 0;  // last use of an application, modification of a large file
 };
 
+// One file or folder an uninstall of an application takes.
+struct ST_AppFile {
+  std::string strPath;
+  int64_t llSize = 0;  // bytes: allocated for a folder, st_size for a file
+  bool bIsDir = false;
+};
+
+// What an application scan found for one application, so that the user can
+// see what its uninstall takes; owned by its ST_BaseData.
+struct ST_AppFiles {
+  // The lower-cased bundle identifier ("id:" before it), else the name
+  // ("name:" before it): the copies of one application share it.
+  std::string strAppKey;
+  // The bundle first, then the leftovers in the order the uninstall deletes
+  // them. Every copy of an application lists the leftovers (the last copy
+  // to go takes them), though only one copy counts them in its llSize.
+  std::vector<ST_AppFile> vecFiles;
+};
+
 // The data of one found object. Owns its two sub-records; copies get their
 // own duplicates so that no two records ever share one.
 struct ST_BaseData {
@@ -36,11 +56,13 @@ struct ST_BaseData {
   bool bIsDir = false;
   ST_BackupData* pBackupData = nullptr;  // owned
   ST_TimeData* pTimeData = nullptr;      // owned
+  ST_AppFiles* pAppFiles = nullptr;      // owned; application items only
 
   ST_BaseData() = default;
   ~ST_BaseData() {
     delete pBackupData;
     delete pTimeData;
+    delete pAppFiles;
   }
   ST_BaseData(const ST_BaseData& other)
       : strId(other.strId),
@@ -52,16 +74,20 @@ struct ST_BaseData {
         nFlag(other.nFlag),
         bIsDir(other.bIsDir),
         pBackupData(other.pBackupData ? new ST_BackupData(*other.pBackupData) : nullptr),
-        pTimeData(other.pTimeData ? new ST_TimeData(*other.pTimeData) : nullptr) {}
+        pTimeData(other.pTimeData ? new ST_TimeData(*other.pTimeData) : nullptr),
+        pAppFiles(other.pAppFiles ? new ST_AppFiles(*other.pAppFiles) : nullptr) {}
   ST_BaseData& operator=(const ST_BaseData& other) {
     if (this == &other) return *this;
     // Copy the sub-records first so a failed allocation leaves *this intact.
     ST_BackupData* backup = other.pBackupData ? new ST_BackupData(*other.pBackupData) : nullptr;
     ST_TimeData* times = other.pTimeData ? new ST_TimeData(*other.pTimeData) : nullptr;
+    ST_AppFiles* files = other.pAppFiles ? new ST_AppFiles(*other.pAppFiles) : nullptr;
     delete pBackupData;
     delete pTimeData;
+    delete pAppFiles;
     pBackupData = backup;
     pTimeData = times;
+    pAppFiles = files;
     strId = other.strId;
     strName = other.strName;
     strPath = other.strPath;

@@ -106,7 +106,12 @@ class EditorLeftoversTest : public AppScannerTest {
     testenv::WriteFile(Home("/Library/Logs/DiagnosticReports/Editor_2020.crash"), "crash");
     testenv::WriteFile(Sys("/Library/Logs/DiagnosticReports/Editor_x.crash"), "crash2");
     testenv::WriteFile(Sys("/Library/Application Support/CrashReporter/Editor_y.plist"), "cr");
-    testenv::WriteFile(Home("/Library/Editor Data/file"), "lib");
+    // At the top of the Library only whole names count: the application's
+    // name, or a name that starts with its identifier; a name that merely
+    // holds the name as a word is kept.
+    testenv::WriteFile(Home("/Library/Editor/file"), "lib");
+    testenv::WriteFile(Home("/Library/com.example.editor.backup"), "backup");
+    testenv::WriteFile(Home("/Library/Editor Data/file"), "kept");
     testenv::WriteFile(Home("/Library/Extensions/editor.kext/Info.plist"), "kext");
     testenv::WriteFile(Sys("/Users/Shared/Editor Shared/f"), "shared");
     testenv::WriteFile(Sys("/Users/Shared/Other/f"), "other");
@@ -128,7 +133,7 @@ class EditorLeftoversTest : public AppScannerTest {
          Sorted({Home("/Library/Logs/DiagnosticReports/Editor_2020.crash"),
                  Sys("/Library/Logs/DiagnosticReports/Editor_x.crash"),
                  Sys("/Library/Application Support/CrashReporter/Editor_y.plist")})},
-        {APP_FILE_LIBRARY, {Home("/Library/Editor Data")}},
+        {APP_FILE_LIBRARY, Sorted({Home("/Library/Editor"), Home("/Library/com.example.editor.backup")})},
         {APP_FILE_EXTENSIONS, {Home("/Library/Extensions/editor.kext")}},
         {APP_FILE_SHARED, {Sys("/Users/Shared/Editor Shared")}},
     };

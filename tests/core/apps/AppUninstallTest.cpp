@@ -16,6 +16,8 @@ using appstest::EditorLeftoversTest;
 using appstest::FoundItem;
 using appstest::MakeBundle;
 using appstest::Snapshot;
+using appstest::AllocatedSize;
+using appstest::ByteSize;
 
 bool Gone(const std::string& path) {
   struct stat st;
@@ -211,6 +213,125 @@ TEST_F(AppScannerTest, UninstallTakesExactlyTheTrueLeftoversAmongDecoys) {
   std::vector<std::string> deleted = fixture.Owned("com.acme.foo");
   deleted.push_back(fixture.foo.path);
   ExpectOnlyDeleted(m_env.root(), before, deleted);
+}
+
+// At the top of the home Library, where the system keeps its own folders, an
+// entry is an application's only by its whole name (or a name starting with
+// its identifier); the user's own data is never a leftover, whatever the
+// application is called. The uninstall leaves all of it.
+TEST_F(AppScannerTest, SystemFoldersOfTheLibraryAreNeverLeftovers) {
+  struct Case {
+    const char* bundle;
+    const char* id;
+    const char* name;
+    std::vector<std::string> leftovers;  // relative to the home
+    std::vector<std::string> kept;
+  };
+  const std::vector<Case> cases = {
+      {"Documents.app", "com.acme.documents", "Documents",
+       {"/Library/Preferences/com.acme.documents.plist"},
+       {"/Library/Mobile Documents/com~apple~CloudDocs/thesis.txt", "/Documents/letter.txt"}},
+      {"Input.app", "com.acme.input", "Input",
+       {"/Library/Input", "/Library/Application Support/Input"},
+       {"/Library/Input Methods/kana.app/x"}},
+      {"Screen.app", "com.acme.screen", "Screen",
+       {"/Library/com.acme.screen.state"},
+       {"/Library/Screen Savers/Flurry.saver/x", "/Library/com.acme.screensaver/x"}},
+      {"CloudStorage.app", "com.acme.cloudstorage", "CloudStorage", {}, {"/Library/CloudStorage/Drive/f"}},
+      {"CloudKit.app", "com.acme.cloudkit", "CloudKit", {}, {"/Library/Caches/CloudKit/db"}},
+      {"AddressBook.app", "com.acme.addressbook", "AddressBook", {},
+       {"/Library/Application Support/AddressBook/Sources/card"}},
+      {"Calendars.app", "com.acme.calendars", "Calendars", {}, {"/Library/Calendars/Home.calendar/e"}},
+      {"Korvane.app", "com.acme.korvane", "Korvane", {}, {"/Library/Application Support/korvane/settings"}},
+  };
+  for (const Case& c : cases) {
+    MakeBundle(Sys("/Applications"), c.bundle, BundleFields{c.id, c.name});
+    for (const std::string& path : c.leftovers) testenv::WriteFile(Home(path + "/f"), c.name);
+    for (const std::string& path : c.kept) testenv::WriteFile(Home(path), "the user's");
+  }
+  testenv::WriteFile(Home("/Library/Keychains/login.keychain-db"), "secrets");
+  CAppScanner scanner;
+  RecordingCallback cb;
+  ASSERT_EQ(Scan(scanner, cb).size(), cases.size());
+  std::vector<LeftoverCase> expected;
+  for (const Case& c : cases) {
+    std::vector<std::string> paths;
+    for (const std::string& path : c.leftovers) paths.push_back(Home(path));
+    expected.push_back({c.id, paths});
+  }
+  ExpectLeftovers(scanner, expected);
+
+  // Uninstalling all of them takes their own leftovers and nothing else.
+  const std::map<std::string, std::string> before = Snapshot(m_env.root());
+  std::vector<std::string> deleted;
+  for (const Case& c : cases) {
+    ST_BaseData data;
+    data.strPath = Sys("/Applications/") + c.bundle;
+    ST_ItemInfo item;
+    item.nFirstType = FIRST_SCAN_APPS;
+    item.pData = &data;
+    EXPECT_EQ(scanner.Clean(&item, false), 0) << c.bundle;
+    deleted.push_back(data.strPath);
+    for (const std::string& path : c.leftovers) deleted.push_back(Home(path));
+  }
+  ExpectOnlyDeleted(m_env.root(), before, deleted);
+}
+
+// Two copies of one application (same identifier, or same name without
+// one): the first reported counts the shared data, and while another copy
+// stays installed an uninstall takes the bundle alone; the last copy to go
+// takes the data.
+TEST_F(AppScannerTest, ACopyThatStaysKeepsTheApplicationsData) {
+  struct Case {
+    const char* what;
+    const char* id;             // "" leaves it out
+    bool desktopFirst;          // which copy is uninstalled first
+  } cases[] = {
+      {"identifier, Desktop copy first", "com.acme.editor", true},
+      {"identifier, Applications copy first", "com.acme.editor", false},
+      {"name only, Desktop copy first", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string desktop = MakeBundle(Home("/Desktop"), "Editor.app", BundleFields{c.id, "Editor"});
+    const std::string installed = MakeBundle(Sys("/Applications"), "Editor.app", BundleFields{c.id, "Editor"});
+    const std::string novel = Home("/Library/Application Support/Editor/Projects/novel.txt");
+    const std::string prefs = Home("/Library/Preferences/") + (*c.id ? "com.acme.editor.plist" : "Editor.plist");
+    testenv::WriteFile(novel, std::string(9000, 'n'));
+    testenv::WriteFile(prefs, "prefs");
+
+    CAppScanner scanner;
+    RecordingCallback cb;
+    const std::vector<FoundItem> items = Scan(scanner, cb);
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(items[0].data.strPath, desktop);
+    ASSERT_EQ(items[1].data.strPath, installed);
+    // Both list the data (the last copy to go takes it); only the first counts it.
+    const int64_t data = AllocatedSize(Home("/Library/Application Support/Editor")) + ByteSize(prefs);
+    EXPECT_EQ(items[0].data.llSize, AllocatedSize(desktop) + data);
+    EXPECT_EQ(items[1].data.llSize, AllocatedSize(installed));
+    for (const FoundItem& found : items) {
+      ASSERT_NE(found.data.pAppFiles, nullptr);
+      EXPECT_EQ(found.data.pAppFiles->strAppKey, *c.id ? "id:com.acme.editor" : "name:editor");
+      ASSERT_EQ(found.data.pAppFiles->vecFiles.size(), 3u);
+      EXPECT_EQ(found.data.pAppFiles->vecFiles[0].strPath, found.data.strPath);
+    }
+
+    FoundItem first = items[c.desktopFirst ? 0 : 1];
+    FoundItem second = items[c.desktopFirst ? 1 : 0];
+    ST_ItemInfo item = first.ForClean();
+    EXPECT_EQ(scanner.Clean(&item, false), 0);
+    EXPECT_TRUE(Gone(first.data.strPath));
+    EXPECT_EQ(testenv::ReadFile(novel), std::string(9000, 'n'));
+    EXPECT_EQ(testenv::ReadFile(prefs), "prefs");
+    EXPECT_TRUE(testenv::Exists(second.data.strPath + "/Contents/Info.plist"));
+
+    item = second.ForClean();
+    EXPECT_EQ(scanner.Clean(&item, false), 0);
+    EXPECT_TRUE(Gone(second.data.strPath));
+    EXPECT_TRUE(Gone(Home("/Library/Application Support/Editor")));
+    EXPECT_TRUE(Gone(prefs));
+  }
 }
 
 }  // namespace

@@ -150,6 +150,95 @@ TEST_F(AppEngineTest, UninstallRemovesExactlyTheBundleAndItsLeftovers)
     EXPECT_TRUE(testenv::Exists(viewer + "/Contents/Info.plist"));
 }
 
+// The Uninstall press asks first, listing the bundle and every leftover with
+// its size: No leaves every file as it was and asks for nothing; Yes takes
+// the bundle and the leftovers.
+TEST_F(AppEngineTest, UninstallShowsWhatGoesAndActsOnlyOnYes)
+{
+    const std::string editor = MakeBundle(Sys("/Applications"), "Notepad.app", "com.example.notepad", "Notepad");
+    const std::string prefs = Home("/Library/Preferences/com.example.notepad.plist");
+    const std::string support = Home("/Library/Application Support/Notepad");
+    testenv::WriteFile(prefs, std::string(3000, 'p'));
+    testenv::WriteFile(support + "/notes.db", std::string(20000, 'd'));
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CAppScanResultView* list = mgr->GetAppScanResultView();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(RowNamed(list, "Notepad"), nullptr);
+    RecordSignals asked(list, &CAppScanResultView::signalUninstallApp);
+
+    const std::map<std::string, std::string> before = TreeDigest(world->env.root());
+    viewtest::BoxSeen seen;
+    ClickUninstall(RowNamed(list, "Notepad"), ZxMessageBox::MSGBOX_NO, &seen);
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.text, QStringLiteral("Uninstall Notepad?"));
+    // One line per file, the bundle first, each with its size.
+    const QStringList lines = seen.details.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << seen.details.toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("B  ") + QString::fromStdString(editor))) << lines[0].toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("3.00KB  ") + QString::fromStdString(prefs))) << seen.details.toStdString();
+    bool supportListed = false;
+    for (const QString& line : lines) {
+        supportListed = supportListed || line.endsWith(QStringLiteral("B  ") + QString::fromStdString(support));
+    }
+    EXPECT_TRUE(supportListed) << seen.details.toStdString();
+    EXPECT_EQ(asked.count(), 0);
+    EXPECT_EQ(StateOf(RowNamed(list, "Notepad")), RowState::kNormal);
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
+    EXPECT_EQ(TreeDigest(world->env.root()), before);
+
+    ClickUninstall(RowNamed(list, "Notepad"), ZxMessageBox::MSGBOX_YES);
+    EXPECT_EQ(asked.count(), 1);
+    ASSERT_TRUE(WaitUntil([list] { return RowNamed(list, "Notepad") == nullptr; }));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_FALSE(testenv::Exists(editor));
+    EXPECT_FALSE(testenv::Exists(prefs));
+    EXPECT_FALSE(testenv::Exists(support));
+}
+
+// Two copies of one application: while the other copy is listed, the box
+// lists the bundle alone and the uninstall takes only it; the last copy's
+// box lists the data, and its uninstall takes it.
+TEST_F(AppEngineTest, ACopyThatStaysKeepsItsDataAndTheBoxSaysSo)
+{
+    const std::string desktop = MakeBundle(Home("/Desktop"), "Writer.app", "com.acme.writer", "Writer");
+    const std::string installed = MakeBundle(Sys("/Applications"), "Writer.app", "com.acme.writer", "Writer");
+    const std::string novel = Home("/Library/Application Support/Writer/Projects/novel.txt");
+    testenv::WriteFile(novel, "chapter one");
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CAppScanResultView* list = mgr->GetAppScanResultView();
+    const auto rowAt = [list](const std::string& path) -> CAppItemInfo* {
+        for (CAppItemInfo* row : list->Rows()) {
+            if (row->GetAppInfo()->pData->strPath == path) {
+                return row;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(rowAt(desktop), nullptr);
+    ASSERT_NE(rowAt(installed), nullptr);
+
+    viewtest::BoxSeen first;
+    ClickUninstall(rowAt(desktop), ZxMessageBox::MSGBOX_YES, &first);
+    EXPECT_FALSE(first.details.contains(QStringLiteral("novel")) || first.details.contains(QStringLiteral("Support")))
+        << first.details.toStdString();
+    EXPECT_EQ(first.details.split(QLatin1Char('\n')).size(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return rowAt(desktop) == nullptr; }));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_FALSE(testenv::Exists(desktop));
+    EXPECT_EQ(testenv::ReadFile(novel), "chapter one");
+
+    viewtest::BoxSeen last;
+    ClickUninstall(rowAt(installed), ZxMessageBox::MSGBOX_YES, &last);
+    EXPECT_TRUE(last.details.contains(QString::fromStdString(Home("/Library/Application Support/Writer"))))
+        << last.details.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return rowAt(installed) == nullptr; }));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_FALSE(testenv::Exists(installed));
+    EXPECT_FALSE(testenv::Exists(Home("/Library/Application Support/Writer")));
+}
+
 // --- the close-applications prompt ------------------------------------------------------
 
 // Presses a button of the close-applications prompt once it shows (looking

@@ -8,6 +8,7 @@
 #include "../ShotCheck.h"
 #include "ZxStyleCheckBox.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QTableWidget>
 #include <QTest>
@@ -120,6 +121,46 @@ TEST_F(AppGalleryTest, ListWithFourRows)
         EXPECT_TRUE(shotcheck::Shown(list, column)) << column;
     }
     Shot("list.png");
+}
+
+TEST_F(AppGalleryTest, UninstallConfirmation)
+{
+    ScanScript script;
+    script.items = {AppSpec("Editor", 1450000, 0)};
+    world->scripted.SetScan(FIRST_SCAN_APPS, script);
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CAppScanResultView* list = mgr->GetAppScanResultView();
+    // What an application scan lists: the bundle and its leftovers.
+    ST_BaseData* data = mgr->GetAppInfos().front()->pData;
+    data->pAppFiles = new ST_AppFiles;
+    data->pAppFiles->strAppKey = "id:com.example.editor";
+    data->pAppFiles->vecFiles = {
+        {"/Applications/Editor.app", 1450000, true},
+        {"/Users/ann/Library/Preferences/com.example.editor.plist", 3100, false},
+        {"/Users/ann/Library/Application Support/Editor", 52000000, true},
+        {"/Users/ann/Library/Caches/com.example.editor", 8400000, true},
+        {"/Users/ann/Library/Saved Application State/com.example.editor.savedState", 24000, true},
+        {"/Users/ann/Library/LaunchAgents/com.example.editor.agent.plist", 900, false},
+        {"/Users/ann/Library/Logs/DiagnosticReports/Editor_2024-05-01-101500_ann.crash", 41000, false},
+        {"/Users/ann/Library/Editor", 1200, true}};
+    bool shown = false;
+    testwait::RetryOnEventLoop(
+        [&shown] {
+            auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return false;
+            }
+            shown = true;
+            viewtest::Spin(30);
+            EXPECT_TRUE(shotcheck::Shown(box, "scrollArea_details"));
+            viewtest::SaveShot(box, kModule, "uninstall-confirmation.png");
+            QMetaObject::invokeMethod(box, "slotClose_no");
+            return true;
+        },
+        uitest::TestScope());
+    Click(RowNamed(list, "Editor")->findChild<ZxStyleButton*>(QStringLiteral("pushButton_uninstall")));
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(AppGalleryTest, ListWithoutApplications)

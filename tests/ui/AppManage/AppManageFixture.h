@@ -224,9 +224,12 @@ inline void Click(QWidget* widget)
     uitest::Click(widget, widget->rect().center());
 }
 
-// A press on the row's "Uninstall".
-inline void ClickUninstall(CAppItemInfo* row)
+// A press on the row's "Uninstall", answering the confirmation that
+// follows with `answer` (its texts into *seen).
+inline void ClickUninstall(CAppItemInfo* row, int answer = ZxMessageBox::MSGBOX_YES,
+                           viewtest::BoxSeen* seen = nullptr)
 {
+    viewtest::AnswerNextBox(answer, seen);
     Click(row->findChild<ZxStyleButton*>(QStringLiteral("pushButton_uninstall")));
 }
 

@@ -82,6 +82,43 @@ TEST(ScanEventQueue, EveryFieldArrives)
     Drain(queue);
 }
 
+// An application's files (what its uninstall takes) cross with it, and the
+// next item's fields still read right after them.
+TEST(ScanEventQueue, AnApplicationsFilesArrive)
+{
+    ST_ItemInfo* app = MakeRecord(Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
+                                         "Editor", "/Applications/Editor.app", 5000, 1));
+    app->pData->pAppFiles = new ST_AppFiles{"id:com.acme.editor",
+                                            {{"/Applications/Editor.app", 4096, true},
+                                             {"/u/Library/Preferences/com.acme.editor.plist", 120, false},
+                                             {"", 0, false}}};
+    ST_ItemInfo* next = MakeRecord(Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
+                                          "Viewer", "/Applications/Viewer.app", 7, 1));
+    ScanEventQueue queue;
+    queue.Push(CALLBACK_SCAN_ITEM, 0, 0, app);
+    queue.Push(CALLBACK_SCAN_ITEM, 0, 0, next);
+    FreeRecord(app);
+    FreeRecord(next);
+    std::vector<ScanEventQueue::Event> events = Drain(queue);
+    ASSERT_EQ(events.size(), 2u);
+    const ST_AppFiles* files = events[0].item->pData->pAppFiles;
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->strAppKey, "id:com.acme.editor");
+    ASSERT_EQ(files->vecFiles.size(), 3u);
+    EXPECT_EQ(files->vecFiles[0].strPath, "/Applications/Editor.app");
+    EXPECT_EQ(files->vecFiles[0].llSize, 4096);
+    EXPECT_TRUE(files->vecFiles[0].bIsDir);
+    EXPECT_EQ(files->vecFiles[1].strPath, "/u/Library/Preferences/com.acme.editor.plist");
+    EXPECT_EQ(files->vecFiles[1].llSize, 120);
+    EXPECT_FALSE(files->vecFiles[1].bIsDir);
+    EXPECT_EQ(files->vecFiles[2].strPath, "");
+    EXPECT_EQ(events[1].item->pData->strPath, "/Applications/Viewer.app");
+    EXPECT_EQ(events[1].item->pData->llSize, 7);
+    EXPECT_EQ(events[1].item->pData->pAppFiles, nullptr);
+    FreeRecord(events[0].item);
+    FreeRecord(events[1].item);
+}
+
 TEST(ScanEventQueue, AWriterAndAReaderAtOnceKeepTheOrder)
 {
     constexpr int kItems = 100000;  // many blocks
