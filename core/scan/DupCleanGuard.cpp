@@ -56,11 +56,11 @@ int OpenBelowWithoutLinks(const std::string& root, const std::string& path, int 
 // that gets blocking reads back.
 UniqueFd OpenRegular(const std::string& path, const std::string* root, struct stat* st) {
   constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
-  auto open = [&](int flags) {
+  auto openOnce = [&](int flags) {
     return UniqueFd(root ? OpenBelowWithoutLinks(*root, path, flags) : ::open(path.c_str(), flags));
   };
-  UniqueFd fd = open(kFlags | O_NOATIME);
-  if (!fd.valid() && errno == EPERM) fd = open(kFlags);
+  UniqueFd fd = openOnce(kFlags | O_NOATIME);
+  if (!fd.valid() && errno == EPERM) fd = openOnce(kFlags);
   if (!fd.valid() || ::fstat(fd.get(), st) != 0 || !S_ISREG(st->st_mode)) return UniqueFd();
   const int status = ::fcntl(fd.get(), F_GETFL);
   if (status == -1 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) == -1) return UniqueFd();
