@@ -1,12 +1,15 @@
 #include "scan/DupCleanGuard.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
+#include <platform/HomeConfinement.h>
 #include <platform/PosixHandles.h>
 
 #include "MD5/md5.h"
@@ -17,14 +20,47 @@ namespace {
 
 constexpr size_t kVerifyBlock = 256 * 1024;
 
-// Opens a regular file without following a link at its last component.
-// Non-blocking, so that a FIFO (or device) put at the path after it was
-// checked cannot hold the clean thread in open(); whatever opened must then
-// be a regular file, and only that gets blocking reads back.
-UniqueFd OpenRegular(const std::string& path, struct stat* st) {
+// Opens path, which lies below root, without following a link in any of its
+// components below root; root itself is opened as given (the user chose it,
+// and the scan's walk followed it too). The kernel resolves the path in one
+// call (openat2 with RESOLVE_NO_SYMLINKS; glibc has no wrapper for it); a
+// kernel without it gets platform::OpenBelow's walk, one component at a
+// time. -1 with errno on failure, ELOOP for a link on the way.
+int OpenBelowWithoutLinks(const std::string& root, const std::string& path, int flags) {
+  if (!platform::IsInsideFolder(path, root)) {
+    errno = EXDEV;
+    return -1;
+  }
+  size_t from = root.size();
+  while (from < path.size() && path[from] == '/') ++from;
+  if (from >= path.size()) {  // the folder itself is no member of a group
+    errno = EISDIR;
+    return -1;
+  }
+  UniqueFd base(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!base.valid()) return -1;
+  struct open_how how;
+  std::memset(&how, 0, sizeof how);
+  how.flags = static_cast<uint64_t>(flags | O_NOFOLLOW | O_CLOEXEC);
+  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+  const long fd = ::syscall(SYS_openat2, base.get(), path.c_str() + from, &how, sizeof how);
+  // EAGAIN: a rename elsewhere raced the lookup; the walk below does not mind.
+  if (fd >= 0 || (errno != ENOSYS && errno != EAGAIN)) return static_cast<int>(fd);
+  return platform::OpenBelow(root, path, flags);
+}
+
+// Opens a regular file without following a link at its last component or,
+// with a root, at any component below root. Non-blocking, so that a FIFO
+// (or device) put at the path after it was checked cannot hold the clean
+// thread in open(); whatever opened must then be a regular file, and only
+// that gets blocking reads back.
+UniqueFd OpenRegular(const std::string& path, const std::string* root, struct stat* st) {
   constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
-  UniqueFd fd(::open(path.c_str(), kFlags | O_NOATIME));
-  if (!fd.valid() && errno == EPERM) fd.reset(::open(path.c_str(), kFlags));
+  auto openOnce = [&](int flags) {
+    return UniqueFd(root ? OpenBelowWithoutLinks(*root, path, flags) : ::open(path.c_str(), flags));
+  };
+  UniqueFd fd = openOnce(kFlags | O_NOATIME);
+  if (!fd.valid() && errno == EPERM) fd = openOnce(kFlags);
   if (!fd.valid() || ::fstat(fd.get(), st) != 0 || !S_ISREG(st->st_mode)) return UniqueFd();
   const int status = ::fcntl(fd.get(), F_GETFL);
   if (status == -1 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) == -1) return UniqueFd();
@@ -78,40 +114,61 @@ CDupKeptFiles& CDupKeptFiles::GetInstance() {
   return *instance;
 }
 
-void CDupKeptFiles::Remember(const std::string& path, const Reported& report) {
+void CDupKeptFiles::Remember(const std::shared_ptr<const DupReportedGroup>& group) {
   std::lock_guard<std::mutex> guard(m_lock);
-  m_files[path] = report;
+  for (const std::string& path : group->members) m_files[path] = group;
 }
 
-bool CDupKeptFiles::Lookup(const std::string& path, const std::string& digest, Reported* report) const {
+std::shared_ptr<const DupReportedGroup> CDupKeptFiles::Lookup(const std::string& path,
+                                                              const std::string& digest) const {
   std::lock_guard<std::mutex> guard(m_lock);
   auto it = m_files.find(path);
-  if (it == m_files.end() || it->second.digest != digest) return false;
-  *report = it->second;
-  return true;
+  if (it == m_files.end() || it->second->digest != digest) return nullptr;
+  return it->second;
 }
 
-bool VerifyDuplicateItem(const ST_BaseData& data, long long length, const std::string* keptPath,
-                         struct stat* verified) {
+namespace {
+
+// Whether another member of the item's group holds the item's bytes right
+// now: a regular file of the same length, not the item's own file, read
+// without links below the scanned folder. The item is read again from its
+// start for every member tried. *digest receives the item's MD5 text once a
+// member matched (empty when none did).
+bool AnotherCopyMatches(const ST_BaseData& data, int itemFd, const struct stat& item, const DupReportedGroup& group,
+                        std::string* digest, long long* read) {
+  for (const std::string& member : group.members) {
+    if (member == data.strPath) continue;
+    struct stat st;
+    UniqueFd other = OpenRegular(member, &group.root, &st);
+    if (!other.valid()) continue;  // gone (deleted earlier in this pass, say), or reached through a link
+    if (st.st_size != item.st_size || (st.st_dev == item.st_dev && st.st_ino == item.st_ino)) continue;
+    if (::lseek(itemFd, 0, SEEK_SET) != 0) return false;
+    *digest = DigestComparing(itemFd, other.get(), read);
+    if (!digest->empty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, struct stat* verified) {
   std::string expected = data.strId;
   ZxLib::StrToLower(expected);
   if (expected.size() != 32) return Refuse("the item carries no digest", data.strPath);
   struct stat st;
-  UniqueFd copy = OpenRegular(data.strPath, &st);
-  if (!copy.valid()) return Refuse("cannot read it as a regular file", data.strPath);
-  if (st.st_size != length) return Refuse("its size changed since the scan", data.strPath);
-  UniqueFd kept;
-  if (keptPath) {
-    struct stat keptSt;
-    kept = OpenRegular(*keptPath, &keptSt);
-    if (!kept.valid()) return Refuse("the kept file is gone", *keptPath);
-    if (keptSt.st_size != st.st_size) return Refuse("the kept file changed", *keptPath);
-  }
+  UniqueFd item = OpenRegular(data.strPath, check.group ? &check.group->root : nullptr, &st);
+  if (!item.valid()) return Refuse("cannot read it as a regular file", data.strPath);
+  if (st.st_size != check.length) return Refuse("its size changed since the scan", data.strPath);
   long long read = 0;
-  const std::string digest = DigestComparing(copy.get(), kept.valid() ? kept.get() : -1, &read);
-  if (digest.empty())
-    return Refuse(keptPath ? "it no longer equals the kept file" : "it cannot be read", data.strPath);
-  if (read != length || digest != expected) return Refuse("its content changed since the scan", data.strPath);
+  std::string digest;
+  if (check.group && check.needsAnotherCopy) {
+    if (!AnotherCopyMatches(data, item.get(), st, *check.group, &digest, &read))
+      return Refuse("no other copy of it is still there unchanged", data.strPath);
+  } else {
+    digest = DigestComparing(item.get(), -1, &read);
+    if (digest.empty()) return Refuse("it cannot be read", data.strPath);
+  }
+  if (read != check.length || digest != expected) return Refuse("its content changed since the scan", data.strPath);
   *verified = st;
   return true;
 }

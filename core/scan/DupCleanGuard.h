@@ -1,47 +1,67 @@
 // What stands between a duplicate item and its deletion. Files change after
-// a scan; deleting a "copy" that no longer matches its group, or whose kept
-// file has gone or changed, could lose the last copy of something.
+// a scan; deleting a "copy" that no longer matches its group, or whose other
+// copies have gone or changed, could lose the last copy of something.
 //
 // CDupKeptFiles remembers, for every file the duplicate scans of this
-// process reported, its length and, for a copy, the group's kept file (an
+// process reported, its group: the digest, the length of its files (an
 // item's size is what deleting it frees, 0 for a file with other hard
-// links, so the length is kept here). The scan thread writes it, the clean
-// thread reads it: guarded by a mutex.
+// links, so the length is kept here), the folder the scan searched and
+// every member's path, the kept file first. The scan thread writes it, the
+// clean thread reads it: guarded by a mutex. A group is shared by its
+// members, so a million reported files cost their paths once more.
 #pragma once
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "BrevoxCore/ScanRecords.h"
+
+struct DupReportedGroup {
+  std::string digest;
+  std::string root;      // the folder the scan searched, as the scan spelled it
+  long long length = 0;  // bytes of each member, as the scan read them
+  std::vector<std::string> members;  // the kept file, then its copies
+};
 
 class CDupKeptFiles {
  public:
   static CDupKeptFiles& GetInstance();
 
-  struct Reported {
-    std::string digest;
-    std::string keptPath;  // the group's kept file; empty for the kept file itself
-    long long length = 0;  // bytes, as the scan read them
-  };
   // A later scan's report replaces an earlier one for the same path.
-  void Remember(const std::string& path, const Reported& report);
-  // What a scan of this process reported for path with this digest; false
-  // when none did.
-  bool Lookup(const std::string& path, const std::string& digest, Reported* report) const;
+  void Remember(const std::shared_ptr<const DupReportedGroup>& group);
+  // The group a scan of this process reported path in with this digest;
+  // null when none did.
+  std::shared_ptr<const DupReportedGroup> Lookup(const std::string& path, const std::string& digest) const;
 
  private:
   mutable std::mutex m_lock;
-  std::unordered_map<std::string, Reported> m_files;  // reported path -> its report
+  std::unordered_map<std::string, std::shared_ptr<const DupReportedGroup>> m_files;  // member path -> its group
+};
+
+// How a duplicate item is checked before it is deleted.
+struct DupCleanCheck {
+  long long length = 0;  // bytes the item must still have
+  // The item's group as this process's scan reported it; null when no scan
+  // did (the item's own content is then all that is checked).
+  const DupReportedGroup* group = nullptr;
+  // False for a file the user chose to delete with every other copy of its
+  // content: no other member has to stay for it.
+  bool needsAnotherCopy = true;
 };
 
 // Re-reads the duplicate item's file (never through a link) and confirms it
-// still is what the scan reported: a regular file of `length` bytes whose
-// MD5 is data.strId. With keptPath, also confirms that the kept file still
-// exists as a regular file with exactly the same bytes. On success *verified
-// holds the status of the file that was read, so the caller can make sure
-// the same file is still at the path when it deletes it. Logs why it refuses.
-bool VerifyDuplicateItem(const ST_BaseData& data, long long length, const std::string* keptPath,
-                         struct stat* verified);
+// still is what the scan reported: a regular file of check.length bytes
+// whose MD5 is data.strId. With a group (and needsAnotherCopy), also
+// confirms that another member of the group, not the item's own file (its
+// device and inode), is still there with exactly the same bytes right now:
+// a member deleted earlier in this pass is gone, so the last copy never
+// goes. Members, and the item itself, are opened without following a link
+// anywhere below the folder the scan searched. On success *verified holds
+// the status of the file that was read, so the caller can make sure the
+// same file is still at the path when it deletes it. Logs why it refuses.
+bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, struct stat* verified);

@@ -100,20 +100,55 @@ CDupContentGrouper::CDupContentGrouper(const CDupFileTable& files, std::function
 
 CDupContentGrouper::~CDupContentGrouper() = default;
 
-bool CDupContentGrouper::Run(std::vector<DupGroup>* groups) {
-  std::vector<uint32_t> order(m_files.Size());
-  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
-    return std::make_tuple(m_files[a].size, a) < std::make_tuple(m_files[b].size, b);
+namespace {
+
+// The candidates of a grouping: every non-empty file of the table that
+// shares its size with another file, one path per device and inode (the
+// first met), ordered by size, then in walk order; and their runs of one
+// size. The paths of one file always share its size, so a file is told from
+// its other paths within its run, which keeps the memory this takes to one
+// run's worth beside the order itself.
+void DupCollectCandidates(const CDupFileTable& files, std::vector<uint32_t>* order, std::vector<SizeRun>* runs) {
+  order->resize(files.Size());
+  for (uint32_t i = 0; i < order->size(); ++i) (*order)[i] = i;
+  std::sort(order->begin(), order->end(), [&files](uint32_t a, uint32_t b) {
+    return std::make_tuple(files[a].size, a) < std::make_tuple(files[b].size, b);
   });
-  std::vector<SizeRun> runs;
-  for (size_t i = 0; i < order.size();) {
+  size_t kept = 0;  // candidates so far, moved to the front of *order
+  std::vector<std::tuple<dev_t, ino_t, uint32_t>> ids;
+  for (size_t i = 0; i < order->size();) {
     size_t j = i;
-    const off_t size = m_files[order[i]].size;
-    while (j < order.size() && m_files[order[j]].size == size) ++j;
-    if (j - i >= 2) runs.push_back(SizeRun{i, j, size});
+    const off_t size = files[(*order)[i]].size;
+    while (j < order->size() && files[(*order)[j]].size == size) ++j;
+    if (size > 0 && j - i >= 2) {
+      ids.clear();
+      for (size_t k = i; k < j; ++k) {
+        const DupFileEntry& e = files[(*order)[k]];
+        ids.emplace_back(e.dev, e.ino, (*order)[k]);
+      }
+      // Each file's paths side by side, its first-met path ahead of them.
+      std::sort(ids.begin(), ids.end());
+      const size_t begin = kept;
+      for (size_t k = 0; k < ids.size(); ++k)
+        if (k == 0 || std::get<0>(ids[k]) != std::get<0>(ids[k - 1]) || std::get<1>(ids[k]) != std::get<1>(ids[k - 1]))
+          (*order)[kept++] = std::get<2>(ids[k]);
+      std::sort(order->begin() + static_cast<long>(begin), order->begin() + static_cast<long>(kept));
+      if (kept - begin >= 2)
+        runs->push_back(SizeRun{begin, kept, size});
+      else
+        kept = begin;
+    }
     i = j;
   }
+  order->resize(kept);
+}
+
+}  // namespace
+
+EDupGrouping CDupContentGrouper::Run(std::vector<DupGroup>* groups) {
+  std::vector<uint32_t> order;
+  std::vector<SizeRun> runs;
+  DupCollectCandidates(m_files, &order, &runs);
   // The runs with the most work are handed out first, so that a large run
   // does not start when the others are done and keep one worker busy alone.
   // A file costs its bytes and, whatever its size, its opening and reading
@@ -130,7 +165,8 @@ bool CDupContentGrouper::Run(std::vector<DupGroup>* groups) {
   // order whichever worker took which run.
   std::vector<std::vector<DupGroup>> found(runs.size());
   std::atomic<size_t> next{0};
-  std::atomic<bool> stopped{false};
+  std::atomic<bool> stopped{false};  // every worker leaves at its next run
+  std::atomic<bool> failed{false};   // a worker could not go on
   const unsigned workers = static_cast<unsigned>(std::min<size_t>(m_threads, std::max<size_t>(runs.size(), 1)));
   const size_t stepBudget = StepBudget(workers);
   auto worker = [&]() noexcept {
@@ -152,10 +188,12 @@ bool CDupContentGrouper::Run(std::vector<DupGroup>* groups) {
       }
       finished = finished && !stopped.load() && comparer.DigestPending();
     } catch (const std::exception& e) {
-      ZXLOG_INFO("[SCANTYPE:kDuplicateFile] grouping failed: %s", e.what());
+      ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] grouping failed: %s", e.what());
+      failed.store(true);
       finished = false;
     } catch (...) {
-      ZXLOG_INFO("[SCANTYPE:kDuplicateFile] grouping failed");
+      ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] grouping failed");
+      failed.store(true);
       finished = false;
     }
     if (!finished) stopped.store(true);
@@ -172,13 +210,16 @@ bool CDupContentGrouper::Run(std::vector<DupGroup>* groups) {
   }
   worker();
   for (std::thread& t : threads) t.join();
-  // A cancel that only cut a read short still ends the grouping here.
-  if (stopped.load() || m_isCancelled()) return false;
+  // A cancel that only cut a read short still ends the grouping here; a
+  // stop the user asked for stays a stop, even when a worker failed too.
+  if (m_isCancelled()) return EDupGrouping::kStopped;
+  if (failed.load()) return EDupGrouping::kFailed;
+  if (stopped.load()) return EDupGrouping::kStopped;
 
   for (std::vector<DupGroup>& run : found)
     for (DupGroup& group : run)
       if (!group.digest.empty()) groups->push_back(std::move(group));  // "": no member could be read
-  return true;
+  return EDupGrouping::kFinished;
 }
 
 UniqueFd DupOpenWalked(const CDupFileTable& files, uint32_t index, off_t size) {

@@ -2,9 +2,12 @@
 // duplicate scan walked, reading as little as possible and never trusting a
 // digest alone:
 //   1. files are grouped by size; a file whose size no other file shares is
-//      never read;
-//   2. each file is one candidate (the file table holds one path of each
-//      hard-linked file);
+//      never read, nor is an empty file (empty files are no duplicates of
+//      each other: deleting one frees nothing, and such files, a package's
+//      __init__.py or a .gitkeep, are there for their names);
+//   2. each file is one candidate: of the paths of one device and inode (hard
+//      links, or one folder reached twice through a bind mount) only the
+//      first in walk order takes part, whatever the link count;
 //   3. candidates of one size are split by a hash of their leading block and,
 //      for large files, of their trailing block;
 //   4. what remains is read side by side, block by block, comparing the
@@ -17,8 +20,6 @@
 //      the descriptor the comparison opened), computed for many groups at
 //      once (see DupMd5Lanes.h), which is several times faster than one
 //      digest after another.
-// Empty files form one group without being read.
-//
 // Runs on the calling (scanning) thread, which starts worker threads for
 // the length of Run and joins them before it returns: the runs of one size
 // are shared out among the workers, each of which compares its runs and
@@ -58,6 +59,11 @@ std::string DupMd5Hex(MD5_CTX* context);
 // What a worker is doing, for tests that need to act at a given point.
 enum class EDupStage { kCompare, kDigest };
 
+// How a grouping ended: every group found, stopped by the cancel test, or
+// failed (a worker could not go on, e.g. out of memory); the groups are
+// complete only when finished.
+enum class EDupGrouping { kFinished, kStopped, kFailed };
+
 // At most `wanted` workers, no more than the memory budget for reads in
 // flight allows, and few enough that their descriptors stay far below the
 // open-file limit; at least one.
@@ -84,12 +90,13 @@ class CDupContentGrouper {
   CDupContentGrouper& operator=(const CDupContentGrouper&) = delete;
 
   // Appends every group of two or more identical files, in ascending order
-  // of their size, then in the order they were told apart. False when
-  // cancelled (the groups found so far are incomplete).
-  bool Run(std::vector<DupGroup>* groups);
+  // of their size, then in the order they were told apart. A cancel seen
+  // while a worker failed counts as the stop it is.
+  EDupGrouping Run(std::vector<DupGroup>* groups);
 
   // For tests: called on the worker's thread as a worker starts comparing
-  // one size's files, or digesting a batch of groups.
+  // one size's files, or digesting a batch of groups; an exception it throws
+  // fails that worker.
   void SetStageHook(std::function<void(EDupStage)> hook) { m_stageHook = std::move(hook); }
 
  private:

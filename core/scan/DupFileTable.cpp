@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-bool CDupFileTable::Add(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) {
-  if (st.st_nlink > 1 && !m_linked.emplace(st.st_dev, st.st_ino).second) return false;
+void CDupFileTable::Add(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) {
   if (m_folders.empty() || folderSeq != m_lastSeq) {
     m_folders.push_back(folder);
     m_lastSeq = folderSeq;
@@ -18,13 +17,11 @@ bool CDupFileTable::Add(size_t folderSeq, const std::string& folder, const char*
   e.mtime = st.st_mtim.tv_sec;
   e.ctime = st.st_ctim.tv_sec;
   m_files.push_back(std::move(e));
-  return true;
 }
 
 void CDupFileTable::Clear() {
   std::vector<std::string>().swap(m_folders);
   std::vector<DupFileEntry>().swap(m_files);
-  m_linked.clear();
   m_lastSeq = static_cast<size_t>(-1);
 }
 

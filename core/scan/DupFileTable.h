@@ -2,20 +2,19 @@
 // text is kept once, so a tree of a million files costs its names, not a
 // million full paths. Filled and read on the scanning thread.
 //
-// Hard links are one file: of the paths that share a device and inode only
-// the first one added (the first in walk order) enters the table; the
-// others are folded into it here, and nowhere else. A listed file whose
-// link count is above one therefore keeps its data when its one listed path
-// is deleted: deleting it frees nothing.
+// Every path walked is added, also a second path of a file already added
+// (a hard link, or the same folder reached again through a bind mount): the
+// grouping (CDupContentGrouper) takes only the first path of each device
+// and inode, in walk order. A listed file whose link count is above one
+// keeps its data when its one listed path is deleted: deleting it frees
+// nothing.
 #pragma once
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 struct DupFileEntry {
@@ -35,9 +34,8 @@ struct DupFileEntry {
 class CDupFileTable {
  public:
   // folder ends in "/". Folders arrive one listing at a time, so a file of a
-  // new folder sequence number starts a new folder text. False (nothing
-  // added) for another link of a file already in the table.
-  bool Add(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st);
+  // new folder sequence number starts a new folder text.
+  void Add(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st);
   void Clear();
 
   size_t Size() const { return m_files.size(); }
@@ -50,7 +48,4 @@ class CDupFileTable {
   std::vector<std::string> m_folders;
   std::vector<DupFileEntry> m_files;
   size_t m_lastSeq = static_cast<size_t>(-1);
-  // Device and inode of the files added that have more than one link (only
-  // those can meet another path of theirs).
-  std::set<std::pair<dev_t, ino_t>> m_linked;
 };

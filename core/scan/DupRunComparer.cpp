@@ -52,14 +52,8 @@ size_t CDupRunComparer::BlockSizeFor(size_t files, off_t size) const {
 
 bool CDupRunComparer::GroupSizeRun(off_t size, const std::vector<uint32_t>& files, std::vector<DupGroup>* groups) {
   if (m_stageHook) m_stageHook(EDupStage::kCompare);
-  if (size == 0) {
-    // Every empty file has the same (empty) content: one group, nothing read.
-    MD5_CTX ctx;
-    MD5Init(&ctx);
-    groups->push_back(DupGroup{DupMd5Hex(&ctx), files});
-    return true;
-  }
-  // One candidate per file: the table holds one path per device and inode.
+  // One candidate per file: the grouper hands over one path per device and
+  // inode, and no empty files.
   std::vector<Candidate> candidates(files.size());
   for (size_t i = 0; i < files.size(); ++i) candidates[i].members.push_back(files[i]);
   Set all;

@@ -1,10 +1,16 @@
 #include "scan/DuplicateFile.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <vector>
+
+#include <platform/PosixHandles.h>
 
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
@@ -80,8 +86,14 @@ int CDuplicateFile::DoScan(std::string folder) {
   }
   SetCanclePtr(&m_bCancel);
   Release();
+  m_bFailed = false;
   if (GetDuplicateFile(folder)) JudgeDuplicateFile();
   Release();
+  // A stop the user asked for is no failure, whatever else went wrong.
+  if (m_bFailed && !IsCancle()) {
+    ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] the scan of %s could not be completed.", folder.c_str());
+    return kScanFailed;
+  }
   return 0;
 }
 
@@ -96,6 +108,15 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   const std::string real = RealFolder(folder);
   if (CCheckFile::IsIngoreFile(folder) || (!real.empty() && CCheckFile::IsIngoreFile(real))) return false;
 
+  // The chosen folder itself must be readable: a folder that is gone or
+  // cannot be listed is a failed scan, not one that found nothing.
+  if (!UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).valid()) {
+    ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] the folder cannot be read (%s): %s", std::strerror(errno), folder.c_str());
+    m_bFailed = true;
+    return false;
+  }
+  m_root = folder;
+
   CDupWalkCollector collector(*this, m_files, folder, real);
   // Folders are listed by several threads (one on a spinning disk); the
   // collector still sees every entry on this thread, in the serial order.
@@ -107,7 +128,12 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   // The grouping's workers call the cancel test too; it only reads atomics.
   const unsigned threads = m_groupingThreads ? m_groupingThreads : DupWorkerThreads(folder);
   CDupContentGrouper grouper(m_files, [this] { return IsCancle(); }, m_blockHash, threads);
-  if (!grouper.Run(&groups)) return false;
+  if (m_stageHook) grouper.SetStageHook(m_stageHook);
+  const EDupGrouping grouping = grouper.Run(&groups);
+  if (grouping != EDupGrouping::kFinished) {
+    m_bFailed = grouping == EDupGrouping::kFailed;
+    return false;
+  }
   // Groups that share a digest are reported in the order their first
   // members were met (a multimap keeps equal keys in insertion order).
   std::sort(groups.begin(), groups.end(),
@@ -168,8 +194,16 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
   data.strIconPath = keptPath;
   data.llSize = freed(kept);
   data.nFlag = 0;
-  const long long length = m_files[kept].size;
-  CDupKeptFiles::GetInstance().Remember(keptPath, {digest, std::string(), length});
+  // The clean thread checks each member against the others (DupCleanGuard).
+  auto reported = std::make_shared<DupReportedGroup>();
+  reported->digest = digest;
+  reported->root = m_root;
+  reported->length = m_files[kept].size;
+  reported->members.reserve(members.size());
+  reported->members.push_back(keptPath);
+  for (uint32_t m : members)
+    if (m != kept) reported->members.push_back(m_files.Path(m));
+  CDupKeptFiles::GetInstance().Remember(reported);
   SendItem(kind, &data);
   for (uint32_t m : members) {
     if (m == kept) continue;
@@ -177,7 +211,6 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
     data.strPath = m_files.Path(m);
     data.strIconPath = data.strPath;
     data.llSize = freed(m);
-    CDupKeptFiles::GetInstance().Remember(data.strPath, {digest, keptPath, length});
     SendItem(kind, &data);
   }
 }
@@ -204,7 +237,8 @@ void CDuplicateFile::Release() {
 int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   const ST_BaseData* data = CleanItemData(item, FIRST_SCAN_DUPLICATES, "CDuplicateFile");
   if (!data) return kCleanWrongItem;
-  if (data->nFlag != 0 && data->nFlag != 1) {
+  const int role = data->nFlag & ~kDupFlagWholeGroupConfirmed;
+  if (role != 0 && role != 1) {
     ZXLOG_INFO("ERR: CDuplicateFile clean flag = %d", data->nFlag);
     return kCleanWrongItem;
   }
@@ -212,19 +246,20 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   struct stat st;
   int result = 0;
   if (!CheckCleanTarget(path, &st, &result)) return result;
-  // A copy goes only while the file it duplicates is still there, unchanged
-  // (when this process's scan told us which that is). The file must still
-  // have the length the scan read: the item's size is what deleting it
-  // frees, which differs for a file with other links.
+  // A member of a group this process's scan reported goes only while another
+  // member is still there with the same bytes, unless the user chose to
+  // delete the whole group. The file must still have the length the scan
+  // read: the item's size is what deleting it frees, which differs for a
+  // file with other links.
   std::string digest = data->strId;
   ZxLib::StrToLower(digest);
-  CDupKeptFiles::Reported report;
-  const bool reported = CDupKeptFiles::GetInstance().Lookup(path, digest, &report);
-  const bool knowsKept = reported && data->nFlag == 1 && !report.keptPath.empty();
-  const long long length = reported ? report.length : data->llSize;
+  const std::shared_ptr<const DupReportedGroup> group = CDupKeptFiles::GetInstance().Lookup(path, digest);
+  DupCleanCheck check;
+  check.length = group ? group->length : data->llSize;
+  check.group = group.get();
+  check.needsAnotherCopy = (data->nFlag & kDupFlagWholeGroupConfirmed) == 0;
   struct stat verified;
-  if (!VerifyDuplicateItem(*data, length, knowsKept ? &report.keptPath : nullptr, &verified))
-    return kCleanContentChanged;
+  if (!VerifyDuplicateItem(*data, check, &verified)) return kCleanContentChanged;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != verified.st_dev ||
       st.st_ino != verified.st_ino) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());

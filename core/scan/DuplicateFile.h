@@ -2,16 +2,18 @@
 // content under a folder the user chose. Each group is reported in ascending
 // order of its MD5 text: first the file that stays (nFlag 0), then its copies
 // (nFlag 1), each with the bytes deleting it frees as its size (0 for a file
-// that has other hard links). Hard links are one file, listed by the path
-// met first (CDupFileTable). Content is confirmed byte for byte, never by a
-// digest alone.
+// that has other hard links). One device and inode is one file, listed by
+// the path met first (CDupContentGrouper); empty files are never grouped.
+// Content is confirmed byte for byte, never by a digest alone.
 // Deletes a selected item in the calling process, one attempt, only after
-// re-reading it (and the group's kept file) unchanged.
+// re-reading it unchanged and, unless the user chose its whole group, while
+// another member of its group still holds the same bytes.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <atomic>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -26,14 +28,19 @@ class CDuplicateFile : public CFileScanner {
   ~CDuplicateFile() override;
 
   // 0 when the file was deleted or is already gone; kCleanWrongItem for an
-  // item of another feature or without a flag of 0 or 1; kCleanRefusedTarget
-  // when the path is now a folder, a link or anything but a regular file;
-  // kCleanContentChanged when the file (or, for a copy, the group's kept
-  // file) no longer matches the scan; else the errno value of the failed
-  // deletion. bRoot is not used: this scanner always cleans in-process.
+  // item of another feature or without a flag of 0 or 1 (with or without
+  // kDupFlagWholeGroupConfirmed); kCleanRefusedTarget when the path is now a
+  // folder, a link or anything but a regular file; kCleanContentChanged when
+  // the file no longer matches the scan or no other member of its group
+  // holds its bytes any more; else the errno value of the failed deletion.
+  // bRoot is not used: this scanner always cleans in-process.
   int Clean(void* item, bool bRoot) override;
-  // Always 0: walks the folder, finds the groups and reports them.
+  // Walks the folder, finds the groups and reports them: 0, also when
+  // stopped; kScanFailed (logged as an error) when the folder cannot be
+  // read or the grouping failed, with no group reported.
   int DoScan(std::string folder) override;
+
+  static constexpr int kScanFailed = -1;  // as a scan that threw (DoScanGuarded)
 
   // The walking and grouping step: false when the folder is protected or not
   // a plain absolute path, or the scan was stopped; else true.
@@ -51,6 +58,9 @@ class CDuplicateFile : public CFileScanner {
   // For tests: the grouping's worker threads (0: DupWorkerThreads of the
   // folder, 1: the scanning thread alone).
   void SetGroupingThreads(unsigned threads) { m_groupingThreads = threads; }
+  // For tests: see CDupContentGrouper::SetStageHook (a hook that throws
+  // fails the grouping).
+  void SetGroupingStageHook(std::function<void(EDupStage)> hook) { m_stageHook = std::move(hook); }
 
  private:
   void ReportGroup(const std::string& digest, std::list<uint32_t>& members);
@@ -65,4 +75,7 @@ class CDuplicateFile : public CFileScanner {
   CDupFileTable m_files;  // every regular file walked, during one scan
   DupBlockHash m_blockHash = DupXxh3Hash;
   unsigned m_groupingThreads = 0;
+  std::function<void(EDupStage)> m_stageHook;
+  std::string m_root;      // the folder being searched, normalised
+  bool m_bFailed = false;  // this scan could not be completed
 };

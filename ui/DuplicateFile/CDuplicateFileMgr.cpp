@@ -65,7 +65,7 @@ void CDuplicateFileMgr::slotScanStop()
 {
     if (IsStopOperate(tr("Are you sure you want to stop the process?"),
                       tr("The duplicate files on your Mac won't be scanned after you stop."))) {
-        CBrevoxMgr::GetInstance()->StopScan();
+        StopEngineScan();
     }
 }
 

@@ -392,6 +392,10 @@ void CDuplicateFileScanResult::slotClickedClean()
                     tr("No copy of these files will be left on your Mac."))) {
         return;
     }
+    // The answer reaches the engine through the groups (see
+    // CItemData::kWholeGroupConfirmed): the clean worker copies the records
+    // of this pass right after signalClean, within this click.
+    MarkWholeGroupsConfirmed();
     updataProgressBarTotal();
     emit signalClean();
 }

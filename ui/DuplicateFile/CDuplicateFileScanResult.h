@@ -93,6 +93,9 @@ public:
     // Duplicate groups whose every file still listed is ticked: deleting
     // the selection would leave no copy of their content.
     int GetWholeGroupsSelected() const;
+    // Before a deletion the user confirmed: marks every group as one whose
+    // every file is ticked or not (CItemData::kWholeGroupConfirmed).
+    void MarkWholeGroupsConfirmed();
 
     ENFirstLevelScanType GetScanType() const { return m_enScanType; }
 

@@ -248,6 +248,26 @@ int CDuplicateFileScanResult::GetSelectedDataNum()
     return static_cast<int>(SumOfTickedFiles(m_pRootItem, [](const CItemRef& file) { return file.Items(); }));
 }
 
+namespace {
+
+// Whether every file still listed in the group is ticked. A disabled file
+// (failed or kept back) is still on the disk and keeps the content.
+bool WholeGroupTicked(const CItemRef& groupRef)
+{
+    const int files = groupRef.DataCount();
+    if (files == 0) {
+        return false;
+    }
+    const CItemData* group = groupRef.Object();
+    int ticked = 0;
+    for (int f = 0; f < files && group->ChildRef(f).CheckState() == Qt::Checked; ++f) {
+        ++ticked;
+    }
+    return ticked == files;
+}
+
+}  // namespace
+
 int CDuplicateFileScanResult::GetWholeGroupsSelected() const
 {
     if (m_enScanType != FIRST_SCAN_DUPLICATES || !m_pRootItem) {
@@ -255,19 +275,20 @@ int CDuplicateFileScanResult::GetWholeGroupsSelected() const
     }
     int whole = 0;
     for (int i = 0; i < m_pRootItem->DataCount(); ++i) {
-        const CItemRef groupRef = m_pRootItem->ChildRef(i);
-        const int files = groupRef.DataCount();
-        if (files == 0) {
-            continue;
-        }
-        const CItemData* group = groupRef.Object();
-        // A disabled file (failed or kept back) is still on the disk and
-        // keeps the content.
-        int ticked = 0;
-        for (int f = 0; f < files && group->ChildRef(f).CheckState() == Qt::Checked; ++f) {
-            ++ticked;
-        }
-        whole += ticked == files ? 1 : 0;
+        whole += WholeGroupTicked(m_pRootItem->ChildRef(i)) ? 1 : 0;
     }
     return whole;
+}
+
+void CDuplicateFileScanResult::MarkWholeGroupsConfirmed()
+{
+    if (m_enScanType != FIRST_SCAN_DUPLICATES || !m_pRootItem) {
+        return;
+    }
+    for (int i = 0; i < m_pRootItem->DataCount(); ++i) {
+        const CItemRef groupRef = m_pRootItem->ChildRef(i);
+        if (groupRef.DataCount() > 0) {
+            groupRef.Object()->setProperty(CItemData::kWholeGroupConfirmed, WholeGroupTicked(groupRef));
+        }
+    }
 }

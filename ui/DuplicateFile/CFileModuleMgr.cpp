@@ -2,9 +2,11 @@
 
 #include "CAppleSystemFunction.h"
 #include "CBrevoxMgr.h"
+#include "CCallBackMgr.h"
 #include "CDataFactory.h"
 #include "FileModuleLook.h"
 #include "ZxMessageBox.h"
+#include "log/LogHandler.h"
 
 #include <QStackedWidget>
 
@@ -79,6 +81,7 @@ void CFileModuleMgr::BeginScan()
     delete m_pDataFactory;
     m_pDataFactory = nullptr;
     m_bStopClean = false;
+    m_bScanStopped = false;
     m_pDataFactory = new CDataFactory();
     m_enPageOperateStatus = kPageScanning;
     // The page starts empty: the first record of this scan shows at once,
@@ -136,10 +139,34 @@ bool CFileModuleMgr::IsStopOperate(const QString& text, QString details)
     return box.GetClickedBtn() == ZxMessageBox::MSGBOX_YES;
 }
 
+void CFileModuleMgr::StopEngineScan()
+{
+    m_bScanStopped = true;
+    CBrevoxMgr::GetInstance()->StopScan();
+}
+
+void CFileModuleMgr::ReportScanFailure(int result)
+{
+    OSTREL_LOG_ERROR("the scan of type %d ended with error %d", static_cast<int>(m_enType), result);
+    emit signalIsDisableButton(false);
+    emit signalCloseMessageBox();
+    GoHome();
+    ZxMessageBox box(tr("The scan could not be completed."), QString(), ZxMessageBox::MSGBOX_OK, ModuleView(), true);
+    box.ShowAsWarning();
+    QString details = tr("Error code: %1").arg(result);
+    box.setDetailsText(details);
+    box.exec();
+}
+
 void CFileModuleMgr::ShowScanEnd()
 {
     if (m_pDataFactory && m_sorter.IsSorting(m_pDataFactory->GetItemData())) {
         return;  // this end is being shown already
+    }
+    const int result = CCallBackMgr::GetInstance()->GetLastScanResult(m_enType);
+    if (result != 0 && !m_bScanStopped && m_enPageOperateStatus == kPageScanning) {
+        ReportScanFailure(result);
+        return;
     }
     if (!m_pDataFactory) {
         m_pDataFactory = new CDataFactory();  // an end without a start shows an empty result

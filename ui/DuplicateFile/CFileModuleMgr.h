@@ -100,8 +100,12 @@ protected:
     // The stop confirmation of a scan: true only for Yes; an open box is
     // closed by signalCloseMessageBox (the scan ended), answering no.
     bool IsStopOperate(const QString& text, QString details);
+    // Asks the engine to stop the scan the user stopped (after Yes).
+    void StopEngineScan();
     // The scan's end: the result page (made on the first end after going
     // home), the sorted tree, the sentence and the list or the empty view.
+    // A scan that failed (a result other than 0, unless the user stopped
+    // it) shows no result: the page goes home and the user is told.
     void ShowScanEnd();
     // "Delete": the cleaning status and header; false (with a log line)
     // without a result page. The module then starts the pass through its
@@ -122,11 +126,14 @@ protected:
     QPointer<CDuplicateFileScanResult> m_pScanResult;  // in the page's result stack
     int m_nCleanIndex = 0;
     bool m_bStopClean = false;
+    bool m_bScanStopped = false;  // the user stopped the running scan
     // Single-shot, 70 ms: while it runs the scanning page's labels stay.
     QTimer m_scanningTimer;
 
 private:
     void DropResults();
+    // The end of a failed scan: a log line, the home page and the message.
+    void ReportScanFailure(int result);
     // The rest of ShowScanEnd, once the tree is in order.
     void ShowSortedScanEnd();
 

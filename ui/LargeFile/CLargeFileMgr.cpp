@@ -66,7 +66,7 @@ void CLargeFileMgr::slotScanStop()
 {
     if (IsStopOperate(tr("Are you sure you want to stop the process?"),
                       tr("The program will only display the currently scanned data after you stop."))) {
-        CBrevoxMgr::GetInstance()->StopScan();
+        StopEngineScan();
     }
 }
 

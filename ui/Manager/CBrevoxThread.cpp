@@ -177,8 +177,13 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
                     continue;  // nothing to clean: the node keeps its mark
                 }
                 CItemData* child = childRef.Object();
-                const bool keptFile = copy->nFirstType == FIRST_SCAN_DUPLICATES && copy->pData != nullptr
-                    && copy->pData->nFlag == 0;
+                const bool duplicate = copy->nFirstType == FIRST_SCAN_DUPLICATES && copy->pData != nullptr;
+                const bool keptFile = duplicate && copy->pData->nFlag == 0;
+                // The user confirmed deleting this whole group (the result
+                // page marked it): the engine takes its last copy too.
+                if (duplicate && current->property(CItemData::kWholeGroupConfirmed).toBool()) {
+                    copy->pData->nFlag |= kDupFlagWholeGroupConfirmed;
+                }
                 Task task;
                 task.scanner = scanner;
                 task.type = copy->nFirstType;

@@ -181,6 +181,11 @@ public:
     QString GetDisplaySize() const;
     // A record whose nFlag is 0: the kept original of a duplicate group.
     bool isOriginalFile() const;
+    // Dynamic property (bool) of a duplicate group node: the user confirmed
+    // deleting every file of the group. The result page sets it on every
+    // group at each delete request; the clean worker hands the group's files
+    // to the engine with kDupFlagWholeGroupConfirmed when it is true.
+    static constexpr const char* kWholeGroupConfirmed = "wholeGroupConfirmed";
 
     // Clean counters of this pass (the failed count is kept across passes).
     qint64 GetFailedSize() const;

@@ -411,7 +411,7 @@
         <translation>你的 Mac 上将不会保留这些文件的任何副本。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>确定要停止吗？</translation>
     </message>
@@ -472,9 +472,19 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+101"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+105"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>无法开始扫描，请重试。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The scan could not be completed.</source>
+        <translation>无法完成扫描。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error code: %1</source>
+        <translation>错误代码：%1</translation>
     </message>
 </context>
 <context>
@@ -1498,7 +1508,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+257"/>
+        <location filename="../App/MainView.cpp" line="+252"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>确定要退出应用吗？</translation>
     </message>
@@ -1557,7 +1567,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+27"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+26"/>
         <source>System Junk</source>
         <translation>系统垃圾</translation>
     </message>

@@ -411,7 +411,7 @@
         <translation>你的 Mac 上將不會保留這些檔案的任何副本。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -472,9 +472,19 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+101"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+105"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>無法開始掃描，請再試一次。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The scan could not be completed.</source>
+        <translation>無法完成掃描。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error code: %1</source>
+        <translation>錯誤代碼：%1</translation>
     </message>
 </context>
 <context>
@@ -1498,7 +1508,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+257"/>
+        <location filename="../App/MainView.cpp" line="+252"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>確定要結束應用程式嗎？</translation>
     </message>
@@ -1557,7 +1567,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+27"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+26"/>
         <source>System Junk</source>
         <translation>系統垃圾</translation>
     </message>

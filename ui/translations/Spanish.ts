@@ -411,7 +411,7 @@
         <translation>No quedará ninguna copia de estos archivos en tu Mac.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -472,9 +472,19 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+101"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+105"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>No se ha podido iniciar el análisis. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The scan could not be completed.</source>
+        <translation>No se ha podido completar el análisis.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error code: %1</source>
+        <translation>Código de error: %1</translation>
     </message>
 </context>
 <context>
@@ -1498,7 +1508,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+257"/>
+        <location filename="../App/MainView.cpp" line="+252"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>¿Seguro que quieres salir de la aplicación?</translation>
     </message>
@@ -1557,7 +1567,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+27"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+26"/>
         <source>System Junk</source>
         <translation>Basura del sistema</translation>
     </message>

@@ -100,6 +100,13 @@ struct ST_BaseData {
   }
 };
 
+// Duplicate items (first level 5): nFlag is 0 for a group's kept file and 1
+// for a copy. The program adds this bit to the record it hands to Clean for
+// every file of a group the user confirmed deleting whole (every copy
+// ticked, asked and answered Yes); the engine then deletes that file
+// without looking for another copy of it to keep.
+inline constexpr int32_t kDupFlagWholeGroupConfirmed = 0x100;
+
 // One found item. It does not own pData: whoever made the record owns its
 // ST_BaseData (a scanner's local record, or the interface's heap copy).
 struct ST_ItemInfo {

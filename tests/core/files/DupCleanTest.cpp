@@ -163,10 +163,118 @@ TEST_F(DupCleanTest, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
   ASSERT_EQ(::unlink(copy.c_str()), 0);
   ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0);
   struct stat verified;
-  EXPECT_FALSE(VerifyDuplicateItem(group[1].data, group[1].data.llSize, nullptr, &verified));
+  DupCleanCheck ownContent;
+  ownContent.length = group[1].data.llSize;
+  EXPECT_FALSE(VerifyDuplicateItem(group[1].data, ownContent, &verified));
   struct stat st;
   ASSERT_EQ(::lstat(copy.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// The file a member is compared with must be reached the way the scan
+// reached it: through no link below the scanned folder, and never the
+// member's own file under another name. Otherwise the last copy is
+// "confirmed" against itself, or against a file that is not in the group.
+TEST_F(DupCleanTest, TheFileComparedWithIsNeverReachedThroughALinkNorTheCopyItself) {
+  const std::string content = Bytes(20000, 7);
+  const std::string elsewhere = m_env.home() + "/Elsewhere";
+  struct Case {
+    const char* name;
+    std::function<void()> change;  // kept file in x/, copy in y/
+  } cases[] = {
+      {"the kept file's folder replaced by a link to the copy's folder",
+       [&] {
+         ASSERT_EQ(::rename(D("x").c_str(), (elsewhere + "/x-old").c_str()), 0);
+         MakeLink(D("y"), D("x"));
+       }},
+      {"the kept file's folder replaced by a link to an equal file outside the group",
+       [&] {
+         testenv::WriteFile(elsewhere + "/x/file.txt", content);
+         testenv::RemoveTree(D("x"));
+         MakeLink(elsewhere + "/x", D("x"));
+       }},
+      {"the kept file replaced by a hard link to the copy",
+       [&] {
+         ASSERT_EQ(::unlink(D("x/file.txt").c_str()), 0);
+         MakeHardLink(D("y/file.txt"), D("x/file.txt"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(m_env.home() + "/Dups");
+    testenv::RemoveTree(elsewhere);
+    testenv::MakeDirs(elsewhere);
+    testenv::WriteFile(D("x/file.txt"), content);
+    testenv::WriteFile(D("y/file.txt"), content);
+    SetTimes(D("x/file.txt"), 1000, 1000);  // accessed longest ago: the one that stays
+    const std::vector<RecordedEvent> group = ScanGroup();
+    ASSERT_EQ(group.size(), 2u);
+    ASSERT_EQ(group[0].data.strPath, D("x/file.txt"));
+    c.change();
+    EXPECT_EQ(Clean(group[1]), kCleanContentChanged);
+    EXPECT_EQ(testenv::ReadFile(D("y/file.txt")), content) << "the last copy in the folder stays";
+  }
+}
+
+// A member goes only while another member of its group, one not deleted in
+// this pass, holds the same bytes at that moment; the kept file is no
+// exception. Only a group the user confirmed deleting whole goes entirely.
+TEST_F(DupCleanTest, AMemberGoesOnlyWhileAnotherCopyOfItIsThere) {
+  const std::string content = Bytes(50000, 9);
+  std::string changed = content;
+  changed[25000] ^= 1;  // same length
+  const std::vector<std::string> rel = {"a.bin", "s/b.bin", "s/t/c.bin"};  // kept, copy, copy
+  struct Step {
+    size_t member;
+    bool confirmedWhole;
+    int expected;
+  };
+  struct Case {
+    const char* name;
+    std::vector<size_t> changedAfterScan;
+    std::vector<Step> steps;  // in the clean worker's order: copies, then the kept file
+    std::vector<bool> left;
+  } cases[] = {
+      {"the kept file ticked, its copies not", {}, {{0, false, 0}}, {false, true, true}},
+      {"the kept file ticked, its unticked copies changed", {1, 2}, {{0, false, kCleanContentChanged}}, {true, true, true}},
+      {"the kept file ticked, one unticked copy changed", {1}, {{0, false, 0}}, {false, true, true}},
+      {"two copies ticked, the unticked kept file changed",
+       {0},
+       {{1, false, 0}, {2, false, kCleanContentChanged}},
+       {true, false, true}},
+      {"every file ticked without the whole-group answer",
+       {},
+       {{1, false, 0}, {2, false, 0}, {0, false, kCleanContentChanged}},
+       {true, false, false}},
+      {"every file ticked and the whole group confirmed",
+       {},
+       {{1, true, 0}, {2, true, 0}, {0, true, 0}},
+       {false, false, false}},
+      {"the whole group confirmed, a copy changed since the scan",
+       {2},
+       {{1, true, 0}, {2, true, kCleanContentChanged}, {0, true, 0}},
+       {false, false, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(m_env.home() + "/Dups");
+    for (const std::string& r : rel) testenv::WriteFile(D(r), content);
+    SetTimes(D(rel[0]), 1000, 1000);
+    const std::vector<RecordedEvent> group = ScanGroup();
+    ASSERT_EQ(group.size(), 3u);
+    ASSERT_EQ(group[0].data.strPath, D(rel[0]));
+    std::vector<RecordedEvent> byMember(3);
+    for (const RecordedEvent& e : group)
+      for (size_t m = 0; m < rel.size(); ++m)
+        if (e.data.strPath == D(rel[m])) byMember[m] = e;
+    for (size_t m : c.changedAfterScan) testenv::WriteFile(D(rel[m]), changed);
+    for (const Step& step : c.steps) {
+      RecordedEvent item = byMember[step.member];
+      if (step.confirmedWhole) item.data.nFlag |= kDupFlagWholeGroupConfirmed;
+      EXPECT_EQ(Clean(item), step.expected) << rel[step.member];
+    }
+    for (size_t m = 0; m < rel.size(); ++m) EXPECT_EQ(testenv::Exists(D(rel[m])), c.left[m]) << rel[m];
+  }
 }
 
 }  // namespace

@@ -148,11 +148,11 @@ TEST_F(DupGroupingTest, StopWhileComparingEndsWithoutGroups) {
     std::atomic<int> polls{0};  // the grouping's workers poll at once
     CDupContentGrouper grouper(table, [&] { return polls++ >= stopAfter; });
     std::vector<DupGroup> groups;
-    EXPECT_FALSE(grouper.Run(&groups)) << "stopped after " << stopAfter << " polls";
+    EXPECT_EQ(grouper.Run(&groups), EDupGrouping::kStopped) << "stopped after " << stopAfter << " polls";
   }
   CDupContentGrouper grouper(table, [] { return false; });
   std::vector<DupGroup> groups;
-  ASSERT_TRUE(grouper.Run(&groups));
+  ASSERT_EQ(grouper.Run(&groups), EDupGrouping::kFinished);
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0].members.size(), 6u);
   EXPECT_EQ(groups[0].digest, Md5Of(R("same0")));
@@ -241,9 +241,10 @@ TEST_F(DupGroupingTest, GroupsEqualHashingEverythingAndFdupes) {
   int status = -1;
   testenv::RunCommand("command -v fdupes", &status);
   if (status != 0) GTEST_SKIP() << "fdupes is not installed: the comparison with the public tool is skipped";
-  // fdupes counts empty files as duplicates of each other by default, as we
-  // do; with -H it lists every link, which the file sets fold.
-  EXPECT_EQ(FileSets(ParseFdupes(testenv::RunCommand("fdupes -rH '" + m_dir.path() + "'"))), reference);
+  // fdupes counts empty files as duplicates of each other unless told not
+  // to (-n), as we never do; with -H it lists every link, which the file
+  // sets fold.
+  EXPECT_EQ(FileSets(ParseFdupes(testenv::RunCommand("fdupes -rHn '" + m_dir.path() + "'"))), reference);
 }
 
 }  // namespace

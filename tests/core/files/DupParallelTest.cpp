@@ -177,11 +177,11 @@ TEST_F(DupParallelTest, GroupsAreEqualWhenFilesChangeAfterTheWalk) {
     }
   }
   std::vector<DupGroup> serial;
-  ASSERT_TRUE(CDupContentGrouper(table, [] { return false; }, nullptr, 1).Run(&serial));
+  ASSERT_EQ(CDupContentGrouper(table, [] { return false; }, nullptr, 1).Run(&serial), EDupGrouping::kFinished);
   ASSERT_GT(serial.size(), 10u);
   for (unsigned threads : {3u, 8u}) {
     std::vector<DupGroup> parallel;
-    ASSERT_TRUE(CDupContentGrouper(table, [] { return false; }, nullptr, threads).Run(&parallel));
+    ASSERT_EQ(CDupContentGrouper(table, [] { return false; }, nullptr, threads).Run(&parallel), EDupGrouping::kFinished);
     ASSERT_EQ(parallel.size(), serial.size()) << threads << " workers";
     for (size_t g = 0; g < serial.size(); ++g) {
       EXPECT_EQ(parallel[g].digest, serial[g].digest) << "group " << g;
@@ -237,7 +237,7 @@ TEST_F(DupParallelTest, AStopReachesEveryWorkerInEachStage) {
       stop = true;
     });
     std::vector<DupGroup> groups;
-    EXPECT_FALSE(grouper.Run(&groups)) << static_cast<int>(stage);
+    EXPECT_EQ(grouper.Run(&groups), EDupGrouping::kStopped) << static_cast<int>(stage);
     returned = true;
     const long long after = BytesRead() - readAtStop.load();
     ASSERT_GE(readAtStop.load(), 0) << "the stage was never reached";

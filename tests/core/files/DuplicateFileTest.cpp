@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 #include "../EngineLogFile.h"
+#include "BindMount.h"
 #include "FilesFixture.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
@@ -25,15 +28,35 @@ class DuplicateFileTest : public ::testing::Test {
   void Write(const std::string& rel, const std::string& content) { testenv::WriteFile(D(rel), content); }
   void Scan(const std::string& folder, HookedCallback& cb, DupBlockHash hash = nullptr) {
     CDuplicateFile scanner;
+    if (hash) scanner.SetBlockHash(hash);
+    EXPECT_EQ(ScanFor(scanner, folder, cb), 0);
+  }
+  // Runs the scan and returns the result its end event carries.
+  long long ScanFor(CDuplicateFile& scanner, const std::string& folder, HookedCallback& cb) {
     scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
     scanner.SetCallback(&cb);
-    if (hash) scanner.SetBlockHash(hash);
     testing::internal::CaptureStdout();
     scanner.Scan(false, folder);
     testing::internal::GetCapturedStdout();
-    ASSERT_EQ(cb.contractViolation(), "");
-    EXPECT_EQ(static_cast<long long>(cb.events().back().a), 0);
+    EXPECT_EQ(cb.contractViolation(), "");
+    if (cb.events().empty()) return 1;
     EXPECT_EQ(cb.events().back().b, 5u);
+    return static_cast<long long>(cb.events().back().a);
+  }
+  // Deletes every copy of every group (the default selection), as the clean
+  // worker hands them over.
+  void DeleteCopies(const std::vector<ReportedGroup>& groups) {
+    for (const ReportedGroup& g : groups)
+      for (const RecordedEvent& e : g.items) {
+        if (e.data.nFlag != 1) continue;
+        ST_ItemInfo info = e.item;
+        ST_BaseData data = e.data;
+        info.pData = &data;
+        CDuplicateFile cleaner;
+        testing::internal::CaptureStdout();
+        cleaner.Clean(&info, false);
+        testing::internal::GetCapturedStdout();
+      }
   }
   // The engine's log lines of this test.
   std::string Log() { return enginelog::EngineLogFile::Text(m_logStart); }
@@ -57,10 +80,11 @@ TEST_F(DuplicateFileTest, GroupsAreExactlyTheSetsOfIdenticalFiles) {
   Write("sub/deeper/p3.bin", head + middle + tail);
   middle[150000] ^= 1;
   Write("sub/p2.bin", head + middle + tail);
-  // Empty files are one group; two hard links to one file are one file.
-  Write("e1", "");
-  Write("sub/e2", "");
-  Write("sub/deeper/e3", "");
+  // Empty files are no duplicates (a Python tree's package markers, a
+  // folder's placeholder); two hard links to one file are one file.
+  Write("pkg_a/__init__.py", "");
+  Write("pkg_b/__init__.py", "");
+  Write("sub/.gitkeep", "");
   Write("h1.doc", Bytes(5555, 7));
   MakeHardLink(D("h1.doc"), D("sub/h2.doc"));
   Write("u.bin", Bytes(777, 8));
@@ -71,12 +95,11 @@ TEST_F(DuplicateFileTest, GroupsAreExactlyTheSetsOfIdenticalFiles) {
   Scan(D(), cb);
   const std::vector<ReportedGroup> groups = GroupsOf(cb);
   const GroupSet expected = {{D("a1.txt"), D("sub/a2.txt"), D("sub/deeper/a3.txt")},
-                             {D("p1.bin"), D("sub/deeper/p3.bin")},
-                             {D("e1"), D("sub/e2"), D("sub/deeper/e3")}};
+                             {D("p1.bin"), D("sub/deeper/p3.bin")}};
   EXPECT_EQ(PathSets(groups), expected);
   EXPECT_EQ(FileSets(NaiveMd5Groups(D())), FileSets(expected)) << "the reference agrees, links being one file";
 
-  const std::map<std::string, int> kindOf = {{D("a1.txt"), 1021}, {D("p1.bin"), 1025}, {D("e1"), 1025}};
+  const std::map<std::string, int> kindOf = {{D("a1.txt"), 1021}, {D("p1.bin"), 1025}};
   for (size_t g = 0; g < groups.size(); ++g) {
     const ReportedGroup& group = groups[g];
     if (g > 0) {
@@ -100,11 +123,6 @@ TEST_F(DuplicateFileTest, GroupsAreExactlyTheSetsOfIdenticalFiles) {
       EXPECT_EQ(static_cast<int>(e.item.nSecondType), kind) << "the kind of the path met first";
       EXPECT_EQ(e.a, 0u);
       EXPECT_EQ(e.b, 5u);
-    }
-  }
-  for (const ReportedGroup& g : groups) {
-    if (g.Paths().count(D("e1"))) {
-      EXPECT_EQ(g.id, "d41d8cd98f00b204e9800998ecf8427e") << "the empty input's digest";
     }
   }
 }
@@ -144,6 +162,78 @@ TEST_F(DuplicateFileTest, HardLinksAreOneFileAndAFileWithOtherLinksFreesNothing)
     EXPECT_EQ(cleaner.Clean(&info, false), 0);
     EXPECT_FALSE(testenv::Exists(D("sub/deeper/d.txt")));
     EXPECT_EQ(testenv::ReadFile(m_env.home() + "/Elsewhere/d-link.txt"), content);
+  }
+}
+
+// One device and inode is one file also when its link count is one: a
+// folder bind-mounted at a second place shows each of its files twice, and
+// deleting "the copy" there would take the only one.
+TEST_F(DuplicateFileTest, AFileReachedTwiceThroughABindMountIsOneFile) {
+  const std::string notes = Bytes(7000, 11), a = Bytes(3000, 12);
+  struct Case {
+    const char* name;
+    const char* source;  // bound at target, both below the scanned folder
+    const char* target;
+    std::vector<std::pair<const char*, const std::string*>> files;
+    GroupSet groups;  // as paths relative to the scanned folder
+  } cases[] = {
+      // Documents/a bound at Documents/b: one notes.txt, no group; with a
+      // true copy elsewhere, a group of two.
+      {"a folder bound beside itself", "a", "b", {{"a/notes.txt", &notes}}, {}},
+      {"a folder bound beside itself, and a true copy",
+       "a",
+       "b",
+       {{"a/notes.txt", &notes}, {"c/notes.txt", &notes}},
+       {{"a/notes.txt", "c/notes.txt"}}},
+      // The scanned folder bound inside itself: two true copies and their
+      // two mirror paths are one group of two.
+      {"the folder bound inside itself", "", "loop", {{"a.txt", &a}, {"b.txt", &a}}, {{"a.txt", "b.txt"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(D());
+    for (const auto& [rel, content] : c.files) Write(rel, *content);
+    testenv::MakeDirs(D(c.source));
+    testenv::MakeDirs(D(c.target));
+    testenv::BindMount mount(D(c.source), D(c.target));
+    if (!mount.Mounted()) GTEST_SKIP() << mount.Why();
+    // The first file as the mount shows it: the same file, one link.
+    const std::string mirrored = D(c.target) + "/" + std::string(c.files[0].first).substr(std::strlen(c.source));
+    struct stat st, original;
+    ASSERT_EQ(::lstat(mirrored.c_str(), &st), 0) << mirrored;
+    ASSERT_EQ(::lstat(D(c.files[0].first).c_str(), &original), 0);
+    EXPECT_EQ(st.st_ino, original.st_ino);
+    EXPECT_EQ(st.st_nlink, 1u);
+
+    HookedCallback cb;
+    Scan(D(), cb);
+    const std::vector<ReportedGroup> groups = GroupsOf(cb);
+    GroupSet expected;
+    for (const std::set<std::string>& g : c.groups) {
+      std::set<std::string> paths;
+      for (const std::string& rel : g) paths.insert(D(rel));
+      expected.insert(paths);
+    }
+    EXPECT_EQ(FileSets(PathSets(groups)), FileSets(expected));
+    EXPECT_TRUE(OnePathPerFile(PathSets(groups)));
+    // Each file is listed by the path the walk met first.
+    std::vector<std::string> met;
+    for (const RecordedEvent& e : ProgressItems(cb)) met.push_back(e.data.strPath);
+    for (const ReportedGroup& g : groups)
+      for (const std::string& path : g.Paths()) {
+        const auto first = std::find_if(met.begin(), met.end(), [&](const std::string& p) {
+          return FileSets({{p, path}}).empty();  // one file: no group of two files
+        });
+        EXPECT_EQ(first != met.end() ? *first : std::string(), path);
+      }
+
+    // The default selection deleted: every content is still on the disk.
+    DeleteCopies(groups);
+    for (const auto& [rel, content] : c.files) {
+      bool left = false;
+      for (const auto& [other, same] : c.files) left = left || (same == content && testenv::ReadFile(D(other)) == *content);
+      EXPECT_TRUE(left) << rel << ": no copy of its content is left";
+    }
   }
 }
 
@@ -338,6 +428,62 @@ TEST_F(DuplicateFileTest, FilesUnderMountPointsAreNeverListed) {
       for (const char* mounted : {"/loop", "/own/bound", "/ram"})
         EXPECT_EQ(e.data.strPath.find(D() + mounted), std::string::npos) << e.data.strPath;
   }
+}
+
+// A scan that could not be completed must not look like one that found
+// nothing: its end carries an error, it reports no group, and the engine's
+// log says why. A stop the user asked for stays a stop.
+TEST_F(DuplicateFileTest, AFailedScanEndsWithAnErrorAndAStopStaysAStop) {
+  struct Case {
+    const char* name;
+    std::function<void(CDuplicateFile&)> arrange;
+    std::string folder;
+    long long result;
+    const char* logged;  // what the engine's log says went wrong
+  } cases[] = {
+      {"a grouping worker fails",
+       [](CDuplicateFile& s) {
+         s.SetGroupingThreads(2);
+         s.SetGroupingStageHook([](EDupStage) { throw std::runtime_error("no memory for the blocks"); });
+       },
+       D(), CDuplicateFile::kScanFailed, "grouping failed: no memory for the blocks"},
+      {"the chosen folder is gone", [](CDuplicateFile&) {}, D("gone"), CDuplicateFile::kScanFailed,
+       "the folder cannot be read"},
+      {"the chosen folder is a file", [](CDuplicateFile&) {}, D("a1"), CDuplicateFile::kScanFailed,
+       "the folder cannot be read"},
+      {"the user stops while a worker compares",
+       [](CDuplicateFile& s) { s.SetGroupingStageHook([&s](EDupStage) { s.Stop(false); }); }, D(), 0, nullptr},
+      {"the user stops as a worker fails",
+       [](CDuplicateFile& s) {
+         s.SetGroupingStageHook([&s](EDupStage) {
+           s.Stop(false);
+           throw std::runtime_error("read error");
+         });
+       },
+       D(), 0, nullptr},
+  };
+  Write("a1", "same content");
+  Write("s/a2", "same content");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t logStart = enginelog::EngineLogFile::Size();
+    CDuplicateFile scanner;
+    c.arrange(scanner);
+    HookedCallback cb;
+    EXPECT_EQ(ScanFor(scanner, c.folder, cb), c.result);
+    EXPECT_TRUE(FoundItems(cb).empty());
+    const std::string log = enginelog::EngineLogFile::Text(logStart);
+    if (c.logged) {
+      EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+      EXPECT_NE(log.find("could not be completed"), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(log.find("could not be completed"), std::string::npos) << log;
+    }
+  }
+  // Unhindered, the same scan finds the group.
+  HookedCallback cb;
+  Scan(D(), cb);
+  EXPECT_EQ(PathSets(GroupsOf(cb)), (GroupSet{{D("a1"), D("s/a2")}}));
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ GroupSet PathSets(const std::vector<ReportedGroup>& groups) {
 GroupSet NaiveMd5Groups(const std::string& root) {
   std::map<std::string, std::set<std::string>> byDigest;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it)
-    if (it->is_regular_file() && !it->is_symlink()) byDigest[Md5Of(it->path().string())].insert(it->path().string());
+    if (it->is_regular_file() && !it->is_symlink() && it->file_size() > 0) byDigest[Md5Of(it->path().string())].insert(it->path().string());
   GroupSet out;
   for (auto& [digest, paths] : byDigest)
     if (paths.size() >= 2) out.insert(paths);

@@ -59,8 +59,9 @@ std::vector<ReportedGroup> GroupsOf(const RecordingCallback& cb);
 // Sets of member paths, to compare groups whatever their order.
 using GroupSet = std::set<std::set<std::string>>;
 GroupSet PathSets(const std::vector<ReportedGroup>& groups);
-// What hashing every regular file under root with MD5 and grouping by digest
-// gives (no links followed, no protected folders in these trees).
+// What hashing every non-empty regular file under root with MD5 and grouping
+// by digest gives (no links followed, no protected folders in these trees;
+// empty files are never duplicates).
 GroupSet NaiveMd5Groups(const std::string& root);
 
 // The groups as sets of files (device and inode): hard links are one file,

@@ -80,12 +80,13 @@ protected:
 
     // A scripted scan that finds one group and waits for a stop; returns
     // once its records are in.
-    void StartWaitingScan()
+    void StartWaitingScan(int result = 0)
     {
         world->UseScriptedEngine();
         enginetest::ScanScript script;
         script.items = {DuplicateSpec("z", "/s/z0", 100, 0), DuplicateSpec("z", "/s/z1", 100, 1)};
         script.waitForStop = true;
+        script.result = result;
         world->scripted.SetScan(FIRST_SCAN_DUPLICATES, script);
         Click("pushButton_scan");
         ASSERT_TRUE(WaitUntil([this] { return mgr->DataFactory() && Root()->GetItems() == 2; }));
@@ -350,6 +351,99 @@ TEST_F(DuplicateModule, AWholeGroupConfirmedIsDeletedEntirely)
     EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3 * 3000 + 2000) + QStringLiteral(" has been deleted."));
 }
 
+enginetest::ScanScript FailureScript();
+
+// A file goes only while another file of its group still holds its bytes:
+// whatever the user ticks, a content changed since the scan is never lost
+// without the whole-group question.
+TEST_F(DuplicateModule, AFileWhoseOtherCopiesChangedStays)
+{
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/Changed";
+    const std::string a(3000, 'a');
+    std::string changed = a;
+    changed[1500] = 'x';  // the same length
+    struct Case {
+        const char* name;
+        bool keptTickedCopiesNot;  // else the default: the copies ticked
+        int changedMember;         // changed on the disk after the scan: 0 the kept file
+    } cases[] = {
+        // a2 goes (a3 still holds its bytes), a3 stays.
+        {"the copies ticked, the kept file changed", false, 0},
+        // a1 stays: a2 changed, a3 gone.
+        {"the kept file ticked, its copy changed", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testenv::RemoveTree(dir);
+        const std::vector<std::string> files = {dir + "/a1.txt", dir + "/sub/a2.txt", dir + "/sub/deeper/a3.txt"};
+        for (const std::string& path : files) testenv::WriteFile(path, a);
+        Browse(QString::fromStdString(dir));
+        ASSERT_TRUE(ScanAndWait());
+        ASSERT_EQ(Root()->DataCount(), 1);
+        CItemData* group = Root()->At(0);
+        ASSERT_EQ(group->DataCount(), 3);
+        if (c.keptTickedCopiesNot) {
+            TickFile(group->At(1));
+            TickFile(group->At(2));
+            TickFile(group->At(0));
+            ASSERT_EQ(RowStates(Root()), "1[2 0 0]");
+            // One unticked copy changed, the other gone: nothing else holds
+            // the kept file's bytes.
+            ::unlink(group->At(2)->GetPath().toStdString().c_str());
+        }
+        testenv::WriteFile(group->At(c.changedMember)->GetPath().toStdString(), changed);
+
+        ASSERT_TRUE(DeleteAndWait());
+        int left = 0;
+        bool contentLeft = false;
+        for (const std::string& path : files) {
+            left += testenv::Exists(path) ? 1 : 0;
+            contentLeft = contentLeft || testenv::ReadFile(path) == a;
+        }
+        EXPECT_TRUE(contentLeft) << "a copy of the scanned content stays";
+        EXPECT_EQ(left, 2);
+        EXPECT_TRUE(Sentence(mgr->ResultPage()).endsWith(QStringLiteral(" failed to be deleted.")))
+            << Sentence(mgr->ResultPage()).toStdString();
+        mgr->slotShowHomeView();
+    }
+}
+
+// A scan the engine could not complete is told as such, never shown as a
+// result that found nothing.
+TEST_F(DuplicateModule, AScanThatFailsIsToldAndReturnsHome)
+{
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/Vanishing";
+    testenv::WriteFile(dir + "/a1.txt", "same");
+    testenv::WriteFile(dir + "/sub/a2.txt", "same");
+    Browse(QString::fromStdString(dir));
+    testenv::RemoveTree(dir);  // gone before the scan reads it
+    QSignalSpy locks(mgr, &CDuplicateFileMgr::signalIsDisableButton);
+    BoxWatcher told([](ZxMessageBox* box) { ClickButton(box, "pushButton_ok"); });
+    Click("pushButton_scan");
+    ASSERT_TRUE(WaitUntil([&told] { return told.Seen(); }));
+    EXPECT_TRUE(told.texts.contains(QStringLiteral("The scan could not be completed."))) << told.texts.toStdString();
+    ASSERT_TRUE(WaitForStatus(kPageHome));
+    EXPECT_EQ(CurrentSubPage()->objectName(), QStringLiteral("page_main"));
+    EXPECT_EQ(mgr->ResultPage(), nullptr) << "no result page, empty or not";
+    ASSERT_GE(locks.count(), 2);
+    EXPECT_FALSE(locks.last().at(0).toBool()) << "the navigation is unlocked again";
+
+    // With the scripted engine: records found before the failure are not
+    // shown either.
+    world->UseScriptedEngine();
+    enginetest::ScanScript script = FailureScript();
+    script.result = -1;
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, script);
+    BoxWatcher again([](ZxMessageBox* box) { ClickButton(box, "pushButton_ok"); });
+    Click("pushButton_scan");
+    ASSERT_TRUE(WaitUntil([&again] { return again.Seen(); }));
+    EXPECT_TRUE(again.texts.contains(QStringLiteral("The scan could not be completed.")));
+    ASSERT_TRUE(WaitForStatus(kPageHome));
+    EXPECT_EQ(mgr->ResultPage(), nullptr);
+}
+
 // --- with the scripted engine -------------------------------------------------------------------
 
 enginetest::ScanScript FailureScript()
@@ -490,6 +584,17 @@ TEST_F(DuplicateModule, StoppingAScan)
     ASSERT_TRUE(yes->Seen());
     ASSERT_TRUE(WaitForStatus(kPagePreview));
     EXPECT_EQ(Stops(), 1u);
+    EXPECT_EQ(Root()->DataCount(), 1) << "what was found until the stop is shown";
+}
+
+TEST_F(DuplicateModule, AStoppedScanIsAStopWhateverItsResult)
+{
+    StartWaitingScan(-1);
+    auto yes = Answer(true);
+    Click("pushButton_cancel");
+    ASSERT_TRUE(yes->Seen());
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_EQ(OpenBox(), nullptr) << "no failure told";
     EXPECT_EQ(Root()->DataCount(), 1) << "what was found until the stop is shown";
 }
 
