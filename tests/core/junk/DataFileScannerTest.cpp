@@ -122,7 +122,7 @@ TEST(JunkScanTest, ProgressItemsAndWhatIsNeverOffered) {
   const std::string prefs = h + "/Library/Preferences";
   // Walked or healthy entries arrive as progress items {0, 1000, 2000, 3000}.
   for (const std::string& path :
-       {prefs + "/good.plist", prefs + "/good-xml.plist", prefs + "/notes.txt", prefs + "/ByHost",
+       {prefs + "/good.plist", prefs + "/good-xml.plist", prefs + "/array.plist", prefs + "/notes.txt", prefs + "/ByHost",
         tree.userAutostart() + "/dropbox.desktop", h + "/Desktop/a.pkg", h + "/Downloads Old", h + "/Downloads Old/y.txt",
         h + "/Library", h + "/Library/Application Support/MobileSync"}) {
     const RecordedEvent* e = FindEvent(scan.events, path);
@@ -276,6 +276,58 @@ TEST(JunkScanTest, SafariDownloadFolderCountsOnlyWhenItIsNoStandardFolder) {
       EXPECT_EQ(downloads, (std::set<std::string>{"mine.txt", "saved.zip"}));
     else
       EXPECT_EQ(downloads, std::set<std::string>{});
+  }
+}
+
+// Preference files in every form Foundation reads stay unlisted, whatever
+// their top level; only a file that is none of them is offered as a
+// Corrupted Preference.
+TEST(JunkScanTest, OnlyPreferencesInNoReadableFormAreCorrupted) {
+  testenv::FixtureEnv env;
+  platform::SetOsVersion("10.13");
+  const std::string prefs = env.home() + "/Library/Preferences";
+  plist_t dict = plist_new_dict();
+  plist_dict_set_item(dict, "Name", plist_new_string("Ann"));
+  junkfixture::WritePlist(env.root() + "/binary.plist", dict, true);
+  const std::string binary = testenv::ReadFile(env.root() + "/binary.plist");
+  const std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n\t<key>Name</key>\n"
+      "\t<string>Ann</string>\n</dict>\n</plist>\n";
+  const struct {
+    const char* name;
+    std::string content;
+    bool corrupted;
+  } cases[] = {
+      {"com.example.binary.plist", binary, false},
+      {"com.example.xml.plist", xml, false},
+      {"com.example.xml-bom.plist", "\xEF\xBB\xBF" + xml, false},
+      {"com.example.openstep.plist", "{ Name = \"Ann\"; }", false},
+      {"com.example.openstep-array.plist", "( \"a.txt\", 'b.txt', c_d.e, )", false},
+      {"com.example.openstep-nested.plist",
+       "// by hand\n{\n  Window = { Frame = \"0 0 640 480\"; Shown = YES; };\n  /* recent */ Recent = ( one, two );\n}\n",
+       false},
+      {"com.example.openstep-escapes.plist", "{ Quote = \"say \\\"hi\\\"\\n\"; 'single' = 'it\\'s'; }", false},
+      {"com.example.openstep-data.plist", "{ Token = <0fbd 77a8>; }", false},
+      {"com.example.truncated-xml.plist", xml.substr(0, xml.size() / 2), true},
+      {"com.example.truncated-binary.plist", binary.substr(0, binary.size() - 10), true},
+      {"com.example.garbage.plist", std::string("\x01\x02\xfe garbage \x00 bytes", 19), true},
+      {"com.example.empty.plist", "", true},
+      {"com.example.openstep-unclosed.plist", "{ Name = \"Ann\";", true},
+      {"com.example.openstep-odd-data.plist", "{ Token = <0fb>; }", true},
+  };
+  for (const auto& c : cases) testenv::WriteFile(prefs + "/" + c.name, c.content);
+  ScanResult scan = RunScan(env.home());
+  ASSERT_EQ(scan.contract, "");
+  for (const auto& c : cases) {
+    const std::string path = prefs + "/" + c.name;
+    const RecordedEvent* e = FindEvent(scan.events, path);
+    ASSERT_NE(e, nullptr) << c.name;
+    const bool listed =
+        e->item.nSecondType == SECOND_SCAN_SYSTEM_JUNK && e->item.nThirdType == THIRD_SCAN_CORRUPTED_PREFERENCES;
+    EXPECT_EQ(listed, c.corrupted) << c.name;
+    if (!c.corrupted) {
+      EXPECT_EQ(e->item.nSecondType, SECOND_SCAN_NONE) << c.name << ": a progress item";
+    }
   }
 }
 
