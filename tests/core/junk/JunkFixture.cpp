@@ -296,6 +296,8 @@ void JunkTree::BuildAppJunkTrashDownloads() {
   File(h + "/Downloads Old/y.txt", 10);
   File(h + "/Downloads Old/z.dmg", 10);
 
+  // Safari's download folder lies outside the home; of it only what the
+  // history names is a download (movie.dmg is not offered at all).
   File(root() + "/SafariDL/file.zip", 2000);
   File(root() + "/SafariDL/movie.dmg", 2000);
   plist_t history = plist_new_array();
@@ -396,7 +398,6 @@ std::set<ItemKey> JunkTree::ExpectedItems() const {
       item(h + "/Downloads/setup.pkg", 1006, 2000),
       item(h + "/Downloads/Stuff", 1006, 2000),
       item(root() + "/SafariDL/file.zip", 1006, 2000),
-      item(root() + "/SafariDL/movie.dmg", 1006, 2000),
       item(backupA(), 1005, 2012),
       item(backupB(), 1005, 2012),
       item(updates + "/iPhone.ipsw", 1005, 2014),
