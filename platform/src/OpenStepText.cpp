@@ -4,9 +4,9 @@
 // as <hex digits>, and // or /* */ comments between tokens. A text may also
 // be a dictionary's body without its braces (a strings file); there "key;"
 // stands for "key = key;". A text of white space and comments alone, like
-// an empty one, is no property list. libplist 2.2 has no reader for this form, and the
-// junk scanner only needs to know whether such a file parses, so no tree is
-// built.
+// an empty one, is no property list. libplist 2.2 has no reader for this
+// form, and the junk scanner only needs to know whether such a file parses,
+// so no tree is built.
 //
 // Nesting is tracked on an explicit stack bounded by kPlistMaxDepth: a hostile
 // file of a million "(" costs neither the call stack nor unbounded memory.
@@ -126,7 +126,7 @@ class OpenStepLexer {
 
 enum class OsState {
   DictKeyOrClose,  // a key, or "}"
-  DictEqualsOrEnd, // "=" before the value, or ";" for "key;"
+  DictEqualsOrEnd,  // "=" before the value, or ";" for "key;"
   DictValue,       // the value after "="
   DictSemicolon,   // the ";" after a value
   ArrayValueOrClose,
