@@ -194,25 +194,31 @@ int CSafariManager::GetBrowseHistory() {
   return static_cast<int>(*rows);
 }
 
-void CSafariManager::GetDownloadHistory(std::map<std::string, std::string>& entries) {
-  const std::string path = GetDownloadsPath();
+std::vector<SafariDownloadEntry> ReadSafariDownloadList(const std::string& plistPath) {
+  std::vector<SafariDownloadEntry> entries;
   platform::PlistDocument doc;
-  const platform::PlistError err = doc.Load(path);
+  const platform::PlistError err = doc.Load(plistPath);
   if (err != platform::PlistError::None) {
     if (err != platform::PlistError::NotFound)
-      ZXLOG_WARN("Safari download list %s unreadable: %s", path.c_str(), platform::PlistErrorText(err));
-    return;
+      ZXLOG_WARN("Safari download list %s unreadable: %s", plistPath.c_str(), platform::PlistErrorText(err));
+    return entries;
   }
   plist_t list = plist_dict_get_item(doc.Root(), "DownloadHistory");
-  if (!list || plist_get_node_type(list) != PLIST_ARRAY) return;
+  if (!list || plist_get_node_type(list) != PLIST_ARRAY) return entries;
   const uint32_t size = plist_array_get_size(list);
   for (uint32_t i = 0; i < size; ++i) {
     plist_t entry = plist_array_get_item(list, i);
     if (!entry || plist_get_node_type(entry) != PLIST_DICT) continue;
-    std::string id = PlistString(entry, "DownloadEntryIdentifier");
-    std::string path = PlistString(entry, "DownloadEntryPath");
-    if (!id.empty() && !path.empty()) entries.emplace(std::move(id), std::move(path));  // keeps the first
+    entries.push_back(
+        SafariDownloadEntry{PlistString(entry, "DownloadEntryIdentifier"), PlistString(entry, "DownloadEntryPath")});
   }
+  return entries;
+}
+
+void CSafariManager::GetDownloadHistory(std::map<std::string, std::string>& entries) {
+  for (SafariDownloadEntry& entry : ReadSafariDownloadList(GetDownloadsPath()))
+    if (!entry.identifier.empty() && !entry.path.empty())
+      entries.emplace(std::move(entry.identifier), std::move(entry.path));  // keeps the first
 }
 
 void CSafariManager::GetLocalStorage(std::map<std::string, int>& counts) {

@@ -31,6 +31,19 @@ enum eLocalStoragePrefix : int {
   eLocalStorageHttps = 2,  // "https_"
 };
 
+// One entry of Safari's download list (Downloads.plist): its
+// "DownloadEntryIdentifier" and "DownloadEntryPath", each empty when missing
+// or not a string.
+struct SafariDownloadEntry {
+  std::string identifier;
+  std::string path;
+};
+// The entries of the download list at plistPath, in the list's order. A
+// missing list gives none silently; an unreadable one gives none and a log
+// line. Shared by the download-history count and the junk scanner, which
+// lists only the downloads Safari names.
+std::vector<SafariDownloadEntry> ReadSafariDownloadList(const std::string& plistPath);
+
 class CSafariManager : public CFileScanner, public ISmartScanCallback {
  public:
   explicit CSafariManager(std::string home);

@@ -11,12 +11,12 @@
 
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
+#include "privacy/SafariManager.h"
 #include "scan/DocumentRevisions.h"
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
 #include "util/IOSBackupParse.h"
 #include "util/IOSBackupRelocate.h"
-#include "util/PlistUtil.h"
 #include "util/SystemUtil.h"
 
 namespace {
@@ -103,16 +103,20 @@ bool IsRootsAlone(int fd, const char* name = nullptr, bool mayBeMissing = false)
   return !S_ISLNK(st.st_mode) && st.st_uid == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// A folder that holds the home folder (or is it) as a Downloads root would
-// turn every entry of the home folder into a download.
-bool HoldsHome(const std::string& folder, const std::string& home) {
-  const std::string f = RootKey(folder), h = RootKey(home);
-  return f == "/" || h == f || (h.size() > f.size() && h.compare(0, f.size(), f) == 0 && h[f.size()] == '/');
+// Whether path is folder or lies below it, compared as the walker compares
+// roots (lower-cased, whole components).
+bool LiesIn(const std::string& path, const std::string& folder) {
+  const std::string p = RootKey(path), f = RootKey(folder);
+  return f == "/" || p == f || (p.size() > f.size() && p.compare(0, f.size(), f) == 0 && p[f.size()] == '/');
 }
 
-// A folder of the user's own that Safari may have saved one file into: as a
-// Downloads root it would make everything in it a download. The home's
-// standard folders, and anything inside Library, are never download folders.
+// A folder that holds the home folder (or is it) as a Downloads root would
+// turn every entry of the home folder into a download.
+bool HoldsHome(const std::string& folder, const std::string& home) { return LiesIn(home, folder); }
+
+// A folder of the user's own that Safari may have saved one file into, and
+// never taken for its download folder: the home's standard folders, and
+// anything inside Library (Safari's own files among them).
 // Compared as the walker compares roots (lower-cased: the disk ignores case);
 // a "." or ".." step could hide any of them, so such a path counts as one.
 bool IsUserStandardFolder(const std::string& folder, const std::string& home) {
@@ -123,8 +127,7 @@ bool IsUserStandardFolder(const std::string& folder, const std::string& home) {
     if (step == "." || step == "..") return true;
   for (const char* name : {"Desktop", "Documents", "Pictures", "Music", "Movies", "Public"})
     if (f == RootKey(home + "/" + name)) return true;
-  const std::string library = RootKey(home + "/Library");
-  return f.compare(0, library.size(), library) == 0 && (f.size() == library.size() || f[library.size()] == '/');
+  return LiesIn(folder, home + "/Library");
 }
 
 }  // namespace
@@ -250,9 +253,11 @@ void CDataFileScanner::AddScanTrash() {
 }
 
 void CDataFileScanner::AddScanDownloadData() {
+  m_safariDownloads.clear();
   const std::string downloads = ZxLib::StrFormatA("%s/Downloads", m_strScanHomeDir.c_str());
   AddTypedRoot(downloads, THIRD_SCAN_DOWNLOADS);
-  const std::string safari = GetSafariDownloadPath();
+  std::set<std::string> named;
+  const std::string safari = GetSafariDownloadPath(&named);
   if (safari.empty() || ZxLib::StrCompareNoCaseA(RootKey(safari), RootKey(downloads)) == 0) return;
   // The user wrote that path: as root, only the user's own home is scanned.
   if (m_access && m_access->ForUser() && !m_access->InHome(safari)) {
@@ -269,34 +274,36 @@ void CDataFileScanner::AddScanDownloadData() {
                safari.c_str());
     return;
   }
-  AddTypedRoot(safari, THIRD_SCAN_DOWNLOADS);
+  // Safari saves wherever the user pointed it, often among the user's own
+  // documents: of that folder only what Safari's history says it saved is a
+  // download. The walker still gives its entries the Downloads sub-type (and
+  // their sizes, and passes over hidden ones); OnSmartScanCallback keeps
+  // that for the named ones alone.
+  if (named.empty()) return;
+  m_SmartScan.AddScanDir(safari, THIRD_SCAN_DOWNLOADS, 0);
+  m_safariDownloads = std::move(named);
 }
 
-std::string CDataFileScanner::GetSafariDownloadPath() {
+std::string CDataFileScanner::GetSafariDownloadPath(std::set<std::string>* named) {
   const std::string home = GetScanHomeDir();
-  const std::string plistPath = ZxLib::StrFormatA("%s/Library/Safari/Downloads.plist", home.c_str());
-  platform::PlistDocument doc;
-  const platform::PlistError err = doc.Load(plistPath, true);
-  if (err == platform::PlistError::NotFound) return std::string();
-  if (err != platform::PlistError::None) {
-    ZXLOG_WARN("cannot read %s: %s", plistPath.c_str(), platform::PlistErrorText(err));
-    return std::string();
-  }
-  plist_t history = plist_dict_get_item(doc.Root(), "DownloadHistory");
-  if (!util_plist_check_type(history, PLIST_ARRAY)) return std::string();
-  for (uint32_t i = 0, n = plist_array_get_size(history); i < n; ++i) {
-    std::string entry;
-    if (!util_plist_dict_get_string(plist_array_get_item(history, i), "DownloadEntryPath", entry) || entry.empty())
-      continue;
+  std::string folder;
+  for (const SafariDownloadEntry& download :
+       ReadSafariDownloadList(ZxLib::StrFormatA("%s/Library/Safari/Downloads.plist", home.c_str()))) {
+    std::string entry = download.path;
+    if (entry.empty()) continue;
     if (entry.compare(0, 2, "~/") == 0) entry = home + entry.substr(1);
     std::string parent;
     if (entry[0] != '/' || !ZxLib::PathGetUpFolderA(entry, parent)) {
-      ZXLOG_WARN("Safari download path is not absolute: %s", entry.c_str());
-      return std::string();
+      if (folder.empty()) {
+        ZXLOG_WARN("Safari download path is not absolute: %s", entry.c_str());
+        return std::string();
+      }
+      continue;
     }
-    return parent;
+    if (folder.empty()) folder = parent;
+    if (WalkerForm(parent) == WalkerForm(folder)) named->insert(WalkerForm(entry));
   }
-  return std::string();
+  return folder;
 }
 
 void CDataFileScanner::AddScanIOSData() {
@@ -355,7 +362,15 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
   // The walker matches roots by text prefix, so "Downloads Old" would pass
   // for "Downloads": typed entries are checked against whole components.
   if (subType != -1 && subType != THIRD_SCAN_UNUSED_DISK_IMAGES) {
-    const int checked = ComponentSubType(subType, *record);
+    int checked = ComponentSubType(subType, *record);
+    if (subType == THIRD_SCAN_DOWNLOADS && checked != subType) {
+      // Of Safari's download folder, only what its history names is a
+      // download; the rest of it outside the home is none of the scan's.
+      if (m_safariDownloads.count(record->strPath))
+        checked = THIRD_SCAN_DOWNLOADS;
+      else if (!LiesIn(record->strPath, m_strScanHomeDir))
+        return false;
+    }
     if (checked != subType) {
       subType = checked;
       if (subType == THIRD_SCAN_DOWNLOADS && platform::IsHiddenName(NameOf(record->strPath))) return false;

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,7 +61,10 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   bool IsSystemRoot(const std::string& root) const;
   // How the walker reaches a range when the scan runs as root.
   SmartScanRange ReachRange(const std::string& root);
-  std::string GetSafariDownloadPath();
+  // Safari's download folder: the parent of the first path its download
+  // history names; *named gets the history's paths that lie directly in that
+  // folder (the walker's form).
+  std::string GetSafariDownloadPath(std::set<std::string>* named);
 
   // The walker's sub-type, checked against whole path components.
   int ComponentSubType(int walkerSubType, const ST_BaseData& data) const;
@@ -91,6 +95,11 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   std::vector<std::pair<std::string, int>> m_vecTypedRoots;
   // The fixed system folders registered, in the walker's form.
   std::vector<std::string> m_systemRoots;
+  // When Safari's download folder is walked beside the Downloads folder: the
+  // paths in it that Safari's download history names, in the walker's form
+  // with their case (another case is another file here). Only those are
+  // downloads there; the rest of that folder is what it would be without it.
+  std::set<std::string> m_safariDownloads;
   // Who reads what during the current scan; made by DoScan.
   std::unique_ptr<CRootScanAccess> m_access;
 };

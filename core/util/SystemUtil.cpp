@@ -97,8 +97,7 @@ const char* ObjcGetDocumentDirectory() { return Interned(platform::HomeDir() + "
 
 bool CheckPlistFileIsOK(const char* path) {
   if (!path || !CCheckFile::CheckFileIsPlist(path)) return true;
-  platform::PlistDocument doc;
-  platform::PlistError err = doc.Load(path, true);
+  const platform::PlistError err = platform::CheckPlistFile(path);
   return err == platform::PlistError::None || err == platform::PlistError::NoPermission;
 }
 

@@ -29,9 +29,11 @@ const char* ObjcGetFullUserName();
 const char* ObjcGetCachesDirectory();
 const char* ObjcGetDocumentDirectory();
 
-// False only for a property list (".plist", not the address book's) that
-// cannot be loaded as a dictionary; a list that cannot be read for want of
-// permission counts as healthy (it is not known to be broken).
+// False only for a property list (".plist", not the address book's) that is
+// none of binary, XML (after a UTF-8 byte-order mark too) or OpenStep text
+// that parses, whatever its top level; an empty file is none of them. A list
+// that cannot be read for want of permission counts as healthy (it is not
+// known to be broken).
 bool CheckPlistFileIsOK(const char* path);
 
 // True when some running process's executable file name equals name exactly.

@@ -99,6 +99,21 @@ bool IntegerIsNegative(plist_t node) {
 #endif
 }
 
+// Parses binary or XML bytes; libplist 2.2 refuses XML behind a UTF-8
+// byte-order mark, which Foundation passes over, so the mark is skipped
+// here. Null when the bytes are neither; binary tells which form it was.
+PlistPtr ParseBinaryOrXml(const std::string& data, bool* binary) {
+  const size_t skip = HasUtf8ByteOrderMark(data) ? 3 : 0;
+  if (data.size() == skip) return nullptr;
+  // The size cap keeps the length within libplist's 32-bit lengths.
+  const char* bytes = data.data() + skip;
+  const uint32_t length = static_cast<uint32_t>(data.size() - skip);
+  plist_t parsed = nullptr;
+  plist_from_memory(bytes, length, &parsed);
+  if (binary) *binary = parsed && plist_is_binary(bytes, length) != 0;
+  return PlistPtr(parsed);
+}
+
 }  // namespace
 
 namespace {
@@ -134,6 +149,18 @@ PlistError ReadPlistFile(const std::string& path, std::string* data) {
   // without following links there.
   UniqueFd fd(OpenAsActingUser(path, O_RDONLY | O_NONBLOCK));
   return ReadOpenedPlist(fd.get(), data);
+}
+
+PlistError CheckPlistFile(const std::string& path) {
+  try {
+    std::string data;
+    const PlistError err = ReadPlistFile(path, &data);
+    if (err != PlistError::None) return err;
+    if (ParseBinaryOrXml(data, nullptr) || IsOpenStepPlistText(data)) return PlistError::None;
+    return PlistError::Malformed;
+  } catch (const std::exception&) {
+    return PlistError::IoError;  // out of memory
+  }
 }
 
 const char* PlistErrorText(PlistError error) {
@@ -193,15 +220,11 @@ PlistError PlistDocument::LoadAt(int dirFd, const std::string& name, bool requir
 
 PlistError PlistDocument::Parse(const std::string& data, bool requireDictionary) {
   try {
-    if (data.empty()) return PlistError::Malformed;
-    // The size cap keeps the length within libplist's 32-bit lengths.
-    const uint32_t length = static_cast<uint32_t>(data.size());
-    plist_t parsed = nullptr;
-    plist_from_memory(data.data(), length, &parsed);
-    PlistPtr root(parsed);
+    bool binary = false;
+    PlistPtr root = ParseBinaryOrXml(data, &binary);
     if (!root) return PlistError::Malformed;
     if (requireDictionary && !IsDict(root.get())) return PlistError::NotDictionary;
-    m_binary = plist_is_binary(data.data(), length) != 0;
+    m_binary = binary;
     m_root = root.release();
     return PlistError::None;
   } catch (const std::exception&) {

@@ -380,13 +380,19 @@ TEST(CheckFileTest, PropertyListHealth) {
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>k</key>"
                      "<string>v</string></dict></plist>\n");
   testenv::WriteFile(d + "/array.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>");
+  testenv::WriteFile(d + "/bom.plist", "\xEF\xBB\xBF<?xml version=\"1.0\"?><plist version=\"1.0\"><dict/></plist>");
+  testenv::WriteFile(d + "/openstep.plist", "{ Name = \"Ann\"; }");
   testenv::WriteFile(d + "/broken.plist", "\x01\x02 not a property list");
+  testenv::WriteFile(d + "/empty.plist", "");
   testenv::WriteFile(d + "/com.apple.AddressBook.plist", "garbage");
   testenv::WriteFile(d + "/notes.txt", "garbage");
+  // A list in any form Foundation reads is healthy, whatever its top level;
+  // only a file that is none of them is broken.
   struct Case {
     const char* name;
     bool ok;
-  } cases[] = {{"good.plist", true},  {"array.plist", false}, {"broken.plist", false},
+  } cases[] = {{"good.plist", true},   {"array.plist", true},  {"bom.plist", true},
+               {"openstep.plist", true}, {"broken.plist", false}, {"empty.plist", false},
                {"com.apple.AddressBook.plist", true}, {"notes.txt", true}};
   for (const Case& c : cases) EXPECT_EQ(CheckPlistFileIsOK((d + "/" + c.name).c_str()), c.ok) << c.name;
 }

@@ -286,6 +286,82 @@ TEST_F(PropertyListTest, SettersRefuseToOverwriteNonDictionariesOnTheWay) {
   EXPECT_EQ(doc.ToXml(), "");
 }
 
+// The forms Foundation reads besides what libplist 2.2 reads: XML behind a
+// UTF-8 byte-order mark (loaded too) and OpenStep text (checked only).
+TEST_F(PropertyListTest, ByteOrderMarkBeforeXmlIsPassedOver) {
+  testenv::WriteFile(Path("bom.plist"), "\xEF\xBB\xBF" + XmlPlist("<dict><key>a</key><string>b</string></dict>"));
+  PlistDocument doc;
+  ASSERT_EQ(doc.Load(Path("bom.plist")), PlistError::None);
+  EXPECT_FALSE(doc.IsBinary());
+  EXPECT_EQ(doc.GetString({"a"}), "b");
+  testenv::WriteFile(Path("bom-only.plist"), "\xEF\xBB\xBF");
+  EXPECT_EQ(doc.Load(Path("bom-only.plist")), PlistError::Malformed);
+}
+
+TEST_F(PropertyListTest, CheckTellsPropertyListsOfEveryFormFromBrokenFiles) {
+  PlistDocument binary = PlistDocument::NewDictionary();
+  ASSERT_TRUE(binary.SetString({"Name"}, "Ann"));
+  ASSERT_EQ(binary.SaveAtomic(Path("binary.plist"), true), PlistError::None);
+  const std::string binaryBytes = testenv::ReadFile(Path("binary.plist"));
+  const char garbage[] = "\x01\xff not a property list \x00\x7f";
+  const struct {
+    const char* name;
+    std::string content;
+    bool ok;
+  } cases[] = {
+      {"xml", XmlPlist("<dict><key>a</key><integer>1</integer></dict>"), true},
+      {"xml-array", XmlPlist("<array><string>x</string></array>"), true},
+      {"xml-bom", "\xEF\xBB\xBF" + XmlPlist("<dict/>"), true},
+      {"binary", binaryBytes, true},
+      {"openstep-dict", "{ Name = \"Ann\"; }", true},
+      {"openstep-nested",
+       "{\n  Recent = ( \"a.txt\", 'b.txt', bare-word_1.0:$/x, );\n  Window = { Frame = \"0 0 640 480\"; };\n"
+       "  Empty = ( ); None = { };\n}\n",
+       true},
+      {"openstep-comments", "// written by hand\n{ /* width in points */ Width = 640; // more\n}", true},
+      {"openstep-data", "{ Key = <0fbd 7788 A9>; Nothing = <>; }", true},
+      {"openstep-escapes", "{ \"Say \\\"hi\\\"\" = 'it\\'s'; }", true},
+      {"openstep-top-string", "\"just a string\"", true},
+      {"openstep-bom", "\xEF\xBB\xBF{ a = b; }", true},
+      {"strings-file", "Name = Ann;\n\"Other key\" = \"x\";\nShortcut;\n", true},
+      {"empty", "", false},
+      {"bom-only", "\xEF\xBB\xBF", false},
+      {"comments-only", "  // nothing\n/* at all */\n", false},
+      {"truncated-xml", std::string(kXmlHead) + "<dict><key>a</key><string>b", false},
+      {"truncated-binary", binaryBytes.substr(0, binaryBytes.size() / 2), false},
+      {"garbage", std::string(garbage, sizeof garbage - 1), false},
+      {"prose", "this is not a property list", false},
+      {"openstep-unclosed", "{ Name = \"Ann\"; ", false},
+      {"openstep-no-semicolon", "{ Name = Ann }", false},
+      {"openstep-open-string", "{ Name = \"Ann; }", false},
+      {"openstep-odd-hex", "{ Key = <0fb>; }", false},
+      {"openstep-bad-hex", "{ Key = <0fzz>; }", false},
+      {"openstep-open-comment", "{ Name = Ann; } /* never closed", false},
+      {"openstep-two-values", "{ a = b; } { c = d; }", false},
+      {"openstep-dict-key", "{ { a = b; } = c; }", false},
+      {"openstep-array-no-comma", "( a b )", false},
+      {"openstep-mismatched", "{ a = ( b }; }", false},
+      {"openstep-non-ascii-bare", "{ Name = Änn; }", false},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Path(std::string(c.name) + ".plist");
+    testenv::WriteFile(path, c.content);
+    EXPECT_EQ(platform::CheckPlistFile(path), c.ok ? PlistError::None : PlistError::Malformed) << c.name;
+  }
+  EXPECT_EQ(platform::CheckPlistFile(Path("missing.plist")), PlistError::NotFound);
+}
+
+// The OpenStep check keeps no call-stack frame per level: a nesting as deep
+// as the readers' limit passes, one deeper (and a hostile megabyte of "(")
+// is refused without exhausting the stack.
+TEST(OpenStepTextTest, NestingIsBoundedByTheDepthLimit) {
+  auto nested = [](int depth) { return std::string(depth, '(') + std::string(depth, ')'); };
+  EXPECT_TRUE(platform::IsOpenStepPlistText(nested(platform::kPlistMaxDepth)));
+  EXPECT_FALSE(platform::IsOpenStepPlistText(nested(platform::kPlistMaxDepth + 1)));
+  EXPECT_FALSE(platform::IsOpenStepPlistText(std::string(1 << 20, '(')));
+  EXPECT_FALSE(platform::IsOpenStepPlistText(std::string(1 << 20, '{')));
+}
+
 TEST(PlistErrorTextTest, EveryKindHasItsOwnText) {
   std::set<std::string> texts;
   for (PlistError e : {PlistError::None, PlistError::NotFound, PlistError::NoPermission, PlistError::NotDictionary,

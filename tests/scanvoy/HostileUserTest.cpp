@@ -597,8 +597,8 @@ TEST_F(HostileUserTest, IdleConnectionsOfOneUserLockNobodyOut) {
   waitpid(holder, nullptr, 0);
 }
 
-// The desktop user writes Safari's download history, whose last entry names
-// the Downloads folder. A root scan takes only a folder in the user's own
+// The desktop user writes Safari's download history, whose entry names a
+// file in the folder it wants taken for Safari's download folder. A root scan takes only a folder in the user's own
 // home from it: the system root, a system folder, another user's private
 // folder and a folder only root may read are neither listed nor cleaned
 // (nothing of them in the scan, every clean refused, the trees unchanged);
@@ -620,24 +620,27 @@ TEST_F(HostileUserTest, SafariDownloadFolderOutsideTheHomeIsNeitherListedNorClea
   struct Case {
     const char* what;
     std::string folder;                // the parent of the planted entry path
+    std::string saved;                 // the planted entry's name (what the history claims Safari saved)
     std::vector<std::string> entries;  // what a clean of it as downloads would remove
     bool listed;
   } cases[] = {
-      {"the system root", sys, {sys + "/Applications", sys + "/Applications/Foo.app", sys + "/Library"}, false},
+      {"the system root", sys, "Applications", {sys + "/Applications", sys + "/Applications/Foo.app", sys + "/Library"},
+       false},
       {"a system folder",
        sys + "/Library",
+       "Keychains",
        {sys + "/Library/LaunchDaemons", sys + "/Library/Keychains", sys + "/Library/Keychains/System.keychain"},
        false},
       {"another user's private folder",
        m_other.home + "/.ssh",
+       "id_ed25519",
        {m_other.home + "/.ssh/id_ed25519", m_other.home + "/.ssh/known_hosts"},
        false},
-      {"a folder only root may read", rootOnly, {rootOnly + "/secret.bin"}, false},
-      {"a folder in the user's home", m_desk.home + "/Saved", {}, true},
+      {"a folder only root may read", rootOnly, "secret.bin", {rootOnly + "/secret.bin"}, false},
+      {"a folder in the user's home", m_desk.home + "/Saved", "report.pdf", {}, true},
   };
   for (const Case& c : cases) {
-    WriteOwned(m_desk.home + "/Library/Safari/Downloads.plist", DownloadsPlist(c.folder + "/last-download.zip"),
-               m_desk);
+    WriteOwned(m_desk.home + "/Library/Safari/Downloads.plist", DownloadsPlist(c.folder + "/" + c.saved), m_desk);
     const std::string before = Fingerprint(c.folder);
     const Run scan = ScanAs(m_desk, 0);
     ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << c.what << "\n" << scan.out;
@@ -648,7 +651,8 @@ TEST_F(HostileUserTest, SafariDownloadFolderOutsideTheHomeIsNeitherListedNorClea
     }
     EXPECT_EQ(Fingerprint(c.folder), before) << c.what;
   }
-  // The allowed flow: the download in the home is listed and cleaned.
+  // The allowed flow: the download in the home that the history names (the
+  // last case's) is listed and cleaned.
   const Run scan = ScanAs(m_desk, 0);
   const std::string line = ItemLineFor(scan.out, m_desk.home + "/Saved/report.pdf");
   ASSERT_EQ(line.rfind("ITEM\t0\t1006\t", 0), 0u) << scan.out;

@@ -1,8 +1,9 @@
-// Property lists (binary and XML) through libplist.
+// Property lists (binary and XML) through libplist, and a syntax check of
+// the OpenStep text form, which libplist 2.2 cannot read.
 //
-// The junk scanner judges a preference file broken when it cannot be loaded
-// as a dictionary, but a file it may not read counts as healthy; so Load
-// tells those outcomes apart. Saving is atomic: a reader (or a crash) sees
+// The junk scanner judges a preference file broken when it is a property
+// list in none of the forms Foundation reads, but a file it may not read
+// counts as healthy; so Load and CheckPlistFile tell those outcomes apart. Saving is atomic: a reader (or a crash) sees
 // either the old file or the new one, never a half-written file.
 //
 // A PlistDocument is used by one thread at a time; separate documents may be
@@ -33,6 +34,27 @@ const char* PlistErrorText(PlistError error);
 // Files larger than this are refused with IoError rather than read into memory.
 inline constexpr int64_t kPlistMaxFileBytes = 64LL * 1024 * 1024;
 
+// The OpenStep check refuses nesting deeper than this many arrays and
+// dictionaries.
+inline constexpr int kPlistMaxDepth = 256;
+
+// Whether data begins with the UTF-8 byte-order mark (EF BB BF), which
+// Foundation passes over before a text property list.
+inline bool HasUtf8ByteOrderMark(const std::string& data) { return data.compare(0, 3, "\xEF\xBB\xBF") == 0; }
+
+// Whether the bytes (a leading UTF-8 byte-order mark allowed) parse as a
+// property list in the OpenStep text form: { Name = "Ann"; }, ( a, b ),
+// <0fbd>, comments, or a dictionary's body without its braces. Syntax only;
+// false for text without a token (empty, or white space and comments alone)
+// and for nesting deeper than kPlistMaxDepth.
+bool IsOpenStepPlistText(const std::string& data);
+
+// Whether the file holds a property list in a form Foundation reads, with
+// any top level: binary, XML (a leading UTF-8 byte-order mark allowed) or
+// OpenStep text. None when it does; Malformed when it is none of them (an
+// empty file included); otherwise the error of reading it, as for Load.
+PlistError CheckPlistFile(const std::string& path);
+
 // The bytes of a property-list file as PlistDocument::Load reads them: a
 // regular file of at most kPlistMaxFileBytes (a FIFO never blocks), read by
 // a root thread acting for a user without following links in that user's
@@ -54,7 +76,8 @@ class PlistDocument {
   // An empty top-level dictionary, ready for the setters.
   static PlistDocument NewDictionary();
 
-  // Reads and parses the file (binary or XML, told apart by its content).
+  // Reads and parses the file (binary or XML, told apart by its content; a
+  // UTF-8 byte-order mark before XML is passed over).
   // On success replaces the current tree; on failure the document is left
   // empty (Root() null).
   PlistError Load(const std::string& path, bool requireDictionary = true);

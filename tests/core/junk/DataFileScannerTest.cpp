@@ -122,7 +122,7 @@ TEST(JunkScanTest, ProgressItemsAndWhatIsNeverOffered) {
   const std::string prefs = h + "/Library/Preferences";
   // Walked or healthy entries arrive as progress items {0, 1000, 2000, 3000}.
   for (const std::string& path :
-       {prefs + "/good.plist", prefs + "/good-xml.plist", prefs + "/notes.txt", prefs + "/ByHost",
+       {prefs + "/good.plist", prefs + "/good-xml.plist", prefs + "/array.plist", prefs + "/notes.txt", prefs + "/ByHost",
         tree.userAutostart() + "/dropbox.desktop", h + "/Desktop/a.pkg", h + "/Downloads Old", h + "/Downloads Old/y.txt",
         h + "/Library", h + "/Library/Application Support/MobileSync"}) {
     const RecordedEvent* e = FindEvent(scan.events, path);
@@ -139,7 +139,8 @@ TEST(JunkScanTest, ProgressItemsAndWhatIsNeverOffered) {
         h + "/Library/Caches/com.foo.app/Cache.db", tree.backupRoot() + "/NotABackup", tree.backupRoot() + "/stray.txt",
         tree.backupA() + "/Manifest.plist", h + "/Music/iTunes/iTunes Media/Downloads/b.tmp",
         h + "/Music/iTunes/iTunes Media/Downloads/other", h + "/Library/iTunes/iPhone Software Updates/notes.txt",
-        std::string("Dropbox"), std::string("Gone"), tree.sys() + "/Applications/Chrome.app/Contents/Versions/80.0"}) {
+        std::string("Dropbox"), std::string("Gone"), tree.sys() + "/Applications/Chrome.app/Contents/Versions/80.0",
+        tree.root() + "/SafariDL/movie.dmg"}) {
     EXPECT_EQ(FindEvent(scan.events, path), nullptr) << path;
   }
   // The diagnostics folder is reported before the walk begins.
@@ -216,12 +217,14 @@ TEST(JunkScanTest, BackupsAreMovedAsideForTheWalkFrom1014) {
   EXPECT_FALSE(testenv::Exists(bak));
 }
 
-// Safari's download history, its one entry naming the file it saved last.
-void WriteSafariDownload(const std::string& home, const std::string& savedFile) {
+// Safari's download history, one entry per file it saved, the first first.
+void WriteSafariDownloads(const std::string& home, const std::vector<std::string>& savedFiles) {
   plist_t history = plist_new_array();
-  plist_t entry = plist_new_dict();
-  plist_dict_set_item(entry, "DownloadEntryPath", plist_new_string(savedFile.c_str()));
-  plist_array_append_item(history, entry);
+  for (const std::string& saved : savedFiles) {
+    plist_t entry = plist_new_dict();
+    plist_dict_set_item(entry, "DownloadEntryPath", plist_new_string(saved.c_str()));
+    plist_array_append_item(history, entry);
+  }
   plist_t root = plist_new_dict();
   plist_dict_set_item(root, "DownloadHistory", history);
   junkfixture::WritePlist(home + "/Library/Safari/Downloads.plist", root, true);
@@ -229,7 +232,7 @@ void WriteSafariDownload(const std::string& home, const std::string& savedFile) 
 
 TEST(JunkScanTest, SafariDownloadFolderHoldingTheHomeIsNotADownloadsRoot) {
   junkfixture::JunkTree tree;
-  WriteSafariDownload(tree.home(), tree.home() + "/file.zip");
+  WriteSafariDownloads(tree.home(), {tree.home() + "/file.zip"});
   ScanResult scan = RunScan(tree.home());
   for (const ItemKey& k : scan.items) EXPECT_NE(std::get<0>(k), tree.home() + "/Documents") << "home entry as download";
   const RecordedEvent* docs = FindEvent(scan.events, tree.home() + "/Documents");
@@ -238,8 +241,8 @@ TEST(JunkScanTest, SafariDownloadFolderHoldingTheHomeIsNotADownloadsRoot) {
 }
 
 // One file saved by Safari into one of the user's own folders does not make
-// everything in that folder a download; a folder kept for downloads does
-// hold downloads.
+// that folder a download folder; elsewhere the file Safari saved is a
+// download, the user's own file beside it is not.
 TEST(JunkScanTest, SafariDownloadFolderCountsOnlyWhenItIsNoStandardFolder) {
   const struct {
     const char* folder;  // below the home folder; with a leading "/" below the fixture's root
@@ -265,7 +268,7 @@ TEST(JunkScanTest, SafariDownloadFolderCountsOnlyWhenItIsNoStandardFolder) {
     const std::string folder = c.folder[0] == '/' ? tree.root() + c.folder : tree.home() + "/" + c.folder;
     testenv::WriteFile(folder + "/saved.zip", std::string(1000, 'z'));
     testenv::WriteFile(folder + "/mine.txt", "the user's own file");
-    WriteSafariDownload(tree.home(), folder + "/saved.zip");
+    WriteSafariDownloads(tree.home(), {folder + "/saved.zip"});
     ScanResult scan = RunScan(tree.home());
     ASSERT_EQ(scan.contract, "");
     std::set<std::string> downloads;
@@ -273,9 +276,102 @@ TEST(JunkScanTest, SafariDownloadFolderCountsOnlyWhenItIsNoStandardFolder) {
       if (std::get<1>(k) == SECOND_SCAN_DOWNLOADS && std::get<0>(k).compare(0, folder.size() + 1, folder + "/") == 0)
         downloads.insert(std::get<0>(k).substr(folder.size() + 1));
     if (c.downloads)
-      EXPECT_EQ(downloads, (std::set<std::string>{"mine.txt", "saved.zip"}));
+      EXPECT_EQ(downloads, std::set<std::string>{"saved.zip"});
     else
       EXPECT_EQ(downloads, std::set<std::string>{});
+  }
+}
+
+// Safari's first download went to ~/Documents/Taxes: of that folder only
+// what Safari's history names is listed under Downloads; the user's own
+// documents beside it are walked like the rest of Documents, and the
+// Downloads folder is listed whole as before.
+TEST(JunkScanTest, SafariDownloadFolderAmongDocumentsListsOnlyWhatSafariSaved) {
+  junkfixture::JunkTree tree;
+  const std::string& h = tree.home();
+  const std::string taxes = h + "/Documents/Taxes";
+  testenv::WriteFile(taxes + "/return-2023.pdf", std::string(6000, 'p'));
+  testenv::WriteFile(taxes + "/receipts.xlsx", std::string(3000, 'x'));
+  testenv::WriteFile(taxes + "/notes.txt", "deductions to check");
+  testenv::WriteFile(taxes + "/Scans/page1.png", std::string(2000, 's'));
+  testenv::WriteFile(taxes + "/old-installer.dmg", std::string(1000, 'd'));
+  // Named by a path that spells the folder in another case: another file here.
+  WriteSafariDownloads(h, {taxes + "/return-2023.pdf", h + "/Documents/taxes/receipts.xlsx"});
+  ScanResult scan = RunScan(h);
+  ASSERT_EQ(scan.contract, "");
+
+  std::set<ItemKey> downloads;
+  for (const ItemKey& k : scan.items)
+    if (std::get<1>(k) == SECOND_SCAN_DOWNLOADS) downloads.insert(k);
+  auto download = [](const std::string& path) {
+    return ItemKey{path, SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, junkfixture::AllocatedBytes(path)};
+  };
+  ExpectSameItems({download(taxes + "/return-2023.pdf"), download(h + "/Downloads/x.dmg"),
+                   download(h + "/Downloads/setup.pkg"), download(h + "/Downloads/Stuff")},
+                  downloads);
+  // The rest of the folder is what it would be without Safari: documents
+  // are walked past, a disk image is an unused one.
+  for (const std::string& path : {taxes + "/receipts.xlsx", taxes + "/notes.txt", taxes + "/Scans",
+                                  taxes + "/Scans/page1.png"}) {
+    const RecordedEvent* e = FindEvent(scan.events, path);
+    ASSERT_NE(e, nullptr) << path;
+    EXPECT_EQ(e->item.nSecondType, SECOND_SCAN_NONE) << path;
+  }
+  EXPECT_EQ(scan.items.count(ItemKey{taxes + "/old-installer.dmg", SECOND_SCAN_UNUSED_DISK_IMAGES, THIRD_SCAN_NONE,
+                                     junkfixture::AllocatedBytes(taxes + "/old-installer.dmg")}),
+            1u)
+      << Describe(scan.items);
+}
+
+// Preference files in every form Foundation reads stay unlisted, whatever
+// their top level; only a file that is none of them is offered as a
+// Corrupted Preference.
+TEST(JunkScanTest, OnlyPreferencesInNoReadableFormAreCorrupted) {
+  testenv::FixtureEnv env;
+  platform::SetOsVersion("10.13");
+  const std::string prefs = env.home() + "/Library/Preferences";
+  plist_t dict = plist_new_dict();
+  plist_dict_set_item(dict, "Name", plist_new_string("Ann"));
+  junkfixture::WritePlist(env.root() + "/binary.plist", dict, true);
+  const std::string binary = testenv::ReadFile(env.root() + "/binary.plist");
+  const std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n\t<key>Name</key>\n"
+      "\t<string>Ann</string>\n</dict>\n</plist>\n";
+  const struct {
+    const char* name;
+    std::string content;
+    bool corrupted;
+  } cases[] = {
+      {"com.example.binary.plist", binary, false},
+      {"com.example.xml.plist", xml, false},
+      {"com.example.xml-bom.plist", "\xEF\xBB\xBF" + xml, false},
+      {"com.example.openstep.plist", "{ Name = \"Ann\"; }", false},
+      {"com.example.openstep-array.plist", "( \"a.txt\", 'b.txt', c_d.e, )", false},
+      {"com.example.openstep-nested.plist",
+       "// by hand\n{\n  Window = { Frame = \"0 0 640 480\"; Shown = YES; };\n  /* recent */ Recent = ( one, two );\n}\n",
+       false},
+      {"com.example.openstep-escapes.plist", "{ Quote = \"say \\\"hi\\\"\\n\"; 'single' = 'it\\'s'; }", false},
+      {"com.example.openstep-data.plist", "{ Token = <0fbd 77a8>; }", false},
+      {"com.example.truncated-xml.plist", xml.substr(0, xml.size() / 2), true},
+      {"com.example.truncated-binary.plist", binary.substr(0, binary.size() - 10), true},
+      {"com.example.garbage.plist", std::string("\x01\x02\xfe garbage \x00 bytes", 19), true},
+      {"com.example.empty.plist", "", true},
+      {"com.example.openstep-unclosed.plist", "{ Name = \"Ann\";", true},
+      {"com.example.openstep-odd-data.plist", "{ Token = <0fb>; }", true},
+  };
+  for (const auto& c : cases) testenv::WriteFile(prefs + "/" + c.name, c.content);
+  ScanResult scan = RunScan(env.home());
+  ASSERT_EQ(scan.contract, "");
+  for (const auto& c : cases) {
+    const std::string path = prefs + "/" + c.name;
+    const RecordedEvent* e = FindEvent(scan.events, path);
+    ASSERT_NE(e, nullptr) << c.name;
+    const bool listed =
+        e->item.nSecondType == SECOND_SCAN_SYSTEM_JUNK && e->item.nThirdType == THIRD_SCAN_CORRUPTED_PREFERENCES;
+    EXPECT_EQ(listed, c.corrupted) << c.name;
+    if (!c.corrupted) {
+      EXPECT_EQ(e->item.nSecondType, SECOND_SCAN_NONE) << c.name << ": a progress item";
+    }
   }
 }
 

@@ -236,6 +236,8 @@ void JunkTree::BuildPreferences() {
   WritePlist(prefs + "/good.plist", Dict({{"Key", plist_new_string("value")}}), true);
   WritePlist(prefs + "/good-xml.plist", Dict({{"Key", plist_new_bool(1)}}), false);
   testenv::WriteFile(prefs + "/broken.plist", "this is not a property list");
+  // A list whose top level is no dictionary is still a property list, not
+  // a corrupted one.
   plist_t array = plist_new_array();
   plist_array_append_item(array, plist_new_string("top level is no dictionary"));
   WritePlist(prefs + "/array.plist", array, false);
@@ -294,6 +296,8 @@ void JunkTree::BuildAppJunkTrashDownloads() {
   File(h + "/Downloads Old/y.txt", 10);
   File(h + "/Downloads Old/z.dmg", 10);
 
+  // Safari's download folder lies outside the home; of it only what the
+  // history names is a download (movie.dmg is not offered at all).
   File(root() + "/SafariDL/file.zip", 2000);
   File(root() + "/SafariDL/movie.dmg", 2000);
   plist_t history = plist_new_array();
@@ -377,7 +381,6 @@ std::set<ItemKey> JunkTree::ExpectedItems() const {
       item(s + "/Applications/Chrome.app/Contents/Versions/79.0", 1001, 2003),
       item(h + "/Desktop/Helper.app/Contents/Versions/1.9", 1001, 2003),
       item(h + "/Library/Preferences/broken.plist", 1001, 2004),
-      item(h + "/Library/Preferences/array.plist", 1001, 2004),
       ItemKey{"oldhelper.desktop", 1001, 2005, 0},
       item(h + "/Library/Caches/com.foo.app", 1001, 2006),
       item(h + "/Library/Caches/cache.db", 1001, 2006),
@@ -395,7 +398,6 @@ std::set<ItemKey> JunkTree::ExpectedItems() const {
       item(h + "/Downloads/setup.pkg", 1006, 2000),
       item(h + "/Downloads/Stuff", 1006, 2000),
       item(root() + "/SafariDL/file.zip", 1006, 2000),
-      item(root() + "/SafariDL/movie.dmg", 1006, 2000),
       item(backupA(), 1005, 2012),
       item(backupB(), 1005, 2012),
       item(updates + "/iPhone.ipsw", 1005, 2014),
