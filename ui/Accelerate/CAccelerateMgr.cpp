@@ -12,7 +12,7 @@ CAccelerateMgr* CAccelerateMgr::m_pMailAttachmentMgr = nullptr;
 
 CAccelerateMgr* CAccelerateMgr::GetInstance(QStackedWidget* stack)
 {
-    return accelerate::ControllerInstance(m_pMailAttachmentMgr, stack);
+    return ControllerInstance(m_pMailAttachmentMgr, stack);
 }
 
 CAccelerateMgr::CAccelerateMgr(QStackedWidget* stack)

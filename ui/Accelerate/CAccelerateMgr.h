@@ -80,8 +80,8 @@ public slots:
 
 private:
     explicit CAccelerateMgr(QStackedWidget* stack);
-    template <class Controller>
-    friend Controller* accelerate::ControllerInstance(Controller*& instance, QStackedWidget* stack);
+    template <class C, class... A>
+    friend C* ControllerInstance(C*& instance, A&&... args);
 
     // Made on the first start and never deleted; it stops and joins itself
     // when the application quits.

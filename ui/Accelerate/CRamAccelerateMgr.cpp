@@ -6,7 +6,7 @@ CRamAccelerateMgr* CRamAccelerateMgr::m_pCRamAccelerateMgr = nullptr;
 
 CRamAccelerateMgr* CRamAccelerateMgr::GetInstance(QStackedWidget* stack)
 {
-    return accelerate::ControllerInstance(m_pCRamAccelerateMgr, stack);
+    return ControllerInstance(m_pCRamAccelerateMgr, stack);
 }
 
 CRamAccelerateMgr::CRamAccelerateMgr(QStackedWidget* stack)

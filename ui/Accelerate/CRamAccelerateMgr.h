@@ -27,8 +27,8 @@ protected:
 
 private:
     explicit CRamAccelerateMgr(QStackedWidget* stack);
-    template <class Controller>
-    friend Controller* accelerate::ControllerInstance(Controller*& instance, QStackedWidget* stack);
+    template <class C, class... A>
+    friend C* ControllerInstance(C*& instance, A&&... args);
 
     static CRamAccelerateMgr* m_pCRamAccelerateMgr;
 };

@@ -6,7 +6,7 @@ CRunningAccelerateMgr* CRunningAccelerateMgr::m_pCRunningAccelerateMgr = nullptr
 
 CRunningAccelerateMgr* CRunningAccelerateMgr::GetInstance(QStackedWidget* stack)
 {
-    return accelerate::ControllerInstance(m_pCRunningAccelerateMgr, stack);
+    return ControllerInstance(m_pCRunningAccelerateMgr, stack);
 }
 
 CRunningAccelerateMgr::CRunningAccelerateMgr(QStackedWidget* stack)

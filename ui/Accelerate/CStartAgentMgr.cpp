@@ -6,7 +6,7 @@ CStartAgentMgr* CStartAgentMgr::m_pCStartAgentMgr = nullptr;
 
 CStartAgentMgr* CStartAgentMgr::GetInstance(QStackedWidget* stack)
 {
-    return accelerate::ControllerInstance(m_pCStartAgentMgr, stack);
+    return ControllerInstance(m_pCStartAgentMgr, stack);
 }
 
 CStartAgentMgr::CStartAgentMgr(QStackedWidget* stack)

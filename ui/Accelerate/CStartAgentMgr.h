@@ -50,8 +50,8 @@ public slots:
 
 private:
     explicit CStartAgentMgr(QStackedWidget* stack);
-    template <class Controller>
-    friend Controller* accelerate::ControllerInstance(Controller*& instance, QStackedWidget* stack);
+    template <class C, class... A>
+    friend C* ControllerInstance(C*& instance, A&&... args);
 
     // The first load into a new page.
     void InitModel();

@@ -9,7 +9,7 @@ CStartAppMgr* CStartAppMgr::m_pCStartAppMgr = nullptr;
 
 CStartAppMgr* CStartAppMgr::GetInstance(QStackedWidget* stack)
 {
-    return accelerate::ControllerInstance(m_pCStartAppMgr, stack);
+    return ControllerInstance(m_pCStartAppMgr, stack);
 }
 
 CStartAppMgr::CStartAppMgr(QStackedWidget* stack)

@@ -51,8 +51,8 @@ public slots:
 
 private:
     explicit CStartAppMgr(QStackedWidget* stack);
-    template <class Controller>
-    friend Controller* accelerate::ControllerInstance(Controller*& instance, QStackedWidget* stack);
+    template <class C, class... A>
+    friend C* ControllerInstance(C*& instance, A&&... args);
 
     static CStartAppMgr* m_pCStartAppMgr;
 

@@ -12,10 +12,7 @@ CAppRecordKeeper::~CAppRecordKeeper()
 
 void CAppRecordKeeper::Free(ST_ItemInfo* record)
 {
-    if (record != nullptr) {
-        delete record->pData;  // frees its time data too
-        delete record;
-    }
+    ST_ItemInfoDeleter()(record);  // its data frees its time data and file list too
 }
 
 void CAppRecordKeeper::Adopt(ST_ItemInfo* record)

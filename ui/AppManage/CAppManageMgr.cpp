@@ -1,4 +1,5 @@
 #include "CAppManageMgr.h"
+#include "ControllerInstance.h"
 
 #include "CAppScanResultView.h"
 #include "CBrevoxMgr.h"
@@ -60,14 +61,7 @@ CAppManageMgr* CAppManageMgr::m_pAppManageMgr = nullptr;
 
 CAppManageMgr* CAppManageMgr::GetInstance(QStackedWidget* stack)
 {
-    if (m_pAppManageMgr == nullptr) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (m_pAppManageMgr == nullptr) {
-            m_pAppManageMgr = new CAppManageMgr(stack);
-        }
-    }
-    return m_pAppManageMgr;
+    return ControllerInstance(m_pAppManageMgr, stack);
 }
 
 CAppManageMgr::CAppManageMgr(QStackedWidget* stack) : QObject(stack), m_pStackedWidget(stack)

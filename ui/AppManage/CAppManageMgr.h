@@ -73,6 +73,8 @@ public slots:
 
 private:
     explicit CAppManageMgr(QStackedWidget* stack);
+    template <class C, class... A>
+    friend C* ControllerInstance(C*& instance, A&&... args);
     ~CAppManageMgr() override;
 
     void initMode();

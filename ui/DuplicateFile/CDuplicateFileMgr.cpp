@@ -14,7 +14,7 @@ CDuplicateFileMgr* CDuplicateFileMgr::m_pDuplicateFileMgr = nullptr;
 
 CDuplicateFileMgr* CDuplicateFileMgr::GetInstance(QStackedWidget* stack)
 {
-    return FileModuleInstance(m_pDuplicateFileMgr, stack);
+    return ControllerInstance(m_pDuplicateFileMgr, stack);
 }
 
 CDuplicateFileMgr::CDuplicateFileMgr(QStackedWidget* stack) : CFileModuleMgr(stack, FIRST_SCAN_DUPLICATES)

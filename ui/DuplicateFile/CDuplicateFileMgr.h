@@ -56,8 +56,8 @@ protected:
 
 private:
     explicit CDuplicateFileMgr(QStackedWidget* stack);
-    template <class Controller>
-    friend Controller* FileModuleInstance(Controller*& instance, QStackedWidget* stack);
+    template <class C, class... A>
+    friend C* ControllerInstance(C*& instance, A&&... args);
 
     CDuplicateFileView* m_pDuplicateFileView = nullptr;  // child of the page stack
     static CDuplicateFileMgr* m_pDuplicateFileMgr;

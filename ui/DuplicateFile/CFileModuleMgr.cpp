@@ -12,18 +12,6 @@
 
 using filemodule::SizeFigure;
 
-namespace {
-
-void FreeRecord(ST_ItemInfo* record)
-{
-    if (record) {
-        delete record->pData;
-        delete record;
-    }
-}
-
-}  // namespace
-
 CFileModuleMgr::CFileModuleMgr(QStackedWidget* stack, ENFirstLevelScanType type)
     : QObject(nullptr), m_pStackedWidget(stack), m_enType(type)
 {
@@ -112,7 +100,7 @@ void CFileModuleMgr::StartEngineScan(const QString& folder)
 QString CFileModuleMgr::TakeRecord(ST_ItemInfo* record, void (CDataFactory::*push)(ST_ItemInfo*))
 {
     if (!record || !record->pData || record->nFirstType != m_enType) {
-        FreeRecord(record);
+        ST_ItemInfoDeleter()(record);
         return QString();
     }
     const std::string& utf8 = record->pData->strPath;
@@ -120,7 +108,7 @@ QString CFileModuleMgr::TakeRecord(ST_ItemInfo* record, void (CDataFactory::*pus
     if (record->nSecondType != SECOND_SCAN_NONE && m_pDataFactory) {
         (m_pDataFactory->*push)(record);  // the tree keeps it
     } else {
-        FreeRecord(record);  // progress only, or no scan to file it in
+        ST_ItemInfoDeleter()(record);  // progress only, or no scan to file it in
     }
     if (m_scanningTimer.isActive()) {
         return QString();

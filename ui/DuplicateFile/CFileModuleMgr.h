@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDuplicateFileScanResult.h"
+#include "ControllerInstance.h"
 #include "CFileModuleView.h"
 #include "ChildSorter.h"
 #include "PageOperateStatus.h"
@@ -147,18 +148,3 @@ private:
     int m_nFailedCountAtPassStart = 0;
 };
 
-// A module controller singleton: made on the first call with the main
-// window's page stack (a check before and after taking a function-static
-// lock), later calls ignore the stack.
-template <class Controller>
-Controller* FileModuleInstance(Controller*& instance, QStackedWidget* stack)
-{
-    if (!instance) {
-        static QMutex mutex;
-        QMutexLocker lock(&mutex);
-        if (!instance) {
-            instance = new Controller(stack);
-        }
-    }
-    return instance;
-}

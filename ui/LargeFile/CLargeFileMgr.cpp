@@ -15,7 +15,7 @@ CLargeFileMgr* CLargeFileMgr::m_pLargeFileMgr = nullptr;
 
 CLargeFileMgr* CLargeFileMgr::GetInstance(QStackedWidget* stack)
 {
-    return FileModuleInstance(m_pLargeFileMgr, stack);
+    return ControllerInstance(m_pLargeFileMgr, stack);
 }
 
 CLargeFileMgr::CLargeFileMgr(QStackedWidget* stack) : CFileModuleMgr(stack, FIRST_SCAN_LARGE_FILES)

@@ -52,8 +52,8 @@ protected:
 
 private:
     explicit CLargeFileMgr(QStackedWidget* stack);
-    template <class Controller>
-    friend Controller* FileModuleInstance(Controller*& instance, QStackedWidget* stack);
+    template <class C, class... A>
+    friend C* ControllerInstance(C*& instance, A&&... args);
 
     CLargeFileView* m_pLargeFileView = nullptr;  // child of the page stack
     static CLargeFileMgr* m_pLargeFileMgr;

@@ -20,14 +20,6 @@ constexpr int kDeliverySliceMs = 8;
 
 }  // namespace
 
-void CBrevoxThread::RecordDeleter::operator()(ST_ItemInfo* item) const
-{
-    if (item) {
-        delete item->pData;
-        delete item;
-    }
-}
-
 CBrevoxThread::CBrevoxThread() : QThread(nullptr)
 {
     start(QThread::InheritPriority);

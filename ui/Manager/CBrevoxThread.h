@@ -111,10 +111,7 @@ private slots:
     void SlotDeliver();
 
 private:
-    struct RecordDeleter {
-        void operator()(ST_ItemInfo* item) const;
-    };
-    using RecordCopy = std::unique_ptr<ST_ItemInfo, RecordDeleter>;
+    using RecordCopy = ST_ItemInfoPtr;
 
     // One queued item (worker side).
     struct Task {

@@ -13,18 +13,6 @@
 
 CCallBackMgr* CCallBackMgr::m_pCCallBackMgr = nullptr;
 
-namespace {
-
-void FreeItem(ST_ItemInfo* item)
-{
-    if (item) {
-        delete item->pData;
-        delete item;
-    }
-}
-
-}  // namespace
-
 CCallBackMgr::CCallBackMgr() : QObject(nullptr) {}
 
 CCallBackMgr* CCallBackMgr::GetInstance()
@@ -153,7 +141,7 @@ void CCallBackMgr::Emit(const ScanEventQueue::Event& event)
         const bool known = event.type >= 0 && event.type <= FIRST_SCAN_LARGE_FILES && kItemSignals[event.type];
         // The receiver owns the copy; without one it would be lost.
         if (!known || !isSignalConnected(kItemMethods[event.type])) {
-            FreeItem(event.item);
+            ST_ItemInfoDeleter()(event.item);
             return;
         }
         const ItemSignal signal = kItemSignals[event.type];

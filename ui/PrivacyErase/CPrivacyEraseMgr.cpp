@@ -1,4 +1,5 @@
 #include "CPrivacyEraseMgr.h"
+#include "ControllerInstance.h"
 
 #include "CAppleSystemFunction.h"
 #include "CBrevoxMgr.h"
@@ -30,14 +31,6 @@ const ENSecondLevelScanType kCategories[] = {SECOND_SCAN_CHAT_DATA, SECOND_SCAN_
 // A number in orange, without and with a blank after it.
 const char* const kOrangeNumber = "<font style='color: #F07B0C;'>%1</font>";
 const char* const kOrangeNumberBlank = "<font style='color: #F07B0C;'>%1 </font>";
-
-void FreeRecord(ST_ItemInfo* item)
-{
-    if (item != nullptr) {
-        delete item->pData;
-        delete item;
-    }
-}
 
 QString Identify(int type)
 {
@@ -74,14 +67,7 @@ CPrivacyEraseMgr* CPrivacyEraseMgr::m_pPrivacyEraseMgr = nullptr;
 
 CPrivacyEraseMgr* CPrivacyEraseMgr::GetInstance(QStackedWidget* stack)
 {
-    if (m_pPrivacyEraseMgr == nullptr) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (m_pPrivacyEraseMgr == nullptr) {
-            m_pPrivacyEraseMgr = new CPrivacyEraseMgr(stack);
-        }
-    }
-    return m_pPrivacyEraseMgr;
+    return ControllerInstance(m_pPrivacyEraseMgr, stack);
 }
 
 CPrivacyEraseMgr::CPrivacyEraseMgr(QStackedWidget* stack) : QObject(nullptr), m_pStackedWidget(stack)
@@ -334,22 +320,22 @@ void CPrivacyEraseMgr::slotAddScanData(ST_ItemInfo* param)
         return;
     }
     if (param->pData == nullptr || param->nFirstType != FIRST_SCAN_PRIVACY) {
-        FreeRecord(param);
+        ST_ItemInfoDeleter()(param);
         return;
     }
     if (m_enPageOperateStatus != kPageScanning || !m_pDataFactory) {
-        FreeRecord(param);  // no scan of this module is waiting for it
+        ST_ItemInfoDeleter()(param);  // no scan of this module is waiting for it
         return;
     }
     // Safari's data kinds without entries are not shown.
     if (param->nSecondType == SECOND_SCAN_ONLINE_TRACES && param->nThirdType == THIRD_SCAN_SAFARI &&
         param->pData->nCount == 0) {
-        FreeRecord(param);
+        ST_ItemInfoDeleter()(param);
         return;
     }
     const std::string path = param->pData->strPath;
     if (param->nSecondType == SECOND_SCAN_NONE) {
-        FreeRecord(param);  // progress records only move the scanning page
+        ST_ItemInfoDeleter()(param);  // progress records only move the scanning page
     } else {
         m_pDataFactory->Push_Back4Privacy(param);  // the tree owns it now
     }

@@ -100,6 +100,8 @@ public slots:
 
 private:
     explicit CPrivacyEraseMgr(QStackedWidget* stack);
+    template <class C, class... A>
+    friend C* ControllerInstance(C*& instance, A&&... args);
 
     void InitConnect();
     void AddScanItem();

@@ -220,18 +220,10 @@ void CDataFactory::AddLeaf(CItemData* parent, ST_ItemInfo* item, bool isItem, in
 {
     // Named strName, or the file name of strPath when that is empty; its icon
     // is its path. Both are read from the record.
-    const std::unique_ptr<ST_ItemInfo, RecordDeleter> record(item);
+    const ST_ItemInfoPtr record(item);
     parent->AppendLeaf(*record,
                        record->pData->strName.empty() ? CItemData::kTextRecordFileName : CItemData::kTextRecordName,
                        CItemData::kTextRecordPath, checkState, isItem, 0);
-}
-
-void CDataFactory::RecordDeleter::operator()(ST_ItemInfo* item) const
-{
-    if (item) {
-        delete item->pData;
-        delete item;
-    }
 }
 
 bool CDataFactory::DropWithoutData(ST_ItemInfo* item)
@@ -251,7 +243,7 @@ void CDataFactory::Push_Back4Weste(ST_ItemInfo* item)
     if (DropWithoutData(item)) {
         return;
     }
-    std::unique_ptr<ST_ItemInfo, RecordDeleter> record(item);
+    ST_ItemInfoPtr record(item);
     const ST_BaseData* data = item->pData;
     const qint64 size = data->llSize;
     const int count = CountOf(data);
@@ -274,7 +266,7 @@ void CDataFactory::Push_Back4LargeFile(ST_ItemInfo* item)
     if (DropWithoutData(item)) {
         return;
     }
-    const std::unique_ptr<ST_ItemInfo, RecordDeleter> record(item);
+    const ST_ItemInfoPtr record(item);
     const int typeKind = item->nSecondType >= SECOND_SCAN_IMAGE && item->nSecondType <= SECOND_SCAN_OTHER
         ? item->nSecondType - SECOND_SCAN_IMAGE + 1
         : 0;
@@ -288,7 +280,7 @@ void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
     if (DropWithoutData(item)) {
         return;
     }
-    const std::unique_ptr<ST_ItemInfo, RecordDeleter> record(item);
+    const ST_ItemInfoPtr record(item);
     const ST_BaseData* data = item->pData;
     const qint64 size = data->llSize;
     const int count = CountOf(data);

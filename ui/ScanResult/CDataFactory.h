@@ -69,9 +69,6 @@ public:
     static QString GetDisplayTypeByType(const int& type);
 
 private:
-    struct RecordDeleter {
-        void operator()(ST_ItemInfo* item) const;
-    };
     static std::string_view IdentifyOf(const CItemData* node);
     // The lookup table of a parent's children, made when first needed.
     ChildIndex& IndexOf(CItemData* parent);

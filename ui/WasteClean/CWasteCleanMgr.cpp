@@ -1,4 +1,5 @@
 #include "CWasteCleanMgr.h"
+#include "ControllerInstance.h"
 
 #include "CAppleSystemFunction.h"
 #include "CBrevoxMgr.h"
@@ -39,14 +40,6 @@ const ENSecondLevelScanType kQuickCategories[] = {SECOND_SCAN_SYSTEM_JUNK, SECON
                                                   SECOND_SCAN_ITUNES_JUNK, SECOND_SCAN_TRASH_BIN};
 const ENSecondLevelScanType kDeepCategories[] = {SECOND_SCAN_IOS_JUNK, SECOND_SCAN_DOWNLOADS,
                                                  SECOND_SCAN_UNUSED_DISK_IMAGES};
-
-void FreeRecord(ST_ItemInfo* item)
-{
-    if (item != nullptr) {
-        delete item->pData;
-        delete item;
-    }
-}
 
 CItemData* RootOf(CDataFactory* factory)
 {
@@ -89,14 +82,7 @@ CWasteCleanMgr* CWasteCleanMgr::m_pCWasteCleanMgr = nullptr;
 
 CWasteCleanMgr* CWasteCleanMgr::GetInstance(QStackedWidget* stack)
 {
-    if (m_pCWasteCleanMgr == nullptr) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (m_pCWasteCleanMgr == nullptr) {
-            m_pCWasteCleanMgr = new CWasteCleanMgr(stack);
-        }
-    }
-    return m_pCWasteCleanMgr;
+    return ControllerInstance(m_pCWasteCleanMgr, stack);
 }
 
 CWasteCleanMgr::CWasteCleanMgr(QStackedWidget* stack) : QObject(qApp), m_pStackedWidget(stack)
@@ -300,7 +286,7 @@ void CWasteCleanMgr::SlotScanCallback(ST_ItemInfo* param)
         return;
     }
     if (m_enPageOperateStatus != kPageScanning || m_pQuickDataFactory == nullptr || m_pDeepDataFactory == nullptr) {
-        FreeRecord(param);  // no scan of this module is waiting for it
+        ST_ItemInfoDeleter()(param);  // no scan of this module is waiting for it
         return;
     }
     if (!m_isStartRootFlag) {
@@ -320,7 +306,7 @@ void CWasteCleanMgr::SlotScanCallback(ST_ItemInfo* param)
         m_pDeepDataFactory->Push_Back4Weste(param);
         break;
     default:
-        FreeRecord(param);  // progress records only move the scanning page
+        ST_ItemInfoDeleter()(param);  // progress records only move the scanning page
         break;
     }
     if (hasData && m_pWasteCleanMainView != nullptr) {

@@ -90,6 +90,8 @@ public slots:
 
 private:
     explicit CWasteCleanMgr(QStackedWidget* stack);
+    template <class C, class... A>
+    friend C* ControllerInstance(C*& instance, A&&... args);
 
     void InitConnection();
     void ClearAllData();

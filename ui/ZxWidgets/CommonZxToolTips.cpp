@@ -1,4 +1,5 @@
 #include "CommonZxToolTips.h"
+#include "ControllerInstance.h"
 
 #include "ZxToolTips.h"
 
@@ -34,15 +35,7 @@ CommonZxToolTips* CommonZxToolTips::m_pCommonZxToolTips = nullptr;
 
 CommonZxToolTips* CommonZxToolTips::GetInstance(QWidget* /*parent*/)
 {
-    if (m_pCommonZxToolTips != nullptr) {
-        return m_pCommonZxToolTips;
-    }
-    static QMutex mutex;
-    QMutexLocker locker(&mutex);
-    if (m_pCommonZxToolTips == nullptr) {
-        m_pCommonZxToolTips = new CommonZxToolTips(qApp);
-    }
-    return m_pCommonZxToolTips;
+    return ControllerInstance(m_pCommonZxToolTips, qApp);
 }
 
 CommonZxToolTips::CommonZxToolTips(QObject* parent)

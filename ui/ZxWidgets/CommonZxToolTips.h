@@ -61,6 +61,8 @@ private slots:
 
 private:
     explicit CommonZxToolTips(QObject* parent);
+    template <class C, class... A>
+    friend C* ControllerInstance(C*& instance, A&&... args);
     ~CommonZxToolTips() override;
 
     // Shows the tip (its text set) at `corner`, recording the request's point.

@@ -3,6 +3,8 @@
 // task server and the user interface each compile this code themselves.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -127,3 +129,15 @@ struct ST_ItemInfo {
     }
   }
 };
+
+// Frees a record made with new together with its data made with new, as the
+// interface's deep copies are: the data (with what it owns), then the record.
+struct ST_ItemInfoDeleter {
+  void operator()(ST_ItemInfo* item) const {
+    if (item) {
+      delete item->pData;
+      delete item;
+    }
+  }
+};
+using ST_ItemInfoPtr = std::unique_ptr<ST_ItemInfo, ST_ItemInfoDeleter>;

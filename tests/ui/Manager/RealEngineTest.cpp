@@ -29,17 +29,10 @@ class RealEngineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The engine library reads these on its first scan, for the whole
-        // process: the fixture is the process's (EngineFixture), emptied for
-        // each test. The socket is the fixture's.
-        setenv("HOME", env.home().c_str(), 1);
-        setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
-        setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
-        setenv("BREVOX_TASK_SERVER_UID", std::to_string(geteuid()).c_str(), 1);
-        setenv("BREVOX_CLIENT_CONNECT_TRIES", "3", 1);
-        setenv("BREVOX_CLIENT_CONNECT_PAUSE_MS", "20", 1);
-        setenv("BREVOX_CLIENT_READ_PAUSE_MS", "10", 1);
-        setenv("BREVOX_CLIENT_EMPTY_READS", "500", 1);
+        enginetest::ClientWaits waits;
+        waits.readPauseMs = 10;
+        waits.emptyReads = 500;
+        enginetest::UseEngineFixture(env, waits);  // the socket is the fixture's
         server = std::make_unique<ScanvoyProcess>(env, env.root() + "/task.sock");
         for (const char* cache : kCaches) {
             testenv::WriteFile(CachePath(cache) + "/data.bin", std::string(4000, 'x'));

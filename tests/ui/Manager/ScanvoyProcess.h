@@ -21,6 +21,31 @@
 
 namespace enginetest {
 
+// The engine library's settings for a test that runs it in this process
+// with a real Scanvoy on the fixture's socket: the fixture's home, system
+// root and bundle, this user as the server's, and how long the client keeps
+// trying and reading. The library reads them on its first scan, for the
+// whole process: the fixture is the process's (EngineFixture), emptied for
+// each test.
+struct ClientWaits {
+    int connectTries = 3;
+    int connectPauseMs = 20;
+    int readPauseMs = 5;
+    int emptyReads = 2000;
+};
+
+inline void UseEngineFixture(const testenv::FixtureEnv& env, const ClientWaits& waits = ClientWaits())
+{
+    setenv("HOME", env.home().c_str(), 1);
+    setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
+    setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
+    setenv("BREVOX_TASK_SERVER_UID", std::to_string(geteuid()).c_str(), 1);
+    setenv("BREVOX_CLIENT_CONNECT_TRIES", std::to_string(waits.connectTries).c_str(), 1);
+    setenv("BREVOX_CLIENT_CONNECT_PAUSE_MS", std::to_string(waits.connectPauseMs).c_str(), 1);
+    setenv("BREVOX_CLIENT_READ_PAUSE_MS", std::to_string(waits.readPauseMs).c_str(), 1);
+    setenv("BREVOX_CLIENT_EMPTY_READS", std::to_string(waits.emptyReads).c_str(), 1);
+}
+
 class ScanvoyProcess
 {
 public:
@@ -54,6 +79,8 @@ public:
             "BREVOX_SYSROOT=" + m_env.sysroot(),
             "HOME=" + m_env.home(),
             "BREVOX_TASK_SERVER_UID=" + std::to_string(geteuid()),
+            // Its running checks see only what the test started.
+            "BREVOX_TEST_PROCESS_PARENT=" + std::to_string(getpid()),
             "PATH=/usr/bin:/bin",
         };
         std::vector<char*> envp;

@@ -38,17 +38,7 @@ protected:
 
     void SetUp() override
     {
-        // The engine library reads these on its first scan, for the whole
-        // process: the fixture is the process's (EngineFixture), emptied for
-        // each test. The socket is the fixture's.
-        setenv("HOME", env.home().c_str(), 1);
-        setenv("BREVOX_SYSROOT", env.sysroot().c_str(), 1);
-        setenv("BREVOX_BUNDLE_DIR", env.bundle().c_str(), 1);
-        setenv("BREVOX_TASK_SERVER_UID", std::to_string(geteuid()).c_str(), 1);
-        setenv("BREVOX_CLIENT_CONNECT_TRIES", "3", 1);
-        setenv("BREVOX_CLIENT_CONNECT_PAUSE_MS", "20", 1);
-        setenv("BREVOX_CLIENT_READ_PAUSE_MS", "5", 1);
-        setenv("BREVOX_CLIENT_EMPTY_READS", "2000", 1);
+        enginetest::UseEngineFixture(env);  // the socket is the fixture's
         files = WriteJunkTree(env);
         JunkModule::SetUp();
         ASSERT_TRUE(bridge->IsEngineBound());
