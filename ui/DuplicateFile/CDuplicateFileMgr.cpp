@@ -69,43 +69,10 @@ void CDuplicateFileMgr::slotScanStop()
     }
 }
 
-void CDuplicateFileMgr::slotScanEnd(int type)
-{
-    if (type == FIRST_SCAN_DUPLICATES) {
-        ShowScanEnd();
-    }
-}
-
 bool CDuplicateFileMgr::SortsEveryLevel() const
 {
     // One level: the groups by size; the files of a group keep their order.
     return false;
-}
-
-// --- deleting ------------------------------------------------------------------------
-
-void CDuplicateFileMgr::slotCleanStart()
-{
-    if (StartDeletion()) {
-        slotCleanDataEnd(FIRST_SCAN_DUPLICATES);
-    }
-}
-
-void CDuplicateFileMgr::slotCleanDataEnd(int type)
-{
-    static QMutex mutex;
-    QMutexLocker lock(&mutex);
-    EndPass(type);
-}
-
-void CDuplicateFileMgr::slotCleanStop()
-{
-    StopDeletion();
-}
-
-void CDuplicateFileMgr::slotShowHomeView()
-{
-    GoHome();
 }
 
 // --- the module's page and words ---------------------------------------------------------
@@ -118,13 +85,6 @@ CFileModuleMgr::Words CDuplicateFileMgr::SentenceWords() const
 CFileModuleView* CDuplicateFileMgr::ModuleView() const
 {
     return m_pDuplicateFileView;
-}
-
-void CDuplicateFileMgr::ConnectResultPage(CDuplicateFileScanResult* page)
-{
-    connect(page, &CDuplicateFileScanResult::signalReturnHome, this, &CDuplicateFileMgr::slotShowHomeView);
-    connect(page, &CDuplicateFileScanResult::signalClean, this, &CDuplicateFileMgr::slotCleanStart);
-    connect(page, &CDuplicateFileScanResult::signalCleanStop, this, &CDuplicateFileMgr::slotCleanStop);
 }
 
 qint64 CDuplicateFileMgr::DeletableSize() const

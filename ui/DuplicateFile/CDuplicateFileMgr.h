@@ -31,20 +31,14 @@ public:
     CDuplicateFileView* View() const { return m_pDuplicateFileView; }
 
 public slots:
-    void slotShowHomeView();
     void slotScanStart(QString folder);
     void slotScanStop();
-    void slotScanEnd(int type);
     void slotAddScanData(ST_ItemInfo* item);
-    void slotCleanStart();
-    void slotCleanStop();
-    void slotCleanDataEnd(int type);
 
 protected:
     Words SentenceWords() const override;
     CFileModuleView* ModuleView() const override;
     bool SortsEveryLevel() const override;
-    void ConnectResultPage(CDuplicateFileScanResult* page) override;
     QString NoResultPageLogLine() const override;
     // The folder chosen for the scan.
     std::vector<std::string> ReadFolders() const override;

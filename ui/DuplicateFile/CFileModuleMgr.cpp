@@ -297,3 +297,42 @@ void CFileModuleMgr::GoHome()
         m_pStackedWidget->setCurrentWidget(view);
     }
 }
+
+// --- the slots both modules share --------------------------------------------
+
+// A new result page's return, delete and stop buttons.
+void CFileModuleMgr::ConnectResultPage(CDuplicateFileScanResult* page)
+{
+    connect(page, &CDuplicateFileScanResult::signalReturnHome, this, &CFileModuleMgr::slotShowHomeView);
+    connect(page, &CDuplicateFileScanResult::signalClean, this, &CFileModuleMgr::slotCleanStart);
+    connect(page, &CDuplicateFileScanResult::signalCleanStop, this, &CFileModuleMgr::slotCleanStop);
+}
+
+void CFileModuleMgr::slotScanEnd(int type)
+{
+    if (type == m_enType) {
+        ShowScanEnd();
+    }
+}
+
+void CFileModuleMgr::slotCleanStart()
+{
+    if (StartDeletion()) {
+        slotCleanDataEnd(m_enType);
+    }
+}
+
+void CFileModuleMgr::slotCleanDataEnd(int type)
+{
+    EndPass(type);
+}
+
+void CFileModuleMgr::slotCleanStop()
+{
+    StopDeletion();
+}
+
+void CFileModuleMgr::slotShowHomeView()
+{
+    GoHome();
+}

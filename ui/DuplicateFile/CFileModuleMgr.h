@@ -46,6 +46,17 @@ public:
     // The tree of the last scan (owned here); null before a scan.
     CDataFactory* DataFactory() const { return m_pDataFactory; }
 
+public slots:
+    // The steps every file module takes the same way.
+    // A scan's end (of any feature: only this module's type is taken).
+    void slotScanEnd(int type);
+    // "Delete": the pass starts on the clean worker.
+    void slotCleanStart();
+    // The end of a pass of this module's type (or of a stopped one).
+    void slotCleanDataEnd(int type);
+    void slotCleanStop();
+    void slotShowHomeView();
+
 signals:
     // True when a scan or a deletion starts, false when it ends (the main
     // window locks its other module buttons meanwhile).
@@ -71,9 +82,6 @@ protected:
     // Whether the scan's end orders every level of the tree by size, or the
     // root's children alone (largest first either way).
     virtual bool SortsEveryLevel() const = 0;
-    // Connects a new result page's signalReturnHome, signalClean and
-    // signalCleanStop to the module's slots.
-    virtual void ConnectResultPage(CDuplicateFileScanResult* page) = 0;
     // The log line of a delete request without a result page.
     virtual QString NoResultPageLogLine() const = 0;
     // The folders the scan reads whose permissions the home page's tip is
@@ -132,6 +140,7 @@ protected:
     QTimer m_scanningTimer;
 
 private:
+    void ConnectResultPage(CDuplicateFileScanResult* page);
     void DropResults();
     // The end of a failed scan: a log line, the home page and the message.
     void ReportScanFailure(int result);

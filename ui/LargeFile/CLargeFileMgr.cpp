@@ -70,42 +70,9 @@ void CLargeFileMgr::slotScanStop()
     }
 }
 
-void CLargeFileMgr::slotScanEnd(int type)
-{
-    if (type == FIRST_SCAN_LARGE_FILES) {
-        ShowScanEnd();
-    }
-}
-
 bool CLargeFileMgr::SortsEveryLevel() const
 {
     return true;
-}
-
-// --- deleting ------------------------------------------------------------------------
-
-void CLargeFileMgr::slotCleanStart()
-{
-    if (StartDeletion()) {
-        slotCleanDataEnd(FIRST_SCAN_LARGE_FILES);
-    }
-}
-
-void CLargeFileMgr::slotCleanDataEnd(int type)
-{
-    static QMutex mutex;
-    QMutexLocker lock(&mutex);
-    EndPass(type);
-}
-
-void CLargeFileMgr::slotCleanStop()
-{
-    StopDeletion();
-}
-
-void CLargeFileMgr::slotShowHomeView()
-{
-    GoHome();
 }
 
 // --- the module's page and words ---------------------------------------------------------
@@ -118,13 +85,6 @@ CFileModuleMgr::Words CLargeFileMgr::SentenceWords() const
 CFileModuleView* CLargeFileMgr::ModuleView() const
 {
     return m_pLargeFileView;
-}
-
-void CLargeFileMgr::ConnectResultPage(CDuplicateFileScanResult* page)
-{
-    connect(page, &CDuplicateFileScanResult::signalReturnHome, this, &CLargeFileMgr::slotShowHomeView);
-    connect(page, &CDuplicateFileScanResult::signalClean, this, &CLargeFileMgr::slotCleanStart);
-    connect(page, &CDuplicateFileScanResult::signalCleanStop, this, &CLargeFileMgr::slotCleanStop);
 }
 
 QString CLargeFileMgr::NoResultPageLogLine() const

@@ -32,20 +32,14 @@ public:
     CLargeFileView* View() const { return m_pLargeFileView; }
 
 public slots:
-    void slotShowHomeView();
     void slotScanStart();
     void slotScanStop();
-    void slotScanEnd(int type);
     void slotAddScanData(ST_ItemInfo* item);
-    void slotCleanStart();
-    void slotCleanStop();
-    void slotCleanDataEnd(int type);
 
 protected:
     Words SentenceWords() const override;
     CFileModuleView* ModuleView() const override;
     bool SortsEveryLevel() const override;
-    void ConnectResultPage(CDuplicateFileScanResult* page) override;
     QString NoResultPageLogLine() const override;
     // The home folder: the user's own files are what the scan is for.
     std::vector<std::string> ReadFolders() const override;
