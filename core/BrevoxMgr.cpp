@@ -10,6 +10,7 @@
 #include "scan/LargeFileScan.h"
 #include "scan/PluginScanner.h"
 #include "scan/PrivacyScanner.h"
+#include "util/LogManager.h"
 
 CBrevoxMgr& CBrevoxMgr::Instance() {
   // Function-local and never freed: the interface binds the engine while it
@@ -57,6 +58,22 @@ IFileScanner* CBrevoxMgr::CreateScanner(ENFirstLevelScanType type, CCallBack* ca
 void CBrevoxMgr::DestroyScanner(IFileScanner* scanner) {
   if (!scanner) return;
   if (CFileScanner* own = dynamic_cast<CFileScanner*>(scanner)) delete own;
+}
+
+void CBrevoxMgr::HoldScanTrace() {
+  try {
+    CLogManager::GetInstance()->HoldThreadLines();
+  } catch (...) {
+    ZXLOG_ERROR("HoldScanTrace: out of memory");
+  }
+}
+
+void CBrevoxMgr::ReleaseScanTrace(bool keep, const std::string& note) {
+  try {
+    CLogManager::GetInstance()->ReleaseThreadLines(keep, note);
+  } catch (...) {
+    ZXLOG_ERROR("ReleaseScanTrace: out of memory");
+  }
 }
 
 extern "C" BREVOX_EXPORT bool InitFileCleanMgr(IBrevoxMgr** out) {

@@ -8,6 +8,8 @@ class CBrevoxMgr : public IBrevoxMgr {
  public:
   IFileScanner* CreateScanner(ENFirstLevelScanType type, CCallBack* callback) override;
   void DestroyScanner(IFileScanner* scanner) override;
+  void HoldScanTrace() override;
+  void ReleaseScanTrace(bool keep, const std::string& note) override;
 
   static CBrevoxMgr& Instance();
 };

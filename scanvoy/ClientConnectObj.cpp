@@ -9,10 +9,31 @@
 #include <platform/FileSystemIdentity.h>
 
 #include "CleanGate.h"
+#include "ErrorLines.h"
 #include "util/TransformData.h"
 #include "util/WireIO.h"
 
 namespace {
+
+// Holds the trace of the scan that checks a clean request in root's per-run
+// log until the decision: kept for a clean that goes ahead; a refused one
+// leaves one line. Released as dropped should the decision throw.
+class CheckTraceHold {
+ public:
+  explicit CheckTraceHold(IBrevoxMgr* manager) : m_manager(manager) {
+    if (m_manager) m_manager->HoldScanTrace();
+  }
+  ~CheckTraceHold() { Release(false, ""); }
+  CheckTraceHold(const CheckTraceHold&) = delete;
+  CheckTraceHold& operator=(const CheckTraceHold&) = delete;
+  void Release(bool keep, const std::string& note) {
+    if (m_manager) m_manager->ReleaseScanTrace(keep, note);
+    m_manager = nullptr;
+  }
+
+ private:
+  IBrevoxMgr* m_manager;
+};
 
 std::string StartFolder(const TAGSTSCANCOMMAND& request) {
   // Bounded: a request without a zero byte cannot make us read past it.
@@ -40,7 +61,7 @@ void CClientConnectObj::Serve() {
   for (;;) {
     wire::Message kind = wire::ReadRequest(m_socket, request.get());
     if (kind != wire::Message::Record) {
-      if (kind == wire::Message::Invalid) std::fprintf(stderr, "Scanvoy: malformed request, connection closed\n");
+      if (kind == wire::Message::Invalid) ServerError("malformed request, connection closed");
       break;
     }
     if (!DoSomeThing(*request)) break;
@@ -71,12 +92,12 @@ bool CClientConnectObj::DoSomeThing(const TAGSTSCANCOMMAND& request) {
                         ((command == SCAN_CMD_STOP || command == SCAN_CMD_STOP_ALT) && request.nSize == kScanStopSize) ||
                         (command == SCAN_CMD_CLEAN && request.nSize == kScanCommandSize) || command < 0 || command > 4;
   if (!sizeFits) {
-    std::fprintf(stderr, "Scanvoy: command %d with size %d refused\n", command, request.nSize);
+    ServerError("command %d with size %d refused", command, request.nSize);
     return false;
   }
   if (command == SCAN_CMD_START && !IsServedScanType(request.nFirstType)) {
-    std::fprintf(stderr, "Scanvoy: scan of type %d for uid %u refused: only junk scans run here\n",
-                 request.nFirstType, static_cast<unsigned>(m_peer.uid));
+    ServerError("scan of type %d for uid %u refused: only junk scans run here", request.nFirstType,
+                static_cast<unsigned>(m_peer.uid));
     DestroyScanner();
     return EndWithoutScan(request);
   }
@@ -155,7 +176,7 @@ void CClientConnectObj::StartScan(IFileScanner* scanner, const TAGSTSCANCOMMAND&
       }
       scanner->Scan(false, "");
     } catch (...) {
-      std::fprintf(stderr, "Scanvoy: a scan ended with an exception\n");
+      ServerError("a scan ended with an exception");
     }
   });
 }
@@ -166,18 +187,23 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
   CTransformData::DecodeItem(&request, &item, &data);
   int result = -1;
   try {
+    CheckTraceHold trace(m_manager);
     std::unique_ptr<CleanOrder> order = DecideClean(item, m_peer, m_manager, *m_rules.reports);
     if (!order->refusal.empty()) {
-      std::fprintf(stderr, "Scanvoy: clean of %.300s for uid %u refused: %s\n", data.strPath.c_str(),
-                   static_cast<unsigned>(m_peer.uid), order->refusal.c_str());
+      char line[512];
+      std::snprintf(line, sizeof line, "clean of %.300s for uid %u refused: %s", data.strPath.c_str(),
+                    static_cast<unsigned>(m_peer.uid), order->refusal.c_str());
+      trace.Release(false, line);
+      ServerError("%s", line);
     } else {
+      trace.Release(true, "");
       IFileScanner* cleaner = order->scanner ? order->scanner->get() : scanner;
       if (!order->home.empty()) cleaner->SetScanUserDir(order->home);
       platform::ScopedFileSystemIds identity(order->asUser, order->uid, order->gid);
       result = identity.Active() ? cleaner->Clean(&order->item, false) : -1;
     }
   } catch (...) {
-    std::fprintf(stderr, "Scanvoy: clean of %.300s ended with an exception\n", data.strPath.c_str());
+    ServerError("clean of %.300s ended with an exception", data.strPath.c_str());
   }
   TAGSTSCANCOMMAND reply;
   std::memcpy(&reply, &request, kScanStopSize);

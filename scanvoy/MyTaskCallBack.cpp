@@ -1,5 +1,7 @@
 #include "MyTaskCallBack.h"
 
+#include "ErrorLines.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -48,8 +50,7 @@ void CMyTaskCallBack::AddScanDataToVector(CallBackType type, unsigned long long 
     auto r = std::make_unique<TAGSTSCANCOMMAND>();
     if (!CTransformData::TransDataToDoNothing(item, r.get(), SCAN_STATUS_ITEM)) {
       // Never sent cut short: a path that does not fit the record is left out.
-      std::fprintf(stderr, "Scanvoy: item too long for the record, not sent: %.200s\n",
-                   item->pData ? item->pData->strPath.c_str() : "");
+      ServerError("item too long for the record, not sent: %.200s", item->pData ? item->pData->strPath.c_str() : "");
       return;
     }
     if (m_observer) m_observer(*item);

@@ -1,5 +1,7 @@
 #include "ReportedItems.h"
 
+#include "ErrorLines.h"
+
 #include <cstdio>
 
 CReportedItems::CReportedItems(size_t maxItemsPerUser) : m_maxItems(maxItemsPerUser) {}
@@ -26,8 +28,8 @@ void CReportedItems::Record(uid_t uid, uint64_t scan, const ST_ItemInfo& item, I
   Report& report = found->second;
   if (report.count >= m_maxItems) {
     if (!report.full)
-      std::fprintf(stderr, "Scanvoy: more than %zu items reported to uid %u: the rest cannot be cleaned as root\n",
-                   m_maxItems, static_cast<unsigned>(uid));
+      ServerError("more than %zu items reported to uid %u: the rest cannot be cleaned as root", m_maxItems,
+                  static_cast<unsigned>(uid));
     report.full = true;
     return;
   }

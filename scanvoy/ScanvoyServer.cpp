@@ -1,7 +1,10 @@
 #include "ScanvoyServer.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -19,10 +22,12 @@
 
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
+#include <platform/TaskServer.h>
 #include <platform/ToolRunner.h>
 #include <platform/TrustedPath.h>
 
 #include "CleanPolicy.h"
+#include "ErrorLines.h"
 
 namespace {
 
@@ -55,12 +60,49 @@ std::string ParentOf(const std::string& path) {
   return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-// The socket's folder: made (mode 0755) when missing, and then it must be
-// one that no other user can change, or a sticky one like /tmp, where no
-// other user can remove or replace the server's socket.
+// The socket's folder, made (mode 0755) with every missing folder above it,
+// one at a time and each inside its parent as opened without following a
+// link, and only in a parent that no other user can change. Then the whole
+// chain must be one that no other user can change, or a sticky one like
+// /tmp, where no other user can remove or replace the server's socket.
 bool PrepareSocketFolder(const std::string& folder) {
-  if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
-    std::fprintf(stderr, "Scanvoy: cannot create %s: %s\n", folder.c_str(), std::strerror(errno));
+  UniqueFd at(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  std::string walked;
+  size_t begin = 1;
+  while (at.valid() && begin < folder.size()) {
+    size_t end = folder.find('/', begin);
+    if (end == std::string::npos) end = folder.size();
+    const std::string name = folder.substr(begin, end - begin);
+    begin = end + 1;
+    if (name.empty() || name == ".") continue;
+    const std::string parent = walked.empty() ? "/" : walked;
+    walked += "/" + name;
+    bool made = false;
+    if (::faccessat(at.get(), name.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+      const std::string unsafe = platform::CheckTrustedPath(parent);
+      if (!unsafe.empty()) {
+        std::fprintf(stderr, "Scanvoy: socket folder refused: %s\n", unsafe.c_str());
+        return false;
+      }
+      made = ::mkdirat(at.get(), name.c_str(), 0755) == 0;
+      if (!made && errno != EEXIST) {
+        std::fprintf(stderr, "Scanvoy: cannot create %s: %s\n", walked.c_str(), std::strerror(errno));
+        return false;
+      }
+    }
+    at.reset(::openat(at.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!at.valid()) {
+      std::fprintf(stderr, "Scanvoy: socket folder refused: %s is not a folder: %s\n", walked.c_str(),
+                   std::strerror(errno));
+      return false;
+    }
+    if (made && ::fchmod(at.get(), 0755) != 0) {  // whatever the umask
+      std::fprintf(stderr, "Scanvoy: cannot set the mode of %s: %s\n", walked.c_str(), std::strerror(errno));
+      return false;
+    }
+  }
+  if (!at.valid()) {
+    std::fprintf(stderr, "Scanvoy: cannot open the socket folder %s\n", folder.c_str());
     return false;
   }
   const std::string unsafe = platform::CheckTrustedPath(folder);
@@ -105,7 +147,7 @@ ServerSettings ServerSettings::FromEnvironment() {
   ServerSettings s;
   s.bundlePath = platform::BundleDir();
   s.sysRoot = platform::SysRoot();
-  s.socketPath = platform::TaskSocketPath();
+  // The socket follows the desktop user (CreateAndInitServerSocket).
   s.enginePath =
       EnvOr("BREVOX_ENGINE_LIB", s.bundlePath.empty() ? "" : s.bundlePath + "/Contents/Frameworks/libBrevoxCore.so");
   s.userNamePlist =
@@ -134,20 +176,21 @@ CScanvoyServer& CScanvoyServer::GetInstance() {
   return *server;
 }
 
-CScanvoyServer::CScanvoyServer(const ServerSettings& settings) : m_settings(settings) {
+CScanvoyServer::CScanvoyServer(const ServerSettings& settings)
+    : m_settings(settings), m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   InitDll();
   InitData();
 }
 
 CScanvoyServer::CScanvoyServer(const ServerSettings& settings, IBrevoxMgr* manager)
-    : m_settings(settings), m_manager(manager) {
+    : m_settings(settings), m_manager(manager), m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   InitData();
 }
 
 CScanvoyServer::~CScanvoyServer() {
   Shutdown();
   // Connection threads use this object until they end.
-  while (m_active.load() > 0) Pause(10);
+  WaitForConnections();
 }
 
 void CScanvoyServer::InitDll() {
@@ -233,12 +276,23 @@ bool CScanvoyServer::ModifyFileLimit(const std::string& socketFile, uid_t* deskt
   return true;
 }
 
+bool CScanvoyServer::OwnsSocketName() const {
+  struct stat st;
+  return m_placed && ::lstat(m_settings.socketPath.c_str(), &st) == 0 && st.st_dev == m_placedDevice &&
+         st.st_ino == m_placedInode;
+}
+
 bool CScanvoyServer::DesktopUser(uid_t* uid) const {
   if (m_haveDesktopUser && uid) *uid = m_desktopUid;
   return m_haveDesktopUser;
 }
 
 int CScanvoyServer::CreateAndInitServerSocket() {
+  // One server per desktop user, on that user's own socket (root's when
+  // there is none): a server for another user never takes it over.
+  uid_t desktopUid = 0;
+  const bool haveDesktopUser = FindDesktopUser(&desktopUid);
+  if (m_settings.socketPath.empty()) m_settings.socketPath = platform::TaskSocketPathFor(haveDesktopUser ? desktopUid : 0);
   const std::string& path = m_settings.socketPath;
   // The socket is made under a name of its own, given its mode and owner,
   // and only then renamed into place: whoever sees the socket's name sees it
@@ -250,7 +304,16 @@ int CScanvoyServer::CreateAndInitServerSocket() {
     return -1;
   }
   if (!PrepareSocketFolder(ParentOf(path))) return -1;
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  // A live server already serves this socket (asked as the program asks):
+  // it stays, and its socket is left as it is.
+  if (platform::TaskServerAnswers(path, platform::TaskServerUid())) {
+    std::fprintf(stderr, "Scanvoy: a server already answers at %s: leaving it\n", path.c_str());
+    m_liveServerFound = true;
+    return -1;
+  }
+  // Non-blocking: a connection that goes away between the wake-up and the
+  // accept must not hold the loop.
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) {
     perror("cannot create communication socket");
     return -1;
@@ -277,7 +340,7 @@ int CScanvoyServer::CreateAndInitServerSocket() {
     unlink(fresh.c_str());
     return -1;
   }
-  m_haveDesktopUser = ModifyFileLimit(fresh, &m_desktopUid);
+  m_haveDesktopUser = haveDesktopUser && ModifyFileLimit(fresh, &m_desktopUid);
   bool placed = false;
   for (int attempt = 0; attempt < 3 && !placed; ++attempt) {
     placed = rename(fresh.c_str(), path.c_str()) == 0;
@@ -289,7 +352,13 @@ int CScanvoyServer::CreateAndInitServerSocket() {
     unlink(fresh.c_str());
     return -1;
   }
+  struct stat st;
   std::lock_guard<std::mutex> guard(m_socketLock);
+  if (::lstat(path.c_str(), &st) == 0) {
+    m_placed = true;
+    m_placedDevice = st.st_dev;
+    m_placedInode = st.st_ino;
+  }
   m_socket = fd;
   return fd;
 }
@@ -307,37 +376,58 @@ void CScanvoyServer::CloseServerScoket() {
   std::lock_guard<std::mutex> guard(m_socketLock);
   if (m_socket >= 0) {
     close(m_socket);
-    unlink(m_settings.socketPath.c_str());
+    // Only the name that still is this server's socket: another server's
+    // that has taken the name since stays.
+    if (OwnsSocketName()) unlink(m_settings.socketPath.c_str());
   }
+  m_placed = false;
   m_socket = -1;
 }
 
-int CScanvoyServer::StartServerAgent() {
-  if (CreateAndInitServerSocket() == -1) return -1;
+int CScanvoyServer::StartServerAgent(int stopFd) {
+  if (CreateAndInitServerSocket() == -1) return m_liveServerFound ? 0 : -1;
   if (LinstenServerSocket() == -1) return -1;
+  m_stopFd = stopFd;
   AcceptClientConnectRequest();
   return 0;
 }
 
 void CScanvoyServer::Shutdown() {
-  if (m_stopping.exchange(true)) return;
-  std::lock_guard<std::mutex> guard(m_socketLock);
-  if (m_socket >= 0) shutdown(m_socket, SHUT_RDWR);  // wakes accept
+  m_stopping.store(true);
+  const uint64_t one = 1;
+  if (m_wake.valid()) (void)!::write(m_wake.get(), &one, sizeof one);  // wakes the accept loop
 }
 
-bool CScanvoyServer::TakeConnectionSlot(uid_t uid) {
+void CScanvoyServer::WaitForConnections() {
+  {
+    // Their reads end at once; a running scan is stopped, a clean finishes.
+    std::lock_guard<std::mutex> guard(m_slotLock);
+    for (const auto& connection : m_connections) ::shutdown(connection.second.get(), SHUT_RDWR);
+  }
+  while (m_active.load() > 0) Pause(10);
+}
+
+bool CScanvoyServer::TakeConnectionSlot(uid_t uid, int client, uint64_t* id) {
   std::lock_guard<std::mutex> guard(m_slotLock);
   if (m_active.load() >= m_settings.maxConnections) return false;
   int& open = m_perUser[uid];
   if (uid != 0 && open >= m_settings.maxConnectionsPerUser) return false;
+  // A descriptor of the server's own for the connection, so a stop can end
+  // its reads whenever its thread closes its own.
+  UniqueFd handle(::fcntl(client, F_DUPFD_CLOEXEC, 0));
+  if (!handle.valid()) return false;
+  *id = ++m_lastConnection;
+  m_connections.emplace(*id, std::move(handle));
+  if (m_stopping.load()) ::shutdown(client, SHUT_RDWR);
   ++open;
   ++m_active;
   return true;
 }
 
-void CScanvoyServer::ReleaseConnectionSlot(uid_t uid) {
+void CScanvoyServer::ReleaseConnectionSlot(uid_t uid, uint64_t id) {
   {
     std::lock_guard<std::mutex> guard(m_slotLock);
+    m_connections.erase(id);
     auto found = m_perUser.find(uid);
     if (found != m_perUser.end() && --found->second <= 0) m_perUser.erase(found);
   }
@@ -345,33 +435,54 @@ void CScanvoyServer::ReleaseConnectionSlot(uid_t uid) {
   --m_active;
 }
 
-void CScanvoyServer::AcceptClientConnectRequest() {
+bool CScanvoyServer::WaitForClient() {
+  struct pollfd fds[3] = {{m_socket, POLLIN, 0}, {m_wake.get(), POLLIN, 0}, {m_stopFd, POLLIN, 0}};
+  const nfds_t count = m_stopFd >= 0 ? 3 : 2;
   while (!m_stopping.load()) {
+    const int ready = ::poll(fds, count, -1);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) {
+      ServerError("cannot wait for a client: %s", std::strerror(errno));
+      Pause(100);
+      continue;
+    }
+    if (count == 3 && fds[2].revents != 0) {
+      std::fprintf(stderr, "Scanvoy: asked to stop\n");
+      m_stopping.store(true);
+      break;
+    }
+    if (fds[0].revents != 0) return !m_stopping.load();
+  }
+  return false;
+}
+
+void CScanvoyServer::AcceptClientConnectRequest() {
+  while (WaitForClient()) {
     int client = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) {
-      if (m_stopping.load()) break;
-      if (errno == EINTR || errno == ECONNABORTED) continue;
+      if (errno == EINTR || errno == ECONNABORTED || errno == EAGAIN || errno == EWOULDBLOCK) continue;
       // Out of descriptors or memory: wait a little instead of spinning; the
       // listening socket stays as it is.
-      perror("cannot accept client connect request");
+      ServerError("cannot accept client connect request: %s", std::strerror(errno));
       Pause(100);
       continue;
     }
     PeerInfo peer;
     if (!ReadPeer(client, &peer) || !IsPeerAllowed(peer, m_haveDesktopUser, m_desktopUid)) {
-      std::fprintf(stderr, "Scanvoy: connection from uid %u refused\n", static_cast<unsigned>(peer.uid));
+      ServerError("connection from uid %u refused", static_cast<unsigned>(peer.uid));
       close(client);
       continue;
     }
     if (peer.uid != 0 && peer.home.size() < 2) {
-      std::fprintf(stderr, "Scanvoy: uid %u has no home folder: refused\n", static_cast<unsigned>(peer.uid));
+      ServerError("uid %u has no home folder: refused", static_cast<unsigned>(peer.uid));
       close(client);
       continue;
     }
     // Idle connections of one user must not use up the server's threads and
     // descriptors for everybody else; root is always served.
-    if (!TakeConnectionSlot(peer.uid)) {
-      std::fprintf(stderr, "Scanvoy: too many connections from uid %u: refused\n", static_cast<unsigned>(peer.uid));
+    uint64_t id = 0;
+    if (!TakeConnectionSlot(peer.uid, client, &id)) {
+      ServerError("too many connections from uid %u: refused", static_cast<unsigned>(peer.uid));
       close(client);
       continue;
     }
@@ -382,20 +493,20 @@ void CScanvoyServer::AcceptClientConnectRequest() {
     IBrevoxMgr* manager = m_manager;
     const ConnectionRules rules = m_settings.rules;
     try {
-      std::thread([this, client, manager, peer, rules] {
+      std::thread([this, client, manager, peer, rules, id] {
         try {
           CClientConnectObj connection(client, manager, peer, rules);
           connection.Serve();
         } catch (const std::exception& e) {
           // One connection failing must not end the server.
-          std::fprintf(stderr, "Scanvoy: connection ended: %s\n", e.what());
+          ServerError("connection ended: %s", e.what());
         }
-        ReleaseConnectionSlot(peer.uid);
+        ReleaseConnectionSlot(peer.uid, id);
       }).detach();
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "Scanvoy: cannot start a connection thread: %s\n", e.what());
+      ServerError("cannot start a connection thread: %s", e.what());
       close(client);
-      ReleaseConnectionSlot(peer.uid);
+      ReleaseConnectionSlot(peer.uid, id);
     }
   }
   CloseServerScoket();

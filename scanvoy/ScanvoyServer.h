@@ -6,9 +6,12 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+
+#include <platform/PosixHandles.h>
 
 #include "BrevoxCore/ScanInterfaces.h"
 #include "ClientConnectObj.h"
@@ -16,7 +19,9 @@
 // Where the server finds its files and how much it serves; the defaults lie
 // in the bundle and are the product's.
 struct ServerSettings {
-  std::string socketPath;      // BREVOX_TASK_SOCKET (platform setting)
+  // Empty: the desktop user's (platform::TaskSocketPathFor; root's when the
+  // server serves root only), chosen when the socket is made.
+  std::string socketPath;
   std::string enginePath;      // BREVOX_ENGINE_LIB, else <bundle>/Contents/Frameworks/libBrevoxCore.so
   std::string userNamePlist;   // BREVOX_USERNAME_PLIST, else <bundle>/Contents/Resources/username.plist
   std::string bundlePath;      // the bundle (platform setting); checked as root
@@ -46,16 +51,29 @@ class CScanvoyServer {
   bool EngineLoaded() const { return m_manager != nullptr; }
   const std::string& LoadError() const { return m_loadError; }
 
-  // Creates the socket, listens and runs the accept loop until Shutdown;
-  // -1 when the socket cannot be made.
-  int StartServerAgent();
-  // Ends the accept loop (tests; the real server runs until the process ends).
+  // Creates the socket, listens and runs the accept loop until Shutdown or
+  // until stopFd (main's signal descriptor; -1: none) becomes readable, and
+  // then removes the socket. 0 also when a live server already answers at
+  // the socket (FoundLiveServer; nothing is touched); -1 when the socket
+  // cannot be made.
+  int StartServerAgent(int stopFd = -1);
+  // Ends the accept loop; any thread may call it.
   void Shutdown();
+  // Ends the reads of the open connections (their scans are stopped, a clean
+  // in progress finishes) and waits until every connection has ended. After
+  // the accept loop has ended.
+  void WaitForConnections();
+  // Whether CreateAndInitServerSocket found a live server at the socket.
+  bool FoundLiveServer() const { return m_liveServerFound; }
+  // The socket's path, once CreateAndInitServerSocket has chosen it.
+  const std::string& SocketPath() const { return m_settings.socketPath; }
   // Connections being served right now.
   int ActiveConnections() const { return m_active.load(); }
   // The desktop user served besides root, when there is one.
   bool DesktopUser(uid_t* uid) const;
 
+  // Makes the socket for the desktop user; -1 when it cannot be made or a
+  // live server already answers there.
   int CreateAndInitServerSocket();
   int LinstenServerSocket();
   void AcceptClientConnectRequest();
@@ -69,9 +87,14 @@ class CScanvoyServer {
   // Finds the desktop user and gives the socket file to them.
   bool ModifyFileLimit(const std::string& socketFile, uid_t* desktopUid);
   bool FindDesktopUser(uid_t* desktopUid) const;
-  // Counts a new connection of uid; false when uid has too many.
-  bool TakeConnectionSlot(uid_t uid);
-  void ReleaseConnectionSlot(uid_t uid);
+  // Counts a new connection of uid (on the socket client; *id names it);
+  // false when uid has too many.
+  bool TakeConnectionSlot(uid_t uid, int client, uint64_t* id);
+  void ReleaseConnectionSlot(uid_t uid, uint64_t id);
+  // Until a client waits to be accepted (true) or the server must stop.
+  bool WaitForClient();
+  // Whether the socket's name still is the socket this server placed.
+  bool OwnsSocketName() const;
 
   ServerSettings m_settings;
   IBrevoxMgr* m_manager = nullptr;
@@ -81,12 +104,20 @@ class CScanvoyServer {
   // wakes the accept loop from outside; the loop closes the socket).
   std::mutex m_socketLock;
   int m_socket = -1;
+  bool m_placed = false;  // the socket's name was placed; its file is:
+  dev_t m_placedDevice = 0;
+  ino_t m_placedInode = 0;
+  bool m_liveServerFound = false;
+  UniqueFd m_wake;    // eventfd: Shutdown wakes the accept loop
+  int m_stopFd = -1;  // not owned
   bool m_haveDesktopUser = false;
   uid_t m_desktopUid = 0;
   std::atomic<bool> m_stopping{false};
   std::atomic<int> m_active{0};
   std::mutex m_slotLock;
   std::map<uid_t, int> m_perUser;  // open connections by user; guarded by m_slotLock
+  std::map<uint64_t, UniqueFd> m_connections;  // the server's descriptor of each; guarded by m_slotLock
+  uint64_t m_lastConnection = 0;
 };
 
 // As root, a file the server loads or writes through must not be replaceable

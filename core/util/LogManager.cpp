@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "BrevoxCore/ScanRecords.h"
 #include "util/SystemUtil.h"
@@ -26,6 +30,62 @@ struct tm LocalNow() {
 UniqueFd OpenChildFolder(int parent, const std::string& name) {
   if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) return UniqueFd();
   return UniqueFd(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// The calling thread's held lines (HoldThreadLines), per log name; owner is
+// the manager that holds them, null when the thread holds nothing.
+struct HeldLines {
+  const CLogManager* owner = nullptr;
+  std::map<std::string, std::string> logs;
+};
+thread_local HeldLines t_heldLines;
+
+// Whether name is a run folder's: MM-DD_hh-mm-ss, as the constructor makes it.
+bool IsRunFolderName(const char* name) {
+  static const char kShape[] = "00-00_00-00-00";
+  for (size_t i = 0; i < sizeof kShape - 1; ++i) {
+    const bool digit = name[i] >= '0' && name[i] <= '9';
+    if (kShape[i] == '0' ? !digit : name[i] != kShape[i]) return false;
+  }
+  return name[sizeof kShape - 1] == '\0';
+}
+
+// Removes the regular files and links of the open folder dir; names of its
+// sub-folders go to folders. Links are removed, never followed.
+void RemoveLogFilesIn(int dir, std::vector<std::string>* folders) {
+  UniqueFd listing(::fcntl(dir, F_DUPFD_CLOEXEC, 0));
+  UniqueDir entries = UniqueDir::FromFd(std::move(listing));
+  if (!entries) return;
+  std::vector<std::string> files;
+  while (struct dirent* entry = ::readdir(entries.get())) {
+    if (IsDotOrDotDot(entry->d_name)) continue;
+    struct stat st;
+    if (::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    (S_ISDIR(st.st_mode) ? *folders : files).emplace_back(entry->d_name);
+  }
+  for (const std::string& file : files) ::unlinkat(dir, file.c_str(), 0);
+}
+
+// Removes the run folder name of logRoot as the log manager lays it out:
+// its log files and its "scan" sub-folder of log files. Anything else in it
+// (a deeper folder, another mount) keeps the folder.
+void RemoveRunFolderAt(int logRoot, const char* name, dev_t device) {
+  UniqueFd run(::openat(logRoot, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st;
+  if (!run.valid() || ::fstat(run.get(), &st) != 0 || st.st_dev != device) return;
+  std::vector<std::string> folders;
+  RemoveLogFilesIn(run.get(), &folders);
+  for (const std::string& folder : folders) {
+    UniqueFd sub(::openat(run.get(), folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!sub.valid() || ::fstat(sub.get(), &st) != 0 || st.st_dev != device) continue;
+    std::vector<std::string> deeper;
+    RemoveLogFilesIn(sub.get(), &deeper);
+    sub.reset();
+    if (deeper.empty()) ::unlinkat(run.get(), folder.c_str(), AT_REMOVEDIR);
+  }
+  run.reset();
+  if (::unlinkat(logRoot, name, AT_REMOVEDIR) != 0)
+    ZXLOG_WARN("per-run logs: old run folder %s left (errno %d)", name, errno);
 }
 
 std::string TrimSlashes(std::string text) {
@@ -58,16 +118,64 @@ CLogManager::CLogManager(const std::string& home, const struct tm& t) {
     return;
   }
   UniqueFd dir(::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.valid()) dir = OpenChildFolder(dir.get(), "brevoxLog");
-  if (dir.valid()) dir = OpenChildFolder(dir.get(), runName);
-  if (!dir.valid()) ZXLOG_WARN("per-run logs off: cannot make %s (errno %d)", m_strLogDir.c_str(), errno);
+  UniqueFd logRoot;
+  if (dir.valid()) logRoot = OpenChildFolder(dir.get(), "brevoxLog");
+  if (logRoot.valid()) dir = OpenChildFolder(logRoot.get(), runName);
+  if (!logRoot.valid() || !dir.valid()) {
+    ZXLOG_WARN("per-run logs off: cannot make %s (errno %d)", m_strLogDir.c_str(), errno);
+    return;
+  }
   m_runDir = std::move(dir);
+  RemoveOldRunFolders(logRoot.get(), runName);
+}
+
+void CLogManager::RemoveOldRunFolders(int logRoot, const std::string& runName) {
+  struct stat rootStat;
+  if (::fstat(logRoot, &rootStat) != 0) return;
+  struct RunFolder {
+    std::string name;
+    struct timespec changed;
+  };
+  std::vector<RunFolder> runs;
+  {
+    UniqueDir entries = UniqueDir::FromFd(UniqueFd(::fcntl(logRoot, F_DUPFD_CLOEXEC, 0)));
+    if (!entries) return;
+    while (struct dirent* entry = ::readdir(entries.get())) {
+      if (!IsRunFolderName(entry->d_name) || runName == entry->d_name) continue;
+      struct stat st;
+      if (::fstatat(logRoot, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) continue;
+      runs.push_back({entry->d_name, st.st_mtim});
+    }
+  }
+  // The names carry no year: the most recently written folders are the
+  // newest runs (a run folder changes whenever a log file is made in it).
+  std::sort(runs.begin(), runs.end(), [](const RunFolder& a, const RunFolder& b) {
+    if (a.changed.tv_sec != b.changed.tv_sec) return a.changed.tv_sec > b.changed.tv_sec;
+    if (a.changed.tv_nsec != b.changed.tv_nsec) return a.changed.tv_nsec > b.changed.tv_nsec;
+    return a.name > b.name;
+  });
+  for (size_t i = kRunFoldersKept - 1; i < runs.size(); ++i)
+    RemoveRunFolderAt(logRoot, runs[i].name.c_str(), rootStat.st_dev);
 }
 
 CLogManager::~CLogManager() = default;
 
-void CLogManager::LogFile::Write(const char* text) {
-  size_t left = std::strlen(text);
+void CLogManager::LogFile::RollOver() {
+  const std::string backup = m_name + ".1";
+  // rename replaces an old backup (a link there is replaced, not followed).
+  if (::renameat(m_folder.get(), m_name.c_str(), m_folder.get(), backup.c_str()) != 0)
+    ZXLOG_WARN("per-run log %s not rolled over (errno %d)", m_name.c_str(), errno);
+  m_fd.reset(::openat(m_folder.get(), m_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC,
+                      0644));
+  m_size = 0;
+}
+
+void CLogManager::LogFile::Write(const char* text, size_t left) {
+  // A text longer than a whole file keeps its beginning.
+  left = std::min(left, kLogFileCap);
+  if (m_size + left > kLogFileCap) RollOver();
+  if (!m_fd.valid()) return;
+  m_size += left;
   while (left > 0) {
     const ssize_t n = ::write(m_fd.get(), text, left);
     if (n < 0 && errno == EINTR) continue;
@@ -92,17 +200,42 @@ CLogManager::LogFile* CLogManager::GetLogPtr(std::string logName, std::string su
   UniqueFd file(::openat(folder.get(), logName.c_str(),
                          O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!file.valid()) return nullptr;
-  LogFile* raw = m_mapLogs.emplace(key, std::make_unique<LogFile>(std::move(file))).first->second.get();
-  return raw;
+  auto log = std::make_unique<LogFile>(std::move(folder), std::move(logName), std::move(file));
+  return m_mapLogs.emplace(key, std::move(log)).first->second.get();
+}
+
+void CLogManager::HoldThreadLines() {
+  t_heldLines.logs.clear();
+  t_heldLines.owner = this;
+}
+
+void CLogManager::ReleaseThreadLines(bool keep, const std::string& note) {
+  if (t_heldLines.owner != this) return;
+  std::map<std::string, std::string> held;
+  held.swap(t_heldLines.logs);
+  t_heldLines.owner = nullptr;
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (!keep) {
+    if (note.empty()) return;
+    const std::string line = note + "\n";
+    if (LogFile* log = GetLogPtr("app_mgr.log", "")) log->Write(line.data(), line.size());
+    return;
+  }
+  for (const auto& lines : held)
+    if (LogFile* log = GetLogPtr(lines.first, "")) log->Write(lines.second.data(), lines.second.size());
 }
 
 void CLogManager::WriteFormatted(const char* logName, const char* format, va_list args) {
   if (!format) return;
-  char* text = ZxLib::StrFormatArgBufferA(format, args);  // grows to fit: lines are never cut
+  char* text = ZxLib::StrFormatArgBufferA(format, args);  // grows to fit: lines are cut only at the file cap
   if (!text) return;
-  {
+  const size_t length = std::strlen(text);
+  if (t_heldLines.owner == this) {
+    std::string& held = t_heldLines.logs[logName];
+    held.append(text, std::min(length, kLogFileCap - std::min(kLogFileCap, held.size())));
+  } else {
     std::lock_guard<std::mutex> guard(m_lock);
-    if (LogFile* log = GetLogPtr(logName, "")) log->Write(text);
+    if (LogFile* log = GetLogPtr(logName, "")) log->Write(text, length);
   }
   delete[] text;
 }
@@ -126,5 +259,5 @@ void CLogManager::LogScan(int type, ST_BaseData* item) {
   const std::string line = ZxLib::StrFormatA("%s  =>[%s][%s]\n", item->strPath.c_str(), item->bIsDir ? "DIR" : "FILE",
                                              FormatFileSize(item->llSize).c_str());
   std::lock_guard<std::mutex> guard(m_lock);
-  if (LogFile* log = GetLogPtr(ZxLib::StrFormatA("%d.log", type), "/scan")) log->Write(line.c_str());
+  if (LogFile* log = GetLogPtr(ZxLib::StrFormatA("%d.log", type), "/scan")) log->Write(line.data(), line.size());
 }

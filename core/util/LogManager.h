@@ -7,9 +7,20 @@
 // cannot send the lines (or the truncation of a log) anywhere else. A root
 // process writes no logs into a home that is not root's.
 //
+// Bounded, so that no caller can fill the disk through them: each log file
+// rolls over at kLogFileCap bytes into one backup ("<name>.1", replaced at
+// the next roll-over), and the folder keeps the kRunFoldersKept most recent
+// run folders (the older ones the manager made, told by their names, are
+// removed when a run folder is made).
+//
+// A thread may hold its lines (HoldThreadLines): the root task server checks
+// a clean request with a scan of its own and keeps that scan's lines only
+// when it then cleans; a refused request leaves one line instead.
+//
 // Thread-safe: the scan thread and the clean worker may log at once.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +34,8 @@ struct ST_BaseData;
 
 class CLogManager {
  public:
+  static constexpr size_t kLogFileCap = 1024 * 1024;  // bytes per file before it rolls over
+  static constexpr int kRunFoldersKept = 10;          // including this run's
   // The process-wide manager, made on first use; its run folder is created then.
   static CLogManager* GetInstance();
 
@@ -36,6 +49,15 @@ class CLogManager {
 
   const std::string& GetLogDir() const { return m_strLogDir; }
 
+  // From now on LogApp and LogPlugin lines of the calling thread are kept in
+  // memory (at most kLogFileCap bytes per log; more is dropped) instead of
+  // written. Holding again drops what was held.
+  void HoldThreadLines();
+  // Ends the calling thread's hold: with keep the held lines are written
+  // now, else they are dropped and note (when not empty) is written into
+  // "app_mgr.log" instead, as one line. Nothing without a hold.
+  void ReleaseThreadLines(bool keep, const std::string& note);
+
   // For tests: a manager rooted at a given home folder and start time; an
   // empty home keeps no logs.
   CLogManager(const std::string& home, const struct tm& startTime);
@@ -44,15 +66,25 @@ class CLogManager {
   CLogManager& operator=(const CLogManager&) = delete;
 
  private:
-  // One open log file (appended to after its truncating open).
+  // One open log file (appended to after its truncating open), rolled over
+  // into "<name>.1" when a write would take it past kLogFileCap.
   class LogFile {
    public:
-    explicit LogFile(UniqueFd fd) : m_fd(std::move(fd)) {}
-    void Write(const char* text);
+    LogFile(UniqueFd folder, std::string name, UniqueFd fd)
+        : m_folder(std::move(folder)), m_name(std::move(name)), m_fd(std::move(fd)) {}
+    void Write(const char* text, size_t length);
 
    private:
-    UniqueFd m_fd;
+    void RollOver();
+    UniqueFd m_folder;  // the folder that holds the file
+    std::string m_name;
+    UniqueFd m_fd;      // invalid after a roll-over that could not open the new file
+    size_t m_size = 0;  // bytes written since the file was truncated
   };
+
+  // Removes the oldest run folders beyond kRunFoldersKept from logRoot (an
+  // open brevoxLog), never this run's.
+  void RemoveOldRunFolders(int logRoot, const std::string& runName);
 
   // The open log for the sub-folder ("" or "scan") and name; opened
   // (truncated) on first use, null when it cannot be opened (tried again

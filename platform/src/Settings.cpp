@@ -20,7 +20,8 @@ struct SettingsState {
   std::optional<std::string> sysroot;
   std::optional<std::string> bundle;
   std::optional<std::string> osVersion;
-  std::optional<std::string> taskSocket;
+  std::optional<std::string> taskSocket;     // "" when not overridden
+  std::optional<std::string> taskSocketDir;
 };
 
 // Function-local static: the engine is used during static initialisation of
@@ -149,11 +150,18 @@ void OsVersionNumbers(int* major, int* minor) {
   if (minor) *minor = mi;
 }
 
-std::string TaskSocketPath() {
-  return Get(&SettingsState::taskSocket, [] {
-    std::string v = EnvOr(kEnvTaskSocket, "");
-    return v.empty() ? std::string(kDefaultTaskSocket) : v;
+std::string TaskSocketPath() { return TaskSocketPathFor(getuid()); }
+
+std::string TaskSocketPathFor(unsigned long uid) {
+  const std::string whole = Get(&SettingsState::taskSocket, [] { return EnvOr(kEnvTaskSocket, ""); });
+  if (!whole.empty()) return whole;
+  std::string folder = Get(&SettingsState::taskSocketDir, [] {
+    const std::string v = StripTrailingSlashes(EnvOr(kEnvTaskSocketDir, ""));
+    return v.empty() ? std::string(kDefaultTaskSocketDir) : v;
   });
+  if (folder.empty()) folder = kDefaultTaskSocketDir;
+  if (folder == "/") folder.clear();
+  return folder + "/" + std::to_string(uid) + "/" + kTaskSocketName;
 }
 
 void SetHomeDir(const std::string& value) { Set(&SettingsState::home, StripTrailingSlashes(value)); }
@@ -161,6 +169,7 @@ void SetSysRoot(const std::string& value) { Set(&SettingsState::sysroot, StripTr
 void SetBundleDir(const std::string& value) { Set(&SettingsState::bundle, StripTrailingSlashes(value)); }
 void SetOsVersion(const std::string& value) { Set(&SettingsState::osVersion, value); }
 void SetTaskSocketPath(const std::string& value) { Set(&SettingsState::taskSocket, value); }
+void SetTaskSocketDir(const std::string& value) { Set(&SettingsState::taskSocketDir, StripTrailingSlashes(value)); }
 
 void ResetSettings() {
   SettingsState& s = State();
@@ -170,6 +179,7 @@ void ResetSettings() {
   s.bundle.reset();
   s.osVersion.reset();
   s.taskSocket.reset();
+  s.taskSocketDir.reset();
 }
 
 }  // namespace platform

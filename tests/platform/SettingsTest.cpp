@@ -14,7 +14,8 @@ namespace {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"BREVOX_SYSROOT", "BREVOX_BUNDLE_DIR", "BREVOX_OS_VERSION", "BREVOX_TASK_SOCKET"})
+    for (const char* name : {"BREVOX_SYSROOT", "BREVOX_BUNDLE_DIR", "BREVOX_OS_VERSION", "BREVOX_TASK_SOCKET",
+                             "BREVOX_TASK_SOCKET_DIR"})
       unsetenv(name);
     const char* home = getenv("HOME");
     m_savedHome = home ? home : "";
@@ -35,7 +36,44 @@ TEST_F(SettingsTest, DefaultsAreTheRealValues) {
   EXPECT_EQ(platform::SysPath("/Library/Caches"), "/Library/Caches");
   EXPECT_EQ(platform::SysPath("/"), "/");
   EXPECT_EQ(platform::OsVersion(), "10.13");
-  EXPECT_EQ(platform::TaskSocketPath(), "/run/Ostrel/zxRootTaskCommand");
+  // Each user's program looks for the server of its own user.
+  EXPECT_EQ(platform::TaskSocketPath(), "/run/Ostrel/" + std::to_string(getuid()) + "/zxRootTaskCommand");
+}
+
+// One server per desktop user: two users never share a socket unless one
+// whole path is forced for everybody.
+TEST_F(SettingsTest, TaskSocketIsPerUserUnlessOneIsForced) {
+  struct Case {
+    const char* dirEnv;     // nullptr: unset
+    const char* socketEnv;  // nullptr: unset
+    unsigned long uid;
+    const char* expected;
+  } cases[] = {
+      {nullptr, nullptr, 1000, "/run/Ostrel/1000/zxRootTaskCommand"},
+      {nullptr, nullptr, 0, "/run/Ostrel/0/zxRootTaskCommand"},
+      {"/fixture/run/", nullptr, 1001, "/fixture/run/1001/zxRootTaskCommand"},
+      {"", nullptr, 1001, "/run/Ostrel/1001/zxRootTaskCommand"},
+      {"/fixture/run", "/tmp/zxRootTaskCommand", 1001, "/tmp/zxRootTaskCommand"},
+      {nullptr, "/tmp/zxRootTaskCommand", 0, "/tmp/zxRootTaskCommand"},
+  };
+  for (const Case& c : cases) {
+    if (c.dirEnv)
+      setenv("BREVOX_TASK_SOCKET_DIR", c.dirEnv, 1);
+    else
+      unsetenv("BREVOX_TASK_SOCKET_DIR");
+    if (c.socketEnv)
+      setenv("BREVOX_TASK_SOCKET", c.socketEnv, 1);
+    else
+      unsetenv("BREVOX_TASK_SOCKET");
+    platform::ResetSettings();
+    EXPECT_EQ(platform::TaskSocketPathFor(c.uid), c.expected) << (c.dirEnv ? c.dirEnv : "-") << " uid " << c.uid;
+  }
+  unsetenv("BREVOX_TASK_SOCKET");
+  unsetenv("BREVOX_TASK_SOCKET_DIR");
+  platform::ResetSettings();
+  platform::SetTaskSocketDir("/set/run");
+  EXPECT_EQ(platform::TaskSocketPathFor(7), "/set/run/7/zxRootTaskCommand");
+  EXPECT_NE(platform::TaskSocketPathFor(7), platform::TaskSocketPathFor(8));
 }
 
 TEST_F(SettingsTest, RelativeHomeFallsBackToPasswordDatabase) {

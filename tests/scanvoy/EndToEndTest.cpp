@@ -4,13 +4,16 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fcntl.h>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <sstream>
 #include <thread>
@@ -59,6 +62,12 @@ class EndToEndTest : public ::testing::Test {
     }
   }
   void StartServer() {
+    Spawn(&m_pid, "scanvoy");
+    ASSERT_TRUE(testwait::PollUntil([&] { return testwait::SocketAccepts(m_socket); }))
+        << testenv::ReadFile(m_env.root() + "/scanvoy.err");
+  }
+  // Starts a Scanvoy; its output goes to <root>/<name>.out and .err.
+  void Spawn(pid_t* pid, const std::string& name) {
     std::vector<std::string> env = m_envVars;
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
@@ -67,12 +76,24 @@ class EndToEndTest : public ::testing::Test {
     char* argv[] = {program.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, (m_env.root() + "/scanvoy.out").c_str(), O_WRONLY | O_CREAT, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, (m_env.root() + "/scanvoy.err").c_str(), O_WRONLY | O_CREAT, 0600);
-    ASSERT_EQ(posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_addopen(&actions, 1, (m_env.root() + "/" + name + ".out").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, (m_env.root() + "/" + name + ".err").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
+    ASSERT_EQ(posix_spawn(pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
-    ASSERT_TRUE(testwait::PollUntil([&] { return testwait::SocketAccepts(m_socket); }))
-        << testenv::ReadFile(m_env.root() + "/scanvoy.err");
+  }
+  // Waits for the process's end; its exit status, or -1 for a signal or a hang.
+  static int WaitForExit(pid_t pid) {
+    int status = 0;
+    pid_t ended = 0;
+    testwait::PollUntil([&] { return (ended = waitpid(pid, &status, WNOHANG)) != 0; });
+    if (ended != pid) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Probe(const std::string& args, const std::string& input = "") {
     std::string cmd;
@@ -202,6 +223,42 @@ TEST_F(EndToEndTest, RootCleanLeavesFoldersMountedInsideTheItem) {
   EXPECT_EQ(testenv::ReadFile(cache + "/bound/notes.txt"), "mounted");
   EXPECT_EQ(testenv::ReadFile(shared + "/notes.txt"), "mounted");
   EXPECT_EQ(testenv::ReadFile(cache + "/ram/in-memory.txt"), std::string(50000, 'r'));
+}
+
+// SIGTERM and SIGINT end the server: the accept loop leaves, the socket is
+// removed and the process exits normally, even with a client connected.
+TEST_F(EndToEndTest, StopSignalsRemoveTheSocketAndEndTheServer) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    if (m_pid <= 0) StartServer();
+    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    struct sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, m_socket.c_str(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(kill(m_pid, signal), 0);
+    EXPECT_EQ(WaitForExit(m_pid), 0) << strsignal(signal) << ": " << testenv::ReadFile(m_env.root() + "/scanvoy.err");
+    m_pid = -1;
+    close(client);
+    struct stat st;
+    EXPECT_NE(lstat(m_socket.c_str(), &st), 0) << strsignal(signal) << ": the socket stayed";
+  }
+}
+
+// A second server started for the same socket finds the first answering,
+// exits and leaves the first serving on its socket.
+TEST_F(EndToEndTest, ASecondServerExitsAndLeavesTheFirstServing) {
+  struct stat first;
+  ASSERT_EQ(lstat(m_socket.c_str(), &first), 0);
+  pid_t second = -1;
+  Spawn(&second, "second");
+  EXPECT_EQ(WaitForExit(second), 0) << testenv::ReadFile(m_env.root() + "/second.err");
+  EXPECT_NE(testenv::ReadFile(m_env.root() + "/second.err").find("already answers"), std::string::npos);
+  struct stat now;
+  ASSERT_EQ(lstat(m_socket.c_str(), &now), 0);
+  EXPECT_EQ(now.st_ino, first.st_ino);
+  testenv::WriteFile(m_env.home() + "/Library/Caches/com.example.app/cache.db", std::string(5000, 'c'));
+  const std::string out = Probe("scan 0 --root --no-progress --user-dir '" + m_env.home() + "'");
+  EXPECT_NE(out.find("END\t0\t0"), std::string::npos) << out;
 }
 
 }  // namespace

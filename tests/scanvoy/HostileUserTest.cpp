@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -33,6 +34,7 @@
 #include <platform/ToolRunner.h>
 
 #include "BrevoxMgr.h"
+#include "util/LogManager.h"
 #include "FooDecoys.h"
 #include "ScanvoyServer.h"
 #include "TestEnv.h"
@@ -236,7 +238,8 @@ class HostileUserTest : public ::testing::Test {
     const std::string state = user.home + ".state";
     testenv::MakeDirs(state);
     if (chown(state.c_str(), user.uid, user.gid) != 0) return Run{};
-    std::vector<std::string> envStore = {"BREVOX_TASK_SOCKET=" + m_socket,
+    std::vector<std::string> envStore = {m_clientSocketSetting.empty() ? "BREVOX_TASK_SOCKET=" + m_socket
+                                                                         : m_clientSocketSetting,
                                          "BREVOX_TASK_SERVER_UID=0",
                                          "BREVOX_CLIENT_CONNECT_TRIES=1",
                                          "BREVOX_CLIENT_CONNECT_PAUSE_MS=0",
@@ -301,9 +304,76 @@ class HostileUserTest : public ::testing::Test {
   ThrowAwayUsers m_users;
   User m_desk, m_other;
   std::string m_socket;
+  // The client's socket setting (NAME=value) when not BREVOX_TASK_SOCKET.
+  std::string m_clientSocketSetting;
   std::unique_ptr<CScanvoyServer> m_server;
   std::thread m_accept;
 };
+
+// A second server of the test, on its own accept thread; stopped (its
+// socket removed) when it goes.
+class ExtraServer {
+ public:
+  explicit ExtraServer(const ServerSettings& settings) : m_server(settings, &CBrevoxMgr::Instance()) {}
+  ~ExtraServer() {
+    m_server.Shutdown();
+    if (m_accept.joinable()) m_accept.join();
+  }
+  bool Start() {
+    if (m_server.CreateAndInitServerSocket() < 0 || m_server.LinstenServerSocket() != 0) return false;
+    m_accept = std::thread([this] { m_server.AcceptClientConnectRequest(); });
+    return true;
+  }
+  CScanvoyServer& server() { return m_server; }
+
+ private:
+  CScanvoyServer m_server;
+  std::thread m_accept;
+};
+
+// Per-run logs of the engine in this process go to a home of their own for
+// the whole run, made before any test: the log manager is made once.
+class ProcessLogHome : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    m_home = std::make_unique<testenv::TempDir>();
+    platform::SetHomeDir(m_home->path());
+    s_logDir = CLogManager::GetInstance()->GetLogDir();
+    platform::ResetSettings();
+  }
+  void TearDown() override { m_home.reset(); }
+  static std::string s_logDir;
+
+ private:
+  std::unique_ptr<testenv::TempDir> m_home;
+};
+std::string ProcessLogHome::s_logDir;
+const ::testing::Environment* const kProcessLogHome = ::testing::AddGlobalTestEnvironment(new ProcessLogHome);
+
+// Bytes in the files of a folder and its sub-folders; *largest: the
+// largest file.
+size_t FolderBytes(const std::string& folder, size_t* largest) {
+  size_t total = 0;
+  *largest = 0;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    struct stat st;
+    if (lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    total += static_cast<size_t>(st.st_size);
+    *largest = std::max(*largest, static_cast<size_t>(st.st_size));
+  }
+  return total;
+}
+
+std::string ModeOwner(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return "missing";
+  std::ostringstream text;
+  text << (S_ISDIR(st.st_mode) ? "dir " : S_ISSOCK(st.st_mode) ? "socket " : "other ") << std::oct
+       << (st.st_mode & 07777) << std::dec << " " << st.st_uid;
+  return text.str();
+}
 
 // The desktop user's own process asks root to clean what no scan of theirs
 // reported: system secrets, launch daemons, logs, another user's folders,
@@ -829,6 +899,115 @@ TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
   run("load -w '" + job + "'", &status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(run("list", &status), "PID\tStatus\tLabel\n-\t0\tcom.example.job\n");
+}
+
+// Each desktop user has a server of their own on a socket of their own, in
+// root's folders: a server started for another user leaves the first one
+// serving, and each user's engine client finds their own.
+TEST_F(HostileUserTest, TwoUsersHaveTwoServersThatDoNotDisplaceEachOther) {
+  const std::string dir = m_env.root() + "/run/Ostrel";
+  platform::SetTaskSocketPath("");  // no forced path: one socket per user
+  platform::SetTaskSocketDir(dir);
+  m_clientSocketSetting = "BREVOX_TASK_SOCKET_DIR=" + dir;
+  WriteOwned(m_desk.home + "/Library/Caches/com.example.desk/c", std::string(3000, 'd'), m_desk);
+  WriteOwned(m_other.home + "/Library/Caches/com.example.other/c", std::string(3000, 'o'), m_other);
+  ServerSettings forDesk = Settings();
+  forDesk.socketPath.clear();
+  ServerSettings forOther = forDesk;
+  forOther.launcherUid = static_cast<long>(m_other.uid);
+  ExtraServer desk(forDesk);
+  ASSERT_TRUE(desk.Start());
+  ExtraServer other(forOther);
+  ASSERT_TRUE(other.Start());
+  const std::string deskSocket = dir + "/" + std::to_string(m_desk.uid) + "/zxRootTaskCommand";
+  const std::string otherSocket = dir + "/" + std::to_string(m_other.uid) + "/zxRootTaskCommand";
+  EXPECT_EQ(desk.server().SocketPath(), deskSocket);
+  EXPECT_EQ(other.server().SocketPath(), otherSocket);
+  EXPECT_EQ(ModeOwner(dir), "dir 755 0");
+  EXPECT_EQ(ModeOwner(dir + "/" + std::to_string(m_desk.uid)), "dir 755 0");
+  EXPECT_EQ(ModeOwner(deskSocket), "socket 600 " + std::to_string(m_desk.uid));
+  EXPECT_EQ(ModeOwner(otherSocket), "socket 600 " + std::to_string(m_other.uid));
+  // Each user's scan is served by their own server (the other's refuses
+  // them), of their own home only.
+  const std::string deskScan = ScanAs(m_desk, 0).out;
+  const std::string otherScan = ScanAs(m_other, 0).out;
+  EXPECT_NE(deskScan.find("END\t0\t0"), std::string::npos) << deskScan;
+  EXPECT_TRUE(Names(deskScan, m_desk.home + "/Library/Caches/com.example.desk")) << deskScan;
+  EXPECT_FALSE(Names(deskScan, m_other.home));
+  EXPECT_NE(otherScan.find("END\t0\t0"), std::string::npos) << otherScan;
+  EXPECT_TRUE(Names(otherScan, m_other.home + "/Library/Caches/com.example.other")) << otherScan;
+  EXPECT_FALSE(Names(otherScan, m_desk.home));
+}
+
+// A server started for a socket that a live server answers on leaves it
+// as it is and does not start; a socket nobody answers on is replaced.
+TEST_F(HostileUserTest, ASecondServerForTheSameSocketLeavesTheFirstServing) {
+  StartServer(Settings());
+  struct stat first;
+  ASSERT_EQ(lstat(m_socket.c_str(), &first), 0);
+  {
+    CScanvoyServer second(Settings(), &CBrevoxMgr::Instance());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(second.CreateAndInitServerSocket(), -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(second.FoundLiveServer());
+    EXPECT_NE(said.find("already answers"), std::string::npos) << said;
+    second.CloseServerScoket();
+  }
+  struct stat now;
+  ASSERT_EQ(lstat(m_socket.c_str(), &now), 0);
+  EXPECT_EQ(now.st_ino, first.st_ino) << "the first server's socket was replaced";
+  EXPECT_NE(ScanAs(m_desk, 0).out.find("END\t0\t0"), std::string::npos) << "the first server no longer serves";
+
+  // The first server gone, a socket file left behind (nobody listens):
+  // a new server takes the name.
+  StopServer();
+  const int stale = socket(AF_UNIX, SOCK_STREAM, 0);
+  struct sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strncpy(addr.sun_path, m_socket.c_str(), sizeof addr.sun_path - 1);
+  ASSERT_EQ(bind(stale, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  close(stale);
+  StartServer(Settings());
+  EXPECT_NE(ScanAs(m_desk, 0).out.find("END\t0\t0"), std::string::npos);
+}
+
+// A flood of refused application cleans leaves one line each in root's
+// per-run log, not the trace of the server's checking scan.
+TEST_F(HostileUserTest, RefusedCleansLeaveOneLogLineEach) {
+  ASSERT_FALSE(ProcessLogHome::s_logDir.empty());
+  const std::string sys = m_env.sysroot();
+  for (int i = 0; i < 10; ++i) {
+    const std::string id = "com.example.app" + std::to_string(i);
+    WriteOwned(m_desk.home + "/Desktop/App" + std::to_string(i) + ".app/Contents/Info.plist", BundleWithId(id), m_desk);
+    WriteOwned(m_desk.home + "/Library/Caches/" + id + "/c", "c", m_desk);
+  }
+  WriteOwned(m_other.home + "/Desktop/Theirs.app/Contents/Info.plist", BundleWithId("com.example.theirs"), m_other);
+  StartServer(Settings());
+  size_t largest = 0;
+  const size_t before = FolderBytes(ProcessLogHome::s_logDir, &largest);
+  const std::string before_log = testenv::ReadFile(ProcessLogHome::s_logDir + "/app_mgr.log");
+  constexpr int kRequests = 1000;
+  std::string input;
+  const std::string refused = "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + m_other.home + "/Desktop/Theirs.app\n";
+  for (int i = 0; i < kRequests; ++i) input += refused;
+  testing::internal::CaptureStderr();
+  const Run run = RunProbeAs(m_desk, {"clean", "3", "--root"}, input);
+  const std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(static_cast<int>(std::count(run.out.begin(), run.out.end(), '\n')), kRequests);
+  EXPECT_EQ(run.out.find("CLEAN\t0\t"), std::string::npos) << "a refused clean was carried out";
+  const size_t after = FolderBytes(ProcessLogHome::s_logDir, &largest);
+  const std::string log = testenv::ReadFile(ProcessLogHome::s_logDir + "/app_mgr.log");
+  const std::string added = log.size() >= before_log.size() ? log.substr(before_log.size()) : log;
+  size_t lines = 0;
+  for (size_t at = 0; (at = added.find("for uid " + std::to_string(m_desk.uid) + " refused", at)) != std::string::npos; ++at)
+    ++lines;
+  EXPECT_EQ(lines, static_cast<size_t>(kRequests));
+  EXPECT_EQ(added.find("com.example.app3"), std::string::npos) << "the checking scan's trace was written";
+  EXPECT_LE(after - before, static_cast<size_t>(kRequests) * 200);
+  EXPECT_LE(largest, CLogManager::kLogFileCap);
+  EXPECT_LE(std::count(errors.begin(), errors.end(), '\n'), kRequests / 2) << "error lines are not limited";
+  std::printf("per-run log folder: %zu bytes before, %zu after %d refused cleans\n", before, after, kRequests);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ public:
     // started process is left alone: a password dialog stays the system's).
     // Nothing when no start waits.
     void CancelStart();
-    // True when the task server's socket (platform::TaskSocketPath) accepts
+    // True when the task server's socket of this program's user
+    // (platform::TaskSocketPath) accepts
     // a connection and the process listening on it runs as the user the
     // engine's client requires (root, or BREVOX_TASK_SERVER_UID). No process
     // is looked up by name: a program of any user may carry the server's.

@@ -44,6 +44,16 @@ class IBrevoxMgr {
   virtual IFileScanner* CreateScanner(ENFirstLevelScanType type, CCallBack* callback) = 0;
   // Deletes a scanner made by CreateScanner; null and foreign objects are ignored.
   virtual void DestroyScanner(IFileScanner* scanner) = 0;
+  // The per-run log lines (the application and plug-in scan traces) of the
+  // calling thread are held in memory from now on, until released. The task
+  // server holds the trace of the scan that checks a clean request.
+  virtual void HoldScanTrace() {}
+  // Ends the calling thread's hold: with keep the held lines are written,
+  // else they are dropped and note (when not empty) is logged as one line.
+  virtual void ReleaseScanTrace(bool keep, const std::string& note) {
+    (void)keep;
+    (void)note;
+  }
 
  protected:
   ~IBrevoxMgr() = default;  // the engine's one instance lives for the whole process

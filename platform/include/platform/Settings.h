@@ -18,12 +18,17 @@ inline constexpr const char* kEnvSysRoot = "BREVOX_SYSROOT";
 inline constexpr const char* kEnvBundleDir = "BREVOX_BUNDLE_DIR";
 inline constexpr const char* kEnvOsVersion = "BREVOX_OS_VERSION";
 inline constexpr const char* kEnvTaskSocket = "BREVOX_TASK_SOCKET";
+inline constexpr const char* kEnvTaskSocketDir = "BREVOX_TASK_SOCKET_DIR";
 
 inline constexpr const char* kDefaultOsVersion = "10.13";
-// In a folder only root can write to (the server makes it, mode 0755), so no
-// other user can take the name first or put a link there. The old place,
-// /tmp/zxRootTaskCommand, stays usable through BREVOX_TASK_SOCKET.
-inline constexpr const char* kDefaultTaskSocket = "/run/Ostrel/zxRootTaskCommand";
+// Each desktop user has a task server of their own, on the socket
+// <folder>/<uid>/zxRootTaskCommand: a server started for one user never
+// takes the socket of another's. The folder and the user's folder in it are
+// root's (the server makes them, mode 0755), so no other user can take the
+// name first or put a link there. The old place, /tmp/zxRootTaskCommand,
+// stays usable through BREVOX_TASK_SOCKET.
+inline constexpr const char* kDefaultTaskSocketDir = "/run/Ostrel";
+inline constexpr const char* kTaskSocketName = "zxRootTaskCommand";
 
 // The user's home folder: $HOME when it is an absolute path, else the password
 // database's entry for the real user id. Never ends in "/" (unless it is "/").
@@ -53,8 +58,13 @@ std::string OsVersion();
 // Major and minor numbers of OsVersion(): "10.14.6" gives 10 and 14.
 void OsVersionNumbers(int* major, int* minor);
 
-// Path of the task server's Unix-domain socket.
+// Path of the task server's Unix-domain socket for the process's own (real)
+// user: TaskSocketPathFor(getuid()).
 std::string TaskSocketPath();
+// Path of the socket of the task server that serves uid: BREVOX_TASK_SOCKET
+// (or SetTaskSocketPath) when set, the same for every user; else
+// <BREVOX_TASK_SOCKET_DIR, default /run/Ostrel>/<uid>/zxRootTaskCommand.
+std::string TaskSocketPathFor(unsigned long uid);
 
 // Overrides for tests and tools; they win over the environment.
 void SetHomeDir(const std::string& value);
@@ -62,6 +72,7 @@ void SetSysRoot(const std::string& value);
 void SetBundleDir(const std::string& value);
 void SetOsVersion(const std::string& value);
 void SetTaskSocketPath(const std::string& value);
+void SetTaskSocketDir(const std::string& value);
 
 // Forgets overrides and cached values: the next read consults the
 // environment again.
