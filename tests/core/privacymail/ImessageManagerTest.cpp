@@ -254,8 +254,11 @@ TEST_F(MessagesTest, ALockedAttachmentKeepsItsConversationAndEveryFile) {
     EXPECT_EQ(testenv::ReadFile(Attachment("1/first-deletable.jpg")), "data of 1/first-deletable.jpg");
     EXPECT_EQ(testenv::ReadFile(Attachment("2/locked/second.jpg")), "data of 2/locked/second.jpg");
     // The others went, with their files.
-    for (int chat : {1, 2, 3})
-      if (chat != failing) EXPECT_FALSE(testenv::Exists(Attachment("other/" + std::to_string(chat) + ".jpg"))) << chat;
+    for (int chat : {1, 2, 3}) {
+      if (chat != failing) {
+        EXPECT_FALSE(testenv::Exists(Attachment("other/" + std::to_string(chat) + ".jpg"))) << chat;
+      }
+    }
     EXPECT_TRUE(store.IntegrityOk());
 
     // Unlocked, the same item erases it.
