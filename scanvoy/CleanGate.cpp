@@ -147,8 +147,9 @@ std::unique_ptr<CleanOrder> DecideClean(const ST_ItemInfo& request, const PeerIn
       if (order->refusal.empty()) DecideIdentity(peer, order.get());
       break;
     case FIRST_SCAN_PRIVACY:
-      // A remembered Wi-Fi network: only its name goes to the scanner,
-      // which edits the system's preferences and nothing else.
+      // A remembered Wi-Fi network: only its name and its key (which entry
+      // of the preferences it is) go to the scanner, which edits the
+      // system's preferences and nothing else.
       if (request.pData->strPath.empty()) {
         Refuse(order.get(), "no network name");
         break;
@@ -159,6 +160,7 @@ std::unique_ptr<CleanOrder> DecideClean(const ST_ItemInfo& request, const PeerIn
       order->item.nFourthType = FOURTH_SCAN_NONE;
       order->data.strPath = request.pData->strPath;
       order->data.strName = request.pData->strPath;
+      order->data.strId = request.pData->strId;
       break;
     default:
       Refuse(order.get(), "item kind is not cleaned as root");

@@ -24,19 +24,27 @@ std::optional<SharedFileListType> ListOfKind(int kind) {
   }
 }
 
-// The display names of one list in its order (an empty name included). A
+const char* PathPrefixOf(int kind) { return kind == THIRD_SCAN_RECENT_SERVERS ? "/Volumes/" : ""; }
+
+// The path an entry is reported with, which with its display name tells
+// it from every other entry of its list: its target (a server's is its
+// /Volumes/ mount), or, when the list does not know it, "/Volumes/<name>"
+// for a server and the name itself for the others.
+std::string ShownPath(int kind, const platform::SharedFileListItem& item) {
+  return item.targetPath.empty() ? PathPrefixOf(kind) + item.displayName : item.targetPath;
+}
+
+// The entries of one list in its order (one without a name included). A
 // list that cannot be read counts as empty; skipped lines are logged
 // without their text, which may name the user's files.
-void EnumSharedFileList(SharedFileListType type, const std::string& home, std::vector<std::string>& names) {
-  names.clear();
+std::vector<platform::SharedFileListItem> EnumSharedFileList(SharedFileListType type, const std::string& home) {
   const platform::SharedFileList list(type, home);
   platform::SharedFileListSnapshot snapshot = list.Snapshot();
   if (snapshot.error != 0)
     ZXLOG_WARN("recent items list %s unreadable: %s", list.Path().c_str(), std::strerror(snapshot.error));
   if (!snapshot.problems.empty())
     ZXLOG_WARN("recent items list %s: %zu malformed lines skipped", list.Path().c_str(), snapshot.problems.size());
-  names.reserve(snapshot.items.size());
-  for (platform::SharedFileListItem& item : snapshot.items) names.push_back(std::move(item.displayName));
+  return std::move(snapshot.items);
 }
 
 }  // namespace
@@ -50,22 +58,19 @@ void CFinderHistory::EnumHistory() {
     SharedFileListType list;
     ENThirdLevelScanType flag;
     const char* title;  // trace only
-    const char* pathPrefix;
   };
   static constexpr Kind kKinds[] = {
-      {SharedFileListType::RecentServerItems, THIRD_SCAN_RECENT_SERVERS, "Server", "/Volumes/"},
-      {SharedFileListType::RecentDocumentItems, THIRD_SCAN_RECENT_DOCUMENTS, "Document", ""},
-      {SharedFileListType::RecentApplicationItems, THIRD_SCAN_RECENT_APPLICATIONS, "Application", ""},
+      {SharedFileListType::RecentServerItems, THIRD_SCAN_RECENT_SERVERS, "Server"},
+      {SharedFileListType::RecentDocumentItems, THIRD_SCAN_RECENT_DOCUMENTS, "Document"},
+      {SharedFileListType::RecentApplicationItems, THIRD_SCAN_RECENT_APPLICATIONS, "Application"},
   };
-  std::vector<std::string> names;
   for (const Kind& kind : kKinds) {
     DbgPrintA("\n----%s history-----:\n", kind.title);
-    EnumSharedFileList(kind.list, m_strHome, names);
-    for (std::string& name : names) {
-      DbgPrintA("%s => %s\n", kind.title, name.c_str());
+    for (platform::SharedFileListItem& item : EnumSharedFileList(kind.list, m_strHome)) {
+      DbgPrintA("%s => %s\n", kind.title, item.displayName.c_str());
       ST_BaseData entry;
-      entry.strPath = kind.pathPrefix + name;
-      entry.strName = std::move(name);
+      entry.strPath = ShownPath(kind.flag, item);
+      entry.strName = std::move(item.displayName);
       entry.nFlag = kind.flag;
       m_vecHistory.push_back(std::move(entry));
     }
@@ -79,12 +84,16 @@ bool CFinderHistory::DeleteHistory(const std::string& home, const ST_BaseData* p
   if (!type) return false;
   platform::SharedFileList list(*type, home);
   const std::string& name = pData->strName;
+  const std::string& path = pData->strPath;
+  const int kind = pData->nFlag;
   size_t removed = 0;
-  // An entry without a name is never the one asked for, even for an empty
-  // strName.
+  // The entry of this name and this path (its target), the first of them
+  // when several share both: another entry of the same name is another
+  // item. An entry without a name is never the one asked for, even for an
+  // empty strName.
   const int status = list.Remove(
-      [&name](const platform::SharedFileListItem& item) {
-        return !item.displayName.empty() && item.displayName == name;
+      [&name, &path, kind](const platform::SharedFileListItem& item) {
+        return !item.displayName.empty() && item.displayName == name && ShownPath(kind, item) == path;
       },
       true, &removed);
   if (status != 0) {

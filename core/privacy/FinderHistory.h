@@ -18,14 +18,17 @@ class CFinderHistory {
   ~CFinderHistory();
 
   // Appends every entry: servers, then documents, then applications, each
-  // in its list's order. strName is the display name; strPath is
-  // "/Volumes/<name>" for a server and the name itself otherwise (no target
-  // is looked up); nFlag is the kind (THIRD_SCAN_RECENT_*).
+  // in its list's order. strName is the display name; strPath is the
+  // entry's target as the list keeps it (a server's /Volumes/ path), or,
+  // when the list does not know it, "/Volumes/<name>" for a server and the
+  // name itself otherwise; the two together identify the entry. nFlag is
+  // the kind (THIRD_SCAN_RECENT_*).
   void EnumHistory();
   std::vector<ST_BaseData>& GetData() { return m_vecHistory; }
 
   // Removes the first entry of the list named by pData->nFlag whose display
-  // name equals pData->strName byte for byte. Works on the list as it is
+  // name equals pData->strName and whose path (as EnumHistory reports it)
+  // equals pData->strPath, byte for byte. Works on the list as it is
   // now, so it needs no enumerated object. True when an entry was removed;
   // false for another nFlag, a null record, no such entry, or a list that
   // could not be read or rewritten (left unchanged).

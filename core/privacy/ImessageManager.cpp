@@ -143,10 +143,12 @@ int ImessageManager::Clean(void* item, bool bRoot) {
   std::map<int64_t, std::string> sessions;
   const int listed = GetChatSessions(sessions, upTo);
   if (listed != 0) return listed;
+  // A conversation that cannot be erased stays whole and does not keep the
+  // others: they are erased, and the first failure is the result.
   int result = 0;
   for (const auto& session : sessions) {
-    result = EraseConversation(session.first);
-    if (result != 0) break;
+    const int erased = EraseConversation(session.first);
+    if (erased != 0 && result == 0) result = erased;
   }
   // Also when nothing was left to erase: an earlier attempt may have erased
   // the rows while another program's read kept them in the log.
@@ -243,17 +245,30 @@ int ImessageManager::EraseConversation(int64_t id) {
     if (!RunErase(db, "delete from attachment where rowid = ?1;", file.first)) return fail(-2, "attachment");
   if (!RunErase(db, "delete from chat where rowid = ?1;", id)) return fail(-3, "delete conversation");
 
-  // The files go before the commit, in row order, stopping at the first
-  // that cannot be deleted: then nothing of the conversation is committed,
-  // and a repeated clean meets the same file and the same failure instead
-  // of finding the conversation gone.
+  // Every file must be deletable before anything is committed: one that
+  // is not (its folder locked or not writable, the file immutable) keeps
+  // the whole conversation, rows and files, so a repeated clean meets the
+  // same obstacle instead of a conversation pointing at lost files.
+  for (const auto& file : files) {
+    if (file.second.empty()) continue;
+    if (const int refused = CCheckFile::CheckFileDeletable(file.second)) {
+      ZXLOG_ERROR("ERR: Messages conversation %lld kept: an attachment cannot be deleted: %d",
+                  static_cast<long long>(id), refused);
+      ZXLOG_INFO("undeletable Messages attachment [%s]", file.second.c_str());
+      return refused;  // rolled back, no file touched
+    }
+  }
+  if (!transaction.Commit()) return fail(-2, "commit");
+  // The files go only once the rows naming them are gone for good. One that
+  // still cannot be deleted (changed since the check) is named in the log
+  // and fails the clean; the others go all the same.
+  int result = 0;
   for (const auto& file : files) {
     if (file.second.empty()) continue;
     const int deleted = DeleteAttachmentFile(file.second);
-    if (deleted != 0) return deleted;  // rolled back
+    if (deleted != 0 && result == 0) result = deleted;
   }
-  if (!transaction.Commit()) return fail(-2, "commit");
-  return 0;
+  return result;
 }
 
 std::string ImessageManager::AttachmentPath(const std::string& name) {

@@ -36,10 +36,12 @@ class ImessageManager : public CFileScanner {
   // read or written, or another program's open read keeps the erased rows
   // in its write-ahead log (logged; a later clean completes it); -3 a
   // conversation row was not deleted; -1 a wrong item or a refused
-  // attachment name; CCheckFile::DeleteFile's error for an attachment file
-  // that could not be deleted. A failing conversation stops the clean: it
-  // and the ones after it stay whole, so a repeated clean meets the same
-  // failure again.
+  // attachment name; CCheckFile::CheckFileDeletable's error for an
+  // attachment file that cannot be deleted (its conversation stays whole),
+  // or CCheckFile::DeleteFile's for one that still failed after its
+  // conversation was erased (named in the log). A failing conversation does
+  // not stop the clean: the others are erased, and the first failure is
+  // the result, so a repeated clean meets the same failure again.
   int Clean(void* item, bool bRoot) override;
   // Sends the Messages item {1, 1008, 2025, 3000} with the record.
   void SendScanningCallback(int kind, void* data) override;
@@ -52,11 +54,10 @@ class ImessageManager : public CFileScanner {
   // database (nothing to erase); -2 when it cannot be opened or read.
   int GetChatSessions(std::map<int64_t, std::string>& sessions, std::optional<int64_t> upTo);
   // Erases one conversation and its attachment files, then empties the
-  // log; results as Clean's. The files are deleted inside the transaction,
-  // before it commits: a refused name or a file that cannot be deleted
-  // rolls the whole conversation back (files deleted before the failing
-  // one stay deleted; their rows then name missing files, which Messages
-  // shows as not downloaded).
+  // log; results as Clean's. Every file is checked deletable inside the
+  // transaction, before it commits: a refused name or a file that cannot be
+  // deleted rolls the whole conversation back and no file is touched. The
+  // files are deleted after the commit.
   int DelChatSessionById(int64_t id);
   // Deletes one attachment file by its stored name: "~/..." or an absolute
   // path, below <home>/Library/Messages/Attachments. Any other name (empty,

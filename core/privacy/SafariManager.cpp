@@ -221,18 +221,24 @@ void CSafariManager::GetDownloadHistory(std::map<std::string, std::string>& entr
       entries.emplace(std::move(entry.identifier), std::move(entry.path));  // keeps the first
 }
 
-void CSafariManager::GetLocalStorage(std::map<std::string, int>& counts) {
+std::vector<std::string> CSafariManager::CountedLocalStorage() {
+  std::vector<std::string> counted;
   const int root = ::open(GetLocalStroagePath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (root < 0) return;
-  // Counting goes by extension, erasing (DelLocalStorageByPrefix) by prefix:
-  // every entry that is not "http_" storage counts as "https".
+  if (root < 0) return counted;
   WalkTree(
       root, "",
-      [&counts](const std::string& relative, const char* name) {
-        if (!HasExtension(name, kLocalStorageExt)) return;
-        ++counts[relative.compare(0, 5, "http_") == 0 ? "http" : "https"];
+      [&counted](const std::string& relative, const char* name) {
+        if (HasExtension(name, kLocalStorageExt)) counted.push_back(relative);
       },
       0);
+  return counted;
+}
+
+void CSafariManager::GetLocalStorage(std::map<std::string, int>& counts) {
+  // Counting goes by extension, the prefix erase by prefix: every entry that
+  // is not "http_" storage counts as "https".
+  for (const std::string& relative : CountedLocalStorage())
+    ++counts[relative.compare(0, 5, "http_") == 0 ? "http" : "https"];
 }
 
 void CSafariManager::GetCookies(std::map<std::string, int>& counts) {
@@ -264,10 +270,13 @@ int CSafariManager::Clean(void* item, bool bRoot) {
   switch (kind) {
     case SAFARI_DATA_HTML5_STORAGE: {
       // Both prefixes are tried even when the first fails, so one stuck entry
-      // does not keep the rest.
+      // does not keep the rest; then whatever the count took in besides
+      // (storage of other schemes, "file__0", nested entries) goes too, so
+      // the erase covers every entry the item counted.
       const bool http = DelLocalStorage(eLocalStorageHttp);
       const bool https = DelLocalStorage(eLocalStorageHttps);
-      return http && https ? 0 : -1;
+      const bool counted = DelCountedLocalStorage();
+      return http && https && counted ? 0 : -1;
     }
     case SAFARI_DATA_AUTOFILL_VALUES:
       return CCheckFile::DeleteFile(GetFormValuesPath(), false);
@@ -325,6 +334,24 @@ bool CSafariManager::DelLocalStorageByPrefix(const std::string& prefix) {
     }
   }
   return ok;
+}
+
+bool CSafariManager::DelCountedLocalStorage() {
+  const std::string folder = GetLocalStroagePath();
+  for (const std::string& relative : CountedLocalStorage()) {
+    // SQLite's companion files hold the same storage's pages.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+      const std::string path = folder + "/" + relative + suffix;
+      struct stat st;
+      if (::lstat(path.c_str(), &st) != 0) continue;  // gone with a folder removed before
+      const int err = CCheckFile::DeleteFile(path, S_ISDIR(st.st_mode));
+      if (err != 0) ZXLOG_ERROR("ERR: remove local storage [%s] failed: %s", path.c_str(), strerror(err));
+    }
+  }
+  // What the next scan would count is what was not erased.
+  const std::vector<std::string> left = CountedLocalStorage();
+  if (!left.empty()) ZXLOG_ERROR("ERR: %zu local storage entries of %s not erased", left.size(), folder.c_str());
+  return left.empty();
 }
 
 bool CSafariManager::DelLastSession() {

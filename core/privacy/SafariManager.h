@@ -50,8 +50,9 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   ~CSafariManager() override;
 
   // Clean results: 0 done; 1 Safari runs (every kind but cookies); 2 no last
-  // session to remove; -1 a wrong item or a failed erase of local storage,
-  // history or cookies (also: no cookie with a domain); for form values and
+  // session to remove; -1 a wrong item or a failed erase of local storage
+  // (an entry the scan counts is still there), history or cookies (also: no
+  // cookie with a domain); for form values and
   // the download list, CCheckFile::DeleteFile's result.
   int Clean(void* item, bool bRoot) override;
   void SendScanningCallback(int kind, void* data) override;
@@ -83,6 +84,10 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   bool DelBrowseHistory();
   bool DelLocalStorage(const eLocalStoragePrefix& prefix);
   bool DelLocalStorageByPrefix(const std::string& prefix);
+  // Removes every entry the count takes in (GetLocalStorage), whatever its
+  // name starts with, with SQLite's companion files beside it. True when
+  // none is left to count (also when there is no storage).
+  bool DelCountedLocalStorage();
   bool DelCookieByDomain(const std::vector<std::string>& domains);
 
   std::string GetSafariPath();
@@ -94,6 +99,9 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   std::string GetFormValuesPath();
   std::string GetDownloadsPath();
   std::string GetCookieStorePath();
+  // The ".localstorage" entries below the storage folder, at any depth, as
+  // paths relative to it: what GetLocalStorage counts.
+  std::vector<std::string> CountedLocalStorage();
 
   // The kinds DoScan reports, in order.
   std::vector<ENScanSafariDataType> m_vecScanDataType;

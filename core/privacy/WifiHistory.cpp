@@ -54,6 +54,9 @@ void CWifiHistory::ScanWifiHistoryData() {
     DbgPrintA("strSSIDString = %s open = %d\n", ssid.c_str(), kind == THIRD_SCAN_OPEN_NETWORKS ? 1 : 0);
     ST_BaseData record;
     record.strPath = ssid;
+    // Names repeat (two "Cafe" networks of one kind are two entries): the
+    // entry's own key in KnownNetworks is what its clean removes.
+    record.strId = key;
     OnSmartScanCallback(kind, &record);
   }
 }
@@ -74,19 +77,21 @@ int CWifiHistory::Clean(void* item, bool bRoot) {
   if (!info || !info->pData) return -1;
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
   const std::string& name = info->pData->strPath;
+  const std::string& key = info->pData->strId;
+  if (key.empty()) {
+    ZXLOG_ERROR("ERR: Wi-Fi item without its network's key refused");
+    return -1;
+  }
   const std::string path = PreferencesPath();
   platform::PlistDocument doc;
   if (!LoadKnownNetworks(path, &doc)) return -1;
-  // Only the networks with exactly this name and of the item's kind go:
-  // "CAFE" is another network than "Cafe", and a secure "Cafe" is a row of
-  // its own beside an open one.
-  bool changed = false;
-  for (const std::string& key : doc.Keys({kKnownNetworks})) {
-    if (doc.GetString({kKnownNetworks, key, "SSIDString"}).value_or("") != name) continue;
-    if (KindOf(doc, key) != info->nThirdType) continue;
-    changed = doc.Remove({kKnownNetworks, key}) || changed;
-  }
-  if (!changed) return 0;  // already forgotten; the system's file is left alone
+  // Only the entry the item was made from goes: the one under its key, as
+  // long as it still is the network of that name and kind. Another entry
+  // of the same name ("Cafe" remembered twice, "CAFE") is another row.
+  if (!doc.GetString({kKnownNetworks, key, "SSIDString"}) ||
+      doc.GetString({kKnownNetworks, key, "SSIDString"}).value_or("") != name ||
+      KindOf(doc, key) != info->nThirdType || !doc.Remove({kKnownNetworks, key}))
+    return 0;  // already forgotten; the system's file is left alone
   // Written in the form it was read in, keeping its mode and owner.
   const platform::PlistError err = doc.SaveAtomic(path, doc.IsBinary());
   if (err != platform::PlistError::None) {

@@ -17,9 +17,12 @@ class CWifiHistory : public CFileScanner, public ISmartScanCallback {
   CWifiHistory();
   ~CWifiHistory() override;
 
-  // Clean results: 0 forgotten (or already not remembered); -1 a wrong item,
-  // or preferences without "KnownNetworks" (also when unreadable); -2 the
-  // rewrite failed (as it does without root rights), the file unchanged.
+  // Items carry the network's name in strPath and its key in
+  // "KnownNetworks" in strId; a clean removes that one entry. Clean results:
+  // 0 forgotten (or already not remembered under that key with that name
+  // and kind); -1 a wrong item (no key among them), or preferences without
+  // "KnownNetworks" (also when unreadable); -2 the rewrite failed (as it
+  // does without root rights), the file unchanged.
   int Clean(void* item, bool bRoot) override;
   // Sends {1, 1011, kind, 3000} with the record.
   void SendScanningCallback(int kind, void* data) override;

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <optional>
+
 #include <platform/FileInfo.h>
 #include <platform/PosixHandles.h>
 #include <platform/PropertyList.h>
@@ -138,6 +140,10 @@ CDataFileScanner::~CDataFileScanner() = default;
 
 int CDataFileScanner::DoScan(std::string /*path*/) {
   m_bCancel = false;
+  // Backups an interrupted run left moved aside are put back before
+  // anything is read, and what this scan moves aside (AddScanIOSData) is put
+  // back on every way out of it: end, cancel, failure, exception.
+  const CBackupPutBack backups(GetScanHomeDir());
   m_access = std::make_unique<CRootScanAccess>(GetScanHomeDir());
   // The whole scan reads as the home's user; the fixed system folders take
   // root's identity where they are read.
@@ -153,9 +159,6 @@ int CDataFileScanner::DoScan(std::string /*path*/) {
   ScanDamagedLoginItem();
   ScanDocumentPublishItem();
   ScanOldUpdateItem();
-  // The backups were moved aside for the walk (AddScanIOSData): put them back
-  // whatever happened since, a cancel included.
-  if (IsMajaveOS(14, 10)) RestoreAlliTunesBackupFromBak(GetScanHomeDir());
   return 0;
 }
 
@@ -310,8 +313,8 @@ void CDataFileScanner::AddScanIOSData() {
   const std::string& home = m_strScanHomeDir;
   std::string backups = ZxLib::StrFormatA("%s/Library/Application Support/MobileSync/Backup", home.c_str());
   if (IsMajaveOS(14, 10)) {
-    // The walk reads the backups where the relocation puts them; DoScan
-    // moves them back at its end.
+    // The walk reads the backups where the relocation puts them; DoScan's
+    // put-back moves them back.
     MoveAlliTunesBackupToBak(home);
     backups = GetDefualtiTunesBackupDir(home);
   }
@@ -611,7 +614,13 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
   }
   const std::string home = GetScanHomeDir();
   const bool relocate = third == THIRD_SCAN_IOS_DEVICE_BACKUPS && IsMajaveOS(14, 10);
-  if (relocate) MoveAlliTunesBackupToBak(home);
+  // Around a backup's deletion: what an interrupted run left goes back
+  // first, and the backups moved aside here go back on every way out.
+  std::optional<CBackupPutBack> putBack;
+  if (relocate) {
+    putBack.emplace(home);
+    MoveAlliTunesBackupToBak(home);
+  }
   int result;
   switch (third) {
     case THIRD_SCAN_DAMAGED_LOGIN_ITEMS: result = DeleteDamagedLoginItem(data->strPath); break;
@@ -622,7 +631,7 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
       result = CCheckFile::DeleteFile(data->strPath, third == THIRD_SCAN_IOS_DEVICE_BACKUPS || data->bIsDir);
       break;
   }
-  if (relocate) RestoreAlliTunesBackupFromBak(home);
+  putBack.reset();
   DbgPrintA("strFilePath = %s nRet = %d bIsRootScan = %d\n", data->strPath.c_str(), result, bRoot ? 1 : 0);
   return result;
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -355,6 +357,39 @@ int CCheckFile::DeleteSpecailFile(std::string path) {
   if (err == EISDIR && ::unlinkat(parent.get(), name.c_str(), AT_REMOVEDIR) == 0) return 0;
   if (err == EISDIR) err = errno;
   return err == ENOENT ? 0 : err;
+}
+
+int CCheckFile::CheckFileDeletable(std::string path) {
+  while (path.find("//") != std::string::npos) ZxLib::StrReplaceAllA(path, "//", "/");
+  std::string name;
+  UniqueFd parent;
+  if (int err = OpenParentFolder(path, &parent, &name)) return err == ENOENT ? 0 : err;
+  struct stat st;
+  if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
+  // The acting user's right to change the folder (as the file system
+  // judges it: the effective, or file-system, identity).
+  if (::faccessat(parent.get(), ".", W_OK | X_OK, AT_EACCESS) != 0) return errno;
+  constexpr int kLocked = FS_IMMUTABLE_FL | FS_APPEND_FL;
+  int flags = 0;
+  // A file system without these flags has nothing that locks an entry.
+  if (::ioctl(parent.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & kLocked)) return EPERM;
+  struct stat folder;
+  if (::fstat(parent.get(), &folder) != 0) return errno;
+  const uid_t me = ::geteuid();
+  if ((folder.st_mode & S_ISVTX) && me != 0 && me != st.st_uid && me != folder.st_uid) return EPERM;
+  if (S_ISLNK(st.st_mode)) return 0;  // a link carries no flags of its own
+  // Opened without following a link and without blocking on a FIFO, only
+  // to read the flags; an entry that cannot be opened shows none.
+  UniqueFd entry(::openat(parent.get(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  if (entry.valid() && ::ioctl(entry.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & kLocked)) return EPERM;
+  if (S_ISDIR(st.st_mode)) {
+    // A folder where a file is expected goes only when it is empty.
+    UniqueDir dir = UniqueDir::FromFd(std::move(entry));
+    if (!dir) return EACCES;
+    while (struct dirent* child = ::readdir(dir.get()))
+      if (std::strcmp(child->d_name, ".") != 0 && std::strcmp(child->d_name, "..") != 0) return ENOTEMPTY;
+  }
+  return 0;
 }
 
 int CCheckFile::DeleteSpecailDir(std::string path) {

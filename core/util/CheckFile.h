@@ -39,6 +39,13 @@ class CCheckFile {
   // path does not exist; otherwise a positive errno value.
   static int DeleteFile(std::string path, bool isFolder);
   static int DeleteSpecailFile(std::string path);
+  // Whether DeleteFile(path, false) could remove the entry now, without
+  // touching it: 0 (also when it does not exist), else the errno value the
+  // deletion would meet: EACCES (or the like) its folder is not writable or
+  // searchable for the acting user; EPERM the entry or its folder is
+  // immutable or append-only, or a sticky folder keeps another owner's
+  // entry; ENOTEMPTY a folder with entries.
+  static int CheckFileDeletable(std::string path);
   // Removes a tree without ever following a symbolic link: a link is removed
   // itself, at the top and inside. Never enters another mount: a folder
   // that is the root of a mount (the top one included) stays with all it

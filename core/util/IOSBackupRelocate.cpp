@@ -1,6 +1,7 @@
 #include "util/IOSBackupRelocate.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -18,10 +19,6 @@
 
 namespace {
 
-// Device backup folders are named after the device (40 hexadecimal digits,
-// or 24 and more for newer devices); shorter names are something else.
-constexpr size_t kMinBackupNameLength = 20;
-
 std::string HomeOr(const std::string& home) { return home.empty() ? std::string(ObjcGetHomeDirectory()) : home; }
 
 bool Exists(const std::string& path) {
@@ -29,17 +26,24 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Names of the device backups directly inside folder; empty when it cannot
-// be listed.
-std::vector<std::string> DeviceBackupNames(const std::string& folder) {
+// Names of every entry directly inside folder; empty when it cannot be
+// listed.
+std::vector<std::string> EntryNames(const std::string& folder) {
   std::vector<std::string> names;
   UniqueDir dir = UniqueDir::Open(folder.c_str());
   if (!dir) return names;
   while (struct dirent* entry = ::readdir(dir.get())) {
     const std::string name = entry->d_name;
-    if (name != "." && name != ".." && name.size() >= kMinBackupNameLength) names.push_back(name);
+    if (name != "." && name != "..") names.push_back(name);
   }
   return names;
+}
+
+// Removes a folder only when nothing is left in it; what is left stays with
+// it and is named in the log.
+void RemoveIfEmpty(const std::string& folder, const char* who) {
+  if (::rmdir(folder.c_str()) == 0 || errno == ENOENT) return;
+  ZXLOG_WARN("%s: kept %s: some entries in it could not be moved (errno %d)", who, folder.c_str(), errno);
 }
 
 std::vector<std::string> SplitAt(const std::string& text, const std::string& separator) {
@@ -66,11 +70,6 @@ std::string JoinNames(const std::vector<std::string>& names) {
   return text;
 }
 
-// Moves one entry of folder out of the way of a clashing name: "<name>-<date>".
-std::string DatedName(const std::string& folder, const std::string& name) {
-  return ZxLib::StrFormatA("%s/%s-%s", folder.c_str(), name.c_str(), iosbackup::GetFormatDate().c_str());
-}
-
 // Step 3 of the move: lists the backups, retrying after up to two consent
 // resets while Finder refuses.
 std::optional<std::vector<std::string>> ListWithConsentRetries(const std::string& home) {
@@ -85,25 +84,23 @@ std::optional<std::vector<std::string>> ListWithConsentRetries(const std::string
   return list;
 }
 
-// Step 7 of the move: merges the backups of a bak backup folder that was set
-// aside into the new one. The set-aside folder is removed only when every
-// backup in it was moved; otherwise it is kept, so no backup is lost.
+// Step 7 of the move: merges a bak backup folder that was set aside into
+// the new one, entry by entry (device backups and whatever else it holds),
+// never replacing anything: an entry whose name is taken stays where it is,
+// with a log line, and so does the set-aside folder around it. Nothing is
+// deleted.
 void MergeSetAside(const std::string& setAside, const std::string& bakBackup) {
-  bool allMoved = true;
-  for (const std::string& name : DeviceBackupNames(setAside)) {
+  for (const std::string& name : EntryNames(setAside)) {
     const std::string from = setAside + "/" + name;
-    std::string to = bakBackup + "/" + name;
-    if (Exists(to)) to = DatedName(bakBackup, name);
-    if (int err = platform::MoveItemNoReplace(from, to)) {
+    const std::string to = bakBackup + "/" + name;
+    const int err = platform::MoveItemNoReplace(from, to);
+    if (err == EEXIST)
+      ZXLOG_WARN("MoveAlliTunesBackupToBak: %s left in place: %s already holds that name", from.c_str(),
+                 bakBackup.c_str());
+    else if (err)
       ZXLOG_WARN("MoveAlliTunesBackupToBak: cannot move %s to %s (errno %d)", from.c_str(), to.c_str(), err);
-      allMoved = false;
-    }
   }
-  if (!allMoved) {
-    ZXLOG_WARN("MoveAlliTunesBackupToBak: kept %s: some backups in it could not be moved", setAside.c_str());
-    return;
-  }
-  if (!iosbackup::RmFile(setAside)) ZXLOG_WARN("MoveAlliTunesBackupToBak: cannot remove %s", setAside.c_str());
+  RemoveIfEmpty(setAside, "MoveAlliTunesBackupToBak");
 }
 
 // The relocation moves folders inside a user's home. Run as root (the task
@@ -195,22 +192,39 @@ bool RestoreAlliTunesBackupFromBak(const std::string& home) {
   const std::string backup = iosbackup::iTunesBackupDir(home);
   if (!Exists(backup)) return iosbackup::MoveiTunesDir("", true, home);
 
-  // A backup folder was made meanwhile: move the backups back one by one.
+  // A backup folder was made meanwhile: every entry goes back on its own,
+  // never replacing one of the same name there (that one stays in the bak
+  // folder, with a log line, for a later put-back); nothing is deleted.
   const std::string bakBackup = GetDefualtiTunesBackupDir(home);
-  for (std::string name : DeviceBackupNames(bakBackup)) {
+  for (const std::string& name : EntryNames(bakBackup)) {
     if (Exists(backup + "/" + name)) {
-      const std::string from = bakBackup + "/" + name;
-      const std::string to = DatedName(bakBackup, name);
-      if (int err = platform::MoveItemNoReplace(from, to)) {
-        ZXLOG_INFO("RestoreAlliTunesBackupFromBak moveItemAtPath %s to %s failed.Error:%d", name.c_str(), to.c_str(),
-                   err);
-      } else {
-        name = ZxLib::PathGetNameA(to);
-      }
+      ZXLOG_WARN("RestoreAlliTunesBackupFromBak: %s/%s left in place: %s already holds that name", bakBackup.c_str(),
+                 name.c_str(), backup.c_str());
+      continue;
     }
     if (!iosbackup::MoveiTunesDir(name, true, home)) ZXLOG_INFO("RestoreAlliTunesBackupFromBak %s failed!", name.c_str());
   }
+  RemoveIfEmpty(bakBackup, "RestoreAlliTunesBackupFromBak");
   return true;
+}
+
+bool PutBackLeftBackups(const std::string& home) {
+  const std::string bakBackup = GetDefualtiTunesBackupDir(home);
+  if (!IsMajaveOS(14, 10) || !Exists(bakBackup)) return true;
+  ZXLOG_INFO("backups left in %s: putting them back", bakBackup.c_str());
+  RestoreAlliTunesBackupFromBak(home);
+  return !Exists(bakBackup);
+}
+
+CBackupPutBack::CBackupPutBack(std::string home) : m_home(std::move(home)) { PutBackLeftBackups(m_home); }
+
+CBackupPutBack::~CBackupPutBack() {
+  try {
+    PutBackLeftBackups(m_home);
+  } catch (...) {
+    // Runs while a scan unwinds: nothing may leave a destructor.
+    ZXLOG_ERROR("putting the backups of %s back failed", m_home.c_str());
+  }
 }
 
 namespace iosbackup {

@@ -8,8 +8,8 @@
 //   backup folder      <sync folder>/Backup
 //   bak folder         H/Library/Application Support/MobileSyncBak
 //   bak backup folder  <bak folder>/Backup
-// Only entries whose names have at least 20 characters count as device
-// backups when backups are moved one by one.
+// The Finder listing names what is moved; the merges after an interrupted
+// run go entry by entry, whatever the names, never replacing anything.
 //
 // Everything runs on the caller's thread (the junk scan or clean); one
 // caller at a time is assumed.
@@ -31,8 +31,30 @@ bool IsMajaveOS(int minor, int major);
 std::optional<std::string> MoveAlliTunesBackupToBak(const std::string& home);
 
 // Moves the backups back; false only on older systems or when the one
-// whole-folder move fails.
+// whole-folder move fails. When a backup folder was made meanwhile, the
+// entries go back one by one, never replacing one of the same name (that one
+// stays in the bak backup folder, with a log line); nothing is deleted, and
+// the bak backup folder goes only when it is left empty.
 bool RestoreAlliTunesBackupFromBak(const std::string& home);
+
+// On 10.14 and later, puts back a bak backup folder left behind (by a run
+// that crashed or was killed between the move and the restore). True when
+// none is left.
+bool PutBackLeftBackups(const std::string& home);
+
+// Holds a junk scan's or a backup clean's relocation: puts back what an
+// interrupted run left when made, and puts back what the holder moved aside
+// on every way out (return, cancel, exception).
+class CBackupPutBack {
+ public:
+  explicit CBackupPutBack(std::string home);
+  ~CBackupPutBack();
+  CBackupPutBack(const CBackupPutBack&) = delete;
+  CBackupPutBack& operator=(const CBackupPutBack&) = delete;
+
+ private:
+  std::string m_home;
+};
 
 // The bak backup folder.
 std::string GetDefualtiTunesBackupDir(const std::string& home);

@@ -61,7 +61,7 @@ bool EncodePayload(const ST_BaseData& d, int kind, TAGSTSCANCOMMAND* r) {
     case SCAN_DATA_COMMON_FILE:
       Put<uint8_t>(r, kCommonIsDir, d.bIsDir ? 1 : 0);
       Put<int64_t>(r, kCommonSize, d.llSize);
-      return PutText(r, kCommonPath, kCommonPathWidth, d.strPath);
+      return PutText(r, kCommonPath, kCommonPathWidth, d.strPath) && PutText(r, kCommonId, kCommonIdWidth, d.strId);
     case SCAN_DATA_BACKUP_FILE: {
       const ST_BackupData empty;
       const ST_BackupData& b = d.pBackupData ? *d.pBackupData : empty;
@@ -132,6 +132,7 @@ void CTransformData::DecodeItem(const TAGSTSCANCOMMAND* r, ST_ItemInfo* item, ST
       d->bIsDir = Get<uint8_t>(r, kCommonIsDir) != 0;
       d->llSize = Get<int64_t>(r, kCommonSize);
       d->strPath = GetText(r, kCommonPath, kCommonPathWidth);
+      d->strId = GetText(r, kCommonId, kCommonIdWidth);
       break;
     case SCAN_DATA_BACKUP_FILE:
       d->pBackupData = new ST_BackupData();

@@ -170,22 +170,39 @@ TEST_F(EndToEndTest, RootCleanDeletesExactlyTheSelectedFile) {
   EXPECT_EQ(testenv::ReadFile(sibling), "keep");
 }
 
+// Two remembered networks of one name and kind are two rows: the task
+// server forgets the one whose key the item carries, and only it.
 TEST_F(EndToEndTest, RootWifiCleanForgetsExactlyThatNetwork) {
   const std::string prefs =
       m_env.sysroot() + "/Library/Preferences/SystemConfiguration/com.apple.airport.preferences.plist";
-  testenv::WriteFile(prefs,
-                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                     "<key>KnownNetworks</key><dict>"
-                     "<key>wifi.ssid.home</key><dict><key>SSIDString</key><string>HomeNet</string>"
-                     "<key>SecurityType</key><string>WPA2 Personal</string></dict>"
-                     "<key>wifi.ssid.cafe</key><dict><key>SSIDString</key><string>Cafe</string>"
-                     "<key>SecurityType</key><string>Open</string></dict>"
-                     "</dict></dict></plist>\n");
-  std::string out = Probe("clean 1 --root", "ITEM\t1\t1011\t2020\t3000\t0\t0\t0\t0\t\tCafe\tCafe\n");
-  EXPECT_EQ(out, "CLEAN\t0\tCafe\n");
-  const std::string after = testenv::ReadFile(prefs);
-  EXPECT_EQ(after.find("<string>Cafe</string>"), std::string::npos) << after;
-  EXPECT_NE(after.find("<string>HomeNet</string>"), std::string::npos) << after;
+  auto network = [](const std::string& key, const std::string& ssid, const std::string& type) {
+    return "<key>" + key + "</key><dict><key>SSIDString</key><string>" + ssid +
+           "</string><key>SecurityType</key><string>" + type + "</string></dict>";
+  };
+  struct Case {
+    const char* key;     // the item's key
+    const char* ssid;    // the item's name
+    const char* third;   // 2020 open, 2021 secure
+    std::vector<std::string> kept;  // keys left in the file
+  } cases[] = {
+      {"wifi.ssid.cafe2", "Cafe", "2020", {"wifi.ssid.home", "wifi.ssid.cafe1"}},
+      {"wifi.ssid.cafe1", "Cafe", "2020", {"wifi.ssid.home", "wifi.ssid.cafe2"}},
+      {"wifi.ssid.home", "HomeNet", "2021", {"wifi.ssid.cafe1", "wifi.ssid.cafe2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    testenv::WriteFile(prefs, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                              "<key>KnownNetworks</key><dict>" +
+                                  network("wifi.ssid.home", "HomeNet", "WPA2 Personal") +
+                                  network("wifi.ssid.cafe1", "Cafe", "Open") +
+                                  network("wifi.ssid.cafe2", "Cafe", "Open") + "</dict></dict></plist>\n");
+    const std::string out = Probe("clean 1 --root", std::string("ITEM\t1\t1011\t") + c.third + "\t3000\t0\t0\t0\t0\t" +
+                                                        c.key + "\t\t" + c.ssid + "\n");
+    EXPECT_EQ(out, std::string("CLEAN\t0\t") + c.ssid + "\n");
+    const std::string after = testenv::ReadFile(prefs);
+    EXPECT_EQ(after.find("<key>" + std::string(c.key) + "</key>"), std::string::npos) << after;
+    for (const std::string& kept : c.kept) EXPECT_NE(after.find("<key>" + kept + "</key>"), std::string::npos) << after;
+  }
 }
 
 // The task server cleans a cache folder its scan listed, with a folder

@@ -583,7 +583,7 @@ TEST_F(HostileUserTest, ApplicationsPlugInsAndWifiFollowTheServersOwnScan) {
             0);
   EXPECT_FALSE(testenv::Exists(m_desk.home + "/Library/Internet Plug-Ins/Mine.plugin"));
   // Wi-Fi: the named network only.
-  EXPECT_EQ(CleanAs(m_desk, 1, "ITEM\t1\t1011\t2020\t3000\t0\t0\t0\t0\t\tCafe\tCafe"), 0);
+  EXPECT_EQ(CleanAs(m_desk, 1, "ITEM\t1\t1011\t2020\t3000\t0\t0\t0\t0\twifi.a\tCafe\tCafe"), 0);
   const std::string prefs =
       testenv::ReadFile(sys + "/Library/Preferences/SystemConfiguration/com.apple.airport.preferences.plist");
   EXPECT_EQ(prefs.find("Cafe"), std::string::npos) << prefs;

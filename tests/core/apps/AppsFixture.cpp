@@ -1,8 +1,6 @@
 #include "AppsFixture.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,25 +31,6 @@ ScopedEnv::~ScopedEnv() {
     setenv(m_name.c_str(), m_old->c_str(), 1);
   else
     unsetenv(m_name.c_str());
-}
-
-ImmutableFile::ImmutableFile(const std::string& path) : m_path(path) { m_ok = SetFlag(true); }
-
-ImmutableFile::~ImmutableFile() {
-  if (m_ok) SetFlag(false);
-}
-
-bool ImmutableFile::SetFlag(bool on) {
-  int fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  if (done) {
-    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  ::close(fd);
-  return done;
 }
 
 std::string MakeBundle(const std::string& folder, const std::string& bundleName, const BundleFields& fields) {

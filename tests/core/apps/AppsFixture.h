@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <ImmutableFile.h>
+
 #include "BrevoxCore/ScanRecords.h"
 #include "RecordingCallback.h"
 #include "TestEnv.h"
@@ -31,22 +33,8 @@ class ScopedEnv {
   std::optional<std::string> m_old;
 };
 
-// Makes a file immutable (chattr +i) for its lifetime, so that even root
-// cannot delete it; ok() is false where the file system or the user cannot
-// set the flag.
-class ImmutableFile {
- public:
-  explicit ImmutableFile(const std::string& path);
-  ~ImmutableFile();
-  ImmutableFile(const ImmutableFile&) = delete;
-  ImmutableFile& operator=(const ImmutableFile&) = delete;
-  bool ok() const { return m_ok; }
-
- private:
-  bool SetFlag(bool on);
-  std::string m_path;
-  bool m_ok = false;
-};
+// Makes a file immutable (chattr +i) for its lifetime (tests/common).
+using ImmutableFile = testenv::ImmutableFile;
 
 struct BundleFields {
   std::string id;           // CFBundleIdentifier ("" leaves it out)

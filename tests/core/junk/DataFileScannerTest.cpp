@@ -7,6 +7,10 @@
 #include <platform/Settings.h>
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <set>
+#include <stdexcept>
+
 #include "JunkFixture.h"
 #include "RecordingCallback.h"
 #include "scan/DataFileScanner.h"
@@ -215,6 +219,105 @@ TEST(JunkScanTest, BackupsAreMovedAsideForTheWalkFrom1014) {
   EXPECT_EQ(FindEvent(scan.events, tree.backupA()), nullptr);
   EXPECT_EQ(junkfixture::TreeListing(tree.backupRoot()), before);
   EXPECT_FALSE(testenv::Exists(bak));
+}
+
+// Every file below the two backup folders (MobileSync and MobileSyncBak)
+// with its content, keyed by its path below the device backup (or entry)
+// that holds it: where the entry lies does not matter, only that nothing
+// was lost or changed.
+std::multiset<std::string> BackupFiles(const std::string& home) {
+  std::multiset<std::string> files;
+  const std::string support = home + "/Library/Application Support";
+  for (const char* side : {"/MobileSync", "/MobileSyncBak"}) {
+    for (const auto& entry : junkfixture::TreeListing(support + side)) {
+      if (entry.second.rfind("f:", 0) != 0) continue;
+      // "/Backup[n]/<entry>/<rest>": drop the backup folder's own name.
+      const std::string& path = entry.first;
+      const size_t second = path.find('/', 1);
+      files.insert(path.substr(second) + " " + entry.second);
+    }
+  }
+  return files;
+}
+
+// A scan (or a clean) killed between moving the backups aside and putting
+// them back leaves them in MobileSyncBak/Backup. The next junk scan puts
+// them back before it reads anything, entry by entry, never replacing one
+// and deleting nothing (a clash stays where it is, with a log line), and it
+// puts back what it moved itself on every way out: end, stop, exception.
+TEST(JunkScanTest, BackupsLeftAsideByACrashedRunArePutBack) {
+  enum class Ending { Normal, Stop, Throw };
+  struct Case {
+    const char* what;
+    bool newBackupFolder;  // a Backup folder was made meanwhile, with a clash
+    Ending ending;
+  } cases[] = {
+      {"crashed run, nothing since", false, Ending::Normal},
+      {"crashed run, a new backup folder with a clash", true, Ending::Normal},
+      {"crashed run, the scan is stopped", false, Ending::Stop},
+      {"crashed run, the walk throws", false, Ending::Throw},
+      {"crashed run with a clash, the walk throws", true, Ending::Throw},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    junkfixture::JunkTree tree;
+    platform::SetOsVersion("10.14");
+    const std::string support = tree.home() + "/Library/Application Support";
+    const std::string bak = support + "/MobileSyncBak/Backup";
+    // The state a killed run leaves: the whole folder moved aside, short
+    // names (not device backups) included.
+    testenv::WriteFile(tree.backupRoot() + "/Info.txt", "a note beside the backups");
+    testenv::WriteFile(tree.backupRoot() + "/.hidden", "hidden");
+    testenv::MakeDirs(support + "/MobileSyncBak");
+    ASSERT_EQ(::rename(tree.backupRoot().c_str(), bak.c_str()), 0);
+    std::string clash;
+    if (c.newBackupFolder) {
+      clash = tree.backupRoot() + "/" + junkfixture::BackupName('a');
+      testenv::WriteFile(clash + "/Status.plist", "made after the crash");
+    }
+    const std::multiset<std::string> before = BackupFiles(tree.home());
+
+    struct EndingCallback : RecordingCallback {
+      Ending ending = Ending::Normal;
+      CDataFileScanner* scanner = nullptr;
+      int OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) override {
+        const int result = RecordingCallback::OnStateChange(type, a, b, data);
+        if (type != CALLBACK_SCAN_ITEM) return result;
+        if (ending == Ending::Stop) scanner->Stop(false);
+        if (ending == Ending::Throw) throw std::runtime_error("the receiver failed");
+        return result;
+      }
+    } cb;
+    junkfixture::LogCapture log;
+    CDataFileScanner scanner;
+    cb.ending = c.ending;
+    cb.scanner = &scanner;
+    junkfixture::SetUpJunkScanner(&scanner, &cb, tree.home());
+    testing::internal::CaptureStdout();
+    scanner.Scan(false, "");
+    testing::internal::GetCapturedStdout();
+
+    // Nothing lost or changed, wherever it lies now.
+    EXPECT_EQ(BackupFiles(tree.home()), before);
+    // Every entry is back, but the one whose name a newer backup took.
+    for (char seed : {'a', 'b'}) {
+      const std::string name = junkfixture::BackupName(seed);
+      const bool clashes = c.newBackupFolder && seed == 'a';
+      EXPECT_TRUE(testenv::Exists(tree.backupRoot() + "/" + name + "/Manifest.plist") != clashes) << name;
+    }
+    EXPECT_EQ(testenv::ReadFile(tree.backupRoot() + "/Info.txt"), "a note beside the backups");
+    EXPECT_EQ(testenv::ReadFile(tree.backupRoot() + "/.hidden"), "hidden");
+    if (c.newBackupFolder) {
+      EXPECT_EQ(testenv::ReadFile(clash + "/Status.plist"), "made after the crash");
+      EXPECT_GE(log.count(junkfixture::BackupName('a') + " left in place"), 1) << log.text();
+    } else {
+      EXPECT_FALSE(testenv::Exists(bak));
+      EXPECT_EQ(log.count("left in place"), 0) << log.text();
+    }
+    EXPECT_EQ(cb.count(CALLBACK_SCAN_END), 1);
+    // The exception did end the scan (its result is the failure's).
+    if (c.ending == Ending::Throw) EXPECT_EQ(cb.events().back().a, static_cast<unsigned long long>(-1LL));
+  }
 }
 
 // Safari's download history, one entry per file it saved, the first first.

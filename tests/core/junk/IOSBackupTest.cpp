@@ -235,23 +235,29 @@ TEST_F(RelocateTest, MoveAndRestoreTheWholeFolder) {
   EXPECT_FALSE(testenv::Exists(Bak()));
 }
 
-TEST_F(RelocateTest, PreviousBakFolderIsMergedWithDatedNamesOnClash) {
+// A bak backup folder left by an interrupted run is set aside and merged
+// entry by entry: whatever its entries are named, nothing is replaced and
+// nothing deleted; a clash stays in the set-aside folder, with a log line.
+TEST_F(RelocateTest, PreviousBakFolderIsMergedEntryByEntryWithoutLoss) {
   Add(Backup(), 'a', "A new");
   Add(Backup(), 'b', "B");
   Add(Bak(), 'a', "A old");
   Add(Bak(), 'c', "C old");
   testenv::WriteFile(Bak() + "/short", "not a backup");
   ASSERT_TRUE(MoveAlliTunesBackupToBak(m_env.home()));
-  const std::vector<std::string> names = Entries(Bak());
-  ASSERT_EQ(names.size(), 4u) << ::testing::PrintToString(names);
+  EXPECT_EQ(Entries(Bak()), (std::vector<std::string>{BackupName('a'), BackupName('b'), BackupName('c'), "short"}));
   EXPECT_EQ(Marker(Bak() + "/" + BackupName('a')), "A new");
   EXPECT_EQ(Marker(Bak() + "/" + BackupName('b')), "B");
   EXPECT_EQ(Marker(Bak() + "/" + BackupName('c')), "C old");
-  const std::string dated = names[1];  // "aaa…a-yyyy-MM-dd HH:mm:ss" sorts after "aaa…a"
-  EXPECT_EQ(dated.rfind(BackupName('a') + "-20", 0), 0u) << dated;
-  EXPECT_EQ(Marker(Bak() + "/" + dated), "A old");
-  // The folder set aside ("Backup<n>") is gone with its non-backup leftovers.
-  EXPECT_EQ(Entries(iosbackup::iTunesMobileSyncBakDir(m_env.home())), std::vector<std::string>{"Backup"});
+  EXPECT_EQ(testenv::ReadFile(Bak() + "/short"), "not a backup");
+  // The clashing old backup is kept where it was, in the set-aside folder.
+  const std::string bakFolder = iosbackup::iTunesMobileSyncBakDir(m_env.home());
+  const std::vector<std::string> folders = Entries(bakFolder);
+  ASSERT_EQ(folders.size(), 2u) << ::testing::PrintToString(folders);
+  const std::string setAside = bakFolder + "/" + (folders[0] == "Backup" ? folders[1] : folders[0]);
+  EXPECT_EQ(Entries(setAside), std::vector<std::string>{BackupName('a')});
+  EXPECT_EQ(Marker(setAside + "/" + BackupName('a')), "A old");
+  EXPECT_EQ(m_log.count(setAside + "/" + BackupName('a') + " left in place"), 1) << m_log.text();
 }
 
 TEST_F(RelocateTest, SetAsideFolderIsKeptWhenABackupCannotBeMoved) {
@@ -269,7 +275,7 @@ TEST_F(RelocateTest, SetAsideFolderIsKeptWhenABackupCannotBeMoved) {
   ASSERT_FALSE(setAside.empty()) << "the set-aside folder must be kept";
   EXPECT_EQ(Marker(setAside + "/" + BackupName('c')), "C old");
   EXPECT_EQ(Marker(Bak() + "/" + BackupName('a')), "A");
-  EXPECT_EQ(m_log.count("some backups in it could not be moved"), 1) << m_log.text();
+  EXPECT_EQ(m_log.count("some entries in it could not be moved"), 1) << m_log.text();
 }
 
 TEST_F(RelocateTest, FailedFinderMoveLeavesEverythingInPlace) {
@@ -295,18 +301,21 @@ TEST_F(RelocateTest, RefusedAppleEventsMoveNothingAfterTwoResets) {
 }
 
 // A backup was made while the others were moved aside: they come back one by
-// one, a clashing one under its dated name.
+// one, whatever their names; a clashing one stays in the bak folder with a
+// log line, never replacing the new one.
 TEST_F(RelocateTest, RestoreIntoANewBackupFolder) {
   Add(Bak(), 'a', "A old");
   Add(Bak(), 'b', "B");
+  testenv::WriteFile(Bak() + "/short", "not a backup");
   Add(Backup(), 'a', "A new");
   EXPECT_TRUE(RestoreAlliTunesBackupFromBak(m_env.home()));
-  const std::vector<std::string> names = Entries(Backup());
-  ASSERT_EQ(names.size(), 3u) << ::testing::PrintToString(names);
+  EXPECT_EQ(Entries(Backup()), (std::vector<std::string>{BackupName('a'), BackupName('b'), "short"}));
   EXPECT_EQ(Marker(Backup() + "/" + BackupName('a')), "A new");
-  EXPECT_EQ(Marker(Backup() + "/" + names[1]), "A old");
   EXPECT_EQ(Marker(Backup() + "/" + BackupName('b')), "B");
-  EXPECT_TRUE(Entries(Bak()).empty());
+  EXPECT_EQ(testenv::ReadFile(Backup() + "/short"), "not a backup");
+  EXPECT_EQ(Entries(Bak()), std::vector<std::string>{BackupName('a')});
+  EXPECT_EQ(Marker(Bak() + "/" + BackupName('a')), "A old");
+  EXPECT_EQ(m_log.count(BackupName('a') + " left in place"), 1) << m_log.text();
 }
 
 TEST_F(RelocateTest, ListingParsesFinderReplies) {

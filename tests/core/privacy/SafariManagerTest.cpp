@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <ImmutableFile.h>
 #include <TestEnv.h>
 
 #include "PrivacyTestSupport.h"
@@ -164,7 +165,8 @@ TEST_F(SafariTest, EachEraseTakesItsKindAndNothingElse) {
       {FOURTH_SCAN_HTML5_STORAGE,
        {"Library/Safari/LocalStorage/http_alpha.example_0.localstorage",
         "Library/Safari/LocalStorage/http_alpha.example_0.localstorage-journal",
-        "Library/Safari/LocalStorage/https_beta.example_0.localstorage"}},
+        "Library/Safari/LocalStorage/https_beta.example_0.localstorage",
+        "Library/Safari/LocalStorage/file__0.localstorage"}},
       {FOURTH_SCAN_AUTOFILL_VALUES, {"Library/Safari/Form Values"}},
       {FOURTH_SCAN_LAST_SESSION, {"Library/Safari/LastSession.plist"}},
       {FOURTH_SCAN_BROWSING_HISTORY, {"Library/Safari/History.db"}},
@@ -264,6 +266,57 @@ TEST_F(SafariTest, BrokenFilesFailTheEraseAndStayAsTheyWere) {
     const Listing before = Snapshot(env.home());
     EXPECT_EQ(Clean(c.kind), -1);
     EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
+  }
+}
+
+// Every entry the local-storage item counts is gone after its erase, or
+// the erase says it is not: the scan counts by extension at any depth, so
+// storage of any scheme, the local files' "file__0" and nested entries are
+// erased as well as the "http_" and "https_" ones.
+TEST_F(SafariTest, EveryCountedStorageEntryIsErasedOrTheEraseFails) {
+  const std::string storage = Safari() + "/LocalStorage/";
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;  // below LocalStorage
+    const char* stuck;               // made immutable, or null
+    int result;
+  } cases[] = {
+      {"file scheme", {"file__0.localstorage", "file__0.localstorage-wal", "file__0.localstorage-shm"}, nullptr, 0},
+      {"other scheme, with journal", {"ftp_x.example_0.localstorage", "ftp_x.example_0.localstorage-journal"}, nullptr,
+       0},
+      {"nested", {"nested/http_deep.localstorage", "nested/deeper/odd.localstorage"}, nullptr, 0},
+      {"a counted entry that cannot go", {"file__0.localstorage", "safari-extension_1.localstorage"},
+       "file__0.localstorage", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::RemoveTree(env.home() + "/Library");
+    MakeProfile();
+    for (const std::string& file : c.files) testenv::WriteFile(storage + file, "secret storage of " + file);
+    std::map<std::string, int> counted;
+    CSafariManager(env.home()).GetLocalStorage(counted);
+    ASSERT_GT(counted["https"], 0);
+    std::unique_ptr<testenv::ImmutableFile> stuck;
+    if (c.stuck) {
+      stuck = std::make_unique<testenv::ImmutableFile>(storage + c.stuck);
+      if (!stuck->ok()) GTEST_SKIP() << "the file system cannot make a file immutable";
+    }
+    EXPECT_EQ(Clean(FOURTH_SCAN_HTML5_STORAGE), c.result);
+    stuck.reset();
+    for (const std::string& file : c.files) {
+      const bool kept = c.stuck && file == c.stuck;
+      EXPECT_EQ(testenv::Exists(storage + file), kept) << file;
+    }
+    for (const char* gone : {"http_alpha.example_0.localstorage", "http_alpha.example_0.localstorage-journal",
+                             "https_beta.example_0.localstorage"})
+      EXPECT_FALSE(testenv::Exists(storage + gone)) << gone;
+    // What a scan counts now is exactly what the result owned up to.
+    std::map<std::string, int> left;
+    CSafariManager(env.home()).GetLocalStorage(left);
+    EXPECT_EQ(left.empty(), c.result == 0);
+    // The rest of the profile is untouched.
+    EXPECT_EQ(testenv::ReadFile(Safari() + "/Form Values"), "form values");
+    EXPECT_TRUE(testenv::Exists(Safari() + "/Bookmarks.plist"));
   }
 }
 

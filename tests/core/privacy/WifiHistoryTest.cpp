@@ -50,9 +50,12 @@ class WifiTest : public ::testing::TestWithParam<bool> {
     chmod(Prefs().c_str(), mode);
   }
 
-  static int Forget(const std::string& ssid, ENThirdLevelScanType kind = THIRD_SCAN_OPEN_NETWORKS) {
+  // The item of the network under key, as the scan reports it.
+  static int Forget(const std::string& key, const std::string& ssid,
+                    ENThirdLevelScanType kind = THIRD_SCAN_OPEN_NETWORKS) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, kind, FOURTH_SCAN_NONE);
     item.data.strPath = ssid;
+    item.data.strId = key;
     return CWifiHistory().Clean(item.get(), false);
   }
 
@@ -74,6 +77,8 @@ TEST_P(WifiTest, EachNetworkIsReportedOpenOrSecure) {
       {"Cafe", THIRD_SCAN_SECURE_NETWORKS},
       {"Lobby", THIRD_SCAN_SECURE_NETWORKS},  // no type at all
   };
+  const char* const keys[] = {"wifi.ssid.home", "wifi.ssid.cafe", "wifi.ssid.CAFE", "wifi.ssid.cafe.secure",
+                              "wifi.ssid.lobby"};
   ASSERT_EQ(items.size(), expected.size());
   for (size_t i = 0; i < items.size(); ++i) {
     EXPECT_EQ(items[i].first, FIRST_SCAN_PRIVACY);
@@ -81,6 +86,7 @@ TEST_P(WifiTest, EachNetworkIsReportedOpenOrSecure) {
     EXPECT_EQ(items[i].fourth, FOURTH_SCAN_NONE);
     EXPECT_EQ(items[i].data.strPath, expected[i].first);
     EXPECT_EQ(items[i].third, expected[i].second) << expected[i].first;
+    EXPECT_EQ(items[i].data.strId, keys[i]);  // what identifies the entry
     EXPECT_TRUE(items[i].data.strName.empty());
   }
   EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
@@ -89,7 +95,7 @@ TEST_P(WifiTest, EachNetworkIsReportedOpenOrSecure) {
 TEST_P(WifiTest, ForgettingTakesExactlyThatNameAndKeepsTheFilesForm) {
   WritePrefs(0600);
   ASSERT_EQ(chown(Prefs().c_str(), 65534, 65534), 0);
-  EXPECT_EQ(Forget("Cafe"), 0);
+  EXPECT_EQ(Forget("wifi.ssid.cafe", "Cafe"), 0);
 
   platform::PlistDocument doc;
   ASSERT_EQ(doc.Load(Prefs()), platform::PlistError::None);
@@ -98,8 +104,8 @@ TEST_P(WifiTest, ForgettingTakesExactlyThatNameAndKeepsTheFilesForm) {
   // secure networks) that the user did not tick; "CAFE" is another network.
   EXPECT_EQ(doc.Keys({"KnownNetworks"}), (std::vector<std::string>{"wifi.ssid.home", "wifi.ssid.CAFE",
                                                                     "wifi.ssid.cafe.secure", "wifi.ssid.lobby"}));
-  EXPECT_EQ(Forget("Cafe", THIRD_SCAN_SECURE_NETWORKS), 0);
-  EXPECT_EQ(Forget("Lobby", THIRD_SCAN_SECURE_NETWORKS), 0);  // no type reads as secure, as the scan shows it
+  EXPECT_EQ(Forget("wifi.ssid.cafe.secure", "Cafe", THIRD_SCAN_SECURE_NETWORKS), 0);
+  EXPECT_EQ(Forget("wifi.ssid.lobby", "Lobby", THIRD_SCAN_SECURE_NETWORKS), 0);  // no type reads as secure, as the scan shows it
   ASSERT_EQ(doc.Load(Prefs()), platform::PlistError::None);
   EXPECT_EQ(doc.Keys({"KnownNetworks"}), (std::vector<std::string>{"wifi.ssid.home", "wifi.ssid.CAFE"}));
   EXPECT_EQ(doc.GetInt({"Counter"}), 7);
@@ -116,8 +122,12 @@ TEST_P(WifiTest, ForgettingTakesExactlyThatNameAndKeepsTheFilesForm) {
 TEST_P(WifiTest, ForgettingAnUnknownNetworkChangesNothing) {
   WritePrefs();
   const Listing before = Snapshot(env.sysroot());
-  EXPECT_EQ(Forget("Nowhere"), 0);
-  EXPECT_EQ(Forget("cafe"), 0);
+  EXPECT_EQ(Forget("wifi.ssid.nowhere", "Nowhere"), 0);
+  // The key names another network now, or one of another kind.
+  EXPECT_EQ(Forget("wifi.ssid.cafe", "cafe"), 0);
+  EXPECT_EQ(Forget("wifi.ssid.cafe", "Cafe", THIRD_SCAN_SECURE_NETWORKS), 0);
+  // An item that does not say which entry it is: refused.
+  EXPECT_EQ(Forget("", "Cafe"), -1);
   EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
 }
 
@@ -125,7 +135,7 @@ TEST_P(WifiTest, UnprivilegedRewriteFailsAndLeavesTheFile) {
   WritePrefs(0644);
   AllowOthersToEnter(env.root());
   const Listing before = Snapshot(env.sysroot());
-  EXPECT_EQ(RunAsNobody([] { return Forget("Cafe"); }), -2);
+  EXPECT_EQ(RunAsNobody([] { return Forget("wifi.ssid.cafe", "Cafe"); }), -2);
   EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
 }
 
@@ -157,6 +167,7 @@ TEST(WifiPreferencesTest, NoKnownNetworksIsNothingToScanAndAFailedForget) {
 
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS, FOURTH_SCAN_NONE);
     item.data.strPath = "Cafe";
+    item.data.strId = "wifi.ssid.cafe";
     EXPECT_EQ(wifi.Clean(item.get(), false), -1);
     EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
   }

@@ -6,9 +6,11 @@
 // store's schema.
 #include <gtest/gtest.h>
 
+#include <ImmutableFile.h>
 #include <TestEnv.h>
 
 #include "../privacy/PrivacyTestSupport.h"
+#include "JunkFixture.h"
 #include "Privacy2Fixture.h"
 #include "privacy/ImessageManager.h"
 
@@ -160,8 +162,9 @@ TEST_F(MessagesTest, AConversationLargerThanTheParameterLimitIsErased) {
 }
 
 // A file that cannot be deleted fails its conversation's erase before it
-// commits: the conversation stays whole, so every attempt of the clean
-// meets it again and the user is never told it went.
+// commits: the conversation stays whole, with every file, so every attempt
+// of the clean meets it again and the user is never told it went; the
+// other conversations are erased all the same.
 TEST_F(MessagesTest, AnAttachmentThatCannotBeDeletedKeepsItsConversation) {
   MessagesStore store(env.home());
   for (int chat : {1, 2, 3}) store.AddChat(chat, "iMessage");
@@ -177,14 +180,14 @@ TEST_F(MessagesTest, AnAttachmentThatCannotBeDeletedKeepsItsConversation) {
   // The privacy scanner's three attempts: each one the same failure.
   for (int attempt = 1; attempt <= 3; ++attempt) {
     EXPECT_EQ(Clean(items[0].data), ENOTEMPTY) << "attempt " << attempt;
-    EXPECT_EQ(store.Chats(), (std::vector<int>{2, 3})) << "attempt " << attempt;
+    EXPECT_EQ(store.Chats(), std::vector<int>{2}) << "attempt " << attempt;
   }
   EXPECT_FALSE(testenv::Exists(Attachment("1/a.jpg")));
   EXPECT_TRUE(testenv::Exists(Attachment("2/stuck.jpg/inside")));
-  EXPECT_TRUE(testenv::Exists(Attachment("2/after.jpg")));  // after the failing one: not reached
-  EXPECT_TRUE(testenv::Exists(Attachment("3/c.jpg")));
-  EXPECT_EQ(store.Rows("attachment"), 3);  // chat 2's two, chat 3's
-  EXPECT_EQ(store.Rows("message"), 2);
+  EXPECT_EQ(testenv::ReadFile(Attachment("2/after.jpg")), "data of 2/after.jpg");  // never touched
+  EXPECT_FALSE(testenv::Exists(Attachment("3/c.jpg")));
+  EXPECT_EQ(store.Rows("attachment"), 2);  // chat 2's two
+  EXPECT_EQ(store.Rows("message"), 1);
   EXPECT_EQ(store.Triggers(), triggers);
   EXPECT_TRUE(store.IntegrityOk());
 
@@ -193,8 +196,77 @@ TEST_F(MessagesTest, AnAttachmentThatCannotBeDeletedKeepsItsConversation) {
   EXPECT_EQ(Clean(items[0].data), 0);
   EXPECT_TRUE(store.Chats().empty());
   EXPECT_FALSE(testenv::Exists(Attachment("2/after.jpg")));
-  EXPECT_FALSE(testenv::Exists(Attachment("3/c.jpg")));
   EXPECT_EQ(store.Rows("attachment"), 0);
+}
+
+// A conversation with two attachments whose second cannot be deleted (its
+// folder or the file locked by the immutable flag, which stops root too):
+// nothing of it goes, neither its rows nor its first file; the
+// conversations before and after it are erased, and the clean fails with
+// the obstacle named in the log.
+TEST_F(MessagesTest, ALockedAttachmentKeepsItsConversationAndEveryFile) {
+  struct Case {
+    const char* what;
+    const char* locked;  // below the attachments folder
+    bool lockedFirst;    // the failing conversation comes before the others
+  } cases[] = {
+      {"the second file's folder is immutable", "2/locked", true},
+      {"the second file's folder is immutable, conversation in the middle", "2/locked", false},
+      {"the second file is immutable", "2/locked/second.jpg", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::RemoveTree(Home("Library"));
+    MessagesStore store(env.home());
+    const int failing = c.lockedFirst ? 1 : 2;
+    for (int chat : {1, 2, 3}) store.AddChat(chat, "iMessage");
+    int kept = 0;
+    for (int chat : {1, 2, 3}) {
+      if (chat == failing) {
+        kept = store.AddMessage(chat, {AttachmentFile("1/first-deletable.jpg"), AttachmentFile("2/locked/second.jpg")});
+      } else {
+        store.AddMessage(chat, {AttachmentFile("other/" + std::to_string(chat) + ".jpg")});
+      }
+    }
+    const std::string secret =
+        Query(store.path(), "SELECT text FROM message WHERE ROWID = " + std::to_string(kept)).at(0).at(0);
+    ASSERT_TRUE(store.FilesHold(secret));
+    const std::vector<Found> items = Scan();
+    ASSERT_EQ(items.size(), 1u);
+
+    junkfixture::LogCapture log;
+    int result = 0;
+    {
+      testenv::ImmutableFile locked(Attachment(c.locked));
+      if (!locked.ok()) GTEST_SKIP() << "the file system cannot make a file immutable";
+      result = Clean(items[0].data);
+    }
+    EXPECT_EQ(result, EPERM);
+    EXPECT_EQ(log.count("kept: an attachment cannot be deleted"), 1) << log.text();
+    EXPECT_EQ(log.count(Attachment("2/locked/second.jpg")), 1) << log.text();
+    // The failing conversation is whole: its row, message, both attachment
+    // rows and both files, byte for byte.
+    EXPECT_EQ(store.Chats(), std::vector<int>{failing});
+    EXPECT_EQ(store.Rows("message"), 1);
+    EXPECT_EQ(store.Rows("attachment"), 2);
+    EXPECT_EQ(store.Rows("message_attachment_join"), 2);
+    EXPECT_TRUE(store.FilesHold(secret));
+    EXPECT_EQ(testenv::ReadFile(Attachment("1/first-deletable.jpg")), "data of 1/first-deletable.jpg");
+    EXPECT_EQ(testenv::ReadFile(Attachment("2/locked/second.jpg")), "data of 2/locked/second.jpg");
+    // The others went, with their files.
+    for (int chat : {1, 2, 3}) {
+      if (chat != failing) {
+        EXPECT_FALSE(testenv::Exists(Attachment("other/" + std::to_string(chat) + ".jpg"))) << chat;
+      }
+    }
+    EXPECT_TRUE(store.IntegrityOk());
+
+    // Unlocked, the same item erases it.
+    EXPECT_EQ(Clean(items[0].data), 0);
+    EXPECT_TRUE(store.Chats().empty());
+    EXPECT_FALSE(testenv::Exists(Attachment("1/first-deletable.jpg")));
+    EXPECT_FALSE(testenv::Exists(Attachment("2/locked/second.jpg")));
+  }
 }
 
 // Everything that names or shows an erased conversation goes with it and

@@ -8,7 +8,9 @@
 #include <functional>
 
 #include <platform/Alert.h>
+#include <platform/PropertyList.h>
 #include <platform/Settings.h>
+#include <platform/SharedFileList.h>
 
 #include <TestEnv.h>
 
@@ -93,10 +95,10 @@ TEST_F(PrivacyScanTest, AFullHomeIsReportedCategoryByCategoryInOrder) {
   const struct {
     int kind;
     std::string name, path;
-  } recent[] = {{THIRD_SCAN_RECENT_SERVERS, "FileServer", "/Volumes/FileServer"},
-                {THIRD_SCAN_RECENT_SERVERS, "Backup NAS", "/Volumes/Backup NAS"},
-                {THIRD_SCAN_RECENT_DOCUMENTS, "Report.pages", "Report.pages"},
-                {THIRD_SCAN_RECENT_APPLICATIONS, "Calculator", "Calculator"}};
+  } recent[] = {{THIRD_SCAN_RECENT_SERVERS, "FileServer", "/Users/tester/FileServer"},  // the lists' targets
+                {THIRD_SCAN_RECENT_SERVERS, "Backup NAS", "/Users/tester/Backup NAS"},
+                {THIRD_SCAN_RECENT_DOCUMENTS, "Report.pages", "/Users/tester/Report.pages"},
+                {THIRD_SCAN_RECENT_APPLICATIONS, "Calculator", "/Users/tester/Calculator"}};
   const std::vector<Found> recents = ItemsOf(items, "recent");
   ASSERT_EQ(recents.size(), std::size(recent));
   for (size_t i = 0; i < recents.size(); ++i) {
@@ -115,7 +117,9 @@ TEST_F(PrivacyScanTest, AFullHomeIsReportedCategoryByCategoryInOrder) {
   const std::vector<Found> wifi = ItemsOf(items, "wifi");
   ASSERT_EQ(wifi.size(), 2u);
   EXPECT_EQ(wifi[0].data.strPath, "HomeNet");
+  EXPECT_EQ(wifi[0].data.strId, "wifi.ssid.HomeNet");
   EXPECT_EQ(wifi[1].data.strPath, "Office");
+  EXPECT_EQ(wifi[1].data.strId, "wifi.ssid.Office");
   const std::vector<Found> photos = ItemsOf(items, "photos");
   ASSERT_EQ(photos.size(), 1u);
   EXPECT_EQ(photos[0].data.strPath, full.photoCache);
@@ -211,7 +215,11 @@ TEST_F(PrivacyCleanTest, EachItemGoesToTheScannerThatOwnsIt) {
        [&](ST_BaseData& d) { d.strPath = full.photoCache; }, 0, "", 0,
        [&] { return !testenv::Exists(full.photoCache); }},
       {"Wi-Fi network", FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS, FOURTH_SCAN_NONE,
-       [](ST_BaseData& d) { d.strPath = "Office"; }, 0, "", 0,
+       [](ST_BaseData& d) {
+         d.strPath = "Office";
+         d.strId = "wifi.ssid.Office";
+       },
+       0, "", 0,
        [&] { return !FileContains(WifiPrefs(), "Office") && FileContains(WifiPrefs(), "HomeNet"); }},
       {"Safari form values", FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI,
        FOURTH_SCAN_AUTOFILL_VALUES, [](ST_BaseData&) {}, 0, "", 0,
@@ -226,7 +234,7 @@ TEST_F(PrivacyCleanTest, EachItemGoesToTheScannerThatOwnsIt) {
       {"recent server", FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_SERVERS, FOURTH_SCAN_NONE,
        [](ST_BaseData& d) {
          d.strName = "FileServer";
-         d.strPath = "/Volumes/FileServer";
+         d.strPath = "/Users/tester/FileServer";
          d.nFlag = THIRD_SCAN_RECENT_SERVERS;
        },
        0, "", 0,
@@ -256,7 +264,7 @@ TEST_F(PrivacyCleanTest, RecentItemsAreRemovedOneEntryAtATime) {
   auto clean = [&](const std::string& name, int flag) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS, FOURTH_SCAN_NONE);
     item.data.strName = name;
-    item.data.strPath = name;
+    item.data.strPath = "/Users/tester/" + name;  // the fixture's target
     item.data.nFlag = flag;
     return Clean(item.get());
   };
@@ -269,7 +277,7 @@ TEST_F(PrivacyCleanTest, RecentItemsAreRemovedOneEntryAtATime) {
   {
     LogCapture log;
     EXPECT_EQ(clean("Same.txt", THIRD_SCAN_RECENT_DOCUMENTS), -2);
-    EXPECT_EQ(log.count("ERR:DeleteHistory fail! [Same.txt]"), 3);
+    EXPECT_EQ(log.count("ERR:DeleteHistory fail! [/Users/tester/Same.txt]"), 3);
   }
   // The kind picks the list: a document name in the servers list, an
   // unknown kind, an entry without a name.
@@ -298,6 +306,92 @@ TEST_F(PrivacyCleanTest, RecentItemsAreRemovedOneEntryAtATime) {
   EXPECT_NE(alerts[0].find("pFinderInfo != NULL"), std::string::npos) << alerts[0];
   EXPECT_EQ(Clean(nullptr), -1);
   EXPECT_EQ(Clean(nullptr, true), -1);
+}
+
+// Rows of one name are entries of their own: a scan reports each with what
+// identifies it (a recent item's target path, a network's key), and
+// cleaning the row the user ticked removes that entry alone; only entries
+// that share name and path are the same row (the first of them goes).
+TEST_F(PrivacyCleanTest, EachRowErasesItsOwnEntry) {
+  using platform::SharedFileListItem;
+  const std::string docs = platform::SharedFileListPath(SharedFileListType::RecentDocumentItems, env.home());
+  const std::string servers = platform::SharedFileListPath(SharedFileListType::RecentServerItems, env.home());
+  struct Case {
+    const char* what;
+    SharedFileListType list;  // unused for Wi-Fi
+    std::vector<SharedFileListItem> entries;
+    bool wifi;
+    size_t ticked;  // the row of the step's items that is cleaned
+    std::vector<std::string> left;  // targets (Wi-Fi: keys) left afterwards
+  } cases[] = {
+      {"two documents named Report.pdf",
+       SharedFileListType::RecentDocumentItems,
+       {{"Report.pdf", env.home() + "/Documents/a/Report.pdf"}, {"Report.pdf", env.home() + "/Work/Report.pdf"}},
+       false, 1, {env.home() + "/Documents/a/Report.pdf"}},
+      {"the first of them",
+       SharedFileListType::RecentDocumentItems,
+       {{"Report.pdf", env.home() + "/Documents/a/Report.pdf"}, {"Report.pdf", env.home() + "/Work/Report.pdf"}},
+       false, 0, {env.home() + "/Work/Report.pdf"}},
+      {"two entries of one name and path",
+       SharedFileListType::RecentDocumentItems,
+       {{"Same.pdf", env.home() + "/Same.pdf"}, {"Other.pdf", env.home() + "/Other.pdf"},
+        {"Same.pdf", env.home() + "/Same.pdf"}},
+       false, 2, {env.home() + "/Other.pdf", env.home() + "/Same.pdf"}},
+      {"two servers of one name",
+       SharedFileListType::RecentServerItems,
+       {{"share", "/Volumes/share"}, {"share", "/Volumes/share-1"}},
+       false, 1, {"/Volumes/share"}},
+      {"a document whose target is unknown beside one of its name",
+       SharedFileListType::RecentDocumentItems,
+       {{"Notes.txt", ""}, {"Notes.txt", env.home() + "/Notes.txt"}},
+       false, 0, {env.home() + "/Notes.txt"}},
+      {"two networks named Cafe of one kind", SharedFileListType::RecentDocumentItems, {}, true, 1,
+       {"wifi.ssid.home", "wifi.ssid.cafe1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::RemoveTree(docs);
+    testenv::RemoveTree(servers);
+    testenv::WriteFile(WifiPrefs(),
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                       "<key>KnownNetworks</key><dict>"
+                       "<key>wifi.ssid.home</key><dict><key>SSIDString</key><string>Home</string></dict>"
+                       "<key>wifi.ssid.cafe1</key><dict><key>SSIDString</key><string>Cafe</string>"
+                       "<key>SecurityType</key><string>WPA2 Personal</string></dict>"
+                       "<key>wifi.ssid.cafe2</key><dict><key>SSIDString</key><string>Cafe</string>"
+                       "<key>SecurityType</key><string>WPA2 Personal</string></dict></dict></dict></plist>\n");
+    platform::SharedFileList list(c.list, env.home());
+    for (const SharedFileListItem& entry : c.entries) ASSERT_EQ(list.Add(entry), 0);
+
+    RecordingCallback callback;
+    CPrivacyScanner scanner;
+    scanner.SetCallback(&callback);
+    scanner.SetScanFirstType(FIRST_SCAN_PRIVACY);
+    scanner.SetBrowserPause(std::chrono::milliseconds(0));
+    scanner.Scan(false, "");
+    const std::vector<Found> rows = ItemsOf(Items(callback), c.wifi ? "wifi" : "recent");
+    std::vector<Found> named;
+    for (const Found& f : rows)
+      if (c.wifi ? f.data.strPath == "Cafe" : true) named.push_back(f);
+    ASSERT_GT(named.size(), c.ticked);
+    const Found& ticked = named[c.ticked];
+    CleanItem item(static_cast<ENFirstLevelScanType>(ticked.first), static_cast<ENSecondLevelScanType>(ticked.second),
+                   static_cast<ENThirdLevelScanType>(ticked.third), static_cast<ENFourthLevelScanType>(ticked.fourth));
+    item.data = ticked.data;
+    EXPECT_EQ(Clean(item.get()), 0);
+
+    std::vector<std::string> left;
+    if (c.wifi) {
+      platform::PlistDocument doc;
+      ASSERT_EQ(doc.Load(WifiPrefs()), platform::PlistError::None);
+      left = doc.Keys({"KnownNetworks"});
+    } else {
+      // Read back raw from the list file.
+      for (const SharedFileListItem& entry : platform::SharedFileList(c.list, env.home()).Snapshot().items)
+        left.push_back(entry.targetPath.empty() ? "(no target)" : entry.targetPath);
+    }
+    EXPECT_EQ(left, c.left);
+  }
 }
 
 TEST_F(PrivacyCleanTest, ARootCleanGoesToTheTaskServerAndNothingChangesWithoutOne) {
