@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <platform/FileInfo.h>
+#include <platform/HomeConfinement.h>
 #include <platform/PosixHandles.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
@@ -110,6 +111,16 @@ bool IsRootsAlone(int fd, const char* name = nullptr, bool mayBeMissing = false)
 bool LiesIn(const std::string& path, const std::string& folder) {
   const std::string p = RootKey(path), f = RootKey(folder);
   return f == "/" || p == f || (p.size() > f.size() && p.compare(0, f.size(), f) == 0 && p[f.size()] == '/');
+}
+
+// Whether path names a regular file itself, not a link, FIFO, socket or
+// device. Looked at without opening the entry (a FIFO would block a reader)
+// and, for a root thread acting for a user, without following a link on the
+// way below the home.
+bool IsRegularEntry(const std::string& path) {
+  UniqueFd entry(platform::OpenAsActingUser(path, O_PATH | O_NOFOLLOW));
+  struct stat st;
+  return entry.valid() && ::fstat(entry.get(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A folder that holds the home folder (or is it) as a Downloads root would
@@ -379,6 +390,11 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
       if (subType == THIRD_SCAN_DOWNLOADS && platform::IsHiddenName(NameOf(record->strPath))) return false;
       if (subType == -1) record->llSize = 0;
     }
+  }
+  // Only a regular file is a disk image, whatever its name says.
+  if (subType == THIRD_SCAN_UNUSED_DISK_IMAGES && !IsRegularEntry(record->strPath)) {
+    subType = -1;
+    record->llSize = 0;
   }
   switch (subType) {
     case THIRD_SCAN_SYSTEM_LOG_FILES:

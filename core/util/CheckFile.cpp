@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -24,6 +25,7 @@
 
 #include "ZxLib.h"
 #include "util/FolderSizePool.h"
+#include "util/FolderWalk.h"
 #include "util/TransformData.h"
 #include <platform/PosixHandles.h>
 
@@ -47,25 +49,42 @@ long long PhysicalSizeAt(int dirFd, const std::string& folderPath) {
   return folder_size::CountTree(dirFd, folderPath, nullptr);
 }
 
-long long ByteSizeAt(int dirFd) {
-  UniqueDir dir = UniqueDir::FromFd(UniqueFd(::dup(dirFd)));
-  if (!dir) return 0;
-  long long total = 0;
-  while (struct dirent* entry = ::readdir(dir.get())) {
-    if (IsDotOrDotDot(entry->d_name)) continue;
-    struct stat st;
-    if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISLNK(st.st_mode)) continue;
-    if (S_ISDIR(st.st_mode)) {
-      // Another mount below the folder is not the folder's (as for deletes).
-      if (platform::IsMountRootAt(::dirfd(dir.get()), entry->d_name)) continue;
-      UniqueFd child(::openat(::dirfd(dir.get()), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-      if (child.valid()) total += ByteSizeAt(child.get());
-    } else {
-      total += st.st_size;
+// Apparent bytes (st_size) of the files of a tree, links never followed,
+// other mounts below it left out (as for deletes); a bounded number of
+// descriptors whatever the depth.
+class ByteSizeCounter : public folder_walk::Visitor {
+ public:
+  long long bytes() const { return m_bytes; }
+
+  bool ListFolder(int dirFd, const std::string& /*path*/, std::vector<std::string>* folders) override {
+    UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
+    if (!dir) return true;
+    while (struct dirent* entry = ::readdir(dir.get())) {
+      if (IsDotOrDotDot(entry->d_name)) continue;
+      struct stat st;
+      if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (S_ISLNK(st.st_mode)) continue;
+      if (S_ISDIR(st.st_mode))
+        folders->emplace_back(entry->d_name);
+      else
+        m_bytes += st.st_size;
     }
+    return true;
   }
-  return total;
+  UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& /*path*/) override {
+    if (platform::IsMountRootAt(parentFd, name.c_str())) return UniqueFd();
+    return UniqueFd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  }
+
+ private:
+  long long m_bytes = 0;
+};
+
+long long ByteSizeAt(int dirFd, const std::string& path) {
+  ByteSizeCounter counter;
+  const int err = folder_walk::Walk(dirFd, path, counter);
+  if (err) ZXLOG_WARN("folder size not counted whole (%s): %s", std::strerror(err), path.c_str());
+  return counter.bytes();
 }
 
 // What a delete answers for a folder it leaves because another mount sits
@@ -74,51 +93,76 @@ long long ByteSizeAt(int dirFd) {
 // EBUSY or ENOTEMPTY the system itself gives.
 constexpr int kMountNotEntered = EXDEV;
 
-// Removes the entry `name` of the open folder dirFd (at path, for log lines),
-// depth first, never following a link and never entering another mount: a
-// folder that is the root of a mount stays with everything it holds. Returns
-// the first errno met (0 when everything went).
-int RemoveEntryAt(int dirFd, const char* name, const std::string& path) {
-  if (platform::IsMountRootAt(dirFd, name)) {
-    ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
-    return kMountNotEntered;
+// Empties a folder tree depth first, never following a link and never
+// entering another mount: a folder that is the root of a mount stays with
+// everything it holds. A bounded number of descriptors whatever the depth.
+// Remembers the first errno met.
+class TreeRemover : public folder_walk::Visitor {
+ public:
+  int firstError() const { return m_firstError; }
+  void Note(int err) {
+    if (err && !m_firstError) m_firstError = err;
   }
-  int firstError = 0;
-  auto note = [&](int err) {
-    if (err && !firstError) firstError = err;
-  };
-  UniqueFd fd(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd.valid()) {
-    int err = errno;
-    if (err == ENOENT) return 0;
-    if (err == ENOTDIR || err == ELOOP) {  // a file or a link: remove the entry itself
-      if (::unlinkat(dirFd, name, 0) != 0 && errno != ENOENT) return errno;
-      return 0;
+
+  bool ListFolder(int dirFd, const std::string& /*path*/, std::vector<std::string>* folders) override {
+    UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
+    if (!dir) {
+      Note(errno);
+      return true;
     }
-    // An unreadable folder may still be empty.
-    if (::unlinkat(dirFd, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
-    return err;
-  }
-  {
-    UniqueDir dir = UniqueDir::FromFd(std::move(fd));
-    if (!dir) return errno;
-    // Collect names first: removing while reading may make readdir skip entries.
-    std::vector<std::string> folders;
+    // Names first: removing while reading may make readdir skip entries.
     std::vector<std::string> others;
     while (struct dirent* entry = ::readdir(dir.get())) {
       if (IsDotOrDotDot(entry->d_name)) continue;
       if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)
-        folders.emplace_back(entry->d_name);  // RemoveEntryAt tells folders from the rest safely
+        folders->emplace_back(entry->d_name);  // OpenFolder tells folders from the rest safely
       else
         others.emplace_back(entry->d_name);
     }
-    const int here = ::dirfd(dir.get());
     for (const std::string& other : others)
-      if (::unlinkat(here, other.c_str(), 0) != 0 && errno != ENOENT) note(errno);
-    for (const std::string& folder : folders) note(RemoveEntryAt(here, folder.c_str(), path + "/" + folder));
+      if (::unlinkat(dirFd, other.c_str(), 0) != 0 && errno != ENOENT) Note(errno);
+    return true;
   }
-  if (::unlinkat(dirFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) note(errno);
-  return firstError;
+
+  UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
+    if (platform::IsMountRootAt(parentFd, name.c_str())) {
+      ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
+      Note(kMountNotEntered);
+      return UniqueFd();
+    }
+    UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.valid()) return fd;
+    const int err = errno;
+    if (err == ENOENT) return fd;
+    if (err == ENOTDIR || err == ELOOP) {  // a file or a link: the entry itself goes
+      if (::unlinkat(parentFd, name.c_str(), 0) != 0 && errno != ENOENT) Note(errno);
+      return fd;
+    }
+    // An unreadable folder may still be empty.
+    if (::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) Note(err);
+    return fd;
+  }
+
+  void LeftFolder(int parentFd, const std::string& name, const std::string& /*path*/) override {
+    if (::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) Note(errno);
+  }
+
+ private:
+  int m_firstError = 0;
+};
+
+// Removes the entry `name` of the open folder dirFd (at path, for log lines)
+// with everything below it (TreeRemover's rules). Returns the first errno
+// met (0 when everything went).
+int RemoveEntryAt(int dirFd, const char* name, const std::string& path) {
+  TreeRemover remover;
+  UniqueFd fd = remover.OpenFolder(dirFd, name, path);
+  if (!fd.valid()) return remover.firstError();
+  const int err = folder_walk::Walk(fd.get(), path, remover);
+  fd.reset();
+  remover.Note(err);
+  if (!err) remover.LeftFolder(dirFd, name, path);
+  return remover.firstError();
 }
 
 // Opens the folder that holds the last component of path and names that
@@ -316,7 +360,7 @@ long long CCheckFile::GetFileDirPhycicalSizeAt(int parentFd, const std::string& 
 long long CCheckFile::GetFileDirSize(std::string folder) {
   UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.valid()) return 0;
-  return ByteSizeAt(fd.get());
+  return ByteSizeAt(fd.get(), folder);
 }
 
 int CCheckFile::CompareVersion(std::string first, std::string second, int index) {

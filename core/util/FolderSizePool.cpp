@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <system_error>
 
 #include "ZxLib.h"
+#include "util/FolderWalk.h"
 #include <platform/MountPoints.h>
 #include <platform/PosixHandles.h>
 
@@ -23,19 +25,20 @@ UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path)
   return UniqueFd(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-bool CountFolder(int dirFd, const std::string& path, long long* bytes,
-                 const std::function<void(UniqueFd child, std::string childPath)>& enterFolder,
-                 const std::atomic<bool>* stop) {
-  UniqueDir dir = UniqueDir::FromFd(UniqueFd(::dup(dirFd)));
+namespace {
+
+// One folder of a count: adds its files' allocated bytes to *bytes and names
+// its sub-folders in *folders. False when *stop was found set.
+bool CountEntries(int dirFd, const std::string& path, long long* bytes, std::vector<std::string>* folders,
+                  const std::atomic<bool>* stop) {
+  UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
   if (!dir) return true;
   const int fd = ::dirfd(dir.get());
   while (struct dirent* entry = ::readdir(dir.get())) {
     if (stop && stop->load(std::memory_order_relaxed)) return false;
     if (IsDotOrDotDot(entry->d_name) || entry->d_type == DT_LNK) continue;
     if (entry->d_type == DT_DIR) {
-      std::string childPath = path + "/" + entry->d_name;
-      UniqueFd child = OpenCountedFolder(fd, entry->d_name, childPath);
-      if (child.valid()) enterFolder(std::move(child), std::move(childPath));
+      folders->emplace_back(entry->d_name);
       continue;
     }
     struct stat st;
@@ -47,9 +50,7 @@ bool CountFolder(int dirFd, const std::string& path, long long* bytes,
     }
     if (S_ISLNK(st.st_mode)) continue;
     if (S_ISDIR(st.st_mode)) {  // file systems that do not fill d_type
-      std::string childPath = path + "/" + entry->d_name;
-      UniqueFd child = OpenCountedFolder(fd, entry->d_name, childPath);
-      if (child.valid()) enterFolder(std::move(child), std::move(childPath));
+      folders->emplace_back(entry->d_name);
       continue;
     }
     // st_blocks counts 512-byte units on Linux whatever the block size.
@@ -58,12 +59,47 @@ bool CountFolder(int dirFd, const std::string& path, long long* bytes,
   return true;
 }
 
+// The count of a whole tree, a folder at a time, with a bounded number of
+// descriptors however deep it goes.
+class TreeCounter : public folder_walk::Visitor {
+ public:
+  explicit TreeCounter(const std::atomic<bool>* stop) : m_stop(stop) {}
+  long long bytes() const { return m_bytes; }
+
+  bool ListFolder(int dirFd, const std::string& path, std::vector<std::string>* folders) override {
+    return CountEntries(dirFd, path, &m_bytes, folders, m_stop);
+  }
+  UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
+    return OpenCountedFolder(parentFd, name.c_str(), path);
+  }
+
+ private:
+  const std::atomic<bool>* m_stop;
+  long long m_bytes = 0;
+};
+
+}  // namespace
+
+bool CountFolder(int dirFd, const std::string& path, long long* bytes,
+                 const std::function<void(UniqueFd child, std::string childPath)>& enterFolder,
+                 const std::atomic<bool>* stop) {
+  std::vector<std::string> folders;
+  if (!CountEntries(dirFd, path, bytes, &folders, stop)) return false;
+  // Opened one at a time after the listing: only what enterFolder keeps stays open.
+  for (const std::string& name : folders) {
+    if (stop && stop->load(std::memory_order_relaxed)) return false;
+    std::string childPath = path + "/" + name;
+    UniqueFd child = OpenCountedFolder(dirFd, name.c_str(), childPath);
+    if (child.valid()) enterFolder(std::move(child), std::move(childPath));
+  }
+  return true;
+}
+
 long long CountTree(int dirFd, const std::string& path, const std::atomic<bool>* stop) {
-  long long total = 0;
-  CountFolder(
-      dirFd, path, &total,
-      [&](UniqueFd child, std::string childPath) { total += CountTree(child.get(), childPath, stop); }, stop);
-  return total;
+  TreeCounter counter(stop);
+  const int err = folder_walk::Walk(dirFd, path, counter);
+  if (err && err != ECANCELED) ZXLOG_WARN("folder size not counted whole (%s): %s", std::strerror(err), path.c_str());
+  return counter.bytes();
 }
 
 }  // namespace folder_size

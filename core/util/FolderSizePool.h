@@ -16,7 +16,9 @@
 // (so they read with its file-system identity, which Linux copies to a new
 // thread) and joined by the destructor. A count reads every folder through
 // its own descriptor; at most kMaxQueuedFolders sub-folders wait open in the
-// queue, beyond which a thread counts a sub-folder's tree itself.
+// queue, beyond which a thread counts a sub-folder's tree itself (with
+// CountTree's bound): the pool holds at most kMaxQueuedFolders descriptors
+// and kMaxOpenPerWalk per thread, whatever the depth.
 #pragma once
 
 #include <atomic>
@@ -38,12 +40,14 @@ namespace folder_size {
 // the root of a mount.
 UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path);
 // One folder of a count: adds its files' allocated bytes to *bytes and hands
-// every sub-folder, opened, to enterFolder, in listing order. False when
-// *stop was found set (the count is then incomplete).
+// every sub-folder, opened (one at a time, after the listing), to
+// enterFolder, in listing order. False when *stop was found set (the count
+// is then incomplete).
 bool CountFolder(int dirFd, const std::string& path, long long* bytes,
                  const std::function<void(UniqueFd child, std::string childPath)>& enterFolder,
                  const std::atomic<bool>* stop);
-// The whole tree below an open folder, on the calling thread.
+// The whole tree below an open folder, on the calling thread, holding at
+// most folder_walk::kMaxOpenPerWalk descriptors whatever its depth.
 long long CountTree(int dirFd, const std::string& path, const std::atomic<bool>* stop);
 
 }  // namespace folder_size
@@ -67,7 +71,7 @@ class CFolderSizePool {
   // cancelled: every count stops, and *bytes is left alone.
   bool Wait(const std::shared_ptr<Count>& count, const std::function<bool()>& isCancelled, long long* bytes);
 
-  static constexpr size_t kMaxQueuedFolders = 256;
+  static constexpr size_t kMaxQueuedFolders = 16;
 
  private:
   struct Task {

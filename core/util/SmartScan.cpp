@@ -177,7 +177,11 @@ void CSmartScan::ScanDir(const ST_ScanRangeItem& range, int depth) {
   } poolEnd{*this};
   if (m_rangeOpener) {
     SmartScanRange reached = m_rangeOpener(range.strPath);
-    if (reached.folder.valid()) ScanDirAt(reached.folder.release(), range.strPath, range.nLevel, depth);
+    if (reached.folder.valid()) {
+      folder_walk::FolderChain chain(reached.folder.get());
+      reached.folder.reset();
+      if (chain.valid()) ScanDirAt(chain, range.strPath, range.nLevel, depth);
+    }
     m_sizePool.reset();
     return;  // the range's identity ends here
   }
@@ -186,7 +190,9 @@ void CSmartScan::ScanDir(const ST_ScanRangeItem& range, int depth) {
   const int noFollow = ::geteuid() == 0 ? O_NOFOLLOW : 0;
   UniqueFd fd(::open(range.strPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | noFollow));
   if (!fd.valid()) return;
-  ScanDirAt(fd.release(), range.strPath, range.nLevel, depth);
+  folder_walk::FolderChain chain(fd.get());
+  fd.reset();
+  if (chain.valid()) ScanDirAt(chain, range.strPath, range.nLevel, depth);
 }
 
 int CSmartScan::ParseFileSubType(const std::string& folder) const {
@@ -214,10 +220,10 @@ bool CSmartScan::IsIgnored(const std::string& lowerPath) const {
   return false;
 }
 
-void CSmartScan::CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType,
+void CSmartScan::CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType, bool isRegular,
                                const long long* counted) const {
   if (!data->bIsDir) {
-    if (*subType == -1 && data->strPath.size() >= 4) {
+    if (*subType == -1 && isRegular && data->strPath.size() >= 4) {
       if (EndsWithNoCase(data->strPath, ".pkg")) return;
       if (EndsWithNoCase(data->strPath, ".dmg")) *subType = 2028;  // THIRD_SCAN_UNUSED_DISK_IMAGES
     }
@@ -227,15 +233,23 @@ void CSmartScan::CheckScanFile(int folderFd, const char* name, ST_BaseData* data
   data->llSize = counted ? *counted : CCheckFile::GetFileDirPhycicalSizeAt(folderFd, name, data->strPath);
 }
 
-// Lists one folder, given as an open descriptor that this call takes over.
-// Entries are read relative to it, so a folder swapped for a link during the
-// walk is never followed.
-void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, int depth) {
-  UniqueFd owned(folderFd);
-  if (level != -1 && depth > level) return;
-  UniqueDir dir = UniqueDir::FromFd(std::move(owned));
-  if (!dir) return;
-  const int here = ::dirfd(dir.get());
+// Lists the chain's current folder. Entries are read relative to it, so a
+// folder swapped for a link during the walk is never followed; the listing
+// is read whole first, so no folder above the current one keeps a listing
+// (or, past the chain's kept levels, a descriptor) open. False when the
+// chain could not get back to a folder (the tree moved under the walk): the
+// whole range's walk then ends.
+bool CSmartScan::ScanDirAt(folder_walk::FolderChain& chain, const std::string& folder, int level, int depth) {
+  if (level != -1 && depth > level) return true;
+  std::vector<ListedName> listed;
+  {
+    UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(chain.Current(), F_DUPFD_CLOEXEC, 0)));
+    if (!dir) return true;
+    while (struct dirent* entry = ::readdir(dir.get())) {
+      if (IsCancle()) return true;
+      listed.push_back(ListedName{entry->d_name, entry->d_type});
+    }
+  }
   // Every entry of this folder lies under the same roots.
   const int folderSubType = ParseFileSubType(folder);
 
@@ -243,24 +257,16 @@ void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, i
   // pool, the folder is listed first and the sizes are counted ahead of the
   // entries, which are then reported in the listing's order.
   CFolderSizePool* pool = folderSubType != -1 ? SizePool(folder) : nullptr;
-  std::vector<ListedName> listed;
-  if (pool) {
-    while (struct dirent* entry = ::readdir(dir.get())) {
-      if (IsCancle()) return;
-      listed.push_back(ListedName{entry->d_name, entry->d_type});
-    }
-  }
-  std::vector<std::shared_ptr<CFolderSizePool::Count>> counts(listed.size());
+  std::vector<std::shared_ptr<CFolderSizePool::Count>> counts(pool ? listed.size() : 0);
   const size_t ahead = pool ? kCountsAheadPerThread * pool->StartedThreads() : 0;
   size_t started = 0;
 
-  for (size_t index = 0; !IsCancle(); ++index) {
-    const char* name;
-    unsigned char type;
+  for (size_t index = 0; index < listed.size() && !IsCancle(); ++index) {
+    // The current folder's descriptor may change across a walk below it.
+    const int here = chain.Current();
+    const char* name = listed[index].name.c_str();
+    const unsigned char type = listed[index].type;
     if (pool) {
-      if (index == listed.size()) break;
-      name = listed[index].name.c_str();
-      type = listed[index].type;
       for (; started < listed.size() && started <= index + ahead; ++started) {
         const ListedName& next = listed[started];
         if (next.type != DT_DIR || IsPassedOver(next.name.c_str(), next.type)) continue;
@@ -268,12 +274,6 @@ void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, i
         if (!m_vecIgnoreDir.empty() && IsIgnored(Lower(path))) continue;
         counts[started] = pool->Start(here, next.name, path);
       }
-    } else {
-      errno = 0;
-      struct dirent* entry = ::readdir(dir.get());
-      if (!entry) break;
-      name = entry->d_name;
-      type = entry->d_type;
     }
     if (IsPassedOver(name, type)) continue;
     // A folder needs no status of its own (its size, when wanted, is its
@@ -281,6 +281,7 @@ void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, i
     // unknown kind are looked at.
     struct stat st;
     st.st_blocks = 0;
+    st.st_mode = 0;
     bool isDir = type == DT_DIR;
     if (!isDir) {
       // An entry that vanished since the listing is passed over.
@@ -312,19 +313,26 @@ void CSmartScan::ScanDirAt(int folderFd, const std::string& folder, int level, i
     int subType = folderSubType;
     long long counted = 0;
     const bool wasCounted = index < counts.size() && counts[index];
-    if (wasCounted && !pool->Wait(counts[index], [this] { return IsCancle(); }, &counted)) return;
-    CheckScanFile(here, name, &data, &subType, wasCounted ? &counted : nullptr);
+    if (wasCounted && !pool->Wait(counts[index], [this] { return IsCancle(); }, &counted)) return true;
+    CheckScanFile(here, name, &data, &subType, S_ISREG(st.st_mode), wasCounted ? &counted : nullptr);
     if (subType == 2026 && platform::IsHiddenName(name)) continue;  // THIRD_SCAN_DOWNLOADS hides hidden files
     const bool descend = m_fn->OnSmartScanCallback(subType, &data);
     if (descend && isDir && depth + 1 > kMaxDepth) {
-      // Every level holds one open folder: a chain deeper than this would run
-      // the process out of descriptors.
+      // Every level is a call with its listing: a chain deeper than this
+      // would take the thread's stack and memory.
       ZXLOG_WARN("folder too deep, not entered: %s", fullPath.c_str());
       continue;
     }
     if (descend && isDir) {
-      int child = ::openat(here, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (child >= 0) ScanDirAt(child, fullPath, level, depth + 1);
+      UniqueFd child(::openat(here, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!child.valid() || chain.Enter(std::move(child), name) != 0) continue;
+      const bool whole = ScanDirAt(chain, fullPath, level, depth + 1);
+      if (!whole) return false;
+      if (int err = chain.Leave()) {
+        ZXLOG_WARN("walk ended, the tree moved (%s): %s", std::strerror(err), folder.c_str());
+        return false;
+      }
     }
   }
+  return true;
 }

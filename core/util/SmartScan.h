@@ -21,6 +21,7 @@
 #include <platform/PosixHandles.h>
 
 #include "util/FolderSizePool.h"
+#include "util/FolderWalk.h"
 
 // Receiver of walked entries. data points at an ST_BaseData valid only for
 // the call. Return true to have the walker enter a folder (ignored for files).
@@ -87,11 +88,13 @@ class CSmartScan {
  private:
   bool AddScanDirImp(std::string path, int subType, int level, bool typed);
   void ScanDir(const ST_ScanRangeItem& range, int depth);
-  void ScanDirAt(int folderFd, const std::string& folder, int level, int depth);
-  // Sub-type of a disk image, and a typed folder's size (read below the
+  bool ScanDirAt(folder_walk::FolderChain& chain, const std::string& folder, int level, int depth);
+  // Sub-type of a disk image (a regular file only: a FIFO, socket or device
+  // named "x.dmg" is none), and a typed folder's size (read below the
   // walked folder's descriptor, never through a link).
+  // isRegular: whether the entry's own status says regular file.
   // counted: the folder's size when a pool counted it already.
-  void CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType,
+  void CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType, bool isRegular,
                      const long long* counted) const;
   // The pool that counts a typed folder's sub-folders ahead of their
   // entries, started on first use within the range being walked (so its

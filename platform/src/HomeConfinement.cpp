@@ -1,6 +1,7 @@
 #include "platform/HomeConfinement.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -65,6 +66,27 @@ int OpenBelow(const std::string& base, const std::string& path, int flags, unsig
     current = std::move(next);
   }
   return ::openat(current.get(), p.back().c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+int MakeFolderBelow(const std::string& base, const std::string& path, unsigned mode) {
+  std::vector<std::string> b, p;
+  if (!Components(base, &b) || !Components(path, &p)) {
+    errno = EINVAL;
+    return -1;
+  }
+  if (!IsInsideFolder(path, base)) {
+    errno = EXDEV;
+    return -1;
+  }
+  UniqueFd current(::open(Joined(b, b.size()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!current.valid()) return -1;
+  for (size_t i = b.size(); i < p.size(); ++i) {
+    if (::mkdirat(current.get(), p[i].c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) return -1;
+    UniqueFd next(::openat(current.get(), p[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!next.valid()) return -1;
+    current = std::move(next);
+  }
+  return current.release();
 }
 
 std::string ActingUserHome() {

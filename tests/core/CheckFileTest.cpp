@@ -6,15 +6,22 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <vector>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <platform/Settings.h>
 #include <platform/PosixHandles.h>
 
+#include "DeepTree.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
 #include "util/CheckFile.h"
+#include "util/FolderSizePool.h"
+#include "util/FolderWalk.h"
 #include "util/SystemUtil.h"
 
 namespace fs = std::filesystem;
@@ -215,6 +222,100 @@ TEST(CheckFileTest, AllocatedSizeOfATree) {
   EXPECT_EQ(CCheckFile::GetFileDirPhycicalSize(dir.path() + "/missing"), 0);
   EXPECT_EQ(CreateScanFileInfo(root, true).llSize, expected);
   EXPECT_EQ(CreateScanFileInfo(root + "/a.txt", false).llSize, 10000);
+}
+
+// A folder nested 20,000 deep is counted whole and deleted whole, each with
+// at most 64 descriptors open at once: neither the size walks nor the
+// delete hold one descriptor per level.
+TEST(CheckFileTest, DeepTreesAreCountedAndDeletedWithFewDescriptors) {
+  testenv::TempDir dir;
+  const std::string root = dir.path() + "/Caches/deep";
+  long long allocated = 0;
+  long long apparent = 0;
+  testenv::MakeDeepChain(root, 20000, 2500, &allocated, &apparent);
+  ASSERT_GT(allocated, 0);
+  const std::vector<long long> results = testenv::WithFewDescriptors([&] {
+    UniqueFd caches(open((dir.path() + "/Caches").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    long long pooled = -1;
+    {
+      CFolderSizePool pool(3);
+      auto count = pool.Start(caches.get(), "deep", root);
+      pool.Wait(count, [] { return false; }, &pooled);
+    }
+    return std::vector<long long>{CCheckFile::GetFileDirPhycicalSize(root),
+                                  CCheckFile::GetFileDirPhycicalSizeAt(caches.get(), "deep", root),
+                                  CCheckFile::GetFileDirSize(root), pooled,
+                                  CCheckFile::DeleteFile(root, true)};
+  });
+  ASSERT_EQ(results.size(), 5u) << "the child ran out of descriptors or failed";
+  EXPECT_EQ(results[0], allocated) << "allocated bytes by path";
+  EXPECT_EQ(results[1], allocated) << "allocated bytes below a descriptor";
+  EXPECT_EQ(results[2], apparent) << "apparent bytes";
+  EXPECT_EQ(results[3], allocated) << "allocated bytes by the counting threads";
+  EXPECT_EQ(results[4], 0) << "delete result";
+  EXPECT_FALSE(testenv::Exists(root));
+  EXPECT_TRUE(testenv::Exists(dir.path() + "/Caches"));
+}
+
+// The walk back up a chain deeper than its kept levels: a folder moved
+// with everything below it is still the folder it was (it is followed as an
+// open descriptor would be), but a folder that is no longer below its
+// recorded parent is never taken for it: the walk ends with ESTALE instead
+// of going on wherever ".." now leads.
+TEST(CheckFileTest, AWalkBackUpNeverLeavesTheChainItCameDown) {
+  struct Case {
+    const char* what;
+    int movedLevel;     // the folder at this level is moved out of the tree
+    bool parentToo;     // and its parent too (the way down is gone)
+    size_t staleAt;     // the depth whose Leave fails; 0: none
+  } cases[] = {
+      {"a quiet chain", 0, false, 0},
+      {"a middle folder moved out", 12, false, 0},
+      {"a folder and its parent moved out", 10, true, 10},
+  };
+  constexpr int kDepth = 20;
+  for (const Case& c : cases) {
+    testenv::TempDir dir;
+    const std::string root = dir.path() + "/deep";
+    long long allocated = 0;
+    long long apparent = 0;
+    testenv::MakeDeepChain(root, kDepth, 1000, &allocated, &apparent);
+    UniqueFd rootFd(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    folder_walk::FolderChain chain(rootFd.get());
+    ASSERT_TRUE(chain.valid());
+    std::vector<std::pair<dev_t, ino_t>> recorded;
+    for (int level = 1; level <= kDepth; ++level) {
+      struct stat st;
+      ASSERT_EQ(fstat(chain.Current(), &st), 0);
+      recorded.emplace_back(st.st_dev, st.st_ino);
+      ASSERT_EQ(chain.Enter(UniqueFd(openat(chain.Current(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC)), "d"), 0);
+    }
+    if (c.movedLevel) {
+      std::string parent = root;
+      for (int level = 1; level < c.movedLevel - 1; ++level) parent += "/d";
+      // parent is the folder at movedLevel - 2; its "d" is movedLevel - 1.
+      if (c.parentToo) {
+        ASSERT_EQ(rename((parent + "/d").c_str(), (dir.path() + "/moved-parent").c_str()), 0) << c.what;
+        ASSERT_EQ(rename((dir.path() + "/moved-parent/d").c_str(), (dir.path() + "/moved").c_str()), 0) << c.what;
+      } else {
+        ASSERT_EQ(rename((parent + "/d/d").c_str(), (dir.path() + "/moved").c_str()), 0) << c.what;
+      }
+    }
+    size_t failedAt = 0;
+    while (chain.Depth() > 0) {
+      const size_t from = chain.Depth();
+      const int err = chain.Leave();
+      if (err) {
+        EXPECT_EQ(err, ESTALE) << c.what;
+        failedAt = from;
+        break;
+      }
+      struct stat st;
+      ASSERT_EQ(fstat(chain.Current(), &st), 0);
+      EXPECT_EQ(std::make_pair(st.st_dev, st.st_ino), recorded[chain.Depth()]) << c.what << " at " << chain.Depth();
+    }
+    EXPECT_EQ(failedAt, c.staleAt) << c.what;
+  }
 }
 
 TEST(CheckFileTest, DeleteResults) {

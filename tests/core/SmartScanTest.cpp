@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "BrevoxCore/ScanRecords.h"
+#include "DeepTree.h"
 #include "TestEnv.h"
 #include "TestWait.h"
 #include "util/SmartScan.h"
@@ -64,6 +65,28 @@ TEST_F(SmartScanTest, NestedRangesAreRefusedOrReplaced) {
   EXPECT_TRUE(text.OnlyAddScanDir(P("a/b"), -1));
   EXPECT_FALSE(text.OnlyAddScanDir(P("a/bc"), -1)) << "nesting is a text prefix test";
   EXPECT_FALSE(text.OnlyAddScanDir(P("missing"), -1));
+}
+
+// A typed folder holding a chain deeper than the walk enters: the walk
+// goes down to its depth limit and the folder's size counts the whole chain,
+// with few descriptors open at once (not one per level).
+TEST_F(SmartScanTest, DeepChainsAreWalkedAndCountedWithFewDescriptors) {
+  long long allocated = 0;
+  long long apparent = 0;
+  testenv::MakeDeepChain(P("Caches/deep"), 300, 50, &allocated, &apparent);
+  const std::vector<long long> results = testenv::WithFewDescriptors([&] {
+    CSmartScan walker;
+    Recorder rec;
+    walker.SetCallback(&rec);
+    if (!walker.AddScanDir(P("Caches"), 2006, -1) || !walker.Scan()) return std::vector<long long>{};
+    long long folders = 0;
+    for (const auto& entry : rec.seen) folders += entry.second.isDir ? 1 : 0;
+    const auto top = rec.seen.find(P("Caches/deep"));
+    return std::vector<long long>{folders, top == rec.seen.end() ? -1 : top->second.size};
+  });
+  ASSERT_EQ(results.size(), 2u) << "the child ran out of descriptors or failed";
+  EXPECT_EQ(results[0], 257) << "the folder and the 256 levels below it that the walk enters";
+  EXPECT_EQ(results[1], allocated);
 }
 
 TEST_F(SmartScanTest, PathsKeepTheirCase) {

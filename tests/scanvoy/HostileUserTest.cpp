@@ -848,10 +848,10 @@ TEST_F(HostileUserTest, RootDeletesAsRootOnlyWhatItFoundAsRootInTheSystemFolders
 
 // The launchctl stand-in run as root over a state folder the desktop user
 // owns (a program started through sudo keeps the user's XDG_STATE_HOME):
-// links the user planted at its lock, its list or its folder, and a list
-// that is another name of root's file, make it create, read or replace
-// nothing outside the folder; it refuses with status 1. Without them it
-// works as always.
+// links the user planted at its lock, its list, its folder or a folder
+// above it (~/.local), and a list that is another name of root's file, make
+// it create, read or replace nothing outside the folder; it refuses with
+// status 1. Without them it works as always.
 TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
   const std::string stateHome = m_desk.home + "/.local/state";
   const std::string state = stateHome + "/Ostrel";
@@ -879,9 +879,13 @@ TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
          ASSERT_EQ(link((rootOnly + "/secret.list").c_str(), (state + "/launchctl-loaded.list").c_str()), 0);
        }},
       {"the state folder is a link", [&] { PlantLink(rootOnly, state, m_desk); }},
+      {"~/.local is a link", [&] { PlantLink(rootOnly, m_desk.home + "/.local", m_desk); }},
+      {"~/.local/state is a link", [&] { PlantLink(rootOnly, stateHome, m_desk); }},
   };
+  // Removed from ~/.local down, so a planted link goes itself, never what it points at.
+  const std::string local = m_desk.home + "/.local";
   for (const Case& c : cases) {
-    testenv::RemoveTree(stateHome);
+    testenv::RemoveTree(local);
     c.plant();
     const std::string before = Fingerprint(rootOnly);
     int status = -1;
@@ -892,8 +896,10 @@ TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
     EXPECT_EQ(status, 1) << c.what;
     EXPECT_EQ(Fingerprint(rootOnly), before) << c.what;
     EXPECT_FALSE(testenv::Exists(rootOnly + "/made-through-lock")) << c.what;
+    EXPECT_FALSE(testenv::Exists(rootOnly + "/state")) << c.what;
+    EXPECT_FALSE(testenv::Exists(rootOnly + "/Ostrel")) << c.what;
   }
-  testenv::RemoveTree(stateHome);
+  testenv::RemoveTree(local);
   WriteOwned(stateHome + "/.keep", "", m_desk);
   int status = -1;
   run("load -w '" + job + "'", &status);

@@ -15,13 +15,19 @@
 // The state folder, the lock and the list are opened without following
 // links (a run as root with a user's state folder must not create, read or
 // replace files elsewhere): a link at any of them, or a list or lock that
-// shares its file with another name, is refused.
+// shares its file with another name, is refused. Run as root, every folder
+// of the state's path below the home (below "/" for a state outside the
+// home) is also opened and made one component at a time without following
+// a link, so a user's ~/.local that is a link cannot send root's files into
+// a folder of the link's choosing.
 //
 // Exit status: 0 done; 1 a property list without a usable label, or a state
 // that cannot be read or written (the state is then unchanged); 2 usage.
 #include <platform/DesktopSettings.h>
+#include <platform/HomeConfinement.h>
 #include <platform/PosixHandles.h>
 #include <platform/PropertyList.h>
+#include <platform/Settings.h>
 #include <platform/TextFileIo.h>
 
 #include <cerrno>
@@ -32,6 +38,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,9 +51,30 @@ constexpr char kLockName[] = "launchctl.lock";
 std::string StateDir() { return platform::StateHomeDir() + "/Ostrel"; }
 std::string StatePath() { return StateDir() + "/" + kStateName; }
 
+// Where root's walk to the state folder starts: the home (whose own path
+// may hold links) when the state lies in it, else the file system's root.
+std::string StateWalkBase(const std::string& stateDir) {
+  const std::string home = platform::HomeDir();
+  return platform::IsInsideFolder(stateDir, home) ? home : "/";
+}
+
 // The state folder itself, never through a link; invalid with errno set.
 UniqueFd OpenStateDir() {
-  return UniqueFd(::open(StateDir().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  const std::string dir = StateDir();
+  if (::geteuid() == 0)
+    return UniqueFd(platform::OpenBelow(StateWalkBase(dir), dir, O_RDONLY | O_DIRECTORY));
+  return UniqueFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// The state folder, made when missing; invalid with errno set.
+UniqueFd MakeStateDir() {
+  const std::string dir = StateDir();
+  if (::geteuid() == 0) return UniqueFd(platform::MakeFolderBelow(StateWalkBase(dir), dir, 0700));
+  if (int err = platform::textfile::EnsureDirectory(dir, 0700)) {
+    errno = err;
+    return UniqueFd();
+  }
+  return OpenStateDir();
 }
 
 int Usage() {
@@ -123,13 +151,9 @@ int Change(bool load, const std::vector<std::string>& plists) {
     labels.push_back(label);
   }
 
-  if (int err = platform::textfile::EnsureDirectory(StateDir(), 0700)) {
-    std::fprintf(stderr, "brevox-launchctl: cannot create %s: %s\n", StateDir().c_str(), std::strerror(err));
-    return 1;
-  }
-  UniqueFd dir = OpenStateDir();
+  UniqueFd dir = MakeStateDir();
   if (!dir.valid()) {
-    std::fprintf(stderr, "brevox-launchctl: cannot open %s: %s\n", StateDir().c_str(), std::strerror(errno));
+    std::fprintf(stderr, "brevox-launchctl: cannot create %s: %s\n", StateDir().c_str(), std::strerror(errno));
     return 1;
   }
   UniqueFd lock;

@@ -4,7 +4,9 @@
 
 #include <QDebug>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -16,18 +18,59 @@ namespace {
 
 std::atomic<int> g_defaultDeadlineMs{HttpGet::kDeadlineMs};
 
-// A host that names this machine: a loopback address, the "any" address
-// (which connects here too) or the name "localhost".
-bool IsLocalHost(const QString& host)
+// The host as compared: trailing dots dropped ("localhost." is "localhost"
+// to every resolver), lower case.
+QString ComparableHost(const QString& host)
 {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-        host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive)) {
+    QString bare = host.toLower();
+    while (bare.endsWith(QLatin1Char('.'))) {
+        bare.chop(1);
+    }
+    return bare;
+}
+
+// An address of this machine: loopback (127.0.0.0/8, ::1, also written as
+// an IPv4-mapped IPv6 address), the "any" address (which connects here
+// too), or an address of one of the machine's interfaces (scope ignored).
+bool IsThisMachinesAddress(QHostAddress address)
+{
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (isV4) {
+        address = QHostAddress(v4);
+    }
+    address.setScopeId(QString());
+    if (address.isLoopback() || address == QHostAddress(QHostAddress::AnyIPv4) ||
+        address == QHostAddress(QHostAddress::AnyIPv6)) {
         return true;
     }
-    const QHostAddress address(host);
-    return !address.isNull() &&
-           (address.isLoopback() || address == QHostAddress(QHostAddress::AnyIPv4) ||
-            address == QHostAddress(QHostAddress::AnyIPv6));
+    for (QHostAddress own : QNetworkInterface::allAddresses()) {
+        own.setScopeId(QString());
+        if (own.isEqual(address, QHostAddress::TolerantConversion)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A host that names this machine: one of its addresses, "localhost" or a
+// name below it, or the machine's own name; with or without trailing dots,
+// in any case.
+bool IsLocalHost(const QString& host)
+{
+    const QString bare = ComparableHost(host);
+    if (bare.isEmpty()) {
+        return false;
+    }
+    if (bare == QLatin1String("localhost") || bare.endsWith(QLatin1String(".localhost"))) {
+        return true;
+    }
+    const QString machine = ComparableHost(QHostInfo::localHostName());
+    if (!machine.isEmpty() && bare == machine) {
+        return true;
+    }
+    const QHostAddress address(bare);
+    return !address.isNull() && IsThisMachinesAddress(address);
 }
 
 bool IsScheme(const QUrl& url, const char* scheme)
@@ -65,7 +108,7 @@ bool HttpGet::IsAllowedUrl(const QUrl& url, const QUrl& localOrigin)
     if (IsLocalHost(url.host())) {
         return localOrigin.isValid() && IsLocalHost(localOrigin.host()) &&
                url.scheme().compare(localOrigin.scheme(), Qt::CaseInsensitive) == 0 &&
-               url.host().compare(localOrigin.host(), Qt::CaseInsensitive) == 0 &&
+               ComparableHost(url.host()) == ComparableHost(localOrigin.host()) &&
                url.port(DefaultPort(url)) == localOrigin.port(DefaultPort(localOrigin));
     }
     return IsScheme(url, "https");

@@ -33,9 +33,11 @@ public:
     int get(const QString& url, qint64 maxBytes = kDefaultMaxBytes);
 
     // HTTPS to a host that is not this machine's; or, for a host of this
-    // machine (loopback addresses, the "any" address, "localhost"), exactly
-    // the scheme (HTTP or HTTPS), host and port of `localOrigin`, itself on
-    // this machine. An empty origin allows nothing on this machine.
+    // machine (loopback addresses, the "any" address, the addresses of its
+    // interfaces, "localhost" and names below it, the machine's name; with
+    // or without a trailing dot, in any case), exactly the scheme (HTTP or
+    // HTTPS), host and port of `localOrigin`, itself on this machine, trailing
+    // dots dropped. An empty origin allows nothing on this machine.
     static bool IsAllowedUrl(const QUrl& url, const QUrl& localOrigin = QUrl());
     // The one address of this machine that may be fetched (see IsAllowedUrl).
     void SetLocalOrigin(const QUrl& origin) { m_localOrigin = origin; }

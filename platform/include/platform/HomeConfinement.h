@@ -27,6 +27,12 @@ bool IsInsideFolder(const std::string& path, const std::string& folder);
 // does not lie inside base, EINVAL for a "." or ".." component.
 int OpenBelow(const std::string& base, const std::string& path, int flags, unsigned mode = 0);
 
+// Opens the folder path as OpenBelow does, first making each folder on the
+// way below base that is missing (with mode), never through a link: a
+// folder made by root lands where the names say or nowhere. -1 with errno
+// as OpenBelow's; a folder made by someone else meanwhile is opened as found.
+int MakeFolderBelow(const std::string& base, const std::string& path, unsigned mode);
+
 // The home folder (from the password database) of the user whose
 // file-system identity the calling thread of a root process has taken;
 // empty when the process is not root, the thread acts as root, or the user

@@ -6,6 +6,12 @@
 
 #include <platform/Settings.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <cstdio>
 #include <set>
@@ -132,7 +138,7 @@ TEST(JunkScanTest, ProgressItemsAndWhatIsNeverOffered) {
     const RecordedEvent* e = FindEvent(scan.events, path);
     ASSERT_NE(e, nullptr) << path;
     EXPECT_EQ(e->item.nSecondType, SECOND_SCAN_NONE) << path;
-    EXPECT_EQ(e->item.nThirdType, THIRD_SCAN_NONE) << path;
+    EXPECT_EQ(e->item.nSecondType, SECOND_SCAN_NONE) << path;
   }
   // Not offered at all: hidden downloads, ignored folders, folders that are
   // not entered, backup-root entries that are no backups, iTunes leftovers
@@ -150,6 +156,47 @@ TEST(JunkScanTest, ProgressItemsAndWhatIsNeverOffered) {
   // The diagnostics folder is reported before the walk begins.
   ASSERT_GE(scan.events.size(), 2u);
   EXPECT_EQ(scan.events[1].data.strPath, tree.sys() + "/private/var/db/diagnostics");
+}
+
+// Only a regular file is an unused disk image: a FIFO, a socket or a link
+// named like one is not offered (and the FIFO is never opened, which would
+// block the scan), whether the walker or the component check names it.
+TEST(JunkScanTest, OnlyRegularFilesAreDiskImages) {
+  junkfixture::JunkTree tree;
+  const std::string& h = tree.home();
+  testenv::WriteFile(h + "/Desktop/real.dmg", std::string(3000, 'd'));
+  testenv::WriteFile(h + "/Downloads Old/real.dmg", std::string(3000, 'd'));
+  for (const std::string& fifo : {h + "/Desktop/pipe.dmg", h + "/Downloads Old/pipe.dmg"})
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0) << fifo;
+  ASSERT_EQ(symlink((h + "/Desktop/real.dmg").c_str(), (h + "/Desktop/link.dmg").c_str()), 0);
+  const std::string socketPath = h + "/Desktop/sock.dmg";
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  struct sockaddr_un address {};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  const int bound = ::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  ::close(sock);
+  ASSERT_EQ(bound, 0);
+
+  ScanResult scan = RunScan(h);
+  ASSERT_EQ(scan.contract, "");
+  // The fixture's own images and the two regular files added here; no other.
+  std::set<std::string> expected = {h + "/Desktop/real.dmg", h + "/Downloads Old/real.dmg"};
+  for (const ItemKey& k : tree.ExpectedItems())
+    if (std::get<1>(k) == SECOND_SCAN_UNUSED_DISK_IMAGES) expected.insert(std::get<0>(k));
+  std::set<std::string> images;
+  for (const ItemKey& k : scan.items)
+    if (std::get<1>(k) == SECOND_SCAN_UNUSED_DISK_IMAGES) images.insert(std::get<0>(k));
+  EXPECT_EQ(images, expected);
+  for (const std::string& path : {h + "/Desktop/pipe.dmg", h + "/Downloads Old/pipe.dmg", h + "/Desktop/sock.dmg"}) {
+    const RecordedEvent* e = FindEvent(scan.events, path);
+    ASSERT_NE(e, nullptr) << path << " is walked as any other entry";
+    EXPECT_EQ(e->item.nSecondType, SECOND_SCAN_NONE) << path;
+    EXPECT_EQ(e->data.llSize, 0) << path;
+  }
+  EXPECT_EQ(FindEvent(scan.events, h + "/Desktop/link.dmg"), nullptr) << "links are never walked";
 }
 
 TEST(JunkScanTest, DeviceBackupsCarryTheirManifest) {

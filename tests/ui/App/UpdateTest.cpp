@@ -8,7 +8,12 @@
 #include "OstrelVersion.h"
 #include "libAutoUpdate.h"
 
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkInterface>
 #include <QSignalSpy>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +165,75 @@ TEST(UpdateCheck, OnlyHttpsLeavesTheMachineAndOnlyTheLocalServiceIsReachedOnIt)
     ASSERT_TRUE(WaitFor([&] { return failed.count() == 1; }));
     EXPECT_EQ(failed[0][0].toString(), QStringLiteral("http://updates.test/verinfo/?pid=z124&type=ver"));
     EXPECT_EQ(finished.count(), 0);
+}
+
+// Every way of naming this machine is this machine: a trailing dot, another
+// spelling of a loopback address, an address of one of its interfaces or
+// its own name reaches nothing here but the configured service, and that
+// service itself stays reachable however its address ends.
+TEST(UpdateCheck, EverySpellingOfThisMachineIsThisMachine)
+{
+    const QUrl local(QStringLiteral("http://127.0.0.1:8080/verinfo/"));
+    const QUrl named(QStringLiteral("http://localhost/verinfo/"));
+    const QUrl dotted(QStringLiteral("http://localhost.:8080/verinfo/"));
+    struct Case {
+        QString url;
+        QUrl origin;
+        bool allowed;
+    };
+    std::vector<Case> cases = {
+        {QStringLiteral("https://localhost./x"), QUrl(), false},
+        {QStringLiteral("https://LocalHost./x"), QUrl(), false},
+        {QStringLiteral("https://foo.localhost./x"), QUrl(), false},
+        {QStringLiteral("https://FOO.LOCALHOST/x"), QUrl(), false},
+        {QStringLiteral("https://localhost.:8080/x"), local, false},
+        {QStringLiteral("https://127.0.0.1./x"), QUrl(), false},
+        {QStringLiteral("https://127.1:631/x"), QUrl(), false},
+        {QStringLiteral("https://2130706433:631/x"), QUrl(), false},
+        {QStringLiteral("https://[::ffff:127.0.0.1]:631/x"), QUrl(), false},
+        {QStringLiteral("https://[::1]/x"), QUrl(), false},
+        {QStringLiteral("https://[::]/x"), QUrl(), false},
+        // The service, its address written with a trailing dot on either side.
+        {QStringLiteral("http://127.0.0.1.:8080/x"), local, true},
+        {QStringLiteral("http://localhost./x"), named, true},
+        {QStringLiteral("http://LOCALHOST.:80/x"), named, true},
+        {QStringLiteral("http://localhost:8080/x"), dotted, true},
+        {QStringLiteral("http://localhost.:8080/x"), dotted, true},
+        {QStringLiteral("https://localhost.:8080/x"), dotted, false},
+        {QStringLiteral("http://localhost.:8081/x"), dotted, false},
+        {QStringLiteral("http://foo.localhost.:8080/x"), dotted, false},
+        // Hosts elsewhere are as before.
+        {QStringLiteral("https://updates.test./verinfo/"), QUrl(), true},
+        {QStringLiteral("https://notlocalhost/x"), QUrl(), true},
+        {QStringLiteral("https://localhost.test/x"), QUrl(), true},
+        {QStringLiteral("http://updates.test./x"), local, false},
+    };
+    const QString machine = QHostInfo::localHostName();
+    if (!machine.isEmpty()) {
+        cases.push_back({QStringLiteral("https://%1/x").arg(machine), QUrl(), false});
+        cases.push_back({QStringLiteral("https://%1./x").arg(machine.toUpper()), QUrl(), false});
+    }
+    // The machine's own addresses that are not loopback ones.
+    for (QHostAddress address : QNetworkInterface::allAddresses()) {
+        if (address.isLoopback()) {
+            continue;
+        }
+        address.setScopeId(QString());
+        const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+                                 ? QStringLiteral("[%1]").arg(address.toString())
+                                 : address.toString();
+        const QUrl own(QStringLiteral("http://%1:8080/verinfo/").arg(host));
+        cases.push_back({QStringLiteral("https://%1/x").arg(host), QUrl(), false});
+        cases.push_back({QStringLiteral("https://%1:631/x").arg(host), local, false});
+        cases.push_back({QStringLiteral("http://%1:8080/x").arg(host), local, false});
+        cases.push_back({QStringLiteral("http://%1:8080/x").arg(host), own, true});
+        cases.push_back({QStringLiteral("http://%1:8081/x").arg(host), own, false});
+        cases.push_back({QStringLiteral("http://127.0.0.1:8080/x"), own, false});
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(HttpGet::IsAllowedUrl(QUrl(c.url, QUrl::TolerantMode), c.origin), c.allowed)
+            << c.url.toStdString() << " for " << c.origin.toString().toStdString();
+    }
 }
 
 TEST(UpdateCheck, RedirectsStayAllowedAndTransfersEndAtTheirDeadline)

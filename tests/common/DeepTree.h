@@ -1,0 +1,85 @@
+// Deep folder trees for the walks that must hold few descriptors, and a
+// child process that may hold only a few more than the test's own.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <platform/PosixHandles.h>
+
+#include "TestEnv.h"
+
+namespace testenv {
+
+// A chain of `depth` folders below root, made from descriptors (its whole
+// path is far longer than PATH_MAX), with a file every `every` levels and
+// at the bottom. Adds each file's allocated and apparent bytes.
+inline void MakeDeepChain(const std::string& root, int depth, int every, long long* allocated, long long* apparent) {
+  testenv::MakeDirs(root);
+  UniqueFd current(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(current.valid());
+  for (int level = 1; level <= depth; ++level) {
+    ASSERT_EQ(mkdirat(current.get(), "d", 0755), 0) << level;
+    UniqueFd next(openat(current.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(next.valid()) << level;
+    current = std::move(next);
+    if (level % every != 0 && level != depth) continue;
+    UniqueFd file(openat(current.get(), "f.bin", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    ASSERT_TRUE(file.valid()) << level;
+    const std::string text(3000 + level % 7, 'x');
+    ASSERT_EQ(write(file.get(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ASSERT_EQ(fsync(file.get()), 0);
+    struct stat st;
+    ASSERT_EQ(fstat(file.get(), &st), 0);
+    *allocated += static_cast<long long>(st.st_blocks) * 512;
+    *apparent += st.st_size;
+  }
+}
+
+// The highest descriptor number open in this process.
+inline int HighestOpenFd() {
+  int highest = 2;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) highest = std::max(highest, std::atoi(entry.path().filename().c_str()));
+  return highest;
+}
+
+// Runs `body` in a child process whose descriptors may not go more than 64
+// above those open now (numbers are handed out lowest first, so this bounds
+// how many the body holds at once); the values body gives back, or empty
+// when the child failed.
+inline std::vector<long long> WithFewDescriptors(const std::function<std::vector<long long>()>& body) {
+  int pipeFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(pipeFds[0]);
+    struct rlimit limit;
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(HighestOpenFd()) + 1 + 64;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(2);
+    const std::vector<long long> values = body();
+    const ssize_t size = static_cast<ssize_t>(values.size() * sizeof(long long));
+    _exit(write(pipeFds[1], values.data(), values.size() * sizeof(long long)) == size ? 0 : 3);
+  }
+  close(pipeFds[1]);
+  std::vector<long long> values;
+  long long value;
+  while (read(pipeFds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) values.push_back(value);
+  close(pipeFds[0]);
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return values;
+}
+
+}  // namespace testenv
