@@ -166,7 +166,11 @@ int RunAsNobody(const std::function<int()>& fn) {
 
 void AllowOthersToEnter(const std::string& folder) { chmod(folder.c_str(), 0755); }
 
-OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, bool holdRead) {
+OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, Hold mode) {
+  const char* begin = mode == Hold::kRead        ? "BEGIN; SELECT count(*) FROM sqlite_master;"
+                      : mode == Hold::kExclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                                                   " SELECT count(*) FROM sqlite_master;"
+                                                 : "SELECT count(*) FROM sqlite_master;";
   int ready[2];
   int hold[2];
   if (pipe(ready) != 0) return;
@@ -182,14 +186,13 @@ OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, bool h
     sqlite3* db = nullptr;
     char ok = 0;
     if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_exec(db, holdRead ? "BEGIN; SELECT count(*) FROM sqlite_master;" : "SELECT count(*) FROM sqlite_master;",
-                     nullptr, nullptr, nullptr) == SQLITE_OK)
+        sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK)
       ok = 1;
     (void)!write(ready[1], &ok, 1);
     char byte;
     while (read(hold[0], &byte, 1) < 0 && errno == EINTR) {
     }
-    if (holdRead) sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    if (mode != Hold::kNone) sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     _exit(0);
   }

@@ -79,9 +79,15 @@ class NamedProcess {
 // SQLite connection, which has read the database (so it shares the
 // write-ahead log) and, with holdRead, stays inside a read transaction. It
 // closes its connection and exits when the object goes or at Release().
+// With kExclusive it holds the whole file locked instead (exclusive locking
+// mode inside an exclusive transaction, as a program that keeps its
+// database to itself), so that no other connection can read it.
 class OtherProcessConnection {
  public:
-  OtherProcessConnection(const std::string& dbPath, bool holdRead);
+  enum class Hold { kNone, kRead, kExclusive };
+  OtherProcessConnection(const std::string& dbPath, bool holdRead)
+      : OtherProcessConnection(dbPath, holdRead ? Hold::kRead : Hold::kNone) {}
+  OtherProcessConnection(const std::string& dbPath, Hold hold);
   ~OtherProcessConnection() { Release(); }
   OtherProcessConnection(const OtherProcessConnection&) = delete;
   OtherProcessConnection& operator=(const OtherProcessConnection&) = delete;
