@@ -13,8 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -244,19 +242,7 @@ TEST_F(EraseTraceTest, ALockedOrDamagedHistoryIsListedAsUnreadable) {
     SCOPED_TRACE(c.what);
     env.Renew();
     const std::string db = c.safari ? SafariHistory() : Chrome("History");
-    if (c.safari)
-      MakeDatabase(db, std::string(kSafariHistorySchema) + kSafariHistoryRows, true);
-    else
-      MakeDatabase(db, kChromeHistory);
-    std::unique_ptr<OtherProcessConnection> holder;
-    if (c.harm == Harm::kLocked) {
-      holder = std::make_unique<OtherProcessConnection>(db, OtherProcessConnection::Hold::kExclusive);
-      ASSERT_TRUE(holder->Ready());
-    } else {
-      struct stat st;
-      ASSERT_EQ(::stat(db.c_str(), &st), 0);
-      ASSERT_EQ(::truncate(db.c_str(), st.st_size / 2), 0);
-    }
+    const std::unique_ptr<OtherProcessConnection> holder = MakeUnreadableHistory(db, c.safari, c.harm == Harm::kLocked);
 
     RecordingCallback callback;
     std::vector<Found> items;
