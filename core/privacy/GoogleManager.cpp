@@ -158,11 +158,16 @@ int CGoogleManager::QueryNumberBySqlite(const char* path, const char* sql, const
   if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
   const std::optional<int64_t> number =
       opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64(sql) : std::nullopt;
+  // Locked by another program or damaged: the kind is listed, empty and
+  // marked, so that the user sees it and can erase it (a truncated file
+  // still holds readable rows).
+  const bool unreadable = !number && db.LastFailureLockedOrDamaged();
   if (!number) ZXLOG_WARN("Chrome database %s unreadable: %s", path, db.LastError().c_str());
   db.Close();
-  if (!number || *number <= 0) return 0;
+  if (!unreadable && (!number || *number <= 0)) return 0;
   ST_BaseData record;
-  record.nCount = static_cast<int32_t>(*number);
+  record.nCount = unreadable ? 0 : static_cast<int32_t>(*number);
+  record.nFlag = unreadable ? kPrivacyFlagUnreadable : 0;
   ReportItem(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, kind, &record);
   return 1;
 }
@@ -176,7 +181,7 @@ int CGoogleManager::DeleteTable(const char* path, const char* sql) {
     ZXLOG_ERROR("ERR: [%s] on Chrome database %s: %s", sql, path, db.LastError().c_str());
     return 1;
   }
-  return FlushAfterErase(path, db);
+  return RebuildAfterErase(path, db);
 }
 
 int CGoogleManager::EraseTables(const char* path, const std::string& table, const std::vector<std::string>& related) {
@@ -208,8 +213,8 @@ int CGoogleManager::OpenForErase(const char* path, CSqliteDatabase& db) {
   return -2;
 }
 
-int CGoogleManager::FlushAfterErase(const char* path, CSqliteDatabase& db) {
-  return db.FlushLog() ? 0 : EraseIncomplete(path, db);
+int CGoogleManager::RebuildAfterErase(const char* path, CSqliteDatabase& db) {
+  return db.Rebuild() ? 0 : EraseIncomplete(path, db);
 }
 
 int CGoogleManager::EraseIncomplete(const char* path, CSqliteDatabase& db) {

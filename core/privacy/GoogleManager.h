@@ -21,8 +21,10 @@ class CGoogleManager : public CFileScanner {
   ~CGoogleManager() override;
 
   // Clean results: 0 done (also when the database is missing: nothing to
-  // erase); 1 the delete statement failed, or another program's open read
-  // keeps the erased rows in the database's write-ahead log (logged); -2 the
+  // erase); 1 the delete statement failed, or the file could not be rebuilt
+  // after the delete, or another program's open read keeps the old pages in
+  // the database's write-ahead log (logged; the rows are gone, a later
+  // clean finishes the rebuild); -2 the
   // database exists but cannot be opened; -1 Chrome runs (history,
   // downloads, autofill) or the item is not a Chrome item; for caches and
   // last session CCheckFile's result. The browsing history takes the rows
@@ -41,7 +43,9 @@ class CGoogleManager : public CFileScanner {
   int ScanCookies();
 
   // Runs a fixed count statement on a database that is opened read-only and
-  // never created; reports the kind when the count is above 0 (then 1).
+  // never created; reports the kind when the count is above 0 (then 1), and
+  // also, with count 0 and kPrivacyFlagUnreadable, when the database is
+  // locked by another program or damaged.
   int QueryNumberBySqlite(const char* path, const char* sql, const ENFourthLevelScanType& kind);
   // Runs a fixed delete statement; result as Clean's for databases.
   int DeleteTable(const char* path, const char* sql);
@@ -53,8 +57,9 @@ class CGoogleManager : public CFileScanner {
   // Opens a database for an erase: 0 (db not open when there is none), -2
   // (logged) when it cannot be opened.
   static int OpenForErase(const char* path, CSqliteDatabase& db);
-  // Empties the log after an erase: 0, or 1 (logged) when it cannot be.
-  static int FlushAfterErase(const char* path, CSqliteDatabase& db);
+  // Rebuilds the file and empties the log after an erase (so that no old
+  // page keeps erased text): 0, or 1 (logged) when it cannot be done.
+  static int RebuildAfterErase(const char* path, CSqliteDatabase& db);
   // Logs why the erased rows stay readable; 1.
   static int EraseIncomplete(const char* path, CSqliteDatabase& db);
   std::string ProfileFile(const char* name);

@@ -198,7 +198,9 @@ int ImessageManager::FlushStoreLog() {
   CSqliteDatabase db;
   if (const int opened = OpenStore(db, 0)) return opened;
   if (!db.IsOpen()) return 0;  // no database: no log
-  if (db.FlushLog()) return 0;
+  // The rebuild takes the free pages that hold what this erase or
+  // Messages itself deleted before.
+  if (db.Rebuild()) return 0;
   ZXLOG_ERROR("ERR: Messages erase incomplete in %s: %s", path.c_str(), db.LastError().c_str());
   return -2;
 }

@@ -9,9 +9,9 @@
 // the schema's cascades act, and the database's own triggers run as in
 // Messages; the functions some of them call exist only inside Messages, so
 // this connection registers harmless stand-ins for them (the schema is
-// never changed). Deleted content is overwritten (secure_delete) and the
-// write-ahead log is emptied afterwards, so nothing erased stays readable
-// in the files.
+// never changed). Deleted content is overwritten (secure_delete), and the
+// file is rebuilt and the write-ahead log emptied afterwards, so nothing
+// erased stays readable in the files.
 //
 // Made by the privacy scanner for one scan step and again for each clean;
 // runs on the caller's thread.
@@ -74,8 +74,9 @@ class ImessageManager : public CFileScanner {
   int OpenStore(CSqliteDatabase& db, int missing);
   // DelChatSessionById without emptying the log (Clean does that once).
   int EraseConversation(int64_t id);
-  // Empties the database's write-ahead log: 0 when done (or no database),
-  // -2 (logged) when it cannot be done.
+  // Rebuilds the database file and empties its write-ahead log, so that no
+  // old page keeps erased text: 0 when done (or no database), -2 (logged)
+  // when it cannot be done.
   int FlushStoreLog();
   // The file a stored attachment name stands for; "" (logged) when refused
   // (see DelAttachmentByPath).

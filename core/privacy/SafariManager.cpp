@@ -159,9 +159,12 @@ void CSafariManager::HandlerScanCallBackData(ST_ItemInfo& item, int kind, void* 
     case SAFARI_DATA_LAST_SESSION:
       count = 1;
       break;
-    case SAFARI_DATA_BROWSING_HISTORY:
-      count = GetBrowseHistory();
+    case SAFARI_DATA_BROWSING_HISTORY: {
+      bool unreadable = false;
+      count = CountBrowseHistory(unreadable);
+      if (unreadable && item.pData) item.pData->nFlag |= kPrivacyFlagUnreadable;
       break;
+    }
     case SAFARI_DATA_DOWNLOAD_HISTORY:
       if (data) count = static_cast<int>(static_cast<const std::map<std::string, std::string>*>(data)->size());
       break;
@@ -181,6 +184,12 @@ bool CSafariManager::GetLastSession(std::string& name) {
 }
 
 int CSafariManager::GetBrowseHistory() {
+  bool unreadable = false;
+  return CountBrowseHistory(unreadable);
+}
+
+int CSafariManager::CountBrowseHistory(bool& unreadable) {
+  unreadable = false;
   const std::string path = GetHistoryDbPath();
   CSqliteDatabase db;
   const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path);
@@ -189,6 +198,7 @@ int CSafariManager::GetBrowseHistory() {
       opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64("select count(*) from history_visits;") : std::nullopt;
   if (!rows) {
     ZXLOG_WARN("Safari history %s unreadable: %s", path.c_str(), db.LastError().c_str());
+    unreadable = db.LastFailureLockedOrDamaged();
     return 0;
   }
   return static_cast<int>(*rows);
@@ -375,8 +385,9 @@ bool CSafariManager::DelBrowseHistory() {
   }
   // Visits name their item; the items hold the addresses and titles; the
   // topic tags (newer Safari versions) are drawn from them. All go together
-  // or not at all, the freed pages are overwritten, and the log is emptied
-  // so that nothing erased stays readable beside the file.
+  // or not at all, the freed pages are overwritten, then the file is
+  // rebuilt and the log emptied so that nothing erased, now or by Safari
+  // before, stays readable in the file or beside it.
   switch (db.EraseTables({"history_visits", "history_items"}, {"history_items_to_tags", "history_tags"})) {
     case CSqliteDatabase::EraseResult::Done:
       return true;

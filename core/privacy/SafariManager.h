@@ -71,7 +71,8 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   void HandlerScanCallBackData(ST_ItemInfo& item, int kind, void* data);
 
   bool GetLastSession(std::string& name);
-  // Rows of history_visits; 0 when the database is missing or unreadable.
+  // Rows of history_visits; 0 when the database is missing or unreadable
+  // (the scan's item then carries kPrivacyFlagUnreadable).
   int GetBrowseHistory();
   // Download identifier -> path; the first entry of an identifier wins.
   void GetDownloadHistory(std::map<std::string, std::string>& entries);
@@ -102,6 +103,9 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   // The ".localstorage" entries below the storage folder, at any depth, as
   // paths relative to it: what GetLocalStorage counts.
   std::vector<std::string> CountedLocalStorage();
+  // GetBrowseHistory; unreadable tells a database that exists but is locked
+  // by another program or damaged (the count is then 0).
+  int CountBrowseHistory(bool& unreadable);
 
   // The kinds DoScan reports, in order.
   std::vector<ENScanSafariDataType> m_vecScanDataType;

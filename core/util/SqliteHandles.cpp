@@ -73,18 +73,44 @@ CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadOnly(const std::string& pat
   if (form != ReadForm::PrivateIndex) return Open(path, SQLITE_OPEN_READONLY, form);
   const OpenResult result = Open(path, SQLITE_OPEN_READWRITE, ReadForm::PrivateIndex);
   if (result != OpenResult::Failed) return result;
-  // Not ours to write (or taken meanwhile by its program): the main file
-  // alone can still be read without touching anything.
+  // Its program holds it locked (a log without an index is what a program
+  // in exclusive locking mode keeps): its main file may be half-written
+  // under the lock, so it is not read at all, and the caller learns why.
+  if ((m_code & 0xff) == SQLITE_BUSY || (m_code & 0xff) == SQLITE_LOCKED) return result;
+  // Not ours to write: the main file alone can still be read without
+  // touching anything.
   return Open(path, SQLITE_OPEN_READONLY, ReadForm::Immutable);
 }
 
 CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadWrite(const std::string& path) {
-  return Open(path, SQLITE_OPEN_READWRITE, ReadForm::Normal);
+  const OpenResult result = Open(path, SQLITE_OPEN_READWRITE, ReadForm::Normal);
+  if (result == OpenResult::Ok && !KeepJournalFile(path)) {
+    Close();
+    return OpenResult::Failed;
+  }
+  return result;
+}
+
+bool CSqliteDatabase::KeepJournalFile(const std::string& path) {
+  // The rollback journal modes are each connection's own choice (only a
+  // log is recorded in the file): a program that persists or truncates its
+  // journal leaves the file there, full of the old pages of its last
+  // writes. In TRUNCATE mode this connection empties it at every commit
+  // instead of deleting it. Never on a log database: the pragma would turn
+  // the log off for every program.
+  if (IsWalDatabase(path) || !PathPresent(path + "-journal")) return true;
+  // The pragma answers with the mode now in force.
+  CSqliteStatement mode;
+  if (!mode.Prepare(*this, "PRAGMA journal_mode=TRUNCATE;") || !mode.Step()) return false;
+  if (mode.ColumnText(0) == "truncate") return true;
+  SetError("the journal mode could not be set to truncate (" + mode.ColumnText(0) + ")");
+  return false;
 }
 
 CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int flags, ReadForm form) {
   Close();
   m_error.clear();
+  m_code = SQLITE_OK;
   if (path.empty() || !PathPresent(path)) {
     m_error = "no database file at " + path;
     return OpenResult::Missing;
@@ -103,6 +129,7 @@ CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int f
   const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     m_error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    m_code = rc;
     sqlite3_close(db);
     return OpenResult::Failed;
   }
@@ -115,9 +142,11 @@ CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int f
     // and without the checkpoint on close the log and the database file are
     // left byte for byte as they were.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_exec(m_db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=ON;", nullptr, nullptr, nullptr) !=
-        SQLITE_OK) {
+    const int pragmas =
+        sqlite3_exec(m_db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=ON;", nullptr, nullptr, nullptr);
+    if (pragmas != SQLITE_OK) {
       m_error = sqlite3_errmsg(m_db);
+      m_code = pragmas;
       sqlite3_close(m_db);
       m_db = nullptr;
       return OpenResult::Failed;
@@ -125,8 +154,10 @@ CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int f
   }
   // SQLite reads the file only at the first statement; read the schema now
   // so that a file that is no database fails here, as an open failure.
-  if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  const int schema = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+  if (schema != SQLITE_OK) {
     m_error = sqlite3_errmsg(m_db);
+    m_code = schema;
     sqlite3_close(m_db);
     m_db = nullptr;
     return OpenResult::Failed;
@@ -140,8 +171,10 @@ bool CSqliteDatabase::Exec(const char* sql) {
     return false;
   }
   char* message = nullptr;
-  if (sqlite3_exec(m_db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
   m_error = message ? message : sqlite3_errmsg(m_db);
+  m_code = rc;
   sqlite3_free(message);
   return false;
 }
@@ -229,6 +262,7 @@ bool CSqliteDatabase::FlushLog() {
   // every frame into the database file and truncates the log to 0 bytes.
   const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
   if (rc == SQLITE_OK) return true;
+  m_code = rc;
   if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
     m_error = "another connection keeps the write-ahead log in use (" + std::to_string(copiedFrames) + " of " +
               std::to_string(logFrames) +
@@ -259,7 +293,36 @@ CSqliteDatabase::EraseResult CSqliteDatabase::EraseTables(const std::vector<std:
     }
     if (!transaction.Commit()) return EraseResult::Failed;
   }
-  return FlushLog() ? EraseResult::Done : EraseResult::Incomplete;
+  return Rebuild() ? EraseResult::Done : EraseResult::Incomplete;
+}
+
+bool CSqliteDatabase::Rebuild() {
+  if (!m_db) {
+    m_error = "database not open";
+    return false;
+  }
+  // VACUUM copies the live rows into a new file and writes every page of
+  // it back (through the log in log mode), so that free pages and stale
+  // copies go; it keeps the file's journal mode, page size and
+  // auto-vacuum setting. secure_delete stays on for what it overwrites.
+  if (!Exec("VACUUM;")) {
+    m_error = "the file could not be rebuilt: " + m_error;
+    return false;
+  }
+  return FlushLog();
+}
+
+bool CSqliteDatabase::LastFailureLockedOrDamaged() const {
+  switch (m_code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void CSqliteDatabase::Close() {
@@ -328,7 +391,7 @@ bool CSqliteStatement::Check(int rc) {
   m_failed = true;
   // The message belongs to the connection and is replaced by its next call:
   // keep it now.
-  if (m_db) m_db->SetError(m_db->IsOpen() ? sqlite3_errmsg(m_db->get()) : sqlite3_errstr(rc));
+  if (m_db) m_db->SetError(m_db->IsOpen() ? sqlite3_errmsg(m_db->get()) : sqlite3_errstr(rc), rc);
   return false;
 }
 
@@ -338,8 +401,9 @@ CSqliteTransaction::~CSqliteTransaction() {
   if (m_began && !m_done) {
     // Keep the failure that made us roll back as the reported one.
     const std::string cause = m_db.LastError();
+    const int code = m_db.LastErrorCode();
     m_db.Exec("ROLLBACK;");
-    m_db.SetError(cause);
+    m_db.SetError(cause, code);
   }
 }
 

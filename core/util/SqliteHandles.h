@@ -47,12 +47,17 @@ class CSqliteDatabase {
   //   - with a "-wal" file but no "-shm" file (its last writer left the log
   //     behind) the log is read through a private index in memory: opened
   //     for writing but with writes refused, never checkpointed on close;
-  //     when that is not allowed, as immutable (the log's rows then go
-  //     uncounted);
+  //     when writing is not allowed, as immutable (the log's rows then go
+  //     uncounted); when its program holds the file locked (exclusive
+  //     locking mode keeps no index either), not at all: Failed, with
+  //     LastFailureLockedOrDamaged();
   //   - with both, the way every other connection reads it.
   OpenResult OpenReadOnly(const std::string& path);
   // For erasing. Side files that SQLite makes during the write are removed
-  // again when the last connection closes.
+  // again when the last connection closes. A rollback journal that the
+  // database's program keeps beside the file ("-journal", persisted or
+  // truncated) stays, emptied after every write of this connection, so
+  // that it keeps no old page either.
   OpenResult OpenReadWrite(const std::string& path);
 
   sqlite3* get() const { return m_db; }
@@ -88,29 +93,46 @@ class CSqliteDatabase {
   // The function named by a "no such function: NAME" error text, else "".
   static std::string MissingFunctionName(const std::string& error);
 
-  // After an erase: in write-ahead-log mode, copies the log into the
-  // database file and empties it (a TRUNCATE checkpoint), so that what was
-  // deleted is neither left in the log nor in the file's old pages. True
-  // when that is done or the database keeps no log. False (LastError() says
-  // why) when another connection's open read keeps the log in use, after
-  // the busy wait: the erased rows then stay readable until it closes.
+  // In write-ahead-log mode, copies the log into the database file and
+  // empties it (a TRUNCATE checkpoint). True when that is done or the
+  // database keeps no log. False (LastError() says why) when another
+  // connection's open read keeps the log in use, after the busy wait.
   bool FlushLog();
+  // After an erase, outside any transaction: rebuilds the file (VACUUM)
+  // so that no free page keeps the text of rows deleted now or earlier
+  // (programs delete without secure_delete, and pages split or rebuilt
+  // leave stale copies of live rows too), then FlushLog(), so that the old
+  // pages leave the log as well. The journal mode stays the file's own
+  // (a log database stays one); rowids of tables with an INTEGER PRIMARY
+  // KEY, which other rows refer to, are kept. True when both finished.
+  // False (LastError() says why) when the rebuild cannot run (another
+  // connection holds the file) or the log stays in use: the erased text
+  // may then stay readable until a later Rebuild() finishes.
+  bool Rebuild();
 
   enum class EraseResult {
     Done,
     Failed,      // nothing was erased (LastError() says why)
-    Incomplete,  // the rows are gone, but FlushLog() failed
+    Incomplete,  // the rows are gone, but Rebuild() did not finish
   };
   // Empties the required tables (a missing one fails the erase) and then
   // those of whereFound that exist (tables a program's older or newer
   // versions may lack), in order, in one write transaction with
-  // secure_delete on; then flushes the log. The names are the caller's
-  // fixed text, never outside input.
+  // secure_delete on; then Rebuild(). The names are the caller's fixed
+  // text, never outside input.
   EraseResult EraseTables(const std::vector<std::string>& required, const std::vector<std::string>& whereFound = {});
 
   // Text of the last failure of this holder or of a statement on it.
   const std::string& LastError() const { return m_error; }
-  void SetError(std::string text) { m_error = std::move(text); }
+  int LastErrorCode() const { return m_code; }
+  void SetError(std::string text, int code = SQLITE_ERROR) {
+    m_error = std::move(text);
+    m_code = code;
+  }
+  // Whether the last failure says the file cannot be read as it is: another
+  // program holds it locked, or it is damaged (truncated, overwritten, not
+  // a database). A failed statement (a table a version lacks) is not.
+  bool LastFailureLockedOrDamaged() const;
 
   void Close();
 
@@ -119,8 +141,12 @@ class CSqliteDatabase {
   OpenResult Open(const std::string& path, int flags, ReadForm form);
   static ReadForm ChooseReadForm(const std::string& path);
 
+  // Empties a "-journal" file its program keeps (see OpenReadWrite).
+  bool KeepJournalFile(const std::string& path);
+
   sqlite3* m_db = nullptr;
   std::string m_error;
+  int m_code = SQLITE_OK;  // SQLite's result code of the last failure
 };
 
 // One prepared statement on an open CSqliteDatabase, which must outlive it.

@@ -248,6 +248,9 @@ void CPrivacyEraseMgr::slotScanStart()
 void CPrivacyEraseMgr::RunScan(bool followUp)
 {
     m_bFollowUpScan = followUp;
+    // The user's record, as stored (the settings are the user's own).
+    m_pUnfinished = std::make_unique<CUnfinishedErases>(CommonTools::GetCleanInfoPlistPath());
+    m_seenKinds.clear();
     m_pDataFactory = std::make_unique<CDataFactory>();
     AddScanItem();
     m_nLastFailedNum = 0;
@@ -327,9 +330,18 @@ void CPrivacyEraseMgr::slotAddScanData(ST_ItemInfo* param)
         ST_ItemInfoDeleter()(param);  // no scan of this module is waiting for it
         return;
     }
-    // Safari's data kinds without entries are not shown.
+    const QString kind = CUnfinishedErases::KindOf(*param);
+    if (!kind.isEmpty()) {
+        m_seenKinds.insert(kind);
+        if (m_pUnfinished && m_pUnfinished->Contains(kind)) {
+            param->pData->nFlag |= kPrivacyFlagEraseUnfinished;
+        }
+    }
+    // Safari's data kinds without entries are not shown, but for a history
+    // the scan could not read or whose erase did not finish.
     if (param->nSecondType == SECOND_SCAN_ONLINE_TRACES && param->nThirdType == THIRD_SCAN_SAFARI &&
-        param->pData->nCount == 0) {
+        param->pData->nCount == 0 &&
+        (kind.isEmpty() || (param->pData->nFlag & (kPrivacyFlagUnreadable | kPrivacyFlagEraseUnfinished)) == 0)) {
         ST_ItemInfoDeleter()(param);
         return;
     }
@@ -412,6 +424,7 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     emit signalIsDisableButton(false);
     // Chrome may have started while the scan ran.
     m_bChromeSkipped = m_bChromeSkipped || IsRunningAppByType(THIRD_SCAN_CHROME);
+    AddUnfinishedKinds();
     CreateScanResult();
     m_pDataFactory->SortByNumber();
     if (m_pScanResult != nullptr) {
@@ -452,7 +465,66 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     }
 }
 
+void CPrivacyEraseMgr::AddUnfinishedKinds()
+{
+    if (!m_pUnfinished || !m_pDataFactory) {
+        return;
+    }
+    for (const QString& kind : m_pUnfinished->Kinds()) {
+        if (m_seenKinds.contains(kind)) {
+            continue;
+        }
+        // The scan found nothing left of it (a count of 0 is not reported),
+        // yet the file may still hold what the erase took.
+        if (ST_ItemInfo* item = CUnfinishedErases::MakeItem(kind)) {
+            m_pDataFactory->Push_Back4Privacy(item);  // the tree owns it now
+        }
+    }
+}
+
 // --- erasing -------------------------------------------------------------------------
+
+void CPrivacyEraseMgr::WatchDatabaseErases()
+{
+    StopWatchingErases();
+    std::vector<CItemData*> leaves;
+    std::vector<CItemData*> pending{Root()};
+    while (!pending.empty()) {
+        CItemData* node = pending.back();
+        pending.pop_back();
+        for (int i = 0; node != nullptr && i < node->DataCount(); ++i) {
+            CItemData* child = node->At(i);
+            if (child->DataCount() > 0) {
+                pending.push_back(child);
+            } else if (child->m_nCheckState == Qt::Checked) {
+                leaves.push_back(child);
+            }
+        }
+    }
+    for (CItemData* leaf : leaves) {
+        const ST_ItemInfo* record = leaf->GetItemInfo();
+        const QString kind = record != nullptr ? CUnfinishedErases::KindOf(*record) : QString();
+        if (kind.isEmpty()) {
+            continue;
+        }
+        // The clean worker sets the leaf's status on this thread when the
+        // engine answered; a cleaned leaf may leave the tree right after.
+        m_eraseWatches.push_back(connect(leaf, &CItemData::signalCleanFinish, this, [this, leaf, kind] {
+            const ENItemCleanStatus status = leaf->m_eCleanStatus;
+            if ((status == CLEAN_STATUS_CLEANED || status == CLEAN_STATUS_FAILED) && m_pUnfinished) {
+                m_pUnfinished->Record(kind, status == CLEAN_STATUS_CLEANED);
+            }
+        }));
+    }
+}
+
+void CPrivacyEraseMgr::StopWatchingErases()
+{
+    for (const QMetaObject::Connection& watch : m_eraseWatches) {
+        disconnect(watch);
+    }
+    m_eraseWatches.clear();
+}
 
 void CPrivacyEraseMgr::slotCleanStart()
 {
@@ -472,6 +544,7 @@ void CPrivacyEraseMgr::slotCleanStart()
         root->ResetCleanCache();
     }
     JudgeAppIsRunning();
+    WatchDatabaseErases();
     emit signalIsDisableButton(true);
     m_enPageOperateStatus = kPageCleaning;
     m_bStopClean = false;
@@ -546,6 +619,7 @@ void CPrivacyEraseMgr::FinishCleanRun()
 {
     OSTREL_LOG_DEBUG("clean finish");
     m_bCleanRunning = false;
+    StopWatchingErases();
     emit signalIsDisableButton(false);
     if (m_bReturnHomePending) {
         // The pass the results were waiting for has ended: now they may go.

@@ -2,16 +2,19 @@
 
 #include "CPrivacyEraseView.h"
 #include "PageOperateStatus.h"
+#include "UnfinishedErases.h"
 
 #include <BrevoxCore/ScanRecords.h>
 
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CDataFactory;
 class CItemData;
@@ -37,6 +40,13 @@ class QStackedWidget;
 // the module scans again and shows what it now finds, nothing ticked, for
 // the user to choose; when Chrome still runs, the result page names what
 // was left and why. Nothing the user did not see is erased.
+//
+// A database's kind whose erase did not finish (CUnfinishedErases, kept
+// here per user and stored in the user's settings) is listed by every scan,
+// also without entries, marked for the page's tool tip, until an erase of
+// it succeeds; so is a kind whose database the scan found locked or damaged
+// (the engine marks its record). Both marks travel in the record's nFlag
+// (kPrivacyFlag* bits), which the tree keeps with the leaf.
 //
 // Tells the main window what it is doing through its page status and
 // signalIsDisableButton.
@@ -82,6 +92,9 @@ public:
     // The results shown were scanned while Google Chrome ran, so some of its
     // data kinds were not read.
     bool IsChromeDataSkipped() const { return m_bChromeSkipped; }
+    // The database kinds whose last erase did not finish, as recorded (null
+    // before the first scan).
+    const CUnfinishedErases* GetUnfinishedErases() const { return m_pUnfinished.get(); }
 
 signals:
     void signalIsDisableButton(bool isFlag);
@@ -137,6 +150,13 @@ private:
     void ReportScanFailure(int result);
     // Drops the results; with showPage the page goes home and in front.
     void ReturnHome(bool showPage);
+    // At scan end: an unfinished kind the scan did not report is listed
+    // without entries.
+    void AddUnfinishedKinds();
+    // At erase start: each ticked leaf of a database's kind records the
+    // outcome of its erase (finished or not) when its status is set.
+    void WatchDatabaseErases();
+    void StopWatchingErases();
     void CreateScanResult();
     CItemData* Root() const;
 
@@ -160,6 +180,9 @@ private:
     bool m_bChromeSkipped = false;      // Chrome ran during the scan of the results shown
     bool m_bFollowUpScan = false;       // the running scan follows an erase
     int m_nFollowUpErased = 0;          // the entries that erase took
+    std::unique_ptr<CUnfinishedErases> m_pUnfinished;  // read again at each scan start
+    QSet<QString> m_seenKinds;          // the database kinds the running scan reported
+    std::vector<QMetaObject::Connection> m_eraseWatches;  // of the running erase
 
     static CPrivacyEraseMgr* m_pPrivacyEraseMgr;
 };

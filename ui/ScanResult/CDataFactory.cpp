@@ -449,6 +449,24 @@ QString CDataFactory::GetDisplayIconByType(const int& type)
     return gSkin.GetImagePath() + QLatin1String(entry->icon);
 }
 
+QString CDataFactory::GetPrivacyStateText(const ST_ItemInfo* record)
+{
+    // nFlag holds these bits only on the items of a database's kind.
+    if (record == nullptr || record->pData == nullptr || record->nFirstType != FIRST_SCAN_PRIVACY ||
+        (record->nThirdType != THIRD_SCAN_SAFARI && record->nThirdType != THIRD_SCAN_CHROME &&
+         record->nThirdType != THIRD_SCAN_IMESSAGE)) {
+        return QString();
+    }
+    const int flags = record->pData->nFlag;
+    if (flags & kPrivacyFlagUnreadable) {
+        return QCoreApplication::translate("CDataFactory", "The database is locked or damaged.");
+    }
+    if (flags & kPrivacyFlagEraseUnfinished) {
+        return QCoreApplication::translate("CDataFactory", "Erase not finished.");
+    }
+    return QString();
+}
+
 QString CDataFactory::GetDisplayTypeByType(const int& type)
 {
     if (type < SECOND_SCAN_IMAGE || type > SECOND_SCAN_OTHER) {

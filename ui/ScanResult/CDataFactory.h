@@ -67,6 +67,11 @@ public:
     static QString GetDisplayIconByType(const int& type);
     // Translated file-kind name of 1020 to 1025; empty otherwise.
     static QString GetDisplayTypeByType(const int& type);
+    // The state a privacy record of a database's kind carries in its
+    // kPrivacyFlag* bits, as the row's tool tip (context "CDataFactory"):
+    // the unreadable database first, since it is also why an erase of it
+    // fails; empty for any other record and for null.
+    static QString GetPrivacyStateText(const ST_ItemInfo* record);
 
 private:
     static std::string_view IdentifyOf(const CItemData* node);

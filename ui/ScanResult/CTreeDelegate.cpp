@@ -321,9 +321,15 @@ bool CTreeDelegate::helpEvent(QHelpEvent* event, QAbstractItemView*, const QStyl
         QPalette palette = QToolTip::palette();
         palette.setColor(QPalette::All, QPalette::ToolTipBase, QColor(255, 255, 255, 255));
         QToolTip::setPalette(palette);
+        // A row's state (a privacy kind not read or not fully erased) under
+        // its name.
+        QString lines = Cell(index, kColName).toString();
+        const QString state = index.data(Qt::ToolTipRole).toString();
+        if (!state.isEmpty()) {
+            lines += QStringLiteral("<br>") + state;
+        }
         const QString text =
-            QStringLiteral("<style>p{text-align:center;white-space:pre;font-size:14px;}</style><p>%1</p>")
-                .arg(Cell(index, kColName).toString());
+            QStringLiteral("<style>p{text-align:center;white-space:pre;font-size:14px;}</style><p>%1</p>").arg(lines);
         const int x = window.x() + (index.parent().isValid() ? 789 : 755);
         QToolTip::showText(QPoint(x, window.y() + top + 190), text, nullptr, QRect(), 2000);
         break;

@@ -1,5 +1,6 @@
 #include "CTreeModel.h"
 
+#include "CDataFactory.h"
 #include "CommonTools.h"
 #include "log/LogHandler.h"
 
@@ -171,6 +172,13 @@ int CTreeModel::columnCount(const QModelIndex&) const
 QVariant CTreeModel::data(const QModelIndex& index, int role) const
 {
     const CItemRef node = RefFromIndex(index);
+    if (node && role == Qt::ToolTipRole) {
+        // The state a privacy row carries (the rows that have one are
+        // objects; found files kept compact have none).
+        const CItemData* object = node.ExistingObject();
+        const QString state = object != nullptr ? CDataFactory::GetPrivacyStateText(object->GetItemInfo()) : QString();
+        return state.isEmpty() ? QVariant() : QVariant(state);
+    }
     if (!node || role != Qt::DisplayRole) {
         return QVariant();
     }

@@ -27,8 +27,9 @@ enum ENTreeViewSortType : int {
 // The item model over a CItemData tree, bound at any node (a category for
 // a detail pane, a module's root for the file result page).
 //
-// Rows are the nodes' children, cells the nodes' data(column) (Display role
-// only). An index points at its node's key (CItemRef), so showing a found
+// Rows are the nodes' children, cells the nodes' data(column) (Display role;
+// the ToolTip role gives a privacy row's state, CDataFactory::
+// GetPrivacyStateText). An index points at its node's key (CItemRef), so showing a found
 // file makes no object for it; itemFromIndex does. The model owns no node: the factory owns the tree; the model deletes
 // only the rows it drops. It follows the tree through one connection to the
 // tree's root: leaves whose clean ended arrive as lists, failed rows are

@@ -267,5 +267,9 @@ void ZxTreeView::SlotClickWarningIcon(ENItemCleanStatus status, int Ypos)
     // stays on the list.
     const int left = header()->sectionViewportPosition(kSizeColumn);
     const QRect mark(viewport()->mapToGlobal(QPoint(left + 44, Ypos - 7)), QSize(18, 14));
-    CommonZxToolTips::GetInstance()->ShowBeside(GetWarningToolTipsText(status), mark, viewport());
+    // A row whose state explains the failure (a privacy database locked or
+    // damaged, an erase not finished) gives that as the reason.
+    const QString state = indexAt(QPoint(left + 50, Ypos)).data(Qt::ToolTipRole).toString();
+    CommonZxToolTips::GetInstance()->ShowBeside(state.isEmpty() ? GetWarningToolTipsText(status) : state, mark,
+                                                viewport());
 }

@@ -314,7 +314,7 @@
         <translation>卸载失败。请返回首页后重试。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+69"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>确定要退出预览吗？</translation>
     </message>
@@ -327,6 +327,19 @@
         <location line="-11"/>
         <source>Uninstall %1?</source>
         <translation>要卸载 %1 吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CDataFactory</name>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+470"/>
+        <source>The database is locked or damaged.</source>
+        <translation>数据库已被锁定或已损坏。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Erase not finished.</source>
+        <translation>擦除未完成。</translation>
     </message>
 </context>
 <context>
@@ -622,7 +635,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+381"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>确定要停止吗？</translation>
     </message>
@@ -642,29 +655,29 @@
         <translation>错误代码：%1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>xx items scanned.</source>
         <translation>已扫描到 xx 项。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+166"/>
+        <location line="+227"/>
         <source>item</source>
         <translation>项</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+166"/>
+        <location line="-227"/>
+        <location line="+227"/>
         <source>items</source>
         <translation>项</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-226"/>
         <source>scanned.</source>
         <translation>已扫描。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+205"/>
         <source>have been erased.</source>
         <translation>已清除。</translation>
     </message>
@@ -689,7 +702,7 @@
         <translation>已清除，</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-361"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -711,7 +724,7 @@
         <translation>退出 Google Chrome 后读取到：%1。</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+343"/>
         <source>failed.</source>
         <translation>清除失败。</translation>
     </message>
@@ -1567,7 +1580,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+26"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-447"/>
         <source>System Junk</source>
         <translation>系统垃圾</translation>
     </message>

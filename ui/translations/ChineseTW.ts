@@ -314,7 +314,7 @@
         <translation>解除安裝失敗。請返回首頁後再試一次。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+69"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>確定要結束預覽嗎？</translation>
     </message>
@@ -327,6 +327,19 @@
         <location line="-11"/>
         <source>Uninstall %1?</source>
         <translation>要解除安裝 %1 嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>CDataFactory</name>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+470"/>
+        <source>The database is locked or damaged.</source>
+        <translation>資料庫已被鎖定或已損壞。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Erase not finished.</source>
+        <translation>清除未完成。</translation>
     </message>
 </context>
 <context>
@@ -622,7 +635,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+381"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -642,29 +655,29 @@
         <translation>錯誤代碼：%1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>xx items scanned.</source>
         <translation>已掃描到 xx 個項目。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+166"/>
+        <location line="+227"/>
         <source>item</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+166"/>
+        <location line="-227"/>
+        <location line="+227"/>
         <source>items</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-226"/>
         <source>scanned.</source>
         <translation>已掃描。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+205"/>
         <source>have been erased.</source>
         <translation>已清除。</translation>
     </message>
@@ -689,7 +702,7 @@
         <translation>已清除，</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-361"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -711,7 +724,7 @@
         <translation>結束 Google Chrome 後讀取到：%1。</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+343"/>
         <source>failed.</source>
         <translation>清除失敗。</translation>
     </message>
@@ -1567,7 +1580,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+26"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-447"/>
         <source>System Junk</source>
         <translation>系統垃圾</translation>
     </message>

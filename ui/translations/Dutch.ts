@@ -314,7 +314,7 @@
         <translation>Verwijderen mislukt. Ga terug naar de startpagina en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+69"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Weet je zeker dat je het voorbeeld wilt verlaten?</translation>
     </message>
@@ -327,6 +327,19 @@
         <location line="-11"/>
         <source>Uninstall %1?</source>
         <translation>%1 verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>CDataFactory</name>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+470"/>
+        <source>The database is locked or damaged.</source>
+        <translation>De database is vergrendeld of beschadigd.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Erase not finished.</source>
+        <translation>Wissen niet voltooid.</translation>
     </message>
 </context>
 <context>
@@ -622,7 +635,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+381"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -642,29 +655,29 @@
         <translation>Foutcode: %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>xx items scanned.</source>
         <translation>xx items gescand.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+166"/>
+        <location line="+227"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+166"/>
+        <location line="-227"/>
+        <location line="+227"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-226"/>
         <source>scanned.</source>
         <translation>gescand.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+205"/>
         <source>have been erased.</source>
         <translation>gewist.</translation>
     </message>
@@ -689,7 +702,7 @@
         <translation>gewist en</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-361"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -711,7 +724,7 @@
         <translation>Gelezen nadat Google Chrome was afgesloten: %1.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+343"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
     </message>
@@ -1567,7 +1580,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+26"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-447"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>

@@ -314,7 +314,7 @@
         <translation>アンインストールに失敗しました。ホームに戻ってもう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+69"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>プレビューを終了してもよろしいですか？</translation>
     </message>
@@ -327,6 +327,19 @@
         <location line="-11"/>
         <source>Uninstall %1?</source>
         <translation>%1 をアンインストールしますか？</translation>
+    </message>
+</context>
+<context>
+    <name>CDataFactory</name>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+470"/>
+        <source>The database is locked or damaged.</source>
+        <translation>データベースがロックされているか、破損しています。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Erase not finished.</source>
+        <translation>消去が完了していません。</translation>
     </message>
 </context>
 <context>
@@ -622,7 +635,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+381"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>処理を中止してもよろしいですか？</translation>
     </message>
@@ -642,29 +655,29 @@
         <translation>エラーコード：%1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>xx items scanned.</source>
         <translation>xx 件をスキャンしました。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+166"/>
+        <location line="+227"/>
         <source>item</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+166"/>
+        <location line="-227"/>
+        <location line="+227"/>
         <source>items</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-226"/>
         <source>scanned.</source>
         <translation>スキャンしました。</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+205"/>
         <source>have been erased.</source>
         <translation>消去しました。</translation>
     </message>
@@ -689,7 +702,7 @@
         <translation>消去しました。</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-361"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -711,7 +724,7 @@
         <translation>Google Chrome の終了後に読み取りました：%1。</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+343"/>
         <source>failed.</source>
         <translation>消去できませんでした。</translation>
     </message>
@@ -1567,7 +1580,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+26"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-447"/>
         <source>System Junk</source>
         <translation>システムジャンク</translation>
     </message>

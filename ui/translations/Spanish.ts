@@ -314,7 +314,7 @@
         <translation>No se ha podido desinstalar. Vuelve a la página de inicio e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+69"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>¿Seguro que quieres salir de la vista previa?</translation>
     </message>
@@ -327,6 +327,19 @@
         <location line="-11"/>
         <source>Uninstall %1?</source>
         <translation>¿Desinstalar %1?</translation>
+    </message>
+</context>
+<context>
+    <name>CDataFactory</name>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+470"/>
+        <source>The database is locked or damaged.</source>
+        <translation>La base de datos está bloqueada o dañada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Erase not finished.</source>
+        <translation>Borrado no terminado.</translation>
     </message>
 </context>
 <context>
@@ -622,7 +635,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+381"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -642,29 +655,29 @@
         <translation>Código de error: %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>xx items scanned.</source>
         <translation>xx elementos analizados.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+166"/>
+        <location line="+227"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+166"/>
+        <location line="-227"/>
+        <location line="+227"/>
         <source>items</source>
         <translation>elementos</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-226"/>
         <source>scanned.</source>
         <translation>analizados.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+205"/>
         <source>have been erased.</source>
         <translation>se han borrado.</translation>
     </message>
@@ -689,7 +702,7 @@
         <translation>borrados y</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-361"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -711,7 +724,7 @@
         <translation>Leído tras cerrar Google Chrome: %1.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+343"/>
         <source>failed.</source>
         <translation>no se han podido borrar.</translation>
     </message>
@@ -1567,7 +1580,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+26"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-447"/>
         <source>System Junk</source>
         <translation>Basura del sistema</translation>
     </message>

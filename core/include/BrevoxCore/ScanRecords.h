@@ -109,6 +109,17 @@ struct ST_BaseData {
 // without looking for another copy of it to keep.
 inline constexpr int32_t kDupFlagWholeGroupConfirmed = 0x100;
 
+// Privacy items of a database's kind (third level 2018 Safari, 2019 Google
+// Chrome, 2025 Messages), whose nFlag is otherwise unused: bits of the
+// kind's state, which the page shows as the row's tool tip.
+// The scan sets this one when it found the database but could not read it
+// (another program holds it locked, or the file is damaged); nCount is
+// then 0. The kind is listed all the same, so that it can be erased.
+inline constexpr int32_t kPrivacyFlagUnreadable = 0x1;
+// The program sets this one on a kind whose last erase did not finish (it
+// keeps that record itself); the engine never sets it.
+inline constexpr int32_t kPrivacyFlagEraseUnfinished = 0x2;
+
 // One found item. It does not own pData: whoever made the record owns its
 // ST_BaseData (a scanner's local record, or the interface's heap copy).
 struct ST_ItemInfo {

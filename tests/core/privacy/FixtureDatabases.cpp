@@ -1,6 +1,11 @@
 #include "FixtureDatabases.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <stdexcept>
@@ -39,6 +44,80 @@ long long CountRows(const std::string& path, const std::string& table) {
   }
   sqlite3_close(db);
   return rows;
+}
+
+OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, Hold mode) {
+  const char* begin = mode == Hold::kRead        ? "BEGIN; SELECT count(*) FROM sqlite_master;"
+                      : mode == Hold::kExclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                                                   " SELECT count(*) FROM sqlite_master;"
+                                                 : "SELECT count(*) FROM sqlite_master;";
+  int ready[2];
+  int hold[2];
+  if (pipe(ready) != 0) return;
+  if (pipe(hold) != 0) {
+    close(ready[0]);
+    close(ready[1]);
+    return;
+  }
+  m_pid = fork();
+  if (m_pid == 0) {
+    close(ready[0]);
+    close(hold[1]);
+    sqlite3* db = nullptr;
+    char ok = 0;
+    if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK)
+      ok = 1;
+    (void)!write(ready[1], &ok, 1);
+    char byte;
+    while (read(hold[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    if (mode != Hold::kNone) sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    _exit(0);
+  }
+  close(ready[1]);
+  close(hold[0]);
+  if (m_pid < 0) {
+    close(ready[0]);
+    close(hold[1]);
+    return;
+  }
+  m_hold = hold[1];
+  char ok = 0;
+  ssize_t n;
+  do {
+    n = read(ready[0], &ok, 1);
+  } while (n < 0 && errno == EINTR);
+  close(ready[0]);
+  m_ready = n == 1 && ok == 1;
+}
+
+void OtherProcessConnection::Release() {
+  if (m_hold >= 0) close(m_hold);
+  m_hold = -1;
+  if (m_pid > 0) {
+    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  m_pid = -1;
+}
+
+std::unique_ptr<OtherProcessConnection> MakeUnreadableHistory(const std::string& path, bool safari, bool locked) {
+  for (const char* side : {"", "-wal", "-shm", "-journal"}) ::unlink((path + side).c_str());
+  if (safari)
+    MakeDatabase(path, std::string(kSafariHistorySchema) + kSafariHistoryRows, true);
+  else
+    MakeDatabase(path, kChromeHistory);
+  if (locked) {
+    auto holder = std::make_unique<OtherProcessConnection>(path, OtherProcessConnection::Hold::kExclusive);
+    if (!holder->Ready()) throw std::runtime_error("cannot lock " + path);
+    return holder;
+  }
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || ::truncate(path.c_str(), st.st_size / 2) != 0)
+    throw std::runtime_error("cannot truncate " + path);
+  return nullptr;
 }
 
 bool FileContains(const std::string& path, const std::string& bytes) {

@@ -5,6 +5,9 @@
 // erase.
 #pragma once
 
+#include <sys/types.h>
+
+#include <memory>
 #include <string>
 
 namespace privacytest {
@@ -17,6 +20,33 @@ long long CountRows(const std::string& path, const std::string& table);
 // Whether the bytes occur anywhere in the file.
 bool FileContains(const std::string& path, const std::string& bytes);
 
+// Another program that has a database open, as the system's own agents
+// keep Safari's and Messages' databases: a child process with its own
+// SQLite connection, which has read the database (so it shares the
+// write-ahead log) and, with holdRead, stays inside a read transaction. It
+// closes its connection and exits when the object goes or at Release().
+// With kExclusive it holds the whole file locked instead (exclusive locking
+// mode inside an exclusive transaction, as a program that keeps its
+// database to itself), so that no other connection can read it.
+class OtherProcessConnection {
+ public:
+  enum class Hold { kNone, kRead, kExclusive };
+  OtherProcessConnection(const std::string& dbPath, bool holdRead)
+      : OtherProcessConnection(dbPath, holdRead ? Hold::kRead : Hold::kNone) {}
+  OtherProcessConnection(const std::string& dbPath, Hold hold);
+  ~OtherProcessConnection() { Release(); }
+  OtherProcessConnection(const OtherProcessConnection&) = delete;
+  OtherProcessConnection& operator=(const OtherProcessConnection&) = delete;
+  // Whether the child opened and read the database.
+  bool Ready() const { return m_ready; }
+  void Release();
+
+ private:
+  pid_t m_pid = -1;
+  int m_hold = -1;  // write end: closing it lets the child finish
+  bool m_ready = false;
+};
+
 // Safari's History.db: the schema, and two visited sites with three visits
 // ("visited-alpha.example", "visited-beta.example") and a topic tag.
 extern const char* const kSafariHistorySchema;
@@ -27,5 +57,11 @@ extern const char* const kSafariHistoryRows;
 extern const char* const kChromeHistory;
 extern const char* const kChromeWebData;
 extern const char* const kChromeCookies;
+
+// A browser's history (Safari's History.db in log mode, else Chrome's
+// History) made anew at path and left as a scan may find it: held locked by
+// another program, for as long as the returned holder lives, or else cut to
+// half its size (no holder). Throws when it cannot be done.
+std::unique_ptr<OtherProcessConnection> MakeUnreadableHistory(const std::string& path, bool safari, bool locked);
 
 }  // namespace privacytest

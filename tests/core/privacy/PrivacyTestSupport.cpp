@@ -166,60 +166,6 @@ int RunAsNobody(const std::function<int()>& fn) {
 
 void AllowOthersToEnter(const std::string& folder) { chmod(folder.c_str(), 0755); }
 
-OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, bool holdRead) {
-  int ready[2];
-  int hold[2];
-  if (pipe(ready) != 0) return;
-  if (pipe(hold) != 0) {
-    close(ready[0]);
-    close(ready[1]);
-    return;
-  }
-  m_pid = fork();
-  if (m_pid == 0) {
-    close(ready[0]);
-    close(hold[1]);
-    sqlite3* db = nullptr;
-    char ok = 0;
-    if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_exec(db, holdRead ? "BEGIN; SELECT count(*) FROM sqlite_master;" : "SELECT count(*) FROM sqlite_master;",
-                     nullptr, nullptr, nullptr) == SQLITE_OK)
-      ok = 1;
-    (void)!write(ready[1], &ok, 1);
-    char byte;
-    while (read(hold[0], &byte, 1) < 0 && errno == EINTR) {
-    }
-    if (holdRead) sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    _exit(0);
-  }
-  close(ready[1]);
-  close(hold[0]);
-  if (m_pid < 0) {
-    close(ready[0]);
-    close(hold[1]);
-    return;
-  }
-  m_hold = hold[1];
-  char ok = 0;
-  ssize_t n;
-  do {
-    n = read(ready[0], &ok, 1);
-  } while (n < 0 && errno == EINTR);
-  close(ready[0]);
-  m_ready = n == 1 && ok == 1;
-}
-
-void OtherProcessConnection::Release() {
-  if (m_hold >= 0) close(m_hold);
-  m_hold = -1;
-  if (m_pid > 0) {
-    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }
-  m_pid = -1;
-}
-
 ShortBusyWait::ShortBusyWait() { CSqliteDatabase::SetBusyTimeoutMs(50); }
 ShortBusyWait::~ShortBusyWait() { CSqliteDatabase::SetBusyTimeoutMs(CSqliteDatabase::kBusyTimeoutMs); }
 

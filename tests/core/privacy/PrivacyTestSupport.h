@@ -19,8 +19,8 @@
 
 namespace privacytest {
 
-// MakeDatabase, CountRows, FileContains and the browser databases are in
-// FixtureDatabases.h.
+// MakeDatabase, CountRows, FileContains, OtherProcessConnection and the
+// browser databases are in FixtureDatabases.h.
 
 // Every entry below root by relative path: kind, mode and, for files, the
 // bytes; links by their target.
@@ -72,27 +72,6 @@ class NamedProcess {
  private:
   std::string m_name;
   pid_t m_pid = -1;
-};
-
-// Another program that has a database open, as the system's own agents
-// keep Safari's and Messages' databases: a child process with its own
-// SQLite connection, which has read the database (so it shares the
-// write-ahead log) and, with holdRead, stays inside a read transaction. It
-// closes its connection and exits when the object goes or at Release().
-class OtherProcessConnection {
- public:
-  OtherProcessConnection(const std::string& dbPath, bool holdRead);
-  ~OtherProcessConnection() { Release(); }
-  OtherProcessConnection(const OtherProcessConnection&) = delete;
-  OtherProcessConnection& operator=(const OtherProcessConnection&) = delete;
-  // Whether the child opened and read the database.
-  bool Ready() const { return m_ready; }
-  void Release();
-
- private:
-  pid_t m_pid = -1;
-  int m_hold = -1;  // write end: closing it lets the child finish
-  bool m_ready = false;
 };
 
 // Shortens the SQLite busy wait for its lifetime (tests that keep a

@@ -6,8 +6,10 @@
 // an erase; and an erase that finds the browser running.
 #include "CBrevoxMgr.h"
 #include "CDataFactory.h"
+#include "CommonTools.h"
 #include "FixtureDatabases.h"
 #include "NamedProcess.h"
+#include "PlistSettings.h"
 #include "Privacy2Fixture.h"
 #include "PrivacyFixture.h"
 #include "ScanvoyProcess.h"
@@ -28,6 +30,7 @@ using namespace privacyui;
 using platform::SharedFileListType;
 using privacytest::CountRows;
 using privacytest::FileContains;
+using privacytest::OtherProcessConnection;
 using viewtest::ChildById;
 using viewtest::WaitUntil;
 
@@ -157,6 +160,29 @@ protected:
             }
         }
         return nullptr;
+    }
+    // The tool tip of a row of Online Traces on the result page.
+    QString ToolTip(CItemData* leaf) const
+    {
+        CThirdItem* pane = Pane(module->GetScanResult(), NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES}));
+        if (pane == nullptr) {
+            return QStringLiteral("(no pane)");
+        }
+        return pane->GetTreeView()->GetModel()->indexFromItem(leaf).data(Qt::ToolTipRole).toString();
+    }
+    // Ticks the leaves on the result page (all start unticked) and erases.
+    void EraseOnly(std::initializer_list<CItemData*> leaves)
+    {
+        CItemData* online = NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES});
+        for (CItemData* leaf : leaves) {
+            ClickRow(module->GetScanResult(), online, leaf);
+        }
+        EraseAndWait();
+    }
+    void Rescan()
+    {
+        module->slotShowHomeView();
+        ScanAndWait();
     }
     bool DatabaseHolds(const std::string& db, const std::string& text) const
     {
@@ -403,6 +429,107 @@ TEST_F(PrivacyEndToEnd, DataSkippedWhileChromeStillRunsIsNamedAfterTheErase)
     EXPECT_TRUE(finished->isVisible());
     EXPECT_EQ(finished->findChild<QLabel*>(QStringLiteral("label_clean_remark"))->text(), left);
     EXPECT_EQ(Label("label_clean_result_note"), left);
+}
+
+// Another program reads the histories while they are erased (Chrome's in
+// log mode, as Safari's): the rows go, the old pages stay in the files, and
+// each erase fails. The program records that itself: the next scans, which
+// find the histories empty, still list both, with the tool tip "Erase not
+// finished.", until an erase of them finishes; then they are gone from the
+// page and from the files.
+TEST_F(PrivacyEndToEnd, AnUnfinishedEraseStaysListedWithItsToolTipUntilAnEraseFinishesIt)
+{
+    const std::string safari = Safari() + "/History.db";
+    const std::string chrome = Chrome() + "/History";
+    privacytest::MakeDatabase(chrome, "PRAGMA journal_mode=WAL;");
+    ScanAndWait();
+    ASSERT_NE(Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY), nullptr);
+    ASSERT_NE(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY), nullptr);
+    EXPECT_TRUE(ToolTip(Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY)).isEmpty());
+    {
+        OtherProcessConnection safariReader(safari, OtherProcessConnection::Hold::kRead);
+        OtherProcessConnection chromeReader(chrome, OtherProcessConnection::Hold::kRead);
+        ASSERT_TRUE(safariReader.Ready());
+        ASSERT_TRUE(chromeReader.Ready());
+        EraseOnly({Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY),
+                   Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY)});
+    }
+    for (int browser : {THIRD_SCAN_SAFARI, THIRD_SCAN_CHROME}) {
+        CItemData* history = Kind(browser, FOURTH_SCAN_BROWSING_HISTORY);
+        ASSERT_NE(history, nullptr) << browser;
+        EXPECT_EQ(history->m_eCleanStatus, CLEAN_STATUS_FAILED) << browser;
+    }
+    EXPECT_EQ(CountRows(safari, "history_visits"), 0);
+    EXPECT_EQ(CountRows(chrome, "urls"), 0);
+    const QStringList both{QStringLiteral("2018/3004"), QStringLiteral("2019/3004")};
+    ASSERT_NE(module->GetUnfinishedErases(), nullptr);
+    EXPECT_EQ(module->GetUnfinishedErases()->Kinds(), both);
+    EXPECT_EQ(CPlistSettings(CommonTools::GetCleanInfoPlistPath()).String(QStringLiteral("UnfinishedErases")),
+              both.join(QLatin1Char(',')));
+
+    // Scanned again, twice (the record outlives a scan): both histories are
+    // empty and listed with the tool tip; nothing else of Chrome's changed.
+    for (int scan = 0; scan < 2; ++scan) {
+        Rescan();
+        for (int browser : {THIRD_SCAN_SAFARI, THIRD_SCAN_CHROME}) {
+            CItemData* history = Kind(browser, FOURTH_SCAN_BROWSING_HISTORY);
+            ASSERT_NE(history, nullptr) << browser;
+            EXPECT_EQ(history->GetItemInfo()->pData->nCount, 0) << browser;
+            EXPECT_EQ(ToolTip(history), QStringLiteral("Erase not finished.")) << browser;
+        }
+        EXPECT_TRUE(ToolTip(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_DOWNLOAD_HISTORY)).isEmpty());
+    }
+
+    // With nobody reading, the erase finishes: the kinds leave the record,
+    // the page and the files.
+    EraseOnly({Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY),
+               Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY)});
+    EXPECT_EQ(Root()->GetFailedCount(), 0);
+    EXPECT_TRUE(module->GetUnfinishedErases()->Kinds().isEmpty());
+    EXPECT_FALSE(DatabaseHolds(safari, "visited-alpha.example"));
+    EXPECT_FALSE(DatabaseHolds(chrome, "chrome-visited-one.example"));
+    Rescan();
+    EXPECT_EQ(Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY), nullptr);
+    EXPECT_EQ(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY), nullptr);
+    EXPECT_NE(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_DOWNLOAD_HISTORY), nullptr);
+}
+
+// A browser's history that another program holds locked, or that is cut to
+// half its size, is listed by the scan with the tool tip "The database is
+// locked or damaged."; an erase of it fails and keeps that reason.
+TEST_F(PrivacyEndToEnd, ALockedOrDamagedHistoryIsListedWithItsToolTip)
+{
+    const QString reason = QStringLiteral("The database is locked or damaged.");
+    struct Case {
+        const char* what;
+        int browser;
+        bool locked;
+    } cases[] = {
+        {"Chrome, locked", THIRD_SCAN_CHROME, true},
+        {"Chrome, truncated", THIRD_SCAN_CHROME, false},
+        {"Safari, locked", THIRD_SCAN_SAFARI, true},
+        {"Safari, truncated", THIRD_SCAN_SAFARI, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool safari = c.browser == THIRD_SCAN_SAFARI;
+        const std::string db = safari ? Safari() + "/History.db" : Chrome() + "/History";
+        const std::unique_ptr<OtherProcessConnection> holder =
+            privacytest::MakeUnreadableHistory(db, safari, c.locked);
+        Rescan();
+        CItemData* history = Kind(c.browser, FOURTH_SCAN_BROWSING_HISTORY);
+        ASSERT_NE(history, nullptr);
+        EXPECT_EQ(ToolTip(history), reason);
+        if (!safari) {
+            ASSERT_NE(Kind(c.browser, FOURTH_SCAN_DOWNLOAD_HISTORY), nullptr);
+            EXPECT_EQ(ToolTip(Kind(c.browser, FOURTH_SCAN_DOWNLOAD_HISTORY)), reason);
+        }
+        EraseOnly({history});
+        history = Kind(c.browser, FOURTH_SCAN_BROWSING_HISTORY);
+        ASSERT_NE(history, nullptr);
+        EXPECT_EQ(history->m_eCleanStatus, CLEAN_STATUS_FAILED);
+        EXPECT_EQ(ToolTip(history), reason);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,287 @@
+// What the erase of a database kind leaves in the files, for every database
+// the privacy scanners erase (Chrome's History, Cookies and Web Data,
+// Safari's History.db, Messages' chat.db), each in its program's schema:
+// - nothing of the erased kind stays readable in the file, its log or its
+//   journal: neither the rows erased now nor those the program itself had
+//   deleted before (their text lies on free pages), and the other tables
+//   keep their rows;
+// - an erase whose rebuild cannot finish (another program reads the log)
+//   says so, and a later erase finishes it;
+// - a database another program holds locked, or a damaged one, is reported
+//   by the scan as its kind, empty and marked unreadable, and its erase
+//   fails.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <TestEnv.h>
+
+#include "../privacy/PrivacyTestSupport.h"
+#include "Privacy2Fixture.h"
+#include "privacy/GoogleManager.h"
+#include "privacy/ImessageManager.h"
+#include "privacy/SafariManager.h"
+
+using namespace privacytest;
+using privacy2::MessagesStore;
+
+namespace {
+
+void NoOp(sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_null(context); }
+
+// Runs sql as the database's own program does: its own connection, in the
+// journal mode it chooses (persist for the rollback databases: the journal
+// file stays with the old pages of its last write), without secure_delete,
+// and with the functions Messages registers for its triggers.
+void AsItsProgram(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << path;
+  for (const char* name : {"before_delete_attachment_path", "delete_attachment_path", "after_delete_message_plugin"})
+    sqlite3_create_function_v2(db, name, -1, SQLITE_UTF8, nullptr, &NoOp, nullptr, nullptr, nullptr);
+  // A log database stays one (the pragma would turn its log off).
+  const bool wal = testenv::ReadFile(path).substr(18, 1) == "\2";
+  char* message = nullptr;
+  const std::string all =
+      std::string("PRAGMA secure_delete=OFF;") + (wal ? "" : "PRAGMA journal_mode=PERSIST;") + sql;
+  const int rc = sqlite3_exec(db, all.c_str(), nullptr, nullptr, &message);
+  const std::string error = message ? message : "";
+  sqlite3_free(message);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << path << ": " << error;
+}
+
+// 300 rows the program wrote and later deleted itself (expired history,
+// cookies, form values, messages): "<insert head> SELECT <values> FROM n".
+std::string WrittenThenDeleted(const std::string& insertHead, const std::string& values,
+                               const std::string& deleteSql) {
+  return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) " + insertHead + " SELECT " +
+         values + " FROM n;" + deleteSql;
+}
+
+bool AnyFileHolds(const std::string& db, const std::string& text) {
+  for (const char* side : {"", "-wal", "-journal"})
+    if (testenv::Exists(db + side) && FileContains(db + side, text)) return true;
+  return false;
+}
+
+class EraseTraceTest : public ::testing::Test {
+ protected:
+  std::string Chrome(const char* name) const {
+    return env.home() + "/Library/Application Support/Google/Chrome/Default/" + name;
+  }
+  std::string SafariHistory() const { return env.home() + "/Library/Safari/History.db"; }
+
+  int CleanChrome(ENFourthLevelScanType kind) {
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, kind);
+    return CGoogleManager().Clean(item.get(), false);
+  }
+  int CleanSafariHistory() {
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
+    return CSafariManager(env.home()).Clean(item.get(), false);
+  }
+  int CleanMessages() {
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE);
+    return ImessageManager(env.home()).Clean(item.get(), false);
+  }
+
+  // Messages' store: an iMessage conversation (erased) and an SMS one
+  // (kept), each with a message; 300 messages Messages deleted itself.
+  std::string MakeMessages() {
+    MessagesStore store(env.home());
+    store.AddChat(1, "iMessage");
+    store.AddChat(4, "SMS");
+    store.AddMessage(1);  // msg-1
+    store.AddMessage(4);  // msg-2
+    AsItsProgram(store.path(), WrittenThenDeleted("INSERT INTO message (guid, text, handle_id)",
+                                                  "'old-' || i, 'expired-message-secret-' || i, 1",
+                                                  "DELETE FROM message WHERE guid LIKE 'old-%';"));
+    return store.path();
+  }
+
+  struct Database {
+    const char* what;
+    std::function<std::string()> make;    // makes it, returns its path
+    std::function<int()> erase;           // the scanner's clean of its kind
+    std::vector<std::string> erased;      // texts of the erased kind
+    const char* keptTable;                // a table the erase leaves
+    long long keptRows;
+    const char* keptText;                 // a text of the kept data
+  };
+  std::vector<Database> Databases() {
+    return {
+        {"Chrome History",
+         [this] {
+           MakeDatabase(Chrome("History"), kChromeHistory);
+           AsItsProgram(Chrome("History"),
+                        WrittenThenDeleted("INSERT INTO urls (url, title, last_visit_time)",
+                                           "'https://expired-url-secret.example/' || i, 'Expired title', i",
+                                           "DELETE FROM urls WHERE url LIKE 'https://expired-url-secret%';"));
+           return Chrome("History");
+         },
+         [this] { return CleanChrome(FOURTH_SCAN_BROWSING_HISTORY); },
+         {"chrome-visited-one.example", "chrome-search-secret", "cluster-keyword-secret", "expired-url-secret"},
+         "downloads", 2, "download-chain-secret"},
+        {"Chrome Cookies",
+         [this] {
+           MakeDatabase(Chrome("Cookies"), kChromeCookies);
+           AsItsProgram(Chrome("Cookies"),
+                        WrittenThenDeleted("INSERT INTO cookies",
+                                           "0, 'old' || i || '.example', 'n', 'expired-cookie-secret', '/', 0, 0, 0,"
+                                           " 0, x''",
+                                           "DELETE FROM cookies WHERE value = 'expired-cookie-secret';"));
+           return Chrome("Cookies");
+         },
+         [this] { return CleanChrome(FOURTH_SCAN_COOKIES); },
+         {"cookie-secret-value", "expired-cookie-secret"}, "meta", 1, "version"},
+        {"Chrome Web Data (autofill)",
+         [this] {
+           MakeDatabase(Chrome("Web Data"), kChromeWebData);
+           AsItsProgram(Chrome("Web Data"),
+                        WrittenThenDeleted("INSERT INTO autofill (name, value, value_lower)",
+                                           "'old', 'expired-autofill-secret-' || i, 'x'",
+                                           "DELETE FROM autofill WHERE name = 'old';"));
+           return Chrome("Web Data");
+         },
+         [this] { return CleanChrome(FOURTH_SCAN_AUTOFILL_VALUES); },
+         {"autofill-secret@example.com", "expired-autofill-secret"}, "keywords", 1, "search.example"},
+        {"Safari History.db",
+         [this] {
+           MakeDatabase(SafariHistory(), std::string(kSafariHistorySchema) + kSafariHistoryRows, true);
+           AsItsProgram(SafariHistory(),
+                        WrittenThenDeleted("INSERT INTO history_items (url, visit_count, daily_visit_counts,"
+                                           " should_recompute_derived_visit_counts, visit_count_score)",
+                                           "'https://expired-safari-secret.example/' || i, 1, x'01', 0, 1",
+                                           "DELETE FROM history_items WHERE url LIKE '%expired-safari-secret%';"));
+           return SafariHistory();
+         },
+         [this] { return CleanSafariHistory(); },
+         {"visited-alpha.example", "Alpha private title", "Alpha private topic", "expired-safari-secret"},
+         "metadata", 1, "version"},
+        {"Messages chat.db", [this] { return MakeMessages(); }, [this] { return CleanMessages(); },
+         {MessagesStore::TextOf("msg-1"), "expired-message-secret"}, "message", 1,
+         "private words of msg-2"},
+    };
+  }
+
+  testenv::FixtureEnv env;
+};
+
+TEST_F(EraseTraceTest, NothingOfTheErasedKindStaysInAnyFileAndOtherDataStays) {
+  for (const Database& d : Databases()) {
+    SCOPED_TRACE(d.what);
+    env.Renew();
+    const std::string db = d.make();
+    // The program's earlier deletions lie readable on free pages.
+    bool freePagesHoldText = false;
+    for (const std::string& text : d.erased) freePagesHoldText = freePagesHoldText || AnyFileHolds(db, text);
+    ASSERT_TRUE(freePagesHoldText);
+    // Another program keeps the database open (not reading): its log and
+    // journal stay beside the file after the erase's connection closes.
+    OtherProcessConnection other(db, OtherProcessConnection::Hold::kNone);
+    ASSERT_TRUE(other.Ready());
+
+    EXPECT_EQ(d.erase(), 0);
+    for (const std::string& text : d.erased)
+      for (const char* side : {"", "-wal", "-journal"})
+        if (testenv::Exists(db + side)) {
+          EXPECT_FALSE(FileContains(db + side, text)) << "\"" << text << "\" readable in " << db << side;
+        }
+    EXPECT_EQ(CountRows(db, d.keptTable), d.keptRows);
+    EXPECT_TRUE(AnyFileHolds(db, d.keptText));
+    // The file stays in its program's journal mode.
+    const bool wal = std::string(d.what).find("Safari") != std::string::npos ||
+                     std::string(d.what).find("Messages") != std::string::npos;
+    const std::string header = testenv::ReadFile(db).substr(18, 2);
+    EXPECT_EQ(header, wal ? std::string("\2\2") : std::string("\1\1"));
+  }
+}
+
+// Another program reads the log throughout the erase: the rows go, but the
+// old pages stay in the log and the file until it stops, so the erase fails;
+// the next erase, after the read, finishes what the first one left.
+TEST_F(EraseTraceTest, AnEraseCutShortByAReaderFailsAndTheNextOneFinishesIt) {
+  ShortBusyWait shortWait;
+  for (const Database& d : Databases()) {
+    const std::string what = d.what;
+    if (what.find("Safari") == std::string::npos && what.find("Messages") == std::string::npos) continue;
+    SCOPED_TRACE(what);
+    env.Renew();
+    const std::string db = d.make();
+    {
+      OtherProcessConnection reader(db, OtherProcessConnection::Hold::kRead);
+      ASSERT_TRUE(reader.Ready());
+      EXPECT_NE(d.erase(), 0);
+    }
+    EXPECT_EQ(d.erase(), 0);
+    for (const std::string& text : d.erased) EXPECT_FALSE(AnyFileHolds(db, text)) << text;
+    EXPECT_EQ(CountRows(db, d.keptTable), d.keptRows);
+  }
+}
+
+// The history databases of both browsers, held locked by their program or
+// cut to half their size: the scan lists the history, empty and marked
+// unreadable, and an erase fails.
+TEST_F(EraseTraceTest, ALockedOrDamagedHistoryIsListedAsUnreadable) {
+  ShortBusyWait shortWait;
+  enum class Harm { kLocked, kTruncated };
+  struct Case {
+    const char* what;
+    bool safari;
+    Harm harm;
+  } cases[] = {
+      {"Chrome, locked", false, Harm::kLocked},
+      {"Chrome, truncated", false, Harm::kTruncated},
+      {"Safari, locked", true, Harm::kLocked},
+      {"Safari, truncated", true, Harm::kTruncated},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    env.Renew();
+    const std::string db = c.safari ? SafariHistory() : Chrome("History");
+    const std::unique_ptr<OtherProcessConnection> holder = MakeUnreadableHistory(db, c.safari, c.harm == Harm::kLocked);
+
+    RecordingCallback callback;
+    std::vector<Found> items;
+    if (c.safari) {
+      CSafariManager safari(env.home());
+      items = RunScan(safari, callback);
+    } else {
+      CGoogleManager chrome;
+      items = RunScan(chrome, callback);
+    }
+    std::vector<int> unreadable;
+    for (const Found& f : items)
+      if (f.data.nFlag & kPrivacyFlagUnreadable) {
+        unreadable.push_back(f.fourth);
+        EXPECT_EQ(f.data.nCount, 0);
+      }
+    const std::vector<int> expected =
+        c.safari ? std::vector<int>{FOURTH_SCAN_BROWSING_HISTORY}
+                 : std::vector<int>{FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY};
+    EXPECT_EQ(unreadable, expected);
+    EXPECT_NE(c.safari ? CleanSafariHistory() : CleanChrome(FOURTH_SCAN_BROWSING_HISTORY), 0);
+  }
+}
+
+// A history that is merely empty is no unreadable one: Chrome lists nothing,
+// Safari an unmarked count of 0.
+TEST_F(EraseTraceTest, AnEmptyHistoryIsNotMarked) {
+  MakeDatabase(Chrome("History"), kChromeHistory);
+  MakeDatabase(Chrome("History"), "DELETE FROM urls; DELETE FROM downloads;");
+  MakeDatabase(SafariHistory(), std::string(kSafariHistorySchema), true);
+  RecordingCallback chromeCalls;
+  CGoogleManager chrome;
+  for (const Found& f : RunScan(chrome, chromeCalls)) {
+    EXPECT_NE(f.fourth, FOURTH_SCAN_BROWSING_HISTORY);
+    EXPECT_EQ(f.data.nFlag, 0);
+  }
+  RecordingCallback safariCalls;
+  CSafariManager safari(env.home());
+  for (const Found& f : RunScan(safari, safariCalls)) EXPECT_EQ(f.data.nFlag, 0) << f.fourth;
+}
+
+}  // namespace
