@@ -186,6 +186,9 @@ int CAppScanner::DoScan(std::string /*path*/) {
   const std::string home = GetScanHomeDir();
   // A root process (the task server checking a request) reads the home as
   // its user, never through a link below it; the system's folders as root.
+  // The table is logged first, with the process's own identity: the per-run
+  // log lies in root's folder, which the user's identity cannot open.
+  const AppFileConfigMap table = InitAppFileConfig(home);
   m_access = std::make_unique<CRootScanAccess>(home);
   const auto asUser = m_access->AsUser();
   if (!asUser->Active()) {
@@ -195,7 +198,6 @@ int CAppScanner::DoScan(std::string /*path*/) {
   std::vector<std::unique_ptr<CAppInfo>> apps;
   for (const std::string& folder : GetAppFolders()) EnumApp(folder, 0, &apps);
 
-  const AppFileConfigMap table = InitAppFileConfig(home);
   if (apps.empty()) return 0;  // nothing to look for: the folders are not listed
   CAppLeftoverIndex index(table, *m_access);
   std::vector<ST_AppKeys> keys;
@@ -242,6 +244,7 @@ int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
   const std::string home = GetScanHomeDir();
   // Made with the identity the caller gave: root's only for an application
   // the task server found root's alone (CAppFileRemover).
+  const AppFileConfigMap table = InitAppFileConfig(home);  // logged as the process (see DoScan)
   m_access = std::make_unique<CRootScanAccess>(home);
   const auto asUser = m_access->AsUser();
   if (!asUser->Active()) return -1;
@@ -252,7 +255,7 @@ int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
     ZXLOG_INFO("uninstall of %s: another copy stays installed, its data is kept", path.c_str());
     return app.UninstallBundleOnly(*m_access);
   }
-  return app.Uninstal(InitAppFileConfig(home), InstalledApps(), *m_access);
+  return app.Uninstal(table, InstalledApps(), *m_access);
 }
 
 bool CAppScanner::AnotherCopyInstalled(const std::string& bundlePath, const ST_AppKeys& keys) {
