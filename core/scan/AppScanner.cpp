@@ -242,9 +242,9 @@ int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
     return -1;
   }
   const std::string home = GetScanHomeDir();
+  const AppFileConfigMap table = InitAppFileConfig(home);  // logged as the process (see DoScan)
   // Made with the identity the caller gave: root's only for an application
   // the task server found root's alone (CAppFileRemover).
-  const AppFileConfigMap table = InitAppFileConfig(home);  // logged as the process (see DoScan)
   m_access = std::make_unique<CRootScanAccess>(home);
   const auto asUser = m_access->AsUser();
   if (!asUser->Active()) return -1;
