@@ -92,7 +92,10 @@ void DecideByOwnScan(const ST_ItemInfo& request, const PeerInfo& peer, IBrevoxMg
 // The identity an application or plug-in clean of a peer other than root
 // runs with: the peer's in its home; in the system folders root's, for an
 // application only when its identity is root's alone (an identity the user
-// wrote could name the system's own files as leftovers).
+// wrote could name the system's own files as leftovers). Even then the
+// engine deletes as root only leftovers outside the home that root alone
+// owns, and the rest with the peer's identity or not at all
+// (CAppFileRemover); its checking scan reads the home as the peer.
 void DecideIdentity(const PeerInfo& peer, CleanOrder* order) {
   if (peer.uid == 0) return;
   const std::string& path = order->data.strPath;

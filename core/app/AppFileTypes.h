@@ -31,9 +31,14 @@ struct ST_AppFileItemConfig {
   // not by a word of it: the home Library, where the system keeps its own
   // folders ("Input Methods", "Screen Savers", "Mobile Documents").
   bool bWholeNames = false;
+  // The folder holds every user's temporary folders two levels down
+  // (/private/var/folders/<xx>/<folder of one user>): only those of the user
+  // whose leftovers are looked for are searched, as that user, and nothing
+  // of the others is listed.
+  bool bUsersOwnOnly = false;
   ST_AppFileItemConfig() = default;
-  ST_AppFileItemConfig(std::string path, int32_t level, bool wholeNames = false)
-      : strPath(std::move(path)), nLevel(level), bWholeNames(wholeNames) {}
+  ST_AppFileItemConfig(std::string path, int32_t level, bool wholeNames = false, bool usersOwnOnly = false)
+      : strPath(std::move(path)), nLevel(level), bWholeNames(wholeNames), bUsersOwnOnly(usersOwnOnly) {}
 };
 
 // The folder table: per kind, its folders in search order.

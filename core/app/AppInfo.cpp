@@ -2,6 +2,7 @@
 
 #include <uuid/uuid.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <platform/ToolRunner.h>
 
 #include "ZxLib.h"
+#include "app/AppFileRemover.h"
 #include "util/CheckFile.h"
 #include "util/LogManager.h"
 #include "util/SystemUtil.h"
@@ -237,25 +239,44 @@ void CAppInfo::ScanAppFile(const AppFileMap& leftovers, const std::string& homeD
 }
 
 int CAppInfo::Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKeys>& installed,
-                       const std::string& homeDir) {
+                       const CRootScanAccess& access) {
   // Look again: what is deleted is what exists now, not what a scan saw.
-  CAppLeftoverIndex index(table, homeDir);
+  CAppLeftoverIndex index(table, access);
   std::vector<AppFileMap> found = index.FindLeftovers({GetKeys()}, installed);
-  ScanAppFile(found.front(), homeDir);
+  ScanAppFile(found.front(), access.Home());
+  const CAppFileRemover remover(access, index.UsersOwnFolders());
+  bool anyLeft = false;
   for (const auto& kind : m_mapAppFile) {
     for (const ST_BaseData& record : kind.second) {
-      const int result = CCheckFile::DeleteFile(record.strPath, record.bIsDir);
-      if (result != 0) {
-        ZXLOG_ERROR("uninstall stopped: cannot delete %s (error %d)", record.strPath.c_str(), result);
-        return result;
+      int error = 0;
+      switch (remover.Remove(record.strPath, record.bIsDir, &error)) {
+        case CAppFileRemover::Outcome::Gone:
+          break;
+        case CAppFileRemover::Outcome::Left:
+          anyLeft = true;
+          break;
+        case CAppFileRemover::Outcome::Failed:
+          ZXLOG_ERROR("uninstall stopped: cannot delete %s (error %d)", record.strPath.c_str(), error);
+          return error;
       }
     }
   }
-  return 0;
+  // What was left for its owner was shown to the user as going with the
+  // application: the uninstall is not complete, and says so.
+  return anyLeft ? EPERM : 0;
 }
 
-int CAppInfo::UninstallBundleOnly() {
-  const int result = CCheckFile::DeleteFile(m_strAppPath, true);
-  if (result != 0) ZXLOG_ERROR("uninstall stopped: cannot delete %s (error %d)", m_strAppPath.c_str(), result);
-  return result;
+int CAppInfo::UninstallBundleOnly(const CRootScanAccess& access) {
+  const CAppFileRemover remover(access, {});
+  int error = 0;
+  switch (remover.Remove(m_strAppPath, true, &error)) {
+    case CAppFileRemover::Outcome::Gone:
+      return 0;
+    case CAppFileRemover::Outcome::Left:
+      return EPERM;
+    case CAppFileRemover::Outcome::Failed:
+      break;
+  }
+  ZXLOG_ERROR("uninstall stopped: cannot delete %s (error %d)", m_strAppPath.c_str(), error);
+  return error;
 }

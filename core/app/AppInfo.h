@@ -20,6 +20,7 @@
 namespace platform {
 class PlistDocument;
 }
+class CRootScanAccess;
 
 // The value of a top-level key of a property-list dictionary when it is a
 // string; empty for an absent key or a value of another type.
@@ -68,12 +69,16 @@ class CAppInfo {
 
   // Looks again at what exists now (the bundle and its leftovers in the
   // table's folders, other installed applications' data left out) and
-  // deletes it kind by kind, the bundle first. Stops at the first failure
-  // and returns its code (a positive errno value); 0 when all went.
-  int Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKeys>& installed, const std::string& homeDir);
-  // Deletes the bundle alone (another copy keeps the data); 0 or the
-  // deletion's failure code.
-  int UninstallBundleOnly();
+  // deletes it kind by kind, the bundle first, each file with the identity
+  // CAppFileRemover gives it (access: the home's and the caller's). Stops
+  // at the first failure and returns its code (a positive errno value).
+  // A file left for its owner does not stop it, but makes the result EPERM
+  // once the rest went; 0 when all went.
+  int Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKeys>& installed,
+               const CRootScanAccess& access);
+  // Deletes the bundle alone (another copy keeps the data); 0, EPERM when
+  // it is left for its owner, or the deletion's failure code.
+  int UninstallBundleOnly(const CRootScanAccess& access);
 
  private:
   std::string m_strAppPath;

@@ -12,6 +12,7 @@
 #include "ZxLib.h"
 #include "app/KeywordMatcher.h"
 #include "util/CheckFile.h"
+#include "util/RootScanAccess.h"
 
 namespace {
 
@@ -186,7 +187,9 @@ const std::vector<std::string>& CAppLeftoverIndex::NeverLeftovers() {
   return kFolders;
 }
 
-CAppLeftoverIndex::CAppLeftoverIndex(const AppFileConfigMap& table, const std::string& homeDir) {
+CAppLeftoverIndex::CAppLeftoverIndex(const AppFileConfigMap& table, const CRootScanAccess& access)
+    : m_access(&access) {
+  const std::string& homeDir = access.Home();
   for (const auto& row : table)
     for (const ST_AppFileItemConfig& folder : row.second) m_tableFoldersLower.push_back(LowerCopy(folder.strPath));
   if (!homeDir.empty())
@@ -194,11 +197,56 @@ CAppLeftoverIndex::CAppLeftoverIndex(const AppFileConfigMap& table, const std::s
   for (const auto& row : table) {
     for (const ST_AppFileItemConfig& folder : row.second) {
       const uint32_t begin = static_cast<uint32_t>(m_entries.size());
-      // The table folder itself may be reached through a link, as opendir would.
-      int fd = ::open(folder.strPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (fd >= 0) ListFolder(fd, folder.strPath, folder.nLevel, 0);
+      if (folder.bUsersOwnOnly) {
+        ListUsersOwnFolders(folder);
+      } else {
+        // The table folder itself may be reached through a link, as opendir
+        // would, unless a root process reads it for a user.
+        const bool system = !access.InHome(folder.strPath);
+        const auto identity = system ? access.AsRoot() : access.AsUser();
+        UniqueFd fd = identity->Active() ? access.OpenFolder(folder.strPath, system) : UniqueFd();
+        if (fd.valid()) ListFolder(fd.release(), folder.strPath, folder.nLevel, 0, !system);
+      }
       m_roots.push_back({row.first, begin, static_cast<uint32_t>(m_entries.size()), folder.bWholeNames});
     }
+  }
+}
+
+void CAppLeftoverIndex::ListUsersOwnFolders(const ST_AppFileItemConfig& folder) {
+  struct Found {
+    std::string path;
+    dev_t dev;
+    ino_t ino;
+  };
+  std::vector<Found> own;
+  {
+    // Root sees every user's folder; only names and owners are read here.
+    const auto asRoot = m_access->AsRoot();
+    UniqueDir top = UniqueDir::FromFd(asRoot->Active() ? m_access->OpenFolder(folder.strPath, true) : UniqueFd());
+    while (struct dirent* group = top ? ::readdir(top.get()) : nullptr) {
+      if (IsDotOrDotDot(group->d_name)) continue;
+      UniqueDir middle = UniqueDir::FromFd(
+          UniqueFd(::openat(::dirfd(top.get()), group->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)));
+      while (struct dirent* item = middle ? ::readdir(middle.get()) : nullptr) {
+        struct stat st;
+        if (IsDotOrDotDot(item->d_name) ||
+            ::fstatat(::dirfd(middle.get()), item->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+          continue;
+        if (S_ISDIR(st.st_mode) && st.st_uid == m_access->UserUid())
+          own.push_back({folder.strPath + "/" + group->d_name + "/" + item->d_name, st.st_dev, st.st_ino});
+      }
+    }
+  }
+  const auto asUser = m_access->AsUser();
+  if (!asUser->Active()) return;
+  for (const Found& found : own) {
+    // The two folders above it are root's: only the last step could have
+    // been changed since, and it is not followed and must be the one seen.
+    UniqueFd fd(::open(found.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || st.st_dev != found.dev || st.st_ino != found.ino) continue;
+    m_usersOwnFolders.push_back(found.path);
+    ListFolder(fd.release(), found.path, folder.nLevel, 2, true);
   }
 }
 
@@ -253,7 +301,7 @@ bool CAppLeftoverIndex::IsProtectedPath(const std::string& lowerPath, bool isDir
 // `depth` below the table folder, entering sub-folders while `level` allows.
 // Entries are read relative to the descriptor and sub-folders opened without
 // following links, so a folder swapped for a link is never followed.
-void CAppLeftoverIndex::ListFolder(int folderFd, const std::string& folder, int level, int depth) {
+void CAppLeftoverIndex::ListFolder(int folderFd, const std::string& folder, int level, int depth, bool usersSide) {
   UniqueDir dir = UniqueDir::FromFd(UniqueFd(folderFd));
   if (!dir) return;
   const int here = ::dirfd(dir.get());
@@ -274,6 +322,7 @@ void CAppLeftoverIndex::ListFolder(int folderFd, const std::string& folder, int 
     entry.lowerName = LowerCopy(name);
     entry.isProtected = IsProtectedPath(LowerCopy(path), entry.isDir);
     entry.topLevel = depth == 0;
+    entry.usersSide = usersSide;
     entry.path = std::move(path);
     m_entries.push_back(std::move(entry));
     const bool enter = level == -1 || depth + 1 <= level;
@@ -281,7 +330,7 @@ void CAppLeftoverIndex::ListFolder(int folderFd, const std::string& folder, int 
       int child = ::openat(here, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       // A copy: listing the child grows m_entries, which moves its strings.
       const std::string childPath = m_entries[index].path;
-      if (child >= 0) ListFolder(child, childPath, level, depth + 1);
+      if (child >= 0) ListFolder(child, childPath, level, depth + 1, usersSide);
     }
     m_entries[index].end = static_cast<uint32_t>(m_entries.size());
   }
@@ -289,8 +338,10 @@ void CAppLeftoverIndex::ListFolder(int folderFd, const std::string& folder, int 
 
 ST_BaseData CAppLeftoverIndex::MakeRecord(Entry& entry) {
   // A folder matched by several applications is measured once.
+  // Measured with the identity it was listed with, never through a link.
   if (entry.isDir && !entry.sized) {
-    entry.size = CCheckFile::GetFileDirPhycicalSize(entry.path);
+    const auto identity = entry.usersSide ? m_access->AsUser() : m_access->AsRoot();
+    entry.size = identity->Active() ? CCheckFile::GetFileDirPhycicalSizeNoLinks(entry.path) : 0;
     entry.sized = true;
   }
   ST_BaseData record;

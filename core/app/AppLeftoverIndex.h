@@ -49,6 +49,11 @@
 //     ("com.acme.foo.pro" is Foo Pro's even when Foo's "com.acme.foo" is
 //     installed, and "Foo Pro" is not Foo's).
 //
+// In a root process working for a user (the task server, CRootScanAccess)
+// the folders of the home and the user's own temporary folders are listed
+// with the user's file-system identity and never through a link below the
+// home; the system's folders of the table are listed as root.
+//
 // Used on one thread at a time (the scan thread or the clean worker).
 #pragma once
 
@@ -57,6 +62,8 @@
 #include <vector>
 
 #include "app/AppFileTypes.h"
+
+class CRootScanAccess;
 
 // What an application is recognised by, both lower-cased and possibly empty.
 struct ST_AppKeys {
@@ -78,8 +85,13 @@ class CAppLeftoverIndex {
   static constexpr int kMaxDepth = 64;
 
   // Lists every folder of the table now. A folder that cannot be opened
-  // yields nothing. homeDir: the home whose own data is never a leftover.
-  CAppLeftoverIndex(const AppFileConfigMap& table, const std::string& homeDir);
+  // yields nothing. access: how the home (whose own data is never a
+  // leftover) and the system's folders are read; it must outlive the index.
+  CAppLeftoverIndex(const AppFileConfigMap& table, const CRootScanAccess& access);
+
+  // The user's own temporary folders that were searched (see
+  // ST_AppFileItemConfig::bUsersOwnOnly): like the home, the user's.
+  const std::vector<std::string>& UsersOwnFolders() const { return m_usersOwnFolders; }
 
   // The folders of a home, relative to it ("/Library/Mobile Documents"),
   // that are never an application's leftover, whatever they are named like.
@@ -108,6 +120,7 @@ class CAppLeftoverIndex {
     bool isProtected = false;  // a table folder, the user's own data (see above), or a folder holding one
     bool sized = false;        // a folder's size has been measured
     bool topLevel = false;     // one of the table folder's own entries
+    bool usersSide = false;    // listed as the user (home, own temporary folders), else as root
   };
   struct Root {
     enAppFileType type;
@@ -116,10 +129,14 @@ class CAppLeftoverIndex {
     bool wholeNames;  // see ST_AppFileItemConfig::bWholeNames
   };
 
-  void ListFolder(int folderFd, const std::string& folder, int level, int depth);
+  void ListFolder(int folderFd, const std::string& folder, int level, int depth, bool usersSide);
+  // A table folder marked bUsersOwnOnly: the user's folders two levels down.
+  void ListUsersOwnFolders(const ST_AppFileItemConfig& folder);
   bool IsProtectedPath(const std::string& lowerPath, bool isDir) const;
   ST_BaseData MakeRecord(Entry& entry);
 
+  const CRootScanAccess* m_access;
+  std::vector<std::string> m_usersOwnFolders;
   std::vector<Entry> m_entries;  // pre-order, per root
   std::vector<Root> m_roots;     // in table order
   std::vector<std::string> m_tableFoldersLower;

@@ -1,6 +1,7 @@
 #include "scan/AppScanner.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "app/CleanRequest.h"
 #include "util/ClientProcess.h"
 #include "util/LogManager.h"
+#include "util/RootScanAccess.h"
 
 namespace {
 
@@ -34,11 +36,11 @@ bool EndsWith(const std::string& text, const char* tail) {
   return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
 }
 
-// Names of the folder's own entries that are folders (links and files left
-// out), in directory order. *opened tells whether the folder could be read.
-std::vector<std::string> ListSubFolders(const std::string& folder, bool* opened) {
+// Names of the open folder's own entries that are folders (links and files
+// left out), in directory order. *opened tells whether the folder could be read.
+std::vector<std::string> ListSubFolders(UniqueFd folder, bool* opened) {
   std::vector<std::string> names;
-  UniqueDir dir = UniqueDir::Open(folder.c_str());
+  UniqueDir dir = UniqueDir::FromFd(std::move(folder));
   *opened = static_cast<bool>(dir);
   if (!dir) return names;
   while (struct dirent* entry = ::readdir(dir.get())) {
@@ -101,6 +103,7 @@ AppFileConfigMap CAppScanner::InitAppFileConfig(const std::string& homeDir) {
       {APP_FILE_PREFERENCES, false, "/Library/Preferences", 0, false},
       {APP_FILE_SUPPORT, true, "/Library/Application Support", 0, false},
       {APP_FILE_SUPPORT, true, "/Library/Saved Application State", 0, false},
+      // Every user's temporary folders: the user's own only (bUsersOwnOnly).
       {APP_FILE_SUPPORT, false, "/private/var/folders", -1, false},
       {APP_FILE_CACHES, true, "/Library/Caches", 0, false},
       {APP_FILE_LAUNCH_AGENTS, true, "/Library/LaunchAgents", 0, false},
@@ -118,6 +121,8 @@ AppFileConfigMap CAppScanner::InitAppFileConfig(const std::string& homeDir) {
   for (const Row& row : kRows)
     AddAppPossibleDir(&table, row.type, row.inHome ? homeDir + row.folder : platform::SysPath(row.folder), row.level,
                       row.wholeNames);
+  for (ST_AppFileItemConfig& folder : table[APP_FILE_SUPPORT])
+    folder.bUsersOwnOnly = folder.strPath == platform::SysPath("/private/var/folders");
   LogAppFileConfig(table);
   return table;
 }
@@ -127,6 +132,11 @@ bool CAppScanner::IsNeedFilterApp(const std::string& name) {
   for (const char* filtered : kFilteredApps)
     if (ZxLib::StrCompareNoCaseA(name, filtered) == 0) return true;
   return false;
+}
+
+UniqueFd CAppScanner::OpenAppFolder(const std::string& folder) const {
+  if (!m_access) return UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return m_access->OpenFolder(folder, !m_access->InHome(folder));
 }
 
 std::vector<std::string> CAppScanner::GetAppFolders() {
@@ -139,7 +149,7 @@ std::vector<CAppScanner::InstalledBundle> CAppScanner::InstalledBundles() {
   std::vector<InstalledBundle> installed;
   for (const std::string& folder : folders) {
     bool opened = false;
-    for (const std::string& name : ListSubFolders(folder, &opened)) {
+    for (const std::string& name : ListSubFolders(OpenAppFolder(folder), &opened)) {
       if (name.size() < 4 || ZxLib::StrCompareNoCaseA(name.substr(name.size() - 4), ".app") != 0) continue;
       InstalledBundle bundle;
       bundle.path = folder + "/" + name;
@@ -158,7 +168,7 @@ std::vector<ST_AppKeys> CAppScanner::InstalledApps() {
 
 bool CAppScanner::EnumApp(const std::string& folder, int /*level*/, std::vector<std::unique_ptr<CAppInfo>>* found) {
   bool opened = false;
-  const std::vector<std::string> names = ListSubFolders(folder, &opened);
+  const std::vector<std::string> names = ListSubFolders(OpenAppFolder(folder), &opened);
   if (!opened) return false;
   for (const std::string& name : names) {
     if (ZxLib::StrCompareNoCaseA(name, "Utilities") == 0 || IsNeedFilterApp(name)) continue;
@@ -173,13 +183,23 @@ bool CAppScanner::EnumApp(const std::string& folder, int /*level*/, std::vector<
 // all of them (instead of once per application) and reports the
 // applications in directory order, Desktop first.
 int CAppScanner::DoScan(std::string /*path*/) {
+  const std::string home = GetScanHomeDir();
+  // A root process (the task server checking a request) reads the home as
+  // its user, never through a link below it; the system's folders as root.
+  // The table is logged first, with the process's own identity: the per-run
+  // log lies in root's folder, which the user's identity cannot open.
+  const AppFileConfigMap table = InitAppFileConfig(home);
+  m_access = std::make_unique<CRootScanAccess>(home);
+  const auto asUser = m_access->AsUser();
+  if (!asUser->Active()) {
+    ZXLOG_WARN("application scan of %s: cannot act as its user: nothing scanned", home.c_str());
+    return 0;
+  }
   std::vector<std::unique_ptr<CAppInfo>> apps;
   for (const std::string& folder : GetAppFolders()) EnumApp(folder, 0, &apps);
 
-  const std::string home = GetScanHomeDir();
-  const AppFileConfigMap table = InitAppFileConfig(home);
   if (apps.empty()) return 0;  // nothing to look for: the folders are not listed
-  CAppLeftoverIndex index(table, home);
+  CAppLeftoverIndex index(table, *m_access);
   std::vector<ST_AppKeys> keys;
   keys.reserve(apps.size());
   for (const auto& app : apps) keys.push_back(app->GetKeys());
@@ -221,15 +241,21 @@ int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
     ZXLOG_WARN("uninstall refused: not an application bundle path: %s", path.c_str());
     return -1;
   }
+  const std::string home = GetScanHomeDir();
+  const AppFileConfigMap table = InitAppFileConfig(home);  // logged as the process (see DoScan)
+  // Made with the identity the caller gave: root's only for an application
+  // the task server found root's alone (CAppFileRemover).
+  m_access = std::make_unique<CRootScanAccess>(home);
+  const auto asUser = m_access->AsUser();
+  if (!asUser->Active()) return -1;
   CAppInfo app;
   if (!app.Init(path)) return -2;
-  const std::string home = GetScanHomeDir();
   if (AnotherCopyInstalled(path, app.GetKeys())) {
     // The data belongs to the copy that stays: only this bundle goes.
     ZXLOG_INFO("uninstall of %s: another copy stays installed, its data is kept", path.c_str());
-    return app.UninstallBundleOnly();
+    return app.UninstallBundleOnly(*m_access);
   }
-  return app.Uninstal(InitAppFileConfig(home), InstalledApps(), home);
+  return app.Uninstal(table, InstalledApps(), *m_access);
 }
 
 bool CAppScanner::AnotherCopyInstalled(const std::string& bundlePath, const ST_AppKeys& keys) {

@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include <platform/PosixHandles.h>
+
 #include "FileScanner.h"
 #include "app/AppFileTypes.h"
 #include "app/AppLeftoverIndex.h"
 
 class CAppInfo;
+class CRootScanAccess;
 
 class CAppScanner : public CFileScanner {
  public:
@@ -67,6 +70,12 @@ class CAppScanner : public CFileScanner {
   // the same one reached by another path) is a copy of the application.
   bool AnotherCopyInstalled(const std::string& bundlePath, const ST_AppKeys& keys);
 
+  // A folder listed for applications, opened as m_access reads it.
+  UniqueFd OpenAppFolder(const std::string& folder) const;
+
   // Every application reported, in reporting order; items point into them.
   std::vector<std::unique_ptr<CAppInfo>> m_vecAppInfo;
+  // How the current scan or uninstall reads and deletes (a root process
+  // working for the home's user); null before the first.
+  std::unique_ptr<CRootScanAccess> m_access;
 };

@@ -9,6 +9,7 @@
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
 #include "util/LogManager.h"
+#include "util/RootScanAccess.h"
 #include "util/SystemUtil.h"
 
 namespace {
@@ -57,12 +58,33 @@ int CPluginScanner::DoScan(std::string /*path*/) {
       {true, "/Library/Safari/Extensions/", SECOND_SCAN_SAFARI_EXTENSIONS},
       {false, "/Library/Safari/Extensions/", SECOND_SCAN_SAFARI_EXTENSIONS},
   };
-  // The walker measures no folders: only plug-in bundles are measured, here.
-  CSmartScan walker(true);
-  walker.SetCallback(this);
-  for (const Folder& folder : kFolders)
-    walker.AddScanDir(folder.inHome ? home + folder.path : platform::SysPath(folder.path), folder.kind, -1);
-  walker.Scan();
+  // A root process (the task server checking a request) reads the home as
+  // its user, never through a link below it; the system's folders as root.
+  const CRootScanAccess access(home);
+  {
+    const auto asUser = access.AsUser();
+    if (!asUser->Active()) {
+      ZXLOG_WARN("plug-in scan of %s: cannot act as its user: nothing scanned", home.c_str());
+      return 0;
+    }
+    // The walker measures no folders: only plug-in bundles are measured, here.
+    CSmartScan walker(true);
+    walker.SetCallback(this);
+    for (const Folder& folder : kFolders)
+      walker.AddScanDir(folder.inHome ? home + folder.path : platform::SysPath(folder.path), folder.kind, -1);
+    if (access.ForUser()) {
+      walker.SetRangeOpener([&access](const std::string& root) {
+        SmartScanRange range;
+        const bool system = !access.InHome(root);
+        range.identity = system ? access.AsRoot() : access.AsUser();
+        if (range.identity->Active()) range.folder = access.OpenFolder(root, system);
+        return range;
+      });
+    }
+    walker.Scan();
+  }
+  // Logged with the process's own identity: the per-run log lies in root's
+  // folder, which the user's identity cannot open.
 
   CLogManager* log = CLogManager::GetInstance();
   for (const auto& kind : m_mapPluginInfo) {

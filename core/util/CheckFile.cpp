@@ -566,3 +566,54 @@ bool CCheckFile::CheckDmgFileIsMirrirFile(std::string path) {
   std::free(text);
   return readWrite;
 }
+
+// --- Ownership of a tree ---------------------------------------------------
+namespace {
+
+// Whether the entry `name` of the open folder parentFd (at path depth below
+// the checked entry) and everything below it belong to uid; see
+// CCheckFile::IsTreeOwnedBy. Holds one descriptor per level.
+bool EntryOwnedBy(int parentFd, const char* name, uid_t uid, bool closedToOthers, int depth) {
+  struct stat st;
+  if (::fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != uid) return false;
+  if (!S_ISDIR(st.st_mode)) return true;
+  if (depth >= CCheckFile::kOwnershipDepth || platform::IsMountRootAt(parentFd, name)) return false;
+  if (closedToOthers && (st.st_mode & (S_IWGRP | S_IWOTH))) return false;
+  UniqueFd fd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat opened;
+  // The folder looked at is the one listed, not one swapped in meanwhile.
+  if (!fd.valid() || ::fstat(fd.get(), &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
+    return false;
+  UniqueDir dir = UniqueDir::FromFd(std::move(fd));
+  if (!dir) return false;
+  while (struct dirent* entry = ::readdir(dir.get())) {
+    if (IsDotOrDotDot(entry->d_name)) continue;
+    if (!EntryOwnedBy(::dirfd(dir.get()), entry->d_name, uid, closedToOthers, depth + 1)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CCheckFile::IsTreeOwnedBy(std::string path, uid_t uid, bool closedToOthers) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  std::string name;
+  UniqueFd parent;
+  if (path.empty() || OpenParentFolder(path, &parent, &name) != 0) return false;
+  if (name.empty() || name == "." || name == "..") return false;
+  if (closedToOthers) {
+    struct stat holder;
+    if (::fstat(parent.get(), &holder) != 0) return false;
+    if (holder.st_uid != 0 && holder.st_uid != uid) return false;
+    if ((holder.st_mode & (S_IWGRP | S_IWOTH)) && !(holder.st_mode & S_ISVTX)) return false;
+  }
+  return EntryOwnedBy(parent.get(), name.c_str(), uid, closedToOthers, 0);
+}
+
+long long CCheckFile::GetFileDirPhycicalSizeNoLinks(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  std::string name;
+  UniqueFd parent;
+  if (folder.empty() || OpenParentFolder(folder, &parent, &name) != 0) return 0;
+  return GetFileDirPhycicalSizeAt(parent.get(), name, folder);
+}

@@ -7,6 +7,8 @@
 // system root setting changes).
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 class CCheckFile {
@@ -53,6 +55,18 @@ class CCheckFile {
   // that cannot be removed; 0 when nothing remains, else the first errno
   // value met.
   static int DeleteSpecailDir(std::string path);
+  // Whether the entry at path and everything below it belong to uid, read
+  // without following a link (a link counts as an entry of its owner), as
+  // DeleteFile reaches it. False for a missing or unreadable entry, a tree
+  // holding another mount, or one more than kOwnershipDepth folders deep.
+  // With closedToOthers, also that nobody else can change the tree while
+  // it is deleted: no folder of it is writable by group or others, and the
+  // folder holding it is root's or uid's and either closed to them or sticky.
+  static constexpr int kOwnershipDepth = 64;
+  static bool IsTreeOwnedBy(std::string path, uid_t uid, bool closedToOthers);
+  // GetFileDirPhycicalSize with the folder reached as DeleteFile reaches it:
+  // in a root process never through a link anywhere on its path.
+  static long long GetFileDirPhycicalSizeNoLinks(std::string folder);
   // Copies the source's bytes to the destination, replacing it. 0 or errno.
   static int CopyFile(std::string source, std::string destination);
   static int RenameFile(std::string source, std::string destination);

@@ -9,13 +9,17 @@
 
 CRootScanAccess::CRootScanAccess(const std::string& home) : m_home(home) {
   while (m_home.size() > 1 && m_home.back() == '/') m_home.pop_back();
+  m_userUid = platform::CurrentFileSystemUid();
+  m_userGid = platform::CurrentFileSystemGid();
   if (::geteuid() != 0) return;
-  m_uid = platform::CurrentFileSystemUid();
-  m_gid = platform::CurrentFileSystemGid();
+  m_uid = m_userUid;
+  m_gid = m_userGid;
   // The task server has taken its client's identity already; otherwise the
   // home's owner is the user (a home of root's own stays root's).
   if (m_uid == 0 && platform::FolderOwner(m_home, &m_uid, &m_gid)) m_switch = true;
   m_forUser = m_uid != 0;
+  m_userUid = m_uid;
+  m_userGid = m_gid;
 }
 
 bool CRootScanAccess::InHome(const std::string& path) const { return platform::IsInsideFolder(path, m_home); }

@@ -34,6 +34,15 @@ class CRootScanAccess {
   const std::string& Home() const { return m_home; }
   // The path is the home folder or lies in it (whole components).
   bool InHome(const std::string& path) const;
+  // The user the home belongs to: the one the rules above read as, else
+  // (no other user to stand in for) the identity the thread has.
+  uid_t UserUid() const { return m_userUid; }
+  gid_t UserGid() const { return m_userGid; }
+  // The thread had root's identity when this object was made (the task
+  // server gave it for this work) and the home is another user's: work
+  // outside that user's folders may then be done as root. False when the
+  // thread already acted as the user: it keeps to the user's rights.
+  bool CallerIsRoot() const { return m_switch; }
 
   // The user's identity for reads in the home and of the user's files,
   // held while the scope lives. Not Active() when it cannot be taken: the
@@ -54,4 +63,6 @@ class CRootScanAccess {
   bool m_switch = false;  // AsUser changes the thread's identity
   uid_t m_uid = 0;
   gid_t m_gid = 0;
+  uid_t m_userUid = 0;
+  gid_t m_userGid = 0;
 };

@@ -400,6 +400,57 @@ TEST(CheckFileTest, AsRootALinkInsideThePathStopsTheDeletion) {
   EXPECT_FALSE(testenv::Exists(d + "/Elsewhere/Folder"));
 }
 
+// Whose a tree is, as root's uninstall asks before deleting outside a
+// user's home: every entry (links not followed) must be the owner's, and
+// for root also closed to everybody else, or the tree is left.
+TEST(CheckFileTest, TreeOwnershipCountsEveryEntryAndWhoCouldChangeIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give entries to other owners";
+  testenv::TempDir dir;
+  const std::string d = dir.path();
+  const uid_t other = 4242;
+  auto give = [](const std::string& path, uid_t uid) { ASSERT_EQ(lchown(path.c_str(), uid, uid), 0) << path; };
+  testenv::WriteFile(d + "/closed/roots/a/b.txt", "r");
+  testenv::WriteFile(d + "/closed/mixed/theirs.txt", "t");
+  give(d + "/closed/mixed/theirs.txt", other);
+  testenv::WriteFile(d + "/closed/open/x", "r");
+  ASSERT_EQ(chmod((d + "/closed/open").c_str(), 0777), 0);
+  testenv::MakeDirs(d + "/closed/theirs");
+  ASSERT_EQ(symlink((d + "/closed/mixed").c_str(), (d + "/closed/linked").c_str()), 0);
+  testenv::WriteFile(d + "/closed/theirs/sub/f", "t");
+  for (const char* path : {"/closed/theirs", "/closed/theirs/sub", "/closed/theirs/sub/f"}) give(d + path, other);
+  testenv::WriteFile(d + "/sticky/roots.txt", "r");
+  ASSERT_EQ(chmod((d + "/sticky").c_str(), 01777), 0);
+  testenv::WriteFile(d + "/shared/roots.txt", "r");
+  ASSERT_EQ(chmod((d + "/shared").c_str(), 0777), 0);
+  std::string deep = d + "/closed/deep";
+  for (int i = 0; i <= CCheckFile::kOwnershipDepth; ++i) deep += "/d";
+  testenv::MakeDirs(deep);
+
+  struct Case {
+    std::string path;
+    uid_t uid;
+    bool closed;
+    bool owned;
+  } cases[] = {
+      {d + "/closed/roots", 0, true, true},
+      {d + "/closed/roots/a/b.txt", 0, true, true},
+      {d + "/closed/mixed", 0, false, false},        // a file of another user inside
+      {d + "/closed/open", 0, false, true},          // root's, but anybody may add to it
+      {d + "/closed/open", 0, true, false},
+      {d + "/closed/linked", 0, true, true},         // the link itself, not where it leads
+      {d + "/closed/theirs", other, false, true},
+      {d + "/closed/theirs", 0, false, false},
+      {d + "/sticky/roots.txt", 0, true, true},      // others may not rename it in a sticky folder
+      {d + "/shared/roots.txt", 0, false, true},
+      {d + "/shared/roots.txt", 0, true, false},     // ...but may in an open one
+      {d + "/closed/deep", 0, false, false},         // deeper than is looked at
+      {d + "/closed/missing", 0, false, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CCheckFile::IsTreeOwnedBy(c.path, c.uid, c.closed), c.owned)
+        << c.path << " uid " << c.uid << (c.closed ? " closed" : "");
+}
+
 TEST(CheckFileTest, UndeletableEntryFailsAndTheRestGoes) {
   testenv::TempDir dir;
   const std::string d = dir.path();

@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include <platform/AppFolders.h>
 #include <platform/Settings.h>
 #include <platform/ToolRunner.h>
 
@@ -39,6 +40,7 @@
 #include "ScanvoyServer.h"
 #include "TestEnv.h"
 #include "TestWait.h"
+#include "util/LogManager.h"
 
 namespace fs = std::filesystem;
 
@@ -181,6 +183,37 @@ std::string BundleWithId(const std::string& id) {
          "<key>CFBundleIdentifier</key><string>" + id + "</string>"
          "<key>CFBundleName</key><string>" + id.substr(id.rfind('.') + 1) + "</string>"
          "<key>CFBundleShortVersionString</key><string>1.0</string></dict></plist>\n";
+}
+
+// A file (and, with folderMode, the folder holding it) given to owner,
+// wherever it lies.
+void WriteGiven(const std::string& path, const std::string& content, const User& owner, int folderMode = -1) {
+  testenv::WriteFile(path, content);
+  ASSERT_EQ(chown(path.c_str(), owner.uid, owner.gid), 0) << path;
+  if (folderMode < 0) return;
+  const std::string folder = path.substr(0, path.rfind('/'));
+  ASSERT_EQ(chown(folder.c_str(), owner.uid, owner.gid), 0) << folder;
+  ASSERT_EQ(chmod(folder.c_str(), static_cast<mode_t>(folderMode)), 0) << folder;
+}
+
+// Everything root's logs hold in this process: the per-run logs of the
+// application and plug-in scans and the engine's own log. *kept tells
+// whether the run folder lies in this test's fixture (it is made once per
+// process, under the home of the test that first logs).
+std::string RootLogs(const std::string& fixtureRoot, bool* kept) {
+  const std::string runDir = CLogManager::GetInstance()->GetLogDir();
+  *kept = runDir.compare(0, fixtureRoot.size() + 1, fixtureRoot + "/") == 0;
+  std::string all;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(runDir, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->is_regular_file()) all += testenv::ReadFile(it->path().string());
+  return all + testenv::ReadFile(platform::LogFolder() + "/ZxBasicsUsing.log");
+}
+
+std::string LowerText(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
 }
 
 class HostileUserTest : public ::testing::Test {
@@ -612,6 +645,113 @@ TEST_F(HostileUserTest, ServerUninstallTakesExactlyTheTrueLeftoversAmongDecoys) 
   deleted.push_back(fixture.foo.path);
   EXPECT_EQ(Fingerprint(m_desk.home) + Fingerprint(apps), Without(before, deleted));
   for (const std::string& path : deleted) EXPECT_FALSE(testenv::Exists(path)) << path;
+}
+
+// The desktop user asks root to uninstall root's Foo.app. Outside the home
+// root deletes only what root alone owns: in the shared folder open to every
+// user (sticky), the other user's notes stay, and so does a folder of
+// root's holding one of their files; in the per-user temporary folders only
+// the desktop user's own is looked at. Root's own leftovers go; the user's
+// go as the user, in the home, in their temporary folder and in the shared
+// folder. The answer is a failure: not everything listed for the
+// application went.
+TEST_F(HostileUserTest, RootUninstallDeletesOutsideTheHomeOnlyWhatRootAloneOwns) {
+  const std::string sys = m_env.sysroot();
+  const std::string foo = sys + "/Applications/Foo.app";
+  testenv::WriteFile(foo + "/Contents/Info.plist", BundleWithId("com.example.foo"));
+  const std::string shared = sys + "/Users/Shared";
+  testenv::MakeDirs(shared);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  // The other user's, which the sticky bit keeps from the desktop user.
+  WriteGiven(shared + "/Foo Notes/thesis.txt", "chapter one", m_other, 0755);
+  WriteGiven(shared + "/foo_2024.txt", "notes", m_other);
+  // Root's folder with a file of theirs in it: not root's alone.
+  WriteGiven(shared + "/Foo Mixed/theirs.txt", "theirs", m_other);
+  // Root's alone, and the desktop user's own.
+  testenv::WriteFile(shared + "/Foo Shared/data", "root's");
+  testenv::WriteFile(sys + "/Library/Preferences/com.example.foo.plist", "root's");
+  WriteGiven(shared + "/Foo Mine.txt", "mine", m_desk);
+  // The temporary folders of both users, side by side.
+  const std::string temps = sys + "/private/var/folders/zz";
+  testenv::WriteFile(temps + "/desk0/T/com.example.foo/x", "mine");
+  testenv::WriteFile(temps + "/other0/T/com.example.foo/y", "theirs");
+  for (const User* user : {&m_desk, &m_other}) {
+    const std::string own = temps + (user == &m_desk ? "/desk0" : "/other0");
+    int status = -1;
+    testenv::RunCommand("chown -R " + std::to_string(user->uid) + ":" + std::to_string(user->gid) + " '" + own + "'",
+                        &status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(chmod(own.c_str(), 0700), 0);
+  }
+  // The desktop user's leftovers in the home.
+  WriteOwned(m_desk.home + "/Library/Preferences/com.example.foo.plist", "p", m_desk);
+  WriteOwned(m_desk.home + "/Library/Caches/com.example.foo/c", "c", m_desk);
+  StartServer(Settings());
+
+  const std::vector<std::string> gone = {foo,
+                                         shared + "/Foo Shared",
+                                         sys + "/Library/Preferences/com.example.foo.plist",
+                                         shared + "/Foo Mine.txt",
+                                         temps + "/desk0/T/com.example.foo",
+                                         m_desk.home + "/Library/Preferences/com.example.foo.plist",
+                                         m_desk.home + "/Library/Caches/com.example.foo"};
+  const std::string before = Fingerprint(sys) + Fingerprint(m_desk.home);
+  EXPECT_NE(CleanAs(m_desk, 3, "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + foo), 0);
+  EXPECT_EQ(Fingerprint(sys) + Fingerprint(m_desk.home), Without(before, gone));
+  for (const std::string& path : gone) EXPECT_FALSE(testenv::Exists(path)) << path;
+  for (const char* kept : {"/Foo Notes/thesis.txt", "/foo_2024.txt", "/Foo Mixed/theirs.txt"})
+    EXPECT_TRUE(testenv::Exists(shared + kept)) << kept;
+  EXPECT_TRUE(testenv::Exists(temps + "/other0/T/com.example.foo/y"));
+  bool kept = false;
+  const std::string logs = RootLogs(m_env.root(), &kept);
+  if (kept) {
+    EXPECT_NE(logs.find("com.example.foo"), std::string::npos) << "the uninstall logs its files";
+    EXPECT_EQ(logs.find(temps + "/other0"), std::string::npos) << "another user's temporary folder was looked at";
+  }
+}
+
+// The desktop user's Desktop and Library are links into the other user's
+// private folder, which holds an application, a plug-in and a preference
+// file named like root's application Bar. The server's own checks read the
+// home as the user and follow no link below it: a clean request for the
+// application or the plug-in gets the answer it gets when they do not
+// exist, root's logs name none of them, and nothing of the other user's
+// changes. Root's Bar is still uninstalled, and their file stays.
+TEST_F(HostileUserTest, ServerChecksReadNothingThroughALinkInTheHome) {
+  const std::string hidden = m_other.home + "/private";
+  WriteOwned(hidden + "/Apps/Secret.app/Contents/Info.plist", BundleWithId("com.example.secret"), m_other);
+  WriteOwned(hidden + "/Library/Internet Plug-Ins/Secret.plugin/Contents/x", "x", m_other);
+  WriteOwned(hidden + "/Library/Preferences/com.example.bar.plist", "theirs", m_other);
+  ASSERT_EQ(chmod(hidden.c_str(), 0700), 0);
+  PlantLink(hidden + "/Apps", m_desk.home + "/Desktop", m_desk);
+  PlantLink(hidden + "/Library", m_desk.home + "/Library", m_desk);
+  const std::string bar = m_env.sysroot() + "/Applications/Bar.app";
+  testenv::WriteFile(bar + "/Contents/Info.plist", BundleWithId("com.example.bar"));
+  StartServer(Settings());
+  const std::string app = "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + m_desk.home + "/Desktop/Secret.app";
+  const std::string plugin =
+      "ITEM\t4\t1015\t2000\t3000\t0\t0\t0\t1\t\tx\t" + m_desk.home + "/Library/Internet Plug-Ins/Secret.plugin";
+  const std::string before = Fingerprint(m_other.home);
+
+  const int appThere = CleanAs(m_desk, 3, app);
+  const int pluginThere = CleanAs(m_desk, 4, plugin);
+  EXPECT_NE(appThere, 0);
+  EXPECT_NE(pluginThere, 0);
+  EXPECT_EQ(CleanAs(m_desk, 3, "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + bar), 0);
+  EXPECT_FALSE(testenv::Exists(bar));
+  EXPECT_EQ(Fingerprint(m_other.home), before);
+  bool kept = false;
+  const std::string logs = LowerText(RootLogs(m_env.root(), &kept));
+  if (kept) {
+    EXPECT_NE(logs.find("com.example.bar"), std::string::npos) << "the uninstall logs its files";
+    EXPECT_EQ(logs.find("secret"), std::string::npos) << logs;
+    EXPECT_EQ(logs.find(LowerText(hidden)), std::string::npos) << logs;
+  }
+
+  testenv::RemoveTree(hidden + "/Apps/Secret.app");
+  testenv::RemoveTree(hidden + "/Library/Internet Plug-Ins/Secret.plugin");
+  EXPECT_EQ(CleanAs(m_desk, 3, app), appThere);
+  EXPECT_EQ(CleanAs(m_desk, 4, plugin), pluginThere);
 }
 
 // Idle connections of the desktop user cannot lock anybody out: they are

@@ -98,8 +98,8 @@ class EditorLeftoversTest : public AppScannerTest {
     testenv::WriteFile(Home("/Library/Caches/Sub/editor"), "too deep for this folder");
     testenv::WriteFile(Home("/Library/Caches/com.example.editor/Cache.db"), std::string(5000, 'c'));
     testenv::WriteFile(Sys("/private/var/folders/ab/cd/T/editor.tmp"), std::string(77, 't'));
-    testenv::WriteFile(Sys("/private/var/folders/xy/com.example.editor/editor-child"), std::string(3000, 'x'));
-    testenv::WriteFile(Sys("/private/var/folders/xy/unrelated"), "u");
+    testenv::WriteFile(Sys("/private/var/folders/xy/u1/com.example.editor/editor-child"), std::string(3000, 'x'));
+    testenv::WriteFile(Sys("/private/var/folders/xy/u1/unrelated"), "u");
     testenv::WriteFile(Home("/Library/Application Support/Editor/db"), "d");
     testenv::MakeDirs(Home("/Library/Saved Application State/com.example.editor.savedState"));
     testenv::WriteFile(Home("/Library/LaunchAgents/com.example.editor.agent.plist"), "agent");
@@ -126,7 +126,7 @@ class EditorLeftoversTest : public AppScannerTest {
         {APP_FILE_SUPPORT,
          Sorted({Home("/Library/Application Support/Editor"),
                  Home("/Library/Saved Application State/com.example.editor.savedState"),
-                 Sys("/private/var/folders/ab/cd/T/editor.tmp"), Sys("/private/var/folders/xy/com.example.editor")})},
+                 Sys("/private/var/folders/ab/cd/T/editor.tmp"), Sys("/private/var/folders/xy/u1/com.example.editor")})},
         {APP_FILE_CACHES, {Home("/Library/Caches/com.example.editor")}},
         {APP_FILE_LAUNCH_AGENTS, {Home("/Library/LaunchAgents/com.example.editor.agent.plist")}},
         {APP_FILE_CRASH_REPORTS,

@@ -244,6 +244,26 @@ TEST_F(AppScannerTest, TemporaryFolderTreeIsSearchedAtAnyDepth) {
   EXPECT_EQ(Paths(scanner.QueryAppInfoByID("com.example.editor"), APP_FILE_SUPPORT), Sorted(expected));
 }
 
+// Of the temporary folders every user has two levels down, only those of
+// the home's user are searched: another user's are not even listed.
+TEST_F(AppScannerTest, OnlyTheUsersOwnTemporaryFoldersAreSearched) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give a folder to another user";
+  MakeBundle(Sys("/Applications"), "Editor.app", BundleFields{"com.example.editor", "Editor"});
+  const std::string folders = Sys("/private/var/folders/zz");
+  WriteFile(folders + "/mine/T/Editor.tmp", "mine");
+  WriteFile(folders + "/theirs/T/Editor.tmp", "theirs");
+  WriteFile(folders + "/Editor/T/x", "not a user's folder: one level too high");
+  struct stat home;
+  ASSERT_EQ(stat(Home("").c_str(), &home), 0);
+  ASSERT_EQ(chown((folders + "/theirs").c_str(), home.st_uid + 4242, home.st_gid), 0);
+
+  CAppScanner scanner;
+  RecordingCallback cb;
+  ASSERT_EQ(Scan(scanner, cb).size(), 1u);
+  EXPECT_EQ(Paths(scanner.QueryAppInfoByID("com.example.editor"), APP_FILE_SUPPORT),
+            std::vector<std::string>{folders + "/mine/T/Editor.tmp"});
+}
+
 TEST_F(AppScannerTest, DeveloperToolsIncludeTheSimulatorsWithoutCountingThem) {
   const std::string xcode =
       MakeBundle(Sys("/Applications"), "Xcode.app", BundleFields{"com.apple.dt.Xcode", "Xcode", "", "", false, 2000});
