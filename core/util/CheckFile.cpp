@@ -20,6 +20,7 @@
 #include <platform/HomeConfinement.h>
 #include <platform/LocalFileSystems.h>
 #include <platform/MountPoints.h>
+#include <platform/PropertyList.h>
 #include <platform/Settings.h>
 #include <platform/ToolRunner.h>
 
@@ -305,7 +306,7 @@ bool UdifPlistIsPlain(int fd, const unsigned char* trailer, uint64_t fileSize) {
   std::string xml(static_cast<size_t>(length), '\0');
   if (!ReadAt(fd, xml.data(), xml.size(), static_cast<off_t>(offset))) return false;
   plist_t raw = nullptr;
-  plist_from_xml(xml.data(), static_cast<uint32_t>(xml.size()), &raw);
+  platform::ParsePlistBytes(xml.data(), xml.size(), "in disk image trailer", &raw);
   PlistHolder root(raw);
   if (!raw || plist_get_node_type(raw) != PLIST_DICT) return false;
   plist_t fork = plist_dict_get_item(raw, "resource-fork");
@@ -555,7 +556,7 @@ bool CCheckFile::CheckDmgFileIsMirrirFile(std::string path) {
   const platform::ToolResult result = platform::RunTool("hdiutil", {"imageinfo", "-plist", path}, 30000);
   if (!result.started || result.timedOut || result.exitStatus != 0 || result.output.empty()) return false;
   plist_t raw = nullptr;
-  plist_from_memory(result.output.data(), static_cast<uint32_t>(result.output.size()), &raw);
+  platform::ParsePlistBytes(result.output.data(), result.output.size(), "from hdiutil imageinfo", &raw);
   PlistHolder root(raw);
   if (!raw || plist_get_node_type(raw) != PLIST_DICT) return false;
   plist_t format = plist_dict_get_item(raw, "Format");

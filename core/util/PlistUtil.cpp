@@ -11,15 +11,17 @@ UniquePlist util_plist_load_from_file(const std::string& path) {
   // a FIFO would block the scan, a huge file would fill memory.
   std::string buffer;
   const platform::PlistError err = platform::ReadPlistFile(path, &buffer);
+  if (err == platform::PlistError::Refused) return nullptr;  // logged where refused
   const char* pData = err == platform::PlistError::None && !buffer.empty() ? buffer.data() : NULL;
   const size_t size = buffer.size();
   if (pData == NULL) {
     DbgAssertA(pData != NULL);
     return nullptr;
   }
+  // Binary, else XML, by content; a list too large or too deeply nested is
+  // refused unparsed (with its own log line) and reads as nothing.
   plist_t root = nullptr;
-  plist_from_bin(pData, static_cast<uint32_t>(size), &root);
-  if (!root) plist_from_xml(pData, static_cast<uint32_t>(size), &root);
+  if (platform::ParsePlistBytes(pData, size, path, &root) == platform::PlistError::Refused) return nullptr;
   if (root == NULL) {
     DbgAssertA(root != NULL);
     return nullptr;

@@ -16,7 +16,9 @@ using UniquePlist = std::unique_ptr<void, PlistNodeFree>;
 // Reads the whole file and parses it as a binary, else an XML, property
 // list. An unreadable or empty file raises the failed check "pData != NULL",
 // bytes that are no property list raise "root != NULL" (the foundation
-// library's assertion alert, which never blocks); both give null.
+// library's assertion alert, which never blocks); both give null. A list
+// too large or too deeply nested to parse safely (platform::ParsePlistBytes)
+// gives null with one log line and no alert.
 UniquePlist util_plist_load_from_file(const std::string& path);
 
 // True when the node exists and is of that type.

@@ -97,8 +97,10 @@ const char* ObjcGetDocumentDirectory() { return Interned(platform::HomeDir() + "
 
 bool CheckPlistFileIsOK(const char* path) {
   if (!path || !CCheckFile::CheckFileIsPlist(path)) return true;
+  // A list too large or too deeply nested to judge is not called broken.
   const platform::PlistError err = platform::CheckPlistFile(path);
-  return err == platform::PlistError::None || err == platform::PlistError::NoPermission;
+  return err == platform::PlistError::None || err == platform::PlistError::NoPermission ||
+         err == platform::PlistError::Refused;
 }
 
 bool CheckProcessIsRunning(std::string name) { return platform::IsExecutableRunning(name); }

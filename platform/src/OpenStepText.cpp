@@ -135,7 +135,8 @@ enum class OsState {
 
 // The grammar over the tokens. bodyOnly parses the text as a dictionary's
 // body without its braces (a strings file).
-bool ParseOpenStep(const char* data, size_t size, bool bodyOnly) {
+OpenStepVerdict ParseOpenStep(const char* data, size_t size, bool bodyOnly) {
+  constexpr OpenStepVerdict kInvalid = OpenStepVerdict::Invalid;
   OpenStepLexer lexer(data, size);
   std::vector<OsState> stack;
   bool topDone = false;
@@ -152,6 +153,7 @@ bool ParseOpenStep(const char* data, size_t size, bool bodyOnly) {
     state = state == OsState::DictValue ? OsState::DictSemicolon : OsState::ArrayCommaOrClose;
   };
   // A value begins with this token; false when it cannot.
+  bool tooDeep = false;
   auto startValue = [&](OsToken token) {
     switch (token) {
       case OsToken::String:
@@ -160,13 +162,18 @@ bool ParseOpenStep(const char* data, size_t size, bool bodyOnly) {
         return true;
       case OsToken::OpenDict:
       case OsToken::OpenArray:
-        if (stack.size() >= static_cast<size_t>(kPlistMaxDepth)) return false;
+        if (stack.size() >= static_cast<size_t>(kPlistMaxDepth)) {
+          tooDeep = true;
+          return false;
+        }
         stack.push_back(token == OsToken::OpenDict ? OsState::DictKeyOrClose : OsState::ArrayValueOrClose);
         return true;
       default:
         return false;
     }
   };
+  // A value that cannot start here: too deep, or a syntax error.
+  auto refused = [&]() { return tooDeep ? OpenStepVerdict::TooDeep : kInvalid; };
   auto close = [&]() {
     stack.pop_back();
     valueDone();
@@ -174,12 +181,12 @@ bool ParseOpenStep(const char* data, size_t size, bool bodyOnly) {
 
   for (;;) {
     const OsToken token = lexer.Next();
-    if (token == OsToken::Error) return false;
+    if (token == OsToken::Error) return kInvalid;
     const bool nothingYet = first;
     first = false;
     if (stack.empty()) {
-      if (topDone) return token == OsToken::End;
-      if (!startValue(token)) return false;
+      if (topDone) return token == OsToken::End ? OpenStepVerdict::Valid : kInvalid;
+      if (!startValue(token)) return refused();
       continue;
     }
     const bool body = bodyOnly && stack.size() == 1;
@@ -188,11 +195,11 @@ bool ParseOpenStep(const char* data, size_t size, bool bodyOnly) {
         if (token == OsToken::String) {
           stack.back() = OsState::DictEqualsOrEnd;
         } else if (token == OsToken::End && body) {
-          return !nothingYet;  // white space and comments alone are no list
+          return nothingYet ? kInvalid : OpenStepVerdict::Valid;  // white space and comments alone are no list
         } else if (token == OsToken::CloseDict && !body) {
           close();
         } else {
-          return false;
+          return kInvalid;
         }
         break;
       case OsState::DictEqualsOrEnd:
@@ -201,20 +208,20 @@ bool ParseOpenStep(const char* data, size_t size, bool bodyOnly) {
         else if (token == OsToken::Semicolon)
           stack.back() = OsState::DictKeyOrClose;
         else
-          return false;
+          return kInvalid;
         break;
       case OsState::DictValue:
-        if (!startValue(token)) return false;
+        if (!startValue(token)) return refused();
         break;
       case OsState::DictSemicolon:
-        if (token != OsToken::Semicolon) return false;
+        if (token != OsToken::Semicolon) return kInvalid;
         stack.back() = OsState::DictKeyOrClose;
         break;
       case OsState::ArrayValueOrClose:
         if (token == OsToken::CloseArray)
           close();  // "()" and a trailing comma
         else if (!startValue(token))
-          return false;
+          return refused();
         break;
       case OsState::ArrayCommaOrClose:
         if (token == OsToken::Comma)
@@ -222,7 +229,7 @@ bool ParseOpenStep(const char* data, size_t size, bool bodyOnly) {
         else if (token == OsToken::CloseArray)
           close();
         else
-          return false;
+          return kInvalid;
         break;
     }
   }
@@ -230,13 +237,17 @@ bool ParseOpenStep(const char* data, size_t size, bool bodyOnly) {
 
 }  // namespace
 
-bool IsOpenStepPlistText(const std::string& data) {
+OpenStepVerdict JudgeOpenStepText(const std::string& data) {
   const size_t skip = HasUtf8ByteOrderMark(data) ? 3 : 0;
   const char* text = data.data() + skip;
   const size_t size = data.size() - skip;
   // One value and nothing after it; else, as Foundation retries, a strings
-  // file.
-  return ParseOpenStep(text, size, false) || ParseOpenStep(text, size, true);
+  // file. Too deep either way is too deep.
+  const OpenStepVerdict asValue = ParseOpenStep(text, size, false);
+  if (asValue != OpenStepVerdict::Invalid) return asValue;
+  return ParseOpenStep(text, size, true);
 }
+
+bool IsOpenStepPlistText(const std::string& data) { return JudgeOpenStepText(data) == OpenStepVerdict::Valid; }
 
 }  // namespace platform

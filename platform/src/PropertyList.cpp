@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -101,28 +102,39 @@ bool IntegerIsNegative(plist_t node) {
 
 // Parses binary or XML bytes; libplist 2.2 refuses XML behind a UTF-8
 // byte-order mark, which Foundation passes over, so the mark is skipped
-// here. Null when the bytes are neither; binary tells which form it was.
-PlistPtr ParseBinaryOrXml(const std::string& data, bool* binary) {
+// here. Null with the error when the bytes are neither or do not fit
+// (ParsePlistBytes); binary tells which form it was.
+PlistPtr ParseBinaryOrXml(const std::string& data, const std::string& source, bool* binary, PlistError* error) {
   const size_t skip = HasUtf8ByteOrderMark(data) ? 3 : 0;
+  *error = PlistError::Malformed;
   if (data.size() == skip) return nullptr;
-  // The size cap keeps the length within libplist's 32-bit lengths.
   const char* bytes = data.data() + skip;
-  const uint32_t length = static_cast<uint32_t>(data.size() - skip);
+  const size_t length = data.size() - skip;
   plist_t parsed = nullptr;
-  plist_from_memory(bytes, length, &parsed);
-  if (binary) *binary = parsed && plist_is_binary(bytes, length) != 0;
+  *error = ParsePlistBytes(bytes, length, source, &parsed);
+  if (binary) *binary = parsed && plist_is_binary(bytes, static_cast<uint32_t>(length)) != 0;
   return PlistPtr(parsed);
+}
+
+void LogRefusedPlist(const std::string& source, const char* why) {
+  std::fprintf(stderr, "property list %s not read: %s\n", source.c_str(), why);
 }
 
 }  // namespace
 
 namespace {
 
-PlistError ReadOpenedPlist(int fd, std::string* data) {
+PlistError RefuseTooLarge(const std::string& source) {
+  LogRefusedPlist(source, PlistShapeText(PlistShape::TooLarge));
+  return PlistError::Refused;
+}
+
+PlistError ReadOpenedPlist(int fd, const std::string& source, std::string* data) {
   if (fd < 0) return ErrorFromErrno(errno);
   struct stat st {};
   if (fstat(fd, &st) != 0) return ErrorFromErrno(errno);
-  if (!S_ISREG(st.st_mode) || st.st_size > kPlistMaxFileBytes) return PlistError::IoError;
+  if (!S_ISREG(st.st_mode)) return PlistError::IoError;
+  if (st.st_size > kPlistMaxFileBytes) return RefuseTooLarge(source);
   try {
     data->reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
@@ -132,7 +144,7 @@ PlistError ReadOpenedPlist(int fd, std::string* data) {
       if (n < 0) return ErrorFromErrno(errno);
       if (n == 0) break;
       // The file may grow while it is read; the cap holds regardless.
-      if (static_cast<int64_t>(data->size()) + n > kPlistMaxFileBytes) return PlistError::IoError;
+      if (static_cast<int64_t>(data->size()) + n > kPlistMaxFileBytes) return RefuseTooLarge(source);
       data->append(buf, static_cast<size_t>(n));
     }
   } catch (const std::exception&) {
@@ -148,15 +160,38 @@ PlistError ReadPlistFile(const std::string& path, std::string* data) {
   // files ignore it. A root thread acting for a user reads the user's home
   // without following links there.
   UniqueFd fd(OpenAsActingUser(path, O_RDONLY | O_NONBLOCK));
-  return ReadOpenedPlist(fd.get(), data);
+  return ReadOpenedPlist(fd.get(), path, data);
+}
+
+PlistError ParsePlistBytes(const char* bytes, size_t length, const std::string& source, plist_t* root) {
+  *root = nullptr;
+  const PlistShape shape = MeasurePlistShape(bytes, length);
+  if (shape != PlistShape::Fits) {
+    LogRefusedPlist(source, PlistShapeText(shape));
+    return PlistError::Refused;
+  }
+  if (length == 0) return PlistError::Malformed;
+  // The size cap keeps the length within libplist's 32-bit lengths.
+  plist_from_memory(bytes, static_cast<uint32_t>(length), root);
+  return *root ? PlistError::None : PlistError::Malformed;
 }
 
 PlistError CheckPlistFile(const std::string& path) {
   try {
     std::string data;
-    const PlistError err = ReadPlistFile(path, &data);
+    PlistError err = ReadPlistFile(path, &data);
     if (err != PlistError::None) return err;
-    if (ParseBinaryOrXml(data, nullptr) || IsOpenStepPlistText(data)) return PlistError::None;
+    if (ParseBinaryOrXml(data, path, nullptr, &err)) return PlistError::None;
+    if (err == PlistError::Refused) return err;
+    switch (JudgeOpenStepText(data)) {
+      case OpenStepVerdict::Valid:
+        return PlistError::None;
+      case OpenStepVerdict::TooDeep:
+        LogRefusedPlist(path, PlistShapeText(PlistShape::TooDeep));
+        return PlistError::Refused;
+      case OpenStepVerdict::Invalid:
+        break;
+    }
     return PlistError::Malformed;
   } catch (const std::exception&) {
     return PlistError::IoError;  // out of memory
@@ -177,6 +212,8 @@ const char* PlistErrorText(PlistError error) {
       return "malformed property list";
     case PlistError::IoError:
       return "input/output error";
+    case PlistError::Refused:
+      return "too large or too deeply nested to read";
   }
   return "unknown error";
 }
@@ -207,22 +244,23 @@ PlistError PlistDocument::Load(const std::string& path, bool requireDictionary) 
   Reset();
   std::string data;
   const PlistError err = ReadPlistFile(path, &data);
-  return err != PlistError::None ? err : Parse(data, requireDictionary);
+  return err != PlistError::None ? err : Parse(data, path, requireDictionary);
 }
 
 PlistError PlistDocument::LoadAt(int dirFd, const std::string& name, bool requireDictionary) {
   Reset();
   std::string data;
   UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-  const PlistError err = ReadOpenedPlist(fd.get(), &data);
-  return err != PlistError::None ? err : Parse(data, requireDictionary);
+  const PlistError err = ReadOpenedPlist(fd.get(), name, &data);
+  return err != PlistError::None ? err : Parse(data, name, requireDictionary);
 }
 
-PlistError PlistDocument::Parse(const std::string& data, bool requireDictionary) {
+PlistError PlistDocument::Parse(const std::string& data, const std::string& source, bool requireDictionary) {
   try {
     bool binary = false;
-    PlistPtr root = ParseBinaryOrXml(data, &binary);
-    if (!root) return PlistError::Malformed;
+    PlistError err = PlistError::None;
+    PlistPtr root = ParseBinaryOrXml(data, source, &binary, &err);
+    if (!root) return err;
     if (requireDictionary && !IsDict(root.get())) return PlistError::NotDictionary;
     m_binary = binary;
     m_root = root.release();

@@ -3,6 +3,8 @@
 // with the argument vectors the launch-agents page uses.
 #include <gtest/gtest.h>
 
+#include <DeepPlist.h>
+
 #include <platform/DesktopSettings.h>
 #include <platform/LaunchAgents.h>
 
@@ -47,6 +49,19 @@ TEST(LaunchAgentsTest, JobPropertyListsInBothEncodings) {
   testenv::WriteFile(broken, "not a property list");
   EXPECT_EQ(platform::ReadLaunchJob(broken).error, platform::PlistError::Malformed);
   EXPECT_EQ(platform::ReadLaunchJob(tmp.path() + "/missing.plist").error, platform::PlistError::NotFound);
+
+  // A user's agent nested 200,000 deep is not parsed (libplist's recursive
+  // tree code would overflow the stack): nothing read from it.
+  for (const std::string& content : {testenv::DeepXmlPlist(200000), testenv::DeepBinaryPlist(200000)}) {
+    const std::string deep = tmp.path() + "/deep.plist";
+    testenv::WriteFile(deep, content);
+    testing::internal::CaptureStderr();
+    const platform::LaunchJob deepJob = platform::ReadLaunchJob(deep);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(deepJob.error, platform::PlistError::Refused);
+    EXPECT_EQ(deepJob.label, "");
+    EXPECT_TRUE(deepJob.programArguments.empty());
+  }
 }
 
 TEST(LaunchAgentsTest, FolderListsOnlyPlistFilesByName) {

@@ -151,7 +151,7 @@ TEST_F(PropertyListTest, EachLoadFailureHasItsOwnKind) {
   testenv::WriteFile(Path("file"), "x");
   testenv::MakeDirs(Path("folder.plist"));
   {
-    // Sparse: over the cap without writing 64 MiB.
+    // Sparse: over the cap without writing 16 MiB.
     int fd = open(Path("huge.plist").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(ftruncate(fd, platform::kPlistMaxFileBytes + 1), 0);
@@ -170,7 +170,7 @@ TEST_F(PropertyListTest, EachLoadFailureHasItsOwnKind) {
       {"bad-binary.plist", PlistError::Malformed},
       {"array.plist", PlistError::NotDictionary},
       {"folder.plist", PlistError::IoError},
-      {"huge.plist", PlistError::IoError},
+      {"huge.plist", PlistError::Refused},
   };
   for (const auto& c : cases) {
     PlistDocument doc = PlistDocument::NewDictionary();
@@ -365,9 +365,9 @@ TEST(OpenStepTextTest, NestingIsBoundedByTheDepthLimit) {
 TEST(PlistErrorTextTest, EveryKindHasItsOwnText) {
   std::set<std::string> texts;
   for (PlistError e : {PlistError::None, PlistError::NotFound, PlistError::NoPermission, PlistError::NotDictionary,
-                       PlistError::Malformed, PlistError::IoError})
+                       PlistError::Malformed, PlistError::IoError, PlistError::Refused})
     texts.insert(platform::PlistErrorText(e));
-  EXPECT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts.size(), 7u);
   EXPECT_EQ(texts.count(""), 0u);
 }
 

@@ -35,6 +35,7 @@
 #include <platform/ToolRunner.h>
 
 #include "BrevoxMgr.h"
+#include "DeepPlist.h"
 #include "util/LogManager.h"
 #include "FooDecoys.h"
 #include "ScanvoyServer.h"
@@ -868,6 +869,45 @@ TEST_F(HostileUserTest, SafariDownloadFolderOutsideTheHomeIsNeitherListedNorClea
   ASSERT_EQ(line.rfind("ITEM\t0\t1006\t", 0), 0u) << scan.out;
   EXPECT_EQ(CleanAs(m_desk, 0, line), 0);
   EXPECT_FALSE(testenv::Exists(m_desk.home + "/Saved/report.pdf"));
+}
+
+// The desktop user fills every place a junk scan reads a property list from
+// with lists nested 200,000 deep (libplist's recursive tree code overflows
+// the stack on them): preferences, Safari's download history, a device
+// backup's manifest and info, a launch agent, an application's Info.plist
+// on the Desktop. Root's scan in the server and the user's own scan in
+// their process both end normally and list none of them (a broken
+// preference beside them still is), and the server answers again after.
+TEST_F(HostileUserTest, DeepPropertyListsInTheHomeStopNeitherTheServerNorTheUsersScan) {
+  const std::string deepXml = testenv::DeepXmlPlist(200000);
+  const std::string deepBinary = testenv::DeepBinaryPlist(200000);
+  const std::string home = m_desk.home;
+  const std::string prefs = home + "/Library/Preferences";
+  const std::string backup = home + "/Library/Application Support/MobileSync/Backup/" + std::string(40, 'd');
+  WriteOwned(prefs + "/com.example.deep-xml.plist", deepXml, m_desk);
+  WriteOwned(prefs + "/com.example.deep-binary.plist", deepBinary, m_desk);
+  WriteOwned(prefs + "/com.example.broken.plist", "not a property list", m_desk);
+  WriteOwned(home + "/Library/Safari/Downloads.plist", deepXml, m_desk);
+  WriteOwned(backup + "/Manifest.plist", deepXml, m_desk);
+  WriteOwned(backup + "/Info.plist", deepBinary, m_desk);
+  WriteOwned(backup + "/Status.plist", deepBinary, m_desk);
+  WriteOwned(home + "/Library/LaunchAgents/com.example.deep.plist", deepXml, m_desk);
+  WriteOwned(home + "/Desktop/Deep.app/Contents/Info.plist", deepXml, m_desk);
+  WriteOwned(home + "/Desktop/Deep.app/Contents/Versions/1.0/lib", "x", m_desk);
+  StartServer(Settings());
+
+  const Run rootScan = ScanAs(m_desk, 0);
+  const Run ownScan = RunProbeAs(m_desk, {"scan", "0", "--no-progress"}, "");
+  const Run again = ScanAs(m_desk, 0);
+  for (const Run* run : {&rootScan, &ownScan, &again}) {
+    ASSERT_EQ(run->status, 0) << run->out;
+    ASSERT_NE(run->out.find("END\t0\t0"), std::string::npos) << run->out;
+    EXPECT_EQ(ItemLineFor(run->out, prefs + "/com.example.broken.plist").rfind("ITEM\t0\t1001\t2004\t", 0), 0u)
+        << run->out;
+    for (const std::string& deep : {prefs + "/com.example.deep-xml.plist", prefs + "/com.example.deep-binary.plist",
+                                    home + "/Desktop/Deep.app"})
+      EXPECT_FALSE(Names(run->out, deep)) << deep << "\n" << run->out;
+  }
 }
 
 // Links the desktop user plants in the home lead a root scan nowhere: an

@@ -25,18 +25,48 @@ enum class PlistError {
   NoPermission,   // EPERM or EACCES
   NotDictionary,  // parsed, but the top level is not a dictionary
   Malformed,      // not a property list (an empty file included)
-  IoError,        // any other failure to read or write, a file over the size cap
+  IoError,        // any other failure to read or write
+  Refused,        // left unparsed: over kPlistMaxFileBytes, or nested too deep (PlistShape)
 };
 
 // Short English text for logs ("not found", "malformed", ...); never null.
 const char* PlistErrorText(PlistError error);
 
-// Files larger than this are refused with IoError rather than read into memory.
-inline constexpr int64_t kPlistMaxFileBytes = 64LL * 1024 * 1024;
+// Files larger than this are refused (Refused) rather than read into memory.
+inline constexpr int64_t kPlistMaxFileBytes = 16LL * 1024 * 1024;
 
-// The OpenStep check refuses nesting deeper than this many arrays and
-// dictionaries.
+// No reader here hands libplist (or the OpenStep check) a property list
+// nested deeper than this many arrays and dictionaries: libplist frees,
+// copies and writes trees recursively, and a user's file of 200,000 nested
+// arrays would overflow the stack of a scan thread, in Scanvoy too.
 inline constexpr int kPlistMaxDepth = 256;
+
+// What stands between a property list's bytes and libplist's parsers.
+enum class PlistShape {
+  Fits,          // libplist may parse it (which does not mean it is valid)
+  TooLarge,      // over kPlistMaxFileBytes
+  TooDeep,       // more than kPlistMaxDepth arrays and dictionaries nested (a cycle included)
+  TooManyNodes,  // a binary list whose shared references unfold into more nodes than it has bytes
+};
+
+// Short English text for logs; never null.
+const char* PlistShapeText(PlistShape shape);
+
+// Measures the bytes without building a tree and without recursion, in time
+// linear in their size and memory independent of it. A binary list
+// ("bplist00" first) is walked through its object table with an explicit
+// stack; anything else is taken as XML, whose open <array> and <dict> tags
+// are counted (self-closing ones, comments and CDATA sections do not
+// count). Errs only towards refusing: bytes libplist would reject anyway
+// may measure either way.
+PlistShape MeasurePlistShape(const char* bytes, size_t length);
+
+// The one way into libplist's readers (plist_from_memory, binary or XML by
+// content): bytes that do not fit are not parsed and give Refused, with one
+// line on standard error naming source (a path, or where the bytes came
+// from); bytes that are no property list give Malformed. On None *root is
+// the caller's to free.
+PlistError ParsePlistBytes(const char* bytes, size_t length, const std::string& source, plist_t* root);
 
 // Whether data begins with the UTF-8 byte-order mark (EF BB BF), which
 // Foundation passes over before a text property list.
@@ -49,14 +79,22 @@ inline bool HasUtf8ByteOrderMark(const std::string& data) { return data.compare(
 // and for nesting deeper than kPlistMaxDepth.
 bool IsOpenStepPlistText(const std::string& data);
 
+// The same check, telling a nesting deeper than kPlistMaxDepth (TooDeep,
+// whatever follows it) from other text that is no property list (Invalid).
+enum class OpenStepVerdict { Valid, Invalid, TooDeep };
+OpenStepVerdict JudgeOpenStepText(const std::string& data);
+
 // Whether the file holds a property list in a form Foundation reads, with
 // any top level: binary, XML (a leading UTF-8 byte-order mark allowed) or
 // OpenStep text. None when it does; Malformed when it is none of them (an
-// empty file included); otherwise the error of reading it, as for Load.
+// empty file included); Refused when it is too large or too deeply nested
+// to be judged (it then counts as neither healthy nor broken); otherwise
+// the error of reading it, as for Load.
 PlistError CheckPlistFile(const std::string& path);
 
 // The bytes of a property-list file as PlistDocument::Load reads them: a
-// regular file of at most kPlistMaxFileBytes (a FIFO never blocks), read by
+// regular file of at most kPlistMaxFileBytes (a larger one gives Refused and
+// one log line; a FIFO never blocks), read by
 // a root thread acting for a user without following links in that user's
 // home (HomeConfinement.h).
 PlistError ReadPlistFile(const std::string& path, std::string* data);
@@ -77,7 +115,8 @@ class PlistDocument {
   static PlistDocument NewDictionary();
 
   // Reads and parses the file (binary or XML, told apart by its content; a
-  // UTF-8 byte-order mark before XML is passed over).
+  // UTF-8 byte-order mark before XML is passed over), through
+  // ParsePlistBytes: a file too large or too deep gives Refused.
   // On success replaces the current tree; on failure the document is left
   // empty (Root() null).
   PlistError Load(const std::string& path, bool requireDictionary = true);
@@ -126,7 +165,7 @@ class PlistDocument {
  private:
   explicit PlistDocument(plist_t root) : m_root(root) {}
   void Reset();
-  PlistError Parse(const std::string& data, bool requireDictionary);
+  PlistError Parse(const std::string& data, const std::string& source, bool requireDictionary);
   plist_t Find(const std::vector<std::string>& keyPath) const;
   bool Set(const std::vector<std::string>& keyPath, plist_t value);
 

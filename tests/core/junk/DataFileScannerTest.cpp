@@ -4,6 +4,7 @@
 // application versions, device backups, moved aside on 10.14 and later).
 #include <gtest/gtest.h>
 
+#include <platform/PropertyList.h>
 #include <platform/Settings.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -17,6 +18,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "DeepPlist.h"
 #include "JunkFixture.h"
 #include "RecordingCallback.h"
 #include "scan/DataFileScanner.h"
@@ -523,6 +525,66 @@ TEST(JunkScanTest, OnlyPreferencesInNoReadableFormAreCorrupted) {
       EXPECT_EQ(e->item.nSecondType, SECOND_SCAN_NONE) << c.name << ": a progress item";
     }
   }
+}
+
+// Property lists nested 200,000 deep (libplist's recursive tree code
+// overflows the stack on them) or over the size cap, wherever the junk scan
+// reads one from the home: none is parsed, none is listed as a Corrupted
+// Preference, and the scan runs to its end (a broken preference beside them
+// is still listed, the backups still are, with empty device fields).
+TEST(JunkScanTest, DeepOrHugePropertyListsAreNeitherParsedNorListed) {
+  testenv::FixtureEnv env;
+  platform::SetOsVersion("10.13");
+  const std::string h = env.home();
+  const std::string deepXml = testenv::DeepXmlPlist(200000);
+  const std::string deepBinary = testenv::DeepBinaryPlist(200000);
+  const std::string prefs = h + "/Library/Preferences";
+  const struct {
+    const char* name;
+    std::string content;
+  } hostile[] = {
+      {"com.example.deep-xml.plist", deepXml},
+      {"com.example.deep-binary.plist", deepBinary},
+      {"com.example.deep-openstep.plist", std::string(200000, '(')},
+      {"com.example.huge.plist", deepXml + std::string(static_cast<size_t>(platform::kPlistMaxFileBytes), ' ')},
+  };
+  for (const auto& c : hostile) testenv::WriteFile(prefs + "/" + c.name, c.content);
+  testenv::WriteFile(prefs + "/com.example.broken.plist", "not a property list");
+  testenv::WriteFile(h + "/Library/Safari/Downloads.plist", deepXml);
+  const std::string backups = h + "/Library/Application Support/MobileSync/Backup";
+  const std::string backupX = junkfixture::WriteDeviceBackup(backups, junkfixture::BackupName('x'), {}, false);
+  const std::string backupY = junkfixture::WriteDeviceBackup(backups, junkfixture::BackupName('y'), {}, true);
+  testenv::WriteFile(backupX + "/Manifest.plist", deepXml);
+  testenv::WriteFile(backupX + "/Info.plist", deepXml);
+  testenv::WriteFile(backupY + "/Manifest.plist", deepBinary);
+  testenv::WriteFile(backupY + "/Status.plist", deepBinary);
+  // A superseded version of an application on the Desktop: its Info.plist
+  // is read for the version.
+  testenv::WriteFile(h + "/Desktop/Deep.app/Contents/Info.plist", deepXml);
+  testenv::WriteFile(h + "/Desktop/Deep.app/Contents/Versions/1.0/lib", "x");
+
+  testing::internal::CaptureStderr();
+  ScanResult scan = RunScan(h);
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(scan.contract, "");
+  for (const auto& c : hostile) {
+    const RecordedEvent* e = FindEvent(scan.events, prefs + "/" + c.name);
+    ASSERT_NE(e, nullptr) << c.name;
+    EXPECT_EQ(e->item.nSecondType, SECOND_SCAN_NONE) << c.name << ": a progress item, not a corrupted preference";
+    EXPECT_NE(log.find("property list " + prefs + "/" + c.name + " not read: "), std::string::npos) << c.name;
+  }
+  const RecordedEvent* broken = FindEvent(scan.events, prefs + "/com.example.broken.plist");
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(broken->item.nThirdType, THIRD_SCAN_CORRUPTED_PREFERENCES);
+  for (const std::string& backup : {backupX, backupY}) {
+    const RecordedEvent* e = FindEvent(scan.events, backup);
+    ASSERT_NE(e, nullptr) << backup;
+    EXPECT_EQ(e->item.nThirdType, THIRD_SCAN_IOS_DEVICE_BACKUPS);
+    ASSERT_NE(e->data.pBackupData, nullptr);
+    EXPECT_EQ(e->data.strName, "") << "nothing read from a refused manifest";
+    EXPECT_EQ(e->data.pBackupData->strProductType, "");
+  }
+  for (const ItemKey& k : scan.items) EXPECT_EQ(std::get<0>(k).find(h + "/Desktop/Deep.app"), std::string::npos);
 }
 
 TEST(JunkScanTest, EmptyHomeReportsNothingButSucceeds) {

@@ -5,8 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <DeepPlist.h>
 #include <ImmutableFile.h>
 #include <TestEnv.h>
+#include <map>
 
 #include "PrivacyTestSupport.h"
 #include "privacy/SafariManager.h"
@@ -130,6 +132,28 @@ TEST_F(SafariTest, LocalStorageIsCountedByExtensionUnderItsScheme) {
   // "http_" at the start of the path below the folder; everything else is
   // "https", including the file scheme and the nested entry.
   EXPECT_EQ(counts, (std::map<std::string, int>{{"http", 1}, {"https", 3}}));
+}
+
+// A download list and a cookie file nested 200,000 deep (libplist's
+// recursive tree code overflows the stack on them) are not parsed: the scan
+// counts nothing from them, the other kinds as ever, and the erase of the
+// download history still takes the file.
+TEST_F(SafariTest, DeepPropertyListsCountNothingAndStopNoScan) {
+  MakeProfile();
+  testenv::WriteFile(Safari() + "/Downloads.plist", testenv::DeepXmlPlist(200000));
+  testenv::WriteFile(CookieFile(), testenv::DeepBinaryPlist(200000));
+  RecordingCallback callback;
+  testing::internal::CaptureStderr();
+  const std::vector<Found> items = Scan(callback);
+  const std::string log = testing::internal::GetCapturedStderr();
+  std::map<int, int> counts;
+  for (const Found& f : items) counts[f.fourth] = f.data.nCount;
+  const std::map<int, int> expected = {{3001, 3}, {3002, 1}, {3003, 1}, {3004, 3}, {3005, 0}, {3006, 0}};
+  EXPECT_EQ(counts, expected);
+  EXPECT_NE(log.find("property list " + Safari() + "/Downloads.plist not read: "), std::string::npos) << log;
+  EXPECT_NE(log.find("property list " + CookieFile() + " not read: "), std::string::npos) << log;
+  EXPECT_EQ(Clean(FOURTH_SCAN_DOWNLOAD_HISTORY), 0);
+  EXPECT_FALSE(testenv::Exists(Safari() + "/Downloads.plist"));
 }
 
 TEST_F(SafariTest, EmptyProfileReportsZeroCountsAndCreatesNothing) {
