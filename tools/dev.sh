@@ -98,7 +98,11 @@ cmd_test() {
   # test program runs whole, as one CTest test: the leak check and its symbols
   # at a program's exit cost seconds, once per program instead of once per
   # test.
-  build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_TESTS_PER_PROGRAM=ON
+  # All of a target's sources in one batch: two file-local names that clash
+  # anywhere in a target fail here, not only once a new source happens to
+  # put them into one batch of the everyday build.
+  build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_TESTS_PER_PROGRAM=ON \
+    -DBREVOX_UNITY_BATCH_SIZE=0
   log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan"
   # The interface is configured too (the module tests are Qt), but only the

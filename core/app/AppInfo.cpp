@@ -28,11 +28,6 @@ constexpr int kMetadataTimeoutMs = 5000;
 // Only this much of the tool's answer is read (bytes).
 constexpr size_t kMetadataOutputCap = 1024;
 
-std::string Lower(std::string text) {
-  ZxLib::StrToLower(text);
-  return text;
-}
-
 // Whether text is well-formed UTF-8 (the form property-list paths must have).
 bool IsUtf8(const std::string& text) {
   size_t i = 0;
@@ -141,7 +136,7 @@ bool CAppInfo::ParseInfoPlit() {
   m_mapInfo.clear();
   for (const char* key : kInfoKeys) m_mapInfo[key] = DictGetValue(dict, key);
   m_setKeyword.clear();
-  for (const std::string& keyword : {Lower(GetID()), Lower(GetName())})
+  for (const std::string& keyword : {ZxLib::StrLowerA(GetID()), ZxLib::StrLowerA(GetName())})
     if (!keyword.empty()) m_setKeyword.insert(keyword);
   const std::string icon = DictGetValue(dict, "CFBundleIconFile");
   if (!icon.empty())
@@ -179,9 +174,9 @@ ST_AppKeys CAppInfo::ReadBundleKeys(const std::string& bundlePath) {
   platform::PlistDocument dict;
   if (dict.Load(bundlePath + "/Contents/Info.plist", true) != platform::PlistError::None) return {};
   ST_AppKeys keys;
-  keys.id = Lower(DictGetValue(dict, "CFBundleIdentifier"));
-  keys.name = Lower(DictGetValue(dict, "CFBundleDisplayName"));
-  if (keys.name.empty()) keys.name = Lower(DictGetValue(dict, "CFBundleName"));
+  keys.id = ZxLib::StrLowerA(DictGetValue(dict, "CFBundleIdentifier"));
+  keys.name = ZxLib::StrLowerA(DictGetValue(dict, "CFBundleDisplayName"));
+  if (keys.name.empty()) keys.name = ZxLib::StrLowerA(DictGetValue(dict, "CFBundleName"));
   return keys;
 }
 
@@ -204,8 +199,8 @@ std::string CAppInfo::GetExeName() const {
 
 ST_AppKeys CAppInfo::GetKeys() const {
   ST_AppKeys keys;
-  keys.id = Lower(GetID());
-  keys.name = Lower(GetName());
+  keys.id = ZxLib::StrLowerA(GetID());
+  keys.name = ZxLib::StrLowerA(GetName());
   return keys;
 }
 

@@ -31,11 +31,6 @@ const char* const kFilteredApps[] = {
     "Photo Booth.app",   "QuickTime Player.app", "Safari.app",         "DVD Player.app",
     "Siri.app",          "Messages.app",     "Mail.app",               "Korvane Ostrel.app"};
 
-bool EndsWith(const std::string& text, const char* tail) {
-  const size_t n = std::strlen(tail);
-  return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
-}
-
 // Names of the open folder's own entries that are folders (links and files
 // left out), in directory order. *opened tells whether the folder could be read.
 std::vector<std::string> ListSubFolders(UniqueFd folder, bool* opened) {
@@ -128,7 +123,7 @@ AppFileConfigMap CAppScanner::InitAppFileConfig(const std::string& homeDir) {
 }
 
 bool CAppScanner::IsNeedFilterApp(const std::string& name) {
-  if (!EndsWith(name, ".app")) return true;  // the suffix test heeds case
+  if (!ZxLib::StrEndsWithA(name, ".app")) return true;  // the suffix test heeds case
   for (const char* filtered : kFilteredApps)
     if (ZxLib::StrCompareNoCaseA(name, filtered) == 0) return true;
   return false;

@@ -56,16 +56,11 @@ std::pair<int, int> ItemLevels(int kind) {
   }
 }
 
-std::string Lower(std::string text) {
-  ZxLib::StrToLower(text);
-  return text;
-}
-
 // The walker's form of a root: formatted, no trailing slash, lower-cased.
 std::string RootKey(std::string path) {
   ZxLib::PathFormatA(path);
   while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return Lower(path);
+  return ZxLib::StrLowerA(path);
 }
 
 std::string NameOf(const std::string& path) {
@@ -76,13 +71,8 @@ std::string NameOf(const std::string& path) {
 // The pieces of an entry's lower-cased name split at ".".
 std::vector<std::string> NameParts(const std::string& path) {
   std::vector<std::string> parts;
-  ZxLib::StrSplitA(Lower(NameOf(path)), ".", parts);
+  ZxLib::StrSplitA(ZxLib::StrLowerA(NameOf(path)), ".", parts);
   return parts;
-}
-
-bool EndsWithNoCase(const std::string& text, const char* tail) {
-  const size_t n = std::char_traits<char>::length(tail);
-  return text.size() >= n && ZxLib::StrCompareNoCaseA(text.substr(text.size() - n), tail) == 0;
 }
 
 // The walker's form of a path (case kept): formatted, no trailing slash.
@@ -351,7 +341,7 @@ void CDataFileScanner::AddIgnorePath() {
 int CDataFileScanner::ComponentSubType(int walkerSubType, const ST_BaseData& data) const {
   const size_t slash = data.strPath.rfind('/');
   if (slash == std::string::npos) return walkerSubType;
-  const std::string folder = Lower(data.strPath.substr(0, slash));
+  const std::string folder = ZxLib::StrLowerA(data.strPath.substr(0, slash));
   int result = -1;
   size_t best = 0;
   for (const auto& typed : m_vecTypedRoots) {
@@ -366,7 +356,7 @@ int CDataFileScanner::ComponentSubType(int walkerSubType, const ST_BaseData& dat
     }
   }
   // What the walker does for an entry under no typed root.
-  if (result == -1 && !data.bIsDir && EndsWithNoCase(data.strPath, ".dmg")) result = THIRD_SCAN_UNUSED_DISK_IMAGES;
+  if (result == -1 && !data.bIsDir && ZxLib::StrEndsWithNoCaseA(data.strPath, ".dmg")) result = THIRD_SCAN_UNUSED_DISK_IMAGES;
   return result;
 }
 

@@ -34,11 +34,6 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
   return text ? reinterpret_cast<const char*>(text) : std::string();
 }
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
 // A version file lies inside the store: its path is relative and never
 // climbs out. Anything else in the database is not ours to count or delete.
 bool IsInsideStore(const std::string& generationPath) {
@@ -63,7 +58,7 @@ long long GetDocumentPublishSize(sqlite3_stmt* generations, sqlite3_int64 storag
       if (!path.empty()) ZXLOG_WARN("revision database: version path outside the store ignored: %s", path.c_str());
       continue;
     }
-    if (Exists(root + path)) total += sqlite3_column_int64(generations, 0);
+    if (ZxLib::PathEntryExistA(root + path)) total += sqlite3_column_int64(generations, 0);
   }
   return total;
 }
@@ -88,7 +83,7 @@ std::string CDocumentRevisionDb::DatabasePath() { return StoreRoot() + "db-V1/db
 
 bool CDocumentRevisionDb::Open() {
   const std::string source = DatabasePath();
-  if (!Exists(source)) {
+  if (!ZxLib::PathEntryExistA(source)) {
     ZXLOG_INFO("revision database not found: %s", source.c_str());
     return false;
   }
@@ -101,7 +96,7 @@ bool CDocumentRevisionDb::Open() {
   const std::string copy = dir + "/db.sqlite";
   // A checkpointed database has no "-wal" file: then there is nothing more to copy.
   const bool copied = ZxLib::FileCopyFileA(source, copy) &&
-                      (!Exists(source + "-wal") || ZxLib::FileCopyFileA(source + "-wal", copy + "-wal"));
+                      (!ZxLib::PathEntryExistA(source + "-wal") || ZxLib::FileCopyFileA(source + "-wal", copy + "-wal"));
   if (!copied) {
     ZXLOG_WARN("revision database: cannot copy %s", source.c_str());
     return false;

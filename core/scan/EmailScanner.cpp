@@ -29,9 +29,9 @@ using EntryFn = std::function<bool(const ST_BaseData& entry, const std::string& 
 
 // Hands each walked entry (with its last path step) to a function; the
 // walker enters a folder when the function returns true.
-class EntryVisitor : public ISmartScanCallback {
+class MailEntryVisitor : public ISmartScanCallback {
  public:
-  explicit EntryVisitor(const EntryFn& visit) : m_visit(visit) {}
+  explicit MailEntryVisitor(const EntryFn& visit) : m_visit(visit) {}
   bool OnSmartScanCallback(int /*subType*/, void* data) override {
     const ST_BaseData* entry = static_cast<const ST_BaseData*>(data);
     if (!entry) return false;
@@ -47,7 +47,7 @@ class EntryVisitor : public ISmartScanCallback {
 // passed over, the scan's cancel flag tested between entries).
 void WalkTree(const std::string& root, std::atomic<bool>* cancel, const EntryFn& visit) {
   CSmartScan walker(true);  // folder sizes are never shown here
-  EntryVisitor visitor(visit);
+  MailEntryVisitor visitor(visit);
   walker.SetCallback(&visitor);
   walker.SetCanclePtr(cancel);
   if (walker.OnlyAddScanDir(root, -1)) walker.Scan();

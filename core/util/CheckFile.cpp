@@ -38,10 +38,6 @@ bool IsSameOrBelow(const std::string& path, const std::string& folder) {
   return path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 
 // Allocated bytes of the tree below an open folder. Entries are read
 // relative to the folder's descriptor, so no path buffer can overflow and a
@@ -525,7 +521,7 @@ bool CCheckFile::IsIngoreFile(std::string path) {
     for (const std::string& folder : list.folders)
       if (IsSameOrBelow(path, folder) && !inHome) return true;
   }
-  return EndsWith(path, ".app");
+  return ZxLib::StrEndsWithA(path, ".app");
 }
 
 bool CCheckFile::DMGFileIsMirrorFile(std::string path) {

@@ -21,11 +21,6 @@ namespace {
 
 std::string HomeOr(const std::string& home) { return home.empty() ? std::string(ObjcGetHomeDirectory()) : home; }
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
 // Names of every entry directly inside folder; empty when it cannot be
 // listed.
 std::vector<std::string> EntryNames(const std::string& folder) {
@@ -163,7 +158,7 @@ std::optional<std::string> MoveAlliTunesBackupToBak(const std::string& home) {
     ZXLOG_WARN("MoveAlliTunesBackupToBak: backups left in place: %s", asOwner.Refusal().c_str());
     return std::nullopt;
   }
-  if (!Exists(iosbackup::iTunesBackupDir(home))) return std::nullopt;
+  if (!ZxLib::PathEntryExistA(iosbackup::iTunesBackupDir(home))) return std::nullopt;
 
   std::optional<std::vector<std::string>> list = ListWithConsentRetries(home);
   ZXLOG_INFO("list %s", list ? JoinNames(*list).c_str() : "(null)");
@@ -171,7 +166,7 @@ std::optional<std::string> MoveAlliTunesBackupToBak(const std::string& home) {
 
   const std::string bakBackup = GetDefualtiTunesBackupDir(home);
   std::optional<std::string> setAside;
-  if (Exists(bakBackup)) {
+  if (ZxLib::PathEntryExistA(bakBackup)) {
     setAside = iosbackup::RenameFile(bakBackup);
     if (!setAside) return std::nullopt;
   } else if (!iosbackup::CreateDir(iosbackup::iTunesMobileSyncBakDir(home))) {
@@ -190,14 +185,14 @@ bool RestoreAlliTunesBackupFromBak(const std::string& home) {
     return false;
   }
   const std::string backup = iosbackup::iTunesBackupDir(home);
-  if (!Exists(backup)) return iosbackup::MoveiTunesDir("", true, home);
+  if (!ZxLib::PathEntryExistA(backup)) return iosbackup::MoveiTunesDir("", true, home);
 
   // A backup folder was made meanwhile: every entry goes back on its own,
   // never replacing one of the same name there (that one stays in the bak
   // folder, with a log line, for a later put-back); nothing is deleted.
   const std::string bakBackup = GetDefualtiTunesBackupDir(home);
   for (const std::string& name : EntryNames(bakBackup)) {
-    if (Exists(backup + "/" + name)) {
+    if (ZxLib::PathEntryExistA(backup + "/" + name)) {
       ZXLOG_WARN("RestoreAlliTunesBackupFromBak: %s/%s left in place: %s already holds that name", bakBackup.c_str(),
                  name.c_str(), backup.c_str());
       continue;
@@ -210,10 +205,10 @@ bool RestoreAlliTunesBackupFromBak(const std::string& home) {
 
 bool PutBackLeftBackups(const std::string& home) {
   const std::string bakBackup = GetDefualtiTunesBackupDir(home);
-  if (!IsMajaveOS(14, 10) || !Exists(bakBackup)) return true;
+  if (!IsMajaveOS(14, 10) || !ZxLib::PathEntryExistA(bakBackup)) return true;
   ZXLOG_INFO("backups left in %s: putting them back", bakBackup.c_str());
   RestoreAlliTunesBackupFromBak(home);
-  return !Exists(bakBackup);
+  return !ZxLib::PathEntryExistA(bakBackup);
 }
 
 CBackupPutBack::CBackupPutBack(std::string home) : m_home(std::move(home)) { PutBackLeftBackups(m_home); }
@@ -297,7 +292,7 @@ std::optional<std::string> RenameFile(const std::string& path) {
   std::string candidate;
   do {
     candidate = ZxLib::StrFormatA("%s%d", path.c_str(), counter.fetch_add(1));
-  } while (Exists(candidate));
+  } while (ZxLib::PathEntryExistA(candidate));
   if (int err = platform::MoveItemNoReplace(path, candidate)) {
     ZXLOG_WARN("cannot move %s to %s (errno %d)", path.c_str(), candidate.c_str(), err);
     return std::nullopt;

@@ -18,19 +18,8 @@
 
 namespace {
 
-std::string Lower(std::string text) {
-  ZxLib::StrToLower(text);
-  return text;
-}
-
 bool StartsWith(const std::string& text, const std::string& head) {
   return text.size() >= head.size() && text.compare(0, head.size(), head) == 0;
-}
-
-bool EndsWithNoCase(const std::string& text, const char* tail) {
-  const size_t n = std::char_traits<char>::length(tail);
-  if (text.size() < n) return false;
-  return ZxLib::StrCompareNoCaseA(text.substr(text.size() - n), tail) == 0;
 }
 
 constexpr int kMaxDepth = 256;
@@ -82,7 +71,7 @@ bool CSmartScan::AddScanDirImp(std::string path, int subType, int level, bool ty
     return false;
   }
   path = Normalise(path);
-  const std::string key = Lower(path);
+  const std::string key = ZxLib::StrLowerA(path);
   if (typed) {
     // Counted for sub-type lookups even when the range itself is refused below.
     std::vector<std::string>& roots = m_mapTypeRoots[subType];
@@ -92,7 +81,7 @@ bool CSmartScan::AddScanDirImp(std::string path, int subType, int level, bool ty
   }
   // Nesting is a text-prefix test, not a path-component one: /a/b holds /a/bc.
   for (auto it = m_vecScanRange.begin(); it != m_vecScanRange.end();) {
-    const std::string existing = Lower(it->strPath);
+    const std::string existing = ZxLib::StrLowerA(it->strPath);
     if (StartsWith(key, existing)) {
       DbgPrintA("WARN:该搜索路径[%s]已存在于[%s]中!\n", path.c_str(), it->strPath.c_str());
       return false;
@@ -113,7 +102,7 @@ bool CSmartScan::AddIgnoreDir(std::string path) {
     DbgPrintA("WARN: search dir [%s] not exist!\n", path.c_str());
     return false;
   }
-  const std::string key = Lower(Normalise(path));
+  const std::string key = ZxLib::StrLowerA(Normalise(path));
   for (auto it = m_vecIgnoreDir.begin(); it != m_vecIgnoreDir.end();) {
     if (key.find(*it) != std::string::npos) {
       DbgPrintA("WARN:该搜索路径[%s]已存在于[%s]中!\n", key.c_str(), it->c_str());
@@ -196,7 +185,7 @@ void CSmartScan::ScanDir(const ST_ScanRangeItem& range, int depth) {
 }
 
 int CSmartScan::ParseFileSubType(const std::string& folder) const {
-  const std::string key = Lower(folder);
+  const std::string key = ZxLib::StrLowerA(folder);
   int result = -1;
   size_t best = 0;
   for (const auto& typeRoots : m_mapTypeRoots) {  // ascending sub-type: ties keep the smaller
@@ -224,8 +213,8 @@ void CSmartScan::CheckScanFile(int folderFd, const char* name, ST_BaseData* data
                                const long long* counted) const {
   if (!data->bIsDir) {
     if (*subType == -1 && isRegular && data->strPath.size() >= 4) {
-      if (EndsWithNoCase(data->strPath, ".pkg")) return;
-      if (EndsWithNoCase(data->strPath, ".dmg")) *subType = 2028;  // THIRD_SCAN_UNUSED_DISK_IMAGES
+      if (ZxLib::StrEndsWithNoCaseA(data->strPath, ".pkg")) return;
+      if (ZxLib::StrEndsWithNoCaseA(data->strPath, ".dmg")) *subType = 2028;  // THIRD_SCAN_UNUSED_DISK_IMAGES
     }
     return;
   }
@@ -271,7 +260,7 @@ bool CSmartScan::ScanDirAt(folder_walk::FolderChain& chain, const std::string& f
         const ListedName& next = listed[started];
         if (next.type != DT_DIR || IsPassedOver(next.name.c_str(), next.type)) continue;
         const std::string path = folder + '/' + next.name;
-        if (!m_vecIgnoreDir.empty() && IsIgnored(Lower(path))) continue;
+        if (!m_vecIgnoreDir.empty() && IsIgnored(ZxLib::StrLowerA(path))) continue;
         counts[started] = pool->Start(here, next.name, path);
       }
     }
@@ -293,7 +282,7 @@ bool CSmartScan::ScanDirAt(folder_walk::FolderChain& chain, const std::string& f
     std::string fullPath = folder;
     fullPath += '/';
     fullPath += name;
-    if (isDir && !m_vecIgnoreDir.empty() && IsIgnored(Lower(fullPath))) {
+    if (isDir && !m_vecIgnoreDir.empty() && IsIgnored(ZxLib::StrLowerA(fullPath))) {
       DbgPrintA("Skip dir:[%s]\n", fullPath.c_str());
       continue;
     }

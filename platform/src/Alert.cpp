@@ -11,7 +11,7 @@ struct AlertState {
   AlertHook hook;
 };
 
-AlertState& State() {
+AlertState& AlertStateOf() {
   static AlertState* state = new AlertState();  // never freed: alerts may come at exit
   return *state;
 }
@@ -21,8 +21,8 @@ AlertState& State() {
 void ShowAlert(const std::string& header, const std::string& message) {
   AlertHook hook;
   {
-    std::lock_guard<std::mutex> guard(State().lock);
-    hook = State().hook;
+    std::lock_guard<std::mutex> guard(AlertStateOf().lock);
+    hook = AlertStateOf().hook;
   }
   std::fprintf(stderr, "[alert] %s\n%s\n", header.c_str(), message.c_str());
   std::fflush(stderr);
@@ -30,9 +30,9 @@ void ShowAlert(const std::string& header, const std::string& message) {
 }
 
 AlertHook SetAlertHook(AlertHook hook) {
-  std::lock_guard<std::mutex> guard(State().lock);
-  AlertHook previous = std::move(State().hook);
-  State().hook = std::move(hook);
+  std::lock_guard<std::mutex> guard(AlertStateOf().lock);
+  AlertHook previous = std::move(AlertStateOf().hook);
+  AlertStateOf().hook = std::move(hook);
   return previous;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/CookieStore.h"
+#include "TextHelpers.h"
 
 #include <plist/plist.h>
 
@@ -14,8 +15,6 @@ std::string StringItem(plist_t dict, const char* key) {
   const char* text = plist_get_string_ptr(node, &length);
   return text ? std::string(text, static_cast<size_t>(length)) : std::string();
 }
-
-bool IsDict(plist_t node) { return node && plist_get_node_type(node) == PLIST_DICT; }
 
 // Loads the document and finds its cookie array. *array stays null for a
 // store without cookies (a missing file or no "Cookies" key).
@@ -46,7 +45,7 @@ PlistError CookieStore::Load(std::vector<Cookie>* cookies) const {
     const uint32_t count = plist_array_get_size(array);
     for (uint32_t i = 0; i < count; ++i) {
       plist_t entry = plist_array_get_item(array, i);
-      if (!IsDict(entry)) continue;
+      if (!text::IsPlistDict(entry)) continue;
       cookies->push_back(Cookie{StringItem(entry, "Name"), StringItem(entry, "Domain"), StringItem(entry, "Path")});
     }
   } catch (const std::exception&) {
@@ -67,7 +66,7 @@ PlistError CookieStore::DeleteByDomain(const std::set<std::string>& domains, siz
     // Backwards, so removing an entry does not move the ones still to visit.
     for (uint32_t i = plist_array_get_size(array); i-- > 0;) {
       plist_t entry = plist_array_get_item(array, i);
-      if (!IsDict(entry)) continue;
+      if (!text::IsPlistDict(entry)) continue;
       const std::string domain = StringItem(entry, "Domain");
       if (domain.empty() || domains.count(domain) == 0) continue;
       plist_array_remove_item(array, i);

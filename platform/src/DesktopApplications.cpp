@@ -1,4 +1,5 @@
 #include "platform/DesktopApplications.h"
+#include "TextHelpers.h"
 
 #include "DesktopEntry.h"
 #include "platform/DesktopSettings.h"
@@ -30,11 +31,6 @@ std::string Resolved(const std::string& path) {
   if (path.empty()) return path;
   char buffer[PATH_MAX];
   return ::realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : path;
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
 }
 
 bool SameTime(const struct timespec& a, const struct timespec& b) {
@@ -129,10 +125,10 @@ std::string DesktopApplications::IconFor(const std::string& executablePath) {
   const std::string real = Resolved(executablePath);
   const std::string name = FileNameOf(executablePath);
   if (name.empty()) return {};
-  const std::string lowerName = Lower(name);
+  const std::string lowerName = text::LowerAscii(name);
   const auto stemMatches = [&](const Entry& entry) {
     const std::string stem =
-        Lower(entry.fileId.substr(0, entry.fileId.size() - std::char_traits<char>::length(desktopentry::kSuffix)));
+        text::LowerAscii(entry.fileId.substr(0, entry.fileId.size() - std::char_traits<char>::length(desktopentry::kSuffix)));
     return stem == lowerName ||
            (stem.size() > lowerName.size() + 1 && desktopentry::EndsWith(stem, ("." + lowerName).c_str()));
   };

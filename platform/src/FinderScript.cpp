@@ -1,4 +1,5 @@
 #include "platform/FinderScript.h"
+#include "TextHelpers.h"
 
 #include "platform/PosixHandles.h"
 
@@ -21,11 +22,6 @@ std::atomic<bool> g_appleEventsAllowed{true};
 std::string LastComponent(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string StripTrailingSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
 }
 
 FinderScriptResult Reply(std::string text) {
@@ -100,7 +96,7 @@ FinderScriptResult Transfer(const std::string& item, const std::string& destFold
 }  // namespace
 
 std::string FinderItemReference(const std::string& rawPath, bool isFolder) {
-  const std::string path = StripTrailingSlashes(rawPath);
+  const std::string path = text::StripTrailingSlashes(rawPath);
   if (path.empty() || path == "/") return "startup disk";
   std::vector<std::string> parts;
   size_t start = 0;
@@ -123,11 +119,11 @@ FinderScriptResult RunFinderScript(FinderCommand command, const std::vector<std:
     return r;
   }
   if (!g_appleEventsAllowed.load()) return Failure("Not authorized to send Apple events to Finder.", -1743);
-  const std::string first = StripTrailingSlashes(paths[0]);
+  const std::string first = text::StripTrailingSlashes(paths[0]);
   switch (command) {
     case FinderCommand::ListItems: return ListItems(first);
-    case FinderCommand::Move: return Transfer(first, StripTrailingSlashes(paths[1]), false);
-    case FinderCommand::Copy: return Transfer(first, StripTrailingSlashes(paths[1]), true);
+    case FinderCommand::Move: return Transfer(first, text::StripTrailingSlashes(paths[1]), false);
+    case FinderCommand::Copy: return Transfer(first, text::StripTrailingSlashes(paths[1]), true);
   }
   return FinderScriptResult();
 }

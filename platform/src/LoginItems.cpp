@@ -1,4 +1,5 @@
 #include "platform/LoginItems.h"
+#include "TextHelpers.h"
 
 #include "DesktopEntry.h"
 #include "platform/TextFileIo.h"
@@ -23,11 +24,6 @@ using desktopentry::kSuffix;
 using desktopentry::ListValue;
 using desktopentry::UnescapeValue;
 using desktopentry::ValueOf;
-
-bool IsExecutableFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
 
 // Sets Hidden=true in the [Desktop Entry] group: an existing Hidden line is
 // replaced, else one is added right after the group's header. Every other
@@ -129,7 +125,7 @@ std::string DesktopExecProgram(const std::string& exec) {
 
 std::string ResolveProgram(const std::string& program) {
   if (program.empty()) return {};
-  if (program.find('/') != std::string::npos) return program[0] == '/' && IsExecutableFile(program) ? program : "";
+  if (program.find('/') != std::string::npos) return program[0] == '/' && text::IsExecutableFile(program) ? program : "";
   const char* env = std::getenv("PATH");
   const std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
   size_t begin = 0;
@@ -140,7 +136,7 @@ std::string ResolveProgram(const std::string& program) {
     // Empty and relative entries would mean the current folder: never searched.
     if (!folder.empty() && folder[0] == '/') {
       if (folder.back() != '/') folder += '/';
-      if (IsExecutableFile(folder + program)) return folder + program;
+      if (text::IsExecutableFile(folder + program)) return folder + program;
     }
     begin = end + 1;
   }

@@ -1,4 +1,5 @@
 #include "platform/PropertyList.h"
+#include "TextHelpers.h"
 
 #include "platform/HomeConfinement.h"
 #include "platform/PosixHandles.h"
@@ -74,8 +75,6 @@ bool WriteAll(int fd, const char* data, size_t size) {
   }
   return true;
 }
-
-bool IsDict(plist_t node) { return node && plist_get_node_type(node) == PLIST_DICT; }
 
 std::string NodeXml(plist_t node) {
   char* xml = nullptr;
@@ -261,7 +260,7 @@ PlistError PlistDocument::Parse(const std::string& data, const std::string& sour
     PlistError err = PlistError::None;
     PlistPtr root = ParseBinaryOrXml(data, source, &binary, &err);
     if (!root) return err;
-    if (requireDictionary && !IsDict(root.get())) return PlistError::NotDictionary;
+    if (requireDictionary && !text::IsPlistDict(root.get())) return PlistError::NotDictionary;
     m_binary = binary;
     m_root = root.release();
     return PlistError::None;
@@ -273,7 +272,7 @@ PlistError PlistDocument::Parse(const std::string& data, const std::string& sour
 plist_t PlistDocument::Find(const std::vector<std::string>& keyPath) const {
   plist_t node = m_root;
   for (const std::string& key : keyPath) {
-    if (!IsDict(node)) return nullptr;
+    if (!text::IsPlistDict(node)) return nullptr;
     node = plist_dict_get_item(node, key.c_str());
   }
   return node;
@@ -330,7 +329,7 @@ std::optional<int64_t> PlistDocument::GetDateUnix(const std::vector<std::string>
 std::vector<std::string> PlistDocument::Keys(const std::vector<std::string>& keyPath) const {
   std::vector<std::string> keys;
   plist_t dict = Find(keyPath);
-  if (!IsDict(dict)) return keys;
+  if (!text::IsPlistDict(dict)) return keys;
   plist_dict_iter rawIter = nullptr;
   plist_dict_new_iter(dict, &rawIter);
   if (!rawIter) return keys;
@@ -352,7 +351,7 @@ std::vector<std::string> PlistDocument::Keys(const std::vector<std::string>& key
 
 bool PlistDocument::Set(const std::vector<std::string>& keyPath, plist_t rawValue) {
   PlistPtr value(rawValue);
-  if (keyPath.empty() || !value || !IsDict(m_root)) return false;
+  if (keyPath.empty() || !value || !text::IsPlistDict(m_root)) return false;
   // Check every existing step before creating anything, so a failure leaves
   // the tree as it was.
   plist_t node = m_root;
@@ -360,7 +359,7 @@ bool PlistDocument::Set(const std::vector<std::string>& keyPath, plist_t rawValu
   for (; existing + 1 < keyPath.size(); ++existing) {
     plist_t child = plist_dict_get_item(node, keyPath[existing].c_str());
     if (!child) break;
-    if (!IsDict(child)) return false;
+    if (!text::IsPlistDict(child)) return false;
     node = child;
   }
   for (size_t i = existing; i + 1 < keyPath.size(); ++i) {
@@ -392,7 +391,7 @@ bool PlistDocument::SetBool(const std::vector<std::string>& keyPath, bool value)
 bool PlistDocument::Remove(const std::vector<std::string>& keyPath) {
   if (keyPath.empty()) return false;
   plist_t parent = Find(std::vector<std::string>(keyPath.begin(), keyPath.end() - 1));
-  if (!IsDict(parent) || !plist_dict_get_item(parent, keyPath.back().c_str())) return false;
+  if (!text::IsPlistDict(parent) || !plist_dict_get_item(parent, keyPath.back().c_str())) return false;
   plist_dict_remove_item(parent, keyPath.back().c_str());
   return true;
 }

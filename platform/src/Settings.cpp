@@ -1,4 +1,5 @@
 #include "platform/Settings.h"
+#include "TextHelpers.h"
 
 #include "platform/PropertyList.h"
 
@@ -26,7 +27,7 @@ struct SettingsState {
 
 // Function-local static: the engine is used during static initialisation of
 // programs that link it, before any namespace-scope object may exist.
-SettingsState& State() {
+SettingsState& SettingsStateOf() {
   static SettingsState* state = new SettingsState();  // never freed: used until exit
   return *state;
 }
@@ -34,11 +35,6 @@ SettingsState& State() {
 std::string EnvOr(const char* name, const std::string& fallback) {
   const char* v = std::getenv(name);
   return v ? std::string(v) : fallback;
-}
-
-std::string StripTrailingSlashes(std::string s) {
-  while (s.size() > 1 && s.back() == '/') s.pop_back();
-  return s;
 }
 
 std::string HomeFromPasswd() {
@@ -54,13 +50,13 @@ std::string HomeFromPasswd() {
 
 std::string DefaultHome() {
   const char* env = std::getenv(kEnvHome);
-  if (env && env[0] == '/') return StripTrailingSlashes(env);
-  return StripTrailingSlashes(HomeFromPasswd());
+  if (env && env[0] == '/') return text::StripTrailingSlashes(env);
+  return text::StripTrailingSlashes(HomeFromPasswd());
 }
 
 std::string DefaultBundle() {
   std::string env = EnvOr(kEnvBundleDir, "");
-  if (!env.empty()) return StripTrailingSlashes(env);
+  if (!env.empty()) return text::StripTrailingSlashes(env);
   std::string exeDir = ExecutableDir();
   if (exeDir.empty()) return {};
   static const std::string kMacOS = "/Contents/MacOS";
@@ -73,14 +69,14 @@ std::string DefaultBundle() {
 // Reads a cached value, computing it on first use.
 template <typename F>
 std::string Get(std::optional<std::string> SettingsState::*field, F compute) {
-  SettingsState& s = State();
+  SettingsState& s = SettingsStateOf();
   std::lock_guard<std::mutex> guard(s.lock);
   if (!(s.*field)) s.*field = compute();
   return *(s.*field);
 }
 
 void Set(std::optional<std::string> SettingsState::*field, std::string value) {
-  SettingsState& s = State();
+  SettingsState& s = SettingsStateOf();
   std::lock_guard<std::mutex> guard(s.lock);
   s.*field = std::move(value);
 }
@@ -90,7 +86,7 @@ void Set(std::optional<std::string> SettingsState::*field, std::string value) {
 std::string HomeDir() { return Get(&SettingsState::home, DefaultHome); }
 
 std::string SysRoot() {
-  return Get(&SettingsState::sysroot, [] { return StripTrailingSlashes(EnvOr(kEnvSysRoot, "")); });
+  return Get(&SettingsState::sysroot, [] { return text::StripTrailingSlashes(EnvOr(kEnvSysRoot, "")); });
 }
 
 std::string SysPath(const std::string& absolutePath) {
@@ -118,7 +114,7 @@ std::string ExecutableDir() {
 }
 
 std::string OsVersion() {
-  SettingsState& s = State();
+  SettingsState& s = SettingsStateOf();
   {
     std::lock_guard<std::mutex> guard(s.lock);
     if (s.osVersion) return *s.osVersion;
@@ -156,7 +152,7 @@ std::string TaskSocketPathFor(unsigned long uid) {
   const std::string whole = Get(&SettingsState::taskSocket, [] { return EnvOr(kEnvTaskSocket, ""); });
   if (!whole.empty()) return whole;
   std::string folder = Get(&SettingsState::taskSocketDir, [] {
-    const std::string v = StripTrailingSlashes(EnvOr(kEnvTaskSocketDir, ""));
+    const std::string v = text::StripTrailingSlashes(EnvOr(kEnvTaskSocketDir, ""));
     return v.empty() ? std::string(kDefaultTaskSocketDir) : v;
   });
   if (folder.empty()) folder = kDefaultTaskSocketDir;
@@ -164,15 +160,15 @@ std::string TaskSocketPathFor(unsigned long uid) {
   return folder + "/" + std::to_string(uid) + "/" + kTaskSocketName;
 }
 
-void SetHomeDir(const std::string& value) { Set(&SettingsState::home, StripTrailingSlashes(value)); }
-void SetSysRoot(const std::string& value) { Set(&SettingsState::sysroot, StripTrailingSlashes(value)); }
-void SetBundleDir(const std::string& value) { Set(&SettingsState::bundle, StripTrailingSlashes(value)); }
+void SetHomeDir(const std::string& value) { Set(&SettingsState::home, text::StripTrailingSlashes(value)); }
+void SetSysRoot(const std::string& value) { Set(&SettingsState::sysroot, text::StripTrailingSlashes(value)); }
+void SetBundleDir(const std::string& value) { Set(&SettingsState::bundle, text::StripTrailingSlashes(value)); }
 void SetOsVersion(const std::string& value) { Set(&SettingsState::osVersion, value); }
 void SetTaskSocketPath(const std::string& value) { Set(&SettingsState::taskSocket, value); }
-void SetTaskSocketDir(const std::string& value) { Set(&SettingsState::taskSocketDir, StripTrailingSlashes(value)); }
+void SetTaskSocketDir(const std::string& value) { Set(&SettingsState::taskSocketDir, text::StripTrailingSlashes(value)); }
 
 void ResetSettings() {
-  SettingsState& s = State();
+  SettingsState& s = SettingsStateOf();
   std::lock_guard<std::mutex> guard(s.lock);
   s.home.reset();
   s.sysroot.reset();

@@ -1,4 +1,5 @@
 #include "platform/ToolRunner.h"
+#include "TextHelpers.h"
 
 #include "platform/PosixHandles.h"
 #include "platform/TrustedPath.h"
@@ -174,15 +175,10 @@ int OpenProcessFd(pid_t pid) {
 #endif
 }
 
-bool IsExecutableFile(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
-}
-
 // As root a tool runs with every right: only one that no other user could
 // have put or changed there, nor redirect through a link, is used.
 std::string Usable(const std::string& candidate, bool asRoot) {
-  if (!IsExecutableFile(candidate)) return {};
+  if (!text::IsExecutableFile(candidate)) return {};
   if (!asRoot) return candidate;
   std::string reason;
   if (TrustedRealPath(candidate, &reason).empty()) {

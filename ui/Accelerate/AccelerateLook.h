@@ -16,6 +16,9 @@ class ZxStyleButton;
 
 namespace accelerate {
 
+// Height of every row of the speed-up lists (pixels).
+constexpr int kListRowHeight = 48;
+
 // A list of row widgets: no frame, no editing, white entries 48 pixels high,
 // the vertical scroll bar (thin, grey handle) shown only while the rows do
 // not fit, no horizontal one.

@@ -15,7 +15,7 @@
 namespace {
 
 // Width in pixels the name may take before it is elided in the middle.
-constexpr int kNameWidth = 100;
+constexpr int kProcessNameWidth = 100;
 
 // How much of a greyed row shows through (a row whose process quit or was
 // asked to).
@@ -54,7 +54,7 @@ bool CProcessItem::SetCpuProcessInfo(const ST_CpuProcessInfo& info)
         return false;
     }
     if (info.strProcessName != m_stInfo.strProcessName) {
-        Functions::SetFontMetricsText(m_parts.name, QString::fromStdString(info.strProcessName), kNameWidth,
+        Functions::SetFontMetricsText(m_parts.name, QString::fromStdString(info.strProcessName), kProcessNameWidth,
                                       Qt::ElideMiddle);
     }
     if (m_bFigureNotShown || FigureDiffers(info, m_stInfo)) {

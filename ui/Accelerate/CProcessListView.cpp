@@ -18,9 +18,6 @@
 
 namespace {
 
-// Height of a list entry; its width follows the list.
-constexpr int kRowHeight = 48;
-
 // Greyed rows take no part in "Select All" and the one-key request.
 struct LiveRow {
     bool operator()(const CProcessItem* row) const { return row->IsLive(); }
@@ -239,7 +236,7 @@ CProcessItem* CProcessListView::InsertItem(int position, const ST_CpuProcessInfo
 {
     // The entry joins the list at its end; SyncListOrder puts it in place.
     auto* entry = new RankedEntry();
-    entry->setSizeHint(QSize(0, kRowHeight));
+    entry->setSizeHint(QSize(0, accelerate::kListRowHeight));
     m_parts.list->addItem(entry);
     CProcessItem* row = CreateItem();
     row->SetCpuProcessInfo(info);

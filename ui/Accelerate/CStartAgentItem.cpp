@@ -7,7 +7,7 @@
 namespace {
 
 // Width in pixels the name may take before it is elided in the middle.
-constexpr int kNameWidth = 200;
+constexpr int kStartAgentNameWidth = 200;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void CStartAgentItem::SetStartAgentInfo(const ST_StartAgentInfo& info)
     m_stInfo = info;
     const QString name = QString::fromStdString(info.strAgentName);
     ui->text_name->setToolTip(QString());
-    Functions::SetFontMetricsText(ui->text_name, name, kNameWidth, Qt::ElideMiddle);
+    Functions::SetFontMetricsText(ui->text_name, name, kStartAgentNameWidth, Qt::ElideMiddle);
     ui->btn_Prohibit->setText(info.bIsEnabled ? tr("Disable") : tr("Enable"));
     ui->label_pic->setFilePath(QString::fromStdString(info.strAppPath));
     ui->label_pic->update();

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Height of a list entry; its width follows the list.
-constexpr int kRowHeight = 48;
-
 // Jobs launchctl cannot take are left out of "Select All" and the one-key
 // requests.
 struct SwitchableRow {
@@ -118,7 +115,7 @@ void CStartAgentView::AppendRow(bool isEnabledList, const ST_StartAgentInfo& inf
 {
     QListWidget* list = ListOf(isEnabledList);
     auto* entry = new QListWidgetItem(list);
-    entry->setSizeHint(QSize(0, kRowHeight));
+    entry->setSizeHint(QSize(0, accelerate::kListRowHeight));
     auto* row = new CStartAgentItem(this);
     row->SetStartAgentInfo(info);
     list->setItemWidget(entry, row);

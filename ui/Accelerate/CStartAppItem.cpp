@@ -8,7 +8,7 @@
 namespace {
 
 // Width in pixels the name may take before it is elided in the middle.
-constexpr int kNameWidth = 200;
+constexpr int kStartAppNameWidth = 200;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ CStartAppItem::~CStartAppItem() = default;
 void CStartAppItem::SetStartAppInfo(const ST_StartAppInfo& info)
 {
     if (info.strName != m_stInfo.strName || m_stInfo.strId.empty()) {
-        Functions::SetFontMetricsText(ui->text_name, QString::fromStdString(info.strName), kNameWidth, Qt::ElideMiddle);
+        Functions::SetFontMetricsText(ui->text_name, QString::fromStdString(info.strName), kStartAppNameWidth, Qt::ElideMiddle);
     }
     if (info.strIcon != m_stInfo.strIcon || info.strAppPath != m_stInfo.strAppPath || m_stInfo.strId.empty()) {
         ui->label_pic->setIcon(accelerate::EntryIcon(info.strIcon));

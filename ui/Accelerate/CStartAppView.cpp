@@ -7,13 +7,6 @@
 
 #include <QListWidget>
 
-namespace {
-
-// Height of a list entry; its width follows the list.
-constexpr int kRowHeight = 48;
-
-}  // namespace
-
 CStartAppView::CStartAppView(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::CStartAppView>())
@@ -83,7 +76,7 @@ void CStartAppView::AddItem(const ST_StartAppInfo& info)
         ItemAt(index)->SetStartAppInfo(info);
     } else {
         auto* entry = new QListWidgetItem(ui->listWidget);
-        entry->setSizeHint(QSize(0, kRowHeight));
+        entry->setSizeHint(QSize(0, accelerate::kListRowHeight));
         auto* row = new CStartAppItem(this);
         row->SetStartAppInfo(info);
         ui->listWidget->setItemWidget(entry, row);

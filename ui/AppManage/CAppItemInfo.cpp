@@ -23,7 +23,7 @@
 namespace {
 
 // Width the name may take before it is elided (pixels).
-constexpr int kNameWidth = 150;
+constexpr int kAppNameWidth = 150;
 
 constexpr qint64 kThreeDays = 259200;
 constexpr qint64 kOneWeek = 604800;
@@ -210,7 +210,7 @@ void CAppItemInfo::InitData()
 
 void CAppItemInfo::SetElidedName()
 {
-    Functions::SetFontMetricsText(ui->label_name, GetAppName(), kNameWidth, Qt::ElideMiddle);
+    Functions::SetFontMetricsText(ui->label_name, GetAppName(), kAppNameWidth, Qt::ElideMiddle);
 }
 
 QString CAppItemInfo::GetAppDataUUID() const

@@ -1,5 +1,6 @@
 #include "Source/Path/ZxPath.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,11 @@ void PathFormatA(std::string& path) {
 bool PathExistA(std::string path) {
   PathFormatA(path);
   return !path.empty() && access(path.c_str(), F_OK) == 0;
+}
+
+bool PathEntryExistA(const std::string& path) {
+  struct stat st;
+  return !path.empty() && ::lstat(path.c_str(), &st) == 0;
 }
 
 void PathRemoveSlashA(std::string& path) {

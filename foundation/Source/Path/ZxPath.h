@@ -15,6 +15,9 @@ void PathFormatA(std::string& path);
 
 // True when the normalised path exists (access test; follows links).
 bool PathExistA(std::string path);
+// Whether an entry of that name exists, a link counting as itself (never
+// followed, so a dangling link exists too).
+bool PathEntryExistA(const std::string& path);
 
 // Normalises, then drops one trailing "/" from texts of two or more
 // characters; "" and "/" stay as they are.

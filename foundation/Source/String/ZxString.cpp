@@ -69,6 +69,19 @@ void StrToUpper(std::string& text) {
   for (char& c : text) c = AsciiUpper(c);
 }
 
+std::string StrLowerA(std::string text) {
+  StrToLower(text);
+  return text;
+}
+
+bool StrEndsWithA(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool StrEndsWithNoCaseA(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && StrCompareNoCaseA(text.substr(text.size() - tail.size()), tail) == 0;
+}
+
 void StrReplaceAllA(std::string& text, std::string from, std::string to) {
   if (from.empty() || from == to) return;
   try {

@@ -28,6 +28,12 @@ int StrCompareNoCaseA(std::string lhs, std::string rhs);
 // ASCII lower-/upper-casing of the whole string; other bytes are kept.
 void StrToLower(std::string& text);
 void StrToUpper(std::string& text);
+// A lower-cased copy (ASCII only, as StrToLower).
+std::string StrLowerA(std::string text);
+
+// Whether text ends with tail: byte for byte, or ignoring ASCII case.
+bool StrEndsWithA(const std::string& text, const std::string& tail);
+bool StrEndsWithNoCaseA(const std::string& text, const std::string& tail);
 
 // Replaces every occurrence of `from` in one left-to-right pass; inserted text
 // is never searched again. Nothing changes when `from` is empty or equals `to`.
