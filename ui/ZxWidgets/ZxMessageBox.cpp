@@ -130,8 +130,15 @@ void ZxMessageBox::setDetailsText(QString& text)
 
 void ZxMessageBox::SetDetailsList(const QString& text)
 {
-    // Height of the list's area (pixels): six lines of the details font.
-    const int areaHeight = 6 * QFontMetrics(ui->label_details->font()).lineSpacing() + 4;
+    // A list of paths: the box grows wider (by kListExtraWidth pixels) so
+    // that the usual path fits on its line; a longer one scrolls sideways.
+    constexpr int kListExtraWidth = 200;
+    constexpr int kBarThickness = 6;
+    const int listWidth = 340 + kListExtraWidth;
+    // Height of the list's area (pixels): six lines of the details font and
+    // the sideways scroll bar under them.
+    const int lineHeight = QFontMetrics(ui->label_details->font()).lineSpacing();
+    const int areaHeight = 6 * lineHeight + 4 + kBarThickness;
     QString shown = text;
     setDetailsText(shown);
     QLabel* label = ui->label_details;
@@ -142,12 +149,17 @@ void ZxMessageBox::SetDetailsList(const QString& text)
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ui->label->setMinimumWidth(listWidth);
+    ui->label->setMaximumWidth(listWidth);
+    ui->widget_details->setMinimumWidth(listWidth);
+    ui->widget_details->setMaximumWidth(listWidth);
     auto* area = new QScrollArea(ui->widget_details);
     area->setObjectName(QStringLiteral("scrollArea_details"));
     area->setFrameShape(QFrame::NoFrame);
-    area->setFixedSize(340, areaHeight);
+    area->setFixedSize(listWidth, areaHeight);
     // Thin grey handles as the program's lists have, no arrows.
-    area->setStyleSheet(QStringLiteral("QScrollArea{background: transparent;}"));
+    area->setStyleSheet(QStringLiteral("QScrollArea{background: transparent;}"
+                                       "QAbstractScrollArea::corner{background: transparent; border: 0px;}"));
     const QString bar = QStringLiteral(
         "QScrollBar{background: transparent; border: 0px; width: 6px; height: 6px;}"
         "QScrollBar::handle{background-color: #c6c6c6; border-radius: 3px; min-width: 20px; min-height: 20px;}"
@@ -160,8 +172,7 @@ void ZxMessageBox::SetDetailsList(const QString& text)
     label->adjustSize();
     area->viewport()->setAutoFillBackground(false);
     label->setAutoFillBackground(false);
-    const int lineHeight = QFontMetrics(label->font()).lineSpacing();
-    setFixedHeight(height() + areaHeight - lineHeight);
+    setFixedSize(width() + kListExtraWidth, height() + areaHeight - lineHeight);
 }
 
 void ZxMessageBox::SetDialogInfomationContent(const QString& text)
