@@ -32,7 +32,7 @@ using EntryVisitor = std::function<void(const std::string& relativePath, const c
 // Calls visit for every entry below the open folder, depth first, with its
 // path relative to the walk's root. Links are reported but never followed.
 // Takes over folderFd.
-void WalkTree(int folderFd, const std::string& relative, const EntryVisitor& visit, int depth) {
+void WalkStorageTree(int folderFd, const std::string& relative, const EntryVisitor& visit, int depth) {
   UniqueDir dir = UniqueDir::FromFd(UniqueFd(folderFd));
   if (!dir || depth > kMaxWalkDepth) return;
   while (struct dirent* entry = ::readdir(dir.get())) {
@@ -41,7 +41,7 @@ void WalkTree(int folderFd, const std::string& relative, const EntryVisitor& vis
     const std::string path = relative.empty() ? std::string(name) : relative + "/" + name;
     visit(path, name);
     const int child = ::openat(::dirfd(dir.get()), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (child >= 0) WalkTree(child, path, visit, depth + 1);
+    if (child >= 0) WalkStorageTree(child, path, visit, depth + 1);
   }
 }
 
@@ -235,7 +235,7 @@ std::vector<std::string> CSafariManager::CountedLocalStorage() {
   std::vector<std::string> counted;
   const int root = ::open(GetLocalStroagePath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (root < 0) return counted;
-  WalkTree(
+  WalkStorageTree(
       root, "",
       [&counted](const std::string& relative, const char* name) {
         if (HasExtension(name, kLocalStorageExt)) counted.push_back(relative);

@@ -82,7 +82,7 @@ std::string WalkerForm(std::string path) {
   return path;
 }
 
-UniqueFd OpenChildFolder(int folderFd, const char* name) {
+UniqueFd OpenBundleSubFolder(int folderFd, const char* name) {
   return UniqueFd(::openat(folderFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
@@ -552,8 +552,8 @@ void CDataFileScanner::ScanBundleVersions(int listed, const std::string& name, c
   bool rootsAlone = false;
   {
     const auto asRoot = systemFolder && m_access ? m_access->AsRoot() : nullptr;
-    UniqueFd bundle = OpenChildFolder(listed, name.c_str());
-    if (bundle.valid()) contents = OpenChildFolder(bundle.get(), "Contents");
+    UniqueFd bundle = OpenBundleSubFolder(listed, name.c_str());
+    if (bundle.valid()) contents = OpenBundleSubFolder(bundle.get(), "Contents");
     rootsAlone = systemFolder && contents.valid() && IsRootsAlone(bundle.get()) && IsRootsAlone(contents.get()) &&
                  IsRootsAlone(contents.get(), "Info.plist") && IsRootsAlone(contents.get(), "Versions", true);
   }
@@ -564,7 +564,7 @@ void CDataFileScanner::ScanBundleVersions(int listed, const std::string& name, c
   if (info.LoadAt(contents.get(), "Info.plist", true) != platform::PlistError::None) return;
   const std::string version = info.GetString({"KSVersion"}).value_or(std::string());
   if (version.empty()) return;
-  UniqueFd versionsFd = OpenChildFolder(contents.get(), "Versions");
+  UniqueFd versionsFd = OpenBundleSubFolder(contents.get(), "Versions");
   UniqueDir versions = UniqueDir::FromFd(std::move(versionsFd));
   if (!versions) return;
   const std::string versionsPath = bundlePath + "/Contents/Versions";

@@ -45,7 +45,7 @@ class MailEntryVisitor : public ISmartScanCallback {
 
 // Walks a tree with the engine's walker (links never followed, ".DS_Store"
 // passed over, the scan's cancel flag tested between entries).
-void WalkTree(const std::string& root, std::atomic<bool>* cancel, const EntryFn& visit) {
+void WalkMailTree(const std::string& root, std::atomic<bool>* cancel, const EntryFn& visit) {
   CSmartScan walker(true);  // folder sizes are never shown here
   MailEntryVisitor visitor(visit);
   walker.SetCallback(&visitor);
@@ -267,13 +267,13 @@ bool CEmailScanner::GetAttachmentsByGuid(const std::string& guid, std::string us
   };
   for (const std::string& folder : folders) {
     if (IsCancle()) break;
-    WalkTree(folder, GetCanclePtr(), report);
+    WalkMailTree(folder, GetCanclePtr(), report);
   }
   return true;
 }
 
 void CEmailScanner::GetAttachmentsPath(std::string folder, std::vector<std::string>& found) {
-  WalkTree(folder, GetCanclePtr(), [&found](const ST_BaseData& entry, const std::string& name) {
+  WalkMailTree(folder, GetCanclePtr(), [&found](const ST_BaseData& entry, const std::string& name) {
     if (!entry.bIsDir || name == "Messages") return false;
     if (ZxLib::StrCompareNoCaseA(name, "Attachments") != 0) return true;
     found.push_back(entry.strPath);

@@ -27,7 +27,7 @@ struct tm LocalNow() {
 
 // The folder `name` inside parent, made when missing, opened without
 // following a link; invalid on failure.
-UniqueFd OpenChildFolder(int parent, const std::string& name) {
+UniqueFd MakeChildFolder(int parent, const std::string& name) {
   if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) return UniqueFd();
   return UniqueFd(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
@@ -119,8 +119,8 @@ CLogManager::CLogManager(const std::string& home, const struct tm& t) {
   }
   UniqueFd dir(::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   UniqueFd logRoot;
-  if (dir.valid()) logRoot = OpenChildFolder(dir.get(), "brevoxLog");
-  if (logRoot.valid()) dir = OpenChildFolder(logRoot.get(), runName);
+  if (dir.valid()) logRoot = MakeChildFolder(dir.get(), "brevoxLog");
+  if (logRoot.valid()) dir = MakeChildFolder(logRoot.get(), runName);
   if (!logRoot.valid() || !dir.valid()) {
     ZXLOG_WARN("per-run logs off: cannot make %s (errno %d)", m_strLogDir.c_str(), errno);
     return;
@@ -195,7 +195,7 @@ CLogManager::LogFile* CLogManager::GetLogPtr(std::string logName, std::string su
   auto found = m_mapLogs.find(key);
   if (found != m_mapLogs.end()) return found->second.get();
   UniqueFd folder = subFolder.empty() ? UniqueFd(::fcntl(m_runDir.get(), F_DUPFD_CLOEXEC, 0))
-                                      : OpenChildFolder(m_runDir.get(), subFolder);
+                                      : MakeChildFolder(m_runDir.get(), subFolder);
   if (!folder.valid()) return nullptr;
   UniqueFd file(::openat(folder.get(), logName.c_str(),
                          O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644));
