@@ -1,4 +1,6 @@
 #include "platform/FinderScript.h"
+
+#include "platform/MountPoints.h"
 #include "TextHelpers.h"
 
 #include "platform/PosixHandles.h"
@@ -134,6 +136,24 @@ bool FinderAppleEventsAllowed() { return g_appleEventsAllowed.load(); }
 
 bool ResetAppleEventsConsent() { return false; }
 
+namespace {
+
+// Whether a folder below path (not following links) is the root of a mount;
+// an unreadable folder counts as one, so that nothing is moved on a guess.
+bool HoldsMountPoint(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_directory(fs::symlink_status(path, ec))) return false;
+  fs::recursive_directory_iterator it(path, fs::directory_options::none, ec);
+  if (ec) return true;
+  for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) return true;
+    if (it->is_directory(ec) && !it->is_symlink(ec) && IsMountRootAt(AT_FDCWD, it->path().c_str())) return true;
+  }
+  return ec.operator bool();
+}
+
+}  // namespace
+
 int MoveItemNoReplace(const std::string& from, const std::string& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   int err = errno;
@@ -145,6 +165,9 @@ int MoveItemNoReplace(const std::string& from, const std::string& to) {
   }
   if (err != EXDEV) return err;
   if (ExistsNoFollow(to)) return EEXIST;
+  // Copying and then removing a folder that holds another mount would empty
+  // that mount: such a move is refused whole.
+  if (HoldsMountPoint(from)) return EXDEV;
   if (int copyErr = CopyTree(from, to)) return copyErr;
   std::error_code ec;
   fs::remove_all(from, ec);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "ScopedMount.h"
 #include "TestEnv.h"
 
 namespace {
@@ -107,6 +108,31 @@ TEST(FinderScriptTest, MoveNeverReplaces) {
   EXPECT_EQ(platform::MoveItemNoReplace(dir.path() + "/from", dir.path() + "/to"), 0);
   EXPECT_EQ(testenv::ReadFile(dir.path() + "/to/file"), "new");
   EXPECT_EQ(platform::MoveItemNoReplace(dir.path() + "/missing", dir.path() + "/x"), ENOENT);
+}
+
+// A move to another file system copies and then removes; a folder holding
+// another mount would have that mount emptied, so it is not moved at all. A
+// folder without one still moves whole.
+TEST(FinderScriptTest, AMoveAcrossFileSystemsNeverEmptiesAMountInside) {
+  testenv::TempDir dir;
+  testenv::MakeDirs(dir.path() + "/other");
+  testmount::ScopedMount other = testmount::ScopedMount::Tmpfs(dir.path() + "/other");
+  if (!other.ok()) GTEST_SKIP() << other.error();
+  testenv::WriteFile(dir.path() + "/from/own.txt", "own");
+  testenv::MakeDirs(dir.path() + "/from/inner");
+  testmount::ScopedMount inner = testmount::ScopedMount::Tmpfs(dir.path() + "/from/inner");
+  ASSERT_TRUE(inner.ok()) << inner.error();
+  testenv::WriteFile(dir.path() + "/from/inner/mounted.txt", "mounted");
+
+  EXPECT_EQ(platform::MoveItemNoReplace(dir.path() + "/from", dir.path() + "/other/to"), EXDEV);
+  EXPECT_EQ(testenv::ReadFile(dir.path() + "/from/inner/mounted.txt"), "mounted");
+  EXPECT_EQ(testenv::ReadFile(dir.path() + "/from/own.txt"), "own");
+  EXPECT_FALSE(testenv::Exists(dir.path() + "/other/to"));
+
+  testenv::WriteFile(dir.path() + "/plain/a.txt", "a");
+  EXPECT_EQ(platform::MoveItemNoReplace(dir.path() + "/plain", dir.path() + "/other/plain"), 0);
+  EXPECT_EQ(testenv::ReadFile(dir.path() + "/other/plain/a.txt"), "a");
+  EXPECT_FALSE(testenv::Exists(dir.path() + "/plain"));
 }
 
 }  // namespace
