@@ -213,6 +213,10 @@
         <source>removed.</source>
         <translation>已移除。</translation>
     </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>无法移除。</translation>
+    </message>
 </context>
 <context>
     <name>CAppManageView</name>
@@ -447,6 +451,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>退出后将不会保存结果。</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>已删除 1 个文件。</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>已删除 %1 个文件。</translation>
     </message>
 </context>
 <context>
@@ -727,6 +739,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>清除失败。</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>无法清除。</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1305,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>已深度清理。</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>无法清理。</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>removed.</source>
         <translation>已移除。</translation>
     </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>無法移除。</translation>
+    </message>
 </context>
 <context>
     <name>CAppManageView</name>
@@ -447,6 +451,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>結束後將不會儲存結果。</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>已刪除 1 個檔案。</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>已刪除 %1 個檔案。</translation>
     </message>
 </context>
 <context>
@@ -727,6 +739,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>清除失敗。</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>無法清除。</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1305,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>已深度清理。</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>無法清理。</translation>
     </message>
 </context>
 <context>

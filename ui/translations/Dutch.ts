@@ -213,6 +213,10 @@
         <source>removed.</source>
         <translation>verwijderd.</translation>
     </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>konden niet worden verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>CAppManageView</name>
@@ -447,6 +451,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>De resultaten worden niet bewaard.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 bestand is verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 bestanden zijn verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +739,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>konden niet worden gewist.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1305,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>grondig opgeschoond.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>kon niet worden opgeschoond.</translation>
     </message>
 </context>
 <context>

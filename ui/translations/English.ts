@@ -213,6 +213,10 @@
         <source>removed.</source>
         <translation>removed.</translation>
     </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>could not be removed.</translation>
+    </message>
 </context>
 <context>
     <name>CAppManageView</name>
@@ -447,6 +451,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>The results will not be saved after you quit.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 file has been deleted.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 files have been deleted.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +739,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>failed.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>could not be erased.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1305,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>have been deeply cleaned.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>could not be cleaned.</translation>
     </message>
 </context>
 <context>

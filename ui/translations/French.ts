@@ -213,6 +213,10 @@
         <source>removed.</source>
         <translation>supprimée(s).</translation>
     </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>n&apos;ont pas pu être supprimée(s).</translation>
+    </message>
 </context>
 <context>
     <name>CAppManageView</name>
@@ -447,6 +451,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Les résultats ne seront pas conservés.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 fichier a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 fichiers ont été supprimés.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +739,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>en échec.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>n&apos;ont pas pu être effacé(s).</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1305,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>supprimés par le nettoyage approfondi.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>n&apos;ont pas pu être nettoyés.</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>removed.</source>
         <translation>entfernt.</translation>
     </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>konnten nicht entfernt werden.</translation>
+    </message>
 </context>
 <context>
     <name>CAppManageView</name>
@@ -447,6 +451,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Die Ergebnisse werden beim Verlassen nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 Datei wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 Dateien wurden gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +739,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>konnten nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1305,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>per Tiefenbereinigung entfernt.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>konnten nicht bereinigt werden.</translation>
     </message>
 </context>
 <context>

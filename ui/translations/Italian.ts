@@ -213,6 +213,10 @@
         <source>removed.</source>
         <translation>rimosse.</translation>
     </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>non sono state rimosse.</translation>
+    </message>
 </context>
 <context>
     <name>CAppManageView</name>
@@ -447,6 +451,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Se esci, i risultati non verranno salvati.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 file è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 file sono stati eliminati.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +738,10 @@
     <message>
         <location line="+343"/>
         <source>failed.</source>
+        <translation>non sono stati cancellati.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
 </context>
@@ -1289,6 +1305,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>liberati con la pulizia approfondita.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>non sono stati puliti.</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>removed.</source>
         <translation>削除されました。</translation>
     </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>削除できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CAppManageView</name>
@@ -447,6 +451,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>終了すると結果は保存されません。</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1個のファイルを削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1個のファイルを削除しました。</translation>
     </message>
 </context>
 <context>
@@ -726,6 +738,10 @@
     <message>
         <location line="+343"/>
         <source>failed.</source>
+        <translation>消去できませんでした。</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
         <translation>消去できませんでした。</translation>
     </message>
 </context>
@@ -1289,6 +1305,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>をディープクリーンしました。</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>をクリーンアップできませんでした。</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,10 @@
         <source>removed.</source>
         <translation>removidas.</translation>
     </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>não puderam ser removidas.</translation>
+    </message>
 </context>
 <context>
     <name>CAppManageView</name>
@@ -447,6 +451,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Se você sair, os resultados não serão salvos.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 arquivo foi excluído.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 arquivos foram excluídos.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +738,10 @@
     <message>
         <location line="+343"/>
         <source>failed.</source>
+        <translation>não puderam ser apagados.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
         <translation>não puderam ser apagados.</translation>
     </message>
 </context>
@@ -1289,6 +1305,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>liberados com a limpeza profunda.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>não puderam ser limpos.</translation>
     </message>
 </context>
 <context>

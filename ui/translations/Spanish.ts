@@ -213,6 +213,10 @@
         <source>removed.</source>
         <translation>eliminadas.</translation>
     </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>no se han podido eliminar.</translation>
+    </message>
 </context>
 <context>
     <name>CAppManageView</name>
@@ -447,6 +451,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Si sales, los resultados no se guardarán.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>Se ha eliminado 1 archivo.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>Se han eliminado %1 archivos.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +738,10 @@
     <message>
         <location line="+343"/>
         <source>failed.</source>
+        <translation>no se han podido borrar.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
         <translation>no se han podido borrar.</translation>
     </message>
 </context>
@@ -1289,6 +1305,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>se han liberado con la limpieza profunda.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>no se han podido limpiar.</translation>
     </message>
 </context>
 <context>
