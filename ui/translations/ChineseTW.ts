@@ -204,11 +204,6 @@
         <translation>總計。</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>部分延伸功能移除失敗。</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>已移除。</translation>
@@ -411,11 +406,6 @@
         <location line="+1"/>
         <source>No duplicate files found.</source>
         <translation>找不到重複檔案。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>所有檔案皆已刪除。</translation>
     </message>
     <message>
         <location line="+115"/>

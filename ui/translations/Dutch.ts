@@ -204,11 +204,6 @@
         <translation>in totaal.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Sommige extensies konden niet worden verwijderd.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>verwijderd.</translation>
@@ -411,11 +406,6 @@
         <location line="+1"/>
         <source>No duplicate files found.</source>
         <translation>Geen dubbele bestanden gevonden.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Alle bestanden zijn verwijderd.</translation>
     </message>
     <message>
         <location line="+115"/>

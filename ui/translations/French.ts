@@ -204,11 +204,6 @@
         <translation>au total.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Certaines extensions n&apos;ont pas pu être supprimées.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>supprimée(s).</translation>
@@ -411,11 +406,6 @@
         <location line="+1"/>
         <source>No duplicate files found.</source>
         <translation>Aucun doublon trouvé.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Tous les fichiers ont été supprimés.</translation>
     </message>
     <message>
         <location line="+115"/>

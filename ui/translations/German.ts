@@ -204,11 +204,6 @@
         <translation>insgesamt.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Einige Erweiterungen konnten nicht entfernt werden.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>entfernt.</translation>
@@ -411,11 +406,6 @@
         <location line="+1"/>
         <source>No duplicate files found.</source>
         <translation>Keine Duplikate gefunden.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Alle Dateien wurden gelöscht.</translation>
     </message>
     <message>
         <location line="+115"/>

@@ -204,11 +204,6 @@
         <translation>in totale.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Non è stato possibile rimuovere alcune estensioni.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>rimosse.</translation>
@@ -411,11 +406,6 @@
         <location line="+1"/>
         <source>No duplicate files found.</source>
         <translation>Nessun file duplicato trovato.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Tutti i file sono stati eliminati.</translation>
     </message>
     <message>
         <location line="+115"/>

@@ -204,11 +204,6 @@
         <translation>見つかりました。</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>一部の機能拡張を削除できませんでした。</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>削除されました。</translation>
@@ -411,11 +406,6 @@
         <location line="+1"/>
         <source>No duplicate files found.</source>
         <translation>重複ファイルは見つかりませんでした。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>すべてのファイルを削除しました。</translation>
     </message>
     <message>
         <location line="+115"/>

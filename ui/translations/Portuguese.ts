@@ -204,11 +204,6 @@
         <translation>no total.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Não foi possível remover algumas extensões.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>removidas.</translation>
@@ -411,11 +406,6 @@
         <location line="+1"/>
         <source>No duplicate files found.</source>
         <translation>Nenhum arquivo duplicado encontrado.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Todos os arquivos foram excluídos.</translation>
     </message>
     <message>
         <location line="+115"/>

@@ -204,11 +204,6 @@
         <translation>en total.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>No se han podido eliminar algunas extensiones.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>eliminadas.</translation>
@@ -411,11 +406,6 @@
         <location line="+1"/>
         <source>No duplicate files found.</source>
         <translation>No se han encontrado archivos duplicados.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Se han eliminado todos los archivos.</translation>
     </message>
     <message>
         <location line="+115"/>
