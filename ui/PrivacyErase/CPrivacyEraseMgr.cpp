@@ -654,7 +654,7 @@ void CPrivacyEraseMgr::FinishCleanRun()
     // The page's main sentence says what failed, not only what was erased.
     QString condition = erased + tr("have been erased.");
     if (failedNow > 0) {
-        condition += QStringLiteral(" ") + QString::fromLatin1(kOrangeNumberBlank).arg(failedNow) +
+        condition += QStringLiteral("<br/>") + QString::fromLatin1(kOrangeNumberBlank).arg(failedNow) +
                      ItemWord(failedNow) + blank + tr("could not be erased.");
     }
     m_pScanResult->SetLabelCleanedCondition(condition);

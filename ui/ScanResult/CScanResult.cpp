@@ -294,11 +294,8 @@ public:
         label_logo_success->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::PageImage(false)));
         AddCentredRow(layout_success, label_logo_success, 200);
         label_clean_title = MakeLabel(page_clean_success, "label_clean_title", "color: #333333;", CSkin::FONT_STYLE_PX20);
-        // What was erased and what could not be: two lines where one is not
-        // enough.
-        label_clean_title->setWordWrap(true);
+        // What was erased and, on a line of its own, what could not be.
         label_clean_title->setAlignment(Qt::AlignCenter);
-        label_clean_title->setMaximumWidth(760);
         AddCentredRow(layout_success, label_clean_title, 40);
         label_clean_remark =
             MakeLabel(page_clean_success, "label_clean_remark", "color: #808080;", CSkin::FONT_STYLE_PX14);

@@ -195,7 +195,7 @@ TEST_F(PrivacyModuleTest, EraseSentencesCountItemsAndASecondRunReportsOnlyItsOwn
     // 14 selected entries: Safari's 3 failed, 11 erased; Usage Traces' 1 left.
     const QString first = kOrangeBlank.arg(11) + QStringLiteral("items ");
     // The finished page's main sentence says what failed, under the warning mark.
-    EXPECT_EQ(LabelText(Page(), "label_clean_title"), first + QStringLiteral("have been erased. ") +
+    EXPECT_EQ(LabelText(Page(), "label_clean_title"), first + QStringLiteral("have been erased.<br/>") +
                                                           kOrangeBlank.arg(3) +
                                                           QStringLiteral("items could not be erased."));
     EXPECT_TRUE(uitest::ShowsSkinImage(Page()->findChild<QLabel*>(QStringLiteral("label_logo_success")),
