@@ -139,7 +139,9 @@ private:
             const qreal height = metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
             if (Ceil(height) > room.height() + 1) {
                 Add(label, QString(), text, Ceil(height), room.height(), true);
+                return;
             }
+            CheckCovered(label, TextRect(label, room, Ceil(widest), Ceil(height)), text);
             return;
         }
         // Wrapped or rich text: laid out as the label lays it out, in a
@@ -166,6 +168,44 @@ private:
             const int height = label->heightForWidth(label->width());
             if (height > label->height() + 1) {
                 Add(label, QString(), text, height, label->height(), true);
+                return;
+            }
+        }
+        CheckCovered(label, TextRect(label, room, Ceil(width), Ceil(document.size().height())), text);
+    }
+
+    // Where the label draws a text of the given size: placed in the room by
+    // the label's alignment (as QLabel does), clipped to the label.
+    static QRect TextRect(const QLabel* label, const QRect& room, int width, int height)
+    {
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        const QRect placed = QStyle::alignedRect(Qt::LeftToRight, align, QSize(width, height), room);
+        return placed.intersected(label->rect());
+    }
+
+    // A text fits its label but another widget lies over it: a visible
+    // sibling (a button of the same row, a panel placed on top) whose
+    // geometry meets the rectangle the text is drawn in.
+    void CheckCovered(const QLabel* label, const QRect& textRect, const QString& text)
+    {
+        const QWidget* parent = label->parentWidget();
+        if (parent == nullptr || textRect.isEmpty()) {
+            return;
+        }
+        const QRect drawn = textRect.translated(label->pos());
+        for (const QObject* child : parent->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (sibling == nullptr || sibling == label || sibling->isWindow() || !sibling->isVisibleTo(parent) ||
+                sibling->width() <= 0 || sibling->height() <= 0) {
+                continue;
+            }
+            const QRect overlap = sibling->geometry().intersected(drawn);
+            if (!overlap.isEmpty()) {
+                const QString where = QStringLiteral(" [under %1]").arg(
+                    sibling->objectName().isEmpty() ? QString::fromLatin1(sibling->metaObject()->className())
+                                                    : sibling->objectName());
+                Add(label, where, text, drawn.width(), drawn.width() - overlap.width(), false);
+                return;
             }
         }
     }

@@ -1,6 +1,7 @@
 // Texts a page shows cut off: a label's, a button's or an item view cell's
 // text that is wider (or, wrapped, taller) than the room its widget gives it,
-// measured with the widget's own font. The gallery's screenshot helpers run
+// measured with the widget's own font, and a label's text that a sibling
+// widget covers (a button laid over the end of a sentence). The gallery's screenshot helpers run
 // the check over every page they photograph, so a translation that does not
 // fit its place fails the gallery in that language.
 //

@@ -29,6 +29,7 @@ const Named kImages[] = {
     // Marks and status icons.
     {"Common/tips_mark@2x.png", 40, 40}, {"Common/warning_mark@2x.png", 40, 40}, {"Common/warning_icon@2x.png", 20, 20},
     {"Common/completed_icon@2x.png", 20, 20}, {"Common/complete_icon@2x.png", 90, 90},
+    {"Common/incomplete_icon@2x.png", 90, 90},
     {"Common/not_found_icon@2x.png", 90, 90}, {"Common/enabled_items@2x.png", 10, 10},
     {"Common/disabled_items@2x.png", 10, 10}, {"Common/last_use_icon@2x.png", 16, 16},
     {"Common/last_cleaned_icon@2x.png", 16, 16}, {"Common/available_space_icon@2x.png", 16, 16},

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPoint>
@@ -17,6 +19,20 @@ namespace uitest {
 
 // Where the skin's images are compiled in.
 inline const QString kSkinRoot = QStringLiteral(":/Ostrel/skin/");
+
+// Whether a visible label shows the skin image of the relative name
+// ("Common/warning_icon@2x.png"), as the user sees it: a finished page's
+// mark.
+inline bool ShowsSkinImage(const QLabel* label, const QString& relative)
+{
+    if (label == nullptr || label->isHidden()) {
+        return false;
+    }
+    const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+    const QImage expected(kSkinRoot + relative);
+    return !shown.isNull() && !expected.isNull() &&
+           shown.toImage().convertToFormat(QImage::Format_ARGB32) == expected.convertToFormat(QImage::Format_ARGB32);
+}
 
 inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint local, QPoint global,
                       Qt::MouseButton button = Qt::LeftButton)

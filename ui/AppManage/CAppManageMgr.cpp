@@ -361,18 +361,21 @@ void CAppManageMgr::CleanPluginDataEnd()
     const int failedNow = failed - m_nLastFailedNum;
     m_nLastFailedNum = failed;
 
-    QString sentence;
+    // What was removed and, in the same sentence, what could not be.
+    const QString blank = CommonTools::GetCurLanguageBlankSpace();
+    const auto counted = [this, &blank](int n) {
+        return QStringLiteral("<font style='color: #F07B0C;'>%1 </font>").arg(n)
+            + (n < 2 ? tr("extension") : tr("extensions")) + blank;
+    };
+    QString sentence = counted(removed) + tr("removed.");
     if (failedNow > 0) {
-        sentence = tr("Some extensions failed to be removed.");
-    } else {
-        sentence = QStringLiteral("<font style='color: #F07B0C;'>%1 </font>").arg(removed)
-            + (removed < 2 ? tr("extension") : tr("extensions")) + CommonTools::GetCurLanguageBlankSpace()
-            + tr("removed.");
+        sentence += QLatin1Char(' ') + counted(failedNow) + tr("could not be removed.");
     }
     m_enPageOperateStatus = kPagePreview;
     if (m_pPluginScanResult) {
         m_pPluginScanResult->UpdataCleanEnd();
         m_pPluginScanResult->SetLabelCleanResult(sentence);
+        m_pPluginScanResult->SetFinishedMark(failedNow > 0);
         m_pPluginScanResult->SetHeaderPage(HEADER_PAGE_RESULT);
     }
 }

@@ -4,11 +4,13 @@
 #include "ClickLock.h"
 #include "CommonZxToolTips.h"
 #include "FileModuleLook.h"
+#include "FinishedMark.h"
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 #include "ui_DuplicateFileScanResult.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QItemSelectionModel>
 #include <QMovie>
 #include <QScrollBar>
@@ -138,7 +140,20 @@ void CDuplicateFileScanResult::InitLook()
         m_bCheckAll = true;
     }
 
-    ui->label_clean_logo->setPixmap(QPixmap(SkinImage(QStringLiteral("Common/complete_icon@2x.png"))));
+    ui->label_clean_logo->setPixmap(QPixmap(SkinImage(finishedmark::PageImage(false))));
+    // After a deletion, a mark before the sentence: whether anything failed.
+    m_pCleanMark = new QLabel(ui->page_title_scanResult);
+    m_pCleanMark->setObjectName(QStringLiteral("label_clean_mark"));
+    m_pCleanMark->setFixedSize(20, 20);
+    m_pCleanMark->setScaledContents(true);
+    m_pCleanMark->hide();
+    ui->horizontalLayout_title->insertWidget(ui->horizontalLayout_title->indexOf(ui->label_clean_result_describe),
+                                             m_pCleanMark);
+    // The sentence takes the room left of "Delete" and wraps to a second
+    // line where one is not enough: it never runs under the button.
+    ui->label_clean_result_describe->setWordWrap(true);
+    ui->label_clean_result_describe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ui->horizontalLayout_title->setStretchFactor(ui->label_clean_result_describe, 1);
     m_pMovie = new QMovie(SkinImage(QStringLiteral("gif/cancelling.gif")), QByteArray(), ui->label_gif_cancleing);
     ui->label_gif_cancleing->setMovie(m_pMovie);
     ui->label_gif_cancleing->hide();
@@ -243,6 +258,7 @@ void CDuplicateFileScanResult::UpdataTotalDataSize(long long size)
 void CDuplicateFileScanResult::SetLabelCleanResult(const QString& text)
 {
     ui->label_clean_result_describe->setText(text);
+    m_pCleanMark->hide();  // a new sentence: a deletion's mark is set again with it
     if (!isHidden()) {
         ui->widget_checkSize->hide();
         ui->label_clean_result_describe->show();
@@ -271,9 +287,18 @@ void CDuplicateFileScanResult::ShowNoDataView()
                                                            : tr("No duplicate files found."));
 }
 
-void CDuplicateFileScanResult::ShowCleanSuccessView()
+void CDuplicateFileScanResult::SetFinishedMark(bool anyFailed)
 {
-    ShowClosingView(tr("All files have been deleted."));
+    m_pCleanMark->setPixmap(QPixmap(SkinImage(finishedmark::HeaderImage(anyFailed))));
+    m_pCleanMark->setVisible(!ui->label_clean_result_describe->isHidden());
+}
+
+void CDuplicateFileScanResult::ShowCleanSuccessView(int deletedFiles)
+{
+    // What was deleted, not "all files": the kept copies of a duplicate
+    // group are still there.
+    ShowClosingView(deletedFiles == 1 ? tr("1 file has been deleted.")
+                                      : tr("%1 files have been deleted.").arg(deletedFiles));
 }
 
 void CDuplicateFileScanResult::SetHeaderPage(EPageHeaderPage page)

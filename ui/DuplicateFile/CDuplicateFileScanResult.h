@@ -14,6 +14,7 @@
 #include <memory>
 
 class CDuplicateFileDelegate;
+class QLabel;
 class QMovie;
 
 namespace Ui {
@@ -56,7 +57,12 @@ public:
     void SetLabelCleanResult(const QString& text);
     void ShowScanResultView();
     void ShowNoDataView();
-    void ShowCleanSuccessView();
+    // The closing view after a deletion that left nothing listed, saying
+    // how many files it deleted.
+    void ShowCleanSuccessView(int deletedFiles);
+    // After a deletion: the success mark before the sentence when nothing
+    // failed, else the warning mark (set after the sentence).
+    void SetFinishedMark(bool anyFailed);
     void SetHeaderPage(EPageHeaderPage page);
     // The end of a deletion: closes a pending stop question and recomputes
     // "Select All".
@@ -151,6 +157,7 @@ private:
     // arrow starts with the descending image.
     ENTreeViewSortType m_enSortType = TREE_SORT_SIZE_DESC;
     QMovie* m_pMovie = nullptr;               // child of label_gif_cancleing
+    QLabel* m_pCleanMark = nullptr;           // child of the result header; the mark of the last deletion
     CItemData* m_pRootItem = nullptr;         // not owned
     CTreeModel* m_pTreeModel = nullptr;       // child of the page
     CDuplicateFileDelegate* m_pDelegate = nullptr;  // child of the page

@@ -272,11 +272,12 @@ void CFileModuleMgr::EndPass(int type)
         // The total of the size row: what is listed now.
         m_pScanResult->UpdataTotalDataSize(root->GetSize());
         m_pScanResult->SetLabelCleanResult(sentence);
+        m_pScanResult->SetFinishedMark(failedNow);
     }
     m_enPageOperateStatus = kPageCleanFinished;
     if (m_pScanResult) {
         if (!root || root->DataCount() == 0) {
-            m_pScanResult->ShowCleanSuccessView();
+            m_pScanResult->ShowCleanSuccessView(root ? root->GetCleanedCount() : 0);
         }
         m_pScanResult->UpdateCleanEnd();
         m_pScanResult->SetHeaderPage(HEADER_PAGE_RESULT);

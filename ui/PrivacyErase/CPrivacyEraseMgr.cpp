@@ -651,7 +651,13 @@ void CPrivacyEraseMgr::FinishCleanRun()
     }
     const QString blank = CommonTools::GetCurLanguageBlankSpace();
     const QString erased = QString::fromLatin1(kOrangeNumberBlank).arg(cleaned) + ItemWord(cleaned) + blank;
-    m_pScanResult->SetLabelCleanedCondition(erased + tr("have been erased."));
+    // The page's main sentence says what failed, not only what was erased.
+    QString condition = erased + tr("have been erased.");
+    if (failedNow > 0) {
+        condition += QStringLiteral("<br/>") + QString::fromLatin1(kOrangeNumberBlank).arg(failedNow) +
+                     ItemWord(failedNow) + blank + tr("could not be erased.");
+    }
+    m_pScanResult->SetLabelCleanedCondition(condition);
     if (failedNow == 0) {
         m_pScanResult->SetLabelCleanResult(ErasedSentence(cleaned, remaining));
     } else {
@@ -666,6 +672,7 @@ void CPrivacyEraseMgr::FinishCleanRun()
     m_pScanResult->SetLabelCleanNote(note);
     m_pScanResult->SetCleanRemark(note);
     m_enPageOperateStatus = kPageCleanFinished;
+    m_pScanResult->SetFinishedMark(failedNow > 0);
     m_pScanResult->ShowCleanSuccess(remaining == 0 && failedNow == 0);
     m_pScanResult->SetHeaderPage(HEADER_PAGE_RESULT);
 }

@@ -7,6 +7,7 @@
 #include "FormBuild.h"
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
+#include "FinishedMark.h"
 #include "SecondItem.h"
 #include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
@@ -72,6 +73,7 @@ public:
     QHBoxLayout* layout_title_result;
     ZxStyleButton* pushButton_back;
     QVBoxLayout* layout_describe;
+    QLabel* label_clean_mark;
     QLabel* label_clean_result_describe;
     QLabel* label_clean_result_note;
     QWidget* widget_checkSize;
@@ -134,16 +136,27 @@ public:
         layout_title_result = MakeBox<QHBoxLayout>(page_title_scanResult, 21, 25, 0, 30, 0);
         pushButton_back = Make<ZxStyleButton>(page_title_scanResult, "pushButton_back", 30, 30);
         layout_title_result->addWidget(pushButton_back);
+        // After a clean, a mark before the sentence: whether anything
+        // failed. Hidden until a clean ends.
+        label_clean_mark = Make<QLabel>(page_title_scanResult, "label_clean_mark", 20, 20);
+        label_clean_mark->setScaledContents(true);
+        label_clean_mark->hide();
+        layout_title_result->addWidget(label_clean_mark);
         layout_describe = MakeBox<QVBoxLayout>(nullptr, 0, 0, 15, 0, 9);
+        // The sentence takes the room left of the buttons and wraps to a
+        // second line where one is not enough (long translations, a clean
+        // with failures): it never runs under a button.
         label_clean_result_describe =
             MakeLabel(page_title_scanResult, "label_clean_result_describe", "color:#333333;", CSkin::FONT_STYLE_PX16);
+        label_clean_result_describe->setWordWrap(true);
+        label_clean_result_describe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         layout_describe->addWidget(label_clean_result_describe);
         // A remark under the sentence (what was left out, and why); hidden
         // while it is empty.
         label_clean_result_note =
             MakeLabel(page_title_scanResult, "label_clean_result_note", "color:#808080;", CSkin::FONT_STYLE_PX12);
         label_clean_result_note->setWordWrap(true);
-        label_clean_result_note->setFixedWidth(560);
+        label_clean_result_note->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         label_clean_result_note->hide();
         layout_describe->addWidget(label_clean_result_note);
         layout_title_result->addLayout(layout_describe);
@@ -278,9 +291,11 @@ public:
         layout_success = MakeBox<QVBoxLayout>(page_clean_success, 0, 0, 0, 0, 0);
         label_logo_success = Make<QLabel>(page_clean_success, "label_logo_success", 90, 90);
         label_logo_success->setScaledContents(true);
-        label_logo_success->setPixmap(QPixmap(Image("Common/complete_icon@2x.png")));
+        label_logo_success->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::PageImage(false)));
         AddCentredRow(layout_success, label_logo_success, 200);
         label_clean_title = MakeLabel(page_clean_success, "label_clean_title", "color: #333333;", CSkin::FONT_STYLE_PX20);
+        // What was erased and, on a line of its own, what could not be.
+        label_clean_title->setAlignment(Qt::AlignCenter);
         AddCentredRow(layout_success, label_clean_title, 40);
         label_clean_remark =
             MakeLabel(page_clean_success, "label_clean_remark", "color: #808080;", CSkin::FONT_STYLE_PX14);
@@ -487,6 +502,14 @@ void CScanResult::AddItem(CItemData* category)
 void CScanResult::SetLabelCleanResult(const QString& text)
 {
     ui->label_clean_result_describe->setText(text);
+    ui->label_clean_mark->hide();  // a new sentence: the clean's mark is set again with it
+}
+
+void CScanResult::SetFinishedMark(bool anyFailed)
+{
+    ui->label_logo_success->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::PageImage(anyFailed)));
+    ui->label_clean_mark->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::HeaderImage(anyFailed)));
+    ui->label_clean_mark->setVisible(!ui->label_clean_result_describe->isHidden());
 }
 
 void CScanResult::SetNoticeText(const QString& text)
@@ -603,6 +626,7 @@ void CScanResult::UpdataWasteCleanEndTips(int failedCount, qint64 cleanedSize, q
     ui->label_clean_result_describe->setText(sentence);
     ui->label_clean_result_describe->show();
     ui->widget_checkSize->hide();
+    SetFinishedMark(failedCount != 0);
 }
 
 void CScanResult::SetProgressBarTotal()
@@ -737,6 +761,7 @@ void CScanResult::slotCheckedDataSizeChanged()
         if (!ui->label_clean_result_describe->isHidden()) {
             ui->label_clean_result_describe->hide();
         }
+        ui->label_clean_mark->hide();
     }
 }
 

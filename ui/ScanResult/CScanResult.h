@@ -48,6 +48,10 @@ public:
     void AddItem(CItemData* category);
 
     void SetLabelCleanResult(const QString& text);
+    // After a clean: the success mark when nothing failed, else the warning
+    // mark, on the finished page and before the header's sentence (set
+    // after the sentence).
+    void SetFinishedMark(bool anyFailed);
     // Shows, beside the action button, a button with this text that emits
     // signalReturn (the junk quick page leads to the deep results with it,
     // whatever is ticked). Hidden until asked for.

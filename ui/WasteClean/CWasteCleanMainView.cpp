@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "FinishedMark.h"
 #include "FormBuild.h"
 #include "Functions.h"
 #include "ZxLabel.h"
@@ -143,6 +144,7 @@ public:
     QWidget* page_quickCleanResult;
     QWidget* widget_tips;
     QLabel* label_TipsVeryFast;
+    QLabel* label_cleanMark;
     QLabel* label_quickCleanTips;
     QLabel* label_deepCleanTips;
     QLabel* label_cleanTips;
@@ -336,6 +338,12 @@ public:
         tipsRow->addStretch();
         label_TipsVeryFast = MakeLabel(widget_tips, "label_TipsVeryFast", kDark, CSkin::FONT_STYLE_PX20);
         tipsRow->addWidget(label_TipsVeryFast);
+        // After a clean, before its sentences: whether anything failed.
+        label_cleanMark = Make<QLabel>(widget_tips, "label_cleanMark", 34, 24);
+        label_cleanMark->setContentsMargins(0, 0, 10, 0);
+        label_cleanMark->setScaledContents(true);
+        label_cleanMark->hide();
+        tipsRow->addWidget(label_cleanMark);
         auto* sentences = MakeBox<QVBoxLayout>(nullptr, 6, 0, 0, 0, 0);
         sentences->addStretch();
         label_quickCleanTips = MakeLabel(widget_tips, "label_quickCleanTips", kDark, CSkin::FONT_STYLE_PX20);
@@ -706,6 +714,17 @@ void CWasteCleanMainView::UpdateQuickCleanResultData(long long quickNum, long lo
     ui->label_deepCleanSize->setText(CommonTools::TrasnferSizeToQString(deepSize));
 }
 
+void CWasteCleanMainView::SetCleanOutcome(bool deepClean, long long failedCount, long long failedSize)
+{
+    QLabel* sentence = deepClean ? ui->label_deepCleanTips : ui->label_quickCleanTips;
+    if (failedCount > 0) {
+        sentence->setText(sentence->text() + QStringLiteral(" ") + CommonTools::TrasnferSizeToQString(failedSize) +
+                          QStringLiteral(" ") + tr("could not be cleaned."));
+    }
+    ui->label_cleanMark->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::HeaderImage(failedCount > 0)));
+    ui->label_cleanMark->show();
+}
+
 void CWasteCleanMainView::ShowQuickCleanedTips(bool show)
 {
     ui->label_quickCleanTips->setVisible(show);
@@ -739,6 +758,7 @@ void CWasteCleanMainView::ClearScanningData()
     m_refreshTimer.stop();
     ui->label_path->clear();
     ui->label_scaning_size->clear();
+    ui->label_cleanMark->hide();  // the last clean's mark belongs to its summary only
 }
 
 void CWasteCleanMainView::SetSummaryNotice(const QString& text)

@@ -58,6 +58,10 @@ public:
     // Shows or hides the summary's sentence of what the quick clean took
     // (hidden while nothing was cleaned yet).
     void ShowQuickCleanedTips(bool show);
+    // After a clean, on the summary: the sentence of the quick (or deep)
+    // clean also says what could not be cleaned, and the mark before the
+    // sentences is the warning mark then, else the success mark.
+    void SetCleanOutcome(bool deepClean, long long failedCount, long long failedSize);
     // Back to the start of a module visit: home data read again, scanning
     // figures emptied, the summary's notice gone.
     void Clear();

@@ -582,6 +582,8 @@ void CWasteCleanMgr::FinishCleanRun()
         m_pWasteCleanMainView->UpdateQuickCleanResultData(
             GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed), quickCleaned,
             GetQuickCLeanSizeByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kListed));
+        m_pWasteCleanMainView->SetCleanOutcome(false, GetQuickCLeanNumByCleanStatus(kFailed),
+                                               GetQuickCLeanSizeByCleanStatus(kFailed));
         if (page != nullptr) {
             page->UpdataWasteCleanEndTips(GetQuickCLeanNumByCleanStatus(kFailed), quickCleaned,
                                           GetQuickCLeanSizeByCleanStatus(kFailed),
@@ -591,6 +593,8 @@ void CWasteCleanMgr::FinishCleanRun()
         m_pWasteCleanMainView->SetCurPage(ePageDeepCleanResult);
         m_pWasteCleanMainView->UpdateDeepCleanResultData(GetDeepCLeanNumByCleanStatus(kListed), deepCleaned,
                                                          GetDeepCLeanSizeByCleanStatus(kListed));
+        m_pWasteCleanMainView->SetCleanOutcome(true, GetDeepCLeanNumByCleanStatus(kFailed),
+                                               GetDeepCLeanSizeByCleanStatus(kFailed));
         if (page != nullptr) {
             page->UpdataWasteCleanEndTips(GetDeepCLeanNumByCleanStatus(kFailed), deepCleaned,
                                           GetDeepCLeanSizeByCleanStatus(kFailed),

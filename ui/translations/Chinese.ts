@@ -204,14 +204,13 @@
         <translation>总计。</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>部分扩展移除失败。</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>已移除。</translation>
+    </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>无法移除。</translation>
     </message>
 </context>
 <context>
@@ -409,11 +408,6 @@
         <translation>未找到重复文件。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>所有文件均已删除。</translation>
-    </message>
-    <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>已选中 %1 个文件的所有副本。仍要删除吗？</translation>
@@ -447,6 +441,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>退出后将不会保存结果。</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>已删除 1 个文件。</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>已删除 %1 个文件。</translation>
     </message>
 </context>
 <context>
@@ -727,6 +729,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>清除失败。</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>无法清除。</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1295,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>已深度清理。</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>无法清理。</translation>
     </message>
 </context>
 <context>

@@ -204,14 +204,13 @@
         <translation>總計。</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>部分延伸功能移除失敗。</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>已移除。</translation>
+    </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>無法移除。</translation>
     </message>
 </context>
 <context>
@@ -409,11 +408,6 @@
         <translation>找不到重複檔案。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>所有檔案皆已刪除。</translation>
-    </message>
-    <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>已選取 %1 個檔案的所有副本。仍要刪除嗎？</translation>
@@ -447,6 +441,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>結束後將不會儲存結果。</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>已刪除 1 個檔案。</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>已刪除 %1 個檔案。</translation>
     </message>
 </context>
 <context>
@@ -727,6 +729,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>清除失敗。</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>無法清除。</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1295,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>已深度清理。</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>無法清理。</translation>
     </message>
 </context>
 <context>

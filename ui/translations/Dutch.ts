@@ -204,14 +204,13 @@
         <translation>in totaal.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Sommige extensies konden niet worden verwijderd.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>verwijderd.</translation>
+    </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>konden niet worden verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -409,11 +408,6 @@
         <translation>Geen dubbele bestanden gevonden.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Alle bestanden zijn verwijderd.</translation>
-    </message>
-    <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>Alle kopieën van %1 bestand(en) zijn geselecteerd. Toch verwijderen?</translation>
@@ -447,6 +441,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>De resultaten worden niet bewaard.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 bestand is verwijderd.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 bestanden zijn verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +729,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>konden niet worden gewist.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1295,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>grondig opgeschoond.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>kon niet worden opgeschoond.</translation>
     </message>
 </context>
 <context>

@@ -204,14 +204,13 @@
         <translation>in total.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Some extensions failed to be removed.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>removed.</translation>
+    </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>could not be removed.</translation>
     </message>
 </context>
 <context>
@@ -409,11 +408,6 @@
         <translation>No duplicate files found.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>All files have been deleted.</translation>
-    </message>
-    <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>All copies of %1 file(s) are selected. Delete them anyway?</translation>
@@ -447,6 +441,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>The results will not be saved after you quit.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 file has been deleted.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 files have been deleted.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +729,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>failed.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>could not be erased.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1295,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>have been deeply cleaned.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>could not be cleaned.</translation>
     </message>
 </context>
 <context>

@@ -204,14 +204,13 @@
         <translation>au total.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Certaines extensions n&apos;ont pas pu être supprimées.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>supprimée(s).</translation>
+    </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>n&apos;ont pas pu être supprimée(s).</translation>
     </message>
 </context>
 <context>
@@ -409,11 +408,6 @@
         <translation>Aucun doublon trouvé.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Tous les fichiers ont été supprimés.</translation>
-    </message>
-    <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>Toutes les copies de %1 fichier(s) sont sélectionnées. Les supprimer quand même&#xa0;?</translation>
@@ -447,6 +441,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Les résultats ne seront pas conservés.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 fichier a été supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 fichiers ont été supprimés.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +729,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>en échec.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>n&apos;ont pas pu être effacé(s).</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1295,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>supprimés par le nettoyage approfondi.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>n&apos;ont pas pu être nettoyés.</translation>
     </message>
 </context>
 <context>

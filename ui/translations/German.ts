@@ -204,14 +204,13 @@
         <translation>insgesamt.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Einige Erweiterungen konnten nicht entfernt werden.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>entfernt.</translation>
+    </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>konnten nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -409,11 +408,6 @@
         <translation>Keine Duplikate gefunden.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Alle Dateien wurden gelöscht.</translation>
-    </message>
-    <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>Alle Kopien von %1 Datei(en) sind ausgewählt. Trotzdem löschen?</translation>
@@ -447,6 +441,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Die Ergebnisse werden beim Verlassen nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 Datei wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 Dateien wurden gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +729,10 @@
         <location line="+343"/>
         <source>failed.</source>
         <translation>fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
+        <translation>konnten nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1295,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>per Tiefenbereinigung entfernt.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>konnten nicht bereinigt werden.</translation>
     </message>
 </context>
 <context>

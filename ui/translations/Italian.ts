@@ -204,14 +204,13 @@
         <translation>in totale.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Non è stato possibile rimuovere alcune estensioni.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>rimosse.</translation>
+    </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>non sono state rimosse.</translation>
     </message>
 </context>
 <context>
@@ -409,11 +408,6 @@
         <translation>Nessun file duplicato trovato.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Tutti i file sono stati eliminati.</translation>
-    </message>
-    <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>Sono selezionate tutte le copie di %1 file. Eliminarle comunque?</translation>
@@ -447,6 +441,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Se esci, i risultati non verranno salvati.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 file è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 file sono stati eliminati.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +728,10 @@
     <message>
         <location line="+343"/>
         <source>failed.</source>
+        <translation>non sono stati cancellati.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
 </context>
@@ -1289,6 +1295,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>liberati con la pulizia approfondita.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>non sono stati puliti.</translation>
     </message>
 </context>
 <context>

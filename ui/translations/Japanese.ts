@@ -204,14 +204,13 @@
         <translation>見つかりました。</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>一部の機能拡張を削除できませんでした。</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>削除されました。</translation>
+    </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>削除できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -409,11 +408,6 @@
         <translation>重複ファイルは見つかりませんでした。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>すべてのファイルを削除しました。</translation>
-    </message>
-    <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>%1 個のファイルのすべてのコピーが選択されています。それでも削除しますか？</translation>
@@ -447,6 +441,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>終了すると結果は保存されません。</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1個のファイルを削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1個のファイルを削除しました。</translation>
     </message>
 </context>
 <context>
@@ -726,6 +728,10 @@
     <message>
         <location line="+343"/>
         <source>failed.</source>
+        <translation>消去できませんでした。</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
         <translation>消去できませんでした。</translation>
     </message>
 </context>
@@ -1289,6 +1295,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>をディープクリーンしました。</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>をクリーンアップできませんでした。</translation>
     </message>
 </context>
 <context>

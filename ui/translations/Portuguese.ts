@@ -204,14 +204,13 @@
         <translation>no total.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>Não foi possível remover algumas extensões.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>removidas.</translation>
+    </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>não puderam ser removidas.</translation>
     </message>
 </context>
 <context>
@@ -409,11 +408,6 @@
         <translation>Nenhum arquivo duplicado encontrado.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Todos os arquivos foram excluídos.</translation>
-    </message>
-    <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>Todas as cópias de %1 arquivo(s) estão selecionadas. Excluir mesmo assim?</translation>
@@ -447,6 +441,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Se você sair, os resultados não serão salvos.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>1 arquivo foi excluído.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>%1 arquivos foram excluídos.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +728,10 @@
     <message>
         <location line="+343"/>
         <source>failed.</source>
+        <translation>não puderam ser apagados.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
         <translation>não puderam ser apagados.</translation>
     </message>
 </context>
@@ -1289,6 +1295,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>liberados com a limpeza profunda.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>não puderam ser limpos.</translation>
     </message>
 </context>
 <context>

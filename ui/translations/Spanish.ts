@@ -204,14 +204,13 @@
         <translation>en total.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Some extensions failed to be removed.</source>
-        <translation>No se han podido eliminar algunas extensiones.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>removed.</source>
         <translation>eliminadas.</translation>
+    </message>
+    <message>
+        <source>could not be removed.</source>
+        <translation>no se han podido eliminar.</translation>
     </message>
 </context>
 <context>
@@ -409,11 +408,6 @@
         <translation>No se han encontrado archivos duplicados.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>All files have been deleted.</source>
-        <translation>Se han eliminado todos los archivos.</translation>
-    </message>
-    <message>
         <location line="+115"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>Están seleccionadas todas las copias de %1 archivo(s). ¿Eliminarlas igualmente?</translation>
@@ -447,6 +441,14 @@
         <location line="+0"/>
         <source>The results will not be saved after you quit.</source>
         <translation>Si sales, los resultados no se guardarán.</translation>
+    </message>
+    <message>
+        <source>1 file has been deleted.</source>
+        <translation>Se ha eliminado 1 archivo.</translation>
+    </message>
+    <message>
+        <source>%1 files have been deleted.</source>
+        <translation>Se han eliminado %1 archivos.</translation>
     </message>
 </context>
 <context>
@@ -726,6 +728,10 @@
     <message>
         <location line="+343"/>
         <source>failed.</source>
+        <translation>no se han podido borrar.</translation>
+    </message>
+    <message>
+        <source>could not be erased.</source>
         <translation>no se han podido borrar.</translation>
     </message>
 </context>
@@ -1289,6 +1295,10 @@
         <location line="+18"/>
         <source>have been deeply cleaned.</source>
         <translation>se han liberado con la limpieza profunda.</translation>
+    </message>
+    <message>
+        <source>could not be cleaned.</source>
+        <translation>no se han podido limpiar.</translation>
     </message>
 </context>
 <context>

@@ -469,7 +469,12 @@ TEST_F(AppModuleTest, FailureSentenceJudgesOnlyTheRunJustEnded)
     ASSERT_TRUE(ScanPluginsAndWait(items));
     Check({SECOND_SCAN_INTERNET_EXTENSIONS});
     ASSERT_TRUE(RemoveAndWait());
-    EXPECT_EQ(Sentence(Plugins()), QStringLiteral("Some extensions failed to be removed."));
+    // What was removed and what was not, in one sentence, with the warning mark.
+    EXPECT_EQ(Sentence(Plugins()), QStringLiteral("<font style='color: #F07B0C;'>2 </font>extensions removed. "
+                                                  "<font style='color: #F07B0C;'>1 </font>extension could not be "
+                                                  "removed."));
+    EXPECT_TRUE(uitest::ShowsSkinImage(Plugins()->findChild<QLabel*>(QStringLiteral("label_clean_mark")),
+                                       QStringLiteral("Common/warning_icon@2x.png")));
     EXPECT_EQ(mgr->GetDataFactory()->GetItemData()->GetFailedCount(), 1);
 
     // A later run on the same results without a new failure reports the
@@ -477,6 +482,9 @@ TEST_F(AppModuleTest, FailureSentenceJudgesOnlyTheRunJustEnded)
     Check({SECOND_SCAN_SAFARI_EXTENSIONS});
     ASSERT_TRUE(RemoveAndWait());
     EXPECT_EQ(Sentence(Plugins()), QStringLiteral("<font style='color: #F07B0C;'>3 </font>extensions removed."));
+    EXPECT_TRUE(uitest::ShowsSkinImage(Plugins()->findChild<QLabel*>(QStringLiteral("label_clean_mark")),
+                                       QStringLiteral("Common/completed_icon@2x.png")))
+        << "nothing failed in this run: the success mark";
 
     // A new scan starts a new tree: its run is judged on its own.
     mgr->slotBackHome();
@@ -491,7 +499,9 @@ TEST_F(AppModuleTest, FailureSentenceJudgesOnlyTheRunJustEnded)
     ASSERT_TRUE(ScanPluginsAndWait(Extensions(2)));
     Check({SECOND_SCAN_INTERNET_EXTENSIONS});
     ASSERT_TRUE(RemoveAndWait());
-    EXPECT_EQ(Sentence(Plugins()), QStringLiteral("Some extensions failed to be removed."));
+    EXPECT_EQ(Sentence(Plugins()), QStringLiteral("<font style='color: #F07B0C;'>1 </font>extension removed. "
+                                                  "<font style='color: #F07B0C;'>1 </font>extension could not be "
+                                                  "removed."));
 }
 
 TEST_F(AppModuleTest, RemovalSentenceInChineseHasNoBlankBeforeRemoved)

@@ -220,7 +220,8 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
     EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * 3000 + 2000) + QStringLiteral(" has been deleted."));
     EXPECT_EQ(Root()->DataCount(), 0) << "a group left with its original alone leaves the results";
     EXPECT_EQ(mgr->ResultPage()->findChild<QLabel*>(QStringLiteral("label_clean_remark"))->text(),
-              QStringLiteral("All files have been deleted."));
+              QStringLiteral("3 files have been deleted."))
+        << "the copies deleted, not all files: the kept ones remain";
     const QList<QVariant> expected = {true, false, true, false};
     QList<QVariant> seen;
     for (const auto& call : locks) seen << call.at(0);

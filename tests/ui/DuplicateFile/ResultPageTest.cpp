@@ -473,8 +473,11 @@ TEST(FileResultPage, ClosingViewsAndSentences)
     EXPECT_TRUE(page.SelectAll()->isHidden());
     EXPECT_TRUE(page.DeleteButton()->isHidden());
     EXPECT_FALSE(page.Label("label_name")->isHidden()) << "the headings stay";
-    page.page->ShowCleanSuccessView();
-    EXPECT_EQ(page.Label("label_clean_remark")->text(), QStringLiteral("All files have been deleted."));
+    // The closing view says what was deleted: the kept copies remain.
+    page.page->ShowCleanSuccessView(3);
+    EXPECT_EQ(page.Label("label_clean_remark")->text(), QStringLiteral("3 files have been deleted."));
+    page.page->ShowCleanSuccessView(1);
+    EXPECT_EQ(page.Label("label_clean_remark")->text(), QStringLiteral("1 file has been deleted."));
 
     PageHarness large(FIRST_SCAN_LARGE_FILES, LargeTree(0));
     large.page->ShowNoDataView();

@@ -77,7 +77,7 @@ TEST_F(LargeModule, EndToEndWithTheRealEngine)
     EXPECT_TRUE(testenv::Exists(data + "/one-byte-short.mov"));
     EXPECT_TRUE(testenv::Exists(data + "/small.txt"));
     EXPECT_EQ(Sentence(Page()), Figure(52428800) + QStringLiteral(" has been deleted."));
-    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("All files have been deleted."));
+    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("1 file has been deleted."));
     EXPECT_EQ(OnPage<QStackedWidget>("stackedWidget_title")->currentIndex(), HEADER_PAGE_RESULT);
 }
 
@@ -208,7 +208,7 @@ TEST_F(LargeModule, Gallery)
     SaveShot(world->stack, "LargeFile", "after_stop.png");
     EXPECT_EQ(Root()->DataCount(), 5) << "the stop came after the first file";
 
-    Page()->ShowCleanSuccessView();
+    Page()->ShowCleanSuccessView(1);
     Page()->SetLabelCleanResult(Figure(52428800) + QStringLiteral(" has been deleted."));
     SaveShot(world->stack, "LargeFile", "success.png");
     mgr->slotShowHomeView();

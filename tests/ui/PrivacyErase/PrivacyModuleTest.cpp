@@ -3,6 +3,7 @@
 // to quit before a scan and before an erase, the erase loop over the
 // categories with its sentences, the task server asked for Wi-Fi networks
 // only, cancelling, a failed scan, and the guards around a running erase.
+#include "UiTestUtil.h"
 #include "ScriptedModule.h"
 
 #include <QPointer>
@@ -193,7 +194,14 @@ TEST_F(PrivacyModuleTest, EraseSentencesCountItemsAndASecondRunReportsOnlyItsOwn
 
     // 14 selected entries: Safari's 3 failed, 11 erased; Usage Traces' 1 left.
     const QString first = kOrangeBlank.arg(11) + QStringLiteral("items ");
-    EXPECT_EQ(LabelText(Page(), "label_clean_title"), first + QStringLiteral("have been erased."));
+    // The finished page's main sentence says what failed, under the warning mark.
+    EXPECT_EQ(LabelText(Page(), "label_clean_title"), first + QStringLiteral("have been erased.<br/>") +
+                                                          kOrangeBlank.arg(3) +
+                                                          QStringLiteral("items could not be erased."));
+    EXPECT_TRUE(uitest::ShowsSkinImage(Page()->findChild<QLabel*>(QStringLiteral("label_logo_success")),
+                                       QStringLiteral("Common/incomplete_icon@2x.png")));
+    EXPECT_TRUE(uitest::ShowsSkinImage(Page()->findChild<QLabel*>(QStringLiteral("label_clean_mark")),
+                                       QStringLiteral("Common/warning_icon@2x.png")));
     EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"),
               first + QStringLiteral(" erased, and ") + kOrangeBlank.arg(3) + QStringLiteral("items failed."));
     EXPECT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
@@ -208,6 +216,9 @@ TEST_F(PrivacyModuleTest, EraseSentencesCountItemsAndASecondRunReportsOnlyItsOwn
     Erase();
     const QString second = kOrangeBlank.arg(1) + QStringLiteral("item ");
     EXPECT_EQ(LabelText(Page(), "label_clean_title"), second + QStringLiteral("have been erased."));
+    EXPECT_TRUE(uitest::ShowsSkinImage(Page()->findChild<QLabel*>(QStringLiteral("label_logo_success")),
+                                       QStringLiteral("Common/complete_icon@2x.png")))
+        << "nothing failed in this run: the success mark";
     // No failure of its own; the 3 failed entries are what is left.
     EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"),
               second + QStringLiteral(" erased, ") + kOrange.arg(3) + QStringLiteral(" items can still be erased."));

@@ -164,6 +164,9 @@ TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
     EXPECT_EQ(disableFlags, std::vector<bool>({true, false, true, false}));
     EXPECT_EQ(Text("label_quickCleanTips"), QStringLiteral("10.00KB have been quickly cleaned."));
     EXPECT_EQ(Text("label_deepCleanTips"), QStringLiteral("13.00KB can be deeply cleaned."));
+    EXPECT_TRUE(uitest::ShowsSkinImage(Find<QLabel>(view, "label_cleanMark"),
+                                       QStringLiteral("Common/completed_icon@2x.png")))
+        << "nothing failed: the success mark";
     EXPECT_EQ(Text("label_quickCleanSize"), QStringLiteral("1.00KB"));
     EXPECT_EQ(Text("label_deepCleanSize"), QStringLiteral("13.00KB"));
     EXPECT_EQ(Text("label_cleanTips"),
@@ -226,6 +229,14 @@ TEST_F(JunkModule, ACategoryWhoseItemsAllFailedStaysOutOfSelectAllAndTheNextRunR
               QStringLiteral("<font style='color: #F07B0C;'>8.00KB</font> have been cleaned successfully. "
                              "<font style='color: #F07B0C;'>2.00KB</font> failed to be cleaned."));
     EXPECT_EQ(Find<QLabel>(page, "label_total_size")->text(), QStringLiteral("3.00KB"));
+    // So does the summary, the page the clean ends on, under the warning mark.
+    EXPECT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    EXPECT_EQ(Text("label_quickCleanTips"),
+              QStringLiteral("8.00KB have been quickly cleaned. 2.00KB could not be cleaned."));
+    EXPECT_TRUE(uitest::ShowsSkinImage(Find<QLabel>(view, "label_cleanMark"),
+                                       QStringLiteral("Common/warning_icon@2x.png")));
+    EXPECT_TRUE(uitest::ShowsSkinImage(Find<QLabel>(page, "label_clean_mark"),
+                                       QStringLiteral("Common/warning_icon@2x.png")));
 
     Press(view, "pushButton_ToQuickCleanView");
     auto* selectAll = Find<ZxStyleCheckBox>(page, "checkBox_sceond_all");

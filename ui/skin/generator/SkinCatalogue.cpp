@@ -208,6 +208,14 @@ void AddCommon(QVector<SkinImage>& out)
         p.drawEllipse(Inset(r, 1));
         Dot(kGreen, Glyph::Check)(p, Inset(r, r.width() * 0.14));
     });
+    // The finished pages' mark when something could not be cleaned.
+    Add(out, "Common/incomplete_icon", {90, 90}, HiDpi, [](QPainter& p, const QRectF& r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(253, 238, 222));
+        p.drawEllipse(Inset(r, 1));
+        Dot(kOrange, Glyph::Exclamation)(p, Inset(r, r.width() * 0.14));
+    });
     Add(out, "Common/not_found_icon", {90, 90}, HiDpi,
         Illustration(Glyph::Magnifier, QColor(187, 187, 187), Glyph::None, kAccent, QColor(238, 240, 242)));
     Add(out, "Common/enabled_items", {10, 10}, HiDpi, Dot(kGreen));
