@@ -159,7 +159,8 @@ public:
         label_clean_result_note->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         label_clean_result_note->hide();
         layout_describe->addWidget(label_clean_result_note);
-        layout_title_result->addLayout(layout_describe);
+        // The sentence takes whatever room the buttons leave.
+        layout_title_result->addLayout(layout_describe, 1);
         widget_checkSize = Make<QWidget>(page_title_scanResult, "widget_checkSize");
         layout_checkSize = MakeBox<QHBoxLayout>(widget_checkSize, 6, 1, 15, 0, 9);
         const char* const dark = "color:#333333;";
