@@ -119,6 +119,19 @@ void CDupKeptFiles::Remember(const std::shared_ptr<const DupReportedGroup>& grou
   for (const std::string& path : group->members) m_files[path] = group;
 }
 
+void CDupKeptFiles::Clear() {
+  std::unordered_map<std::string, std::shared_ptr<const DupReportedGroup>> gone;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    gone.swap(m_files);  // the buckets go too, not only the entries
+  }
+}  // freed outside the lock
+
+size_t CDupKeptFiles::Size() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_files.size();
+}
+
 std::shared_ptr<const DupReportedGroup> CDupKeptFiles::Lookup(const std::string& path,
                                                               const std::string& digest) const {
   std::lock_guard<std::mutex> guard(m_lock);

@@ -8,7 +8,8 @@
 // links, so the length is kept here), the folder the scan searched and
 // every member's path, the kept file first. The scan thread writes it, the
 // clean thread reads it: guarded by a mutex. A group is shared by its
-// members, so a million reported files cost their paths once more.
+// members, so a million reported files cost their paths once more. Each
+// duplicate scan starts it afresh, so it holds one scan's report at most.
 #pragma once
 
 #include <sys/stat.h>
@@ -34,6 +35,11 @@ class CDupKeptFiles {
 
   // A later scan's report replaces an earlier one for the same path.
   void Remember(const std::shared_ptr<const DupReportedGroup>& group);
+  // Forgets every report (a new scan starts: the results of the earlier one
+  // are gone from the interface, and so is what they held here).
+  void Clear();
+  // How many paths are remembered.
+  size_t Size() const;
   // The group a scan of this process reported path in with this digest;
   // null when none did.
   std::shared_ptr<const DupReportedGroup> Lookup(const std::string& path, const std::string& digest) const;

@@ -86,6 +86,9 @@ int CDuplicateFile::DoScan(std::string folder) {
   }
   SetCanclePtr(&m_bCancel);
   Release();
+  // This scan's report replaces the last one's as a whole: the results that
+  // named those files are gone from the interface.
+  CDupKeptFiles::GetInstance().Clear();
   m_bFailed = false;
   if (GetDuplicateFile(folder)) JudgeDuplicateFile();
   Release();

@@ -143,6 +143,18 @@ void CCommonModuleMgr::slotCheckUpdate(int type, QString reply)
     RunUpdateDialog();
 }
 
+void CCommonModuleMgr::slotBringMainWindowToFront()
+{
+    if (m_pMainWindow == nullptr) {
+        return;
+    }
+    m_pMainWindow->setWindowState((m_pMainWindow->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_pMainWindow->show();
+    m_pMainWindow->raise();
+    m_pMainWindow->activateWindow();
+    CommonTools::PrintLogInfo(QStringLiteral("main window brought to the front for a second start"));
+}
+
 void CCommonModuleMgr::RunUpdateDialog()
 {
     auto* dialog = new AutoUpdate(m_pMainWindow);

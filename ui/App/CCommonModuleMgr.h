@@ -64,6 +64,9 @@ public slots:
     // The start-up check's reply: a newer version opens the update dialog;
     // anything else, and a failure, stays silent.
     void slotCheckUpdate(int type, QString reply);
+    // A second start asked for the window: restored when minimised, raised
+    // and activated.
+    void slotBringMainWindowToFront();
 
 private slots:
     // The main window is closing for good.

@@ -4,6 +4,7 @@
 #include "ProductInfo.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,18 @@ void CMenuView::InitMenuForMac()
     m_pWindowMenu->addAction(zoom);
     m_pWindowMenu->addSeparator();
     m_pWindowMenu->addAction(product);
+    // The desktop's habit: Quit with Ctrl+Q. The window's own close asks
+    // first (and stops a running clean); the shortcut is the window's, so it
+    // works with the menu closed.
+    m_pActQuit = new QAction(tr("Quit"), this);
+    // Spelled out: the standard Quit key is empty where the platform theme
+    // names none.
+    m_pActQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_pActQuit->setShortcutContext(Qt::WindowShortcut);
+    connect(m_pActQuit, &QAction::triggered, m_pMainWindow, &QWidget::close);
+    m_pWindowMenu->addSeparator();
+    m_pWindowMenu->addAction(m_pActQuit);
+    m_pMainWindow->addAction(m_pActQuit);
 
     auto* guide = new QAction(tr("Guide"), this);
     auto* support = new QAction(tr("Technical Support"), this);

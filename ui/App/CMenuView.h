@@ -13,6 +13,9 @@ class QPushButton;
 // shown itself) and kept for the life of the process; the menus are built
 // once and read the link file only then.
 //
+// "Quit" (Ctrl+Q, also while the menu is closed) closes the main window,
+// which asks the quit question as its close button does.
+//
 // On Linux the menu bar is part of the window: the window's height grows by
 // the bar's height, so the page stack keeps its full 690 rows.
 // Interface thread only.
@@ -31,6 +34,7 @@ public:
     QMenu* WindowMenu() const { return m_pWindowMenu; }
     QMenu* HelpMenu() const { return m_pHelpMenu; }
     QAction* LanguageAction() const { return m_pActLanguage; }
+    QAction* QuitAction() const { return m_pActQuit; }
 
 signals:
     void signalShowUpdateDlg();
@@ -47,4 +51,5 @@ private:
     QMenu* m_pWindowMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
     QAction* m_pActLanguage = nullptr;
+    QAction* m_pActQuit = nullptr;
 };

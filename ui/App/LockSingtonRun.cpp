@@ -158,11 +158,18 @@ bool LockSingtonRun::lock(const QString& key)
     // Close-on-exec: a program started later (the restarted copy, a helper)
     // never inherits the lock.
     m_fd = file.release();
+    m_heldFolder = folderPath;
     return true;
 }
 
 bool LockSingtonRun::unlock()
 {
+    if (m_onRelease) {
+        const std::function<void()> hook = std::move(m_onRelease);
+        m_onRelease = nullptr;
+        hook();
+    }
+    m_heldFolder.clear();
     if (m_fd >= 0) {
         // Closing the only descriptor releases the lock; the file stays, so a
         // copy starting now locks the same file rather than a new one.

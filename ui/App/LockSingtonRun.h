@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 // The single-instance lock, per user: an exclusive file lock (flock) on
@@ -36,6 +37,11 @@ public:
     bool unlock();
 
     bool IsLocked() const { return m_fd >= 0; }
+    // The folder of the held lock file; empty while no lock file is held.
+    const std::string& HeldFolder() const { return m_heldFolder; }
+    // Called by the next unlock while the lock is still held (what belongs
+    // to the holder, such as its show socket, goes first); once.
+    void OnRelease(std::function<void()> hook) { m_onRelease = std::move(hook); }
 
     // The folder the lock files are kept in for this process's user (made
     // when missing); empty when no candidate is this user's own.
@@ -47,6 +53,8 @@ public:
 private:
     int m_fd = -1;      // the locked file; -1 while not held
     bool m_bUnguarded = false;  // lock() found no folder and let the program run
+    std::string m_heldFolder;   // the folder of the held lock file
+    std::function<void()> m_onRelease;
 };
 
 // The program's one lock, made while the program loads and holding nothing

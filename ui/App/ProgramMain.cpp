@@ -1,24 +1,43 @@
 #include "ProgramMain.h"
 
+#include "CCommonModuleMgr.h"
 #include "CMainMgr.h"
 #include "EngineBridge.h"
 #include "LockSingtonRun.h"
 #include "ProductInfo.h"
 #include "QuitSignals.h"
+#include "ShowRequests.h"
 
 #include <QApplication>
 
 int RunOstrel(int& argc, char** argv, const std::function<void(CMainMgr&)>& started)
 {
     QApplication app(argc, argv);
-    // Another copy runs: end at once, no window, no message.
-    if (!gCheck.lock(QString::fromLatin1(ProductInfo::kProductName))) {
+    const QString key = QString::fromLatin1(ProductInfo::kProductName);
+    // Another copy of this user runs: it brings its window to the front, and
+    // this one ends at once.
+    if (!gCheck.lock(key)) {
+        CShowRequests::AskToShow(
+            CShowRequests::SocketPath(QString::fromStdString(LockSingtonRun::LockFolder()), key));
         return -1;
     }
     int result = 0;
     {
+        // Listening from the start: a second start during the start-up is
+        // answered once the window is up.
+        CShowRequests showRequests;
+        showRequests.Listen(CShowRequests::SocketPath(QString::fromStdString(gCheck.HeldFolder()), key));
+        gCheck.OnRelease([&showRequests] { showRequests.Close(); });
+        // The hook never outlives the socket it closes.
+        struct ReleaseHookReset {
+            ~ReleaseHookReset() { gCheck.OnRelease(nullptr); }
+        } releaseHookReset;
         CQuitSignals quitSignals;
         CMainMgr mainMgr;
+        if (CCommonModuleMgr* modules = mainMgr.GetCommonModuleMgr()) {
+            QObject::connect(&showRequests, &CShowRequests::signalShowRequested, modules,
+                             &CCommonModuleMgr::slotBringMainWindowToFront);
+        }
         if (started) {
             started(mainMgr);
         }

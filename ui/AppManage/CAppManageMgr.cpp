@@ -306,6 +306,7 @@ void CAppManageMgr::ShowPluginScanResultView()
         connect(m_pPluginScanResult, &CScanResult::signalReturnHome, this, &CAppManageMgr::slotBackHome);
         connect(m_pPluginScanResult, &CScanResult::signalClean, this, &CAppManageMgr::slotStartCleanPlugin);
         connect(m_pPluginScanResult, &CScanResult::signalCleanStop, this, &CAppManageMgr::slotCleanStop);
+        connect(m_pPluginScanResult, &CScanResult::signalCleanHold, CBrevoxMgr::GetInstance(), &CBrevoxMgr::HoldClean);
         results->addWidget(m_pPluginScanResult);
     }
     m_pDataFactory->SortByNumber();

@@ -448,12 +448,16 @@ void CDuplicateFileScanResult::slotUpdataProgressBar(void* item)
 
 void CDuplicateFileScanResult::slotClickedStopClean()
 {
-    // The end of the deletion closes the question unanswered.
+    // Nothing more is deleted while the user decides; the end of the
+    // deletion closes the question unanswered.
+    emit signalCleanHold(true);
     if (!Confirm(tr("Are you sure you want to stop the process?"),
                  tr("The remaining files will not be deleted after you stop."), true)) {
+        emit signalCleanHold(false);
         return;
     }
     emit signalCleanStop();
+    emit signalCleanHold(false);
     ui->pushButton_clean_cancel->hide();
     ui->label_cleaningTips->setText(tr("Cancelling..."));
     m_pMovie->start();

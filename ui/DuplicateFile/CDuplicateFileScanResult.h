@@ -109,6 +109,9 @@ signals:
     void signalReturnHome();
     void signalClean();
     void signalCleanStop();
+    // The deletion waits (true) while the stop question is open, or goes on
+    // (false).
+    void signalCleanHold(bool hold);
     void signalCloseMessageBox();
 
 protected:

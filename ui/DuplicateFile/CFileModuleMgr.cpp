@@ -10,6 +10,10 @@
 
 #include <QStackedWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using filemodule::SizeFigure;
 
 CFileModuleMgr::CFileModuleMgr(QStackedWidget* stack, ENFirstLevelScanType type)
@@ -293,6 +297,12 @@ void CFileModuleMgr::StopDeletion()
 void CFileModuleMgr::GoHome()
 {
     CleanResource();
+    // The tree and the result page of a large scan are gone: hand the freed
+    // pages back to the system (glibc keeps them on its free lists, and the
+    // program's footprint would stay that of its largest scan).
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     if (CFileModuleView* view = ModuleView()) {
         view->ShowHomeView();
         m_pStackedWidget->setCurrentWidget(view);
@@ -307,6 +317,7 @@ void CFileModuleMgr::ConnectResultPage(CDuplicateFileScanResult* page)
     connect(page, &CDuplicateFileScanResult::signalReturnHome, this, &CFileModuleMgr::slotShowHomeView);
     connect(page, &CDuplicateFileScanResult::signalClean, this, &CFileModuleMgr::slotCleanStart);
     connect(page, &CDuplicateFileScanResult::signalCleanStop, this, &CFileModuleMgr::slotCleanStop);
+    connect(page, &CDuplicateFileScanResult::signalCleanHold, CBrevoxMgr::GetInstance(), &CBrevoxMgr::HoldClean);
 }
 
 void CFileModuleMgr::slotScanEnd(int type)

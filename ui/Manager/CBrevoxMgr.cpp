@@ -116,6 +116,7 @@ void CBrevoxMgr::InitModel()
         m_pCleanThread = new CBrevoxThread();
         connect(m_pCleanThread, &CBrevoxThread::SignalCleanDataResult, this, &CBrevoxMgr::SignalCleanDataResult);
         connect(m_pCleanThread, &CBrevoxThread::SignalCleanDataEnd, this, &CBrevoxMgr::SignalCleanDataEnd);
+        connect(m_pCleanThread, &CBrevoxThread::SignalCleanHeld, this, &CBrevoxMgr::SignalCleanHeld);
     }
     if (!m_pScanThread) {
         m_pScanThread = new CMacScanThread();
@@ -319,6 +320,13 @@ bool CBrevoxMgr::StartRootProcessForClean()
         OSTREL_LOG_INFO("a clean request was stopped while the task server started; nothing is cleaned");
     }
     return !stopped;
+}
+
+void CBrevoxMgr::HoldClean(bool hold)
+{
+    if (m_pCleanThread) {
+        m_pCleanThread->HoldClean(hold);
+    }
 }
 
 void CBrevoxMgr::StopClean()

@@ -80,6 +80,10 @@ public:
     // any clean request at all). A wait for Scanvoy ends too: the start of
     // the server, or the engine's wait to reach it for the item in hand.
     void StopClean();
+    // Holds the clean worker before its next item (true; the item in hand
+    // finishes, then SignalCleanHeld) or lets it go on (false). A stop ends
+    // the hold; a new request starts unheld.
+    void HoldClean(bool hold);
     void ResetOnceFlag();
     bool StartRootProcess();
     void InitDll();
@@ -120,6 +124,8 @@ public:
 signals:
     void SignalCleanDataResult(ST_ItemInfo* data, bool isSuccessed);
     void SignalCleanDataEnd(int type);
+    // The clean worker waits under HoldClean(true).
+    void SignalCleanHeld();
 
 public slots:
     void SlotScanEnd(int);

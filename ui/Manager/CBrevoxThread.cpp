@@ -4,7 +4,6 @@
 #include "CItemData.h"
 #include "log/LogHandler.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -199,6 +198,7 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
     const int queued = static_cast<int>(tasks.size());
     std::unique_lock<std::mutex> lock(m_mutex);
     m_bStop = false;
+    m_bHold = false;
     const quint64 request = BeginRequest(type);
     m_requests[request] = std::move(entries);
     for (Task& task : tasks) {
@@ -216,6 +216,7 @@ void CBrevoxThread::AddCleanData(ScannerRef scanner, ST_ItemInfo* item)
         return;
     }
     m_bStop = false;
+    m_bHold = false;
     const quint64 request = BeginRequest(item ? item->nFirstType : FIRST_SCAN_APPS);
     if (item) {
         Task task;
@@ -247,6 +248,13 @@ void CBrevoxThread::StopClean()
     // Nothing under way: an end of its own, so a caller waiting for one
     // (the quit path) does not wait for ever.
     BeginRequest(m_nEndType);
+    m_wake.notify_all();
+}
+
+void CBrevoxThread::HoldClean(bool hold)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_bHold = hold;
     m_wake.notify_all();
 }
 
@@ -286,7 +294,6 @@ int CBrevoxThread::CleanOne(Task& task)
     const bool need = IsNeedRootToClean(record);
     const bool running = m_bTaskServerRunning.load();
     const bool root = need && running;
-    qDebug() << "IsNeedRootToClean : " << (need ? "true" : "false");
     OSTREL_LOG_INFO("Clean %d Type, IsNeedRootToClean = %d, IsStartRootProcess = %d",
                     static_cast<int>(record.nThirdType), need ? 1 : 0, running ? 1 : 0);
     int result = -1;
@@ -330,6 +337,15 @@ void CBrevoxThread::run()
             m_bWaiting = true;
             m_wake.wait(lock);
             m_bWaiting = false;
+            continue;
+        }
+        if (m_bHold) {
+            // The item in hand has been reported; nothing more until the
+            // hold ends (a stop drops the queue above once it wakes us).
+            m_outbox.push_back(Outcome{Outcome::kHeld, 0, 0, 0, 0, RecordCopy()});
+            PostDelivery();
+            m_wake.wait(lock, [this] { return !m_bHold || m_bStop.load() || m_bQuit; });
+            m_bHold = m_bHold && !m_bStop.load() && !m_bQuit;
             continue;
         }
         Task task = std::move(m_queue.front());
@@ -404,6 +420,10 @@ void CBrevoxThread::SlotDeliver()
                 m_nAnsweredSeq.store(outcome.request);
                 m_requests.erase(m_requests.begin(), m_requests.upper_bound(outcome.request));
                 emit SignalCleanDataEnd(outcome.type);
+                notices.emplace();
+            } else if (outcome.kind == Outcome::kHeld) {
+                notices.reset();  // the results before the hold are shown
+                emit SignalCleanHeld();
                 notices.emplace();
             } else {
                 Deliver(outcome);

@@ -41,6 +41,12 @@ class CItemData;
 // nothing is under way it answers with an end of its own (after any request
 // at all), so a caller waiting for one never hangs.
 //
+// Holding. HoldClean(true) keeps the worker from taking its next item (the
+// item in hand finishes and its result is delivered), and SignalCleanHeld
+// follows once it waits; HoldClean(false) lets it go on. A stop or the end
+// of the thread ends the hold; a new request starts unheld. The pages hold
+// the worker while they ask whether to stop.
+//
 // Pacing. Before each item the worker pauses 20 ms (junk) or 200 ms (other
 // types) so the views can follow, but one request spends at most 2 s in
 // pauses in total (SetPacing changes all three).
@@ -72,6 +78,8 @@ public:
     // stays the caller's). Without a scanner the result is a failure.
     void AddCleanData(ScannerRef scanner, ST_ItemInfo* item);
     void StopClean();
+    // Keeps the worker from taking its next item (true) or lets it go on.
+    void HoldClean(bool hold);
     // Whether the task server runs: items that need root are then cleaned
     // through it.
     void SetRootProcessStatus(bool running);
@@ -103,6 +111,9 @@ signals:
     // The first-level type of the last item taken (of the last request when
     // it queued nothing).
     void SignalCleanDataEnd(int type);
+    // The worker waits under a hold: nothing more is cleaned until the hold
+    // ends. Comes after the results of every item cleaned before it.
+    void SignalCleanHeld();
 
 protected:
     void run() override;
@@ -123,7 +134,7 @@ private:
     };
     // What the worker hands to the interface thread.
     struct Outcome {
-        enum Kind { kResult, kDropped, kEnd } kind;
+        enum Kind { kResult, kDropped, kEnd, kHeld } kind;
         quint64 request;  // kEnd: every request up to this one is answered
         size_t entry;
         int result;
@@ -156,6 +167,7 @@ private:
     bool m_bEndPending = false;   // a request came since the last end
     bool m_bQuit = false;
     bool m_bWaiting = false;      // the worker waits for work
+    bool m_bHold = false;         // HoldClean(true) came and no stop, request or HoldClean(false) since
     quint64 m_nLatestRequest = 0; // the last request the worker has seen
     int m_nEndType = 0;           // what the next end carries
     quint64 m_nBudgetRequest = 0; // the request the pause budget belongs to

@@ -3,7 +3,6 @@
 #include "log/LogHandler.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QMetaMethod>
 #include <QThread>
@@ -56,13 +55,13 @@ int CCallBackMgr::OnStateChange(CallBackType type, unsigned long long a, unsigne
     try {
         switch (type) {
         case CALLBACK_SCAN_END:
-            qDebug() << "************扫描结束 ";
+            OSTREL_LOG_DEBUG("scan ended (type %d, result %d)", static_cast<int>(b), static_cast<int>(static_cast<long long>(a)));
             ++m_nEndsReceived;
             // a is the result as a signed value widened to 64 bits.
             Post(CALLBACK_SCAN_END, static_cast<int>(b), static_cast<int>(static_cast<long long>(a)), nullptr);
             break;
         case CALLBACK_SCAN_BEGIN:
-            qDebug() << "************扫描开始";
+            OSTREL_LOG_DEBUG("scan started");
             Post(CALLBACK_SCAN_BEGIN, 0, 0, nullptr);
             break;
         case CALLBACK_SCAN_ITEM: {

@@ -400,6 +400,7 @@ void CPrivacyEraseMgr::CreateScanResult()
     });
     connect(m_pScanResult, &CScanResult::signalClean, this, &CPrivacyEraseMgr::slotCleanStart);
     connect(m_pScanResult, &CScanResult::signalCleanStop, this, &CPrivacyEraseMgr::slotCleanStop);
+    connect(m_pScanResult, &CScanResult::signalCleanHold, CBrevoxMgr::GetInstance(), &CBrevoxMgr::HoldClean);
     host->addWidget(m_pScanResult);
 }
 

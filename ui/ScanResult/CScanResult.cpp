@@ -812,10 +812,14 @@ void CScanResult::slotClickedStopClean()
         details = tr("The remaining files will not be deleted after you stop.");
         break;
     }
+    // Nothing more is cleaned while the user decides.
+    emit signalCleanHold(true);
     if (!Confirm(question, details)) {
+        emit signalCleanHold(false);
         return;
     }
     emit signalCleanStop();
+    emit signalCleanHold(false);
     ui->pushButton_clean_cancel->hide();
     ui->label_cleaningTips->setText(tr("Cancelling..."));
     m_pMovie->start();

@@ -86,6 +86,9 @@ signals:
     void signalBackScanResultView();
     void signalClean();
     void signalCleanStop();
+    // The clean waits (true) while the stop question is open, or goes on
+    // (false).
+    void signalCleanHold(bool hold);
     void signalViewHide();
     void signalSecondItemClicked(void* item);
     void signalCheckboxChange(Qt::CheckState state);

@@ -324,6 +324,7 @@ CScanResult* CWasteCleanMgr::CreatScanView(QStackedWidget* holder, bool quick)
             quick ? &CWasteCleanMgr::SlotStartQuickClean : &CWasteCleanMgr::SlotStartDeepClean);
     connect(page, &CScanResult::signalCleanStop, this,
             quick ? &CWasteCleanMgr::SlotCancelQuickClean : &CWasteCleanMgr::SlotCancelDeepClean);
+    connect(page, &CScanResult::signalCleanHold, CBrevoxMgr::GetInstance(), &CBrevoxMgr::HoldClean);
     if (quick) {
         // The deep results are reachable without cleaning anything first: a
         // user who only wants old downloads gone goes there through the

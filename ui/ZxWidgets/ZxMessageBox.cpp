@@ -4,7 +4,6 @@
 #include "ProductInfo.h"
 #include "ui_ZxMessageBox.h"
 
-#include <QDebug>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -79,10 +78,7 @@ ZxMessageBox::ZxMessageBox(const QString& text, const QString& title, int button
     ui->label_pic->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/tips_mark@2x.png")));
 }
 
-ZxMessageBox::~ZxMessageBox()
-{
-    qDebug() << "==============~~~~~~~ MessageBox==========" << this;
-}
+ZxMessageBox::~ZxMessageBox() = default;
 
 void ZxMessageBox::ApplyImages()
 {

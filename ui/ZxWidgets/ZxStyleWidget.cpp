@@ -1,6 +1,5 @@
 #include "ZxStyleWidget.h"
 
-#include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLinearGradient>
@@ -26,10 +25,7 @@ ZxStyleWidget::ZxStyleWidget(QWidget* parent)
     initData();
 }
 
-ZxStyleWidget::~ZxStyleWidget()
-{
-    qDebug() << "==============~~~~~~~ ZxStyleWidget==========" << this;
-}
+ZxStyleWidget::~ZxStyleWidget() = default;
 
 void ZxStyleWidget::setEnabledMouseDrag(QWidget* moveWidget, bool enable)
 {

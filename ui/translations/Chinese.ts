@@ -629,6 +629,11 @@
         <translation>语言</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <translation>帮助</translation>

@@ -629,6 +629,11 @@
         <translation>語言</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <translation>輔助說明</translation>

@@ -629,6 +629,11 @@
         <translation>Taal</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <translation>Help</translation>

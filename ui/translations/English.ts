@@ -629,6 +629,11 @@
         <translation>Language</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <translation>Help</translation>

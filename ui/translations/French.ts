@@ -629,6 +629,11 @@
         <translation>Langue</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <translation>Aide</translation>

@@ -629,6 +629,11 @@
         <translation>Sprache</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <translation>Hilfe</translation>

@@ -629,6 +629,11 @@
         <translation>Lingua</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <translation>Aiuto</translation>

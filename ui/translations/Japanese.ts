@@ -629,6 +629,11 @@
         <translation>言語</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <translation>ヘルプ</translation>

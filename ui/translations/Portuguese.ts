@@ -629,6 +629,11 @@
         <translation>Idioma</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <translation>Ajuda</translation>

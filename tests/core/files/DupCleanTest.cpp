@@ -278,3 +278,30 @@ TEST_F(DupCleanTest, AMemberGoesOnlyWhileAnotherCopyOfItIsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each duplicate scan starts the table of reported groups afresh: the groups
+// of an earlier scan are not kept for the life of the process.
+TEST_F(DupCleanTest, ANewScanForgetsTheGroupsOfTheLastOne) {
+  const std::string content = Bytes(5000, 3);
+  testenv::WriteFile(D("a/one.bin"), content);
+  testenv::WriteFile(D("a/two.bin"), content);
+  testenv::WriteFile(D("a/three.bin"), content);
+  const std::vector<RecordedEvent> first = ScanGroup();
+  ASSERT_EQ(first.size(), 3u);
+  const std::string digest = first[0].data.strId;
+  EXPECT_EQ(CDupKeptFiles::GetInstance().Size(), 3u);
+  EXPECT_NE(CDupKeptFiles::GetInstance().Lookup(D("a/one.bin"), digest), nullptr);
+
+  // The next scan finds a smaller group elsewhere: only its files are left.
+  testenv::RemoveTree(D("a"));
+  const std::string other = Bytes(7000, 4);
+  testenv::WriteFile(D("b/x.bin"), other);
+  testenv::WriteFile(D("b/y.bin"), other);
+  ASSERT_EQ(ScanGroup().size(), 2u);
+  EXPECT_EQ(CDupKeptFiles::GetInstance().Size(), 2u);
+  EXPECT_EQ(CDupKeptFiles::GetInstance().Lookup(D("a/one.bin"), digest), nullptr);
+}
+
+}  // namespace

@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +72,7 @@ TEST(MenuView, HelpItemsFollowTheLinkFile)
         FakeMainWindow fake;
         CMenuView menu(&fake.window, nullptr);
         EXPECT_EQ(Items(menu.HelpMenu()), c.help) << c.what;
-        EXPECT_EQ(Items(menu.WindowMenu()), (QStringList{"Minimize", "Zoom", "-", "Ostrel"})) << c.what;
+        EXPECT_EQ(Items(menu.WindowMenu()), (QStringList{"Minimize", "Zoom", "-", "Ostrel", "-", "Quit"})) << c.what;
         const QList<QAction*> menus = fake.window.menuBar()->actions();
         ASSERT_EQ(menus.size(), 2);
         EXPECT_EQ(menus[0]->text(), QStringLiteral("Window"));
@@ -90,7 +93,8 @@ TEST(MenuView, WindowMenuMinimisesAndCannotZoom)
     product->trigger();
     EXPECT_FALSE(fake.window.isMinimized());
     for (QAction* action : menu.WindowMenu()->actions() + menu.HelpMenu()->actions()) {
-        EXPECT_TRUE(action->shortcut().isEmpty());
+        // Quit alone has its desktop's key.
+        EXPECT_EQ(action->shortcut().isEmpty(), action->text() != QStringLiteral("Quit")) << action->text().toStdString();
         EXPECT_FALSE(action->isCheckable());
     }
     Item(menu.WindowMenu(), QStringLiteral("Minimize"))->trigger();
@@ -147,6 +151,64 @@ TEST(MenuView, TheWindowGrowsByTheMenuBarSoNoPageRowIsLost)
     const QPoint top = stack->mapTo(&window, QPoint(0, 0));
     EXPECT_GE(top.y(), bar);
     EXPECT_LE(top.y() + stack->height(), window.height());
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+Q typed into the window as the user does (the window active again
+// after a closed question).
+void PressCtrlQ(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+}
+
+// Quit in the menu and Ctrl+Q ask the close button's question on the real
+// main window: No keeps it, Yes during a clean stops the clean first.
+TEST(MenuView, QuitAndCtrlQAskTheQuitQuestion)
+{
+    const QString question = QStringLiteral("Are you sure you want to quit the application?");
+    testenv::FixtureEnv env;
+    UseLinks(env, {});
+    FakeMainWindow fake;
+    CMenuView menu(&fake.window, nullptr);
+    QAction* quit = Item(menu.WindowMenu(), QStringLiteral("Quit"));
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    fake.window.show();
+    QApplication::setActiveWindow(&fake.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fake.window));
+
+    const struct {
+        const char* how;
+        std::function<void()> ask;
+    } ways[] = {
+        {"the menu item", [quit] { quit->trigger(); }},
+        {"Ctrl+Q", [&fake] { PressCtrlQ(fake.window); }},
+    };
+    programtest::QuestionSeen seen;
+    int asked = 0;
+    for (const auto& way : ways) {
+        programtest::AnswerMessageBox(&seen, "pushButton_no");
+        way.ask();
+        EXPECT_EQ(seen.count, ++asked) << way.how;
+        EXPECT_EQ(seen.text, question) << way.how;
+        EXPECT_TRUE(fake.window.isVisible()) << way.how << ": No keeps the window";
+    }
+    // Yes while the page in front cleans: the clean is stopped and the
+    // window closes once it has ended.
+    fake.controllers[MAIN_VIEW_PAGE_JUNK].status = kPageCleaning;
+    programtest::AnswerMessageBox(&seen, "pushButton_yes");
+    PressCtrlQ(fake.window);
+    EXPECT_EQ(seen.count, ++asked);
+    EXPECT_FALSE(seen.details.isEmpty());
+    EXPECT_EQ(fake.calls.stopCleans, 1);
+    EXPECT_TRUE(fake.window.isVisible());
+    emit fake.bridge.SignalCleanDataEnd(FIRST_SCAN_JUNK);
+    EXPECT_FALSE(fake.window.isVisible());
 }
 
 }  // namespace

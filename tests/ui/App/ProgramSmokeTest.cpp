@@ -1,6 +1,6 @@
 // The real program on a private X server: it starts with the junk page in
 // front, writes its log and username.plist, refuses a second copy, quits
-// cleanly on SIGTERM, and a copy killed outright does not block the next.
+// cleanly on SIGTERM, brings its window to the front for a second start, and a copy killed outright does not block the next.
 #include "OtherUser.h"
 #include "ProgramFixture.h"
 
@@ -33,6 +33,12 @@ public:
         if (!QFileInfo::exists(m_program)) {
             QFile::copy(built, m_program);
         }
+        // The log set-up the bundle carries beside the program.
+        const QString config = QString::fromStdString(env.exeDir() + "/log_config.ini");
+        if (!QFileInfo::exists(config)) {
+            QFile::copy(qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR") + QStringLiteral("/Contents/MacOS/log_config.ini"),
+                        config);
+        }
         programtest::WriteLanguageFiles(env, programtest::AllMenuLinks());
     }
 
@@ -45,10 +51,11 @@ public:
 
     // Starts a copy with the fixture's home, system root and temporary folder
     // (`adjust` may change that environment).
-    void Start(QProcess& process, const std::function<void(QProcessEnvironment&)>& adjust = nullptr) const
+    void Start(QProcess& process, const std::function<void(QProcessEnvironment&)>& adjust = nullptr,
+               bool captureConsole = false) const
     {
         process.setProcessEnvironment(Environment(adjust));
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessChannelMode(captureConsole ? QProcess::MergedChannels : QProcess::ForwardedErrorChannel);
         process.start(m_program, QStringList());
     }
 
@@ -87,7 +94,7 @@ TEST(ProgramSmoke, StartsOnceQuitsCleanlyAndSurvivesAKill)
     const QString shown = QStringLiteral("main window shown: ");
 
     QProcess first;
-    run.Start(first);
+    run.Start(first, nullptr, /*captureConsole=*/true);
     ASSERT_TRUE(first.waitForStarted(testwait::kHangMs));
     ASSERT_TRUE(WaitFor([&] { return run.LogText().contains(shown); })) << run.LogText().toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
@@ -103,12 +110,16 @@ TEST(ProgramSmoke, StartsOnceQuitsCleanlyAndSurvivesAKill)
                   "\n",
               testenv::RunCommand("whoami"));
 
-    // A second copy ends at once with -1 and writes nothing.
+    // A second copy brings the first one's window to the front and ends at
+    // once with -1, writing nothing of its own.
+    const QString fronted = QStringLiteral("main window brought to the front for a second start");
+    EXPECT_EQ(Count(run.LogText(), fronted), 0);
     QProcess second;
     run.Start(second);
     ASSERT_TRUE(second.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 255);
+    EXPECT_TRUE(WaitFor([&] { return Count(run.LogText(), fronted) == 1; })) << run.LogText().toStdString();
     EXPECT_EQ(Count(run.LogText(), banner), 1);
 
     // SIGTERM ends the event loop: the lock is released and the status is 0.
@@ -116,6 +127,14 @@ TEST(ProgramSmoke, StartsOnceQuitsCleanlyAndSurvivesAKill)
     ASSERT_TRUE(first.waitForFinished(testwait::kHangMs));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
+    // The terminal gets no set-up complaint and no debug chatter: those lines
+    // are the log's.
+    const QString console = QString::fromUtf8(first.readAll());
+    for (const char* chatter : {"configure problem", "~~~~~~~", "ZxStyleWidget", "Log system started", "DEBUG",
+                                "INFO", "main window shown"}) {
+        EXPECT_FALSE(console.contains(QString::fromUtf8(chatter))) << chatter << " on the console:\n"
+                                                                   << console.toStdString();
+    }
 
     QProcess third;
     run.Start(third);

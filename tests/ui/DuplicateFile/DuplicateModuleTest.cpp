@@ -18,7 +18,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -566,6 +569,94 @@ TEST_F(DuplicateModule, TheWholeGroupQuestionNoDeletesNothing)
     EXPECT_EQ(Cleans(), 0u) << "No deletes nothing";
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
     EXPECT_EQ(RowStates(Root()), "1[0 2 2] 2[2 2]");
+}
+
+// Holds the clean worker before its n-th item until Open() (worker thread:
+// the pause hook).
+class ItemGate
+{
+public:
+    explicit ItemGate(int holdAt) : m_holdAt(holdAt) {}
+    void operator()(int)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (++m_items == m_holdAt) {
+            m_reached = true;
+            m_wake.wait(lock, [this] { return m_open; });
+        }
+    }
+    // The worker waits in the gate (its item taken).
+    bool Reached()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reached;
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_wake.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    int m_items = 0;
+    const int m_holdAt;
+    bool m_open = false;
+    bool m_reached = false;
+};
+
+// While the stop question is open nothing more is deleted (the file in hand
+// finishes); No lets the rest go, Yes keeps it.
+TEST_F(DuplicateModule, NothingMoreIsDeletedWhileTheStopQuestionIsOpen)
+{
+    world->UseRealEngine();
+    const std::string content(4000, 'q');
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        const std::string dir = world->env.home() + (yes ? "/HoldYes" : "/HoldNo");
+        std::vector<std::string> files;
+        for (int i = 0; i < 12; ++i) {
+            files.push_back(dir + "/copy" + std::to_string(i) + ".txt");
+            testenv::WriteFile(files.back(), content);
+        }
+        const auto left = [&files] {
+            int n = 0;
+            for (const std::string& path : files) n += testenv::Exists(path) ? 1 : 0;
+            return n;
+        };
+        Browse(QString::fromStdString(dir));
+        ASSERT_TRUE(ScanAndWait());
+        ASSERT_EQ(Root()->DataCount(), 1);
+        ASSERT_EQ(Root()->At(0)->DataCount(), 12);
+
+        // The worker holds its first file until the question is up: that
+        // file is the one in hand.
+        auto gate = std::make_shared<ItemGate>(1);
+        world->bridge->SetCleanPauseHook([gate](int ms) { (*gate)(ms); });
+        QSignalSpy held(world->bridge, &CBrevoxMgr::SignalCleanHeld);
+        int leftWhenHeld = -1;
+        BoxWatcher answer([&](ZxMessageBox* box) {
+            gate->Open();
+            if (WaitUntil([&] { return held.count() > 0; })) {
+                leftWhenHeld = left();
+            }
+            ClickButton(box, yes ? "pushButton_yes" : "pushButton_no");
+        });
+        Click(OnPage("pushButton_clean"));
+        ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
+        ASSERT_TRUE(WaitUntil([&] { return gate->Reached(); }));
+        Click(OnPage("pushButton_clean_cancel"));
+        ASSERT_TRUE(answer.Seen());
+        EXPECT_TRUE(answer.texts.contains(QStringLiteral("The remaining files will not be deleted after you stop.")));
+        EXPECT_EQ(leftWhenHeld, 12 - 1) << "the file in hand, nothing more while the question is open";
+        ASSERT_TRUE(WaitForStatus(kPageCleanFinished));
+        world->bridge->SetCleanPauseHook(nullptr);
+        // One file of the group always stays.
+        EXPECT_EQ(left(), yes ? 12 - 1 : 1);
+        mgr->slotShowHomeView();
+    }
 }
 
 TEST_F(DuplicateModule, StoppingAScan)

@@ -362,6 +362,48 @@ TEST_F(JunkModule, CancelDuringACleanFinishesTheItemInHandAndLeavesTheRestForThe
     EXPECT_EQ(size, QStringLiteral("3.00KB"));
 }
 
+// While the stop question is open the worker takes no further item (the one
+// in hand finishes): No lets the rest be cleaned, Yes leaves them.
+TEST_F(JunkModule, TheCleanWaitsWhileTheStopQuestionIsOpen)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+        ScanAndWait();
+        CScanResult* page = mgr->GetQuickScanResult();
+        const size_t before = CleanedPaths(engine).size();
+        engine.HoldCleans(true);
+        Press(page, "pushButton_clean");
+        ASSERT_TRUE(engine.WaitForCleansStarted(static_cast<int>(before) + 1));
+        QSignalSpy held(bridge, &CBrevoxMgr::SignalCleanHeld);
+        size_t cleanedWhenHeld = 0;
+        bool answered = false;
+        testwait::RetryOnEventLoop([&] {
+            auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return false;
+            }
+            // The item in hand finishes while the question is open.
+            engine.HoldCleans(false);
+            engine.ReleaseCleans();
+            if (WaitUntil([&] { return held.count() > 0; })) {
+                cleanedWhenHeld = CleanedPaths(engine).size() - before;
+            }
+            answered = true;
+            QMetaObject::invokeMethod(box, yes ? "slotClose_yes" : "slotClose_no");
+            return true;
+        }, uitest::TestScope());
+        Press(page, "pushButton_clean_cancel");
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(cleanedWhenHeld, 1u) << "only the item in hand is cleaned while the question is open";
+        ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }));
+        // The quick results: two caches, the log, the app cache and the Trash.
+        EXPECT_EQ(CleanedPaths(engine).size() - before, yes ? 1u : 5u);
+        mgr->SlotReturnMainview();
+    }
+}
+
 // The task server's start waits for the password in another program's
 // window while this page stays live: a Cancel answered Yes meanwhile stops
 // the run before anything is cleaned.
