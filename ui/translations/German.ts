@@ -16,7 +16,7 @@
     </message>
     <message>
         <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
         <translation>Deaktivieren Sie Anmeldeobjekte, entfernen Sie Launch-Agents, beenden Sie ressourcenhungrige Prozesse und geben Sie Arbeitsspeicher frei, damit Ihr Mac schneller läuft.</translation>
     </message>
     <message>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
+        <source>Clean up, protect and speed up your Mac.</source>
+        <translation>Bereinigen, schützen und beschleunigen Sie Ihren Mac.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extentions on Your Mac</source>
+        <source>Manage the Applications and Extensions on Your Mac</source>
         <translation>Apps und Erweiterungen auf Ihrem Mac verwalten</translation>
     </message>
     <message>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Empty the files on your Mac Trash Bin.</source>
+        <source>Empty the Trash Bin on your Mac.</source>
         <translation>Leeren Sie den Papierkorb Ihres Mac.</translation>
     </message>
     <message>
@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junks files on your Mac to release more space.</source>
+        <source>Deep clean the junk files on your Mac to release more space.</source>
         <translation>Entfernen Sie Datenmüll gründlich, um mehr Speicherplatz freizugeben.</translation>
     </message>
     <message>
@@ -1658,7 +1658,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Safari  Extensions</source>
+        <source>Safari Extensions</source>
         <translation>Safari-Erweiterungen</translation>
     </message>
     <message>
