@@ -1622,6 +1622,11 @@
         <translation>Dati delle chat</translation>
     </message>
     <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <source>Messages</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
         <translation>Allegati di Mail</translation>

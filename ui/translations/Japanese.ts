@@ -1622,6 +1622,11 @@
         <translation>チャットデータ</translation>
     </message>
     <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
         <translation>メールの添付ファイル</translation>

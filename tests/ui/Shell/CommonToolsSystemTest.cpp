@@ -90,6 +90,7 @@ TEST_F(SystemTools, LastCleanSizeTextOfEarlierVersionsIsRead)
 {
     // Earlier versions stored the size text itself.
     const std::string path = m_env.home() + "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_env.home() + "/Library/Preferences")));
     const struct {
         const char* stored;
         const char* shown;
