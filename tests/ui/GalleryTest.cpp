@@ -14,9 +14,17 @@
 #include "ZxStyleComboBox.h"
 #include "ZxStyleDialog.h"
 #include "ZxStyleWidgetTitle.h"
+#include "ZxCompositing.h"
 #include "ZxToolTips.h"
+#include "QtTestWait.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
 #include <QGridLayout>
 #include <QPainter>
 #include <QLabel>
@@ -140,6 +148,65 @@ TEST(Gallery, ToolTip)
     painter.end();
     const QString path = GalleryDir() + QStringLiteral("/tool_tip.png");
     EXPECT_TRUE(canvas.save(path, "PNG"));
+}
+
+TEST(Gallery, QtToolTipWithoutCompositor)
+{
+    // Qt's own tool tip as a tree row shows it (a name and a reason under
+    // it), as the screen shows it: without a compositing manager (as under
+    // Xvfb) a translucent window is black there, so the start-up makes Qt's
+    // tool tips opaque.
+    if (ZxScreenComposites()) {
+        GTEST_SKIP() << "the screen composites: Qt's tool tips keep their own look";
+    }
+    ZxUseOpaqueToolTipsWithoutCompositor();
+    QWidget anchor;
+    anchor.setGeometry(40, 40, 400, 200);
+    anchor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anchor));
+    const QString text = QStringLiteral(
+        "<style>p{text-align:center;white-space:pre;font-size:14px;}</style>"
+        "<p>Report.pdf<br>/home/ann/Work/Report.pdf<br>This process did not quit.</p>");
+    // The pointer rests where the tool tip is asked for, so nothing hides it.
+    QCursor::setPos(100, 100);
+    QToolTip::showText(QPoint(100, 100), text, &anchor, QRect(), 60000);
+    QPointer<QWidget> tip;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            tip = top;
+        }
+    }
+    ASSERT_FALSE(tip.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip.data()));
+    // The screen's pixels, as the X server shows them.
+    QImage shot;
+    const auto take = [&] {
+        if (tip.isNull()) {
+            return false;
+        }
+        shot = QGuiApplication::primaryScreen()
+                   ->grabWindow(0, tip->x(), tip->y(), tip->width(), tip->height())
+                   .toImage();
+        // The body inside the frame is white once painted.
+        return !shot.isNull() && shot.pixelColor(shot.width() / 2, 2) == QColor(Qt::white);
+    };
+    EXPECT_TRUE(testwait::WaitUntil(take)) << "the tool tip's body is not white";
+    // Its text is drawn dark on it.
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 20);
+    EXPECT_LT(dark, shot.width() * shot.height() / 3);  // not a black box
+    QImage canvas(shot.width() + 40, shot.height() + 40, QImage::Format_ARGB32);
+    canvas.fill(QColor(242, 245, 247));
+    QPainter painter(&canvas);
+    painter.drawImage(20, 20, shot);
+    painter.end();
+    EXPECT_TRUE(canvas.save(GalleryDir() + QStringLiteral("/qt_tool_tip.png"), "PNG"));
+    QToolTip::hideText();
 }
 
 TEST(Gallery, CheckBoxesInEveryState)

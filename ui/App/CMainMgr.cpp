@@ -4,6 +4,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "ProductInfo.h"
+#include "ZxCompositing.h"
 #include "log/LogHandler.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ void CMainMgr::InitCSkin()
     gSkin.SetImagePath(QStringLiteral(":/%1/skin/").arg(QLatin1String(ProductInfo::kProductName)));
     gSkin.SetTempFilePath(QCoreApplication::applicationDirPath() + QStringLiteral("/temp/"));
     CommonTools::UpdataIsHDScreenSet();
+    ZxUseOpaqueToolTipsWithoutCompositor();
 }
 
 void CMainMgr::InitLogFile()

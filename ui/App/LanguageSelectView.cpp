@@ -17,7 +17,7 @@ struct Language {
     const char* key;
 };
 constexpr Language kLanguages[LanguageSelectView::kLanguageCount] = {
-    {u"English", "English"},       {u"简体中文", "Chinese"},  {u"繁体中文", "ChineseTW"},
+    {u"English", "English"},       {u"简体中文", "Chinese"},  {u"繁體中文", "ChineseTW"},
     {u"Español", "Spanish"},       {u"Italiano", "Italian"},  {u"Français", "French"},
     {u"日本語", "Japanese"},       {u"Português", "Portuguese"}, {u"Nederlands", "Dutch"},
     {u"Deutsch", "German"},

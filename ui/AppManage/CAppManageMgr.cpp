@@ -319,7 +319,7 @@ void CAppManageMgr::ShowPluginScanResultView()
         sentence.replace(QStringLiteral("xx"), QString::number(count));
     } else {
         sentence = QString::number(count) + QLatin1Char(' ') + (count < 2 ? tr("extension") : tr("extensions"))
-            + QLatin1Char(' ') + tr("in total.");
+            + CommonTools::GetCurLanguageBlankSpace() + tr("in total.");
     }
     m_pPluginScanResult->SetLabelCleanResult(sentence);
     m_pAppManageView->SetCurrentPage(ePagePluginScanResult);

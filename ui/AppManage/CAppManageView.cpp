@@ -92,7 +92,7 @@ public:
     void retranslateUi(QWidget* form)
     {
         form->setWindowTitle(tr("Form"));
-        label_title->setText(tr("Manage the Applications and Extentions on Your Mac"));
+        label_title->setText(tr("Manage the Applications and Extensions on Your Mac"));
         label_subtitle->setText(
             tr("Uninstall infrequently used or large memory occupied applications or remove undesired extensions."));
         label_info_app->setText(tr("Uninstall Applications"));

@@ -144,28 +144,51 @@ void CommonTools::PrintLogInfo(QString text)
 
 QString CommonTools::TrasnferSizeToQString(long long bytes)
 {
-    // Whole kilobytes first (the remainder is dropped), then decimal steps.
-    const double kilobytes = static_cast<double>(bytes / 1000);
-    if (kilobytes < 1000) {
-        return QString::number(kilobytes, 'f', 2) + QStringLiteral("KB");
+    return SizeTextFor(bytes, m_strCurLanguage);
+}
+
+CommonTools::SizeUnits CommonTools::SizeUnitsFor(const QString& language)
+{
+    // French writes octets; the other languages of the interface use the
+    // byte units as they are.
+    if (language == QLatin1String("French")) {
+        return {QStringLiteral("Ko"), QStringLiteral("Mo"), QStringLiteral("Go")};
     }
-    const double megabytes = kilobytes / 1000;
-    if (megabytes < 1000) {
-        return QString::number(megabytes, 'f', 2) + QStringLiteral("MB");
+    return {QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB")};
+}
+
+QString CommonTools::SizeTextFor(long long bytes, const QString& language)
+{
+    // Steps of 1000 on the exact count; a figure that rounds to 1000.00 of a
+    // unit is shown in the next one (999999 bytes: "1.00MB", not "1000.00KB").
+    const SizeUnits units = SizeUnitsFor(language);
+    const QString* names[] = {&units.kilo, &units.mega, &units.giga};
+    double value = static_cast<double>(bytes) / 1000;
+    int step = 0;
+    while (step < 2 && std::round(std::fabs(value) * 100) >= 1000 * 100) {
+        value /= 1000;
+        ++step;
     }
-    return QString::number(megabytes / 1000, 'f', 2) + QStringLiteral("GB");
+    return QString::number(value, 'f', 2) + *names[step];
 }
 
 long long CommonTools::TrasnferSizeFromQString(QString text)
 {
-    if (text.size() >= 3 && text.endsWith(QLatin1Char('B'))) {
+    // The units of every language (a text shown in French ends in "Ko").
+    static const struct {
+        const char* unit;
+        float factor;
+    } kUnits[] = {{"KB", 1000.0f}, {"MB", 1000000.0f}, {"GB", 1000000000.0f},
+                  {"Ko", 1000.0f}, {"Mo", 1000000.0f}, {"Go", 1000000000.0f}};
+    const bool octets = text.endsWith(QLatin1String("Ko")) || text.endsWith(QLatin1String("Mo")) ||
+                        text.endsWith(QLatin1String("Go"));
+    if (text.size() >= 3 && (text.endsWith(QLatin1Char('B')) || octets)) {
         float factor = 1.0f;
-        if (text.endsWith(QStringLiteral("KB"))) {
-            factor = 1000.0f;
-        } else if (text.endsWith(QStringLiteral("MB"))) {
-            factor = 1000000.0f;
-        } else if (text.endsWith(QStringLiteral("GB"))) {
-            factor = 1000000000.0f;
+        for (const auto& unit : kUnits) {
+            if (text.endsWith(QLatin1String(unit.unit))) {
+                factor = unit.factor;
+                break;
+            }
         }
         bool ok = false;
         const float number = text.left(text.size() - 2).toFloat(&ok);
@@ -246,7 +269,9 @@ QString CommonTools::GetCurLanguageBlankSpace()
 
 QString CommonTools::BlankSpaceFor(const QString& language)
 {
-    return language.contains(QStringLiteral("Chinese")) ? QString() : QStringLiteral(" ");
+    // Chinese and Japanese write no blank between words.
+    return language.contains(QStringLiteral("Chinese")) || language == QLatin1String("Japanese") ? QString()
+                                                                                                 : QStringLiteral(" ");
 }
 
 QString CommonTools::LocaleNameFor(const QString& language)

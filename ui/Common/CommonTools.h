@@ -75,13 +75,22 @@ public:
     static void PrintLogInfo(QString text);
 
     // --- texts --------------------------------------------------------------
-    // Size text of a byte count in steps of 1000: two decimals directly
-    // followed by "KB", "MB" or "GB" (0 and 999 bytes give "0.00KB";
-    // 1999999 gives "2.00MB"; no unit above GB).
+    // Size text of a byte count in the current language (SizeTextFor).
     static QString TrasnferSizeToQString(long long bytes);
-    // Bytes of a size text: "2.50MB" gives 2500000, "123" gives 123; the
-    // number before a two-letter unit is read in single precision; text that
-    // is no number gives 0.
+    // Size text of a byte count in steps of 1000, rounded, not cut to whole
+    // kilobytes: two decimals directly followed by the language's unit for
+    // kilo-, mega- or gigabytes ("1.00KB" for 999 bytes, "151.50KB" for
+    // 151500, "2.00MB" for 1999999; French "151.50Ko"); no unit above the
+    // gigabyte.
+    static QString SizeTextFor(long long bytes, const QString& language);
+    struct SizeUnits {
+        QString kilo, mega, giga;
+    };
+    // "KB", "MB", "GB"; in French "Ko", "Mo", "Go".
+    static SizeUnits SizeUnitsFor(const QString& language);
+    // Bytes of a size text of any language: "2.50MB" and "2.50Mo" give
+    // 2500000, "123" gives 123; the number before a two-letter unit is read
+    // in single precision; text that is no number gives 0.
     static long long TrasnferSizeFromQString(QString text);
     // The seconds since 1970 (taken as an unsigned 32-bit count) as local
     // time in a QDateTime format ("yyyy-MM-dd").
@@ -123,7 +132,7 @@ public:
     // The current interface language key ("English", "ChineseTW", ...).
     static QString GetCurLanguage();
     // The separator between words of an assembled sentence: empty when the
-    // language key contains "Chinese", else one blank.
+    // language key contains "Chinese" or is "Japanese", else one blank.
     static QString GetCurLanguageBlankSpace();
     // The rule of GetCurLanguageBlankSpace for a given key.
     static QString BlankSpaceFor(const QString& language);
@@ -176,9 +185,11 @@ public:
 
     // --- settings files -----------------------------------------------------
     // "LastCleanDate" and "LastCleanSize" of the clean-info file; empty texts
-    // when missing.
+    // when missing. The size is kept as a count of bytes and read back as a
+    // size text of the current language; a size text stored by earlier
+    // versions ("12.50MB") is read too.
     static void GetLastCleanDateAndSize(QString& date, QString& size);
-    static void SetLastCleanDateAndSize(QString date, QString size);
+    static void SetLastCleanDateAndSize(QString date, long long bytes);
     // Stores the login name of the user running the program as "UserName" in
     // username.plist, which Scanvoy reads.
     static void SetUserName();

@@ -68,14 +68,20 @@ void CommonTools::GetLastCleanDateAndSize(QString& date, QString& size)
 {
     const CPlistSettings settings(GetCleanInfoPlistPath());
     date = settings.String(kLastCleanDateKey);
-    size = settings.String(kLastCleanSizeKey);
+    if (const std::optional<long long> bytes = settings.Integer(kLastCleanSizeKey)) {
+        size = TrasnferSizeToQString(*bytes);
+        return;
+    }
+    // Earlier versions kept the size text itself.
+    const QString text = settings.String(kLastCleanSizeKey);
+    size = text.isEmpty() ? QString() : TrasnferSizeToQString(TrasnferSizeFromQString(text));
 }
 
-void CommonTools::SetLastCleanDateAndSize(QString date, QString size)
+void CommonTools::SetLastCleanDateAndSize(QString date, long long bytes)
 {
     CPlistSettings settings(GetCleanInfoPlistPath());
     settings.SetString(kLastCleanDateKey, date);
-    settings.SetString(kLastCleanSizeKey, size);
+    settings.SetInteger(kLastCleanSizeKey, bytes);
     settings.Save();
 }
 

@@ -30,6 +30,12 @@ bool CPlistSettings::Bool(const QString& key) const
     return m_document.GetBool({key.toStdString()}).value_or(false);
 }
 
+std::optional<long long> CPlistSettings::Integer(const QString& key) const
+{
+    const auto value = m_document.GetInt({key.toStdString()});
+    return value ? std::optional<long long>(*value) : std::nullopt;
+}
+
 void CPlistSettings::SetString(const QString& key, const QString& value)
 {
     m_document.SetString({key.toStdString()}, value.toStdString());
@@ -38,6 +44,11 @@ void CPlistSettings::SetString(const QString& key, const QString& value)
 void CPlistSettings::SetBool(const QString& key, bool value)
 {
     m_document.SetBool({key.toStdString()}, value);
+}
+
+void CPlistSettings::SetInteger(const QString& key, long long value)
+{
+    m_document.SetInt({key.toStdString()}, value);
 }
 
 bool CPlistSettings::Save()

@@ -303,12 +303,16 @@ bool CDuplicateFileDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* vie
     const QRect cell = option.rect;
     switch (index.column()) {
     case 2: {
-        QPalette palette;
+        // The tool tips' palette (opaque where the screen does not
+        // composite) with a white body.
+        QPalette palette = QToolTip::palette();
         palette.setBrush(QPalette::All, QPalette::ToolTipBase, QBrush(QColor(255, 255, 255, 255)));
         QToolTip::setPalette(palette);
+        // The model's tool tip (a large file's whole path), else the name.
+        const QString tip = index.data(Qt::ToolTipRole).toString();
         const QString text =
             QStringLiteral("<style>p{text-align:center;white-space:pre;font-size:14px;}</style><p>%1</p>")
-                .arg(index.data(Qt::DisplayRole).toString().toHtmlEscaped());  // a name is no markup
+                .arg((tip.isEmpty() ? index.data(Qt::DisplayRole).toString() : tip).toHtmlEscaped());  // no markup
         const QWidget* window = underMouse ? underMouse->window() : nullptr;
         const QPoint at = window ? QPoint(window->x() + 413, window->y() + cell.y() + 110) : event->globalPos();
         QToolTip::showText(at, text, nullptr, QRect(), 2000);

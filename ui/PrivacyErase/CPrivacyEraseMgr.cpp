@@ -446,8 +446,10 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     } else if (CommonTools::GetCurLanguage().contains(QStringLiteral("Chinese"))) {
         sentence = tr("xx items scanned.").replace(QStringLiteral("xx"), orange);
     } else {
-        sentence = orange + QStringLiteral(" ") + (number < 2 ? tr("item") : tr("items")) + QStringLiteral(" ") +
-                   tr("scanned.");
+        // The blank after the figure stays in every language; between the
+        // words only where the language writes one ("9 件をスキャンしました。").
+        sentence = orange + QStringLiteral(" ") + (number < 2 ? tr("item") : tr("items")) +
+                   CommonTools::GetCurLanguageBlankSpace() + tr("scanned.");
     }
     if (m_pScanResult != nullptr) {
         m_pScanResult->SetLabelCleanResult(sentence);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -43,7 +44,7 @@ const TypeName kTypeNames[] = {
      "DataIcon/quicklook_extensions@2x.png"},
     {SECOND_SCAN_SPOTLIGHT_EXTENSIONS, QT_TRANSLATE_NOOP("QObject", "Spotlight Extensions"),
      "DataIcon/spotlight_extensions@2x.png"},
-    {SECOND_SCAN_SAFARI_EXTENSIONS, QT_TRANSLATE_NOOP("QObject", "Safari  Extensions"),
+    {SECOND_SCAN_SAFARI_EXTENSIONS, QT_TRANSLATE_NOOP("QObject", "Safari Extensions"),
      "DataIcon/safari _extensions@2x.png"},
     {SECOND_SCAN_DICTIONARY_EXTENSIONS, QT_TRANSLATE_NOOP("QObject", "Dictionary Extensions"),
      "DataIcon/dictionary_extensions@2x.png"},
@@ -91,6 +92,9 @@ const TypeName kTypeNames[] = {
     {FOURTH_SCAN_DOWNLOAD_HISTORY, QT_TRANSLATE_NOOP("QObject", "Download History"),
      "DataIcon/download_history_icon@2x.png"},
 };
+
+// The row of the Messages conversations.
+const char* const kMessagesRowName = QT_TRANSLATE_NOOP("QObject", "Messages");
 
 const char* const kFileKinds[] = {
     QT_TRANSLATE_NOOP("QObject", "Image"), QT_TRANSLATE_NOOP("QObject", "Document"),
@@ -329,6 +333,10 @@ void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item)
     switch (third) {
     case THIRD_SCAN_IMESSAGE:
         data->strIconPath = GetDisplayIconByType(third).toStdString();
+        // The record counts conversations; it names nothing itself.
+        if (data->strName.empty() && data->strPath.empty()) {
+            data->strName = QCoreApplication::translate("QObject", kMessagesRowName).toStdString();
+        }
         subGroup = false;
         break;
     case THIRD_SCAN_NONE:
@@ -465,6 +473,37 @@ QString CDataFactory::GetPrivacyStateText(const ST_ItemInfo* record)
         return QCoreApplication::translate("CDataFactory", "Erase not finished.");
     }
     return QString();
+}
+
+QString CDataFactory::GetPrivacyEntryText(const ST_ItemInfo* record)
+{
+    if (record == nullptr || record->pData == nullptr || record->nFirstType != FIRST_SCAN_PRIVACY) {
+        return QString();
+    }
+    const ST_BaseData& data = *record->pData;
+    switch (record->nThirdType) {
+    case THIRD_SCAN_RECENT_APPLICATIONS:
+    case THIRD_SCAN_RECENT_SERVERS:
+    case THIRD_SCAN_RECENT_DOCUMENTS:
+        // An entry whose target the list does not know carries its name.
+        return data.strPath == data.strName ? QString() : FromUtf8(data.strPath);
+    case THIRD_SCAN_OPEN_NETWORKS:
+    case THIRD_SCAN_SECURE_NETWORKS:
+        return FromUtf8(data.strId);
+    default:
+        return QString();
+    }
+}
+
+QString CDataFactory::GetPrivacyToolTip(const ST_ItemInfo* record)
+{
+    QStringList lines;
+    for (const QString& line : {GetPrivacyEntryText(record), GetPrivacyStateText(record)}) {
+        if (!line.isEmpty()) {
+            lines << line;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString CDataFactory::GetDisplayTypeByType(const int& type)

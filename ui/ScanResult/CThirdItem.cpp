@@ -235,7 +235,7 @@ QString CThirdItem::GetDescribeBySecondType(const int& type)
     case SECOND_SCAN_SYSTEM_JUNK:
         return tr("Clean up junk files generated during daily system use.");
     case SECOND_SCAN_TRASH_BIN:
-        return tr("Empty the files on your Mac Trash Bin.");
+        return tr("Empty the Trash Bin on your Mac.");
     case SECOND_SCAN_APP_JUNK:
         return tr("Erase app caches that consume disk space.");
     case SECOND_SCAN_ITUNES_JUNK:

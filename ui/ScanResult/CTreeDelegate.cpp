@@ -321,12 +321,13 @@ bool CTreeDelegate::helpEvent(QHelpEvent* event, QAbstractItemView*, const QStyl
         QPalette palette = QToolTip::palette();
         palette.setColor(QPalette::All, QPalette::ToolTipBase, QColor(255, 255, 255, 255));
         QToolTip::setPalette(palette);
-        // A row's state (a privacy kind not read or not fully erased) under
-        // its name.
-        QString lines = Cell(index, kColName).toString();
-        const QString state = index.data(Qt::ToolTipRole).toString();
-        if (!state.isEmpty()) {
-            lines += QStringLiteral("<br>") + state;
+        // A row's entry (a recent item's path, a network's key) and its
+        // state (a privacy kind not read or not fully erased) under its
+        // name, one a line; names and paths are no markup.
+        QString lines = Cell(index, kColName).toString().toHtmlEscaped();
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        if (!tip.isEmpty()) {
+            lines += QStringLiteral("<br>") + tip.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
         }
         const QString text =
             QStringLiteral("<style>p{text-align:center;white-space:pre;font-size:14px;}</style><p>%1</p>").arg(lines);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The path column of the duplicate and large-file models.
+constexpr int kLargeFilePathColumn = 6;
+
 bool IsDuplicateOrLargeFileModel()
 {
     const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
@@ -173,11 +176,16 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
 {
     const CItemRef node = RefFromIndex(index);
     if (node && role == Qt::ToolTipRole) {
-        // The state a privacy row carries (the rows that have one are
-        // objects; found files kept compact have none).
-        const CItemData* object = node.ExistingObject();
-        const QString state = object != nullptr ? CDataFactory::GetPrivacyStateText(object->GetItemInfo()) : QString();
-        return state.isEmpty() ? QVariant() : QVariant(state);
+        // A large file's whole path (rows of one file name look alike);
+        // what identifies a privacy row and the state it carries (the rows
+        // that have either are objects; found files kept compact have none).
+        QString tip;
+        if (CommonTools::GetCurWorkModel() == FIRST_SCAN_LARGE_FILES) {
+            tip = node.Data(kLargeFilePathColumn).toString();
+        } else if (const CItemData* object = node.ExistingObject()) {
+            tip = CDataFactory::GetPrivacyToolTip(object->GetItemInfo());
+        }
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     if (!node || role != Qt::DisplayRole) {
         return QVariant();

@@ -644,7 +644,7 @@ void CWasteCleanMainView::SetCurPage(EPageWasteCleanView page)
         if (!ui->label_quickCleanTips->isHidden()) {
             ui->label_quickCleanTips->hide();
         }
-        ui->label_cleanTips->setText(tr("Deep clean the junks files on your Mac to release more space."));
+        ui->label_cleanTips->setText(tr("Deep clean the junk files on your Mac to release more space."));
     } else if (page == ePageQuickCleanResult) {
         if (ui->widget_p4_quickClean->isHidden()) {
             ui->widget_p4_quickClean->show();

@@ -610,7 +610,7 @@ void CWasteCleanMgr::FinishCleanRun()
     // Everything cleaned since the scan began, quick and deep together.
     m_llCleanedSize = quickCleaned + deepCleaned;
     CommonTools::SetLastCleanDateAndSize(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
-                                         CommonTools::TrasnferSizeToQString(m_llCleanedSize));
+                                         m_llCleanedSize);
 }
 
 void CWasteCleanMgr::CancelClean()

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QPalette>
+#include <QToolTip>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -47,4 +49,21 @@ bool ZxScreenComposites()
     }
     return platform.startsWith(QLatin1String("wayland")) || platform == QLatin1String("offscreen") ||
            platform == QLatin1String("cocoa") || platform == QLatin1String("windows");
+}
+
+void ZxUseOpaqueToolTipsWithoutCompositor()
+{
+    if (ZxScreenComposites()) {
+        return;
+    }
+    // Every role a tool tip paints with is opaque; the views that set the
+    // tool tips' palette before showing one start from this palette.
+    QPalette palette = QToolTip::palette();
+    for (const QPalette::ColorRole role : {QPalette::ToolTipBase, QPalette::Window, QPalette::Base}) {
+        palette.setColor(QPalette::All, role, QColor(0xff, 0xff, 0xff));
+    }
+    for (const QPalette::ColorRole role : {QPalette::ToolTipText, QPalette::WindowText, QPalette::Text}) {
+        palette.setColor(QPalette::All, role, QColor(0x33, 0x33, 0x33));
+    }
+    QToolTip::setPalette(palette);
 }

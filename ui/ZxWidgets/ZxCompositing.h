@@ -16,3 +16,11 @@
 // are only ever grabbed into images. Other platforms count as not
 // compositing. Interface thread.
 bool ZxScreenComposites();
+
+// Where the screen does not composite, Qt's own tool tips (QToolTip: the
+// tree rows' names and failure reasons, a process that did not quit) are
+// drawn opaque as the dialogs are: a white body and #333333 text, in the
+// tool tips' palette, which the views that show one start from. Nothing
+// changes where the screen composites. Called once at start-up, after the
+// QApplication is made; interface thread.
+void ZxUseOpaqueToolTipsWithoutCompositor();

@@ -16,7 +16,7 @@
     </message>
     <message>
         <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
         <translation>停用登录项、移除启动代理、结束高占用程序并释放内存，让你的 Mac 运行更快。</translation>
     </message>
     <message>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
+        <source>Clean up, protect and speed up your Mac.</source>
+        <translation>清理、保护并加速您的 Mac。</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extentions on Your Mac</source>
+        <source>Manage the Applications and Extensions on Your Mac</source>
         <translation>管理你的 Mac 上的应用和扩展</translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Empty the files on your Mac Trash Bin.</source>
+        <source>Empty the Trash Bin on your Mac.</source>
         <translation>清空你的 Mac 废纸篓中的文件。</translation>
     </message>
     <message>
@@ -1278,7 +1278,7 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junks files on your Mac to release more space.</source>
+        <source>Deep clean the junk files on your Mac to release more space.</source>
         <translation>深度清理你的 Mac 上的垃圾文件，释放更多空间。</translation>
     </message>
     <message>
@@ -1637,6 +1637,11 @@
         <translation>聊天数据</translation>
     </message>
     <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <source>Messages</source>
+        <translation>信息</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
         <translation>邮件附件</translation>
@@ -1673,7 +1678,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Safari  Extensions</source>
+        <source>Safari Extensions</source>
         <translation>Safari 扩展</translation>
     </message>
     <message>

@@ -16,8 +16,8 @@
     </message>
     <message>
         <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</translation>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
+        <translation>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
+        <source>Clean up, protect and speed up your Mac.</source>
+        <translation>Clean up, protect and speed up your Mac.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -222,8 +222,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extentions on Your Mac</source>
-        <translation>Manage the Applications and Extentions on Your Mac</translation>
+        <source>Manage the Applications and Extensions on Your Mac</source>
+        <translation>Manage the Applications and Extensions on Your Mac</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1170,8 +1170,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Empty the files on your Mac Trash Bin.</source>
-        <translation>Empty the files on your Mac Trash Bin.</translation>
+        <source>Empty the Trash Bin on your Mac.</source>
+        <translation>Empty the Trash Bin on your Mac.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1278,8 +1278,8 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junks files on your Mac to release more space.</source>
-        <translation>Deep clean the junks files on your Mac to release more space.</translation>
+        <source>Deep clean the junk files on your Mac to release more space.</source>
+        <translation>Deep clean the junk files on your Mac to release more space.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1637,6 +1637,11 @@
         <translation>Chat Data</translation>
     </message>
     <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
         <translation>Mail Attachments</translation>
@@ -1673,8 +1678,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Safari  Extensions</source>
-        <translation>Safari  Extensions</translation>
+        <source>Safari Extensions</source>
+        <translation>Safari Extensions</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
         <translation>Désactivez les éléments d&apos;ouverture, supprimez les agents de lancement, arrêtez les processus gourmands et libérez de la RAM pour accélérer votre Mac.</translation>
     </message>
     <message>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
+        <source>Clean up, protect and speed up your Mac.</source>
+        <translation>Nettoyez, protégez et accélérez votre Mac.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extentions on Your Mac</source>
+        <source>Manage the Applications and Extensions on Your Mac</source>
         <translation>Gérez les applications et extensions de votre Mac</translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Empty the files on your Mac Trash Bin.</source>
+        <source>Empty the Trash Bin on your Mac.</source>
         <translation>Videz la corbeille de votre Mac.</translation>
     </message>
     <message>
@@ -1278,7 +1278,7 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junks files on your Mac to release more space.</source>
+        <source>Deep clean the junk files on your Mac to release more space.</source>
         <translation>Nettoyez en profondeur les déchets de votre Mac pour libérer de l&apos;espace.</translation>
     </message>
     <message>
@@ -1637,6 +1637,11 @@
         <translation>Discussions</translation>
     </message>
     <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
         <translation>Pièces jointes Mail</translation>
@@ -1673,7 +1678,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Safari  Extensions</source>
+        <source>Safari Extensions</source>
         <translation>Extensions Safari</translation>
     </message>
     <message>

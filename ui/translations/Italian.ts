@@ -16,7 +16,7 @@
     </message>
     <message>
         <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
         <translation>Disattiva gli elementi login, rimuovi gli agenti di avvio, disattiva i processi più pesanti e libera RAM per rendere più veloce il tuo Mac.</translation>
     </message>
     <message>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
+        <source>Clean up, protect and speed up your Mac.</source>
+        <translation>Pulisci, proteggi e velocizza il tuo Mac.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extentions on Your Mac</source>
+        <source>Manage the Applications and Extensions on Your Mac</source>
         <translation>Gestisci le app e le estensioni del tuo Mac</translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Empty the files on your Mac Trash Bin.</source>
+        <source>Empty the Trash Bin on your Mac.</source>
         <translation>Svuota i file nel Cestino del tuo Mac.</translation>
     </message>
     <message>
@@ -1278,7 +1278,7 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junks files on your Mac to release more space.</source>
+        <source>Deep clean the junk files on your Mac to release more space.</source>
         <translation>Pulisci a fondo i file spazzatura del Mac per liberare più spazio.</translation>
     </message>
     <message>
@@ -1637,6 +1637,11 @@
         <translation>Dati delle chat</translation>
     </message>
     <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <source>Messages</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
         <translation>Allegati di Mail</translation>
@@ -1673,7 +1678,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Safari  Extensions</source>
+        <source>Safari Extensions</source>
         <translation>Estensioni Safari</translation>
     </message>
     <message>

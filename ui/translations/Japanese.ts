@@ -16,7 +16,7 @@
     </message>
     <message>
         <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deacivate the heavy consumers and release RAM to make your Mac run faster.</source>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
         <translation>ログイン項目の無効化、起動エージェントの削除、高負荷プロセスの終了、メモリの解放で、Mac の動作を高速化します。</translation>
     </message>
     <message>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Davovuvovodo Zoz Ivididu Vire</source>
-        <translation>Davovuvovodo Zoz Ivididu Vire</translation>
+        <source>Clean up, protect and speed up your Mac.</source>
+        <translation>Mac をクリーンアップ、保護、高速化します。</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extentions on Your Mac</source>
+        <source>Manage the Applications and Extensions on Your Mac</source>
         <translation>Mac のアプリケーションと機能拡張を管理</translation>
     </message>
     <message>
@@ -1170,7 +1170,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Empty the files on your Mac Trash Bin.</source>
+        <source>Empty the Trash Bin on your Mac.</source>
         <translation>Mac のゴミ箱を空にします。</translation>
     </message>
     <message>
@@ -1278,7 +1278,7 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junks files on your Mac to release more space.</source>
+        <source>Deep clean the junk files on your Mac to release more space.</source>
         <translation>Mac のジャンクファイルを徹底的にクリーンアップして、空き容量を増やします。</translation>
     </message>
     <message>
@@ -1637,6 +1637,11 @@
         <translation>チャットデータ</translation>
     </message>
     <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Mail Attachments</source>
         <translation>メールの添付ファイル</translation>
@@ -1673,7 +1678,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Safari  Extensions</source>
+        <source>Safari Extensions</source>
         <translation>Safari 機能拡張</translation>
     </message>
     <message>
@@ -2194,7 +2199,7 @@
     <message>
         <location filename="../App/ZxAbout.ui" line="+344"/>
         <source>Copyright © Korvane. All rights reserved.</source>
-        <translation>Copyright © Korvane. All rights reserved.</translation>
+        <translation>Copyright © Korvane. 無断転載を禁じます。</translation>
     </message>
     <message>
         <location filename="../App/ZxAbout.cpp" line="+76"/>

@@ -56,7 +56,7 @@ TEST(LanguageSelectView, ListsTheTenLanguagesAndPreselectsTheStoredOne)
         EXPECT_EQ(view.size(), QSize(420, 250));
         ZxStyleComboBox* combo = Combo(view);
         ASSERT_EQ(combo->count(), LanguageSelectView::kLanguageCount);
-        const QStringList shown = {"English", "简体中文", "繁体中文", "Español", "Italiano",
+        const QStringList shown = {"English", "简体中文", "繁體中文", "Español", "Italiano",
                                    "Français", "日本語", "Português", "Nederlands", "Deutsch"};
         for (int i = 0; i < combo->count(); ++i) {
             EXPECT_EQ(combo->itemText(i), shown[i]);

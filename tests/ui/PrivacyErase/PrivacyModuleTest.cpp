@@ -71,6 +71,23 @@ TEST_F(PrivacyModuleTest, TheScanSentenceTakesTheSingularBelowTwoAndTheChineseFo
     EXPECT_EQ(LabelText(view, "label_size"), QStringLiteral("3items"));
 }
 
+TEST_F(PrivacyModuleTest, JapaneseScanSentenceHasNoBlankBetweenItsWords)
+{
+    // "9 件をスキャンしました。": the blank after the figure only (no
+    // catalogue here: the keys are joined as the translations would be).
+    viewtest::UseLanguage(QStringLiteral("Japanese"));
+    std::vector<RecordSpec> found;
+    for (int i = 0; i < 9; ++i) {
+        found.push_back(Privacy(SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS, FOURTH_SCAN_NONE,
+                                "Report" + std::to_string(i) + ".pdf"));
+    }
+    Scan(found);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"), kOrange.arg(9) + QStringLiteral(" itemsscanned."));
+    view->UpdateScanningData("/home/u/Library/Safari", 3);
+    EXPECT_EQ(LabelText(view, "label_size"), QStringLiteral("3items"));
+}
+
 TEST_F(PrivacyModuleTest, BeforeAScanChromeIsAskedAboutAndFrom1014MessagesAndSafariToo)
 {
     struct Case {

@@ -190,7 +190,7 @@ TEST(DataFactory, PrivacyItemsByBrowserAccountAndKind)
     EXPECT_EQ(account->GetDisplayName(), QStringLiteral("me@example.org"));
     EXPECT_EQ(account->At(0)->GetDisplayName(), QStringLiteral("invoice.pdf"));  // the file name, not strName
     EXPECT_FALSE(account->At(0)->GetIsItemFlag());
-    EXPECT_EQ(account->At(0)->GetDisplaySize(), QStringLiteral("2.00KB"));
+    EXPECT_EQ(account->At(0)->GetDisplaySize(), QStringLiteral("2.50KB"));
 
     CItemData* chat = ChildById(root, "1008");
     ASSERT_EQ(chat->DataCount(), 1);
@@ -254,7 +254,7 @@ TEST(DataFactory, Vocabulary)
     const Case cases[] = {
         {1001, "System Junk", "DataIcon/system_junk_icon@2x.png", ""},
         {1005, "iOS Junk", "DataIcon/ios_junk_icon @2x.png", ""},
-        {1018, "Safari  Extensions", "DataIcon/safari _extensions@2x.png", ""},
+        {1018, "Safari Extensions", "DataIcon/safari _extensions@2x.png", ""},
         {2016, "Photo Cache", "DataIcon/photo_cashe_icon@2x.png", ""},
         {2022, "Recently Launched Application", "DataIcon/app_cache@2x.png", ""},
         {3005, "Cookies", "DataIcon/cookies_icon@2x.png", ""},
@@ -274,6 +274,62 @@ TEST(DataFactory, Vocabulary)
     }
     EXPECT_EQ(CDataFactory::GetCheckStateByType(SECOND_SCAN_ITUNES_JUNK), Qt::Checked);
     EXPECT_EQ(CDataFactory::GetCheckStateByType(SECOND_SCAN_IOS_JUNK), Qt::Unchecked);
+}
+
+TEST(DataFactory, MessagesRowIsNamed)
+{
+    // The engine's Messages record counts conversations and carries no name
+    // and no path.
+    CDataFactory factory;
+    factory.Push_Back4Privacy(
+        MakeRecord(Privacy(SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "", "", 3)));
+    CItemData* chat = ChildById(factory.GetItemData(), "1008");
+    ASSERT_NE(chat, nullptr);
+    ASSERT_EQ(chat->DataCount(), 1);
+    EXPECT_EQ(chat->At(0)->GetDisplayName(), QStringLiteral("Messages"));
+    EXPECT_EQ(chat->At(0)->GetDisplaySize(), QStringLiteral("3"));
+}
+
+TEST(DataFactory, PrivacyToolTipsShowWhatIdentifiesTheEntry)
+{
+    struct Case {
+        const char* what;
+        RecordSpec record;
+        const char* tip;
+    };
+    RecordSpec cafe = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS, FOURTH_SCAN_NONE, "Cafe", "", 1);
+    cafe.id = "wifi.network.ssid.Cafe.2";
+    RecordSpec openCafe = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_OPEN_NETWORKS, FOURTH_SCAN_NONE, "Cafe", "", 1);
+    openCafe.id = "wifi.network.ssid.Cafe";
+    RecordSpec locked = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "History",
+                                "/u/Library/Application Support/Google/Chrome/Default/History", 1);
+    locked.flag = kPrivacyFlagUnreadable;
+    const Case cases[] = {
+        {"recent document", Privacy(SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS, FOURTH_SCAN_NONE,
+                                    "Report.pdf", "/u/Work/Report.pdf", 1),
+         "/u/Work/Report.pdf"},
+        {"recent application", Privacy(SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_APPLICATIONS, FOURTH_SCAN_NONE,
+                                       "Notes", "/Applications/Notes.app", 1),
+         "/Applications/Notes.app"},
+        {"recent server", Privacy(SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_SERVERS, FOURTH_SCAN_NONE, "share",
+                                  "/Volumes/share", 1),
+         "/Volumes/share"},
+        {"recent item of unknown target", Privacy(SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS,
+                                                  FOURTH_SCAN_NONE, "Report.pdf", "Report.pdf", 1),
+         ""},
+        {"secure network", cafe, "wifi.network.ssid.Cafe.2"},
+        {"open network", openCafe, "wifi.network.ssid.Cafe"},
+        {"unreadable database", locked, "The database is locked or damaged."},
+        {"cookies", Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_COOKIES, "Cookies.binarycookies",
+                            "/u/Library/Cookies", 37),
+         ""},
+    };
+    for (const Case& c : cases) {
+        ST_ItemInfo* record = MakeRecord(c.record);
+        EXPECT_EQ(CDataFactory::GetPrivacyToolTip(record), QString::fromUtf8(c.tip)) << c.what;
+        FreeRecord(record);
+    }
+    EXPECT_EQ(CDataFactory::GetPrivacyToolTip(nullptr), QString());
 }
 
 TEST(DataFactory, RecordWithoutDataIsFreedNotFiled)

@@ -163,6 +163,45 @@ TEST_F(TreeModelTest, SortingByDateAndTypeInTheLargeFileModel)
     EXPECT_TRUE(model.compareItem(factory.GetItemData()->At(0), factory.GetItemData()->At(1), TREE_SORT_SIZE_ASC));
 }
 
+TEST_F(TreeModelTest, ToolTipsTellRowsOfOneNameApart)
+{
+    // Large files: five files of one name, each row's tool tip its own path.
+    CommonTools::SetCurWorkModel(FIRST_SCAN_LARGE_FILES);
+    {
+        CDataFactory factory;
+        factory.Push_Back4LargeFile(LargeFile("/u/a/take.mov", 100000000, 1000));
+        factory.Push_Back4LargeFile(LargeFile("/u/b/take.mov", 100000000, 1000));
+        CTreeModel& model = Bind(factory.GetItemData());
+        ASSERT_EQ(model.rowCount(), 2);
+        QStringList tips;
+        for (int row = 0; row < 2; ++row) {
+            EXPECT_EQ(model.data(model.index(row, 2)).toString(), QStringLiteral("take.mov"));
+            tips << model.data(model.index(row, 2), Qt::ToolTipRole).toString();
+        }
+        tips.sort();
+        EXPECT_EQ(tips, QStringList({"/u/a/take.mov", "/u/b/take.mov"}));
+        m_model.reset();
+    }
+
+    // Privacy: two recent documents of one name, the row shows each target.
+    CommonTools::SetCurWorkModel(FIRST_SCAN_PRIVACY);
+    CDataFactory factory;
+    RecordSpec first = Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS,
+                              FOURTH_SCAN_NONE, "Report.pdf", "/u/Documents/a/Report.pdf", 0, 1);
+    RecordSpec second = first;
+    second.path = "/u/Work/Report.pdf";
+    factory.Push_Back4Privacy(MakeRecord(first));
+    factory.Push_Back4Privacy(MakeRecord(second));
+    CTreeModel& model = Bind(factory.GetItemData()->At(0));  // Usage Traces, as a detail pane does
+    ASSERT_EQ(model.rowCount(), 1);
+    const QModelIndex documents = model.index(0, 0);
+    EXPECT_FALSE(model.data(model.index(0, 2), Qt::ToolTipRole).isValid());  // the kind has none
+    ASSERT_EQ(model.rowCount(documents), 2);
+    EXPECT_EQ(model.data(model.index(0, 2, documents), Qt::ToolTipRole).toString(),
+              QStringLiteral("/u/Documents/a/Report.pdf"));
+    EXPECT_EQ(model.data(model.index(1, 2, documents), Qt::ToolTipRole).toString(), QStringLiteral("/u/Work/Report.pdf"));
+}
+
 TEST_F(TreeModelTest, FailedLeafIsLockedAndItsGroupsFollow)
 {
     CDataFactory factory;

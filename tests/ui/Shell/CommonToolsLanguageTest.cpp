@@ -88,7 +88,7 @@ TEST_F(LanguageStart, StoredChoiceIsReadFromABinaryPropertyList)
     Store("Japanese");
     CommonTools::InitLanguageWith(QStringLiteral("Deutsch"));
     EXPECT_EQ(CommonTools::GetCurLanguage(), QStringLiteral("Japanese"));
-    EXPECT_EQ(CommonTools::GetCurLanguageBlankSpace(), QStringLiteral(" "));
+    EXPECT_EQ(CommonTools::GetCurLanguageBlankSpace(), QString());  // Japanese writes no blank between words
 }
 
 TEST_F(LanguageStart, FallbackToEnglishWritesNothing)

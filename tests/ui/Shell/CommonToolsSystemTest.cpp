@@ -73,16 +73,39 @@ TEST_F(SystemTools, LastCleanIsKeptInAPropertyList)
     EXPECT_EQ(date, QString());
     EXPECT_EQ(size, QString());
 
-    CommonTools::SetLastCleanDateAndSize(QStringLiteral("2024-03-01"), QStringLiteral("12.50MB"));
+    CommonTools::SetLastCleanDateAndSize(QStringLiteral("2024-03-01"), 12504321);
     CommonTools::GetLastCleanDateAndSize(date, size);
     EXPECT_EQ(date, QStringLiteral("2024-03-01"));
     EXPECT_EQ(size, QStringLiteral("12.50MB"));
 
+    // Kept in bytes, so the home page can show it in any language's units.
     const std::string path = m_env.home() + "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist";
     EXPECT_EQ(CommonTools::GetCleanInfoPlistPath(), QString::fromStdString(path));
     platform::PlistDocument doc;
     ASSERT_EQ(doc.Load(path), platform::PlistError::None);
-    EXPECT_EQ(doc.GetString({"LastCleanSize"}).value_or(""), "12.50MB");
+    EXPECT_EQ(doc.GetInt({"LastCleanSize"}).value_or(-1), 12504321);
+}
+
+TEST_F(SystemTools, LastCleanSizeTextOfEarlierVersionsIsRead)
+{
+    // Earlier versions stored the size text itself.
+    const std::string path = m_env.home() + "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_env.home() + "/Library/Preferences")));
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"151.00KB", "151.00KB"}, {"12.50MB", "12.50MB"}, {"1.27GB", "1.27GB"},
+                 {"151500", "151.50KB"},   {"", ""}};
+    for (const auto& c : cases) {
+        platform::PlistDocument doc = platform::PlistDocument::NewDictionary();
+        doc.SetString({"LastCleanDate"}, "2023-05-06");
+        doc.SetString({"LastCleanSize"}, c.stored);
+        ASSERT_EQ(doc.SaveAtomic(path, false), platform::PlistError::None);
+        QString date, size;
+        CommonTools::GetLastCleanDateAndSize(date, size);
+        EXPECT_EQ(date, QStringLiteral("2023-05-06")) << c.stored;
+        EXPECT_EQ(size, QString::fromLatin1(c.shown)) << c.stored;
+    }
 }
 
 TEST_F(SystemTools, BrokenSettingsFileReadsEmptyAndIsReplacedWhole)
@@ -92,14 +115,14 @@ TEST_F(SystemTools, BrokenSettingsFileReadsEmptyAndIsReplacedWhole)
     QString date = QStringLiteral("x"), size = QStringLiteral("y");
     CommonTools::GetLastCleanDateAndSize(date, size);
     EXPECT_EQ(date, QString());
-    CommonTools::SetLastCleanDateAndSize(QStringLiteral("2024-03-02"), QStringLiteral("1.00KB"));
+    CommonTools::SetLastCleanDateAndSize(QStringLiteral("2024-03-02"), 1000);
     CommonTools::GetLastCleanDateAndSize(date, size);
     EXPECT_EQ(date, QStringLiteral("2024-03-02"));
 }
 
 TEST_F(SystemTools, FailedWritesLeaveTheOldFiles)
 {
-    CommonTools::SetLastCleanDateAndSize(QStringLiteral("2024-03-01"), QStringLiteral("1.00KB"));
+    CommonTools::SetLastCleanDateAndSize(QStringLiteral("2024-03-01"), 1000);
     shelltest::WriteLinkFile(m_env, "English_URL.xml",
                              shelltest::LinkFileXml({{{"Home", "1", "https://h.example/"}}}));
     const QString linkFile = shelltest::LinkFilePath(m_env, "English_URL.xml");
@@ -109,7 +132,7 @@ TEST_F(SystemTools, FailedWritesLeaveTheOldFiles)
         // No file may grow past 32 bytes now: every rewrite fails midway,
         // whatever the user's rights.
         FileSizeLimit limit(32);
-        CommonTools::SetLastCleanDateAndSize(QStringLiteral("2025-01-01"), QStringLiteral("2.00KB"));
+        CommonTools::SetLastCleanDateAndSize(QStringLiteral("2025-01-01"), 2000);
         EXPECT_FALSE(CommonTools::WriteXMLByName(QStringLiteral("Home"), QStringLiteral("0"), QString(), linkFile));
     }
     EXPECT_EQ(testenv::ReadFile(CommonTools::GetCleanInfoPlistPath().toStdString()), cleanInfo);

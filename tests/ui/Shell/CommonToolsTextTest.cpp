@@ -11,22 +11,50 @@ namespace {
 
 TEST(CommonToolsText, SizeToText)
 {
+    // Rounded at the second decimal of the unit shown, never cut to whole
+    // kilobytes; steps of 1000.
     const struct {
         long long bytes;
         const char* text;
     } cases[] = {
         {0, "0.00KB"},
-        {999, "0.00KB"},
-        {1500, "1.00KB"},
-        {999999, "999.00KB"},
+        {999, "1.00KB"},
+        {1500, "1.50KB"},
+        {151500, "151.50KB"},
+        {999994, "999.99KB"},
+        {999999, "1.00MB"},  // 1000.00KB is shown in the next unit
         {1000000, "1.00MB"},
-        {1999999, "2.00MB"},  // 1999 KB rounded at the second decimal of the MB
+        {1999999, "2.00MB"},
         {1234000000LL, "1.23GB"},
-        {5000000000000LL, "5000.00GB"},
-        {1024, "1.00KB"},  // steps of 1000, never 1024
+        {5000000000000LL, "5000.00GB"},  // no unit above the gigabyte
+        {1024, "1.02KB"},                 // steps of 1000, never 1024
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(CommonTools::SizeTextFor(c.bytes, QStringLiteral("English")), QString::fromLatin1(c.text)) << c.bytes;
         EXPECT_EQ(CommonTools::TrasnferSizeToQString(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
+    }
+}
+
+TEST(CommonToolsText, SizeUnitsOfEachLanguage)
+{
+    // French writes octets; every other language keeps the byte units.
+    const struct {
+        const char* language;
+        const char* kilo;
+        const char* mega;
+        const char* giga;
+    } cases[] = {
+        {"French", "151.50Ko", "2.50Mo", "7.30Go"},     {"English", "151.50KB", "2.50MB", "7.30GB"},
+        {"German", "151.50KB", "2.50MB", "7.30GB"},     {"Chinese", "151.50KB", "2.50MB", "7.30GB"},
+        {"ChineseTW", "151.50KB", "2.50MB", "7.30GB"},  {"Spanish", "151.50KB", "2.50MB", "7.30GB"},
+        {"Italian", "151.50KB", "2.50MB", "7.30GB"},    {"Japanese", "151.50KB", "2.50MB", "7.30GB"},
+        {"Portuguese", "151.50KB", "2.50MB", "7.30GB"}, {"Dutch", "151.50KB", "2.50MB", "7.30GB"},
+    };
+    for (const auto& c : cases) {
+        const QString language = QString::fromLatin1(c.language);
+        EXPECT_EQ(CommonTools::SizeTextFor(151500, language), QString::fromLatin1(c.kilo)) << c.language;
+        EXPECT_EQ(CommonTools::SizeTextFor(2500000, language), QString::fromLatin1(c.mega)) << c.language;
+        EXPECT_EQ(CommonTools::SizeTextFor(7300000000LL, language), QString::fromLatin1(c.giga)) << c.language;
     }
 }
 
@@ -47,6 +75,9 @@ TEST(CommonToolsText, TextToSize)
         {"abcMB", 0},
         {"many", 0},
         {"1e30GB", std::numeric_limits<long long>::max()},  // beyond a count: clamped, not undefined
+        {"2.50Mo", 2500000},  // the French units read back too
+        {"151.50Ko", 151500},
+        {"1.00Go", 1000000000},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CommonTools::TrasnferSizeFromQString(QString::fromLatin1(c.text)), c.bytes) << c.text;
@@ -56,12 +87,15 @@ TEST(CommonToolsText, TextToSize)
 TEST(CommonToolsText, SizeTextsSortLikeTheirSizes)
 {
     // The tree model orders rows by reading size texts back.
-    const long long sizes[] = {0, 1500, 999999, 1000000, 25000000, 999000000, 1000000000, 7300000000LL};
-    long long previous = -1;
-    for (long long size : sizes) {
-        const long long back = CommonTools::TrasnferSizeFromQString(CommonTools::TrasnferSizeToQString(size));
-        EXPECT_GE(back, previous) << size;
-        previous = back;
+    const long long sizes[] = {0, 999, 1500, 151500, 999999, 1000000, 25000000, 999000000, 1000000000, 7300000000LL};
+    for (const char* language : {"English", "French"}) {
+        long long previous = -1;
+        for (long long size : sizes) {
+            const long long back = CommonTools::TrasnferSizeFromQString(
+                CommonTools::SizeTextFor(size, QString::fromLatin1(language)));
+            EXPECT_GE(back, previous) << size << " " << language;
+            previous = back;
+        }
     }
 }
 
@@ -148,7 +182,7 @@ TEST(CommonToolsText, BlankSpaceByLanguage)
     const struct {
         const char* language;
         const char* blank;
-    } cases[] = {{"Chinese", ""}, {"ChineseTW", ""}, {"Japanese", " "}, {"", " "}, {"chinese", " "}};
+    } cases[] = {{"Chinese", ""}, {"ChineseTW", ""}, {"Japanese", ""}, {"French", " "}, {"", " "}, {"chinese", " "}};
     for (const auto& c : cases) {
         EXPECT_EQ(CommonTools::BlankSpaceFor(QString::fromLatin1(c.language)), QString::fromLatin1(c.blank))
             << c.language;

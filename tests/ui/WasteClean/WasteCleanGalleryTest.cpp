@@ -47,7 +47,7 @@ protected:
             ++rootStarts;
             return true;
         });
-        CommonTools::SetLastCleanDateAndSize(QStringLiteral("2026-12-01"), QStringLiteral("1.27GB"));
+        CommonTools::SetLastCleanDateAndSize(QStringLiteral("2026-12-01"), 1270000000LL);
         view->Clear();  // the home page reads the stored clean again
     }
     void Shot(const char* name)

@@ -196,7 +196,7 @@ TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
     EXPECT_FALSE(Shown("label_quickCleanTips"));
     EXPECT_EQ(Text("label_deepCleanTips"), QStringLiteral("4.00KB have been deeply cleaned."));
     EXPECT_EQ(Text("label_deepCleanSize"), QStringLiteral("9.00KB"));
-    EXPECT_EQ(Text("label_cleanTips"), QStringLiteral("Deep clean the junks files on your Mac to release more space."));
+    EXPECT_EQ(Text("label_cleanTips"), QStringLiteral("Deep clean the junk files on your Mac to release more space."));
     CommonTools::GetLastCleanDateAndSize(date, size);
     EXPECT_EQ(size, QStringLiteral("14.00KB"));  // quick then deep adds up
 
