@@ -821,8 +821,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>此进程没有退出。</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>此进程没有退出。再按一次可结束它。</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1123,6 +1123,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>所有选中的登录项均已停用。</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>无法停用此登录项：您的自动启动文件夹不可写入。</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>无法停用此登录项：%1。</translation>
     </message>
 </context>
 <context>

@@ -821,8 +821,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>This process did not quit.</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>This process did not quit. Press again to end it.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1123,6 +1123,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>All selected login items have been disabled.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>This login item could not be disabled: your autostart folder may not be written.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>This login item could not be disabled: %1.</translation>
     </message>
 </context>
 <context>

@@ -821,8 +821,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>Dieser Prozess hat sich nicht beendet.</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>Dieser Prozess hat sich nicht beendet. Erneut drücken, um ihn zu beenden.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1123,6 +1123,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>Alle ausgewählten Anmeldeobjekte wurden deaktiviert.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>Dieses Anmeldeobjekt konnte nicht deaktiviert werden: In Ihren Autostart-Ordner darf nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>Dieses Anmeldeobjekt konnte nicht deaktiviert werden: %1.</translation>
     </message>
 </context>
 <context>

@@ -821,8 +821,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>このプロセスは終了しませんでした。</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>このプロセスは終了しませんでした。もう一度押すと終了させます。</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1123,6 +1123,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>選択したすべてのログイン項目を無効にしました。</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>このログイン項目を無効にできませんでした：自動起動フォルダに書き込めません。</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>このログイン項目を無効にできませんでした：%1。</translation>
     </message>
 </context>
 <context>

@@ -821,8 +821,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>Este processo não foi encerrado.</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>Este processo não foi encerrado. Pressione novamente para encerrá-lo.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1123,6 +1123,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>Todos os itens de início selecionados foram desativados.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>Não foi possível desativar este item de início: sua pasta de inicialização automática não permite gravação.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>Não foi possível desativar este item de início: %1.</translation>
     </message>
 </context>
 <context>

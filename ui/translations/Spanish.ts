@@ -821,8 +821,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>Este proceso no se ha cerrado.</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>Este proceso no se ha cerrado. Pulse de nuevo para finalizarlo.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1123,6 +1123,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>Se han desactivado todos los ítems de inicio seleccionados.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>No se ha podido desactivar este ítem de inicio: no se puede escribir en su carpeta de inicio automático.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>No se ha podido desactivar este ítem de inicio: %1.</translation>
     </message>
 </context>
 <context>
