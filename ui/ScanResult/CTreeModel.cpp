@@ -1,5 +1,7 @@
 #include "CTreeModel.h"
 
+#include <QColor>
+
 #include "CDataFactory.h"
 #include "CommonTools.h"
 #include "log/LogHandler.h"
@@ -176,13 +178,27 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
         // The state a privacy row carries (the rows that have one are
         // objects; found files kept compact have none).
         const CItemData* object = node.ExistingObject();
-        const QString state = object != nullptr ? CDataFactory::GetPrivacyStateText(object->GetItemInfo()) : QString();
+        QString state = object != nullptr ? CDataFactory::GetPrivacyStateText(object->GetItemInfo()) : QString();
+        if (state.isEmpty() && IsLockedFromTheScan(node)) {
+            state = CDataFactory::AdministratorNeededText();
+        }
         return state.isEmpty() ? QVariant() : QVariant(state);
+    }
+    if (node && role == Qt::ForegroundRole) {
+        // Greyed: listed, but not the user's to delete.
+        return IsLockedFromTheScan(node) ? QVariant(QColor(QStringLiteral("#b3b3b3"))) : QVariant();
     }
     if (!node || role != Qt::DisplayRole) {
         return QVariant();
     }
     return node.Data(index.column());
+}
+
+bool CTreeModel::IsLockedFromTheScan(const CItemRef& node)
+{
+    // Locked before any clean touched it: a leaf is otherwise locked only
+    // when its clean failed or was skipped, which its status then says.
+    return node.HasRecord() && node.CheckState() == CHECK_STATE_DISABLED && node.CleanStatus() == CLEAN_STATUS_IDLE;
 }
 
 bool CTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -341,6 +341,11 @@
         <source>Erase not finished.</source>
         <translation>擦除未完成。</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>需要管理员权限才能删除此项目。</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

@@ -341,6 +341,11 @@
         <source>Erase not finished.</source>
         <translation>Wissen niet voltooid.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Er zijn beheerdersrechten nodig om dit onderdeel te verwijderen.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

@@ -341,6 +341,11 @@
         <source>Erase not finished.</source>
         <translation>Erase not finished.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Administrator rights are needed to delete this item.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

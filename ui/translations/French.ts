@@ -341,6 +341,11 @@
         <source>Erase not finished.</source>
         <translation>Effacement non terminé.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Des droits d&apos;administrateur sont nécessaires pour supprimer cet élément.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

@@ -341,6 +341,11 @@
         <source>Erase not finished.</source>
         <translation>Löschen nicht abgeschlossen.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Zum Löschen dieses Objekts sind Administratorrechte erforderlich.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

@@ -341,6 +341,11 @@
         <source>Erase not finished.</source>
         <translation>Cancellazione non completata.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Per eliminare questo elemento sono necessari i diritti di amministratore.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

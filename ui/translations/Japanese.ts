@@ -341,6 +341,11 @@
         <source>Erase not finished.</source>
         <translation>消去が完了していません。</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>この項目を削除するには管理者権限が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

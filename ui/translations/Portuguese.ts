@@ -341,6 +341,11 @@
         <source>Erase not finished.</source>
         <translation>Apagamento não concluído.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>São necessários direitos de administrador para excluir este item.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>

@@ -341,6 +341,11 @@
         <source>Erase not finished.</source>
         <translation>Borrado no terminado.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Se necesitan derechos de administrador para eliminar este elemento.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>
