@@ -60,8 +60,9 @@ bool CUserDeletable::MayDelete(const std::string& path)
 bool CUserDeletable::MayRewrite(const std::string& path)
 {
     const std::string folder = FolderOf(path);
-    if (folder.empty()) {
-        return true;
+    struct stat file;
+    if (folder.empty() || ::lstat(path.c_str(), &file) != 0) {
+        return true;  // nothing there to keep: the rewrite reports its own result
     }
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 && MayChangeFolder(folder);
 }

@@ -23,7 +23,8 @@ public:
 
     // Whether this file may be rewritten in place (a preferences file the
     // engine rewrites): it may be written, and so may its folder (the
-    // rewrite goes through a temporary file renamed over it).
+    // rewrite goes through a temporary file renamed over it). A file that is
+    // not there counts as rewritable, as MayDelete's gone entries do.
     static bool MayRewrite(const std::string& path);
 
 private:
