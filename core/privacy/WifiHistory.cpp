@@ -36,7 +36,7 @@ CWifiHistory::CWifiHistory() = default;
 CWifiHistory::~CWifiHistory() = default;
 
 std::string CWifiHistory::PreferencesPath() {
-  return platform::SysPath("/Library/Preferences/SystemConfiguration/com.apple.airport.preferences.plist");
+  return platform::WifiPreferencesPath();
 }
 
 int CWifiHistory::DoScan(std::string /*path*/) {

@@ -96,6 +96,10 @@ std::string SysPath(const std::string& absolutePath) {
   return root + absolutePath;
 }
 
+std::string WifiPreferencesPath() {
+  return SysPath("/Library/Preferences/SystemConfiguration/com.apple.airport.preferences.plist");
+}
+
 std::string BundleDir() { return Get(&SettingsState::bundle, DefaultBundle); }
 
 std::string ExecutableDir() {

@@ -4,6 +4,7 @@
 #include "ZxStyleButton.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -32,7 +33,59 @@ QString Image(const char* name)
     return gSkin.GetImagePath() + QLatin1String(name);
 }
 
+// The box layout under `layout` that holds `widget`, and its index there.
+QBoxLayout* BoxHolding(QLayout* layout, QWidget* widget, int* index)
+{
+    if (layout == nullptr) {
+        return nullptr;
+    }
+    if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+        const int at = box->indexOf(widget);
+        if (at >= 0) {
+            *index = at;
+            return box;
+        }
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        QLayout* inner = item->layout();
+        if (inner == nullptr && item->widget() != nullptr) {
+            inner = item->widget()->layout();
+        }
+        if (QBoxLayout* found = BoxHolding(inner, widget, index)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Side of the failure mark (pixels).
+constexpr int kFailureMarkSize = 16;
+
 }  // namespace
+
+void SetRowFailure(QWidget* row, ZxStyleButton* button, const QString& reason)
+{
+    auto* mark = row->findChild<QLabel*>(QStringLiteral("label_failed"));
+    if (mark == nullptr && !reason.isEmpty()) {
+        int index = -1;
+        QBoxLayout* box = BoxHolding(row->layout(), button, &index);
+        mark = new QLabel(box != nullptr ? button->parentWidget() : row);
+        mark->setObjectName(QStringLiteral("label_failed"));
+        mark->setFixedSize(kFailureMarkSize, kFailureMarkSize);
+        mark->setScaledContents(true);
+        mark->setPixmap(QPixmap(Image("Common/warning_icon@2x.png")));
+        if (box != nullptr) {
+            box->insertWidget(index, mark);
+        }
+    }
+    row->setToolTip(reason);
+    button->setToolTip(reason);
+    if (mark != nullptr) {
+        mark->setToolTip(reason);
+        mark->setVisible(!reason.isEmpty());
+    }
+}
 
 void ApplyListLook(QListWidget* list)
 {
@@ -95,10 +148,10 @@ Qt::CheckState SelectAllState(int rows, int partlyChecked, int checked)
     if (partlyChecked > 0) {
         return Qt::PartiallyChecked;
     }
-    if (checked == rows) {
-        return Qt::Checked;
+    if (checked == 0) {
+        return Qt::Unchecked;
     }
-    return checked == 0 ? Qt::Unchecked : Qt::PartiallyChecked;
+    return checked == rows ? Qt::Checked : Qt::PartiallyChecked;
 }
 
 }  // namespace accelerate

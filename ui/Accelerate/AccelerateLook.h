@@ -50,9 +50,17 @@ void SetSmallFont(std::initializer_list<QWidget*> widgets);
 // The row's background: the selection colour with round corners, or white.
 void SetRowHighlight(QWidget* background, bool selected);
 
+// A row's failure mark: the warning icon (16 x 16) just left of the row's
+// button, with the reason as the tool tip of the row, its button and the
+// mark, so a request that did not take effect is seen without pointing at
+// the row. An empty reason hides the mark and clears the tool tips. The
+// mark ("label_failed", a child of the row) is made on first use.
+void SetRowFailure(QWidget* row, ZxStyleButton* button, const QString& reason);
+
 // The "Select All" state of a list: partly checked when any row is partly
-// checked; else checked when every row is (so also for an empty list);
-// else unchecked when none is; else partly checked.
+// checked; else unchecked when no row is checked (so also for a list
+// without rows, or whose rows all are greyed: the one-key button then has
+// nothing to act on); else checked when every row is; else partly checked.
 Qt::CheckState SelectAllState(int rows, int partlyChecked, int checked);
 
 }  // namespace accelerate

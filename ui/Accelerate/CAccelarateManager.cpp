@@ -226,9 +226,13 @@ std::string CAccelarateManager::GetProcessName(const std::string& command)
     return command.substr(slash + 1);
 }
 
-int CAccelarateManager::killProcess(int pid, unsigned long long startTime)
+int CAccelarateManager::killProcess(int pid, unsigned long long startTime, int signal)
 {
-    if (m_pProcesses->SignalIfSame(pid, startTime, ::getuid(), SIGINT) == 0) {
+    if (signal != SIGINT && signal != SIGTERM) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (m_pProcesses->SignalIfSame(pid, startTime, ::getuid(), signal) == 0) {
         return 0;
     }
     const int err = errno;
@@ -271,7 +275,9 @@ int CAccelarateManager::deleteStartupApp(const std::string& id)
             }
             const int err = list.Hide(item);
             if (err != 0) {
-                Log("login item " + item.filePath + " not switched off: " + std::strerror(err));
+                // The file written is the user's own entry of the id, also
+                // when the item came from a system folder.
+                Log("login item " + list.UserDir() + "/" + item.fileName + " not switched off: " + std::strerror(err));
             }
             return err;
         }

@@ -18,6 +18,7 @@
 #include <platform/LoginItems.h>
 #include <platform/ProcessSampling.h>
 
+#include <csignal>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -144,13 +145,17 @@ public:
     // inside a bundle anywhere but directly in its Contents/MacOS.
     static std::string GetProcessName(const std::string& command);
 
-    // Sends SIGINT to the sampled process: only when, right before the
+    // Sends SIGINT (asks it to quit), or SIGTERM (ends a process that
+    // ignored SIGINT), to the sampled process: only when, right before the
     // signal, its pid still has the sampled start time and belongs to the
     // current user; pid 1 and below, this program and the session's own
-    // processes are refused. 0, or -1 with errno telling why (ESRCH: that process is gone;
-    // EPERM: refused).
-    int killProcess(int pid, unsigned long long startTime);
-    int killProcess(const ST_CpuProcessInfo& process) { return killProcess(process.nPid, process.ullStartTime); }
+    // processes are refused, and so is any other signal (EINVAL). 0, or -1
+    // with errno telling why (ESRCH: that process is gone; EPERM: refused).
+    int killProcess(int pid, unsigned long long startTime, int signal = SIGINT);
+    int killProcess(const ST_CpuProcessInfo& process, int signal = SIGINT)
+    {
+        return killProcess(process.nPid, process.ullStartTime, signal);
+    }
 
     // --- login items (interface thread) ----------------------------------------
     // The user's login items that start on this desktop, ordered by file id

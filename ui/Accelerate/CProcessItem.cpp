@@ -88,8 +88,7 @@ void CProcessItem::SetItemSelected(bool selected)
 
 void CProcessItem::SetStopFailure(const QString& reason)
 {
-    setToolTip(reason);
-    m_parts.button->setToolTip(reason);
+    accelerate::SetRowFailure(this, m_parts.button, reason);
 }
 
 void CProcessItem::SetRowState(RowState state)

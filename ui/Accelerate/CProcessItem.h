@@ -26,7 +26,7 @@ public:
     // the row under the pointer never turns into another process's row.
     enum class RowState {
         Live,      // listed by the last sample: figure, check box and button
-        Stopping,  // sent SIGINT; the next sample tells whether it quit
+        Stopping,  // signalled; the next sample tells whether it quit
         Gone,      // left the list while the pointer rested over it
     };
 
@@ -47,9 +47,14 @@ public:
     void SetItemSelected(bool selected);
     bool IsSelected() const { return m_bSelected; }
 
-    // Why the last stop request left this row (shown as the row's tool tip);
-    // an empty text clears it.
+    // Why the last stop request left this row (the row's failure mark and
+    // tool tip, AccelerateLook.h); an empty text clears it.
     void SetStopFailure(const QString& reason);
+
+    // The row's process ignored a request to quit (it came back live from
+    // Stopping); it stays so for the row's life.
+    void SetDidNotQuit() { m_bDidNotQuit = true; }
+    bool DidNotQuit() const { return m_bDidNotQuit; }
 
     // Live rows are shown as they are; the others greyed, without their
     // button and with an empty, disabled check box (they take part in no
@@ -105,5 +110,6 @@ private:
     bool m_bPressed = false;
     bool m_bSelected = false;
     bool m_bFigureNotShown = true;  // the figure label was never written
+    bool m_bDidNotQuit = false;     // a stop request left the process running
     RowState m_enState = RowState::Live;
 };

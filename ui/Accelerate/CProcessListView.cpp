@@ -206,7 +206,10 @@ bool CProcessListView::AddRecord(const ST_CpuProcessInfo& info, bool orderHeld)
             const bool stopping = row->GetRowState() == CProcessItem::RowState::Stopping;
             row->SetRowState(CProcessItem::RowState::Live);
             if (stopping) {
-                row->SetStopFailure(tr("This process did not quit."));
+                // It ignored the polite request (SIGINT, as from nohup): the
+                // next press ends it (SIGTERM).
+                row->SetDidNotQuit();
+                row->SetStopFailure(tr("This process did not quit. Press again to end it."));
             }
             return true;
         }
@@ -318,6 +321,12 @@ void CProcessListView::MarkStopping(const ST_CpuProcessInfo& info)
     SlotClickItemCheckBox();
 }
 
+bool CProcessListView::DidNotQuit(const ST_CpuProcessInfo& info) const
+{
+    const int index = IndexOf(info);
+    return index >= 0 && ItemAt(index)->DidNotQuit();
+}
+
 void CProcessListView::SetItemCpuProcessInfo(int index, const ST_CpuProcessInfo& info)
 {
     if (CProcessItem* row = ItemAt(index)) {
@@ -382,6 +391,9 @@ void CProcessListView::SlotClickItemCheckBox()
 void CProcessListView::SlotClickViewCheckBox()
 {
     accelerate::SpreadCheckState(Widgets(), m_parts.selectAll->checkState(), LiveRow());
+    // The box follows the live rows: with none, a click ticks nothing and
+    // the box (and with it the one-key button) goes back to unchecked.
+    SlotClickItemCheckBox();
 }
 
 void CProcessListView::SlotCheckboxStateChanged(int state)

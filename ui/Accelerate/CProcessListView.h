@@ -27,7 +27,8 @@
 // that was given the same pid is another row, and a row shows one process
 // for its whole life. A stopped process's row stays, greyed, until the next
 // sample: gone from it, the row goes; still there, the row is live again
-// and says "did not quit", and the user may press again.
+// and says "did not quit", and the user may press again, which then ends
+// the process (SIGTERM) rather than asks it to quit (SIGINT).
 //
 // Interface thread only.
 
@@ -64,9 +65,12 @@ public:
     // while the pointer rests over the list); then the page rule. The
     // "Select All" box is recounted only when a row was greyed.
     void CheckItemIsExited(const CpuProcessInfoList& sample);
-    // The process was sent SIGINT: its row stays, greyed and without its
+    // The process was signalled: its row stays, greyed and without its
     // button, until the next sample.
     void MarkStopping(const ST_CpuProcessInfo& info);
+    // Whether the process's row came back from a stop request that it
+    // ignored: the next request ends it rather than asks it.
+    bool DidNotQuit(const ST_CpuProcessInfo& info) const;
     void SetItemCpuProcessInfo(int index, const ST_CpuProcessInfo& info);
     // Leaves the row of a process that could not be stopped in place and
     // tells why in its tool tip; err is the errno of the refusal.

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 
 #include <cerrno>
+#include <csignal>
 
 CProcessPageMgr::CProcessPageMgr(QStackedWidget* stack, CAccelarateManager* manager)
     : QObject(nullptr)
@@ -54,8 +55,11 @@ void CProcessPageMgr::SlotKillProcess(const CpuProcessInfoList& vec_prama)
     m_bIsCleaning = true;
     emit SignalCleaningStateChanged(true);
     for (const ST_CpuProcessInfo& process : processes) {
+        // Asked first (SIGINT); a process that ignored that is ended
+        // (SIGTERM) at the next press.
+        const int signal = m_pView->DidNotQuit(process) ? SIGTERM : SIGINT;
         errno = 0;
-        if (m_pManager->killProcess(process) == 0) {
+        if (m_pManager->killProcess(process, signal) == 0) {
             // Its row waits for the next sample, which tells whether it quit.
             m_pView->MarkStopping(process);
         } else {

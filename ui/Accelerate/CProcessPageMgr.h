@@ -7,7 +7,8 @@
 // is a singleton with its own state.
 //
 // Stopping goes only through the process manager's identity-checked signal
-// (SIGINT to the sampled process, never to a later one with the same pid):
+// (SIGINT to the sampled process, never to a later one with the same pid;
+// SIGTERM when an earlier SIGINT left it running):
 // the row of a signalled process is greyed until the next sample says
 // whether it quit (then the row goes) or not (then it is live again and
 // says "did not quit"); a row whose stop was refused or failed stays,

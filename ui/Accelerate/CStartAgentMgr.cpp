@@ -88,19 +88,11 @@ void CStartAgentMgr::SlotSetStarAgentItem(const StartAgentList& agents)
             manager->setStartupAgentIsEnable(agent.strPlistPath, !agent.bIsEnabled);
         }
     }
-    const StartAgentList now = manager->getStartupAgentVec();
-    for (const ST_StartAgentInfo& agent : requested) {
-        if (JudgeIsContained(agent, now)) {
-            continue;  // the change did not take effect: the row stays as it was
-        }
-        m_pView->DeletaItem(agent.bIsEnabled, agent);
-        ST_StartAgentInfo moved = agent;
-        moved.bIsEnabled = !agent.bIsEnabled;
-        // A job whose property list went meanwhile leaves the page.
-        if (JudgeIsContained(moved, now)) {
-            m_pView->AddItem(moved.bIsEnabled, moved);
-        }
-    }
+    // Every row follows the fresh reading, not only the requested ones:
+    // launchctl switches a label, so the other property lists of that label
+    // change with it. A job whose change did not take effect keeps its row
+    // as it was (its tick too); one whose property list went leaves.
+    m_pView->UpdataData(manager->getStartupAgentVec());
     m_bIsCleaning = false;
     emit SignalCleaningStateChanged(false);
     emit SignalItemNumberChanged(GetItemNumber());

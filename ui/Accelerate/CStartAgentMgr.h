@@ -43,9 +43,9 @@ signals:
 
 public slots:
     // Switches each listed job to the other state, reads the jobs again and
-    // moves the rows whose change took effect; a job whose change did not
-    // take effect keeps its row as it was, and one whose property list is
-    // gone leaves the page.
+    // moves every row whose loaded state changed (the rows of one label
+    // together); a job whose change did not take effect keeps its row as it
+    // was, and one whose property list is gone leaves the page.
     void SlotSetStarAgentItem(const StartAgentList& agents);
 
 private:

@@ -29,6 +29,7 @@ CStartAppItem::~CStartAppItem() = default;
 void CStartAppItem::SetStartAppInfo(const ST_StartAppInfo& info)
 {
     if (info.strName != m_stInfo.strName || m_stInfo.strId.empty()) {
+        ui->text_name->setToolTip(QString());
         Functions::SetFontMetricsText(ui->text_name, QString::fromStdString(info.strName), kStartAppNameWidth, Qt::ElideMiddle);
     }
     if (info.strIcon != m_stInfo.strIcon || info.strAppPath != m_stInfo.strAppPath || m_stInfo.strId.empty()) {
@@ -37,6 +38,29 @@ void CStartAppItem::SetStartAppInfo(const ST_StartAppInfo& info)
         ui->label_pic->update();
     }
     m_stInfo = info;
+    UpdateNameTip();
+}
+
+void CStartAppItem::SetNameShared(bool shared)
+{
+    m_bNameShared = shared;
+    UpdateNameTip();
+}
+
+void CStartAppItem::UpdateNameTip()
+{
+    const QString name = QString::fromStdString(m_stInfo.strName);
+    const bool elided = ui->text_name->text() != name;
+    QString tip = elided ? name : QString();
+    if (m_bNameShared) {
+        tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(m_stInfo.strId);
+    }
+    ui->text_name->setToolTip(tip);
+}
+
+void CStartAppItem::SetFailure(const QString& reason)
+{
+    accelerate::SetRowFailure(this, ui->btn_Prohibit, reason);
 }
 
 Qt::CheckState CStartAppItem::CheckedState() const

@@ -31,6 +31,13 @@ public:
     const ST_StartAppInfo& GetStartAppInfo() const { return m_stInfo; }
     const std::string& GetId() const { return m_stInfo.strId; }
 
+    // Another row shows the same name: the name's tool tip then gives this
+    // item's desktop file id (after the whole name when that is elided).
+    void SetNameShared(bool shared);
+    // Why the last Disable left this item on (the row's failure mark and
+    // tool tip, AccelerateLook.h); an empty text clears it.
+    void SetFailure(const QString& reason);
+
     Qt::CheckState CheckedState() const;
     void SetCheckedState(Qt::CheckState state);
 
@@ -49,4 +56,8 @@ private:
     std::unique_ptr<Ui::CStartAppItem> ui;
     ST_StartAppInfo m_stInfo;
     bool m_bSelected = false;
+    bool m_bNameShared = false;
+    // Sets the name label's tool tip from the name, its eliding and
+    // m_bNameShared.
+    void UpdateNameTip();
 };

@@ -85,13 +85,18 @@ void CStartAppMgr::SlotProhibitStarApp(const LoginItemIds& vec)
     CAccelarateManager* manager = CAccelarateManager::GetInstance();
     m_bIsCleaning = true;
     emit SignalCleaningStateChanged(true);
+    std::vector<int> errors;
+    errors.reserve(requested.size());
     for (const std::string& id : requested) {
-        manager->deleteStartupApp(id);
+        errors.push_back(manager->deleteStartupApp(id));
     }
     const LoginItemInfos now = ReadLoginItems();
-    for (const std::string& id : requested) {
-        if (!JudgeIsContained(id, now)) {
-            m_pView->DeletaItem(id);
+    for (size_t i = 0; i < requested.size(); ++i) {
+        if (!JudgeIsContained(requested[i], now)) {
+            m_pView->DeletaItem(requested[i]);
+        } else if (errors[i] != 0) {
+            // Still on, and the write said why: the row says so.
+            m_pView->SetItemFailed(requested[i], errors[i]);
         }
     }
     m_bIsCleaning = false;

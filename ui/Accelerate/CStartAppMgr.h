@@ -46,7 +46,8 @@ signals:
 public slots:
     // Switches off the login item of each listed id (and no other), reads
     // the items again and drops the rows whose items are gone; an item
-    // still listed keeps its row.
+    // still listed keeps its row, which shows the failure mark and why when
+    // its autostart file could not be written.
     void SlotProhibitStarApp(const LoginItemIds& vec);
 
 private:

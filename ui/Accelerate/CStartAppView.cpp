@@ -7,6 +7,10 @@
 
 #include <QListWidget>
 
+#include <cerrno>
+#include <cstring>
+#include <map>
+
 CStartAppView::CStartAppView(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::CStartAppView>())
@@ -84,8 +88,35 @@ void CStartAppView::AddItem(const ST_StartAppInfo& info)
         connect(row, &CStartAppItem::SignalClickCheckBox, this, &CStartAppView::SlotClickItemCheckBox);
     }
     m_bRemovalDone = false;
+    MarkSharedNames();
     UpdateViewPage();
     SlotClickItemCheckBox();
+}
+
+void CStartAppView::MarkSharedNames()
+{
+    std::map<std::string, int> rowsByName;
+    for (int i = 0; i < ui->listWidget->count(); ++i) {
+        ++rowsByName[ItemAt(i)->GetStartAppInfo().strName];
+    }
+    for (int i = 0; i < ui->listWidget->count(); ++i) {
+        ItemAt(i)->SetNameShared(rowsByName[ItemAt(i)->GetStartAppInfo().strName] > 1);
+    }
+}
+
+void CStartAppView::SetItemFailed(const std::string& id, int err)
+{
+    const int index = IndexOf(id);
+    if (index < 0) {
+        return;
+    }
+    QString reason;
+    if (err == EACCES || err == EPERM || err == EROFS) {
+        reason = tr("This login item could not be disabled: your autostart folder may not be written.");
+    } else {
+        reason = tr("This login item could not be disabled: %1.").arg(QString::fromLocal8Bit(std::strerror(err)));
+    }
+    ItemAt(index)->SetFailure(reason);
 }
 
 void CStartAppView::DeletaItem(const std::string& id)
@@ -94,6 +125,7 @@ void CStartAppView::DeletaItem(const std::string& id)
     if (index >= 0) {
         RemoveRow(index);
     }
+    MarkSharedNames();
     m_bRemovalDone = true;
     UpdateViewPage();
     SlotClickItemCheckBox();
@@ -109,6 +141,7 @@ void CStartAppView::UpdataData(const LoginItemInfos& items)
             RemoveRow(i);
         }
     }
+    MarkSharedNames();
     UpdateViewPage();
     SlotClickItemCheckBox();
 }

@@ -43,6 +43,9 @@ public:
     void UpdataData(const LoginItemInfos& items);
     void UpdateViewPage();
     int GetItemNumber() const;
+    // The item of this id stays on: its row says why (err: the errno of the
+    // failed write).
+    void SetItemFailed(const std::string& id, int err);
     static bool JudgeIsContained(const std::string& id, const LoginItemInfos& items);
 
     // The row at an index; null when there is none.
@@ -64,6 +67,8 @@ public slots:
 private:
     int IndexOf(const std::string& id) const;
     void RemoveRow(int index);
+    // Rows of one name show their file ids in the name's tool tip.
+    void MarkSharedNames();
 
     std::unique_ptr<Ui::CStartAppView> ui;
     // A row was removed since the last row was added or found: chooses the

@@ -1,5 +1,6 @@
 #include "CPrivacyEraseMgr.h"
 #include "ControllerInstance.h"
+#include "UserDeletable.h"
 
 #include "CAppleSystemFunction.h"
 #include "CBrevoxMgr.h"
@@ -262,7 +263,9 @@ void CPrivacyEraseMgr::RunScan(bool followUp)
     }
     m_enPageOperateStatus = kPageScanning;
     emit signalIsDisableButton(true);
-    // The privacy scan runs without the task server.
+    // The privacy scan runs without the task server; a clean that needs it
+    // starts it unless it runs already.
+    m_bTaskServerAtScan = CAppleSystemFunction::GetInstance()->TaskServerRuns();
     if (!CBrevoxMgr::GetInstance() || !CBrevoxMgr::GetInstance()->StartScan(FIRST_SCAN_PRIVACY, QString())) {
         OSTREL_LOG_ERROR("privacy scan could not be started");
         m_enPageOperateStatus = kPagePreview;
@@ -349,7 +352,14 @@ void CPrivacyEraseMgr::slotAddScanData(ST_ItemInfo* param)
     if (param->nSecondType == SECOND_SCAN_NONE) {
         ST_ItemInfoDeleter()(param);  // progress records only move the scanning page
     } else {
-        m_pDataFactory->Push_Back4Privacy(param);  // the tree owns it now
+        // Forgetting a network rewrites the system's preferences: without
+        // the task server at the scan, and with a file that is not the
+        // desktop user's to write, it would only fail, so the row is locked.
+        const bool network =
+            param->nThirdType == THIRD_SCAN_OPEN_NETWORKS || param->nThirdType == THIRD_SCAN_SECURE_NETWORKS;
+        const bool selectable = !network || m_bTaskServerAtScan ||
+                                CUserDeletable::MayRewrite(platform::WifiPreferencesPath());
+        m_pDataFactory->Push_Back4Privacy(param, selectable);  // the tree owns it now
     }
     if (!m_refreshTimer.isActive()) {
         m_refreshTimer.start();

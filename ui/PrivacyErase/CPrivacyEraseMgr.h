@@ -167,6 +167,9 @@ private:
     std::unique_ptr<CDataFactory> m_pDataFactory;       // the tree of the last scan
     int m_nCleanIndex = -1;        // category being erased, among the root's children
     int m_nLastFailedNum = 0;      // the tree's failed count after the previous run
+    // The task server answered when the current scan began (a clean of the
+    // system's Wi-Fi preferences can go through it).
+    bool m_bTaskServerAtScan = false;
     bool m_bStopClean = false;     // the user cancelled the running erase
     bool m_bIsMacOS1014OrLater = true;
     bool m_bNeedRoot = false;      // the current run erases Wi-Fi networks

@@ -242,15 +242,15 @@ bool CDataFactory::DropWithoutData(ST_ItemInfo* item)
 
 // --- insertions -----------------------------------------------------------------------
 
-void CDataFactory::Push_Back4Weste(ST_ItemInfo* item)
+void CDataFactory::Push_Back4Weste(ST_ItemInfo* item, bool selectable)
 {
     if (DropWithoutData(item)) {
         return;
     }
     ST_ItemInfoPtr record(item);
     const ST_BaseData* data = item->pData;
-    const qint64 size = data->llSize;
-    const int count = CountOf(data);
+    const qint64 size = selectable ? data->llSize : 0;
+    const int count = selectable ? CountOf(data) : 0;
     const int check = GetCheckStateByType(item->nSecondType);
 
     const int second = item->nSecondType;
@@ -259,7 +259,7 @@ void CDataFactory::Push_Back4Weste(ST_ItemInfo* item)
     if (third != THIRD_SCAN_NONE) {
         parent = FindOrAddTypeGroup(parent, third, false, check);
     }
-    AddLeaf(parent, record.release(), false, check);
+    AddLeaf(parent, record.release(), false, selectable ? check : CHECK_STATE_DISABLED);
     for (CItemData* node = parent; node; node = node->parent()) {
         node->AddSizeAndCount(size, count);
     }
@@ -310,14 +310,14 @@ void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
     m_pRoot->AddSizeAndCount(size, count);
 }
 
-void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item)
+void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item, bool selectable)
 {
     if (DropWithoutData(item)) {
         return;
     }
     ST_BaseData* data = item->pData;
-    const qint64 size = data->llSize;
-    const int count = CountOf(data);
+    const qint64 size = selectable ? data->llSize : 0;
+    const int count = selectable ? CountOf(data) : 0;
     m_pRoot->AddSizeAndCount(size, count);
 
     const int second = item->nSecondType;
@@ -384,6 +384,9 @@ void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item)
     CItemData* leaf = new CItemData(name, icon, parent, QString(), showsCount);
     Append(parent, leaf);
     leaf->SetItemInfo(item);
+    if (!selectable) {
+        leaf->m_nCheckState = CHECK_STATE_DISABLED;
+    }
 }
 
 void CDataFactory::Push_Back4App(ST_ItemInfo* item)
@@ -504,6 +507,11 @@ QString CDataFactory::GetPrivacyToolTip(const ST_ItemInfo* record)
         }
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString CDataFactory::AdministratorNeededText()
+{
+    return QCoreApplication::translate("CDataFactory", "Administrator rights are needed to delete this item.");
 }
 
 QString CDataFactory::GetDisplayTypeByType(const int& type)

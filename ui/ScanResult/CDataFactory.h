@@ -35,7 +35,11 @@ public:
 
     // Junk: group per second-level type, sub-group per third-level type
     // (none for THIRD_SCAN_NONE), leaf.
-    void Push_Back4Weste(ST_ItemInfo* item);
+    // A leaf that is not selectable (the desktop user may not delete it and
+    // no task server ran the scan) is listed locked (CHECK_STATE_DISABLED)
+    // and left out of its ancestors' sizes and counts: it is not among what
+    // can be cleaned.
+    void Push_Back4Weste(ST_ItemInfo* item, bool selectable = true);
     // Large files: one leaf per file directly under the root.
     void Push_Back4LargeFile(ST_ItemInfo* item);
     // Duplicates: group per strId, one leaf per copy (copies checked, the
@@ -43,7 +47,8 @@ public:
     void Push_Back4DuplicateFile(ST_ItemInfo* item);
     // Privacy: group per second-level type, sub-group per third-level type
     // or mail account, leaf named after its browser data kind.
-    void Push_Back4Privacy(ST_ItemInfo* item);
+    // A leaf that is not selectable is listed as Push_Back4Weste's.
+    void Push_Back4Privacy(ST_ItemInfo* item, bool selectable = true);
     // Extensions: group per second-level type, leaf.
     void Push_Back4App(ST_ItemInfo* item);
     // An empty category under the root unless one with that number exists.
@@ -80,6 +85,9 @@ public:
     // The tool tip of a privacy row: its entry text and its state text, one
     // a line ("\n"); empty when it has neither.
     static QString GetPrivacyToolTip(const ST_ItemInfo* record);
+    // The tool tip of a found item listed locked because the desktop user
+    // may not delete it (context "CDataFactory").
+    static QString AdministratorNeededText();
 
 private:
     static std::string_view IdentifyOf(const CItemData* node);

@@ -1,5 +1,7 @@
 #include "CTreeModel.h"
 
+#include <QColor>
+
 #include "CDataFactory.h"
 #include "CommonTools.h"
 #include "log/LogHandler.h"
@@ -178,19 +180,35 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
     if (node && role == Qt::ToolTipRole) {
         // A large file's whole path (rows of one file name look alike);
         // what identifies a privacy row and the state it carries (the rows
-        // that have either are objects; found files kept compact have none).
+        // that have either are objects; found files kept compact have none);
+        // why a row the desktop user may not delete is locked.
         QString tip;
         if (CommonTools::GetCurWorkModel() == FIRST_SCAN_LARGE_FILES) {
             tip = node.Data(kLargeFilePathColumn).toString();
         } else if (const CItemData* object = node.ExistingObject()) {
             tip = CDataFactory::GetPrivacyToolTip(object->GetItemInfo());
         }
+        if (IsLockedFromTheScan(node)) {
+            tip = tip.isEmpty() ? CDataFactory::AdministratorNeededText()
+                                : tip + QLatin1Char('\n') + CDataFactory::AdministratorNeededText();
+        }
         return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
+    if (node && role == Qt::ForegroundRole) {
+        // Greyed: listed, but not the user's to delete.
+        return IsLockedFromTheScan(node) ? QVariant(QColor(QStringLiteral("#b3b3b3"))) : QVariant();
     }
     if (!node || role != Qt::DisplayRole) {
         return QVariant();
     }
     return node.Data(index.column());
+}
+
+bool CTreeModel::IsLockedFromTheScan(const CItemRef& node)
+{
+    // Locked before any clean touched it: a leaf is otherwise locked only
+    // when its clean failed or was skipped, which its status then says.
+    return node.HasRecord() && node.CheckState() == CHECK_STATE_DISABLED && node.CleanStatus() == CLEAN_STATUS_IDLE;
 }
 
 bool CTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)

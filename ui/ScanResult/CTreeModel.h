@@ -88,6 +88,10 @@ public:
     // selectable one is checked, else 1. Partly checked rows count in none
     // of the three numbers.
     static int AggregateCheckState(int count, int unchecked, int checked, int disabled);
+    // A found item listed locked from the scan on (the desktop user may not
+    // delete it): greyed, with CDataFactory::AdministratorNeededText as its
+    // tool tip.
+    static bool IsLockedFromTheScan(const CItemRef& node);
 
 public slots:
     // The end of one leaf's clean (status 8, 16, 32 or 64); other statuses

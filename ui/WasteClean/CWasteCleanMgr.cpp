@@ -224,6 +224,7 @@ bool CWasteCleanMgr::RunScan(ENFirstLevelScanType type, bool mayUseRoot)
         return false;
     }
     m_bScannedAsUser = !bridge->ScanRunsAsRoot();
+    m_deletable = CUserDeletable();
     return true;
 }
 
@@ -298,12 +299,15 @@ void CWasteCleanMgr::SlotScanCallback(ST_ItemInfo* param)
     const bool hasData = param->pData != nullptr;
     const QString path = hasData ? QString::fromStdString(param->pData->strPath) : QString();
     const long long size = hasData ? param->pData->llSize : 0;
+    // A scan without the task server lists what the desktop user may not
+    // delete locked: a clean of it would only fail again.
+    const bool selectable = !m_bScannedAsUser || !hasData || m_deletable.MayDelete(param->pData->strPath);
     switch (GetWasteCleanType(param->nSecondType)) {
     case eWasteQuick:
-        m_pQuickDataFactory->Push_Back4Weste(param);  // the tree owns it now
+        m_pQuickDataFactory->Push_Back4Weste(param, selectable);  // the tree owns it now
         break;
     case eWasteDeep:
-        m_pDeepDataFactory->Push_Back4Weste(param);
+        m_pDeepDataFactory->Push_Back4Weste(param, selectable);
         break;
     default:
         ST_ItemInfoDeleter()(param);  // progress records only move the scanning page

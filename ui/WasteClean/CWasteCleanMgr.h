@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageOperateStatus.h"
+#include "UserDeletable.h"
 
 #include <BrevoxCore/ScanRecords.h>
 
@@ -146,6 +147,9 @@ private:
     qint64 m_llCleanedSize = 0;       // bytes cleaned since the last scan began
     bool m_bScanCancelled = false;    // the user stopped the current scan
     bool m_bScannedAsUser = false;    // the current scan runs without root
+    // What the desktop user may delete, asked for the items of a scan
+    // without root; made afresh for each scan.
+    CUserDeletable m_deletable;
     bool m_bCleanRunning = false;     // a clean run waits for the worker's ends
     bool m_bInCategoryLoop = false;   // SlotCleanDataEnd's body is running
 

@@ -340,6 +340,11 @@
         <source>Erase not finished.</source>
         <translation>擦除未完成。</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>需要管理员权限才能删除此项目。</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>
@@ -832,8 +837,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>此进程没有退出。</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>此进程没有退出。再按一次可结束它。</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1134,6 +1139,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>所有选中的登录项均已停用。</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>无法停用此登录项：您的自动启动文件夹不可写入。</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>无法停用此登录项：%1。</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,11 @@
         <source>Erase not finished.</source>
         <translation>Wissen niet voltooid.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Er zijn beheerdersrechten nodig om dit onderdeel te verwijderen.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>
@@ -832,8 +837,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>Dit proces is niet afgesloten.</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>Dit proces is niet afgesloten. Druk nogmaals om het te beëindigen.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1134,6 +1139,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>Alle geselecteerde inlogonderdelen zijn uitgeschakeld.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>Dit inlogonderdeel kon niet worden uitgeschakeld: er mag niet in uw autostartmap worden geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>Dit inlogonderdeel kon niet worden uitgeschakeld: %1.</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,11 @@
         <source>Erase not finished.</source>
         <translation>Effacement non terminé.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Des droits d&apos;administrateur sont nécessaires pour supprimer cet élément.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>
@@ -832,8 +837,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>Ce processus ne s&apos;est pas arrêté.</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>Ce processus ne s&apos;est pas arrêté. Appuyez de nouveau pour y mettre fin.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1134,6 +1139,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>Tous les éléments d&apos;ouverture sélectionnés ont été désactivés.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>Cet élément d&apos;ouverture n&apos;a pas pu être désactivé : votre dossier de démarrage automatique n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>Cet élément d&apos;ouverture n&apos;a pas pu être désactivé : %1.</translation>
     </message>
 </context>
 <context>

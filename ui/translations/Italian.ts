@@ -340,6 +340,11 @@
         <source>Erase not finished.</source>
         <translation>Cancellazione non completata.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Per eliminare questo elemento sono necessari i diritti di amministratore.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>
@@ -832,8 +837,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>Questo processo non si è chiuso.</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>Questo processo non si è chiuso. Premi di nuovo per terminarlo.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1134,6 +1139,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>Tutti gli elementi login selezionati sono stati disattivati.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>Impossibile disattivare questo elemento login: la cartella di avvio automatico non è scrivibile.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>Impossibile disattivare questo elemento login: %1.</translation>
     </message>
 </context>
 <context>

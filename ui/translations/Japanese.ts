@@ -340,6 +340,11 @@
         <source>Erase not finished.</source>
         <translation>消去が完了していません。</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>この項目を削除するには管理者権限が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>
@@ -832,8 +837,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>このプロセスは終了しませんでした。</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>このプロセスは終了しませんでした。もう一度押すと終了させます。</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1134,6 +1139,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>選択したすべてのログイン項目を無効にしました。</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>このログイン項目を無効にできませんでした：自動起動フォルダに書き込めません。</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>このログイン項目を無効にできませんでした：%1。</translation>
     </message>
 </context>
 <context>

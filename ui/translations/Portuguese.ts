@@ -340,6 +340,11 @@
         <source>Erase not finished.</source>
         <translation>Apagamento não concluído.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>São necessários direitos de administrador para excluir este item.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>
@@ -832,8 +837,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>Este processo não foi encerrado.</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>Este processo não foi encerrado. Pressione novamente para encerrá-lo.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1134,6 +1139,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>Todos os itens de início selecionados foram desativados.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>Não foi possível desativar este item de início: sua pasta de inicialização automática não permite gravação.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>Não foi possível desativar este item de início: %1.</translation>
     </message>
 </context>
 <context>

@@ -340,6 +340,11 @@
         <source>Erase not finished.</source>
         <translation>Borrado no terminado.</translation>
     </message>
+    <message>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Se necesitan derechos de administrador para eliminar este elemento.</translation>
+    </message>
 </context>
 <context>
     <name>CDuplicateFileMgr</name>
@@ -832,8 +837,8 @@
     <name>CProcessListView</name>
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
-        <source>This process did not quit.</source>
-        <translation>Este proceso no se ha cerrado.</translation>
+        <source>This process did not quit. Press again to end it.</source>
+        <translation>Este proceso no se ha cerrado. Pulse de nuevo para finalizarlo.</translation>
     </message>
     <message>
         <location line="+128"/>
@@ -1134,6 +1139,16 @@
         <location filename="../Accelerate/CStartAppView.cpp" line="-1"/>
         <source>All selected login items have been disabled.</source>
         <translation>Se han desactivado todos los ítems de inicio seleccionados.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: your autostart folder may not be written.</source>
+        <translation>No se ha podido desactivar este ítem de inicio: no se puede escribir en su carpeta de inicio automático.</translation>
+    </message>
+    <message>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <source>This login item could not be disabled: %1.</source>
+        <translation>No se ha podido desactivar este ítem de inicio: %1.</translation>
     </message>
 </context>
 <context>

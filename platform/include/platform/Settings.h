@@ -41,6 +41,11 @@ std::string SysRoot();
 // A relative text is returned unchanged.
 std::string SysPath(const std::string& absolutePath);
 
+// The system's remembered Wi-Fi networks (airport preferences) under
+// SysRoot(): the engine reads and rewrites it; the program asks whether the
+// desktop user may rewrite it.
+std::string WifiPreferencesPath();
+
 // The application bundle folder ("…/Ostrel.app"): $BREVOX_BUNDLE_DIR, else two
 // levels above the running executable when that lies in "Contents/MacOS",
 // else the executable's own folder (as a bare tool's "bundle" is on macOS).

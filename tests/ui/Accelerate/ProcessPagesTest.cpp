@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <string>
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <limits>
@@ -536,14 +538,18 @@ TEST(StopProcesses, ARefusedStopLeavesTheRowAndSaysWhy)
     EXPECT_EQ(view->GetItemNumber(), 0);
 }
 
-// A process that ignores SIGINT is still there at the next sample: its row
-// (the same one, in its place) is live again and says so, and the user may
-// press again.
-TEST(StopProcesses, AProcessThatDidNotQuitKeepsItsRowAndSaysSo)
+// A process that ignores SIGINT (as one started with nohup does) is still
+// there at the next sample: its row (the same one, in its place) is live
+// again and says so, and the next press ends it with SIGTERM.
+TEST(StopProcesses, AProcessThatDidNotQuitKeepsItsRowAndTheNextPressEndsIt)
 {
     CRamAccelerateMgr* mgr = CRamAccelerateMgr::GetInstance(pagetest::SharedStack());
     CProcessListView* view = ShownPage(mgr);
-    testenv::ChildProcess stubborn(testenv::TestChildProgram(), {"idle", "--ignore-sigint"});
+    testenv::TempDir tmp;
+    std::unique_ptr<testenv::ChildProcess> started =
+        testenv::StartChildNamed(tmp.path(), "brevox-nohup-" + std::to_string(getpid()), {"idle", "--ignore-sigint"});
+    ASSERT_TRUE(started && started->ready());
+    testenv::ChildProcess& stubborn = *started;
     testenv::ChildProcess other(testenv::TestChildProgram(), {"idle"});
     ASSERT_TRUE(stubborn.ready());
     ASSERT_TRUE(other.ready());
@@ -563,17 +569,95 @@ TEST(StopProcesses, AProcessThatDidNotQuitKeepsItsRowAndSaysSo)
     mgr->UpataRamMonitorData({first, second});
     EXPECT_EQ(view->ItemAt(0), row) << "the row stayed where it was";
     EXPECT_EQ(row->GetRowState(), CProcessItem::RowState::Live);
-    EXPECT_EQ(row->toolTip(), "This process did not quit.");
+    EXPECT_EQ(row->toolTip(), "This process did not quit. Press again to end it.");
+    EXPECT_EQ(button->toolTip(), "This process did not quit. Press again to end it.");
     EXPECT_TRUE(button->isVisible());
     ASSERT_EQ(count.count(), 1);
     EXPECT_EQ(count[0][0].toInt(), 2);
+    EXPECT_TRUE(stubborn.Answers());
 
-    // Pressed again: asked again.
+    // Pressed again: ended, not asked.
     pagetest::Click(button);
     EXPECT_EQ(row->GetRowState(), CProcessItem::RowState::Stopping);
     EXPECT_TRUE(row->toolTip().isEmpty());
+    int signal = 0;
+    EXPECT_TRUE(stubborn.WaitForExit(&signal));
+    EXPECT_EQ(signal, SIGTERM);
+    EXPECT_TRUE(other.Answers()) << "only the pressed row's process is signalled";
+    mgr->UpataRamMonitorData({second});
+    EXPECT_EQ(Pids(*view), std::vector<int>{other.pid()});
     mgr->UpataRamMonitorData({});
     EXPECT_EQ(view->GetItemNumber(), 0);
+}
+
+// The first press on a process that quits sends SIGINT, never SIGTERM: a
+// row that never came back from a stop request is asked, not ended.
+TEST(StopProcesses, AFirstPressAsksTheProcessToQuit)
+{
+    CRunningAccelerateMgr* mgr = CRunningAccelerateMgr::GetInstance(pagetest::SharedStack());
+    CProcessListView* view = ShownPage(mgr);
+    testenv::ChildProcess child(testenv::TestChildProgram(), {"idle"});
+    ASSERT_TRUE(child.ready());
+    mgr->UpataCpuMonitorData({Sampled(child, 20, 0)});
+    ASSERT_EQ(view->GetItemNumber(), 1);
+    EXPECT_FALSE(view->DidNotQuit(view->ItemAt(0)->GetCpuProcessInfo()));
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
+    int signal = 0;
+    EXPECT_TRUE(child.WaitForExit(&signal));
+    EXPECT_EQ(signal, SIGINT);
+    mgr->UpataCpuMonitorData({});
+}
+
+// After Deactivate (or Free Up) on the only row, the row is greyed: "Select
+// All" and the one-key button follow the live rows, of which there are
+// none, and a click on "Select All" ticks nothing.
+TEST(StopProcesses, SelectAllFollowsTheLiveRowsOnly)
+{
+    struct Case {
+        const char* page;
+        bool viaOnekey;
+    };
+    for (const Case& c : {Case{"cpu", false}, Case{"cpu", true}, Case{"memory", false}, Case{"memory", true}}) {
+        SCOPED_TRACE(std::string(c.page) + (c.viaOnekey ? " one-key" : " row button"));
+        const bool cpu = std::string(c.page) == "cpu";
+        CProcessPageMgr* mgr = cpu ? static_cast<CProcessPageMgr*>(CRunningAccelerateMgr::GetInstance(pagetest::SharedStack()))
+                                   : static_cast<CProcessPageMgr*>(CRamAccelerateMgr::GetInstance(pagetest::SharedStack()));
+        CProcessListView* view = cpu ? ShownPage(CRunningAccelerateMgr::GetInstance(nullptr))
+                                     : ShownPage(CRamAccelerateMgr::GetInstance(nullptr));
+        testenv::ChildProcess child(testenv::TestChildProgram(), {"idle"});
+        ASSERT_TRUE(child.ready());
+        const CpuProcessInfoList sample{Sampled(child, 20, 60000)};
+        if (cpu) {
+            CRunningAccelerateMgr::GetInstance(nullptr)->UpataCpuMonitorData(sample);
+        } else {
+            CRamAccelerateMgr::GetInstance(nullptr)->UpataRamMonitorData(sample);
+        }
+        ASSERT_EQ(view->GetItemNumber(), 1);
+        auto* selectAll = Child<ZxStyleCheckBox>(view, "checkBox");
+        auto* onekey = Child<ZxStyleButton>(view, "btn_OnekeyProhibit");
+        if (c.viaOnekey) {
+            pagetest::Click(selectAll);
+            ASSERT_TRUE(onekey->isEnabled());
+            pagetest::Click(onekey);
+        } else {
+            pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
+        }
+        int signal = 0;
+        EXPECT_TRUE(child.WaitForExit(&signal));
+        ASSERT_EQ(view->ItemAt(0)->GetRowState(), CProcessItem::RowState::Stopping);
+        EXPECT_EQ(mgr->GetItemNumber(), 0);
+        EXPECT_EQ(selectAll->checkState(), Qt::Unchecked);
+        EXPECT_FALSE(onekey->isEnabled());
+        pagetest::Click(selectAll);
+        EXPECT_EQ(selectAll->checkState(), Qt::Unchecked) << "no live row to tick";
+        EXPECT_FALSE(onekey->isEnabled());
+        EXPECT_EQ(view->ItemAt(0)->CheckedState(), Qt::Unchecked);
+        if (cpu) {
+            CRunningAccelerateMgr::GetInstance(nullptr)->UpataCpuMonitorData({});
+        } else {
+            CRamAccelerateMgr::GetInstance(nullptr)->UpataRamMonitorData({});
+        }
+    }
 }
 
 // The session's own processes on the real /proc: the real sampling pass

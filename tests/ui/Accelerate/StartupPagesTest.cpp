@@ -23,6 +23,15 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include <platform/FileSystemIdentity.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -140,6 +149,30 @@ TEST_F(AgentsPage, ARefusedChangeStaysAsItWas)
     EXPECT_EQ(Child<ZxStyleCheckBox>(view, "checkBox_prohibit")->checkState(), Qt::Checked);
     EXPECT_TRUE(Child<ZxStyleButton>(view, "btn_OnekeyStartup")->isEnabled());
     EXPECT_FALSE(mgr->GetIsCleaningState());
+}
+
+// Two property lists of one label: launchctl switches the label, so
+// disabling one row moves both to "Disabled Items", where each offers
+// Enable; enabling one brings both back.
+TEST_F(AgentsPage, RowsOfOneLabelChangeTogether)
+{
+    Job("a-one", true, "com.example.shared");
+    Job("b-two", false, "com.example.shared");
+    Job("c-other", true);
+    CStartAgentMgr* mgr = Agents();
+    CStartAgentView* view = mgr->View();
+    ASSERT_EQ(view->RowCount(true), 3) << "the label is loaded: both of its lists show enabled";
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(true, 1), "btn_Prohibit"));
+    EXPECT_EQ(Names(view, true), std::vector<std::string>{"com.example.c-other"});
+    ASSERT_EQ(view->RowCount(false), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(view->ItemAt(false, i)->GetStartAgentInfo().strAgentName, "com.example.shared");
+        EXPECT_EQ(Child<ZxStyleButton>(view->ItemAt(false, i), "btn_Prohibit")->text(), "Enable") << i;
+    }
+    EXPECT_EQ(mgr->GetItemNumber(), 3);
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(false, 0), "btn_Prohibit"));
+    EXPECT_EQ(view->RowCount(true), 3);
+    EXPECT_EQ(view->RowCount(false), 0);
 }
 
 // A job whose property list was removed after the page read it leaves the
@@ -460,7 +493,7 @@ TEST_F(LoginItemsPage, NoItemsSaysSo)
 
 // The user's autostart folder cannot be made (a file holds its name): the
 // system entry cannot be switched off, and its row stays.
-TEST_F(LoginItemsPage, AFailedRemovalKeepsTheRow)
+TEST_F(LoginItemsPage, AFailedRemovalKeepsTheRowAndSaysWhy)
 {
     const std::string tool = Program("tool");
     Entry(SystemFolder(), "tool", tool);
@@ -468,11 +501,94 @@ TEST_F(LoginItemsPage, AFailedRemovalKeepsTheRow)
     CStartAppMgr* mgr = Items();
     CStartAppView* view = mgr->View();
     ASSERT_EQ(Ids(view), std::vector<std::string>{"tool.desktop"});
+    EXPECT_EQ(view->ItemAt(0)->findChild<QLabel*>("label_failed"), nullptr);
     QSignalSpy count(mgr, &CStartAppMgr::SignalItemNumberChanged);
     pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
     EXPECT_EQ(Ids(view), std::vector<std::string>{"tool.desktop"});
     ASSERT_EQ(count.count(), 1);
     EXPECT_EQ(count[0][0].toInt(), 1);
+    const QString reason =
+        "This login item could not be disabled: " + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + ".";
+    auto* mark = view->ItemAt(0)->findChild<QLabel*>("label_failed");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->toolTip(), reason);
+    EXPECT_EQ(view->ItemAt(0)->toolTip(), reason);
+    EXPECT_EQ(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit")->toolTip(), reason);
+}
+
+// chmod 555 ~/.config/autostart, the page run by its owner (a plain user:
+// the interface thread takes the fixture user's file-system identity, as
+// the program has it): Disable writes nothing, and the row says why.
+TEST_F(LoginItemsPage, AnAutostartFolderThatMayNotBeWrittenIsShown)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    const struct passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const std::string tool = Program("tool");
+    Entry(SystemFolder(), "tool", tool);
+    fs::create_directories(UserFolder());
+    // The fixture as a user's: their home and the system root readable to
+    // them, the autostart folder theirs but read-only.
+    for (const std::string& folder : {env.root(), env.root() + "/home", env.home(), env.home() + "/.config"}) {
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0) << folder;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(env.sysroot())) {
+        if (entry.is_directory()) {
+            fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        }
+    }
+    fs::permissions(env.sysroot(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    ASSERT_EQ(chown(UserFolder().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(chmod(UserFolder().c_str(), 0555), 0);
+    CStartAppMgr* mgr = Items();
+    CStartAppView* view = mgr->View();
+    ASSERT_EQ(Ids(view), std::vector<std::string>{"tool.desktop"});
+    {
+        platform::ScopedFileSystemIds asUser(true, nobody->pw_uid, nobody->pw_gid);
+        ASSERT_TRUE(asUser.Active());
+        pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
+    }
+    EXPECT_FALSE(fs::exists(UserFolder() + "/tool.desktop")) << "nothing written";
+    EXPECT_EQ(Ids(view), std::vector<std::string>{"tool.desktop"});
+    auto* mark = view->ItemAt(0)->findChild<QLabel*>("label_failed");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(view->ItemAt(0)->toolTip(),
+              "This login item could not be disabled: your autostart folder may not be written.");
+    // Once the folder may be written, the next press switches it off, and
+    // nothing of the failure stays.
+    ASSERT_EQ(chmod(UserFolder().c_str(), 0755), 0);
+    {
+        platform::ScopedFileSystemIds asUser(true, nobody->pw_uid, nobody->pw_gid);
+        pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
+    }
+    EXPECT_TRUE(Ids(view).empty());
+    EXPECT_EQ(Hidden(UserFolder() + "/tool.desktop"), "off");
+}
+
+// Two entries named alike are told apart by their desktop file ids in the
+// name's tool tip; a name of its own has none.
+TEST_F(LoginItemsPage, ItemsOfOneNameShowTheirFileIds)
+{
+    const std::string tool = Program("tool");
+    for (const char* file : {"a-sync", "b-sync"}) {
+        testenv::WriteFile(SystemFolder() + "/" + file + ".desktop",
+                           "[Desktop Entry]\nType=Application\nName=Sync\nExec=" + tool + "\n");
+    }
+    Entry(SystemFolder(), "c-mail", tool);
+    CStartAppMgr* mgr = Items();
+    CStartAppView* view = mgr->View();
+    ASSERT_EQ(Ids(view), (std::vector<std::string>{"a-sync.desktop", "b-sync.desktop", "c-mail.desktop"}));
+    EXPECT_EQ(Child<QLabel>(view->ItemAt(0), "text_name")->toolTip(), "a-sync.desktop");
+    EXPECT_EQ(Child<QLabel>(view->ItemAt(1), "text_name")->toolTip(), "b-sync.desktop");
+    EXPECT_TRUE(Child<QLabel>(view->ItemAt(2), "text_name")->toolTip().isEmpty());
+    // One of the two disabled: the other's name is its own now.
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(0), "btn_Prohibit"));
+    ASSERT_EQ(Ids(view), (std::vector<std::string>{"b-sync.desktop", "c-mail.desktop"}));
+    EXPECT_TRUE(Child<QLabel>(view->ItemAt(0), "text_name")->toolTip().isEmpty());
 }
 
 TEST_F(LoginItemsPage, SelectAllFollowsTheRows)

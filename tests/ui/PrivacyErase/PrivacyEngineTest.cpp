@@ -4,6 +4,7 @@
 // a Photos cache, the recent-items lists and the system's Wi-Fi preferences
 // (forgotten through the build's real Scanvoy). A scan, one kind unticked,
 // an erase; and an erase that finds the browser running.
+#include "CAppleSystemFunction.h"
 #include "CBrevoxMgr.h"
 #include "CDataFactory.h"
 #include "CommonTools.h"
@@ -16,11 +17,15 @@
 #include "SecondItem.h"
 #include "TestEnv.h"
 
+#include <platform/FileSystemIdentity.h>
 #include <platform/ProcessTable.h>
 #include <platform/Settings.h>
 #include <platform/SharedFileList.h>
 
 #include <QLabel>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <memory>
@@ -497,6 +502,61 @@ TEST_F(PrivacyEndToEnd, AnUnfinishedEraseStaysListedWithItsToolTipUntilAnEraseFi
 // A browser's history that another program holds locked, or that is cut to
 // half its size, is listed by the scan with the tool tip "The database is
 // locked or damaged."; an erase of it fails and keeps that reason.
+// Without the task server, a user who may not rewrite the system's Wi-Fi
+// preferences (the interface thread acts as a plain user, as the program
+// does) sees the networks locked, with the reason as their tool tip, and
+// outside what can be erased; the preferences are left as they were.
+TEST_F(PrivacyEndToEnd, WifiNetworksAreLockedWhenTheUserMayNotRewriteThePreferences)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    const struct passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    ASSERT_FALSE(CAppleSystemFunction::GetInstance()->TaskServerRuns());
+    const std::string before = testenv::ReadFile(wifiPreferences);
+    // The home is the user's for the scan (the scan thread acts as they do);
+    // root's again afterwards, as the other tests of the fixture expect.
+    struct HomeOwner {
+        HomeOwner(const std::string& home, const std::string& root, const struct passwd* user) : home(home)
+        {
+            for (const std::string& folder : {root, root + "/home"}) {
+                chmod(folder.c_str(), 0755);
+            }
+            Own(std::to_string(user->pw_uid) + ":" + std::to_string(user->pw_gid));
+        }
+        ~HomeOwner() { Own("0:0"); }
+        void Own(const std::string& ids) const { testenv::RunCommand("chown -R " + ids + " '" + home + "'"); }
+        std::string home;
+    } owner(env.home(), env.root(), nobody);
+    {
+        platform::ScopedFileSystemIds asUser(true, nobody->pw_uid, nobody->pw_gid);
+        ASSERT_TRUE(asUser.Active());
+        ScanAndWait();
+    }
+    CItemData* networks = NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS});
+    ASSERT_NE(networks, nullptr);
+    ASSERT_EQ(networks->DataCount(), 2);
+    for (int i = 0; i < networks->DataCount(); ++i) {
+        EXPECT_EQ(networks->At(i)->m_nCheckState, CHECK_STATE_DISABLED) << i;
+        EXPECT_EQ(ToolTip(networks->At(i)), "Administrator rights are needed to delete this item.") << i;
+    }
+    EXPECT_EQ(networks->GetItems(), 0) << "not among what can be erased";
+    // A click on their group ticks none of them.
+    CItemData* online = NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES});
+    ClickRow(module->GetScanResult(), online, networks);
+    EXPECT_EQ(networks->At(0)->m_nCheckState, CHECK_STATE_DISABLED);
+    EXPECT_EQ(testenv::ReadFile(wifiPreferences), before);
+
+    // The same scan by a user who may rewrite them (here root): selectable.
+    Rescan();
+    networks = NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS});
+    ASSERT_NE(networks, nullptr);
+    EXPECT_EQ(networks->GetItems(), 2);
+    EXPECT_EQ(networks->At(0)->m_nCheckState, Qt::Unchecked);
+    EXPECT_TRUE(ToolTip(networks->At(0)).isEmpty());
+}
+
 TEST_F(PrivacyEndToEnd, ALockedOrDamagedHistoryIsListedWithItsToolTip)
 {
     const QString reason = QStringLiteral("The database is locked or damaged.");

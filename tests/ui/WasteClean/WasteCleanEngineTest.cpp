@@ -15,7 +15,13 @@
 #include "SecondItem.h"
 #include "ZxTreeView.h"
 
+#include <platform/FileSystemIdentity.h>
 #include <platform/ProcessTable.h>
+
+#include <QColor>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDate>
 
@@ -240,6 +246,92 @@ TEST_F(JunkEndToEnd, QuickThenDeepCleanRemoveExactlyWhatWasTicked)
 // anything is ticked there: with nothing ticked ("Clean" disabled) the user
 // reaches the summary, then the deep page, and cleans the old download
 // alone; every quick item stays.
+// Scanned without the task server by a plain user (the interface thread
+// takes the fixture user's file-system identity, as the program has it; the
+// home is theirs, the system root root's): the system's caches and logs the
+// user may not delete are listed locked and greyed, with the reason as their
+// tool tip, and are not among what can be cleaned; the clean leaves them and
+// removes the user's own junk.
+TEST_F(JunkEndToEnd, AScanAsTheUserLocksWhatOnlyAnAdministratorMayDelete)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as another user";
+    }
+    const struct passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const std::string installLog = env.sysroot() + "/Library/Logs/install.log";
+    const std::string rotatedLog = env.sysroot() + "/private/var/log/system.log.0.gz";
+    WriteBytes(installLog, 2000, 'i');
+    WriteBytes(rotatedLog, 1500, 'z');
+    for (const std::string& folder : {env.root(), env.root() + "/home"}) {
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0) << folder;
+    }
+    testenv::RunCommand("chown -R " + std::to_string(nobody->pw_uid) + ":" + std::to_string(nobody->pw_gid) + " '" +
+                        env.home() + "'");
+    auto* refused = new DismissedLauncher;
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(refused));
+    {
+        platform::ScopedFileSystemIds asUser(true, nobody->pw_uid, nobody->pw_gid);
+        ASSERT_TRUE(asUser.Active());
+        ScanAndWait();
+    }
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    ASSERT_TRUE(mgr->ScannedWithoutRoot());
+    CDataFactory* quick = mgr->GetQuickDataFactory();
+    CItemData* appJunk = Category(quick, SECOND_SCAN_APP_JUNK);
+    CItemData* systemJunk = Category(quick, SECOND_SCAN_SYSTEM_JUNK);
+    struct Locked {
+        CItemData* category;
+        std::string path;
+    };
+    std::vector<Locked> locked = {{appJunk, files.vendorOne}, {appJunk, files.vendorTwo}};
+    for (const std::string& path : {installLog, rotatedLog}) {
+        if (viewtest::LeafByPath(systemJunk, QString::fromStdString(path)) != nullptr) {
+            locked.push_back({systemJunk, path});
+        }
+    }
+    long long lockedBytes = 0;
+    for (const Locked& item : locked) {
+        CItemData* leaf = viewtest::LeafByPath(item.category, QString::fromStdString(item.path));
+        ASSERT_NE(leaf, nullptr) << item.path;
+        EXPECT_EQ(leaf->m_nCheckState, CHECK_STATE_DISABLED) << item.path;
+        lockedBytes += leaf->GetSize();
+        CThirdItem* pane = PaneOf(mgr->GetQuickScanResult(), item.category);
+        ASSERT_NE(pane, nullptr);
+        const QModelIndex index =
+            pane->GetTreeView()->GetModel()->indexFromItem(leaf, leaf->parent() != item.category ? 1 : 0);
+        EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), "Administrator rights are needed to delete this item.")
+            << item.path;
+        EXPECT_EQ(index.sibling(index.row(), 2).data(Qt::ForegroundRole).value<QColor>(), QColor("#b3b3b3"));
+    }
+    EXPECT_GT(lockedBytes, 0);
+    // The user's own junk stays ticked, without a tool tip.
+    const std::vector<std::string> mine = {files.cacheAlpha, files.cacheBeta, files.log, files.trash,
+                                           files.crashReport};
+    long long mineBytes = 0;
+    for (const std::string& path : mine) {
+        CItemData* leaf = nullptr;
+        for (int type : {SECOND_SCAN_SYSTEM_JUNK, SECOND_SCAN_TRASH_BIN, SECOND_SCAN_APP_JUNK}) {
+            leaf = leaf != nullptr ? leaf : viewtest::LeafByPath(Category(quick, type), QString::fromStdString(path));
+        }
+        ASSERT_NE(leaf, nullptr) << path;
+        EXPECT_EQ(leaf->m_nCheckState, Qt::Checked) << path;
+        mineBytes += leaf->GetSize();
+    }
+    // What can be cleaned is the user's junk alone.
+    EXPECT_EQ(quick->GetItemData()->GetSize(), mineBytes);
+
+    CleanAndWait(mgr->GetQuickScanResult());
+    ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
+    for (const Locked& item : locked) {
+        EXPECT_TRUE(testenv::Exists(item.path)) << "never handed to a clean: " << item.path;
+    }
+    for (const std::string& path : mine) {
+        EXPECT_FALSE(testenv::Exists(path)) << path;
+    }
+    EXPECT_EQ(Category(quick, SECOND_SCAN_APP_JUNK)->GetFailedCount(), 0) << "nothing was tried and failed";
+}
+
 TEST_F(JunkEndToEnd, TheDeepResultsAreReachedWithNothingTickedOrCleaned)
 {
     auto* refused = new DismissedLauncher;
