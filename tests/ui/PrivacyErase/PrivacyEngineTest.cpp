@@ -539,7 +539,9 @@ TEST_F(PrivacyEndToEnd, WifiNetworksAreLockedWhenTheUserMayNotRewriteThePreferen
     ASSERT_EQ(networks->DataCount(), 2);
     for (int i = 0; i < networks->DataCount(); ++i) {
         EXPECT_EQ(networks->At(i)->m_nCheckState, CHECK_STATE_DISABLED) << i;
-        EXPECT_EQ(ToolTip(networks->At(i)), "Administrator rights are needed to delete this item.") << i;
+        // The network's key, then why it is locked.
+        EXPECT_TRUE(ToolTip(networks->At(i)).endsWith(QStringLiteral("\nAdministrator rights are needed to delete this item.")))
+            << ToolTip(networks->At(i)).toStdString();
     }
     EXPECT_EQ(networks->GetItems(), 0) << "not among what can be erased";
     // A click on their group ticks none of them.
@@ -554,7 +556,7 @@ TEST_F(PrivacyEndToEnd, WifiNetworksAreLockedWhenTheUserMayNotRewriteThePreferen
     ASSERT_NE(networks, nullptr);
     EXPECT_EQ(networks->GetItems(), 2);
     EXPECT_EQ(networks->At(0)->m_nCheckState, Qt::Unchecked);
-    EXPECT_TRUE(ToolTip(networks->At(0)).isEmpty());
+    EXPECT_FALSE(ToolTip(networks->At(0)).contains(QStringLiteral("Administrator")));
 }
 
 TEST_F(PrivacyEndToEnd, ALockedOrDamagedHistoryIsListedWithItsToolTip)
