@@ -10,13 +10,19 @@
 namespace platform {
 namespace {
 
-// The variable's value when it is an absolute path (trailing slashes
-// dropped), else <home>/<fallback>.
-std::string BaseFolder(const char* variable, const char* fallback) {
+// "<home>/<relative>" ("/<relative>" for the root folder).
+std::string InHome(const std::string& home, const std::string& relative) {
+  const std::string base = text::StripTrailingSlashes(home);
+  return (base == "/" ? std::string() : base) + "/" + relative;
+}
+
+// For this process's own home, the variable's value when it is an absolute
+// path (trailing slashes dropped); else <home>/<fallback>.
+std::string BaseFolder(const std::string& home, const char* variable, const char* fallback) {
   const char* value = std::getenv(variable);
-  if (value && value[0] == '/') return text::StripTrailingSlashes(value);
-  const std::string home = HomeDir();
-  return (home == "/" ? std::string() : home) + "/" + fallback;
+  if (value && value[0] == '/' && text::StripTrailingSlashes(home) == HomeDir())
+    return text::StripTrailingSlashes(value);
+  return InHome(home, fallback);
 }
 
 struct UserDirDefault {
@@ -56,10 +62,14 @@ std::string UnquoteValue(const std::string& raw) {
 
 }  // namespace
 
-std::string XdgConfigHome() { return BaseFolder(kEnvXdgConfigHome, ".config"); }
-std::string XdgCacheHome() { return BaseFolder(kEnvXdgCacheHome, ".cache"); }
-std::string XdgDataHome() { return BaseFolder(kEnvXdgDataHome, ".local/share"); }
-std::string XdgStateHome() { return BaseFolder(kEnvXdgStateHome, ".local/state"); }
+std::string XdgConfigHome(const std::string& home) { return BaseFolder(home, kEnvXdgConfigHome, ".config"); }
+std::string XdgCacheHome(const std::string& home) { return BaseFolder(home, kEnvXdgCacheHome, ".cache"); }
+std::string XdgDataHome(const std::string& home) { return BaseFolder(home, kEnvXdgDataHome, ".local/share"); }
+std::string XdgStateHome(const std::string& home) { return BaseFolder(home, kEnvXdgStateHome, ".local/state"); }
+std::string XdgConfigHome() { return XdgConfigHome(HomeDir()); }
+std::string XdgCacheHome() { return XdgCacheHome(HomeDir()); }
+std::string XdgDataHome() { return XdgDataHome(HomeDir()); }
+std::string XdgStateHome() { return XdgStateHome(HomeDir()); }
 
 std::string UserDirFromText(const std::string& text, const std::string& key, const std::string& home) {
   const std::string wanted = "XDG_" + key + "_DIR";
@@ -90,31 +100,34 @@ std::string UserDirFromText(const std::string& text, const std::string& key, con
   return found;
 }
 
-std::string XdgUserDir(const std::string& key) {
+std::string XdgUserDir(const std::string& key, const std::string& home) {
   const UserDirDefault* entry = nullptr;
   for (const UserDirDefault& d : kUserDirDefaults)
     if (key == d.key) entry = &d;
   if (!entry) return {};
-  const std::string home = text::StripTrailingSlashes(HomeDir());
   std::string content;
-  if (textfile::ReadRegularFile(XdgConfigHome() + "/user-dirs.dirs", kUserDirsMaxBytes, &content) == 0) {
+  if (textfile::ReadRegularFile(XdgConfigHome(home) + "/user-dirs.dirs", kUserDirsMaxBytes, &content) == 0) {
     const std::string fromFile = UserDirFromText(content, key, home);
     if (!fromFile.empty()) return fromFile;
   }
-  return (home == "/" ? std::string() : home) + "/" + entry->folder;
+  return InHome(home, entry->folder);
 }
 
-std::vector<std::string> UserFolderPlaces(const std::string& macName) {
-  const std::string home = text::StripTrailingSlashes(HomeDir());
-  const std::string own = (home == "/" ? std::string() : home) + "/" + macName;
+std::string XdgUserDir(const std::string& key) { return XdgUserDir(key, HomeDir()); }
+
+std::vector<std::string> UserFolderPlaces(const std::string& macName, const std::string& home) {
+  const std::string own = InHome(home, macName);
   std::vector<std::string> places;
   for (const UserDirDefault& d : kUserDirDefaults)
-    if (d.macName && macName == d.macName) places.push_back(XdgUserDir(d.key));
+    if (d.macName && macName == d.macName) places.push_back(XdgUserDir(d.key, home));
   if (places.empty() || places.front() != own) places.push_back(own);
   return places;
 }
 
-std::string TrashFolder() { return XdgDataHome() + "/Trash"; }
+std::vector<std::string> UserFolderPlaces(const std::string& macName) { return UserFolderPlaces(macName, HomeDir()); }
+
+std::string TrashFolder(const std::string& home) { return XdgDataHome(home) + "/Trash"; }
+std::string TrashFolder() { return TrashFolder(HomeDir()); }
 
 std::string ProgramConfigFolder() { return XdgConfigHome() + "/" + kProgramFolderName; }
 std::string RunLogFolder() { return XdgStateHome() + "/" + kProgramFolderName + "/brevoxLog"; }

@@ -32,6 +32,9 @@ TEST(LinuxPlacesTest, BaseFoldersFollowAbsoluteVariablesOnly) {
   EXPECT_EQ(platform::XdgCacheHome(), env.root() + "/cache");
   EXPECT_EQ(platform::XdgDataHome(), h + "/.local/share") << "a relative value is ignored";
   EXPECT_EQ(platform::XdgStateHome(), h + "/.local/state") << "an empty value is ignored";
+  // Another user's home never takes this process's variables.
+  EXPECT_EQ(platform::XdgCacheHome("/home/other/"), "/home/other/.cache");
+  EXPECT_EQ(platform::XdgConfigHome(h), env.root() + "/cfg");
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_CACHE_HOME");
   unsetenv("XDG_DATA_HOME");

@@ -24,6 +24,14 @@ std::string XdgDataHome();
 // $XDG_STATE_HOME, else <home>/.local/state.
 std::string XdgStateHome();
 
+// The same for a given home folder: this process's variables count only
+// when it is HomeDir(); for another home (the task server scanning for the
+// desktop user) the usual folders under it.
+std::string XdgConfigHome(const std::string& home);
+std::string XdgCacheHome(const std::string& home);
+std::string XdgDataHome(const std::string& home);
+std::string XdgStateHome(const std::string& home);
+
 // The user folder of an xdg-user-dirs key ("DOWNLOAD", "DESKTOP",
 // "DOCUMENTS", "PICTURES", "VIDEOS", "MUSIC", "TEMPLATES", "PUBLICSHARE"):
 // the XDG_<key>_DIR line of $XDG_CONFIG_HOME/user-dirs.dirs when it holds
@@ -32,6 +40,8 @@ std::string XdgStateHome();
 // Pictures, Videos, Music, Templates, Public. A line that names the home
 // itself, a relative path or other text is ignored. Empty for an unknown key.
 std::string XdgUserDir(const std::string& key);
+// The same for a given home (its own user-dirs.dirs, see above).
+std::string XdgUserDir(const std::string& key, const std::string& home);
 
 // The value XdgUserDir would take from the text of a user-dirs.dirs for the
 // given home: empty when the key has no usable line.
@@ -41,10 +51,12 @@ std::string UserDirFromText(const std::string& text, const std::string& key, con
 // "Pictures", "Movies", "Music") has on this desktop, followed by the
 // page's own <home>/<name> when that differs: every place is looked at.
 std::vector<std::string> UserFolderPlaces(const std::string& macName);
+std::vector<std::string> UserFolderPlaces(const std::string& macName, const std::string& home);
 
 // The desktop's Trash: $XDG_DATA_HOME/Trash, with files/ (the trashed
 // entries), info/ (<name>.trashinfo for each) and directorysizes.
 std::string TrashFolder();
+std::string TrashFolder(const std::string& home);
 inline constexpr const char* kTrashFilesName = "files";
 inline constexpr const char* kTrashInfoName = "info";
 inline constexpr const char* kTrashInfoSuffix = ".trashinfo";
