@@ -565,8 +565,9 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
         "/.local/state/Ostrel",             // the scans' run logs, launchctl stand-in's state
     };
     auto own = [&](const std::string& path) {
+        // A record, what is inside it, or a folder made on the way to it.
         for (const std::string& record : ownRecords) {
-            if (path == record || path.rfind(record + "/", 0) == 0) {
+            if (path == record || path.rfind(record + "/", 0) == 0 || record.rfind(path + "/", 0) == 0) {
                 return true;
             }
         }
