@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include <platform/LinuxPlaces.h>
 #include <platform/Settings.h>
 
 namespace {
@@ -34,15 +35,27 @@ void ActAs(CleanOrder* order, uid_t uid, gid_t gid) {
 
 void ActAsPeer(CleanOrder* order, const PeerInfo& peer) { ActAs(order, peer.uid, peer.gid); }
 
+bool EndsWithDeb(const std::string& path) {
+  return path.size() > 4 && path.compare(path.size() - 4, 4, ".deb") == 0;
+}
+
 // The system's folders a junk scan reads as root: logs, caches, crash
 // reports, diagnostics, and applications (superseded versions of bundles
-// that root alone wrote).
+// that root alone wrote); on Linux the logs below /var/log but its
+// journal, the crash reports of /var/crash and the packages directly in
+// apt's archives folder.
 bool InSystemJunkFolder(const std::string& path) {
   for (const char* folder : {"/private/var/log", "/Library/Logs", "/Library/Caches",
                              "/Library/Application Support/CrashReporter", "/private/var/db/diagnostics",
                              "/Applications"})
     if (IsStrictlyBelow(path, platform::SysPath(folder))) return true;
-  return false;
+  const std::string journal = platform::SystemJournalFolder();
+  if (IsStrictlyBelow(path, platform::SystemLogFolder()) && path != journal && !IsStrictlyBelow(path, journal))
+    return true;
+  if (IsStrictlyBelow(path, platform::CrashReportFolder())) return true;
+  const std::string archives = platform::AptArchivesFolder();
+  return IsStrictlyBelow(path, archives) && path.find('/', archives.size() + 1) == std::string::npos &&
+         EndsWithDeb(path);
 }
 
 // Junk: the request must be covered by the user's last junk scan; the item

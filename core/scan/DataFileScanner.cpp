@@ -10,12 +10,14 @@
 #include <platform/PosixHandles.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/LoginItems.h>
 
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "privacy/SafariManager.h"
 #include "scan/DocumentRevisions.h"
+#include "scan/LinuxJunkPlaces.h"
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
 #include "util/IOSBackupParse.h"
@@ -129,7 +131,9 @@ bool IsUserStandardFolder(const std::string& folder, const std::string& home) {
   for (const std::string& step : steps)
     if (step == "." || step == "..") return true;
   for (const char* name : {"Desktop", "Documents", "Pictures", "Music", "Movies", "Public"})
-    if (f == RootKey(home + "/" + name)) return true;
+    for (const std::string& place : platform::UserFolderPlaces(name, home))
+      if (f == RootKey(place)) return true;
+  if (f == RootKey(platform::XdgUserDir("PUBLICSHARE", home))) return true;
   return LiesIn(folder, home + "/Library");
 }
 
@@ -223,8 +227,51 @@ void CDataFileScanner::AddScanSystem() {
   AddSystemRoot(platform::SysPath("/private/var/log"), THIRD_SCAN_SYSTEM_LOG_FILES);
   AddSystemRoot(platform::SysPath("/Library/Logs"), THIRD_SCAN_SYSTEM_LOG_FILES);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Caches", home), THIRD_SCAN_SYSTEM_CACHE);
+  AddTypedRoot(platform::XdgCacheHome(m_strScanHomeDir), THIRD_SCAN_SYSTEM_CACHE);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Preferences", home), THIRD_SCAN_CORRUPTED_PREFERENCES);
   CheckSystemAndCallBackData();
+  ScanRotatedLogs();
+}
+
+// The logs logrotate put aside, anywhere below /var/log but in the
+// journal; the live logs are the system's and stay. Read as root.
+void CDataFileScanner::ScanRotatedLogs() {
+  const std::string logs = platform::SystemLogFolder();
+  const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
+  if (asRoot && !asRoot->Active()) return;
+  const UniqueFd folder = m_access ? m_access->OpenFolder(logs, true)
+                                   : UniqueFd(::open(logs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return;
+  const std::string journal = NameOf(platform::SystemJournalFolder());
+  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs), journal, [this](const std::string& path, long long bytes) {
+    ST_BaseData data;
+    data.strPath = path;
+    data.llSize = bytes;
+    SendScanningCallback(THIRD_SCAN_SYSTEM_LOG_FILES, &data);
+    return !IsCancle();
+  });
+}
+
+// The packages apt downloaded, directly in its archives folder; none while
+// apt holds its lock (it may be installing them). Read as root.
+void CDataFileScanner::ScanAptPackages() {
+  const std::string archives = platform::AptArchivesFolder();
+  const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
+  if (asRoot && !asRoot->Active()) return;
+  if (linux_junk::AptHoldsLock(platform::AptArchivesLock())) {
+    ZXLOG_INFO("junk scan: apt holds %s: its packages are not listed", platform::AptArchivesLock().c_str());
+    return;
+  }
+  const UniqueFd folder = m_access ? m_access->OpenFolder(archives, true)
+                                   : UniqueFd(::open(archives.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return;
+  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), [this](const std::string& path, long long bytes) {
+    ST_BaseData data;
+    data.strPath = path;
+    data.llSize = bytes;
+    SendScanningCallback(THIRD_SCAN_APP_CACHE, &data);
+    return !IsCancle();
+  });
 }
 
 void CDataFileScanner::CheckSystemAndCallBackData() {
@@ -250,19 +297,26 @@ void CDataFileScanner::AddScanAppData() {
   AddSystemRoot(platform::SysPath("/Library/Caches"), THIRD_SCAN_APP_CACHE);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Application Support/CrashReporter", home), THIRD_SCAN_APP_LOG_FILES);
   AddSystemRoot(platform::SysPath("/Library/Application Support/CrashReporter"), THIRD_SCAN_APP_LOG_FILES);
+  AddTypedRoot(platform::XdgCacheHome(m_strScanHomeDir), THIRD_SCAN_APP_CACHE);
+  AddSystemRoot(platform::CrashReportFolder(), THIRD_SCAN_APP_LOG_FILES);
+  ScanAptPackages();
 }
 
 void CDataFileScanner::AddScanTrash() {
   AddTypedRoot(ZxLib::StrFormatA("%s/.Trash", m_strScanHomeDir.c_str()), THIRD_SCAN_TRASH);
+  AddTypedRoot(platform::TrashFolder(m_strScanHomeDir) + "/" + platform::kTrashFilesName, THIRD_SCAN_TRASH);
 }
 
 void CDataFileScanner::AddScanDownloadData() {
   m_safariDownloads.clear();
-  const std::string downloads = ZxLib::StrFormatA("%s/Downloads", m_strScanHomeDir.c_str());
-  AddTypedRoot(downloads, THIRD_SCAN_DOWNLOADS);
+  // The desktop's Downloads folder (its name may be localised) and ~/Downloads.
+  const std::vector<std::string> places = platform::UserFolderPlaces("Downloads", m_strScanHomeDir);
+  for (const std::string& place : places)
+    if (!HoldsHome(place, m_strScanHomeDir)) AddTypedRoot(place, THIRD_SCAN_DOWNLOADS);
   std::set<std::string> named;
   const std::string safari = GetSafariDownloadPath(&named);
-  if (safari.empty() || ZxLib::StrCompareNoCaseA(RootKey(safari), RootKey(downloads)) == 0) return;
+  for (const std::string& place : places)
+    if (safari.empty() || ZxLib::StrCompareNoCaseA(RootKey(safari), RootKey(place)) == 0) return;
   // The user wrote that path: as root, only the user's own home is scanned.
   if (m_access && m_access->ForUser() && !m_access->InHome(safari)) {
     ZXLOG_WARN("Safari's download folder %s lies outside the home folder %s: not scanned", safari.c_str(),
@@ -333,6 +387,8 @@ void CDataFileScanner::AddIgnorePath() {
       "/Library/Application Support/AddressBook", "/Library/Calendars", "/Library/Reminders",
       "/Library/CloudStorage",  "/Library/Mobile Documents",  "/Pictures"};
   for (const char* folder : kIgnored) m_SmartScan.AddIgnoreDir(m_strScanHomeDir + folder);
+  const std::string pictures = platform::XdgUserDir("PICTURES", m_strScanHomeDir);
+  if (RootKey(pictures) != RootKey(m_strScanHomeDir + "/Pictures")) m_SmartScan.AddIgnoreDir(pictures);
 }
 
 // ---------------------------------------------------------------------------
@@ -519,7 +575,8 @@ void CDataFileScanner::ScanDocumentPublishItem() {
 
 void CDataFileScanner::ScanOldUpdateItem() {
   ScanAppOldUpdateItemFromPath(platform::SysPath("/Applications"), true);
-  ScanAppOldUpdateItemFromPath(ZxLib::StrFormatA("%s/Desktop", m_strScanHomeDir.c_str()), false);
+  for (const std::string& desktop : platform::UserFolderPlaces("Desktop", m_strScanHomeDir))
+    ScanAppOldUpdateItemFromPath(desktop, false);
 }
 
 // Self-updating applications keep earlier versions in Contents/Versions;
@@ -633,8 +690,14 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
     case THIRD_SCAN_DOCUMENTS: result = DeleteDocumentPublishItem(data->strPath); break;
     case THIRD_SCAN_OUTDATED_UPDATES: result = CCheckFile::DeleteFile(data->strPath, data->bIsDir); break;
     default:
+      if (IsAptPackage(data->strPath) && linux_junk::AptHoldsLock(platform::AptArchivesLock())) {
+        ZXLOG_WARN("junk clean: apt holds its lock: %s kept", data->strPath.c_str());
+        result = EBUSY;
+        break;
+      }
       // A backup is a folder whatever its record says.
       result = CCheckFile::DeleteFile(data->strPath, third == THIRD_SCAN_IOS_DEVICE_BACKUPS || data->bIsDir);
+      if (result == 0 && item->nSecondType == SECOND_SCAN_TRASH_BIN) result = ForgetTrashed(data->strPath);
       break;
   }
   putBack.reset();
@@ -656,6 +719,23 @@ int CDataFileScanner::DeleteDamagedLoginItem(const std::string& fileId) {
     return err;
   }
   return -1;
+}
+
+bool CDataFileScanner::IsAptPackage(const std::string& path) const {
+  const std::string folder = WalkerForm(platform::AptArchivesFolder());
+  return path.size() > folder.size() + 1 && path.compare(0, folder.size() + 1, folder + "/") == 0 &&
+         path.find('/', folder.size() + 1) == std::string::npos;
+}
+
+// A trashed entry of the desktop Trash leaves its .trashinfo and its
+// directorysizes line behind otherwise; the Trash would list a ghost.
+int CDataFileScanner::ForgetTrashed(const std::string& path) {
+  const std::string trash = WalkerForm(platform::TrashFolder(GetScanHomeDir()));
+  std::string name;
+  if (!linux_junk::TrashedEntryName(WalkerForm(path), trash, &name)) return 0;
+  const int err = linux_junk::ForgetTrashedEntry(trash, name);
+  if (err) ZXLOG_WARN("junk clean: %s deleted, its Trash record kept (errno %d)", path.c_str(), err);
+  return err;
 }
 
 int CDataFileScanner::DeleteDocumentPublishItem(const std::string& path) {

@@ -47,6 +47,8 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void AddScanPathDir();
   void AddScanSystem();
   void CheckSystemAndCallBackData();
+  void ScanRotatedLogs();
+  void ScanAptPackages();
   void AddScanITunes();
   void AddScanAppData();
   void AddScanTrash();
@@ -88,6 +90,8 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   int CleanData(ST_ItemInfo* item, bool bRoot);
   int DeleteDamagedLoginItem(const std::string& fileId);
   int DeleteDocumentPublishItem(const std::string& path);
+  bool IsAptPackage(const std::string& path) const;
+  int ForgetTrashed(const std::string& path);
 
   CSmartScan m_SmartScan;
   std::atomic<bool> m_bCancel{false};

@@ -13,6 +13,9 @@
 #include <ctime>
 #include <vector>
 
+#include <platform/LinuxPlaces.h>
+#include <platform/PosixHandles.h>
+
 #include "BrevoxCore/ScanRecords.h"
 #include "util/SystemUtil.h"
 
@@ -88,6 +91,24 @@ void RemoveRunFolderAt(int logRoot, const char* name, dev_t device) {
     ZXLOG_WARN("per-run logs: old run folder %s left (errno %d)", name, errno);
 }
 
+// Where the run folders go for a home: the state folder's
+// Ostrel/brevoxLog. The folder to start from (the home, or the state
+// folder when it lies elsewhere) and the steps below it, each made and
+// opened without following a link.
+void RunLogPlace(const std::string& home, std::string* base, std::vector<std::string>* steps) {
+  const std::string state = platform::XdgStateHome(home);
+  std::string below;
+  if (state.size() > home.size() && state.compare(0, home.size(), home) == 0 && state[home.size()] == '/') {
+    *base = home;
+    below = state.substr(home.size() + 1);
+  } else {
+    *base = state;
+  }
+  below += std::string(below.empty() ? "" : "/") + platform::kProgramFolderName + "/brevoxLog";
+  ZxLib::StrSplitA(below, "/", *steps);
+  steps->erase(std::remove(steps->begin(), steps->end(), std::string()), steps->end());
+}
+
 std::string TrimSlashes(std::string text) {
   while (!text.empty() && text.front() == '/') text.erase(0, 1);
   while (!text.empty() && text.back() == '/') text.pop_back();
@@ -108,18 +129,29 @@ CLogManager::CLogManager(const std::string& home, const struct tm& t) {
   const std::string runName =
       ZxLib::StrFormatA("%02d-%02d_%02d-%02d-%02d", t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
   if (home.empty()) return;
-  m_strLogDir = home + "/brevoxLog/" + runName;
-  ZxLib::FileEnsureDirExistA(home);
+  std::string base;
+  std::vector<std::string> steps;
+  RunLogPlace(home, &base, &steps);
+  m_strLogDir = base;
+  for (const std::string& step : steps) m_strLogDir += "/" + step;
+  m_strLogDir += "/" + runName;
+  ZxLib::FileEnsureDirExistA(base);
   struct stat st;
-  if (::geteuid() == 0 && (::stat(home.c_str(), &st) != 0 || st.st_uid != 0)) {
+  if (::geteuid() == 0 && (::stat(home.c_str(), &st) != 0 || st.st_uid != 0 || ::stat(base.c_str(), &st) != 0 ||
+                           st.st_uid != 0)) {
     // Root writing into another user's folders could be made to write
     // through whatever that user puts there.
     ZXLOG_WARN("per-run logs off: %s is not root's", home.c_str());
     return;
   }
-  UniqueFd dir(::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd dir(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   UniqueFd logRoot;
-  if (dir.valid()) logRoot = MakeChildFolder(dir.get(), "brevoxLog");
+  for (const std::string& step : steps) {
+    if (!dir.valid()) break;
+    logRoot = MakeChildFolder(dir.get(), step);
+    dir = std::move(logRoot);
+  }
+  logRoot = std::move(dir);
   if (logRoot.valid()) dir = MakeChildFolder(logRoot.get(), runName);
   if (!logRoot.valid() || !dir.valid()) {
     ZXLOG_WARN("per-run logs off: cannot make %s (errno %d)", m_strLogDir.c_str(), errno);

@@ -1,6 +1,7 @@
 // CLogManager: plain per-run text logs of the application and plug-in scans,
-// one folder per process run under the user's home folder
-// (~/brevoxLog/MM-DD_hh-mm-ss/). Separate from the engine's rolling log.
+// one folder per process run in the user's state folder
+// ($XDG_STATE_HOME/Ostrel/brevoxLog/MM-DD_hh-mm-ss/, by default under
+// ~/.local/state). Separate from the engine's rolling log.
 //
 // Every folder below the home and every log file is opened relative to its
 // parent without following a symbolic link, so a link put in the home

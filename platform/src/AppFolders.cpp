@@ -1,5 +1,6 @@
 #include "platform/AppFolders.h"
 
+#include "platform/LinuxPlaces.h"
 #include "platform/Settings.h"
 
 #include <cerrno>
@@ -27,17 +28,7 @@ std::string BundleExecutableDir() { return UnderBundle("/Contents/MacOS"); }
 std::string BundleResourcesDir() { return UnderBundle("/Contents/Resources"); }
 
 std::string UserStateLogDir(const std::string& product) {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  std::string base;
-  if (state && state[0] == '/') {
-    base = state;
-  } else {
-    base = HomeDir();
-    if (base.size() > 1) base += "/";
-    base += ".local/state";
-  }
-  while (base.size() > 1 && base.back() == '/') base.pop_back();
-  return base + "/" + product + "/Log";
+  return XdgStateHome() + "/" + product + "/Log";
 }
 
 bool MakeFolders(const std::string& path) {

@@ -1,21 +1,12 @@
 #include "platform/DesktopSettings.h"
 
+#include "platform/LinuxPlaces.h"
 #include "platform/Settings.h"
 
 #include <cstdlib>
 
 namespace platform {
 namespace {
-
-// The variable's value when it is an absolute path (trailing slashes
-// dropped), else empty.
-std::string AbsoluteEnv(const char* name) {
-  const char* value = std::getenv(name);
-  if (!value || value[0] != '/') return {};
-  std::string path = value;
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
 
 // The parts of a list between separators, empty ones included.
 std::vector<std::string> SplitAt(const std::string& list, char separator) {
@@ -56,10 +47,7 @@ void AppendSubfolders(const char* variable, const char* fallback, const char* su
 }  // namespace
 
 std::string UserAutostartDir(const std::string& home) {
-  if (StripSlashes(home) == HomeDir()) {
-    const std::string configHome = AbsoluteEnv(kEnvXdgConfigHome);
-    if (!configHome.empty()) return configHome + "/autostart";
-  }
+  if (StripSlashes(home) == HomeDir()) return XdgConfigHome() + "/autostart";
   return StripSlashes(home) + "/.config/autostart";
 }
 
@@ -70,8 +58,7 @@ std::vector<std::string> SystemAutostartDirs() {
 }
 
 std::vector<std::string> ApplicationDirs() {
-  const std::string dataHome = AbsoluteEnv(kEnvXdgDataHome);
-  std::vector<std::string> dirs{(dataHome.empty() ? HomeDir() + "/.local/share" : dataHome) + "/applications"};
+  std::vector<std::string> dirs{XdgDataHome() + "/applications"};
   AppendSubfolders(kEnvXdgDataDirs, "/usr/local/share:/usr/share", "/applications", &dirs);
   return dirs;
 }
@@ -83,11 +70,6 @@ std::vector<std::string> CurrentDesktops() {
   for (const std::string& part : SplitAt(value, ':'))
     if (!part.empty()) desktops.push_back(part);
   return desktops;
-}
-
-std::string StateHomeDir() {
-  const std::string state = AbsoluteEnv(kEnvXdgStateHome);
-  return state.empty() ? HomeDir() + "/.local/state" : state;
 }
 
 std::vector<std::string> LaunchAgentFolders(const std::string& home) {

@@ -67,6 +67,7 @@ void FixtureEnv::Apply() {
   // launchctl state) follow the fixture home and system root, and no
   // launchctl of the machine is run.
   unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_CACHE_HOME");
   unsetenv("XDG_CONFIG_DIRS");
   unsetenv("XDG_DATA_HOME");
   unsetenv("XDG_DATA_DIRS");

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Below a home whose state folder is the default one.
+const std::string kStateProgramFolder = "/.local/state/Ostrel";
+const std::string kRunLogs = kStateProgramFolder + "/brevoxLog";
+
 struct tm At(int month, int day, int hour, int minute, int second) {
   struct tm t{};
   t.tm_mon = month - 1;
@@ -29,8 +33,8 @@ TEST(LogManagerTest, RunFolderIsNamedAfterTheStartTime) {
   const std::string home = dir.path() + "/Home With Caps";
   CLogManager a(home, At(12, 13, 12, 55, 8));
   CLogManager b(home, At(1, 5, 7, 4, 3));
-  EXPECT_EQ(a.GetLogDir(), home + "/brevoxLog/12-13_12-55-08");
-  EXPECT_EQ(b.GetLogDir(), home + "/brevoxLog/01-05_07-04-03");
+  EXPECT_EQ(a.GetLogDir(), home + kRunLogs + "/12-13_12-55-08");
+  EXPECT_EQ(b.GetLogDir(), home + kRunLogs + "/01-05_07-04-03");
   EXPECT_TRUE(testenv::Exists(a.GetLogDir()));
 }
 
@@ -49,7 +53,7 @@ TEST(LogManagerTest, LinesLandInFilesAtTheirRealPath) {
     logs.LogScan(1001, &item);
     logs.LogApp("%s", std::string(10000, 'L').c_str());  // never cut
   }
-  const std::string run = home + "/brevoxLog/03-04_05-06-07";
+  const std::string run = home + kRunLogs + "/03-04_05-06-07";
   EXPECT_EQ(testenv::ReadFile(run + "/app_mgr.log"),
             "find app:/Applications/Foo.app\nsecond 2\n" + std::string(10000, 'L'));
   EXPECT_EQ(testenv::ReadFile(run + "/plugin.log"), "plugin x\n");
@@ -90,7 +94,8 @@ TEST(LogManagerTest, NothingIsWrittenThroughALink) {
   const std::string victim = dir.path() + "/victim";
   testenv::WriteFile(victim + "/app_mgr.log", "precious");
   testenv::MakeDirs(home);
-  ASSERT_EQ(symlink(victim.c_str(), (home + "/brevoxLog").c_str()), 0);
+  testenv::MakeDirs(home + kStateProgramFolder);
+  ASSERT_EQ(symlink(victim.c_str(), (home + kRunLogs).c_str()), 0);
   {
     CLogManager logs(home, At(2, 3, 4, 5, 6));
     logs.LogApp("line\n");
@@ -100,13 +105,23 @@ TEST(LogManagerTest, NothingIsWrittenThroughALink) {
 
   // The run folder exists, its log file's name is a link.
   const std::string other = dir.path() + "/other";
-  testenv::MakeDirs(other + "/brevoxLog/02-03_04-05-07");
-  ASSERT_EQ(symlink((victim + "/app_mgr.log").c_str(), (other + "/brevoxLog/02-03_04-05-07/app_mgr.log").c_str()), 0);
+  testenv::MakeDirs(other + kRunLogs + "/02-03_04-05-07");
+  ASSERT_EQ(symlink((victim + "/app_mgr.log").c_str(), (other + kRunLogs + "/02-03_04-05-07/app_mgr.log").c_str()), 0);
   {
     CLogManager logs(other, At(2, 3, 4, 5, 7));
     logs.LogApp("line\n");
   }
   EXPECT_EQ(testenv::ReadFile(victim + "/app_mgr.log"), "precious");
+
+  // A link on the way to the state folder (~/.local) is not followed either.
+  const std::string third = dir.path() + "/third";
+  testenv::MakeDirs(third);
+  ASSERT_EQ(symlink(victim.c_str(), (third + "/.local").c_str()), 0);
+  {
+    CLogManager logs(third, At(2, 3, 4, 5, 8));
+    logs.LogApp("line\n");
+  }
+  EXPECT_FALSE(testenv::Exists(victim + "/state"));
 }
 
 // As root, no per-run logs go into a home that is not root's.
@@ -120,7 +135,7 @@ TEST(LogManagerTest, RootWritesNoLogsIntoAnotherUsersHome) {
     CLogManager logs(home, At(1, 2, 3, 4, 5));
     logs.LogApp("line\n");
   }
-  EXPECT_FALSE(testenv::Exists(home + "/brevoxLog"));
+  EXPECT_FALSE(testenv::Exists(home + "/.local"));
 }
 
 }  // namespace
@@ -170,7 +185,7 @@ TEST(LogManagerTest, AFileRollsOverAtItsCapIntoOneBackup) {
 // named like a run folder points to.
 TEST(LogManagerTest, TheTenMostRecentRunFoldersAreKept) {
   testenv::TempDir dir;
-  const std::string logRoot = dir.path() + "/brevoxLog";
+  const std::string logRoot = dir.path() + kRunLogs;
   const std::string victim = dir.path() + "/victim";
   testenv::WriteFile(victim + "/app_mgr.log", "precious");
   testenv::WriteFile(logRoot + "/notes/keep.txt", "mine");

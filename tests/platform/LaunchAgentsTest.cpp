@@ -6,6 +6,7 @@
 #include <DeepPlist.h>
 
 #include <platform/DesktopSettings.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/LaunchAgents.h>
 
 #include <TestEnv.h>
@@ -124,7 +125,7 @@ TEST_F(LaunchctlStandInTest, LoadAndUnloadAreReadBackByList) {
     EXPECT_EQ(Run({"list"}).output, step.list) << step.args[0];
   }
   // The state lives under the fixture's XDG_STATE_HOME.
-  EXPECT_TRUE(testenv::Exists(platform::StateHomeDir() + "/Ostrel/launchctl-loaded.list"));
+  EXPECT_TRUE(testenv::Exists(platform::XdgStateHome() + "/Ostrel/launchctl-loaded.list"));
 }
 
 TEST_F(LaunchctlStandInTest, RefusalsLeaveTheStateAsItWas) {

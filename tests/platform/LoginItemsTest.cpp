@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <platform/DesktopSettings.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/LoginItems.h>
 #include <platform/Settings.h>
 
@@ -37,7 +38,7 @@ TEST(LoginItemsSettingsTest, FoldersFollowTheXdgVariables) {
   const std::string& h = env.home();
   EXPECT_EQ(platform::UserAutostartDir(h), h + "/.config/autostart");
   EXPECT_EQ(platform::SystemAutostartDirs(), std::vector<std::string>{env.sysroot() + "/etc/xdg/autostart"});
-  EXPECT_EQ(platform::StateHomeDir(), h + "/.local/state");
+  EXPECT_EQ(platform::XdgStateHome(), h + "/.local/state");
   EXPECT_EQ(platform::LaunchctlPath(), env.bundle() + "/Contents/MacOS/brevox-launchctl");
   EXPECT_TRUE(platform::CurrentDesktops().empty());
   setenv("XDG_CURRENT_DESKTOP", "ubuntu::GNOME:", 1);
@@ -54,7 +55,7 @@ TEST(LoginItemsSettingsTest, FoldersFollowTheXdgVariables) {
   EXPECT_EQ(platform::UserAutostartDir("/home/other"), "/home/other/.config/autostart");
   EXPECT_EQ(platform::SystemAutostartDirs(),
             (std::vector<std::string>{env.sysroot() + "/etc/xdg/custom/autostart", env.sysroot() + "/etc/xdg/autostart"}));
-  EXPECT_EQ(platform::StateHomeDir(), h + "/.local/state") << "a relative XDG_STATE_HOME is ignored";
+  EXPECT_EQ(platform::XdgStateHome(), h + "/.local/state") << "a relative XDG_STATE_HOME is ignored";
   EXPECT_EQ(platform::LaunchctlPath(), "/opt/tools/launchctl");
   EXPECT_EQ(platform::LaunchAgentFolders(h),
             (std::vector<std::string>{h + "/Library/LaunchAgents", env.sysroot() + "/Library/LaunchAgents",

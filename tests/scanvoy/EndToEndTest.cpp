@@ -15,9 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <pwd.h>
+#include <set>
 #include <sstream>
 #include <thread>
 
+#include "LinuxJunkFixture.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
 #include "TestWait.h"
@@ -279,3 +281,62 @@ TEST_F(EndToEndTest, ASecondServerExitsAndLeavesTheFirstServing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ITEM lines of a probe's output as (path, second, third).
+std::set<linuxjunk::PlaceItem> ItemLines(const std::string& out) {
+  std::set<linuxjunk::PlaceItem> items;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("ITEM\t", 0) != 0) continue;
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string f; std::getline(parts, f, '\t');) fields.push_back(f);
+    if (fields.size() < 5 || fields[2] == "1000") continue;
+    items.insert({fields.back(), std::stoi(fields[2]), std::stoi(fields[3])});
+  }
+  return items;
+}
+
+}  // namespace
+
+// The task server's junk scan lists the desktop's counterparts, the system
+// ones read as root, and cleans exactly what is ticked: a trashed folder
+// with its .trashinfo, a rotated log and a package; live logs, the journal,
+// debconf and documents stay.
+TEST_F(EndToEndTest, RootScanAndCleanAtTheDesktopsPlaces) {
+  const linuxjunk::LinuxJunkTree tree(m_env.home(), m_env.sysroot());
+  const std::string scan = Probe("scan 0 --root --no-progress --user-dir '" + m_env.home() + "'");
+  EXPECT_EQ(ItemLines(scan), tree.Expected()) << scan;
+
+  const std::string sys = m_env.sysroot();
+  const std::string folder = tree.trashFiles() + "/Old Folder";
+  const std::string rotated = sys + "/var/log/apt/history.log.1.gz";
+  const std::string deb = tree.archives() + "/vim_9.0_amd64.deb";
+  std::string out = Probe("clean 0 --root", "ITEM\t0\t1002\t2000\t3000\t3\t0\t0\t1\t\tOld Folder\t" + folder + "\n");
+  EXPECT_EQ(out, "CLEAN\t0\t" + folder + "\n");
+  out = Probe("clean 0 --root", "ITEM\t0\t1001\t2001\t3000\t3\t0\t0\t0\t\tx\t" + rotated + "\n");
+  EXPECT_EQ(out, "CLEAN\t0\t" + rotated + "\n");
+  out = Probe("clean 0 --root", "ITEM\t0\t1003\t2010\t3000\t3\t0\t0\t0\t\tx\t" + deb + "\n");
+  EXPECT_EQ(out, "CLEAN\t0\t" + deb + "\n");
+  // A live log and debconf's cache were not reported: refused, kept.
+  for (const std::string& kept : {sys + "/var/log/apt/history.log", sys + "/var/cache/debconf/config.dat"}) {
+    out = Probe("clean 0 --root", "ITEM\t0\t1001\t2001\t3000\t3\t0\t0\t0\t\tx\t" + kept + "\n");
+    EXPECT_NE(out.rfind("CLEAN\t0\t", 0), 0u) << out;
+    EXPECT_TRUE(testenv::Exists(kept)) << kept;
+  }
+
+  EXPECT_FALSE(testenv::Exists(folder));
+  EXPECT_FALSE(testenv::Exists(tree.trash() + "/info/Old Folder.trashinfo"));
+  EXPECT_EQ(testenv::ReadFile(tree.trash() + "/directorysizes"), "4096 1700000001 Gone\n");
+  EXPECT_TRUE(testenv::Exists(tree.trashFiles() + "/old-notes.txt"));
+  EXPECT_TRUE(testenv::Exists(tree.trash() + "/info/old-notes.txt.trashinfo"));
+  EXPECT_FALSE(testenv::Exists(rotated));
+  EXPECT_FALSE(testenv::Exists(deb));
+  EXPECT_TRUE(testenv::Exists(tree.archives() + "/curl_7.88_amd64.deb"));
+  EXPECT_TRUE(testenv::Exists(tree.archives() + "/partial/half_1.0_amd64.deb"));
+  EXPECT_EQ(testenv::ReadFile(sys + "/var/log/syslog"), "live");
+  EXPECT_TRUE(testenv::Exists(sys + "/var/log/journal/0123abcd/system.journal.1"));
+  EXPECT_EQ(testenv::ReadFile(m_env.home() + "/Documents/report.odt"), "report");
+}

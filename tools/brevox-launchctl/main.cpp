@@ -24,6 +24,7 @@
 // Exit status: 0 done; 1 a property list without a usable label, or a state
 // that cannot be read or written (the state is then unchanged); 2 usage.
 #include <platform/DesktopSettings.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/HomeConfinement.h>
 #include <platform/PosixHandles.h>
 #include <platform/PropertyList.h>
@@ -48,7 +49,7 @@ constexpr size_t kMaxStateBytes = 4u * 1024 * 1024;
 constexpr char kStateName[] = "launchctl-loaded.list";
 constexpr char kLockName[] = "launchctl.lock";
 
-std::string StateDir() { return platform::StateHomeDir() + "/Ostrel"; }
+std::string StateDir() { return platform::XdgStateHome() + "/Ostrel"; }
 std::string StatePath() { return StateDir() + "/" + kStateName; }
 
 // Where root's walk to the state folder starts: the home (whose own path

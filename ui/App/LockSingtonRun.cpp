@@ -4,6 +4,7 @@
 
 #include <platform/AppFolders.h>
 #include <platform/DesktopSettings.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/PosixHandles.h>
 
 #include <cerrno>
@@ -70,7 +71,7 @@ UniqueFd OpenLockFolder(std::string* path)
     }
     candidates.push_back({TemporaryFolder() + "/Ostrel-" + std::to_string(::geteuid()), true, {}});
     // Beyond the reach of other users, should they occupy the name above.
-    const std::string state = platform::StateHomeDir();
+    const std::string state = platform::XdgStateHome();
     candidates.push_back({state + "/Ostrel", true, state});
     for (const Candidate& candidate : candidates) {
         if (!candidate.parent.empty()) {

@@ -5,10 +5,14 @@
 #include "log/LogHandler.h"
 
 #include <platform/AppFolders.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/Settings.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -27,13 +31,34 @@ std::atomic<int> g_curWorkModel{FIRST_SCAN_JUNK};
 
 constexpr QChar kSeparator = QLatin1Char('/');
 
+// Where earlier versions kept a setting:
 // <home>/Library/Preferences/com.<maker>.<product>.<what>.plist
-QString PreferencesPlist(const char* what)
+QString FormerPreferencesPlist(const char* what)
 {
     return QString::fromStdString(platform::HomeDir()) +
            QStringLiteral("/Library/Preferences/com.%1.%2.%3.plist")
                .arg(QLatin1String(ProductInfo::kMakerName), QLatin1String(ProductInfo::kProductName),
                     QLatin1String(what));
+}
+
+// $XDG_CONFIG_HOME/Ostrel/<what>.plist. While it is missing, a file an
+// earlier version left at the former place is copied there (the same keys
+// and format), once; the former file is left as it is and nothing is made
+// under ~/Library.
+QString SettingsPlist(const char* what)
+{
+    const QString folder = QString::fromStdString(platform::ProgramConfigFolder());
+    const QString path = folder + QLatin1Char('/') + QLatin1String(what) + QStringLiteral(".plist");
+    if (QFileInfo::exists(path)) {
+        return path;
+    }
+    const QString former = FormerPreferencesPlist(what);
+    const QFileInfo formerInfo(former);
+    if (formerInfo.isFile() && !formerInfo.isSymLink() && QDir().mkpath(folder) && !QFile::copy(former, path)) {
+        const QByteArray text = former.toUtf8();
+        OSTREL_LOG_WARN("settings of %s not carried over", text.constData());
+    }
+    return path;
 }
 
 }  // namespace
@@ -88,12 +113,12 @@ QString CommonTools::GetLanguageFilePath(const QString& name)
 
 QString CommonTools::GetLanguagePlistPath()
 {
-    return PreferencesPlist("language");
+    return SettingsPlist("language");
 }
 
 QString CommonTools::GetCleanInfoPlistPath()
 {
-    return PreferencesPlist("cleaninfo");
+    return SettingsPlist("cleaninfo");
 }
 
 QString CommonTools::GetUserNamePlistPath()

@@ -43,9 +43,12 @@ public:
     static QString GetAppDirPath();
     // <app folder>/../Resources/Language/<name>
     static QString GetLanguageFilePath(const QString& name);
-    // <home>/Library/Preferences/com.Korvane.Ostrel.language.plist
+    // $XDG_CONFIG_HOME/Ostrel/language.plist (by default ~/.config); while it
+    // is missing, the file ~/Library/Preferences/com.Korvane.Ostrel.language.plist
+    // of an earlier version is copied there first.
     static QString GetLanguagePlistPath();
-    // <home>/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist
+    // $XDG_CONFIG_HOME/Ostrel/cleaninfo.plist, carried over the same way from
+    // ~/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist.
     static QString GetCleanInfoPlistPath();
     // <app folder>/../Resources/username.plist
     static QString GetUserNamePlistPath();

@@ -26,9 +26,8 @@ inline constexpr const char* kEnvXdgDataDirs = "XDG_DATA_DIRS";
 inline constexpr const char* kLaunchctlStandInName = "brevox-launchctl";
 
 // The user's autostart folder for a home folder. For this process's own home
-// (HomeDir()) it is $XDG_CONFIG_HOME/autostart when that variable holds an
-// absolute path; for any other home (the task server cleaning for the
-// desktop user), and by default, <home>/.config/autostart.
+// (HomeDir()) it is XdgConfigHome()/autostart (LinuxPlaces.h); for any other
+// home (the task server cleaning for the desktop user) <home>/.config/autostart.
 std::string UserAutostartDir(const std::string& home);
 
 // The system's autostart folders, most important first: "<dir>/autostart"
@@ -47,9 +46,6 @@ std::vector<std::string> CurrentDesktops();
 // each absolute folder of $XDG_DATA_DIRS (colon-separated; default
 // "/usr/local/share:/usr/share"), resolved under the system root prefix.
 std::vector<std::string> ApplicationDirs();
-
-// $XDG_STATE_HOME when it is an absolute path, else HomeDir()/.local/state.
-std::string StateHomeDir();
 
 // The launchd folders, in the order the launch-agents page lists them:
 // <home>/Library/LaunchAgents, then /Library/LaunchAgents and

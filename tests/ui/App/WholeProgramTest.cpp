@@ -560,14 +560,14 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
     // records in the home folder.
     const std::string h = env.home();
     const std::vector<std::string> ownRecords = {
-        "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist",  // last clean's date and size
-        "/Library/Preferences/com.Korvane.Ostrel.language.plist",   // language chosen at the first start
-        "/brevoxLog",                                                // the application scan's run log
-        "/.local/state/Ostrel",                                      // launchctl stand-in's state
+        "/.config/Ostrel/cleaninfo.plist",  // last clean's date and size
+        "/.config/Ostrel/language.plist",   // language chosen at the first start
+        "/.local/state/Ostrel",             // the scans' run logs, launchctl stand-in's state
     };
     auto own = [&](const std::string& path) {
+        // A record, what is inside it, or a folder made on the way to it.
         for (const std::string& record : ownRecords) {
-            if (path == record || path.rfind(record + "/", 0) == 0) {
+            if (path == record || path.rfind(record + "/", 0) == 0 || record.rfind(path + "/", 0) == 0) {
                 return true;
             }
         }

@@ -67,7 +67,7 @@ protected:
     {
         platform::PlistDocument doc = platform::PlistDocument::NewDictionary();
         doc.SetString({"CurrentLanguage"}, language);
-        testenv::MakeDirs(m_env.home() + "/Library/Preferences");
+        testenv::MakeDirs(m_env.home() + "/.config/Ostrel");
         ASSERT_EQ(doc.SaveAtomic(CommonTools::GetLanguagePlistPath().toStdString(), true), platform::PlistError::None);
     }
     testenv::FixtureEnv m_env;
@@ -76,7 +76,7 @@ protected:
 TEST_F(LanguageStart, LocaleMatchIsStoredAsAPropertyList)
 {
     EXPECT_EQ(CommonTools::GetLanguagePlistPath(),
-              QString::fromStdString(m_env.home() + "/Library/Preferences/com.Korvane.Ostrel.language.plist"));
+              QString::fromStdString(m_env.home() + "/.config/Ostrel/language.plist"));
     CommonTools::InitLanguageWith(QStringLiteral("Deutsch"));
     EXPECT_EQ(CommonTools::GetCurLanguage(), QStringLiteral("German"));
     EXPECT_EQ(CommonTools::GetXmlFileName(), shelltest::LinkFilePath(m_env, "German_URL.xml"));

@@ -79,18 +79,19 @@ TEST_F(SystemTools, LastCleanIsKeptInAPropertyList)
     EXPECT_EQ(size, QStringLiteral("12.50MB"));
 
     // Kept in bytes, so the home page can show it in any language's units.
-    const std::string path = m_env.home() + "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist";
+    const std::string path = m_env.home() + "/.config/Ostrel/cleaninfo.plist";
     EXPECT_EQ(CommonTools::GetCleanInfoPlistPath(), QString::fromStdString(path));
     platform::PlistDocument doc;
     ASSERT_EQ(doc.Load(path), platform::PlistError::None);
     EXPECT_EQ(doc.GetInt({"LastCleanSize"}).value_or(-1), 12504321);
+    EXPECT_FALSE(testenv::Exists(m_env.home() + "/Library")) << "nothing is made under ~/Library";
 }
 
 TEST_F(SystemTools, LastCleanSizeTextOfEarlierVersionsIsRead)
 {
     // Earlier versions stored the size text itself.
-    const std::string path = m_env.home() + "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist";
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_env.home() + "/Library/Preferences")));
+    const std::string path = m_env.home() + "/.config/Ostrel/cleaninfo.plist";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_env.home() + "/.config/Ostrel")));
     const struct {
         const char* stored;
         const char* shown;
@@ -108,9 +109,35 @@ TEST_F(SystemTools, LastCleanSizeTextOfEarlierVersionsIsRead)
     }
 }
 
+// The file an earlier version kept in ~/Library/Preferences is read once,
+// while the new one is missing, and left as it is.
+TEST_F(SystemTools, FormerSettingsFileIsCarriedOverOnce)
+{
+    const std::string former = m_env.home() + "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist";
+    platform::PlistDocument old = platform::PlistDocument::NewDictionary();
+    old.SetString({"LastCleanDate"}, "2023-12-24");
+    old.SetString({"LastCleanSize"}, "3.00GB");
+    testenv::MakeDirs(m_env.home() + "/Library/Preferences");
+    ASSERT_EQ(old.SaveAtomic(former, true), platform::PlistError::None);
+    const std::string formerBytes = testenv::ReadFile(former);
+
+    QString date, size;
+    CommonTools::GetLastCleanDateAndSize(date, size);
+    EXPECT_EQ(date, QStringLiteral("2023-12-24"));
+    EXPECT_EQ(size, QStringLiteral("3.00GB"));
+    CommonTools::SetLastCleanDateAndSize(QStringLiteral("2024-03-01"), 1000);
+    EXPECT_EQ(testenv::ReadFile(former), formerBytes);
+
+    // From now on the new file is the one: a former file changed later is not read.
+    testenv::WriteFile(former, "<plist><dict><key>LastCleanDate</key><string>1999</string></dict></plist>");
+    CommonTools::GetLastCleanDateAndSize(date, size);
+    EXPECT_EQ(date, QStringLiteral("2024-03-01"));
+    EXPECT_EQ(size, QStringLiteral("1.00KB"));
+}
+
 TEST_F(SystemTools, BrokenSettingsFileReadsEmptyAndIsReplacedWhole)
 {
-    const std::string path = m_env.home() + "/Library/Preferences/com.Korvane.Ostrel.cleaninfo.plist";
+    const std::string path = m_env.home() + "/.config/Ostrel/cleaninfo.plist";
     testenv::WriteFile(path, "<plist><dict><key>LastCleanDate");
     QString date = QStringLiteral("x"), size = QStringLiteral("y");
     CommonTools::GetLastCleanDateAndSize(date, size);
@@ -139,8 +166,8 @@ TEST_F(SystemTools, FailedWritesLeaveTheOldFiles)
     EXPECT_EQ(testenv::ReadFile(linkFile.toStdString()), links);
     // No temporary file remains beside either.
     const QDir::Filters files = QDir::Files | QDir::Hidden;
-    EXPECT_EQ(QDir(QString::fromStdString(m_env.home() + "/Library/Preferences")).entryList(files),
-              QStringList{QStringLiteral("com.Korvane.Ostrel.cleaninfo.plist")});
+    EXPECT_EQ(QDir(QString::fromStdString(m_env.home() + "/.config/Ostrel")).entryList(files),
+              QStringList{QStringLiteral("cleaninfo.plist")});
     EXPECT_EQ(QDir(QString::fromStdString(shelltest::LanguageDir(m_env))).entryList(files),
               QStringList{QStringLiteral("English_URL.xml")});
 }

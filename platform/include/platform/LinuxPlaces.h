@@ -1,0 +1,78 @@
+// The table of places: where the Linux desktop keeps what macOS keeps in the
+// folders the pages name. Home places follow the XDG base-folder variables
+// (an absolute value wins, else the usual folder under HomeDir()); system
+// places lie under SysPath() like every system path. Scanners ask here and
+// nowhere else, so a test points them all at a fixture tree.
+//
+// Nothing is cached: the variables and user-dirs.dirs are read on every call.
+// Thread-safe as long as nobody changes the environment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+inline constexpr const char* kEnvXdgCacheHome = "XDG_CACHE_HOME";
+
+// $XDG_CONFIG_HOME, else <home>/.config.
+std::string XdgConfigHome();
+// $XDG_CACHE_HOME, else <home>/.cache.
+std::string XdgCacheHome();
+// $XDG_DATA_HOME, else <home>/.local/share.
+std::string XdgDataHome();
+// $XDG_STATE_HOME, else <home>/.local/state.
+std::string XdgStateHome();
+
+// The same for a given home folder: this process's variables count only
+// when it is HomeDir(); for another home (the task server scanning for the
+// desktop user) the usual folders under it.
+std::string XdgConfigHome(const std::string& home);
+std::string XdgCacheHome(const std::string& home);
+std::string XdgDataHome(const std::string& home);
+std::string XdgStateHome(const std::string& home);
+
+// The user folder of an xdg-user-dirs key ("DOWNLOAD", "DESKTOP",
+// "DOCUMENTS", "PICTURES", "VIDEOS", "MUSIC", "TEMPLATES", "PUBLICSHARE"):
+// the XDG_<key>_DIR line of $XDG_CONFIG_HOME/user-dirs.dirs when it holds
+// "$HOME/<folder>" or an absolute path (quoted or not; names may be
+// localised, "Téléchargements"), else <home>/Downloads, Desktop, Documents,
+// Pictures, Videos, Music, Templates, Public. A line that names the home
+// itself, a relative path or other text is ignored. Empty for an unknown key.
+std::string XdgUserDir(const std::string& key);
+// The same for a given home (its own user-dirs.dirs, see above).
+std::string XdgUserDir(const std::string& key, const std::string& home);
+
+// The value XdgUserDir would take from the text of a user-dirs.dirs for the
+// given home: empty when the key has no usable line.
+std::string UserDirFromText(const std::string& text, const std::string& key, const std::string& home);
+
+// The place a folder of the pages ("Downloads", "Desktop", "Documents",
+// "Pictures", "Movies", "Music") has on this desktop, followed by the
+// page's own <home>/<name> when that differs: every place is looked at.
+std::vector<std::string> UserFolderPlaces(const std::string& macName);
+std::vector<std::string> UserFolderPlaces(const std::string& macName, const std::string& home);
+
+// The desktop's Trash: $XDG_DATA_HOME/Trash, with files/ (the trashed
+// entries), info/ (<name>.trashinfo for each) and directorysizes.
+std::string TrashFolder();
+std::string TrashFolder(const std::string& home);
+inline constexpr const char* kTrashFilesName = "files";
+inline constexpr const char* kTrashInfoName = "info";
+inline constexpr const char* kTrashInfoSuffix = ".trashinfo";
+inline constexpr const char* kTrashDirectorySizesName = "directorysizes";
+
+// The program's own folders: settings in $XDG_CONFIG_HOME/Ostrel, the
+// engine's run logs in $XDG_STATE_HOME/Ostrel/brevoxLog.
+inline constexpr const char* kProgramFolderName = "Ostrel";
+std::string ProgramConfigFolder();
+std::string RunLogFolder();
+
+// System places under the system root prefix.
+std::string SystemLogFolder();     // /var/log
+std::string SystemJournalFolder(); // /var/log/journal, never junk
+std::string CrashReportFolder();   // /var/crash
+std::string AptArchivesFolder();   // /var/cache/apt/archives
+std::string AptArchivesLock();     // /var/cache/apt/archives/lock
+
+}  // namespace platform

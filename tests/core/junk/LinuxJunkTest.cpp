@@ -1,0 +1,214 @@
+// The junk scan and clean at the desktop's own places: ~/.cache, the
+// desktop Trash, the localised Downloads folder, rotated system logs, crash
+// reports and apt's packages; and what must stay (live logs, the journal,
+// debconf, partial downloads, documents).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "JunkFixture.h"
+#include "LinuxJunkFixture.h"
+#include "RecordingCallback.h"
+#include "scan/DataFileScanner.h"
+#include "scan/LinuxJunkPlaces.h"
+
+namespace {
+
+using linuxjunk::PlaceItem;
+
+// Another process holding a classic fcntl write lock on a file, as apt
+// does, until Release() or the object's end. (A lock of this process would
+// not do: closing any descriptor of the file drops it.)
+class ChildLockHolder {
+ public:
+  explicit ChildLockHolder(const std::string& path) {
+    int ready[2], hold[2];
+    if (::pipe(ready) != 0 || ::pipe(hold) != 0) return;
+    m_pid = ::fork();
+    if (m_pid == 0) {
+      ::close(ready[0]);
+      ::close(hold[1]);
+      const int fd = ::open(path.c_str(), O_RDWR);
+      struct flock fl {};
+      fl.l_type = F_WRLCK;
+      fl.l_whence = SEEK_SET;
+      const char ok = fd >= 0 && ::fcntl(fd, F_SETLK, &fl) == 0 ? '1' : '0';
+      if (::write(ready[1], &ok, 1) != 1) ::_exit(1);
+      char c;
+      while (::read(hold[0], &c, 1) > 0) {
+      }
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    m_hold = hold[1];
+    char ok = '0';
+    m_locked = m_pid > 0 && ::read(ready[0], &ok, 1) == 1 && ok == '1';
+    ::close(ready[0]);
+  }
+  ~ChildLockHolder() { Release(); }
+  bool locked() const { return m_locked; }
+  void Release() {
+    if (m_hold >= 0) ::close(m_hold);
+    m_hold = -1;
+    if (m_pid > 0) ::waitpid(m_pid, nullptr, 0);
+    m_pid = -1;
+  }
+
+ private:
+  pid_t m_pid = -1;
+  int m_hold = -1;
+  bool m_locked = false;
+};
+
+class LinuxJunkTest : public ::testing::Test {
+ protected:
+  // The non-progress items of a scan, with their records.
+  std::map<PlaceItem, RecordedEvent> Scan() {
+    RecordingCallback cb;
+    CDataFileScanner scanner;
+    junkfixture::SetUpJunkScanner(&scanner, &cb, m_env.home());
+    testing::internal::CaptureStdout();
+    scanner.Scan(false, "");
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(cb.contractViolation(), "");
+    std::map<PlaceItem, RecordedEvent> items;
+    for (const RecordedEvent& e : cb.events())
+      if (e.type == CALLBACK_SCAN_ITEM && e.item.nSecondType != SECOND_SCAN_NONE)
+        items[PlaceItem{e.data.strPath, e.item.nSecondType, e.item.nThirdType}] = e;
+    return items;
+  }
+  static std::set<PlaceItem> Keys(const std::map<PlaceItem, RecordedEvent>& items) {
+    std::set<PlaceItem> keys;
+    for (const auto& kv : items) keys.insert(kv.first);
+    return keys;
+  }
+  // Cleans one scanned item as the clean worker does (a fresh scanner).
+  int Clean(const RecordedEvent& e) {
+    ST_BaseData data = e.data;
+    ST_ItemInfo item = e.item;
+    item.pData = &data;
+    CDataFileScanner scanner;
+    scanner.SetScanUserDir(m_env.home());
+    testing::internal::CaptureStdout();
+    const int result = scanner.Clean(&item, false);
+    testing::internal::GetCapturedStdout();
+    return result;
+  }
+  std::map<std::string, std::string> Listing() {
+    auto all = junkfixture::TreeListing(m_env.root());
+    std::map<std::string, std::string> kept;
+    for (const auto& kv : all)
+      if (kv.first.find("/home/") == 0 || kv.first.find("/sysroot/") == 0) kept.insert(kv);
+    return kept;
+  }
+
+  testenv::FixtureEnv m_env;
+  linuxjunk::LinuxJunkTree m_tree{m_env.home(), m_env.sysroot()};
+};
+
+TEST(LinuxJunkNamesTest, RotatedLogNames) {
+  for (const char* name : {"syslog.1", "dpkg.log.12", "syslog.2.gz", "auth.log.3.xz", "kern.log.zst", "a.bz2",
+                           "Xorg.0.log.old", "messages.gz"})
+    EXPECT_TRUE(linux_junk::IsRotatedLogName(name)) << name;
+  for (const char* name : {"syslog", "dpkg.log", "Xorg.0.log", "lastlog", "wtmp", ".1", ".gz", "log.", "syslog.1a",
+                           "boot.log.gzip", "old"})
+    EXPECT_FALSE(linux_junk::IsRotatedLogName(name)) << name;
+}
+
+TEST_F(LinuxJunkTest, ScanListsExactlyTheDesktopCounterparts) {
+  const auto items = Scan();
+  const std::set<PlaceItem> expected = m_tree.Expected();
+  for (const PlaceItem& k : expected) EXPECT_TRUE(items.count(k)) << "missing " << std::get<0>(k);
+  for (const auto& kv : items) EXPECT_TRUE(expected.count(kv.first)) << "unexpected " << std::get<0>(kv.first);
+  // Sizes are what the entries take on disk.
+  const PlaceItem deb{m_tree.archives() + "/vim_9.0_amd64.deb", 1003, 2010};
+  ASSERT_TRUE(items.count(deb));
+  EXPECT_EQ(items.at(deb).data.llSize, junkfixture::AllocatedBytes(std::get<0>(deb)));
+  const PlaceItem folder{m_tree.trashFiles() + "/Old Folder", 1002, 2000};
+  ASSERT_TRUE(items.count(folder));
+  EXPECT_EQ(items.at(folder).data.llSize, junkfixture::AllocatedBytes(std::get<0>(folder)));
+}
+
+TEST_F(LinuxJunkTest, NoAptPackageWhileAptHoldsItsLock) {
+  const std::string lockFile = m_tree.archives() + "/lock";
+  auto apt = std::make_unique<ChildLockHolder>(lockFile);
+  ASSERT_TRUE(apt->locked());
+  EXPECT_TRUE(linux_junk::AptHoldsLock(lockFile));
+
+  std::set<PlaceItem> expected = m_tree.Expected();
+  for (auto it = expected.begin(); it != expected.end();)
+    it = std::get<2>(*it) == 2010 ? expected.erase(it) : ++it;
+  EXPECT_EQ(Keys(Scan()), expected);
+
+  // A package listed before apt took the lock is not deleted meanwhile.
+  apt.reset();
+  EXPECT_FALSE(linux_junk::AptHoldsLock(lockFile));
+  const auto unlocked = Scan();
+  const PlaceItem deb{m_tree.archives() + "/vim_9.0_amd64.deb", 1003, 2010};
+  ASSERT_TRUE(unlocked.count(deb));
+  apt = std::make_unique<ChildLockHolder>(lockFile);
+  ASSERT_TRUE(apt->locked());
+  EXPECT_NE(Clean(unlocked.at(deb)), 0);
+  EXPECT_TRUE(testenv::Exists(std::get<0>(deb)));
+  apt.reset();
+  EXPECT_EQ(Clean(unlocked.at(deb)), 0);
+  EXPECT_FALSE(testenv::Exists(std::get<0>(deb)));
+  EXPECT_FALSE(linux_junk::AptHoldsLock(m_tree.sys + "/no/such/lock"));
+}
+
+TEST_F(LinuxJunkTest, CleanTakesExactlyTheTickedItemsAndTheirTrashRecords) {
+  const auto items = Scan();
+  const std::vector<PlaceItem> ticked{
+      {m_tree.trashFiles() + "/Old Folder", 1002, 2000},
+      {m_env.sysroot() + "/var/log/syslog.1", 1001, 2001},
+      {m_env.sysroot() + "/var/log/apt/history.log.1.gz", 1001, 2001},
+      {m_tree.archives() + "/curl_7.88_amd64.deb", 1003, 2010},
+      {m_env.sysroot() + "/var/crash/_usr_bin_quillnote.1000.crash", 1003, 2011},
+      {m_env.home() + "/.cache/thumbnails", 1001, 2006},
+      {m_env.home() + "/Téléchargements/film.iso", 1006, 2000},
+  };
+  const auto before = Listing();
+  for (const PlaceItem& k : ticked) {
+    ASSERT_TRUE(items.count(k)) << std::get<0>(k);
+    EXPECT_EQ(Clean(items.at(k)), 0) << std::get<0>(k);
+  }
+  const auto after = Listing();
+  // What went: the ticked entries (folders with their content), the
+  // trashed folder's .trashinfo; directorysizes lost that line only.
+  const std::string root = m_env.root();
+  std::set<std::string> gone;
+  for (const auto& kv : before)
+    if (!after.count(kv.first)) gone.insert(root + kv.first);
+  std::set<std::string> expectedGone{m_tree.trash() + "/info/Old Folder.trashinfo"};
+  for (const PlaceItem& k : ticked) {
+    const std::string path = std::get<0>(k);
+    for (const auto& kv : before)
+      if (root + kv.first == path || (root + kv.first).rfind(path + "/", 0) == 0) expectedGone.insert(root + kv.first);
+  }
+  EXPECT_EQ(gone, expectedGone);
+  EXPECT_EQ(testenv::ReadFile(m_tree.trash() + "/directorysizes"), "4096 1700000001 Gone\n");
+  for (const auto& kv : after)
+    if (kv.first != m_tree.trash().substr(root.size()) + "/directorysizes")
+      EXPECT_EQ(kv.second, before.at(kv.first)) << kv.first;
+  EXPECT_EQ(testenv::ReadFile(m_env.sysroot() + "/var/log/syslog"), "live");
+  EXPECT_EQ(testenv::ReadFile(m_env.sysroot() + "/var/cache/debconf/config.dat"), "debconf");
+  EXPECT_EQ(testenv::ReadFile(m_env.home() + "/Documents/report.odt"), "report");
+
+  // The other trashed entry, a file, takes its own record along.
+  const PlaceItem notes{m_tree.trashFiles() + "/old-notes.txt", 1002, 2000};
+  ASSERT_TRUE(items.count(notes));
+  EXPECT_EQ(Clean(items.at(notes)), 0);
+  EXPECT_FALSE(testenv::Exists(std::get<0>(notes)));
+  EXPECT_FALSE(testenv::Exists(m_tree.trash() + "/info/old-notes.txt.trashinfo"));
+  EXPECT_EQ(testenv::ReadFile(m_tree.trash() + "/directorysizes"), "4096 1700000001 Gone\n");
+}
+
+}  // namespace
