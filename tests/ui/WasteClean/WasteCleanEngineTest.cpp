@@ -67,7 +67,7 @@ protected:
     {
         // The clean's own record (the last clean's property list and the
         // folder made for it) and the server's files aside.
-        return TreeListing(env.root(), {env.home() + "/Library/Preferences", env.root() + "/task.sock",
+        return TreeListing(env.root(), {env.home() + "/.config", env.root() + "/task.sock",
                                         env.root() + "/scanvoy.err", env.bundle()});
     }
 
