@@ -286,36 +286,45 @@ XbelSnapshot ReadXbelBookmarks(const std::string& path) {
   return snapshot;
 }
 
-int RemoveXbelBookmarks(const std::string& path, const std::function<bool(const XbelBookmark&)>& remove,
-                        size_t* removed) {
+namespace {
+
+// Loads the list, cuts the spans pick chooses and rewrites it when any was
+// chosen; the result of both Remove functions.
+int CutXbelSpans(const std::string& path,
+                 const std::function<void(const XbelBookmarkSpan&, std::vector<ByteSpan>*)>& pick, size_t* removed) {
   if (removed) *removed = 0;
   if (IsLinkEntry(path)) return ELOOP;
   std::string text;
   std::vector<XbelBookmarkSpan> bookmarks;
   if (const int error = LoadXbel(path, &text, &bookmarks)) return error;
   std::vector<ByteSpan> cut;
-  for (const XbelBookmarkSpan& bookmark : bookmarks)
-    if (remove(bookmark.bookmark)) cut.push_back(bookmark.span);
+  for (const XbelBookmarkSpan& bookmark : bookmarks) pick(bookmark, &cut);
   if (cut.empty()) return 0;
   if (const int error = RewriteWithout(path, text, cut)) return error;
   if (removed) *removed = cut.size();
   return 0;
 }
 
+}  // namespace
+
+int RemoveXbelBookmarks(const std::string& path, const std::function<bool(const XbelBookmark&)>& remove,
+                        size_t* removed) {
+  return CutXbelSpans(
+      path,
+      [&remove](const XbelBookmarkSpan& bookmark, std::vector<ByteSpan>* cut) {
+        if (remove(bookmark.bookmark)) cut->push_back(bookmark.span);
+      },
+      removed);
+}
+
 int RemoveXbelApplication(const std::string& path, const std::string& name, size_t* removed) {
-  if (removed) *removed = 0;
-  if (IsLinkEntry(path)) return ELOOP;
-  std::string text;
-  std::vector<XbelBookmarkSpan> bookmarks;
-  if (const int error = LoadXbel(path, &text, &bookmarks)) return error;
-  std::vector<ByteSpan> cut;
-  for (const XbelBookmarkSpan& bookmark : bookmarks)
-    for (const XbelApplicationSpan& application : bookmark.applications)
-      if (!name.empty() && application.name == name) cut.push_back(application.span);
-  if (cut.empty()) return 0;
-  if (const int error = RewriteWithout(path, text, cut)) return error;
-  if (removed) *removed = cut.size();
-  return 0;
+  return CutXbelSpans(
+      path,
+      [&name](const XbelBookmarkSpan& bookmark, std::vector<ByteSpan>* cut) {
+        for (const XbelApplicationSpan& application : bookmark.applications)
+          if (!name.empty() && application.name == name) cut->push_back(application.span);
+      },
+      removed);
 }
 
 std::string XbelScheme(const std::string& href) {
