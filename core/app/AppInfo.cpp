@@ -1,5 +1,6 @@
 #include "app/AppInfo.h"
 
+#include <sys/stat.h>
 #include <uuid/uuid.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 
 #include "ZxLib.h"
 #include "app/AppFileRemover.h"
+#include "app/AppImageFiles.h"
 #include "util/CheckFile.h"
 #include "util/LogManager.h"
 #include "util/SystemUtil.h"
@@ -121,6 +123,33 @@ bool CAppInfo::Init(std::string bundlePath) {
   return true;
 }
 
+bool CAppInfo::InitAppImage(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    CLogManager::GetInstance()->LogApp("ERR:not an AppImage file![%s]\n", path.c_str());
+    return false;
+  }
+  m_bAppImage = true;
+  m_strAppPath = path;
+  m_strInfoPlistPath.clear();
+  const std::string name = appimage::AppNameOf(CCheckFile::GetFileNameByPath(path, false));
+  m_mapInfo.clear();
+  for (const char* key : kInfoKeys) m_mapInfo[key].clear();
+  m_mapInfo["CFBundleName"] = name;
+  m_setKeyword = {ZxLib::StrLowerA(name)};
+  m_stAppData.strId = GetUuid();
+  m_stAppData.strPath = path;
+  m_stAppData.strName = name;
+  if (!m_stAppData.pTimeData) m_stAppData.pTimeData = new ST_TimeData();
+  long birth = 0;
+  GetFileBirthTime(path, &birth);
+  // A file system without birth times: the last status change, which for a
+  // downloaded file that was made executable is when it was installed.
+  m_stAppData.pTimeData->llBirthTime = birth > 0 ? birth : static_cast<int64_t>(st.st_ctime);
+  m_stAppData.pTimeData->llLastUseTime = static_cast<int64_t>(st.st_atime);
+  return true;
+}
+
 bool CAppInfo::ParseInfoPlit() {
   if (!IsUtf8(m_strInfoPlistPath)) {
     // The system reads property lists only from UTF-8 paths.
@@ -206,7 +235,7 @@ ST_AppKeys CAppInfo::GetKeys() const {
 
 void CAppInfo::ScanAppFile(const AppFileMap& leftovers, const std::string& homeDir, bool countLeftovers) {
   m_mapAppFile.clear();
-  const ST_BaseData bundle = CreateScanFileInfo(m_strAppPath, true);
+  const ST_BaseData bundle = CreateScanFileInfo(m_strAppPath, !m_bAppImage);
   m_stAppData.llSize = bundle.llSize;
   InsertToMap(APP_FILE_BUNDLE, bundle, m_mapAppFile);
   for (const auto& kind : leftovers) {
@@ -236,10 +265,16 @@ void CAppInfo::ScanAppFile(const AppFileMap& leftovers, const std::string& homeD
 int CAppInfo::Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKeys>& installed,
                        const CRootScanAccess& access) {
   // Look again: what is deleted is what exists now, not what a scan saw.
-  CAppLeftoverIndex index(table, access);
-  std::vector<AppFileMap> found = index.FindLeftovers({GetKeys()}, installed);
-  ScanAppFile(found.front(), access.Home());
-  const CAppFileRemover remover(access, index.UsersOwnFolders());
+  std::vector<std::string> usersOwnFolders;
+  if (m_bAppImage) {
+    ScanAppFile(appimage::FindLeftovers(access.Home(), m_strAppPath, GetName()), access.Home());
+  } else {
+    CAppLeftoverIndex index(table, access);
+    std::vector<AppFileMap> found = index.FindLeftovers({GetKeys()}, installed);
+    ScanAppFile(found.front(), access.Home());
+    usersOwnFolders = index.UsersOwnFolders();
+  }
+  const CAppFileRemover remover(access, usersOwnFolders);
   bool anyLeft = false;
   for (const auto& kind : m_mapAppFile) {
     for (const ST_BaseData& record : kind.second) {
@@ -264,7 +299,7 @@ int CAppInfo::Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKe
 int CAppInfo::UninstallBundleOnly(const CRootScanAccess& access) {
   const CAppFileRemover remover(access, {});
   int error = 0;
-  switch (remover.Remove(m_strAppPath, true, &error)) {
+  switch (remover.Remove(m_strAppPath, !m_bAppImage, &error)) {
     case CAppFileRemover::Outcome::Gone:
       return 0;
     case CAppFileRemover::Outcome::Left:

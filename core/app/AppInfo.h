@@ -38,6 +38,13 @@ class CAppInfo {
   // when the Info.plist cannot be read or names neither identifier nor name.
   bool Init(std::string bundlePath);
   bool ParseInfoPlit();
+  // Reads the AppImage at path (a single executable file, see
+  // AppImageFiles.h): its name from the file name (also its only keyword,
+  // no identifier), a new identifier, its install time (birth, else
+  // status change) and last use (access time). False when it is no
+  // regular file.
+  bool InitAppImage(const std::string& path);
+  bool IsAppImage() const { return m_bAppImage; }
 
   // A new random identifier: 16 bytes as "%02X" joined by "-" (47 characters).
   static std::string GetUuid();
@@ -76,6 +83,8 @@ class CAppInfo {
   // once the rest went; 0 when all went.
   int Uninstal(const AppFileConfigMap& table, const std::vector<ST_AppKeys>& installed,
                const CRootScanAccess& access);
+  // For an AppImage the leftovers are looked for again by its own rules
+  // (AppImageFiles.h); table and installed are not used.
   // Deletes the bundle alone (another copy keeps the data); 0, EPERM when
   // it is left for its owner, or the deletion's failure code.
   int UninstallBundleOnly(const CRootScanAccess& access);
@@ -87,4 +96,5 @@ class CAppInfo {
   std::set<std::string> m_setKeyword;  // lower-cased identifier and name
   AppFileMap m_mapAppFile;
   ST_BaseData m_stAppData;  // owns its time record
+  bool m_bAppImage = false;  // the "bundle" is one file
 };

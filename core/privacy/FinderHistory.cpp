@@ -1,8 +1,11 @@
 #include "privacy/FinderHistory.h"
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
+#include <platform/LinuxAppPlaces.h>
+#include <platform/RecentlyUsedXbel.h>
 #include <platform/SharedFileList.h>
 
 #include "ZxLib.h"
@@ -47,6 +50,76 @@ std::vector<platform::SharedFileListItem> EnumSharedFileList(SharedFileListType 
   return std::move(snapshot.items);
 }
 
+// The kind of a recent-files bookmark by its address; 0 for one that is not
+// listed (a web page, the desktop's own trash:// or recent:// places).
+int XbelKindOf(const std::string& href) {
+  if (!platform::XbelLocalPath(href).empty()) return THIRD_SCAN_RECENT_DOCUMENTS;
+  return platform::IsXbelServerScheme(platform::XbelScheme(href)) ? THIRD_SCAN_RECENT_SERVERS : 0;
+}
+
+// The recent-files list's entries in the order EnumHistory gives them.
+std::vector<ST_BaseData> EnumXbelHistory(const std::string& home) {
+  const std::string path = platform::RecentlyUsedXbelPath(home);
+  platform::XbelSnapshot snapshot = platform::ReadXbelBookmarks(path);
+  std::vector<ST_BaseData> entries;
+  if (snapshot.error != 0) {
+    if (snapshot.error != ENOENT)
+      ZXLOG_WARN("recent files list %s unreadable: %s", path.c_str(), std::strerror(snapshot.error));
+    return entries;
+  }
+  for (int kind : {THIRD_SCAN_RECENT_SERVERS, THIRD_SCAN_RECENT_DOCUMENTS}) {
+    for (const platform::XbelBookmark& bookmark : snapshot.bookmarks) {
+      if (bookmark.href.empty() || XbelKindOf(bookmark.href) != kind) continue;
+      ST_BaseData entry;
+      entry.strId = bookmark.href;
+      entry.strPath = kind == THIRD_SCAN_RECENT_DOCUMENTS ? platform::XbelLocalPath(bookmark.href) : bookmark.href;
+      entry.strName = !bookmark.title.empty() ? bookmark.title
+                      : kind == THIRD_SCAN_RECENT_DOCUMENTS ? entry.strPath.substr(entry.strPath.rfind('/') + 1)
+                                                            : bookmark.href;
+      entry.nFlag = kind;
+      entries.push_back(std::move(entry));
+    }
+  }
+  // One item per application, in the order the list first names it.
+  std::vector<std::string> applications;
+  for (const platform::XbelBookmark& bookmark : snapshot.bookmarks)
+    for (const std::string& name : bookmark.applications) {
+      bool seen = name.empty();
+      for (const std::string& known : applications) seen = seen || known == name;
+      if (!seen) applications.push_back(name);
+    }
+  for (const std::string& name : applications) {
+    ST_BaseData entry;
+    entry.strId = name;
+    entry.strName = name;
+    entry.strPath = name;
+    entry.nFlag = THIRD_SCAN_RECENT_APPLICATIONS;
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+// Removes the recent-files list's entry of the record; true when one went.
+bool DeleteXbelHistory(const std::string& home, const ST_BaseData& data) {
+  const std::string path = platform::RecentlyUsedXbelPath(home);
+  size_t removed = 0;
+  int status = 0;
+  if (data.nFlag == THIRD_SCAN_RECENT_APPLICATIONS) {
+    status = platform::RemoveXbelApplication(path, data.strId, &removed);
+  } else {
+    const std::string& href = data.strId;
+    const int kind = data.nFlag;
+    status = platform::RemoveXbelBookmarks(
+        path, [&href, kind](const platform::XbelBookmark& b) { return b.href == href && XbelKindOf(b.href) == kind; },
+        &removed);
+  }
+  if (status != 0) {
+    ZXLOG_WARN("recent files list %s not rewritten: %s", path.c_str(), std::strerror(status));
+    return false;
+  }
+  return removed > 0;
+}
+
 }  // namespace
 
 CFinderHistory::CFinderHistory(std::string home) : m_strHome(std::move(home)) { EnumHistory(); }
@@ -75,6 +148,7 @@ void CFinderHistory::EnumHistory() {
       m_vecHistory.push_back(std::move(entry));
     }
   }
+  for (ST_BaseData& entry : EnumXbelHistory(m_strHome)) m_vecHistory.push_back(std::move(entry));
   DbgPrintA("\n");
 }
 
@@ -82,6 +156,7 @@ bool CFinderHistory::DeleteHistory(const std::string& home, const ST_BaseData* p
   if (!pData) return false;
   const std::optional<SharedFileListType> type = ListOfKind(pData->nFlag);
   if (!type) return false;
+  if (!pData->strId.empty()) return DeleteXbelHistory(home, *pData);
   platform::SharedFileList list(*type, home);
   const std::string& name = pData->strName;
   const std::string& path = pData->strPath;

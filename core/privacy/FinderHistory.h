@@ -1,6 +1,10 @@
 // The user's recent items: the recent servers, documents and applications
 // the system lists keep (platform::SharedFileList stand-ins under the home
-// folder). The privacy scanner reports them and removes them one at a time.
+// folder), and those of the desktop's recent-files list
+// ($XDG_DATA_HOME/recently-used.xbel): a file:// bookmark is a recent
+// document, the applications its entries name recent applications, a
+// bookmark of a file server's scheme a recent server. The privacy scanner
+// reports them and removes them one at a time.
 //
 // Plain object used on one thread at a time; it keeps only the enumeration
 // it made when constructed.
@@ -22,7 +26,12 @@ class CFinderHistory {
   // entry's target as the list keeps it (a server's /Volumes/ path), or,
   // when the list does not know it, "/Volumes/<name>" for a server and the
   // name itself otherwise; the two together identify the entry. nFlag is
-  // the kind (THIRD_SCAN_RECENT_*).
+  // the kind (THIRD_SCAN_RECENT_*). strId is empty.
+  // Then the recent-files list's entries, servers, documents, applications:
+  // strId is the identity in the list (a bookmark's address, an
+  // application's name); a document's strPath is its local path and its
+  // name the bookmark's title or the file's name, a server's strPath is its
+  // address, an application's strPath and name are its name.
   void EnumHistory();
   std::vector<ST_BaseData>& GetData() { return m_vecHistory; }
 
@@ -32,6 +41,10 @@ class CFinderHistory {
   // now, so it needs no enumerated object. True when an entry was removed;
   // false for another nFlag, a null record, no such entry, or a list that
   // could not be read or rewritten (left unchanged).
+  // A record with an strId is the recent-files list's: the bookmarks of
+  // that address go (the applications: that name's entries of every
+  // bookmark), every other byte of the list stays; a malformed list is
+  // left untouched (false).
   static bool DeleteHistory(const std::string& home, const ST_BaseData* pData);
 
  private:

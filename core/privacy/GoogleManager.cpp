@@ -8,7 +8,9 @@
 #include <deque>
 #include <vector>
 
+#include <platform/LinuxAppPlaces.h>
 #include <platform/PosixHandles.h>
+#include <platform/ProcessTable.h>
 
 #include "ZxLib.h"
 #include "util/CheckFile.h"
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr const char* kChromeProcess = "Google Chrome";
+constexpr const char* kChromeProfile = "Default";
 
 constexpr const char* kHistoryDb = "History";
 constexpr const char* kWebDataDb = "Web Data";
@@ -25,8 +28,6 @@ constexpr const char* kCookiesDb = "Cookies";
 constexpr const char* kLastSession = "Last Session";
 constexpr const char* kCache = "Cache";
 constexpr const char* kCodeCache = "Code Cache";
-
-bool ChromeRuns() { return CheckProcessIsRunning(kChromeProcess); }
 
 // The browsing history is more than the address list the scan counts: the
 // visits, the search terms typed, the most-visited segments and the notes
@@ -46,12 +47,31 @@ CGoogleManager::CGoogleManager() = default;
 
 CGoogleManager::~CGoogleManager() = default;
 
-std::string CGoogleManager::ProfileFile(const char* name) {
-  return GetScanHomeDir() + "/Library/Application Support/Google/Chrome/Default/" + name;
+bool CGoogleManager::ChromeRuns() {
+  return CheckProcessIsRunning(kChromeProcess) || platform::IsExecutablePathRunning(platform::kLinuxChromeExecutable);
 }
 
-std::string CGoogleManager::CacheFolder(const char* name) {
-  return GetScanHomeDir() + "/Library/Caches/Google/Chrome/Default/" + name;
+std::vector<CGoogleManager::Place> CGoogleManager::Places() {
+  const std::string home = GetScanHomeDir();
+  const std::string profile = std::string("/") + kChromeProfile;
+  return {{home + "/Library/Application Support/Google/Chrome" + profile, home + "/Library/Caches/Google/Chrome" + profile},
+          {platform::ChromeLinuxProfilesDir(home) + profile, platform::ChromeLinuxCachesDir(home) + profile}};
+}
+
+std::vector<std::string> CGoogleManager::ProfileFiles(const char* name) {
+  std::vector<std::string> files;
+  for (const Place& place : Places()) files.push_back(place.profile + "/" + name);
+  return files;
+}
+
+template <class Erase>
+int CGoogleManager::EraseEach(const std::vector<std::string>& files, Erase erase) {
+  int first = 0;
+  for (const std::string& file : files) {
+    const int result = erase(file);
+    if (first == 0) first = result;
+  }
+  return first;
 }
 
 void CGoogleManager::ReportItem(ENSecondLevelScanType second, ENThirdLevelScanType third,
@@ -72,12 +92,14 @@ int CGoogleManager::DoScan(std::string /*path*/) {
 
 int CGoogleManager::ScanLastSession() {
   if (IsCancle()) return -1;
-  const std::string path = ProfileFile(kLastSession);
-  if (!ZxLib::PathExistA(path)) return 0;
+  // One item however many places keep a last session; it shows the first.
   ST_BaseData record;
-  record.nCount = 1;
+  for (const std::string& path : ProfileFiles(kLastSession)) {
+    if (!ZxLib::PathExistA(path)) continue;
+    if (record.nCount++ == 0) record.strPath = path;
+  }
+  if (record.nCount == 0) return 0;
   record.strName = kLastSession;
-  record.strPath = path;
   ReportItem(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_LAST_SESSION, &record);
   return 1;
 }
@@ -86,7 +108,7 @@ int CGoogleManager::ScanTable(const char* database, const char* sql, ENFourthLev
   if (IsCancle()) return -1;
   // Chrome keeps these databases locked and rewrites them while it runs.
   if (waitForChrome && ChromeRuns()) return 0;
-  return QueryNumberBySqlite(ProfileFile(database).c_str(), sql, kind);
+  return QueryNumberBySqlite(ProfileFiles(database), sql, kind);
 }
 
 int CGoogleManager::ScanBrowseHistory() {
@@ -109,7 +131,11 @@ int CGoogleManager::ScanLocalStorage() {
   if (IsCancle()) return -1;
   // Breadth first over both cache folders. Links are never followed (a link
   // to a folder could lead anywhere on the disk, or round in a loop).
-  std::deque<std::string> folders{CacheFolder(kCache), CacheFolder(kCodeCache)};
+  std::deque<std::string> folders;
+  for (const Place& place : Places()) {
+    folders.push_back(place.caches + "/" + kCache);
+    folders.push_back(place.caches + "/" + kCodeCache);
+  }
   int files = 0;
   int result = 0;
   while (!folders.empty() && result != -1) {
@@ -151,22 +177,30 @@ int CGoogleManager::ScanLocalStorage() {
   return result;
 }
 
-int CGoogleManager::QueryNumberBySqlite(const char* path, const char* sql, const ENFourthLevelScanType& kind) {
-  CSqliteDatabase db;
-  // A scan only reads: a missing database stays missing.
-  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path);
-  if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
-  const std::optional<int64_t> number =
-      opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64(sql) : std::nullopt;
-  // Locked by another program or damaged: the kind is listed, empty and
-  // marked, so that the user sees it and can erase it (a truncated file
-  // still holds readable rows).
-  const bool unreadable = !number && db.LastFailureLockedOrDamaged();
-  if (!number) ZXLOG_WARN("Chrome database %s unreadable: %s", path, db.LastError().c_str());
-  db.Close();
-  if (!unreadable && (!number || *number <= 0)) return 0;
+int CGoogleManager::QueryNumberBySqlite(const std::vector<std::string>& paths, const char* sql,
+                                        const ENFourthLevelScanType& kind) {
+  int64_t total = 0;
+  bool unreadable = false;
+  for (const std::string& path : paths) {
+    CSqliteDatabase db;
+    // A scan only reads: a missing database stays missing.
+    const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path.c_str());
+    if (opened == CSqliteDatabase::OpenResult::Missing) continue;
+    const std::optional<int64_t> number =
+        opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64(sql) : std::nullopt;
+    // Locked by another program or damaged: the kind is listed, marked,
+    // so that the user sees it and can erase it (a truncated file still
+    // holds readable rows).
+    if (!number) {
+      unreadable = unreadable || db.LastFailureLockedOrDamaged();
+      ZXLOG_WARN("Chrome database %s unreadable: %s", path.c_str(), db.LastError().c_str());
+    } else if (*number > 0) {
+      total += *number;
+    }
+  }
+  if (!unreadable && total <= 0) return 0;
   ST_BaseData record;
-  record.nCount = unreadable ? 0 : static_cast<int32_t>(*number);
+  record.nCount = static_cast<int32_t>(total);
   record.nFlag = unreadable ? kPrivacyFlagUnreadable : 0;
   ReportItem(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, kind, &record);
   return 1;
@@ -233,23 +267,36 @@ int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
   }
   switch (info->nFourthType) {
     case FOURTH_SCAN_HTML5_STORAGE: {
-      // "Code Cache" goes only after "Cache" went, so a failure is retried
-      // from the start.
-      const int result = CCheckFile::DeleteSpecailDir(CacheFolder(kCache));
-      return result != 0 ? result : CCheckFile::DeleteSpecailDir(CacheFolder(kCodeCache));
+      std::vector<std::string> caches;
+      for (const Place& place : Places()) caches.push_back(place.caches);
+      // In each place "Code Cache" goes only after "Cache" went, so a
+      // failure is retried from the start.
+      return EraseEach(caches, [](const std::string& folder) {
+        const int result = CCheckFile::DeleteSpecailDir(folder + "/" + kCache);
+        return result != 0 ? result : CCheckFile::DeleteSpecailDir(folder + "/" + kCodeCache);
+      });
     }
     case FOURTH_SCAN_AUTOFILL_VALUES:
-      return ChromeRuns() ? -1 : DeleteTable(ProfileFile(kWebDataDb).c_str(), "delete from autofill;");
+      if (ChromeRuns()) return -1;
+      return EraseEach(ProfileFiles(kWebDataDb),
+                       [this](const std::string& db) { return DeleteTable(db.c_str(), "delete from autofill;"); });
     case FOURTH_SCAN_LAST_SESSION:
-      return CCheckFile::DeleteFile(ProfileFile(kLastSession), false);
+      return EraseEach(ProfileFiles(kLastSession),
+                       [](const std::string& file) { return CCheckFile::DeleteFile(file, false); });
     case FOURTH_SCAN_BROWSING_HISTORY:
-      return ChromeRuns() ? -1 : EraseTables(ProfileFile(kHistoryDb).c_str(), "urls", kHistoryRelated);
+      if (ChromeRuns()) return -1;
+      return EraseEach(ProfileFiles(kHistoryDb),
+                       [this](const std::string& db) { return EraseTables(db.c_str(), "urls", kHistoryRelated); });
     case FOURTH_SCAN_COOKIES:
       // Chrome holds its cookie database locked while it runs; then the
       // statement fails after the busy wait and the failure is reported.
-      return DeleteTable(ProfileFile(kCookiesDb).c_str(), "delete from cookies;");
+      return EraseEach(ProfileFiles(kCookiesDb),
+                       [this](const std::string& db) { return DeleteTable(db.c_str(), "delete from cookies;"); });
     case FOURTH_SCAN_DOWNLOAD_HISTORY:
-      return ChromeRuns() ? -1 : EraseTables(ProfileFile(kHistoryDb).c_str(), "downloads", kDownloadRelated);
+      if (ChromeRuns()) return -1;
+      return EraseEach(ProfileFiles(kHistoryDb), [this](const std::string& db) {
+        return EraseTables(db.c_str(), "downloads", kDownloadRelated);
+      });
     case FOURTH_SCAN_NONE:
       return 0;  // the item names no kind: nothing to erase
     default:

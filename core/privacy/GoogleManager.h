@@ -1,6 +1,13 @@
 // Google Chrome's traces in the default profile: the last session, the
 // browsing and download history, the caches (shown as HTML5 storage), the
-// autofill values and the cookies.
+// autofill values and the cookies. The profile is looked for at both of its
+// places: the macOS one under ~/Library and the Linux one
+// ($XDG_CONFIG_HOME/google-chrome, its caches in $XDG_CACHE_HOME/
+// google-chrome); each kind is one item whose count covers both, and an
+// erase takes the kind at both.
+//
+// Chrome runs when a process of the user is "Google Chrome" or has the
+// executable /opt/google/chrome/chrome (ChromeRuns()).
 //
 // Counts and deletes rows of Chrome's databases and leaves the database
 // files in place. Made by the privacy scanner for one scan step, and again
@@ -42,11 +49,14 @@ class CGoogleManager : public CFileScanner {
   int ScanAutoFillCorrections();
   int ScanCookies();
 
-  // Runs a fixed count statement on a database that is opened read-only and
-  // never created; reports the kind when the count is above 0 (then 1), and
-  // also, with count 0 and kPrivacyFlagUnreadable, when the database is
-  // locked by another program or damaged.
-  int QueryNumberBySqlite(const char* path, const char* sql, const ENFourthLevelScanType& kind);
+  // Runs a fixed count statement on each database that is opened read-only
+  // and never created; reports the kind once when the total is above 0
+  // (then 1), also, with kPrivacyFlagUnreadable, when a database is locked
+  // by another program or damaged.
+  int QueryNumberBySqlite(const std::vector<std::string>& paths, const char* sql, const ENFourthLevelScanType& kind);
+
+  // Whether Google Chrome runs for the calling user (either executable).
+  static bool ChromeRuns();
   // Runs a fixed delete statement; result as Clean's for databases.
   int DeleteTable(const char* path, const char* sql);
   // Empties table and those of related that exist, in one transaction;
@@ -62,8 +72,19 @@ class CGoogleManager : public CFileScanner {
   static int RebuildAfterErase(const char* path, CSqliteDatabase& db);
   // Logs why the erased rows stay readable; 1.
   static int EraseIncomplete(const char* path, CSqliteDatabase& db);
-  std::string ProfileFile(const char* name);
-  std::string CacheFolder(const char* name);
+  // One place of the default profile: its folder and its caches' folder.
+  struct Place {
+    std::string profile;
+    std::string caches;
+  };
+  // The macOS place, then the Linux one, for the scan's home folder.
+  std::vector<Place> Places();
+  // The file of that name in each place's profile, in Places() order.
+  std::vector<std::string> ProfileFiles(const char* name);
+  // Runs the erase on each file; the first failure, else 0. Every file is
+  // tried: one place's failure keeps no other place's data.
+  template <class Erase>
+  static int EraseEach(const std::vector<std::string>& files, Erase erase);
   // One database step: -1 when stopped; 0 while Chrome runs if asked to wait.
   int ScanTable(const char* database, const char* sql, ENFourthLevelScanType kind, bool waitForChrome);
   // Sends one item {1, second, third, fourth} with the record.

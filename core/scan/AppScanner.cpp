@@ -11,6 +11,7 @@
 #include <platform/Settings.h>
 
 #include "ZxLib.h"
+#include "app/AppImageFiles.h"
 #include "app/AppInfo.h"
 #include "app/AppLeftoverIndex.h"
 #include "app/CleanRequest.h"
@@ -53,11 +54,13 @@ std::vector<std::string> ListSubFolders(UniqueFd folder, bool* opened) {
 
 // An uninstall request must name an application bundle as a scan lists it:
 // an absolute path without "." or ".." steps whose last step passes the
-// filter, and not a symbolic link. Anything else is refused before any
-// file is touched (the request may come from the task server's socket).
-bool IsUninstallablePath(const std::string& path) {
+// filter, and not a symbolic link; or an AppImage of the home's folders as
+// a scan lists it. Anything else is refused before any file is touched
+// (the request may come from the task server's socket).
+bool IsUninstallablePath(const std::string& path, const std::string& home) {
   std::string name;
   if (!GetPlainPathName(path, &name)) return false;
+  if (appimage::IsAppImageName(name)) return appimage::IsListedAppImage(home, path);
   if (CAppScanner::IsNeedFilterApp(name)) return false;
   struct stat st;
   return ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode);
@@ -152,6 +155,13 @@ std::vector<CAppScanner::InstalledBundle> CAppScanner::InstalledBundles() {
       if (!bundle.keys.id.empty() || !bundle.keys.name.empty()) installed.push_back(std::move(bundle));
     }
   }
+  // The AppImages, known by their name alone.
+  for (std::string& path : appimage::ListAppImages(GetScanHomeDir())) {
+    InstalledBundle bundle;
+    bundle.keys.name = ZxLib::StrLowerA(appimage::AppNameOf(path.substr(path.rfind('/') + 1)));
+    bundle.path = std::move(path);
+    installed.push_back(std::move(bundle));
+  }
   return installed;
 }
 
@@ -192,13 +202,22 @@ int CAppScanner::DoScan(std::string /*path*/) {
   }
   std::vector<std::unique_ptr<CAppInfo>> apps;
   for (const std::string& folder : GetAppFolders()) EnumApp(folder, 0, &apps);
-
-  if (apps.empty()) return 0;  // nothing to look for: the folders are not listed
-  CAppLeftoverIndex index(table, *m_access);
   std::vector<ST_AppKeys> keys;
-  keys.reserve(apps.size());
   for (const auto& app : apps) keys.push_back(app->GetKeys());
-  const std::vector<AppFileMap> leftovers = index.FindLeftovers(keys, InstalledApps());
+  std::vector<AppFileMap> leftovers;
+  if (!apps.empty()) {  // nothing to look for: the folders are not listed
+    CAppLeftoverIndex index(table, *m_access);
+    leftovers = index.FindLeftovers(keys, InstalledApps());
+  }
+  // Then the AppImages, whose leftovers follow their own rules.
+  for (const std::string& path : appimage::ListAppImages(home)) {
+    auto app = std::make_unique<CAppInfo>();
+    if (!app->InitAppImage(path)) continue;
+    keys.push_back(app->GetKeys());
+    leftovers.push_back(appimage::FindLeftovers(home, path, app->GetName()));
+    apps.push_back(std::move(app));
+  }
+  if (apps.empty()) return 0;
 
   // Copies of one application (one bundle identifier, or one name without
   // one) share their data: the first copy reported (the Desktop's before
@@ -232,11 +251,11 @@ int CAppScanner::CleanTryData(ST_ItemInfo* item, bool bRoot) {
 int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
   if (!item || item->nFirstType != FIRST_SCAN_APPS || !item->pData) return -1;
   const std::string path = item->pData->strPath;
-  if (!IsUninstallablePath(path)) {
+  const std::string home = GetScanHomeDir();
+  if (!IsUninstallablePath(path, home)) {
     ZXLOG_WARN("uninstall refused: not an application bundle path: %s", path.c_str());
     return -1;
   }
-  const std::string home = GetScanHomeDir();
   const AppFileConfigMap table = InitAppFileConfig(home);  // logged as the process (see DoScan)
   // Made with the identity the caller gave: root's only for an application
   // the task server found root's alone (CAppFileRemover).
@@ -244,7 +263,9 @@ int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
   const auto asUser = m_access->AsUser();
   if (!asUser->Active()) return -1;
   CAppInfo app;
-  if (!app.Init(path)) return -2;
+  std::string name;
+  const bool appImage = GetPlainPathName(path, &name) && appimage::IsAppImageName(name);
+  if (!(appImage ? app.InitAppImage(path) : app.Init(path))) return -2;
   if (AnotherCopyInstalled(path, app.GetKeys())) {
     // The data belongs to the copy that stays: only this bundle goes.
     ZXLOG_INFO("uninstall of %s: another copy stays installed, its data is kept", path.c_str());

@@ -1,6 +1,8 @@
 // Application scanner: the applications on the user's Desktop and in
-// /Applications with their leftover files, one item per application (first
-// level 3); cleaning an item uninstalls the application.
+// /Applications with their leftover files, then the AppImages of
+// ~/Applications and the desktop folder with theirs (AppImageFiles.h), one
+// item per application (first level 3); cleaning an item uninstalls the
+// application (an AppImage's "bundle" is its file).
 //
 // Runs on its caller's thread (the scan thread or the clean worker of the
 // interface, a connection thread of the task server). A started scan is not

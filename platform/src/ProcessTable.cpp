@@ -247,6 +247,14 @@ bool IsExecutableRunning(const std::string& name) {
   return false;
 }
 
+bool IsExecutablePathRunning(const std::string& path) {
+  if (path.empty() || path[0] != '/') return false;
+  const long user = static_cast<long>(CurrentFileSystemUid());
+  for (const ProcessInfo& p : RunningProcesses())
+    if (ProcessPath(p) == path && (user == 0 || p.uid == user)) return true;
+  return false;
+}
+
 bool IsShortNameRunning(const std::string& name) {
   if (name.empty()) return false;
   for (const ProcessInfo& p : RunningProcesses())

@@ -71,6 +71,7 @@ void FixtureEnv::Apply() {
   unsetenv("XDG_CONFIG_DIRS");
   unsetenv("XDG_DATA_HOME");
   unsetenv("XDG_DATA_DIRS");
+  unsetenv("XDG_CACHE_HOME");
   // No desktop of the machine's session decides which entries start.
   unsetenv("XDG_CURRENT_DESKTOP");
   setenv("XDG_STATE_HOME", (m_home + "/.local/state").c_str(), 1);

@@ -71,6 +71,11 @@ int TerminateProcessesNamed(const std::string& name);
 // is never running.
 bool IsExecutableRunning(const std::string& name);
 
+// The same for a program known by its full executable path
+// ("/opt/google/chrome/chrome"): ProcessPath() equal to path exactly. A
+// path that is empty or not absolute is never running.
+bool IsExecutablePathRunning(const std::string& path);
+
 // True when some process (RunningProcesses()) has a shortName equal to name
 // exactly. Use it for
 // processes whose executable cannot be read; names longer than 15 bytes

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <TestEnv.h>
+#include <platform/ProcessTable.h>
 
 #include "PrivacyTestSupport.h"
 #include "privacy/GoogleManager.h"
@@ -29,20 +30,25 @@ class GoogleTest : public ::testing::Test {
     return "Library/Application Support/Google/Chrome/Default/" + tail;
   }
 
-  void MakeProfile() {
-    MakeDatabase(History(), kHistory);
-    MakeDatabase(Profile() + "/Web Data", kWebData);
-    MakeDatabase(Profile() + "/Cookies", kCookies);
-    testenv::WriteFile(Profile() + "/Last Session", "session");
-    testenv::WriteFile(Profile() + "/Preferences", "{}");
-    testenv::WriteFile(Caches() + "/Cache/index", "index");
-    testenv::WriteFile(Caches() + "/Cache/data/f_000001", "cached");
-    testenv::WriteFile(Caches() + "/Code Cache/js/deep/0a1b", "code");
-    testenv::WriteFile(Caches() + "/Code Cache/.DS_Store", "finder");
+  // The default profile at Chrome for Linux's places (XDG defaults).
+  std::string LinuxProfile() const { return env.home() + "/.config/google-chrome/Default"; }
+  std::string LinuxCaches() const { return env.home() + "/.cache/google-chrome/Default"; }
+
+  void MakeProfile() { MakeProfileAt(Profile(), Caches()); }
+  void MakeProfileAt(const std::string& profile, const std::string& caches) {
+    MakeDatabase(profile + "/History", kHistory);
+    MakeDatabase(profile + "/Web Data", kWebData);
+    MakeDatabase(profile + "/Cookies", kCookies);
+    testenv::WriteFile(profile + "/Last Session", "session");
+    testenv::WriteFile(profile + "/Preferences", "{}");
+    testenv::WriteFile(caches + "/Cache/index", "index");
+    testenv::WriteFile(caches + "/Cache/data/f_000001", "cached");
+    testenv::WriteFile(caches + "/Code Cache/js/deep/0a1b", "code");
+    testenv::WriteFile(caches + "/Code Cache/.DS_Store", "finder");
     // A link inside the cache is neither followed by the count nor by the
     // erase: what it points at is not Chrome's.
     testenv::WriteFile(env.home() + "/Elsewhere/keep.txt", "keep");
-    symlink((env.home() + "/Elsewhere").c_str(), (Caches() + "/Cache/link").c_str());
+    symlink((env.home() + "/Elsewhere").c_str(), (caches + "/Cache/link").c_str());
   }
 
   std::vector<Found> Scan(RecordingCallback& callback, std::atomic<bool>* cancel = nullptr) {
@@ -286,6 +292,101 @@ TEST_F(GoogleTest, ForeignItemsAreRefused) {
   EXPECT_EQ(CGoogleManager().Clean(nullptr, false), -1);
   EXPECT_EQ(Clean(static_cast<ENFourthLevelScanType>(3007)), -1);
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
+}
+
+// Chrome for Linux keeps the same profile under ~/.config/google-chrome and
+// its caches under ~/.cache/google-chrome: the same kinds are reported, one
+// item per kind counting both places, and each erase takes its kind at both
+// and nothing else (another profile, the preferences, a link's target).
+TEST_F(GoogleTest, TheLinuxProfileIsScannedAndErasedWithTheMacOne) {
+  MakeProfileAt(LinuxProfile(), LinuxCaches());
+  testenv::WriteFile(env.home() + "/.config/google-chrome/Profile 1/Last Session", "other profile");
+  RecordingCallback linuxOnly;
+  const std::vector<Found> items = Scan(linuxOnly);
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items[0].data.strPath, LinuxProfile() + "/Last Session");
+  EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{
+                              {3003, 1}, {3004, 4}, {3006, 2}, {3001, 3}, {3002, 5}, {3005, 2}}));
+
+  MakeProfile();
+  RecordingCallback both;
+  EXPECT_EQ(Kinds(Scan(both)), (std::vector<std::pair<int, int>>{
+                                   {3003, 2}, {3004, 8}, {3006, 4}, {3001, 6}, {3002, 10}, {3005, 4}}));
+
+  struct Erase {
+    ENFourthLevelScanType kind;
+    const char* database;
+    const char* table;
+  };
+  const Erase erases[] = {{FOURTH_SCAN_BROWSING_HISTORY, "History", "urls"},
+                          {FOURTH_SCAN_DOWNLOAD_HISTORY, "History", "downloads"},
+                          {FOURTH_SCAN_AUTOFILL_VALUES, "Web Data", "autofill"},
+                          {FOURTH_SCAN_COOKIES, "Cookies", "cookies"}};
+  for (const Erase& e : erases) {
+    SCOPED_TRACE(e.kind);
+    const long long otherLinux = CountRows(LinuxProfile() + "/Cookies", "cookies");
+    EXPECT_EQ(Clean(e.kind), 0);
+    EXPECT_EQ(CountRows(Profile() + "/" + e.database, e.table), 0);
+    EXPECT_EQ(CountRows(LinuxProfile() + "/" + e.database, e.table), 0);
+    if (e.kind != FOURTH_SCAN_COOKIES) EXPECT_EQ(CountRows(LinuxProfile() + "/Cookies", "cookies"), otherLinux);
+  }
+  EXPECT_EQ(Clean(FOURTH_SCAN_LAST_SESSION), 0);
+  EXPECT_FALSE(testenv::Exists(Profile() + "/Last Session"));
+  EXPECT_FALSE(testenv::Exists(LinuxProfile() + "/Last Session"));
+  EXPECT_EQ(Clean(FOURTH_SCAN_HTML5_STORAGE), 0);
+  for (const std::string& caches : {Caches(), LinuxCaches()}) {
+    EXPECT_FALSE(testenv::Exists(caches + "/Cache")) << caches;
+    EXPECT_FALSE(testenv::Exists(caches + "/Code Cache")) << caches;
+  }
+  EXPECT_EQ(testenv::ReadFile(env.home() + "/.config/google-chrome/Profile 1/Last Session"), "other profile");
+  EXPECT_EQ(testenv::ReadFile(LinuxProfile() + "/Preferences"), "{}");
+  EXPECT_EQ(testenv::ReadFile(env.home() + "/Elsewhere/keep.txt"), "keep");
+  RecordingCallback after;
+  EXPECT_TRUE(Kinds(Scan(after)).empty());
+}
+
+// A process of the user whose executable is /opt/google/chrome/chrome is
+// Chrome running, as "Google Chrome" is; its helpers and look-alikes at
+// other paths are not. The process list is the test's own.
+TEST_F(GoogleTest, ChromeForLinuxRunningHoldsTheSameKinds) {
+  MakeProfileAt(LinuxProfile(), LinuxCaches());
+  struct Case {
+    const char* exePath;
+    const char* cmdlinePath;
+    bool running;
+  };
+  const Case cases[] = {
+      {"/opt/google/chrome/chrome", "", true},
+      {"", "/opt/google/chrome/chrome", true},  // exe unreadable: its command line names it
+      {"/opt/google/chrome/chrome_crashpad_handler", "", false},
+      {"/opt/google/chrome/chrome-sandbox", "", false},
+      {"/home/tester/opt/google/chrome/chrome", "", false},
+      {"/usr/bin/chromium", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.exePath) + c.cmdlinePath);
+    platform::ProcessInfo process;
+    process.pid = 424242;
+    process.exePath = c.exePath;
+    process.exeName = process.exePath.substr(process.exePath.rfind('/') + 1);
+    process.cmdlinePath = c.cmdlinePath;
+    process.uid = static_cast<long>(geteuid());
+    platform::SetProcessListSource([process] { return std::vector<platform::ProcessInfo>{process}; });
+    EXPECT_EQ(CGoogleManager::ChromeRuns(), c.running);
+    RecordingCallback callback;
+    const std::vector<std::pair<int, int>> kinds = Kinds(Scan(callback));
+    if (c.running) {
+      EXPECT_EQ(kinds, (std::vector<std::pair<int, int>>{{3003, 1}, {3001, 3}, {3005, 2}}));
+      const Listing before = Snapshot(env.home());
+      for (ENFourthLevelScanType kind :
+           {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_AUTOFILL_VALUES})
+        EXPECT_EQ(Clean(kind), -1) << kind;
+      EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
+    } else {
+      EXPECT_EQ(kinds.size(), 6u);
+    }
+    platform::SetProcessListSource(nullptr);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+// The desktop's recent-files list (~/.local/share/recently-used.xbel) as
+// recent items: its local files are recent documents, the applications its
+// entries name recent applications, its file-server addresses recent
+// servers. An erase takes exactly the chosen bookmarks (by address, never by
+// name) or application entries, keeps every other byte and the file's mode,
+// and leaves a malformed list untouched.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include <TestEnv.h>
+
+#include "../privacy/PrivacyTestSupport.h"
+#include "privacy/FinderHistory.h"
+#include "scan/PrivacyScanner.h"
+
+using namespace privacytest;
+
+namespace {
+
+const char* const kHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<xbel version=\"1.0\"\n"
+    "      xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\"\n"
+    "      xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\"\n"
+    ">\n";
+const char* const kTail = "</xbel>";
+
+// One bookmark as GLib writes it, opened by the named applications.
+std::string Bookmark(const std::string& href, const std::vector<std::string>& apps, const std::string& title = "") {
+  std::string text = "  <bookmark href=\"" + href +
+                     "\" added=\"2026-12-01T10:00:00.000000Z\" modified=\"2026-12-02T09:30:00.000000Z\" "
+                     "visited=\"2026-12-02T09:30:00.000000Z\">\n";
+  if (!title.empty()) text += "    <title>" + title + "</title>\n";
+  text +=
+      "    <info>\n"
+      "      <metadata owner=\"http://freedesktop.org\">\n"
+      "        <mime:mime-type type=\"text/plain\"/>\n"
+      "        <bookmark:applications>\n";
+  for (const std::string& app : apps)
+    text += "          " + app + "\n";
+  text +=
+      "        </bookmark:applications>\n"
+      "      </metadata>\n"
+      "    </info>\n"
+      "  </bookmark>\n";
+  return text;
+}
+
+std::string App(const std::string& name, const std::string& exec) {
+  return "<bookmark:application name=\"" + name + "\" exec=\"" + exec +
+         "\" modified=\"2026-12-02T09:30:00.000000Z\" count=\"2\"/>";
+}
+
+class RecentFilesListTest : public ::testing::Test {
+ protected:
+  RecentFilesListTest() {
+    gedit = App("gedit", "&apos;gedit %u&apos;");
+    office = App("LibreOffice", "&apos;soffice %u&apos;");
+    files = App("Files", "&apos;nautilus %u&apos;");
+    firefox = App("Firefox", "&apos;firefox %u&apos;");
+    docA = Bookmark("file:///home/tester/Documents/report.odt", {office});
+    docB = Bookmark("file:///home/tester/Old/report.odt", {gedit, office});
+    docC = Bookmark("file:///home/tester/Notes%20%26%20Plans.txt", {gedit}, "Plans &amp; more");
+    server = Bookmark("sftp://files.example.org/srv/share/", {files});
+    web = Bookmark("https://example.org/page.html", {firefox});
+    comment = "  <!-- <bookmark href=\"file:///home/tester/in-a-comment.txt\"/> -->\n";
+  }
+
+  std::string List() const { return env.home() + "/.local/share/recently-used.xbel"; }
+  std::string Whole() const { return kHead + docA + comment + docB + server + web + docC + kTail; }
+
+  std::vector<ST_BaseData> Entries() const { return CFinderHistory(env.home()).GetData(); }
+  const ST_BaseData* Find(const std::vector<ST_BaseData>& entries, int kind, const std::string& path) {
+    for (const ST_BaseData& e : entries)
+      if (e.nFlag == kind && e.strPath == path) return &e;
+    return nullptr;
+  }
+
+  testenv::FixtureEnv env;
+  std::string gedit, office, files, firefox, docA, docB, docC, server, web, comment;
+};
+
+TEST_F(RecentFilesListTest, TheListsEntriesAreRecentItems) {
+  testenv::WriteFile(List(), Whole());
+  struct Row {
+    int kind;
+    std::string name, path, id;
+  };
+  std::vector<Row> rows;
+  for (const ST_BaseData& e : Entries()) rows.push_back({e.nFlag, e.strName, e.strPath, e.strId});
+  const std::vector<Row> expected = {
+      {THIRD_SCAN_RECENT_SERVERS, "sftp://files.example.org/srv/share/", "sftp://files.example.org/srv/share/",
+       "sftp://files.example.org/srv/share/"},
+      {THIRD_SCAN_RECENT_DOCUMENTS, "report.odt", "/home/tester/Documents/report.odt",
+       "file:///home/tester/Documents/report.odt"},
+      {THIRD_SCAN_RECENT_DOCUMENTS, "report.odt", "/home/tester/Old/report.odt", "file:///home/tester/Old/report.odt"},
+      {THIRD_SCAN_RECENT_DOCUMENTS, "Plans & more", "/home/tester/Notes & Plans.txt",
+       "file:///home/tester/Notes%20%26%20Plans.txt"},
+      {THIRD_SCAN_RECENT_APPLICATIONS, "LibreOffice", "LibreOffice", "LibreOffice"},
+      {THIRD_SCAN_RECENT_APPLICATIONS, "gedit", "gedit", "gedit"},
+      {THIRD_SCAN_RECENT_APPLICATIONS, "Files", "Files", "Files"},
+      {THIRD_SCAN_RECENT_APPLICATIONS, "Firefox", "Firefox", "Firefox"},
+  };
+  ASSERT_EQ(rows.size(), expected.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i].kind, expected[i].kind);
+    EXPECT_EQ(rows[i].name, expected[i].name);
+    EXPECT_EQ(rows[i].path, expected[i].path);
+    EXPECT_EQ(rows[i].id, expected[i].id);
+  }
+  EXPECT_EQ(testenv::ReadFile(List()), Whole()) << "a scan rewrote the list";
+}
+
+// Each erase through the privacy scanner, with the record the scan gave:
+// exactly its bookmarks or application entries go, byte for byte.
+TEST_F(RecentFilesListTest, EachEraseTakesExactlyItsEntries) {
+  auto without = [](std::string text, const std::string& part) {
+    const size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos);
+    return at == std::string::npos ? text : text.erase(at, part.size());
+  };
+  auto withoutApp = [](std::string text, const std::string& app) {
+    for (size_t at; (at = text.find("          " + app + "\n")) != std::string::npos;)
+      text.erase(at, app.size() + 11);
+    return text;
+  };
+  struct Case {
+    const char* what;
+    int kind;
+    std::string path;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"one of two documents of one name", THIRD_SCAN_RECENT_DOCUMENTS, "/home/tester/Old/report.odt",
+       without(Whole(), docB)},
+      {"an escaped address", THIRD_SCAN_RECENT_DOCUMENTS, "/home/tester/Notes & Plans.txt", without(Whole(), docC)},
+      {"a server", THIRD_SCAN_RECENT_SERVERS, "sftp://files.example.org/srv/share/", without(Whole(), server)},
+      {"an application of two bookmarks", THIRD_SCAN_RECENT_APPLICATIONS, "gedit", withoutApp(Whole(), gedit)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::WriteFile(List(), Whole());
+    ASSERT_EQ(::chmod(List().c_str(), 0640), 0);
+    const std::vector<ST_BaseData> entries = Entries();
+    const ST_BaseData* entry = Find(entries, c.kind, c.path);
+    ASSERT_NE(entry, nullptr);
+    ST_BaseData record(*entry);
+    ST_ItemInfo item{FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, static_cast<ENThirdLevelScanType>(c.kind),
+                     FOURTH_SCAN_NONE, &record};
+    EXPECT_EQ(CPrivacyScanner().Clean(&item, false), 0);
+    EXPECT_EQ(testenv::ReadFile(List()), c.after);
+    struct stat st;
+    ASSERT_EQ(::stat(List().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Find(Entries(), c.kind, c.path), nullptr) << "still listed";
+    // Gone already: a second erase finds nothing and changes nothing.
+    EXPECT_EQ(CPrivacyScanner().Clean(&item, false), -2);
+    EXPECT_EQ(testenv::ReadFile(List()), c.after);
+  }
+}
+
+// A list the scanner cannot delimit lists nothing and is never rewritten.
+TEST_F(RecentFilesListTest, AMalformedListIsLeftUntouched) {
+  const std::string broken[] = {
+      kHead + docA + "  <bookmark href=\"file:///home/tester/Old/report.odt\">\n" + kTail,  // unclosed
+      kHead + docA + "  <!-- never closed\n" + docB + kTail,
+      kHead + std::string("  <bookmark href=\"file:///home/tester/a&unknown;b\"></bookmark>\n") + docA + kTail,
+      kHead + std::string("  <bookmark href=\"file:///home/tester/x\"><bookmark href=\"y\"></bookmark></bookmark>\n") +
+          kTail,
+      kHead + std::string("  <bookmark href=\"file:///home/tester/open-quote></bookmark>\n") + docA + kTail,
+  };
+  for (const std::string& text : broken) {
+    SCOPED_TRACE(text);
+    testenv::WriteFile(List(), text);
+    EXPECT_TRUE(Entries().empty());
+    ST_BaseData record;
+    record.strId = "file:///home/tester/Documents/report.odt";
+    record.strPath = "/home/tester/Documents/report.odt";
+    record.strName = "report.odt";
+    record.nFlag = THIRD_SCAN_RECENT_DOCUMENTS;
+    EXPECT_FALSE(CFinderHistory::DeleteHistory(env.home(), &record));
+    record.strId = record.strPath = record.strName = "LibreOffice";
+    record.nFlag = THIRD_SCAN_RECENT_APPLICATIONS;
+    EXPECT_FALSE(CFinderHistory::DeleteHistory(env.home(), &record));
+    EXPECT_EQ(testenv::ReadFile(List()), text);
+  }
+}
+
+}  // namespace
