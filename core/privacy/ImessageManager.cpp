@@ -109,6 +109,16 @@ int ImessageManager::DoScan(std::string /*path*/) {
   if (opened != CSqliteDatabase::OpenResult::Ok ||
       !stmt.Prepare(db, "select count(*), max(rowid) from chat where service_name = 'iMessage';") || !stmt.Step()) {
     ZXLOG_WARN("Messages database %s unreadable: %s", path.c_str(), db.LastError().c_str());
+    // Locked by another program or damaged: listed with nothing counted, so
+    // the page can say why; its bound 0 erases no conversation, and its erase
+    // only tries the rebuild again (and fails while the file stays so).
+    if (db.LastFailureLockedOrDamaged()) {
+      ST_BaseData unreadable;
+      unreadable.nCount = 0;
+      unreadable.nFlag = kPrivacyFlagUnreadable;
+      unreadable.strId = "0";
+      SendScanningCallback(THIRD_SCAN_IMESSAGE, &unreadable);
+    }
     return 0;
   }
   const int count = stmt.ColumnInt(0);

@@ -16,6 +16,15 @@
 
 namespace {
 
+// The tree below root as appstest::Snapshot reads it, without the program's
+// own per-run logs (made in the state folder on the engine's first scan).
+std::map<std::string, std::string> TreeOf(const std::string& root) {
+  std::map<std::string, std::string> tree = appstest::Snapshot(root);
+  for (auto it = tree.begin(); it != tree.end();)
+    it = it->first.find("/.local/state/Ostrel") != std::string::npos ? tree.erase(it) : std::next(it);
+  return tree;
+}
+
 using appstest::AppScannerTest;
 using appstest::FoundItem;
 
@@ -88,7 +97,7 @@ class AppImageTest : public AppScannerTest {
 };
 
 TEST_F(AppImageTest, AnAppImageIsListedWithItsLeftovers) {
-  const auto before = appstest::Snapshot(m_env.root());
+  const auto before = TreeOf(m_env.root());
   // Last used long ago (after the snapshot, which reads every file).
   struct timespec times[2] = {{1700000000, 0}, {0, UTIME_OMIT}};
   ASSERT_EQ(::utimensat(AT_FDCWD, appImage.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
@@ -110,7 +119,7 @@ TEST_F(AppImageTest, AnAppImageIsListedWithItsLeftovers) {
   ASSERT_NE(item.data.pTimeData, nullptr);
   EXPECT_EQ(lastUse, 1700000000);
   EXPECT_GT(item.data.pTimeData->llBirthTime, 1700000000);
-  auto after = appstest::Snapshot(m_env.root());
+  auto after = TreeOf(m_env.root());
   EXPECT_EQ(after, before) << "a scan changes nothing";
 
   // On the desktop folder too, wherever the user's folders file puts it.
@@ -127,10 +136,10 @@ TEST_F(AppImageTest, AnUninstallTakesExactlyTheListedFiles) {
   RecordingCallback cb;
   std::vector<FoundItem> items = Scan(scanner, cb);
   ASSERT_EQ(items.size(), 1u);
-  const auto before = appstest::Snapshot(m_env.root());
+  const auto before = TreeOf(m_env.root());
   ST_ItemInfo item = items[0].ForClean();
   EXPECT_EQ(scanner.Clean(&item, false), 0);
-  const auto after = appstest::Snapshot(m_env.root());
+  const auto after = TreeOf(m_env.root());
   for (const auto& e : before) {
     const std::string full = m_env.root() + "/" + e.first;
     bool listed = false;
@@ -149,14 +158,14 @@ TEST_F(AppImageTest, AnotherCopyKeepsTheDataAndOnlyTheFileGoes) {
   RecordingCallback cb;
   std::vector<FoundItem> items = Scan(scanner, cb);
   ASSERT_EQ(items.size(), 2u);
-  const auto before = appstest::Snapshot(m_env.root());
+  const auto before = TreeOf(m_env.root());
   for (FoundItem& found : items) {
     if (found.data.strPath != copy) continue;
     ST_ItemInfo item = found.ForClean();
     EXPECT_EQ(scanner.Clean(&item, false), 0);
   }
   EXPECT_FALSE(testenv::Exists(copy));
-  auto after = appstest::Snapshot(m_env.root());
+  auto after = TreeOf(m_env.root());
   auto expected = before;
   expected.erase(copy.substr(m_env.root().size() + 1));
   EXPECT_EQ(after, expected);
@@ -168,7 +177,7 @@ TEST_F(AppImageTest, RequestsForOtherFilesTouchNothing) {
                                Home("/Applications/../Applications/Quillnote-1.4.16-x86_64.AppImage")};
   testenv::WriteFile(Home("/.config/Quillnote/x.AppImage"), "x");
   ::chmod(Home("/.config/Quillnote/x.AppImage").c_str(), 0755);
-  const auto withDecoy = appstest::Snapshot(m_env.root());
+  const auto withDecoy = TreeOf(m_env.root());
   for (const std::string& path : paths) {
     ST_BaseData data;
     data.strPath = path;
@@ -178,7 +187,7 @@ TEST_F(AppImageTest, RequestsForOtherFilesTouchNothing) {
     CAppScanner scanner;
     EXPECT_EQ(scanner.Clean(&item, false), -1) << path;
   }
-  EXPECT_EQ(appstest::Snapshot(m_env.root()), withDecoy);
+  EXPECT_EQ(TreeOf(m_env.root()), withDecoy);
 }
 
 }  // namespace

@@ -13,8 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -265,6 +268,50 @@ TEST_F(EraseTraceTest, ALockedOrDamagedHistoryIsListedAsUnreadable) {
     EXPECT_EQ(unreadable, expected);
     EXPECT_NE(c.safari ? CleanSafariHistory() : CleanChrome(FOURTH_SCAN_BROWSING_HISTORY), 0);
   }
+}
+
+// Messages' store locked by another program or cut in half: its kind is
+// listed with nothing counted and the mark, and its erase fails (and erases
+// nothing) while the file stays so.
+TEST_F(EraseTraceTest, ALockedOrDamagedMessagesStoreIsListedAsUnreadable) {
+  ShortBusyWait shortWait;
+  for (const bool locked : {true, false}) {
+    SCOPED_TRACE(locked ? "locked" : "truncated");
+    env.Renew();
+    std::string path;
+    {
+      MessagesStore store(env.home());
+      store.AddChat(1, "iMessage");
+      store.AddMessage(1);
+      path = store.path();
+    }
+    std::unique_ptr<OtherProcessConnection> holder;
+    if (locked) {
+      holder = std::make_unique<OtherProcessConnection>(path, OtherProcessConnection::Hold::kExclusive);
+      ASSERT_TRUE(holder->Ready());
+    } else {
+      struct stat st;
+      ASSERT_EQ(::stat(path.c_str(), &st), 0);
+      ASSERT_EQ(::truncate(path.c_str(), st.st_size / 2), 0);
+    }
+    RecordingCallback callback;
+    ImessageManager messages(env.home());
+    const std::vector<Found> items = RunScan(messages, callback);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].data.nFlag & kPrivacyFlagUnreadable, kPrivacyFlagUnreadable);
+    EXPECT_EQ(items[0].data.nCount, 0);
+    EXPECT_NE(CleanMessages(), 0);
+  }
+  // Readable again: the count, without the mark.
+  env.Renew();
+  MessagesStore store(env.home());
+  store.AddChat(1, "iMessage");
+  RecordingCallback callback;
+  ImessageManager messages(env.home());
+  const std::vector<Found> items = RunScan(messages, callback);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].data.nFlag, 0);
+  EXPECT_EQ(items[0].data.nCount, 1);
 }
 
 // A history that is merely empty is no unreadable one: Chrome lists nothing,

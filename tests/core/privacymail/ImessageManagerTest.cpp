@@ -74,7 +74,7 @@ TEST_F(MessagesTest, ScanReportsTheNumberOfIMessageConversations) {
   EXPECT_EQ(Changed(before, Snapshot(env.root())), std::set<std::string>{});
 }
 
-TEST_F(MessagesTest, NothingIsReportedWithoutIMessageConversations) {
+TEST_F(MessagesTest, NothingIsReportedWithoutIMessageConversationsButADamagedStoreIs) {
   const std::string db = Home("Library/Messages/chat.db");
   struct Case {
     const char* what;
@@ -82,7 +82,6 @@ TEST_F(MessagesTest, NothingIsReportedWithoutIMessageConversations) {
   } cases[] = {
       {"no store", [] {}},
       {"only SMS", [&] { MessagesStore(env.home()).AddChat(1, "SMS"); }},
-      {"not a database", [&] { testenv::WriteFile(db, "not a database at all, just text"); }},
       {"no chat table", [&] { MakeDatabase(db, "CREATE TABLE other (x);"); }},
   };
   for (const Case& c : cases) {
@@ -90,6 +89,13 @@ TEST_F(MessagesTest, NothingIsReportedWithoutIMessageConversations) {
     c.make();
     EXPECT_TRUE(Scan().empty()) << c.what;
   }
+  // A store that is no database is listed, with nothing counted, as unreadable.
+  testenv::RemoveTree(Home("Library"));
+  testenv::WriteFile(db, "not a database at all, just text");
+  const auto damaged = Scan();
+  ASSERT_EQ(damaged.size(), 1u);
+  EXPECT_EQ(damaged[0].data.nFlag, kPrivacyFlagUnreadable);
+  EXPECT_EQ(damaged[0].data.nCount, 0);
   testenv::RemoveTree(Home("Library"));
   EXPECT_EQ(Clean(ST_BaseData()), 0);  // nothing to erase
   EXPECT_FALSE(testenv::Exists(db)) << "a scan or clean made a Messages store";
