@@ -111,6 +111,7 @@ struct CFolderSizePool::Count {
 };
 
 CFolderSizePool::CFolderSizePool(unsigned threads) {
+  if (threads > kMaxThreads) threads = kMaxThreads;  // within the descriptor budget
   for (unsigned i = 0; i < threads; ++i) {
     try {
       m_threads.emplace_back(&CFolderSizePool::Run, this);

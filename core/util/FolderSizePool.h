@@ -18,7 +18,8 @@
 // its own descriptor; at most kMaxQueuedFolders sub-folders wait open in the
 // queue, beyond which a thread counts a sub-folder's tree itself (with
 // CountTree's bound): the pool holds at most kMaxQueuedFolders descriptors
-// and kMaxOpenPerWalk per thread, whatever the depth.
+// and kMaxOpenPerWalk per thread, whatever the depth, and has no more
+// threads than keep that within kDescriptorBudget.
 #pragma once
 
 #include <atomic>
@@ -32,6 +33,8 @@
 #include <vector>
 
 #include <platform/PosixHandles.h>
+
+#include "util/FolderWalk.h"
 
 namespace folder_size {
 
@@ -72,6 +75,11 @@ class CFolderSizePool {
   bool Wait(const std::shared_ptr<Count>& count, const std::function<bool()>& isCancelled, long long* bytes);
 
   static constexpr size_t kMaxQueuedFolders = 16;
+  // The most descriptors the whole pool holds open at once.
+  static constexpr size_t kDescriptorBudget = 64;
+  static constexpr unsigned kMaxThreads =
+      static_cast<unsigned>((kDescriptorBudget - kMaxQueuedFolders) / folder_walk::kMaxOpenPerWalk);
+  static_assert(kMaxThreads >= 1, "the budget must leave room for one counting thread");
 
  private:
   struct Task {

@@ -23,8 +23,9 @@
 
 namespace folder_walk {
 
-// Folders of a chain, from its root, whose descriptors stay open.
-constexpr size_t kKeptLevels = 8;
+// Folders of a chain, from its root, whose descriptors stay open; deeper
+// ones are reopened through ".." on the way back up.
+constexpr size_t kKeptLevels = 4;
 // Most descriptors one walk holds at once: the kept levels, the current
 // folder, its listing, a sub-folder being opened and two on a way back.
 constexpr size_t kMaxOpenPerWalk = kKeptLevels + 5;
