@@ -65,6 +65,10 @@ void CollectIconFiles(const std::string& folder, const std::string& icon, int de
 
 }  // namespace
 
+std::string LinuxExecutableOfApp(const std::string& appName) {
+  return appName == "Google Chrome" ? kLinuxChromeExecutable : std::string();
+}
+
 std::string UserConfigHome(const std::string& home) { return XdgBaseOfHome(home, kEnvXdgConfigHome, ".config"); }
 
 std::string UserCacheHome(const std::string& home) { return XdgBaseOfHome(home, kEnvXdgCacheHomeName, ".cache"); }

@@ -165,25 +165,26 @@ std::string ProcessPath(const ProcessInfo& process) {
   return process.exePath.empty() ? process.cmdlinePath : process.exePath;
 }
 
-int TerminateProcessesNamed(const std::string& name) {
-  if (name.empty()) return 0;
+namespace {
+
+// Sends SIGTERM to the calling user's processes (real user id) whose
+// executable path satisfies matches, never to this process. The listing
+// only proposes: each process is checked again (owner and executable)
+// after a pidfd pins it and is signalled through that pidfd, so a pid that
+// an ended process left to another program is not signalled.
+int TerminateUserProcessesWhere(const std::function<bool(const std::string& exePath)>& matches) {
   const long self = static_cast<long>(getpid());
   const long user = static_cast<long>(getuid());
   UniqueDir proc = UniqueDir::Open("/proc");
   if (!proc.get()) return 0;
   const int procFd = dirfd(proc.get());
   int signalled = 0;
-  for (const ProcessInfo& p : ListProcesses()) {
-    if (p.pid == self || p.uid != user || p.exeName != name) continue;
-    // The process holding the pid now, checked again through its pidfd: a
-    // process that ended after the listing may have left its pid to another
-    // program, which must not be signalled.
+  for (const ProcessInfo& p : RunningProcesses()) {
+    if (p.pid <= 0 || p.pid == self || p.uid != user || !matches(p.exePath)) continue;
     const std::string pid = std::to_string(p.pid);
     UniqueFd pidFd(OpenPidFd(static_cast<int>(p.pid)));
     if (!pidFd.valid() && errno != ENOSYS) continue;  // gone
-    const std::string exe = ReadExeLink(procFd, pid);
-    const size_t slash = exe.rfind('/');
-    if (ReadOwner(procFd, pid) != user || exe.substr(slash == std::string::npos ? 0 : slash + 1) != name) continue;
+    if (ReadOwner(procFd, pid) != user || !matches(ReadExeLink(procFd, pid))) continue;
     if (pidFd.valid()) {
       if (SendThroughPidFd(pidFd.get(), SIGTERM) == 0) {
         ++signalled;
@@ -194,6 +195,21 @@ int TerminateProcessesNamed(const std::string& name) {
     if (kill(static_cast<pid_t>(p.pid), SIGTERM) == 0) ++signalled;  // kernels without pidfds
   }
   return signalled;
+}
+
+}  // namespace
+
+int TerminateProcessesNamed(const std::string& name) {
+  if (name.empty()) return 0;
+  return TerminateUserProcessesWhere([&name](const std::string& exe) {
+    const size_t slash = exe.rfind('/');
+    return !exe.empty() && exe.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, name) == 0;
+  });
+}
+
+int TerminateProcessesAtPath(const std::string& path) {
+  if (path.empty() || path[0] != '/') return 0;
+  return TerminateUserProcessesWhere([&path](const std::string& exe) { return exe == path; });
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <platform/ProcessTable.h>
 
 #include <NamedProcess.h>
+#include <OtherUser.h>
 #include <TestEnv.h>
 #include <TestWait.h>
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -188,6 +191,64 @@ TEST_F(ProcessTableTest, TerminateEndsOnlyTheExactName) {
   EXPECT_FALSE(longer.Ended());
   EXPECT_EQ(platform::TerminateProcessesNamed(""), 0);
   EXPECT_EQ(platform::TerminateProcessesNamed(Unique("Nobody")), 0);
+}
+
+// Chrome for Linux is known by its path: only a process whose executable is
+// exactly that file ends, not a copy of it elsewhere nor a spelling of the
+// path through another folder; another user's process running the very same
+// file is left alone, and so is this process when it runs the file.
+TEST_F(ProcessTableTest, TerminateAtPathEndsOnlyTheUsersProcessesOfThatExactFile) {
+  const std::string name = Unique("chrome");
+  NamedSleeper exact(m_tmp.path() + "/opt/chrome", name);
+  NamedSleeper copy(m_tmp.path() + "/opt/chrome-beta", name);
+  NamedSleeper longer(m_tmp.path() + "/opt/chrome", name + "_crashpad");
+  ASSERT_TRUE(exact.running() && copy.running() && longer.running());
+  const std::string path = fs::canonical(exact.path()).string();
+
+  testenv::OtherUser other;
+  pid_t theirs = -1;
+  if (testenv::OtherUser::Available() && other.Create("brvxterm", m_tmp.path() + "/home")) {
+    for (const std::string& dir : {m_tmp.path(), m_tmp.path() + "/opt", m_tmp.path() + "/opt/chrome"})
+      ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0755), 0);
+    ASSERT_TRUE(other.Start({path, "120"}, {}));
+    theirs = other.Started().back();
+    // Until it has run the file it is still a copy of this test program.
+    ASSERT_TRUE(testwait::PollUntil([&] {
+      char buf[4096];
+      const ssize_t n = readlink(("/proc/" + std::to_string(theirs) + "/exe").c_str(), buf, sizeof buf);
+      return n > 0 && std::string(buf, static_cast<size_t>(n)) == path;
+    }));
+  }
+
+  EXPECT_EQ(platform::TerminateProcessesAtPath(m_tmp.path() + "/opt/chrome/../chrome/" + name), 0)
+      << "the path is compared as written";
+  EXPECT_EQ(platform::TerminateProcessesAtPath(path.substr(0, path.size() - 1)), 0);
+  EXPECT_EQ(platform::TerminateProcessesAtPath(""), 0);
+  EXPECT_EQ(platform::TerminateProcessesAtPath(name), 0) << "a bare name is no path";
+  EXPECT_FALSE(exact.Ended());
+
+  EXPECT_EQ(platform::TerminateProcessesAtPath(path), 1);
+  EXPECT_EQ(exact.WaitForEnd(), SIGTERM);
+  EXPECT_FALSE(copy.Ended());
+  EXPECT_FALSE(longer.Ended());
+  if (theirs > 0) {
+    int status = 0;
+    EXPECT_EQ(waitpid(theirs, &status, WNOHANG), 0) << "another user's process runs on";
+  }
+
+  // This process, listed as running the file: never signalled (were it, the
+  // test would end here).
+  char self[4096];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self);
+  ASSERT_GT(n, 0);
+  platform::ProcessInfo me;
+  me.pid = static_cast<int>(getpid());
+  me.uid = static_cast<long>(getuid());
+  me.exePath.assign(self, static_cast<size_t>(n));
+  platform::SetProcessListSource([&] { return std::vector<platform::ProcessInfo>{me}; });
+  EXPECT_EQ(platform::TerminateProcessesAtPath(me.exePath), 0);
+  platform::SetProcessListSource(nullptr);
 }
 
 }  // namespace

@@ -206,7 +206,9 @@ public:
     static void UpdateWindow();
     static void UpdateWindow(QString url);
     // Ends (SIGTERM) every process of this user whose executable is named
-    // exactly `name`; an empty name does nothing.
+    // exactly `name`, and those running the application's Linux build
+    // (platform::LinuxExecutableOfApp: Chrome's /opt/google/chrome/chrome);
+    // an empty name does nothing.
     static void KillProcess(QString name);
     // Reveals the file or folder in the file manager; an empty path does
     // nothing.

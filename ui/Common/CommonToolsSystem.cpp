@@ -6,6 +6,7 @@
 #include "ProductInfo.h"
 #include "log/LogHandler.h"
 
+#include <platform/LinuxAppPlaces.h>
 #include <platform/ProcessTable.h>
 
 #include <QCoreApplication>
@@ -155,6 +156,11 @@ void CommonTools::KillProcess(QString name)
     const int ended = platform::TerminateProcessesNamed(QFile::encodeName(name).toStdString());
     const QByteArray text = name.toUtf8();
     OSTREL_LOG_INFO("asked %d process(es) named \"%s\" to end", ended, text.constData());
+    const std::string linuxExecutable = platform::LinuxExecutableOfApp(text.toStdString());
+    if (!linuxExecutable.empty()) {
+        const int endedAtPath = platform::TerminateProcessesAtPath(linuxExecutable);
+        OSTREL_LOG_INFO("asked %d process(es) of %s to end", endedAtPath, linuxExecutable.c_str());
+    }
 }
 
 void CommonTools::OpenFileDirectory(QString path)

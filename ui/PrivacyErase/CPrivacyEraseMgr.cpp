@@ -13,6 +13,7 @@
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 
+#include <platform/LinuxAppPlaces.h>
 #include <platform/Settings.h>
 
 #include <QMutex>
@@ -156,9 +157,12 @@ bool CPrivacyEraseMgr::IsRunningAppByType(const int& type)
     if (!m_mapAppPath.contains(type)) {
         return false;
     }
-    const QString name = CommonTools::GetAppName(QString::fromStdString(m_mapAppPath.value(type)));
-    return CAppleSystemFunction::GetInstance()->CheckProcessRunning(name.toUtf8().toStdString(),
-                                                                    PROCESS_TYPE_APP_EXECUTABLE);
+    const std::string name =
+        CommonTools::GetAppName(QString::fromStdString(m_mapAppPath.value(type))).toUtf8().toStdString();
+    CAppleSystemFunction* system = CAppleSystemFunction::GetInstance();
+    // The application's Linux build (Chrome in /opt/google/chrome) runs too.
+    return system->CheckProcessRunning(name, PROCESS_TYPE_APP_EXECUTABLE) ||
+           system->CheckExecutablePathRunning(platform::LinuxExecutableOfApp(name));
 }
 
 void CPrivacyEraseMgr::ExitApp()

@@ -8,6 +8,7 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleWidget.h"
 
+#include <platform/LinuxAppPlaces.h>
 #include <platform/ProcessTable.h>
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,9 +36,18 @@ namespace {
 std::atomic<int> g_quitWaitMs{CloseProcessTip::kDefaultQuitWaitMs};
 constexpr int kQuitPollMs = 20;
 
-// Names of the user's processes that still bear one of `names`.
+// The names among `names` of which some process of the user still runs: one
+// whose executable bears the name, or runs the application's Linux build
+// (platform::LinuxExecutableOfApp).
 QSet<QString> StillRunning(const QSet<QString>& names)
 {
+    QHash<QString, QString> linuxBuilds;  // executable path -> application name
+    for (const QString& name : names) {
+        const std::string path = platform::LinuxExecutableOfApp(name.toUtf8().toStdString());
+        if (!path.empty()) {
+            linuxBuilds.insert(QFile::decodeName(QByteArray::fromStdString(path)), name);
+        }
+    }
     QSet<QString> running;
     const long uid = static_cast<long>(getuid());
     for (const platform::ProcessInfo& process : platform::RunningProcesses()) {
@@ -46,6 +57,10 @@ QSet<QString> StillRunning(const QSet<QString>& names)
         const QString name = QFile::decodeName(QByteArray::fromStdString(process.exeName));
         if (names.contains(name)) {
             running.insert(name);
+        }
+        const auto build = linuxBuilds.constFind(QFile::decodeName(QByteArray::fromStdString(process.exePath)));
+        if (build != linuxBuilds.constEnd()) {
+            running.insert(build.value());
         }
     }
     return running;

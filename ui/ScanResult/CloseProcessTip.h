@@ -40,7 +40,8 @@ private:
 // uninstall). The caller adds the bundle paths of the applications that
 // run; the prompt lists them and offers "Quit All" and "Ignore". Quitting an
 // application ends the user's processes whose executable bears exactly the
-// bundle's name, then waits (a few seconds at most) until they have exited,
+// bundle's name, or that run its Linux build (Chrome's
+// /opt/google/chrome/chrome), then waits (a few seconds at most) until they have exited,
 // so the caller's operation does not race an application writing its files
 // on the way out. The prompt tells its caller only how it was left.
 //
@@ -73,7 +74,8 @@ public:
     static void SetQuitWaitTimeout(int milliseconds);
     static int QuitWaitTimeout();
     // Ends the processes of each application name and waits until none of
-    // the user's processes bears one of the names (or the time-out passes);
+    // the user's processes bears one of the names or runs one's Linux build
+    // (or the time-out passes);
     // true when all have exited. Painting goes on meanwhile; input waits.
     static bool QuitApplications(const QStringList& names);
 

@@ -235,17 +235,32 @@ bool CAppleSystemFunction::MatchProcessPath(const std::string& path, const std::
     }
 }
 
-bool CAppleSystemFunction::CheckProcessRunning(std::string name, const ENProcessType& type)
+bool CAppleSystemFunction::AnyProcessOfUser(const std::function<bool(const platform::ProcessInfo&)>& matches)
 {
     const std::vector<platform::ProcessInfo> processes =
         m_processSource ? m_processSource() : platform::RunningProcesses();
     const long user = static_cast<long>(getuid());
     for (const platform::ProcessInfo& process : processes) {
-        if (process.uid == user && MatchProcessPath(process.exePath, name, type)) {
+        if (process.uid == user && matches(process)) {
             return true;
         }
     }
     return false;
+}
+
+bool CAppleSystemFunction::CheckProcessRunning(std::string name, const ENProcessType& type)
+{
+    return AnyProcessOfUser([&name, type](const platform::ProcessInfo& process) {
+        return MatchProcessPath(process.exePath, name, type);
+    });
+}
+
+bool CAppleSystemFunction::CheckExecutablePathRunning(const std::string& path)
+{
+    if (path.empty()) {
+        return false;
+    }
+    return AnyProcessOfUser([&path](const platform::ProcessInfo& process) { return process.exePath == path; });
 }
 
 bool CAppleSystemFunction::CheckAppAuthority()

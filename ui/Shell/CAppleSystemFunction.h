@@ -59,6 +59,10 @@ public:
     // never looked at: they neither hold this user's files nor answer to
     // this user's requests.
     bool CheckProcessRunning(std::string name, const ENProcessType& type);
+    // The same rule for a program known by its full executable path
+    // ("/opt/google/chrome/chrome"): a running process of this user whose
+    // executable path equals path exactly. An empty path never runs.
+    bool CheckExecutablePathRunning(const std::string& path);
     // The matching rule of CheckProcessRunning for one path.
     static bool MatchProcessPath(const std::string& path, const std::string& name, ENProcessType type);
 
@@ -86,7 +90,8 @@ public:
     // --- seams for tests ----------------------------------------------------
     // The launcher of runWithPrivileges (null: the real one).
     void SetLauncher(std::unique_ptr<IPrivilegedLauncher> launcher);
-    // Where CheckProcessRunning gets the processes (null: /proc).
+    // Where the running checks get the processes (null:
+    // platform::RunningProcesses()).
     void SetProcessSource(std::function<std::vector<platform::ProcessInfo>()> source);
     // Whether the program counts as root (null: its effective user id).
     void SetRunsAsRoot(std::function<bool()> runsAsRoot);
@@ -101,6 +106,9 @@ private:
     // Waits for the socket while the launched process runs; false when it
     // ends first or the time runs out.
     bool WaitForTaskServer(long id);
+    // True when a process of this program's user (from the process source)
+    // satisfies matches.
+    bool AnyProcessOfUser(const std::function<bool(const platform::ProcessInfo&)>& matches);
 
     std::unique_ptr<IPrivilegedLauncher> m_launcher;
     std::function<std::vector<platform::ProcessInfo>()> m_processSource;

@@ -21,6 +21,11 @@ inline constexpr const char* kEnvXdgCacheHomeName = "XDG_CACHE_HOME";
 // this executable path is Chrome running.
 inline constexpr const char* kLinuxChromeExecutable = "/opt/google/chrome/chrome";
 
+// The executable of the Linux build of an application the program knows by
+// its bundle name ("Google Chrome" gives kLinuxChromeExecutable); empty for
+// an application without one. Names compare exactly.
+std::string LinuxExecutableOfApp(const std::string& appName);
+
 // $XDG_CONFIG_HOME, else <home>/.config.
 std::string UserConfigHome(const std::string& home);
 // $XDG_CACHE_HOME, else <home>/.cache.

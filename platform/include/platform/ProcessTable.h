@@ -56,12 +56,19 @@ std::vector<ProcessInfo> RunningProcesses();
 std::string ProcessPath(const ProcessInfo& process);
 
 // Sends SIGTERM to every process of the calling user (uid equal to the real
-// user id) whose exeName equals name exactly; never to this process. Each is
+// user id) in RunningProcesses() whose exeName equals name exactly; never to this process. Each is
 // checked again (owner and executable) through a pidfd and signalled through
 // it, so a pid handed to another program after the listing is left alone.
 // A name is one name, blanks included; an empty name ends nothing. Returns
 // how many processes were signalled.
 int TerminateProcessesNamed(const std::string& name);
+
+// The same for a program known by its full executable path
+// ("/opt/google/chrome/chrome"): the user's processes whose exePath equals
+// path exactly (a real path: no link in it is followed, no prefix of the
+// system root is put in front). A path that is empty or not absolute ends
+// nothing. Returns how many processes were signalled.
+int TerminateProcessesAtPath(const std::string& path);
 
 // True when some process of the calling user (RunningProcesses()) has an
 // exeName equal to name exactly (case and length). The user is the calling

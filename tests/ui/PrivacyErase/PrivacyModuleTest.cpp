@@ -138,6 +138,58 @@ TEST_F(PrivacyModuleTest, BeforeAScanChromeIsAskedAboutAndFrom1014MessagesAndSaf
     EXPECT_EQ(module->GetPageOperateStatus(), kPagePreview);
 }
 
+// Chrome for Linux runs as /opt/google/chrome/chrome: the user's process of
+// exactly that file is Chrome running, with the same prompt; a look-alike
+// path or another user's Chrome is not.
+TEST_F(PrivacyModuleTest, ChromeForLinuxRunningBringsTheSamePrompt)
+{
+    struct Case {
+        const char* path;
+        long uidOffset;  // added to this user's id
+        bool prompts;
+    };
+    const Case cases[] = {
+        {"/opt/google/chrome/chrome", 0, true},
+        {"/opt/google/chrome/chrome", 1, false},
+        {"/opt/google/chrome/chrome_crashpad_handler", 0, false},
+        {"/opt/google/chrome-beta/chrome", 0, false},
+        {"/usr/opt/google/chrome/chrome", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " uid+" + std::to_string(c.uidOffset));
+        running.clear();
+        platform::ProcessInfo process;
+        process.pid = 100000;
+        process.exePath = c.path;
+        process.exeName = process.exePath.substr(process.exePath.rfind('/') + 1);
+        process.uid = static_cast<long>(getuid()) + c.uidOffset;
+        running.push_back(process);
+        PromptSeen seen;
+        if (c.prompts) {
+            AnswerNextPrompt(PromptAnswer::kIgnore, &seen);
+        }
+        Scan(FullScan());
+        EXPECT_EQ(seen.shown, c.prompts ? 1 : 0);
+        EXPECT_EQ(seen.apps, c.prompts ? QStringList{"/Applications/Google Chrome.app"} : QStringList());
+        EXPECT_EQ(module->GetPageOperateStatus(), kPagePreview);
+        module->slotShowHomeView();
+    }
+
+    // "Quit All" quits Chrome, which reaches its Linux build too.
+    PromptSeen seen;
+    AnswerNextPrompt(PromptAnswer::kQuitAll, &seen);
+    running.clear();
+    platform::ProcessInfo chrome;
+    chrome.pid = 100001;
+    chrome.exePath = "/opt/google/chrome/chrome";
+    chrome.exeName = "chrome";
+    chrome.uid = static_cast<long>(getuid());
+    running.push_back(chrome);
+    Scan(FullScan());
+    EXPECT_EQ(seen.shown, 1);
+    EXPECT_EQ(killed, QStringList{"Google Chrome"});
+}
+
 TEST_F(PrivacyModuleTest, BeforeAnEraseTheSelectedKindsDecideThePromptAndTheTaskServer)
 {
     platform::SetOsVersion("10.13");  // an erase asks about Messages and Safari on every version
