@@ -46,6 +46,10 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     data.llSize = st.st_size;
     data.pTimeData = new ST_TimeData();
     data.pTimeData->llLastUseTime = st.st_mtim.tv_sec;
+    // What deleting this name frees: the blocks the file holds (a sparse
+    // file's length is not on the disk), nothing while another name keeps
+    // it (only one name of such a file is ever listed).
+    data.pTimeData->llFreedSize = st.st_nlink > 1 ? 0 : static_cast<int64_t>(st.st_blocks) * 512;
     // The suffix is taken from the whole path, as everywhere in the engine:
     // /x/a.b/data reads "b/data", which is no known kind.
     const int kind = GetFileTypeBySuffix(CCheckFile::GetFileSuffixName(data.strPath, false));

@@ -76,7 +76,10 @@ bool EncodePayload(const ST_BaseData& d, int kind, TAGSTSCANCOMMAND* r) {
     }
     case SCAN_DATA_APP_INFO:
     case SCAN_DATA_LARGE_FILE:
-      Put<int64_t>(r, kAppBirth, d.pTimeData ? d.pTimeData->llBirthTime : 0);
+      // One layout for both kinds; a large file's birth slot carries its
+      // freed size (large files have no birth time).
+      Put<int64_t>(r, kAppBirth,
+                   !d.pTimeData ? 0 : kind == SCAN_DATA_LARGE_FILE ? d.pTimeData->llFreedSize : d.pTimeData->llBirthTime);
       Put<int64_t>(r, kAppLastUse, d.pTimeData ? d.pTimeData->llLastUseTime : 0);
       Put<int64_t>(r, kAppSize, d.llSize);
       return PutText(r, kAppId, kAppIdWidth, d.strId) && PutText(r, kAppPath, kAppPathWidth, d.strPath) &&
@@ -149,7 +152,8 @@ void CTransformData::DecodeItem(const TAGSTSCANCOMMAND* r, ST_ItemInfo* item, ST
     case SCAN_DATA_APP_INFO:
     case SCAN_DATA_LARGE_FILE:
       d->pTimeData = new ST_TimeData();
-      d->pTimeData->llBirthTime = Get<int64_t>(r, kAppBirth);
+      (r->nDataType == SCAN_DATA_LARGE_FILE ? d->pTimeData->llFreedSize : d->pTimeData->llBirthTime) =
+          Get<int64_t>(r, kAppBirth);
       d->pTimeData->llLastUseTime = Get<int64_t>(r, kAppLastUse);
       d->strId = GetText(r, kAppId, kAppIdWidth);
       d->llSize = Get<int64_t>(r, kAppSize);

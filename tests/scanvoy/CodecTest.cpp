@@ -193,6 +193,40 @@ TEST(CodecTest, DecodeRoundTrip) {
   EXPECT_EQ(data.strName, "b.plugin");
 }
 
+// A large file has no birth time: its slot carries what deleting the file
+// frees (its allocated bytes), there and back; an application's stays its
+// birth time.
+TEST(CodecTest, LargeFileFreedSizeTravelsInTheBirthSlot) {
+  Item large(6, 1023, 0, 0);
+  large.data.strPath = "/data/sparse.mov";
+  large.data.llSize = 60000000;
+  large.data.pTimeData = new ST_TimeData{0, 1400000000, 4096};
+  TAGSTSCANCOMMAND r;
+  ASSERT_TRUE(CTransformData::TransDataToDoNothing(&large.info, &r, 1));
+  ExpectBytes(r, Golden()
+                     .header(6, 1, 6, 1023, 0, 0)
+                     .i64(288, 4096)
+                     .i64(296, 1400000000)
+                     .i64(304, 60000000)
+                     .text(312, "/data/sparse.mov"));
+  ST_ItemInfo item;
+  ST_BaseData data;
+  CTransformData::DecodeItem(&r, &item, &data);
+  ASSERT_NE(data.pTimeData, nullptr);
+  EXPECT_EQ(data.llSize, 60000000);
+  EXPECT_EQ(data.pTimeData->llFreedSize, 4096);
+  EXPECT_EQ(data.pTimeData->llBirthTime, 0);
+
+  Item app(3, 0, 0, 0);
+  app.data.strPath = "/opt/Foo.app";
+  app.data.pTimeData = new ST_TimeData{5, 6, 4096};
+  ASSERT_TRUE(CTransformData::TransDataToDoNothing(&app.info, &r, 1));
+  CTransformData::DecodeItem(&r, &item, &data);
+  ASSERT_NE(data.pTimeData, nullptr);
+  EXPECT_EQ(data.pTimeData->llBirthTime, 5);
+  EXPECT_EQ(data.pTimeData->llFreedSize, 0);
+}
+
 TEST(CodecTest, UnterminatedTextIsReadWithinItsField) {
   TAGSTSCANCOMMAND r;
   std::memset(&r, 'A', sizeof r);  // a hostile record: no zero byte anywhere

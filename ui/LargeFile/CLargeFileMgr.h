@@ -40,6 +40,9 @@ protected:
     Words SentenceWords() const override;
     CFileModuleView* ModuleView() const override;
     bool SortsEveryLevel() const override;
+    // What deleting every listed file would give back: their allocated
+    // blocks, not their lengths (a sparse file frees almost nothing).
+    qint64 DeletableSize() const override;
     QString NoResultPageLogLine() const override;
     // The home folder: the user's own files are what the scan is for.
     std::vector<std::string> ReadFolders() const override;

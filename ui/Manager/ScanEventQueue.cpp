@@ -21,8 +21,7 @@ struct Header {
     int32_t flag;
     int32_t backupDate;
     int64_t size;
-    int64_t birthTime;
-    int64_t lastUseTime;
+    ST_TimeData times;
     uint8_t isDir;
     uint8_t hasTimes;
     uint8_t hasBackup;
@@ -74,8 +73,7 @@ bool ScanEventQueue::Push(int kind, int type, int result, const ST_ItemInfo* ite
         texts[3] = &data->strIconPath;
         if (data->pTimeData) {
             header.hasTimes = 1;
-            header.birthTime = data->pTimeData->llBirthTime;
-            header.lastUseTime = data->pTimeData->llLastUseTime;
+            header.times = *data->pTimeData;
         }
         if (const ST_AppFiles* files = data->pAppFiles) {
             header.hasAppFiles = 1;
@@ -245,9 +243,7 @@ bool ScanEventQueue::Next(Event* event)
     data->nFlag = header.flag;
     data->bIsDir = header.isDir != 0;
     if (header.hasTimes) {
-        data->pTimeData = new ST_TimeData;
-        data->pTimeData->llBirthTime = header.birthTime;
-        data->pTimeData->llLastUseTime = header.lastUseTime;
+        data->pTimeData = new ST_TimeData(header.times);
     }
     data->pAppFiles = appFiles.release();
     if (header.hasBackup) {

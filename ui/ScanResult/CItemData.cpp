@@ -46,6 +46,7 @@ struct RecordFacts {
     int flag = 0;
     bool hasTimes = false;
     qint64 lastUse = 0;
+    qint64 freed = 0;  // a large file's freed size
 };
 
 RecordFacts FactsOf(const ST_ItemInfo* full, const CompactRecord* compact)
@@ -60,6 +61,7 @@ RecordFacts FactsOf(const ST_ItemInfo* full, const CompactRecord* compact)
             facts.flag = data->nFlag;
             facts.hasTimes = data->pTimeData != nullptr;
             facts.lastUse = facts.hasTimes ? data->pTimeData->llLastUseTime : 0;
+            facts.freed = facts.hasTimes ? data->pTimeData->llFreedSize : 0;
         }
         return facts;
     }
@@ -71,6 +73,7 @@ RecordFacts FactsOf(const ST_ItemInfo* full, const CompactRecord* compact)
         facts.flag = compact->Flag();
         facts.hasTimes = compact->HasTimes();
         facts.lastUse = compact->LastUseTime();
+        facts.freed = compact->FreedSize();
     }
     return facts;
 }
@@ -79,6 +82,14 @@ RecordFacts FactsOf(const ST_ItemInfo* full, const CompactRecord* compact)
 qint64 LastUsedOf(const RecordFacts& facts)
 {
     return facts.present && facts.first == FIRST_SCAN_LARGE_FILES && facts.hasTimes ? facts.lastUse : 0;
+}
+
+// Bytes deleting the item gives back: a large file's allocated blocks (0
+// while other names keep it), as its scan measured them; any other item's
+// listed size.
+qint64 FreedSizeOf(const RecordFacts& facts, qint64 listedSize)
+{
+    return facts.present && facts.first == FIRST_SCAN_LARGE_FILES && facts.hasTimes ? facts.freed : listedSize;
 }
 
 // These records carry a description, not a file, in strPath.
@@ -423,6 +434,16 @@ qint64 CItemRef::LastUsedDate() const
 {
     const CItemData* node = ExistingObject();
     return node ? node->GetLastUsedDate() : CItemData::LeafView{*CItemData::LeafOf(m_nSlot)}.LastUsed();
+}
+
+qint64 CItemRef::FreedSize() const
+{
+    const CItemData* node = ExistingObject();
+    if (node) {
+        return node->GetFreedSize();
+    }
+    const CItemData::Leaf& leaf = *CItemData::LeafOf(m_nSlot);
+    return FreedSizeOf(CItemData::LeafView{leaf}.Facts(), leaf.size);
 }
 
 bool CItemRef::HasRecord() const
@@ -1020,6 +1041,11 @@ qint64 CItemData::GetLastUsedDate() const
     return LastUsedOf(FactsOf(m_pItemInfo, m_pLeaf ? m_pLeaf->Record() : nullptr));
 }
 
+qint64 CItemData::GetFreedSize() const
+{
+    return FreedSizeOf(FactsOf(m_pItemInfo, m_pLeaf ? m_pLeaf->Record() : nullptr), m_llSize);
+}
+
 QString CItemData::GetDisplaySize() const
 {
     return DisplaySizeOf(m_bIsItem, m_llSize, m_nCount);
@@ -1232,7 +1258,7 @@ void CItemData::SetCleanStatus(const ENItemCleanStatus& status)
     }
     const bool endedLeaf = IsEndStatus(value) && m_pParent && DataCount() == 0;
     if (endedLeaf) {
-        m_pParent->UpdateNodeData(value, m_llSize, m_nCount);
+        m_pParent->UpdateNodeData(value, m_llSize, m_nCount, GetFreedSize());
         if (value == CLEAN_STATUS_CLEANED || value == CLEAN_STATUS_REMOVED) {
             m_llSize = 0;
             m_nCount = 0;
@@ -1254,7 +1280,7 @@ void CItemData::SetCleanStatus(const ENItemCleanStatus& status)
     }
 }
 
-void CItemData::UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int count)
+void CItemData::UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int count, qint64 freed)
 {
     const ENItemCleanStatus value = status;
     CItemData* root = this;
@@ -1264,13 +1290,13 @@ void CItemData::UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int
             Extra& extra = node->MakeExtra();
             node->m_llSize -= size;
             node->m_nCount -= count;
-            extra.cleanedSize += size;
+            extra.cleanedSize += freed;
             extra.cleanedCount += count;
             break;
         }
         case CLEAN_STATUS_FAILED: {
             Extra& extra = node->MakeExtra();
-            extra.failedSize += size;
+            extra.failedSize += freed;
             extra.failedCount += count;
             break;
         }

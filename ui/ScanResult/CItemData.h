@@ -71,6 +71,8 @@ public:
     int Items() const;
     bool IsOriginalFile() const;
     qint64 LastUsedDate() const;
+    // CItemData::GetFreedSize, without making an object.
+    qint64 FreedSize() const;
     // Whether the node holds a record (a leaf of a found item).
     bool HasRecord() const;
     // As CItemData::data.
@@ -176,6 +178,9 @@ public:
     int GetItems() const { return m_nCount; }
     // Seconds since 1970: a large file's modification time, else 0.
     qint64 GetLastUsedDate() const;
+    // Bytes deleting this leaf gives back to the disk: a large file's
+    // allocated blocks (0 while other names keep the file), else GetSize().
+    qint64 GetFreedSize() const;
     bool GetIsItemFlag() const { return m_bIsItem; }
     // The size text, or the item count for nodes that show counts.
     QString GetDisplaySize() const;
@@ -187,7 +192,8 @@ public:
     // to the engine with kDupFlagWholeGroupConfirmed when it is true.
     static constexpr const char* kWholeGroupConfirmed = "wholeGroupConfirmed";
 
-    // Clean counters of this pass (the failed count is kept across passes).
+    // Clean counters of this pass (the failed count is kept across passes);
+    // the sizes are freed sizes (GetFreedSize of the leaves).
     qint64 GetFailedSize() const;
     qint64 GetCleanedSize() const;
     int GetFailedCount() const;
@@ -226,7 +232,9 @@ public:
     void SetCleanStatus(const ENItemCleanStatus& status);
     // Walks from this node up to the root moving size and count by the
     // status, recomputing each node's status; the root then signals null.
-    void UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int count);
+    // The cleaned and failed sizes count `freed`, what the leaf gives back
+    // to the disk (GetFreedSize), not its listed size.
+    void UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int count, qint64 freed);
     // Recomputes this inner node's status from its selected children.
     void UpdateCleanStatus();
 

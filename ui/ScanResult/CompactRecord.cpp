@@ -86,7 +86,7 @@ CompactRecord* CompactRecord::Write(void* at, const ST_ItemInfo& item, std::stri
                                            | (plan.iconIsPath ? kIconIsPath : 0) | (plan.idShared ? kIdShared : 0));
     char* out = reinterpret_cast<char*>(record + 1);
     if (plan.hasTimes) {
-        const Times times{data.pTimeData->llBirthTime, data.pTimeData->llLastUseTime};
+        const Times& times = *data.pTimeData;
         std::memcpy(out, &times, sizeof times);
         out += sizeof times;
     }
@@ -130,7 +130,13 @@ const CompactRecord::Backup* CompactRecord::GetBackup() const
 int64_t CompactRecord::LastUseTime() const
 {
     const Times* times = GetTimes();
-    return times ? times->lastUse : 0;
+    return times ? times->llLastUseTime : 0;
+}
+
+int64_t CompactRecord::FreedSize() const
+{
+    const Times* times = GetTimes();
+    return times ? times->llFreedSize : 0;
 }
 
 uint32_t CompactRecord::StoredLength(int which) const
@@ -185,9 +191,7 @@ ST_ItemInfo* CompactRecord::MakeItem(std::string_view sharedId) const
     data->nFlag = m_nFlag;
     data->bIsDir = (m_nBits & kIsDir) != 0;
     if (const Times* times = GetTimes()) {
-        data->pTimeData = new ST_TimeData;
-        data->pTimeData->llBirthTime = times->birth;
-        data->pTimeData->llLastUseTime = times->lastUse;
+        data->pTimeData = new ST_TimeData(*times);
     }
     if (const Backup* backup = GetBackup()) {
         data->pBackupData = new ST_BackupData;

@@ -57,6 +57,8 @@ public:
     int32_t Flag() const { return m_nFlag; }
     bool HasTimes() const { return (m_nBits & kHasTimes) != 0; }
     int64_t LastUseTime() const;
+    // A large file's freed size (ST_TimeData::llFreedSize); 0 without times.
+    int64_t FreedSize() const;
     // The text as kept; the id is empty when it is the shared one
     // (IdIsShared), the name and icon path resolve to the path's parts.
     std::string_view GetText(Text which) const;
@@ -76,12 +78,9 @@ private:
         kIconIsPath = 32,
         kIdShared = 64,
     };
-    // What follows the fixed part, in this order: the two times (when
+    // What follows the fixed part, in this order: the time record (when
     // kHasTimes), the backup part (when kHasBackup), then the stored texts.
-    struct Times {
-        int64_t birth;
-        int64_t lastUse;
-    };
+    using Times = ST_TimeData;  // kept whole, whatever it carries
     struct Backup {
         int32_t date;
         uint32_t length[3];  // product type, serial number, product version

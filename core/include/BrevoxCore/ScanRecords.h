@@ -20,10 +20,16 @@ struct ST_BackupData {
   int32_t nBackupDate = 0;  // Unix seconds
 };
 
-// Two times in Unix seconds; owned by its ST_BaseData.
+// Two times in Unix seconds, and for a large file what deleting it frees;
+// owned by its ST_BaseData. Copied as a whole wherever a record is carried.
 struct ST_TimeData {
   int64_t llBirthTime = 0;    // creation time of an application bundle
   int64_t llLastUseTime = 0;  // last use of an application, modification of a large file
+  // Large files only: bytes deleting this name gives back to the disk, its
+  // allocated blocks (st_blocks * 512; far below llSize for a sparse file),
+  // or 0 when the file has other names, which keep it. A large file has no
+  // birth time, so the codec carries this in the birth slot.
+  int64_t llFreedSize = 0;
 };
 
 // One file or folder an uninstall of an application takes.

@@ -12,7 +12,10 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 
+#include <map>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -31,6 +34,13 @@ void SparseFile(const std::string& path, off_t length)
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, length), 0);
     ::close(fd);
+}
+
+// What the disk holds of a file: its allocated blocks, in bytes.
+long long Allocated(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_blocks) * 512 : -1;
 }
 
 class LargeModule : public ModuleTest<CLargeFileMgr, CLargeFileView>
@@ -53,32 +63,75 @@ protected:
     }
 };
 
+// Rows show each file's length; what the sentences say can be and has been
+// deleted is what the disk gets back: a sparse file's length is not on it, a
+// written file's is.
 TEST_F(LargeModule, EndToEndWithTheRealEngine)
 {
     world->UseRealEngine();
     const std::string data = world->env.sysroot() + "/data";
-    SparseFile(data + "/exactly-50MiB.mov", 52428800);
+    SparseFile(data + "/sparse-a.mov", 60000000);
+    SparseFile(data + "/sparse-b.mov", 60000000);
     SparseFile(data + "/one-byte-short.mov", 52428799);
+    testenv::WriteFile(data + "/exactly-50MiB.mov", std::string(52428800, 'x'));
     testenv::WriteFile(data + "/small.txt", "small");
+    const long long onDisk = Allocated(data + "/sparse-a.mov") + Allocated(data + "/sparse-b.mov")
+        + Allocated(data + "/exactly-50MiB.mov");
+    ASSERT_GE(Allocated(data + "/exactly-50MiB.mov"), 52428800);
+    ASSERT_LT(Allocated(data + "/sparse-a.mov") + Allocated(data + "/sparse-b.mov"), 1000000)
+        << "this file system keeps holes";
 
     ASSERT_TRUE(ScanAndWait());
-    ASSERT_EQ(Root()->DataCount(), 1) << "only the file of 52,428,800 bytes";
-    CItemData* row = Root()->At(0);
-    EXPECT_EQ(row->GetPath(), QString::fromStdString(data + "/exactly-50MiB.mov"));
-    EXPECT_EQ(row->m_nCheckState, Qt::Unchecked) << "nothing is ticked for the user";
-    EXPECT_EQ(Sentence(Page()), Figure(52428800) + QStringLiteral(" can be deleted."));
+    ASSERT_EQ(Root()->DataCount(), 3) << "the two sparse files and the file of 52,428,800 bytes";
+    std::map<QString, qint64> rows;
+    for (int i = 0; i < Root()->DataCount(); ++i) {
+        rows[Root()->At(i)->GetPath()] = Root()->At(i)->GetSize();
+        EXPECT_EQ(Root()->At(i)->m_nCheckState, Qt::Unchecked) << "nothing is ticked for the user";
+    }
+    const std::map<QString, qint64> lengths{{QString::fromStdString(data + "/sparse-a.mov"), 60000000},
+                                            {QString::fromStdString(data + "/sparse-b.mov"), 60000000},
+                                            {QString::fromStdString(data + "/exactly-50MiB.mov"), 52428800}};
+    EXPECT_EQ(rows, lengths) << "rows show the files' lengths";
+    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" can be deleted."));
     EXPECT_FALSE(OnPage<QPushButton>("pushButton_clean")->isEnabled());
     EXPECT_EQ(Find<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_scanResult"));
 
     ClickSelectAll();
-    EXPECT_EQ(row->m_nCheckState, Qt::Checked);
+    EXPECT_EQ(Root()->At(0)->m_nCheckState, Qt::Checked);
     ASSERT_TRUE(DeleteAndWait());
     EXPECT_FALSE(testenv::Exists(data + "/exactly-50MiB.mov"));
+    EXPECT_FALSE(testenv::Exists(data + "/sparse-a.mov"));
+    EXPECT_FALSE(testenv::Exists(data + "/sparse-b.mov"));
     EXPECT_TRUE(testenv::Exists(data + "/one-byte-short.mov"));
     EXPECT_TRUE(testenv::Exists(data + "/small.txt"));
-    EXPECT_EQ(Sentence(Page()), Figure(52428800) + QStringLiteral(" has been deleted."));
-    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("1 file has been deleted."));
+    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("3 files have been deleted."));
     EXPECT_EQ(OnPage<QStackedWidget>("stackedWidget_title")->currentIndex(), HEADER_PAGE_RESULT);
+}
+
+// Deleting one name of a file with another frees nothing, nor do holes: the
+// sentences say so, though the rows show 110 MB.
+TEST_F(LargeModule, HolesAndFilesWithOtherNamesFreeNothing)
+{
+    world->UseRealEngine();
+    const std::string data = world->env.sysroot() + "/data";
+    SparseFile(data + "/sparse.mov", 60000000);
+    testenv::WriteFile(data + "/linked.mov", std::string(52428800, 'x'));
+    ASSERT_EQ(::link((data + "/linked.mov").c_str(), (data + "/other-name.mov").c_str()), 0);
+    ASSERT_LT(Allocated(data + "/sparse.mov"), 1000000) << "this file system keeps holes";
+    const long long onDisk = Allocated(data + "/sparse.mov");
+
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2) << "one row per file, whatever number of names it has";
+    EXPECT_EQ(Root()->GetSize(), 60000000 + 52428800);
+    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" can be deleted."));
+
+    ClickSelectAll();
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_FALSE(testenv::Exists(data + "/sparse.mov"));
+    EXPECT_NE(testenv::Exists(data + "/linked.mov"), testenv::Exists(data + "/other-name.mov"))
+        << "the listed name is gone, the other keeps the file";
+    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" has been deleted."));
 }
 
 // A long list is sorted in steps after the scan's end (here from 20 files

@@ -21,6 +21,7 @@ struct RecordSpec {
     std::string id;
     std::string iconPath;
     long long lastUsed = -1;  // >= 0: an ST_TimeData with this last-used time
+    long long freed = -1;     // with the times: a large file's freed size; -1: all of its size
 };
 
 // The type levels, name, path, size and count of a record.
@@ -57,6 +58,7 @@ inline ST_ItemInfo* MakeRecord(const RecordSpec& desc)
     if (desc.lastUsed >= 0) {
         item->pData->pTimeData = new ST_TimeData;
         item->pData->pTimeData->llLastUseTime = desc.lastUsed;
+        item->pData->pTimeData->llFreedSize = desc.freed >= 0 ? desc.freed : desc.size;
     }
     return item;
 }
