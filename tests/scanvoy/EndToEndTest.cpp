@@ -299,8 +299,6 @@ std::set<linuxjunk::PlaceItem> ItemLines(const std::string& out) {
   return items;
 }
 
-}  // namespace
-
 // The task server's junk scan lists the desktop's counterparts, the system
 // ones read as root, and cleans exactly what is ticked: a trashed folder
 // with its .trashinfo, a rotated log and a package; live logs, the journal,
@@ -340,3 +338,5 @@ TEST_F(EndToEndTest, RootScanAndCleanAtTheDesktopsPlaces) {
   EXPECT_TRUE(testenv::Exists(sys + "/var/log/journal/0123abcd/system.journal.1"));
   EXPECT_EQ(testenv::ReadFile(m_env.home() + "/Documents/report.odt"), "report");
 }
+
+}  // namespace

@@ -365,7 +365,9 @@ TEST(JunkScanTest, BackupsLeftAsideByACrashedRunArePutBack) {
     }
     EXPECT_EQ(cb.count(CALLBACK_SCAN_END), 1);
     // The exception did end the scan (its result is the failure's).
-    if (c.ending == Ending::Throw) EXPECT_EQ(cb.events().back().a, static_cast<unsigned long long>(-1LL));
+    if (c.ending == Ending::Throw) {
+      EXPECT_EQ(cb.events().back().a, static_cast<unsigned long long>(-1LL));
+    }
   }
 }
 

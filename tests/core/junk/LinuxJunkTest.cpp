@@ -195,9 +195,11 @@ TEST_F(LinuxJunkTest, CleanTakesExactlyTheTickedItemsAndTheirTrashRecords) {
   }
   EXPECT_EQ(gone, expectedGone);
   EXPECT_EQ(testenv::ReadFile(m_tree.trash() + "/directorysizes"), "4096 1700000001 Gone\n");
-  for (const auto& kv : after)
-    if (kv.first != m_tree.trash().substr(root.size()) + "/directorysizes")
+  for (const auto& kv : after) {
+    if (kv.first != m_tree.trash().substr(root.size()) + "/directorysizes") {
       EXPECT_EQ(kv.second, before.at(kv.first)) << kv.first;
+    }
+  }
   EXPECT_EQ(testenv::ReadFile(m_env.sysroot() + "/var/log/syslog"), "live");
   EXPECT_EQ(testenv::ReadFile(m_env.sysroot() + "/var/cache/debconf/config.dat"), "debconf");
   EXPECT_EQ(testenv::ReadFile(m_env.home() + "/Documents/report.odt"), "report");

@@ -328,7 +328,9 @@ TEST_F(GoogleTest, TheLinuxProfileIsScannedAndErasedWithTheMacOne) {
     EXPECT_EQ(Clean(e.kind), 0);
     EXPECT_EQ(CountRows(Profile() + "/" + e.database, e.table), 0);
     EXPECT_EQ(CountRows(LinuxProfile() + "/" + e.database, e.table), 0);
-    if (e.kind != FOURTH_SCAN_COOKIES) EXPECT_EQ(CountRows(LinuxProfile() + "/Cookies", "cookies"), otherLinux);
+    if (e.kind != FOURTH_SCAN_COOKIES) {
+      EXPECT_EQ(CountRows(LinuxProfile() + "/Cookies", "cookies"), otherLinux);
+    }
   }
   EXPECT_EQ(Clean(FOURTH_SCAN_LAST_SESSION), 0);
   EXPECT_FALSE(testenv::Exists(Profile() + "/Last Session"));
