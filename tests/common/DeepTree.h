@@ -3,12 +3,15 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,6 +20,8 @@
 
 #include <gtest/gtest.h>
 #include <platform/PosixHandles.h>
+
+#include "TestWait.h"
 
 #include "TestEnv.h"
 
@@ -75,8 +80,22 @@ inline std::vector<long long> WithFewDescriptors(const std::function<std::vector
   close(pipeFds[1]);
   std::vector<long long> values;
   long long value;
-  while (read(pipeFds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) values.push_back(value);
+  // Each read waits for the child with the shared deadline: a child that
+  // hangs is killed and the run counts as failed, never held up for good.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testwait::kHangMs);
+  bool hung = false;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    struct pollfd ready = {pipeFds[0], POLLIN, 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+      hung = true;
+      break;
+    }
+    if (read(pipeFds[0], &value, sizeof value) != static_cast<ssize_t>(sizeof value)) break;
+    values.push_back(value);
+  }
   close(pipeFds[0]);
+  if (hung && pid > 0) kill(pid, SIGKILL);
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
   return values;
