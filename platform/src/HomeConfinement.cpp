@@ -47,16 +47,28 @@ bool IsInsideFolder(const std::string& path, const std::string& folder) {
   return true;
 }
 
-int OpenBelow(const std::string& base, const std::string& path, int flags, unsigned mode) {
-  std::vector<std::string> b, p;
-  if (!Components(base, &b) || !Components(path, &p)) {
+namespace {
+
+// The components of base and of path, which must lie inside it; false with
+// errno EINVAL (a "." or ".." step, a relative path) or EXDEV (outside).
+bool SplitBelow(const std::string& base, const std::string& path, std::vector<std::string>* b,
+                std::vector<std::string>* p) {
+  if (!Components(base, b) || !Components(path, p)) {
     errno = EINVAL;
-    return -1;
+    return false;
   }
   if (!IsInsideFolder(path, base)) {
     errno = EXDEV;
-    return -1;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+int OpenBelow(const std::string& base, const std::string& path, int flags, unsigned mode) {
+  std::vector<std::string> b, p;
+  if (!SplitBelow(base, path, &b, &p)) return -1;
   if (p.size() == b.size()) return ::open(Joined(b, b.size()).c_str(), flags | O_CLOEXEC, mode);
   UniqueFd current(::open(Joined(b, b.size()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!current.valid()) return -1;
@@ -70,14 +82,7 @@ int OpenBelow(const std::string& base, const std::string& path, int flags, unsig
 
 int MakeFolderBelow(const std::string& base, const std::string& path, unsigned mode) {
   std::vector<std::string> b, p;
-  if (!Components(base, &b) || !Components(path, &p)) {
-    errno = EINVAL;
-    return -1;
-  }
-  if (!IsInsideFolder(path, base)) {
-    errno = EXDEV;
-    return -1;
-  }
+  if (!SplitBelow(base, path, &b, &p)) return -1;
   UniqueFd current(::open(Joined(b, b.size()).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!current.valid()) return -1;
   for (size_t i = b.size(); i < p.size(); ++i) {
