@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include <platform/LinuxAppPlaces.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/PosixHandles.h>
 
 #include "ZxLib.h"
@@ -106,10 +106,10 @@ AppFileMap FindLeftovers(const std::string& home, const std::string& path, const
       InsertToMap(APP_FILE_SUPPORT, CreateScanFileInfo(icon, false), found);
     names.push_back(ZxLib::StrLowerA(entry.id));
   }
-  AddWholeNameEntries(platform::UserConfigHome(home), names, APP_FILE_PREFERENCES, &found);
-  AddWholeNameEntries(platform::UserCacheHome(home), names, APP_FILE_CACHES, &found);
-  AddWholeNameEntries(platform::UserDataHome(home), names, APP_FILE_SUPPORT, &found);
-  AddWholeNameEntries(platform::UserStateHome(home), names, APP_FILE_SUPPORT, &found);
+  AddWholeNameEntries(platform::XdgConfigHome(home), names, APP_FILE_PREFERENCES, &found);
+  AddWholeNameEntries(platform::XdgCacheHome(home), names, APP_FILE_CACHES, &found);
+  AddWholeNameEntries(platform::XdgDataHome(home), names, APP_FILE_SUPPORT, &found);
+  AddWholeNameEntries(platform::XdgStateHome(home), names, APP_FILE_SUPPORT, &found);
   return found;
 }
 

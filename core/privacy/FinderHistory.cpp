@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include <platform/LinuxAppPlaces.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/RecentlyUsedXbel.h>
 #include <platform/SharedFileList.h>
 

@@ -8,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include <platform/LinuxAppPlaces.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/PosixHandles.h>
 #include <platform/ProcessTable.h>
 

@@ -107,4 +107,26 @@ TEST(LinuxPlacesTest, UserDirsComeFromTheFileElseTheDefaultNames) {
   EXPECT_EQ(platform::XdgUserDir("DOWNLOAD"), h + "/Downloads");
 }
 
+TEST(LinuxPlacesTest, BrowserRecentFilesAndAppImagePlacesFollowTheHomesFolders) {
+  testenv::FixtureEnv env;
+  const std::string& h = env.home();
+  const std::string other = env.root() + "/home/other";
+  EXPECT_EQ(platform::ChromeLinuxProfilesDir(h), h + "/.config/google-chrome");
+  EXPECT_EQ(platform::ChromeLinuxCachesDir(h), h + "/.cache/google-chrome");
+  EXPECT_EQ(platform::RecentlyUsedXbelPath(h), h + "/.local/share/recently-used.xbel");
+  EXPECT_EQ(platform::AppImageFolders(h), (std::vector<std::string>{h + "/Applications", h + "/Desktop"}));
+
+  setenv("XDG_CONFIG_HOME", (env.root() + "/cfg/").c_str(), 1);
+  setenv("XDG_DATA_HOME", (env.root() + "/data").c_str(), 1);
+  testenv::WriteFile(env.root() + "/cfg/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n");
+  EXPECT_EQ(platform::ChromeLinuxProfilesDir(h), env.root() + "/cfg/google-chrome");
+  EXPECT_EQ(platform::RecentlyUsedXbelPath(h), env.root() + "/data/recently-used.xbel");
+  EXPECT_EQ(platform::AppImageFolders(h), (std::vector<std::string>{h + "/Applications", h + "/Bureau"}));
+  // The task server working for another user never takes this process's variables.
+  EXPECT_EQ(platform::ChromeLinuxProfilesDir(other), other + "/.config/google-chrome");
+  EXPECT_EQ(platform::RecentlyUsedXbelPath(other), other + "/.local/share/recently-used.xbel");
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
+}
+
 }  // namespace

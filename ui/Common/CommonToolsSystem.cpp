@@ -6,7 +6,7 @@
 #include "ProductInfo.h"
 #include "log/LogHandler.h"
 
-#include <platform/LinuxAppPlaces.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/ProcessTable.h>
 
 #include <QCoreApplication>

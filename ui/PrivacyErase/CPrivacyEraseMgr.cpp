@@ -13,7 +13,7 @@
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 
-#include <platform/LinuxAppPlaces.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/Settings.h>
 
 #include <QMutex>

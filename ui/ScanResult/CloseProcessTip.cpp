@@ -8,7 +8,7 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleWidget.h"
 
-#include <platform/LinuxAppPlaces.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/ProcessTable.h>
 
 #include <QCoreApplication>

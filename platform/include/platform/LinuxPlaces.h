@@ -68,6 +68,43 @@ inline constexpr const char* kProgramFolderName = "Ostrel";
 std::string ProgramConfigFolder();
 std::string RunLogFolder();
 
+// Google Chrome for Linux: its executable (a process of the user with this
+// executable path is Chrome running), and the folders that hold its
+// profiles ("Default", ...): <config>/google-chrome and <cache>/google-chrome.
+inline constexpr const char* kLinuxChromeExecutable = "/opt/google/chrome/chrome";
+std::string ChromeLinuxProfilesDir(const std::string& home);
+std::string ChromeLinuxCachesDir(const std::string& home);
+
+// The executable of the Linux build of an application the program knows by
+// its bundle name ("Google Chrome" gives kLinuxChromeExecutable); empty for
+// an application without one. Names compare exactly.
+std::string LinuxExecutableOfApp(const std::string& appName);
+
+// <data>/recently-used.xbel: the desktop's recent-files list.
+std::string RecentlyUsedXbelPath(const std::string& home);
+
+// The folders whose own entries are looked at for AppImages:
+// <home>/Applications, then the desktop folder.
+std::vector<std::string> AppImageFolders(const std::string& home);
+
+// A desktop entry of the user's applications folder.
+struct UserDesktopEntry {
+  std::string path;  // the .desktop file
+  std::string id;    // its file name without ".desktop"
+  std::string icon;  // its Icon value (a name or a path); may be empty
+};
+
+// The entries among the own files of <data>/applications whose TryExec, or
+// the program of whose Exec, is program (an absolute path, compared as
+// written). Links are not followed; unreadable entries are passed over.
+std::vector<UserDesktopEntry> UserDesktopEntriesStarting(const std::string& home, const std::string& program);
+
+// The icon files of an entry's Icon value below <data>/icons: for a name,
+// the regular files called name, name.png, name.svg or name.xpm at any depth
+// (links not followed, at most 8 levels); for an absolute path, that file
+// when it is a regular file below <data>/icons. None for anything else.
+std::vector<std::string> UserIconFiles(const std::string& home, const std::string& icon);
+
 // System places under the system root prefix.
 std::string SystemLogFolder();     // /var/log
 std::string SystemJournalFolder(); // /var/log/journal, never junk
