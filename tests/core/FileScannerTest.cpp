@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "FileScanner.h"
+#include "LogCapture.h"
 #include "RecordingCallback.h"
 #include "TestEnv.h"
 #include "util/ClientProcess.h"
@@ -137,9 +138,9 @@ TEST(FileScannerTest, StopBeforeTheFlagIsRegisteredStillStopsTheScan) {
   std::atomic<bool> flag{false};
   scanner.SetCanclePtr(&flag);
   EXPECT_TRUE(flag.load()) << "the early stop reaches the scan when it registers its flag";
-  testing::internal::CaptureStdout();
+  testenv::LogCapture log;
   EXPECT_TRUE(scanner.IsCancle());
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "user cancle!\n");
+  EXPECT_EQ(log.count("user cancle!\n"), 1) << log.text();
 }
 
 TEST(FileScannerTest, StopSetsTheRegisteredFlag) {

@@ -85,17 +85,36 @@ TEST(DbgMessageBox, ShowsTextUnderCaptionAndReturnsMinusOne) {
   EXPECT_EQ(recorder.alerts()[1].message, "info");
 }
 
-TEST(DbgPrint, WritesTextAsIsToStandardOutput) {
-  const std::string longPart(3000, 'z');
+TEST(DbgPrint, TraceLinesGoToTheLogNotToTheTerminal) {
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    const std::string longPart(3000, 'z');
+    ZXLOG_INFO("scan started");  // the engine's first line opens its log
+    testing::internal::CaptureStdout();
+    DbgPrintA("\n----%s history-----:\n", "Server");
+    DbgPrintA("find plugin:%s\n", "Safari");
+    DbgPrintA("no newline");
+    const char* emptyFormat = "";
+    DbgPrintA(emptyFormat);
+    DbgPrintA("  \n\n");
+    DbgPrintA("%s|", longPart.c_str());
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    const std::string log = testenv::ReadFile(env.exeDir() + "/Log/ZxBasicsUsing.log");
+    size_t at = 0;
+    for (const std::string& line : {std::string("----Server history-----:"), std::string("find plugin:Safari"),
+                                    std::string("no newline"), longPart + "|"}) {
+      at = log.find(line + "\n", at);
+      EXPECT_NE(at, std::string::npos) << line.substr(0, 40) << " in:\n" << log;
+    }
+  });
+}
+
+TEST(DbgPrint, FinalPrintStillWritesToStandardOutput) {
   testing::internal::CaptureStdout();
-  DbgPrintA("find plugin:%s\n", "Safari");
-  DbgPrintA("no newline");
-  const char* emptyFormat = "";
-  DbgPrintA(emptyFormat);
-  DbgPrintA("%s|", longPart.c_str());
   EXPECT_EQ(ZxLib::DbgFinalPrintA("final"), 5);
   std::fflush(stdout);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "find plugin:Safari\nno newline" + longPart + "|final");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "final");
 }
 
 TEST(CDbgSimpleLog, WriteAppendAndClose) {

@@ -41,7 +41,16 @@ void DbgPrintAImp(const char* format, ...) {
     va_start(args, format);
     const std::string text = FormatArgs(format, args);
     va_end(args);
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    // Development trace: to the engine's log at debug priority, a line each,
+    // never to the terminal (a normal run prints only real warnings there).
+    size_t begin = 0;
+    while (begin <= text.size()) {
+      size_t end = text.find('\n', begin);
+      if (end == std::string::npos) end = text.size();
+      const std::string line = text.substr(begin, end - begin);
+      if (line.find_first_not_of(" \t\r") != std::string::npos) log_handler("", "", 0, 700, "%s", line.c_str());
+      begin = end + 1;
+    }
   } catch (...) {
   }
 }

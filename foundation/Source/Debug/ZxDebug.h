@@ -18,8 +18,9 @@
 
 namespace ZxLib {
 
-// Formats and writes the text to standard output as is (no newline added);
-// a null or empty format writes nothing.
+// Formats the text and writes each of its non-blank lines to the engine's
+// log at debug priority (700); nothing goes to the terminal. A null or empty
+// format writes nothing.
 void DbgPrintAImp(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // When `condition` is false, shows the assertion alert with an empty message.

@@ -45,14 +45,13 @@ class JunkCleanTest : public ::testing::Test {
   }
 
   // Cleans one item with a fresh scanner, as the clean worker does; the
-  // scanner's standard output (one line per attempt) goes to *printed.
+  // scanner's trace lines in the log (one per attempt) go to *printed.
   int Clean(ST_ItemInfo item, bool root, std::string* printed = nullptr) {
     CDataFileScanner scanner;
     scanner.SetScanUserDir(m_tree.home());
-    testing::internal::CaptureStdout();
+    junkfixture::LogCapture log;
     const int result = scanner.Clean(&item, root);
-    const std::string out = testing::internal::GetCapturedStdout();
-    if (printed) *printed = out;
+    if (printed) *printed = log.text();
     return result;
   }
 

@@ -176,26 +176,6 @@ void SetUpJunkScanner(CDataFileScanner* scanner, CCallBack* callback, const std:
   scanner->SetScanUserDir(home);
 }
 
-LogCapture::LogCapture() {
-  auto* appender = new log4cpp::OstreamAppender("junk-test-capture", &m_stream);
-  auto* layout = new log4cpp::PatternLayout();
-  layout->setConversionPattern("%m%n");
-  appender->setLayout(layout);
-  m_appender = appender;
-  log4cpp::Category& root = log4cpp::Category::getRoot();
-  root.setPriority(700);
-  root.addAppender(m_appender);
-}
-
-LogCapture::~LogCapture() { log4cpp::Category::getRoot().removeAppender(m_appender); }
-
-int LogCapture::count(const std::string& needle) const {
-  const std::string all = text();
-  int n = 0;
-  for (size_t at = all.find(needle); at != std::string::npos; at = all.find(needle, at + 1)) ++n;
-  return n;
-}
-
 // ---------------------------------------------------------------------------
 
 JunkTree::JunkTree() {

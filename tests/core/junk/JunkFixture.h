@@ -20,6 +20,7 @@
 
 #include <plist/plist.h>
 
+#include "LogCapture.h"
 #include "TestEnv.h"
 
 namespace log4cpp {
@@ -95,19 +96,7 @@ std::unique_ptr<sqlite3, SqliteCloser> WriteRevisionDb(const std::string& dbPath
 std::map<std::string, std::string> TreeListing(const std::string& root);
 
 // Collects the engine's log lines for the life of the object.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  std::string text() const { return m_stream.str(); }
-  int count(const std::string& needle) const;
-
- private:
-  std::ostringstream m_stream;
-  log4cpp::Appender* m_appender;  // owned by the root category while attached
-};
+using LogCapture = testenv::LogCapture;
 
 // Makes a junk scanner ready as the factory would (category list, callback)
 // for the given home folder.
