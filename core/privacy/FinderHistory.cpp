@@ -117,6 +117,14 @@ bool DeleteXbelHistory(const std::string& home, const ST_BaseData& data) {
     ZXLOG_WARN("recent files list %s not rewritten: %s", path.c_str(), std::strerror(status));
     return false;
   }
+  // An application is only named inside bookmarks: when the same erase has
+  // taken every bookmark that named it, it is no longer a recent
+  // application, which is what erasing it asks for. A bookmark that is not
+  // there was not removed by this call: that stays a failure.
+  if (removed == 0 && data.nFlag == THIRD_SCAN_RECENT_APPLICATIONS) {
+    ZXLOG_INFO("recent application %s no longer in %s: nothing left to erase", data.strId.c_str(), path.c_str());
+    return true;
+  }
   return removed > 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,10 +159,30 @@ TEST_F(RecentFilesListTest, EachEraseTakesExactlyItsEntries) {
     ASSERT_EQ(::stat(List().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(Find(Entries(), c.kind, c.path), nullptr) << "still listed";
-    // Gone already: a second erase finds nothing and changes nothing.
-    EXPECT_EQ(CPrivacyScanner().Clean(&item, false), -2);
+    // Gone already: a second erase finds nothing and changes nothing; a
+    // bookmark not removed is a failure, an application no bookmark names
+    // any more is erased.
+    EXPECT_EQ(CPrivacyScanner().Clean(&item, false), c.kind == THIRD_SCAN_RECENT_APPLICATIONS ? 0 : -2);
     EXPECT_EQ(testenv::ReadFile(List()), c.after);
   }
+}
+
+// Erasing everything the scan listed, documents first as the page does:
+// the applications went with their bookmarks, and no item fails.
+TEST_F(RecentFilesListTest, ErasingEveryItemLeavesAnEmptyListAndNoFailure) {
+  testenv::WriteFile(List(), Whole());
+  std::vector<ST_BaseData> entries = Entries();
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const ST_BaseData& a, const ST_BaseData& b) { return a.nFlag > b.nFlag; });
+  for (ST_BaseData& record : entries) {
+    SCOPED_TRACE(record.strId);
+    ST_ItemInfo item{FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, static_cast<ENThirdLevelScanType>(record.nFlag),
+                     FOURTH_SCAN_NONE, &record};
+    EXPECT_EQ(CPrivacyScanner().Clean(&item, false), 0);
+  }
+  EXPECT_TRUE(Entries().empty());
+  // The web page the list also holds is not a recent item: it stays.
+  EXPECT_NE(testenv::ReadFile(List()).find("https://example.org/page.html"), std::string::npos);
 }
 
 // A list the scanner cannot delimit lists nothing and is never rewritten.

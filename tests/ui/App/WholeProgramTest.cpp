@@ -58,7 +58,6 @@
 #include "MainView.h"
 #include "PlistSettings.h"
 #include "ProgramDriver.h"
-#include "Privacy2Fixture.h"
 #include "ViewFixture.h"
 #include "SecondItem.h"
 #include "ShellFixture.h"
@@ -69,7 +68,6 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleCheckBox.h"
 
-#include <platform/SharedFileList.h>
 #include <platform/Settings.h>
 
 #include <QApplication>
@@ -134,6 +132,25 @@ void TickedLeaves(CItemData* node, ItemPaths& out)
             out.insert(child->GetPath().toStdString());
         }
     }
+}
+
+// The found items under a node whose clean failed, by path: names what a
+// failed count is made of.
+std::string FailedLeaves(CItemData* node)
+{
+    std::string text;
+    for (int i = 0; node != nullptr && i < node->DataCount(); ++i) {
+        CItemData* child = node->At(i);
+        if (child->GetFailedCount() == 0) {
+            continue;
+        }
+        if (child->DataCount() > 0) {
+            text += FailedLeaves(child);
+        } else {
+            text += "\n  " + child->GetPath().toStdString() + " (" + child->GetDisplayName().toStdString() + ", " + child->GetIdentify().toStdString() + ")";
+        }
+    }
+    return text;
 }
 
 // Files, folders and links under a root: relative path -> what it is. A
@@ -206,6 +223,35 @@ std::string Join(const std::set<std::string>& paths)
     return text.empty() ? " (none)" : text;
 }
 
+// The desktop's recent-files list as GLib writes it: two documents opened
+// with an editor and a folder on a file server.
+std::string RecentFilesList(const std::string& home)
+{
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<xbel version=\"1.0\"\n"
+        "      xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\"\n"
+        "      xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\"\n"
+        ">\n";
+    const std::pair<std::string, std::string> bookmarks[] = {
+        {"file://" + home + "/Documents/Report.odt", "LibreOffice"},
+        {"file://" + home + "/Documents/Budget%202026.ods", "LibreOffice"},
+        {"sftp://files.example.org/srv/share/", "Files"},
+    };
+    for (const auto& [href, app] : bookmarks) {
+        text += "  <bookmark href=\"" + href +
+                "\" added=\"2026-12-01T10:00:00.000000Z\" modified=\"2026-12-02T09:30:00.000000Z\" "
+                "visited=\"2026-12-02T09:30:00.000000Z\">\n"
+                "    <info>\n      <metadata owner=\"http://freedesktop.org\">\n"
+                "        <mime:mime-type type=\"application/octet-stream\"/>\n"
+                "        <bookmark:applications>\n"
+                "          <bookmark:application name=\"" + app + "\" exec=\"&apos;" + app +
+                " %u&apos;\" modified=\"2026-12-02T09:30:00.000000Z\" count=\"2\"/>\n"
+                "        </bookmark:applications>\n      </metadata>\n    </info>\n  </bookmark>\n";
+    }
+    return text + "</xbel>\n";
+}
+
 class WholeProgram : public ::testing::Test
 {
 protected:
@@ -228,13 +274,13 @@ protected:
         setenv("BREVOX_CLIENT_EMPTY_READS", "4000", 1);
         setenv("BREVOX_LAUNCHCTL", (build + "/Contents/MacOS/brevox-launchctl").c_str(), 1);
         setenv("BREVOX_UPDATE_URL", "http://127.0.0.1:1/verinfo/", 1);
-        // The single-instance lock's key, and the caches and run-time files
-        // of the libraries, outside the compared trees.
+        // The single-instance lock's key and the libraries' run-time files
+        // outside the compared trees. The cache folder is the home's own
+        // (~/.cache): its entries are junk the user sees.
         setenv("TMPDIR", root.c_str(), 1);
-        testenv::MakeDirs(root + "/cache");
         testenv::MakeDirs(root + "/runtime");
         chmod((root + "/runtime").c_str(), 0700);
-        setenv("XDG_CACHE_HOME", (root + "/cache").c_str(), 1);
+        unsetenv("XDG_CACHE_HOME");
         setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
 
         WriteBundle();
@@ -282,25 +328,46 @@ protected:
         }
     }
 
-    // What the user has: junk of every kind, browser and mail traces, two
-    // copies of a photo, a large film, two applications and two login items.
+    // What the user has, on a Linux desktop: junk of every kind (the
+    // desktop's caches, Trash, rotated system logs, a crash report and
+    // downloaded packages, next to the pages' own places), Chrome's history
+    // and the desktop's recent files, two copies of a photo, a large film,
+    // applications (two AppImages among them) and two login items.
     void WriteHome()
     {
         const std::string h = env.home();
         const std::string s = env.sysroot();
+        testenv::WriteFile(h + "/.config/user-dirs.dirs",
+                           "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n"
+                           "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\nXDG_VIDEOS_DIR=\"$HOME/Videos\"\n");
         junk = junktest::WriteJunkTree(env);
-        // Some weight for the pictures: caches and a log of everyday programs.
-        junktest::WriteBytes(h + "/Library/Caches/com.example.music/Data/cache.bin", 3400000, 's');
-        junktest::WriteBytes(h + "/Library/Caches/org.example.browser/Profiles/cache2.bin", 2100000, 'f');
-        junktest::WriteBytes(h + "/Library/Logs/updater.log", 180000, 'u');
+        // Some weight for the pictures: caches of everyday programs.
+        linuxJunk = {h + "/.cache/thumbnails", h + "/.cache/org.example.player", h + "/.cache/pip",
+                     s + "/var/log/syslog.1", s + "/var/log/apt/history.log.1.gz",
+                     s + "/var/crash/_opt_bin_notes-sync.1000.crash", s + "/var/cache/apt/archives/vim_9.0_amd64.deb"};
+        junktest::WriteBytes(h + "/.cache/thumbnails/large/4f1a.png", 640000, 'p');
+        junktest::WriteBytes(h + "/.cache/thumbnails/normal/4f1a.png", 90000, 'n');
+        junktest::WriteBytes(h + "/.cache/org.example.player/media/cache.bin", 3400000, 's');
+        junktest::WriteBytes(h + "/.cache/pip/http/9/a/wheel.bin", 2100000, 'w');
+        for (const char* live : {"syslog", "apt/history.log"}) {
+            junktest::WriteBytes(s + "/var/log/" + live, 1000, 'l');
+        }
+        junktest::WriteBytes(s + "/var/log/journal/0123abcd/system.journal", 8000, 'j');
+        junktest::WriteBytes(linuxJunk[3], 180000, 'r');
+        junktest::WriteBytes(linuxJunk[4], 12000, 'r');
+        junktest::WriteBytes(linuxJunk[5], 260000, 'c');
+        junktest::WriteBytes(linuxJunk[6], 1500000, 'd');
+        testenv::WriteFile(s + "/var/cache/apt/archives/lock", "");
+        testenv::WriteFile(s + "/var/cache/debconf/config.dat", "debconf");
+        desktopTrash = h + "/.local/share/Trash/files/old-photos";
+        junktest::WriteBytes(desktopTrash + "/IMG_0001.jpg", 700000, 't');
+        testenv::WriteFile(h + "/.local/share/Trash/info/old-photos.trashinfo",
+                           "[Trash Info]\nPath=" + h + "/Pictures/old-photos\nDeletionDate=2026-11-02T10:04:05\n");
 
-        chromeHistory = h + "/Library/Application Support/Google/Chrome/Default/History";
+        chromeHistory = h + "/.config/google-chrome/Default/History";
         privacytest::MakeDatabase(chromeHistory, privacytest::kChromeHistory);
-        mailDownload = privacy2::MailTree(h).Downloads() + "/invoice.pdf";
-        testenv::WriteFile(mailDownload, std::string(4000, 'm'));
-        privacy2::WriteRecentList(h, platform::SharedFileListType::RecentDocumentItems, {"Report.pages", "Budget"});
-        recentDocuments = h + "/Library/Preferences/com.brevox.recentdocuments.list";
-
+        recentFiles = h + "/.local/share/recently-used.xbel";
+        testenv::WriteFile(recentFiles, RecentFilesList(h));
         photos = {h + "/Documents/Photos/beach.jpg", h + "/Documents/Photos/beach copy.jpg"};
         for (const std::string& photo : photos) {
             junktest::WriteBytes(photo, 2400000, 'p');
@@ -311,6 +378,14 @@ protected:
 
         apptest::MakeBundle(s + "/Applications", "Sketchbook.app", "com.example.sketchbook", "Sketchbook");
         apptest::MakeBundle(s + "/Applications", "Viewer.app", "com.example.viewer", "Viewer");
+        for (const char* image : {"Applications/Quillnote-1.4.16-x86_64.AppImage", "Desktop/Pixelforge-2.3.AppImage"}) {
+            junktest::WriteBytes(h + "/" + image, 5200000, 'a');
+            chmod((h + "/" + image).c_str(), 0755);
+        }
+        testenv::WriteFile(h + "/.local/share/applications/appimagekit-quillnote.desktop",
+                           "[Desktop Entry]\nType=Application\nName=Quillnote\nExec=\"" + h +
+                               "/Applications/Quillnote-1.4.16-x86_64.AppImage\" %U\n");
+        junktest::WriteBytes(h + "/.config/Quillnote/settings.json", 3000, 'q');
 
         // Two login items: the user's own and one of the system's, each
         // starting a program that exists.
@@ -404,17 +479,21 @@ protected:
         ClickBox(Child<ZxStyleCheckBox>(trashRow, "checkBox_seconde_item"));
         ItemPaths ticked;
         TickedLeaves(junkPage->GetQuickDataFactory()->GetItemData(), ticked);
-        for (const std::string& path : {junk.cacheAlpha, junk.cacheBeta, junk.log, junk.vendorOne, junk.vendorTwo,
-                                        junk.crashReport}) {
+        std::vector<std::string> expectedTicked = {junk.cacheAlpha, junk.cacheBeta, junk.log,
+                                                   junk.vendorOne,  junk.vendorTwo, junk.crashReport};
+        expectedTicked.insert(expectedTicked.end(), linuxJunk.begin(), linuxJunk.end());
+        for (const std::string& path : expectedTicked) {
             EXPECT_EQ(ticked.count(path), 1u) << path;
         }
         EXPECT_EQ(ticked.count(junk.trash), 0u);
+        EXPECT_EQ(ticked.count(desktopTrash), 0u);
         Picture("junk_results.png");
 
         Click(Child<ZxStyleButton>(results, "pushButton_clean"));
         ASSERT_TRUE(WaitUntil([&] { return junkPage->GetPageOperateStatus() != kPageCleaning; }));
         ASSERT_EQ(junkPage->GetPageOperateStatus(), kPageCleanFinished);
-        EXPECT_EQ(junkPage->GetQuickDataFactory()->GetItemData()->GetFailedCount(), 0) << server->ErrorText();
+        EXPECT_EQ(junkPage->GetQuickDataFactory()->GetItemData()->GetFailedCount(), 0)
+            << server->ErrorText() << FailedLeaves(junkPage->GetQuickDataFactory()->GetItemData());
         selected.insert(ticked.begin(), ticked.end());
     }
 
@@ -438,7 +517,8 @@ protected:
         Click(Child<ZxStyleButton>(results, "pushButton_clean"));
         ASSERT_TRUE(WaitUntil([&] { return !privacy->IsCleanRunning(); }));
         ASSERT_EQ(privacy->GetPageOperateStatus(), kPageCleanFinished);
-        EXPECT_EQ(privacy->GetDataFactory()->GetItemData()->GetFailedCount(), 0);
+        EXPECT_EQ(privacy->GetDataFactory()->GetItemData()->GetFailedCount(), 0)
+            << FailedLeaves(privacy->GetDataFactory()->GetItemData());
     }
 
     void DeleteADuplicate()
@@ -496,7 +576,7 @@ protected:
             names << QString::fromStdString(app->pData->strName);
         }
         names.sort();
-        EXPECT_EQ(names.join(',').toStdString(), "Sketchbook,Viewer");
+        EXPECT_EQ(names.join(',').toStdString(), "Pixelforge,Quillnote,Sketchbook,Viewer");
         Picture("applications.png");
     }
 
@@ -529,7 +609,9 @@ protected:
     testenv::FixtureEnv env;
     std::string build;
     junktest::JunkFiles junk;
-    std::string chromeHistory, mailDownload, recentDocuments;
+    std::vector<std::string> linuxJunk;  // the desktop's junk the page ticks
+    std::string desktopTrash;
+    std::string chromeHistory, recentFiles;
     std::vector<std::string> photos;
     std::string film, systemLoginItem, userCopyOfSystemItem;
     std::pair<Listing, Listing> before;  // home, system root
@@ -594,10 +676,8 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
             selectedSys.insert(relativeSys(path));
         }
     }
-    // The erase takes the mail attachment, and rewrites the browser's
-    // history and the recent-documents list.
-    selectedHome.insert(relativeHome(mailDownload));
-    const std::set<std::string> rewrittenHome = {relativeHome(chromeHistory), relativeHome(recentDocuments)};
+    // The erase rewrites the browser's history and the recent-files list.
+    const std::set<std::string> rewrittenHome = {relativeHome(chromeHistory), relativeHome(recentFiles)};
     // Disabling the system's login item gives the user a switched-off copy.
     const std::set<std::string> addedHome = {relativeHome(userCopyOfSystemItem)};
 
@@ -632,10 +712,13 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
 
     // What the changes are.
     EXPECT_EQ(privacytest::CountRows(chromeHistory, "urls"), 0);
-    EXPECT_TRUE(privacy2::RecentNames(h, platform::SharedFileListType::RecentDocumentItems).empty());
+    const std::string recent = testenv::ReadFile(recentFiles);
+    EXPECT_EQ(recent.find("<bookmark "), std::string::npos) << recent;
+    EXPECT_NE(recent.find("</xbel>"), std::string::npos) << "still a list: " << recent;
     const std::string copy = testenv::ReadFile(userCopyOfSystemItem);
     EXPECT_NE(copy.find("Hidden=true"), std::string::npos) << copy;
     EXPECT_TRUE(testenv::Exists(junk.trash)) << "the unticked Trash stays";
+    EXPECT_TRUE(testenv::Exists(desktopTrash + "/IMG_0001.jpg")) << "the unticked Trash stays";
     EXPECT_TRUE(testenv::Exists(photos[0]) != testenv::Exists(photos[1])) << "one photo is kept";
     EXPECT_FALSE(testenv::Exists(film));
 }
