@@ -17,6 +17,14 @@
 // positions are exactly the ones given (no window system in between).
 namespace uitest {
 
+// The language the pages are shown in: the gallery's (OSTREL_TEST_LANGUAGE,
+// tools/gallery.sh), else English.
+inline QString PagesLanguage()
+{
+    const QString chosen = qEnvironmentVariable("OSTREL_TEST_LANGUAGE");
+    return chosen.isEmpty() ? QStringLiteral("English") : chosen;
+}
+
 // Where the skin's images are compiled in.
 inline const QString kSkinRoot = QStringLiteral(":/Ostrel/skin/");
 

@@ -15,11 +15,12 @@ QString Functions::UnreadableFolderText(const QString& folder, const QFont& font
 {
     const QString sentence = tr("Ostrel cannot read the folder %1. Fix its permissions to scan it.");
     const QFontMetrics metrics(font);
-    // The room the path has beside the rest of the sentence; never so
-    // little that the path becomes unrecognisable.
-    const int rest = metrics.horizontalAdvance(QString(sentence).replace(QStringLiteral("%1"), QString()));
-    const int room = qMax(kMinimumPathWidth, width - rest);
-    return sentence.arg(metrics.elidedText(folder, Qt::ElideMiddle, room));
+    // The sentence wraps (the labels showing it do): the path is whole when
+    // it fits on a line of its own, else shortened in the middle to one
+    // line, never so much that it becomes unrecognisable.
+    const int room = qMax(kMinimumPathWidth, width);
+    return sentence.arg(metrics.horizontalAdvance(folder) <= room ? folder
+                                                                   : metrics.elidedText(folder, Qt::ElideMiddle, room));
 }
 
 QString Functions::getNameFormPath(QString path)

@@ -16,8 +16,9 @@ class Functions
 
 public:
     // The sentence of a page's home whose scan cannot read a folder: it
-    // names the folder (shortened in the middle so that the sentence stays
-    // within `width` pixels of `font`) and says to fix its permissions.
+    // names the folder and says to fix its permissions. For a label `width`
+    // pixels wide that wraps its words: the folder is whole when it fits on
+    // one line of `font`, else shortened in the middle to one line.
     static QString UnreadableFolderText(const QString& folder, const QFont& font, int width);
 
     // The text after the last "/"; the whole text when it holds none; empty

@@ -131,10 +131,7 @@ void ZxMessageBox::SetDetailsList(const QString& text)
     constexpr int kListExtraWidth = 200;
     constexpr int kBarThickness = 6;
     const int listWidth = 340 + kListExtraWidth;
-    // Height of the list's area (pixels): six lines of the details font and
-    // the sideways scroll bar under them.
     const int lineHeight = QFontMetrics(ui->label_details->font()).lineSpacing();
-    const int areaHeight = 6 * lineHeight + 4 + kBarThickness;
     QString shown = text;
     setDetailsText(shown);
     QLabel* label = ui->label_details;
@@ -152,7 +149,6 @@ void ZxMessageBox::SetDetailsList(const QString& text)
     auto* area = new QScrollArea(ui->widget_details);
     area->setObjectName(QStringLiteral("scrollArea_details"));
     area->setFrameShape(QFrame::NoFrame);
-    area->setFixedSize(listWidth, areaHeight);
     // Thin grey handles as the program's lists have, no arrows.
     area->setStyleSheet(QStringLiteral("QScrollArea{background: transparent;}"
                                        "QAbstractScrollArea::corner{background: transparent; border: 0px;}"));
@@ -166,6 +162,15 @@ void ZxMessageBox::SetDetailsList(const QString& text)
     delete ui->widget_details->layout()->replaceWidget(label, area);
     area->setWidget(label);
     label->adjustSize();
+    // Height of the list's area (pixels): the label's own height up to six
+    // lines, and room for the sideways scroll bar under them when a line is
+    // wider than the list, so the bar never covers the last line.
+    const int lines = qMax(1, static_cast<int>(text.count(QLatin1Char('\n'))) + 1);
+    const int shownHeight = lines <= 6 ? label->height() : label->height() * 6 / lines;
+    const bool sideways = label->width() > listWidth;
+    const int areaHeight = shownHeight + (sideways ? kBarThickness + 2 : 0) + (lines > 6 ? 0 : 1);
+    area->setVerticalScrollBarPolicy(lines > 6 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    area->setFixedSize(listWidth, areaHeight);
     area->viewport()->setAutoFillBackground(false);
     label->setAutoFillBackground(false);
     setFixedSize(width() + kListExtraWidth, height() + areaHeight - lineHeight);

@@ -466,7 +466,7 @@
     <message>
         <location line="+3"/>
         <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation>請選擇一個檔案夾，掃描其中的重複檔案。</translation>
+        <translation>請選擇一個資料夾，掃描其中的重複檔案。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -476,7 +476,7 @@
     <message>
         <location line="+7"/>
         <source>Select A File Directory:</source>
-        <translation>選擇檔案夾：</translation>
+        <translation>選擇資料夾：</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -486,7 +486,7 @@
     <message>
         <location line="+34"/>
         <source>Open Directory</source>
-        <translation>開啟檔案夾</translation>
+        <translation>開啟資料夾</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,12 @@
 #include "AutoUpdate.h"
 #include "CMenuView.h"
 #include "ClippedText.h"
+#include "UiTestUtil.h"
 #include "CWasteCleanMgr.h"
 #include "CommonTools.h"
 #include "HttpGet.h"
 #include "LanguageSelectView.h"
+#include "PlistSettings.h"
 #include "ZxAbout.h"
 #include "ZxStyleComboBox.h"
 #include "libAutoUpdate.h"
@@ -66,6 +68,11 @@ struct ProgramWindow {
     ProgramWindow()
     {
         programtest::WriteLanguageFiles(env, programtest::AllMenuLinks());
+        // The gallery's language when there is one (sizes in its units), as
+        // the user's stored choice.
+        CPlistSettings choice(CommonTools::GetLanguagePlistPath());
+        choice.SetString(QStringLiteral("CurrentLanguage"), uitest::PagesLanguage());
+        choice.Save();
         CommonTools::InitLanguageWith(QStringLiteral("English"));
         window = new MainView(nullptr);
         menu = new CMenuView(window, nullptr);
@@ -141,8 +148,10 @@ TEST(ShellGallery, MainWindowOnEachPage)
 // A box that reports an error: the warning mark.
 TEST(ShellGallery, ErrorBox)
 {
-    ZxMessageBox box(QStringLiteral("The scan could not be completed."), QString(), ZxMessageBox::MSGBOX_OK);
-    QString details = QStringLiteral("Error code: -10000");
+    // The junk page's texts, in the gallery's language.
+    ZxMessageBox box(QCoreApplication::translate("CWasteCleanMgr", "The scan could not be completed."), QString(),
+                     ZxMessageBox::MSGBOX_OK);
+    QString details = QCoreApplication::translate("CWasteCleanMgr", "Error code: %1").arg(-10000);
     box.setDetailsText(details);
     box.ShowAsWarning();
     box.show();

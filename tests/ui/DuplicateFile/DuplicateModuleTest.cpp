@@ -739,10 +739,18 @@ TEST_F(DuplicateModule, OtherModulesEndsAreIgnored)
 TEST_F(DuplicateModule, Gallery)
 {
     SaveShot(world->stack, "DuplicateFile", "home.png");
-    testenv::MakeDirs(world->env.home() + "/Library/Safari");
-    mgr->ShowWidget();
-    SaveShot(world->stack, "DuplicateFile", "home_access_tip.png");
-    testenv::RemoveTree(world->env.home() + "/Library/Safari");
+    {
+        // The folder to scan cannot be read: the home page names it.
+        const std::string documents = world->env.home() + "/Documents";
+        testenv::MakeDirs(documents);
+        testenv::UnreadableFolder locked(world->env.root(), documents);
+        testenv::UnreadableFolder::AsOrdinaryUser([&] {
+            mgr->ShowWidget();
+            return 0;
+        });
+        EXPECT_FALSE(Find("label_disk_setting")->isHidden());
+        SaveShot(world->stack, "DuplicateFile", "home_access_tip.png");
+    }
     mgr->ShowWidget();
 
     view->ShowScaningPage();

@@ -262,7 +262,8 @@ TEST_F(LargeModule, Gallery)
     EXPECT_EQ(Root()->DataCount(), 5) << "the stop came after the first file";
 
     Page()->ShowCleanSuccessView(1);
-    Page()->SetLabelCleanResult(Figure(52428800) + QStringLiteral(" has been deleted."));
+    Page()->SetLabelCleanResult(Figure(52428800) + QStringLiteral(" ") +
+                                QCoreApplication::translate("CLargeFileMgr", "has been deleted."));
     SaveShot(world->stack, "LargeFile", "success.png");
     mgr->slotShowHomeView();
 

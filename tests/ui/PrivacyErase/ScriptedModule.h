@@ -60,14 +60,15 @@ inline std::vector<RecordSpec> FullScan()
 }
 
 // The module at home on its stack, the bridge's engine scripted, the task
-// server's start counted, English, system version 10.14.
+// server's start counted, English (the gallery's language in the gallery),
+// system version 10.14.
 class ScriptedModuleTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         platform::SetOsVersion("10.14");
-        viewtest::UseLanguage(QStringLiteral("English"));
+        viewtest::UseLanguage(uitest::PagesLanguage());
         bridge = CBrevoxMgr::GetInstance();
         ASSERT_NE(bridge, nullptr);
         bridge->SetEngineManager(&engine);
