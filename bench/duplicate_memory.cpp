@@ -266,6 +266,22 @@ void DupMemPrintHeap(long long rss)
                  Mb(static_cast<long long>(heap.uordblks)), Mb(static_cast<long long>(heap.fordblks)),
                  Mb(static_cast<long long>(heap.hblkhd)));
     malloc_stats();
+    // The mappings that hold more than 1 MB resident: the main arena is
+    // [heap], a thread's arena an anonymous mapping of up to 64 MB.
+    std::ifstream maps("/proc/self/smaps");
+    std::string line, range, name;
+    while (std::getline(maps, line)) {
+        if (line.find('-') < line.find(' ') && line.find(':') > line.find(' ')) {
+            range = line.substr(0, line.find(' '));
+            const size_t path = line.find_first_of("/[", 20);
+            name = path == std::string::npos ? "(anonymous)" : line.substr(path);
+        } else if (line.compare(0, 4, "Rss:") == 0) {
+            const long long kb = std::atoll(line.c_str() + 4);
+            if (kb > 1024) {
+                std::fprintf(stderr, "  %-28s %7.1f MB  %s\n", range.c_str(), kb / 1e3, name.c_str());
+            }
+        }
+    }
 }
 
 // One turn of the event loop after everything posted until now: a

@@ -15,6 +15,10 @@
 
 #include <exception>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 CBrevoxMgr* CBrevoxMgr::m_pCWidgetMgr = nullptr;
 
 namespace {
@@ -47,6 +51,19 @@ constexpr int kRootStopRepeatMs = 200;
 struct LoadTimeBridge {
     LoadTimeBridge()
     {
+#ifdef __GLIBC__
+        // Every thread allocates from the main malloc arena, set before the
+        // clean worker starts. glibc gives each new thread an arena of its
+        // own (the scan thread, the engine's walker and hashing workers of
+        // each scan, the clean worker), and malloc_trim(0) returns only the
+        // free pages inside a thread arena, never its free end: after a
+        // scan of 110,000 files each kept up to twice the largest block
+        // unmapped so far (the threshold glibc raises on its own), some
+        // 20 MB more at home after every cycle. In the main arena the
+        // pages' malloc_trim at home returns all of it; the scan and clean
+        // speed stays (the workers allocate little after their start).
+        mallopt(M_ARENA_MAX, 1);
+#endif
         try {
             CBrevoxMgr::m_pCWidgetMgr = new CBrevoxMgr();
         } catch (...) {
@@ -354,6 +371,14 @@ void CBrevoxMgr::StopClean()
 void CBrevoxMgr::ResetOnceFlag()
 {
     m_bOnceFlag = false;
+}
+
+void CBrevoxMgr::ForgetScanResults(ENFirstLevelScanType type)
+{
+    if (!m_pEngine || IsCleaning() || (IsScanning() && m_eScanType == type)) {
+        return;
+    }
+    m_pEngine->ForgetScanResults(type);
 }
 
 bool CBrevoxMgr::StartRootProcess()
