@@ -18,12 +18,13 @@
 // has gone (deleteLater) and the posted work after it is done. Between
 // cycles the deleted copies are written again, outside the measured part.
 //
-// Per cycle it prints the resident size before the scan, the peak during
-// the scan and the delete (VmHWM after resetting it through clear_refs,
-// else the largest value sampled while waiting), the size on the finished
-// page, the size back home, and back home / before the scan. The exit status
-// is 1 when a measured cycle ends home above 1.2 times its size before the
-// scan, 2 when the cycle itself did not run as the user's would.
+// Cycle 0 warms up and is printed but not judged (see main); CYCLES
+// measured cycles follow. Per cycle it prints the resident size before the
+// scan, the peak during the scan and the delete (VmHWM after resetting it
+// through clear_refs, else the largest value sampled while waiting), the
+// size on the finished page, the size back home, and back home / before the
+// scan. The exit status is 1 when a measured cycle ends home above 1.2 times
+// its size before the scan, 2 when a cycle did not run as the user's would.
 //
 // BREVOX_BENCH_MALLOC_STATS=1 adds glibc's heap figures per arena at each
 // return home (standard error), to see what holds what the table shows.
