@@ -52,16 +52,16 @@ struct LoadTimeBridge {
     LoadTimeBridge()
     {
 #ifdef __GLIBC__
-        // Every thread allocates from the main malloc arena, set before the
-        // clean worker starts. glibc gives each new thread an arena of its
-        // own (the scan thread, the engine's walker and hashing workers of
-        // each scan, the clean worker), and malloc_trim(0) returns only the
-        // free pages inside a thread arena, never its free end: after a
-        // scan of 110,000 files each kept up to twice the largest block
-        // unmapped so far (the threshold glibc raises on its own), some
-        // 20 MB more at home after every cycle. In the main arena the
-        // pages' malloc_trim at home returns all of it; the scan and clean
-        // speed stays (the workers allocate little after their start).
+        // Every thread allocates from the main malloc arena (set before the
+        // clean worker starts). glibc would give the threads arenas of their
+        // own (the scan thread, the engine's walker and hashing workers, the
+        // clean worker), and malloc_trim(0) returns only the whole free
+        // pages inside a thread arena, never its free end, which each arena
+        // keeps up to the trim threshold glibc raises on its own (twice the
+        // largest block unmapped so far): after duplicate scans of 110,000
+        // files the program held 5 to 20 MB more at home from one cycle to
+        // the next, in some 17 arenas. The main arena's free end is what the
+        // pages' malloc_trim at home returns. The walker is no slower.
         mallopt(M_ARENA_MAX, 1);
 #endif
         try {
