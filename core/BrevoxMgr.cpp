@@ -6,6 +6,7 @@
 #include "ZxLib.h"
 #include "scan/AppScanner.h"
 #include "scan/DataFileScanner.h"
+#include "scan/DupCleanGuard.h"
 #include "scan/DuplicateFile.h"
 #include "scan/LargeFileScan.h"
 #include "scan/PluginScanner.h"
@@ -74,6 +75,13 @@ void CBrevoxMgr::ReleaseScanTrace(bool keep, const std::string& note) {
   } catch (...) {
     ZXLOG_ERROR("ReleaseScanTrace: out of memory");
   }
+}
+
+void CBrevoxMgr::ForgetScanResults(ENFirstLevelScanType type) {
+  // The duplicate scan's report stays for the cleans of its results (they
+  // check every copy against its group); without this it would stay until
+  // the next duplicate scan, tens of megabytes after a large folder.
+  if (type == FIRST_SCAN_DUPLICATES) CDupKeptFiles::GetInstance().Clear();
 }
 
 extern "C" BREVOX_EXPORT bool InitFileCleanMgr(IBrevoxMgr** out) {

@@ -1,5 +1,6 @@
-// The engine's factory: makes and destroys scanners. Stateless; one instance
-// lives for the whole process.
+// The engine's factory: makes and destroys scanners, and drops what the
+// scanners keep between a scan and its cleans when told the results are
+// gone. Stateless; one instance lives for the whole process.
 #pragma once
 
 #include "BrevoxCore/ScanInterfaces.h"
@@ -10,6 +11,7 @@ class CBrevoxMgr : public IBrevoxMgr {
   void DestroyScanner(IFileScanner* scanner) override;
   void HoldScanTrace() override;
   void ReleaseScanTrace(bool keep, const std::string& note) override;
+  void ForgetScanResults(ENFirstLevelScanType type) override;
 
   static CBrevoxMgr& Instance();
 };

@@ -9,7 +9,9 @@
 // every member's path, the kept file first. The scan thread writes it, the
 // clean thread reads it: guarded by a mutex. A group is shared by its
 // members, so a million reported files cost their paths once more. Each
-// duplicate scan starts it afresh, so it holds one scan's report at most.
+// duplicate scan starts it afresh, so it holds one scan's report at most;
+// the interface empties it when it drops the results
+// (IBrevoxMgr::ForgetScanResults).
 #pragma once
 
 #include <sys/stat.h>

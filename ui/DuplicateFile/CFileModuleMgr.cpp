@@ -297,9 +297,17 @@ void CFileModuleMgr::StopDeletion()
 void CFileModuleMgr::GoHome()
 {
     CleanResource();
-    // The tree and the result page of a large scan are gone: hand the freed
-    // pages back to the system (glibc keeps them on its free lists, and the
-    // program's footprint would stay that of its largest scan).
+    // The engine's copy of the scan's report (for duplicates, every group
+    // with its paths, made on the scan thread) goes with the results, not
+    // at the next scan: it is as large as the tree was.
+    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
+        bridge->ForgetScanResults(m_enType);
+    }
+    // The tree and the engine's report of a large scan are gone: hand the
+    // freed pages back to the system (glibc keeps them on its free lists, and
+    // the program's footprint would stay that of its largest scan). The
+    // engine's workers allocate from the main arena too, whose free end this
+    // returns as well (see the bridge's load-time set-up).
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

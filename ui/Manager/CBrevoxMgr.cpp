@@ -15,6 +15,10 @@
 
 #include <exception>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 CBrevoxMgr* CBrevoxMgr::m_pCWidgetMgr = nullptr;
 
 namespace {
@@ -47,6 +51,19 @@ constexpr int kRootStopRepeatMs = 200;
 struct LoadTimeBridge {
     LoadTimeBridge()
     {
+#ifdef __GLIBC__
+        // Every thread allocates from the main malloc arena (set before the
+        // clean worker starts). glibc would give the threads arenas of their
+        // own (the scan thread, the engine's walker and hashing workers, the
+        // clean worker), and malloc_trim(0) returns only the whole free
+        // pages inside a thread arena, never its free end, which each arena
+        // keeps up to the trim threshold glibc raises on its own (twice the
+        // largest block unmapped so far): after duplicate scans of 110,000
+        // files the program held 5 to 20 MB more at home from one cycle to
+        // the next, in some 17 arenas. The main arena's free end is what the
+        // pages' malloc_trim at home returns. The walker is no slower.
+        mallopt(M_ARENA_MAX, 1);
+#endif
         try {
             CBrevoxMgr::m_pCWidgetMgr = new CBrevoxMgr();
         } catch (...) {
@@ -354,6 +371,14 @@ void CBrevoxMgr::StopClean()
 void CBrevoxMgr::ResetOnceFlag()
 {
     m_bOnceFlag = false;
+}
+
+void CBrevoxMgr::ForgetScanResults(ENFirstLevelScanType type)
+{
+    if (!m_pEngine || IsCleaning() || (IsScanning() && m_eScanType == type)) {
+        return;
+    }
+    m_pEngine->ForgetScanResults(type);
 }
 
 bool CBrevoxMgr::StartRootProcess()

@@ -85,6 +85,11 @@ public:
     // the hold; a new request starts unheld.
     void HoldClean(bool hold);
     void ResetOnceFlag();
+    // The page dropped the results of the last scan of `type`: the engine
+    // frees what it kept to check their deletion. Nothing while a clean
+    // request is under way (its items are checked against it) or a scan of
+    // that type runs (which starts the engine's table afresh itself).
+    void ForgetScanResults(ENFirstLevelScanType type);
     bool StartRootProcess();
     void InitDll();
     void InitModel();

@@ -54,6 +54,12 @@ class IBrevoxMgr {
     (void)keep;
     (void)note;
   }
+  // The interface no longer shows the results of the last scan of type and
+  // will ask to delete none of them: what the engine kept to check their
+  // deletion is freed (the duplicate scan's groups: about 400 bytes per
+  // reported file). Only while no clean of that type runs; the next scan of
+  // the type works as before.
+  virtual void ForgetScanResults(ENFirstLevelScanType type) { (void)type; }
 
  protected:
   ~IBrevoxMgr() = default;  // the engine's one instance lives for the whole process

@@ -305,3 +305,28 @@ TEST_F(DupCleanTest, ANewScanForgetsTheGroupsOfTheLastOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page going home tells the engine its results are gone: the groups go
+// then, not only at the next scan (they are as large as the results were).
+// Another feature's results going changes nothing here.
+TEST_F(DupCleanTest, TheGroupsGoWhenTheInterfaceDropsTheResults) {
+  const std::string content = Bytes(5000, 5);
+  testenv::WriteFile(D("c/one.bin"), content);
+  testenv::WriteFile(D("c/two.bin"), content);
+  const std::vector<RecordedEvent> group = ScanGroup();
+  ASSERT_EQ(group.size(), 2u);
+  IBrevoxMgr* engine = nullptr;
+  ASSERT_TRUE(InitFileCleanMgr(&engine));
+
+  engine->ForgetScanResults(FIRST_SCAN_LARGE_FILES);
+  EXPECT_EQ(CDupKeptFiles::GetInstance().Size(), 2u);
+  EXPECT_NE(CDupKeptFiles::GetInstance().Lookup(D("c/one.bin"), group[0].data.strId), nullptr);
+
+  engine->ForgetScanResults(FIRST_SCAN_DUPLICATES);
+  EXPECT_EQ(CDupKeptFiles::GetInstance().Size(), 0u);
+  EXPECT_EQ(CDupKeptFiles::GetInstance().Lookup(D("c/one.bin"), group[0].data.strId), nullptr);
+}
+
+}  // namespace
