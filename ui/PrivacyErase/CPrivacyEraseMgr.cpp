@@ -463,7 +463,7 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
         // The blank after the figure stays in every language; between the
         // words only where the language writes one ("9 件をスキャンしました。").
         sentence = orange + QStringLiteral(" ") + (number < 2 ? tr("item") : tr("items")) +
-                   CommonTools::GetCurLanguageBlankSpace() + tr("scanned.");
+                   CommonTools::GetCurLanguageBlankSpace() + (number < 2 ? tr("scanned.", "one item") : tr("scanned."));
     }
     if (m_pScanResult != nullptr) {
         m_pScanResult->SetLabelCleanResult(sentence);
@@ -669,16 +669,19 @@ void CPrivacyEraseMgr::FinishCleanRun()
     const QString blank = CommonTools::GetCurLanguageBlankSpace();
     const QString erased = QString::fromLatin1(kOrangeNumberBlank).arg(cleaned) + ItemWord(cleaned) + blank;
     // The page's main sentence says what failed, not only what was erased.
-    QString condition = erased + tr("have been erased.");
+    QString condition = erased + (cleaned < 2 ? tr("has been erased.") : tr("have been erased."));
     if (failedNow > 0) {
         condition += QStringLiteral("<br/>") + QString::fromLatin1(kOrangeNumberBlank).arg(failedNow) +
-                     ItemWord(failedNow) + blank + tr("could not be erased.");
+                     ItemWord(failedNow) + blank +
+                     (failedNow < 2 ? tr("could not be erased.", "one item") : tr("could not be erased."));
     }
     m_pScanResult->SetLabelCleanedCondition(condition);
     if (failedNow == 0) {
         m_pScanResult->SetLabelCleanResult(ErasedSentence(cleaned, remaining));
     } else {
-        m_pScanResult->SetLabelCleanResult(erased + blank + tr("erased, and") + QStringLiteral(" ") +
+        m_pScanResult->SetLabelCleanResult(erased + blank +
+                                           (cleaned < 2 ? tr("erased, and", "one item") : tr("erased, and")) +
+                                           QStringLiteral(" ") +
                                            QString::fromLatin1(kOrangeNumberBlank).arg(failedNow) +
                                            ItemWord(failedNow) + blank + tr("failed."));
     }
@@ -694,6 +697,9 @@ void CPrivacyEraseMgr::FinishCleanRun()
     m_pScanResult->SetHeaderPage(HEADER_PAGE_RESULT);
 }
 
+// The verbs after a count agree with it as ItemWord does: the singular text
+// for 0 and 1 (where English has the same words, the translators get them
+// apart as "one item").
 QString CPrivacyEraseMgr::ItemWord(int n) const
 {
     return n < 2 ? tr("item") : tr("items");
@@ -704,9 +710,10 @@ QString CPrivacyEraseMgr::ErasedSentence(int erased, int remaining) const
     // A blank after the comma, as after "erased, and": without it the count
     // stuck to the comma ("erased,5 items").
     const QString blank = CommonTools::GetCurLanguageBlankSpace();
-    return QString::fromLatin1(kOrangeNumberBlank).arg(erased) + ItemWord(erased) + blank + blank + tr("erased,") +
-           blank + QString::fromLatin1(kOrangeNumber).arg(remaining) + blank + ItemWord(remaining) + blank +
-           tr("can still be erased.");
+    return QString::fromLatin1(kOrangeNumberBlank).arg(erased) + ItemWord(erased) + blank + blank +
+           (erased < 2 ? tr("erased,", "one item") : tr("erased,")) + blank +
+           QString::fromLatin1(kOrangeNumber).arg(remaining) + blank + ItemWord(remaining) + blank +
+           (remaining < 2 ? tr("can still be erased.", "one item") : tr("can still be erased."));
 }
 
 void CPrivacyEraseMgr::slotCleanStop()

@@ -182,33 +182,34 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+323"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+318"/>
         <source>xx extensions in total.</source>
         <translation>共 xx 个扩展。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>extension</source>
         <translation>个扩展</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+49"/>
+        <location line="-48"/>
+        <location line="+48"/>
         <source>extensions</source>
         <translation>个扩展</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-47"/>
         <source>in total.</source>
         <translation>总计。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+49"/>
         <source>removed.</source>
         <translation>已移除。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>could not be removed.</source>
         <translation>无法移除。</translation>
     </message>
@@ -331,7 +332,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+470"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+473"/>
         <source>The database is locked or damaged.</source>
         <translation>数据库已被锁定或已损坏。</translation>
     </message>
@@ -341,7 +342,7 @@
         <translation>擦除未完成。</translation>
     </message>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Administrator rights are needed to delete this item.</source>
         <translation>需要管理员权限才能删除此项目。</translation>
     </message>
@@ -359,7 +360,7 @@
         <translation>停止后将不再扫描你的 Mac 上的重复文件。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+15"/>
         <source>can be deleted.</source>
         <translation>可删除。</translation>
     </message>
@@ -382,18 +383,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+72"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+74"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+310"/>
+        <location line="+333"/>
         <source>Please wait, processing...</source>
         <translation>正在处理，请稍候…</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-290"/>
         <source>Select All</source>
         <translation>全选</translation>
     </message>
@@ -403,7 +404,7 @@
         <translation>上次使用</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+152"/>
         <source>No large files found.</source>
         <translation>未找到大文件。</translation>
     </message>
@@ -413,7 +414,7 @@
         <translation>未找到重复文件。</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+129"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>已选中 %1 个文件的所有副本。仍要删除吗？</translation>
     </message>
@@ -423,7 +424,7 @@
         <translation>你的 Mac 上将不会保留这些文件的任何副本。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>确定要停止吗？</translation>
     </message>
@@ -433,7 +434,7 @@
         <translation>停止后将不会删除剩余的文件。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Cancelling...</source>
         <translation>正在取消…</translation>
     </message>
@@ -448,10 +449,12 @@
         <translation>退出后将不会保存结果。</translation>
     </message>
     <message>
+        <location line="-203"/>
         <source>1 file has been deleted.</source>
         <translation>已删除 1 个文件。</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 files have been deleted.</source>
         <translation>已删除 %1 个文件。</translation>
     </message>
@@ -492,7 +495,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+105"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>无法开始扫描，请重试。</translation>
     </message>
@@ -533,7 +536,7 @@
         <translation>停止后，程序将只显示已扫描到的数据。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+24"/>
         <source>can be deleted.</source>
         <translation>可删除。</translation>
     </message>
@@ -574,7 +577,7 @@
 <context>
     <name>CMenuView</name>
     <message>
-        <location filename="../App/CMenuView.cpp" line="+26"/>
+        <location filename="../App/CMenuView.cpp" line="+27"/>
         <source>Window</source>
         <translation>窗口</translation>
     </message>
@@ -589,7 +592,7 @@
         <translation>缩放</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
         <source>Guide</source>
         <translation>使用指南</translation>
     </message>
@@ -634,12 +637,12 @@
         <translation>语言</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>Quit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
@@ -657,7 +660,7 @@
         <translation>停止后，程序将只显示已扫描到的数据。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The scan could not be completed.</source>
         <translation>无法完成扫描。</translation>
     </message>
@@ -672,35 +675,64 @@
         <translation>已扫描到 xx 项。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+227"/>
+        <location line="+4"/>
+        <location line="+240"/>
         <source>item</source>
         <translation>项</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+227"/>
+        <location line="-240"/>
+        <location line="+240"/>
         <source>items</source>
         <translation>项</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-239"/>
         <source>scanned.</source>
         <translation>已扫描。</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+0"/>
+        <source>scanned.</source>
+        <comment>one item</comment>
+        <translation>已扫描。</translation>
+    </message>
+    <message>
+        <location line="+206"/>
         <source>have been erased.</source>
         <translation>已清除。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+0"/>
+        <source>has been erased.</source>
+        <translation>已清除。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>could not be erased.</source>
+        <comment>one item</comment>
+        <translation>无法清除。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>erased, and</source>
+        <comment>one item</comment>
+        <translation>已清除，</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>请退出 Google Chrome 并重新扫描以擦除这些数据。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>erased,</source>
+        <translation>已清除，</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>erased,</source>
+        <comment>one item</comment>
         <translation>已清除，</translation>
     </message>
     <message>
@@ -709,12 +741,18 @@
         <translation>仍可清除。</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+0"/>
+        <source>can still be erased.</source>
+        <comment>one item</comment>
+        <translation>仍可清除。</translation>
+    </message>
+    <message>
+        <location line="-33"/>
         <source>erased, and</source>
         <translation>已清除，</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-379"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -736,11 +774,12 @@
         <translation>退出 Google Chrome 后读取到：%1。</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+362"/>
         <source>failed.</source>
         <translation>清除失败。</translation>
     </message>
     <message>
+        <location line="-10"/>
         <source>could not be erased.</source>
         <translation>无法清除。</translation>
     </message>
@@ -841,7 +880,7 @@
         <translation>此进程没有退出。再按一次可结束它。</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+134"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>无法结束此进程：它已经结束了。</translation>
     </message>
@@ -930,7 +969,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+398"/>
         <source>Erase</source>
         <translation>清除</translation>
     </message>
@@ -982,7 +1021,7 @@
         <translation>清除成功！</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+123"/>
         <source>have been cleaned successfully.</source>
         <translation>已成功清理。</translation>
     </message>
@@ -1002,7 +1041,7 @@
         <translation>可清理。</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>确定要停止清除吗？</translation>
@@ -1028,7 +1067,7 @@
         <translation>停止后将不会删除剩余的文件。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Cancelling...</source>
         <translation>正在取消…</translation>
     </message>
@@ -1131,7 +1170,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+159"/>
         <source>No items to disable.</source>
         <translation>没有需要停用的项目。</translation>
     </message>
@@ -1141,12 +1180,12 @@
         <translation>所有选中的登录项均已停用。</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <location line="-43"/>
         <source>This login item could not be disabled: your autostart folder may not be written.</source>
         <translation>无法停用此登录项：您的自动启动文件夹不可写入。</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <location line="+2"/>
         <source>This login item could not be disabled: %1.</source>
         <translation>无法停用此登录项：%1。</translation>
     </message>
@@ -1282,7 +1321,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+557"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+565"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>确定要停止吗？</translation>
     </message>
@@ -1312,11 +1351,12 @@
         <translation>可深度清理。</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>have been deeply cleaned.</source>
         <translation>已深度清理。</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>could not be cleaned.</source>
         <translation>无法清理。</translation>
     </message>
@@ -1324,12 +1364,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+199"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+185"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>未扫描系统文件夹：扫描未以管理员权限运行。</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+151"/>
         <source>Deep Clean</source>
         <translation>深度清理</translation>
     </message>
@@ -1347,7 +1387,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+85"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+100"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1388,7 +1428,7 @@
 <context>
     <name>CommonZxToolTips</name>
     <message>
-        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+66"/>
+        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+59"/>
         <source>This item could not be deleted for lack of permission.</source>
         <translation>由于权限不足，无法删除此项目。</translation>
     </message>
@@ -1610,7 +1650,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-447"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-487"/>
         <source>System Junk</source>
         <translation>系统垃圾</translation>
     </message>
@@ -1652,12 +1692,12 @@
         <translation>聊天数据</translation>
     </message>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <location line="+62"/>
         <source>Messages</source>
         <translation>信息</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-61"/>
         <source>Mail Attachments</source>
         <translation>邮件附件</translation>
     </message>
@@ -1857,7 +1897,7 @@
         <translation>下载记录</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Image</source>
         <translation>图片</translation>
     </message>
@@ -1952,7 +1992,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-494"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-508"/>
         <source>in total</source>
         <translation>共</translation>
     </message>
@@ -2003,12 +2043,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+205"/>
+        <location line="+213"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>清除 Mac 使用痕迹和隐私数据。</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-212"/>
         <source>View Details</source>
         <translation>查看详情</translation>
     </message>
@@ -2095,7 +2135,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-313"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-305"/>
         <source>Clean Up Your Mac</source>
         <translation>清理你的 Mac</translation>
     </message>

@@ -182,33 +182,34 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+323"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+318"/>
         <source>xx extensions in total.</source>
         <translation>xx Erweiterungen insgesamt.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>extension</source>
         <translation>Erweiterung</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+49"/>
+        <location line="-48"/>
+        <location line="+48"/>
         <source>extensions</source>
         <translation>Erweiterungen</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-47"/>
         <source>in total.</source>
         <translation>insgesamt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+49"/>
         <source>removed.</source>
         <translation>entfernt.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>could not be removed.</source>
         <translation>konnten nicht entfernt werden.</translation>
     </message>
@@ -331,7 +332,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+470"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+473"/>
         <source>The database is locked or damaged.</source>
         <translation>Die Datenbank ist gesperrt oder beschädigt.</translation>
     </message>
@@ -341,7 +342,7 @@
         <translation>Löschen nicht abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Administrator rights are needed to delete this item.</source>
         <translation>Zum Löschen dieses Objekts sind Administratorrechte erforderlich.</translation>
     </message>
@@ -359,7 +360,7 @@
         <translation>Die Suche nach Duplikaten auf Ihrem Mac wird dann nicht fortgesetzt.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+15"/>
         <source>can be deleted.</source>
         <translation>können gelöscht werden.</translation>
     </message>
@@ -382,18 +383,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+72"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+74"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+310"/>
+        <location line="+333"/>
         <source>Please wait, processing...</source>
         <translation>Bitte warten …</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-290"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
@@ -403,7 +404,7 @@
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+152"/>
         <source>No large files found.</source>
         <translation>Keine großen Dateien gefunden.</translation>
     </message>
@@ -413,7 +414,7 @@
         <translation>Keine Duplikate gefunden.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+129"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>Alle Kopien von %1 Datei(en) sind ausgewählt. Trotzdem löschen?</translation>
     </message>
@@ -423,7 +424,7 @@
         <translation>Auf Ihrem Mac bleibt dann keine Kopie dieser Dateien übrig.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -433,7 +434,7 @@
         <translation>Die übrigen Dateien werden dann nicht gelöscht.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen …</translation>
     </message>
@@ -448,10 +449,12 @@
         <translation>Die Ergebnisse werden beim Verlassen nicht gespeichert.</translation>
     </message>
     <message>
+        <location line="-203"/>
         <source>1 file has been deleted.</source>
         <translation>1 Datei wurde gelöscht.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 files have been deleted.</source>
         <translation>%1 Dateien wurden gelöscht.</translation>
     </message>
@@ -492,7 +495,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+105"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Der Scan konnte nicht gestartet werden. Bitte versuchen Sie es erneut.</translation>
     </message>
@@ -533,7 +536,7 @@
         <translation>Es werden dann nur die bisher gescannten Daten angezeigt.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+24"/>
         <source>can be deleted.</source>
         <translation>können gelöscht werden.</translation>
     </message>
@@ -574,7 +577,7 @@
 <context>
     <name>CMenuView</name>
     <message>
-        <location filename="../App/CMenuView.cpp" line="+26"/>
+        <location filename="../App/CMenuView.cpp" line="+27"/>
         <source>Window</source>
         <translation>Fenster</translation>
     </message>
@@ -589,7 +592,7 @@
         <translation>Zoomen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
         <source>Guide</source>
         <translation>Anleitung</translation>
     </message>
@@ -634,12 +637,12 @@
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
@@ -657,7 +660,7 @@
         <translation>Es werden dann nur die bisher gescannten Daten angezeigt.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The scan could not be completed.</source>
         <translation>Der Scan konnte nicht abgeschlossen werden.</translation>
     </message>
@@ -672,35 +675,64 @@
         <translation>xx Elemente gescannt.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+227"/>
+        <location line="+4"/>
+        <location line="+240"/>
         <source>item</source>
         <translation>Element</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+227"/>
+        <location line="-240"/>
+        <location line="+240"/>
         <source>items</source>
         <translation>Elemente</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-239"/>
         <source>scanned.</source>
         <translation>gescannt.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+0"/>
+        <source>scanned.</source>
+        <comment>one item</comment>
+        <translation>gescannt.</translation>
+    </message>
+    <message>
+        <location line="+206"/>
         <source>have been erased.</source>
         <translation>gelöscht.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+0"/>
+        <source>has been erased.</source>
+        <translation>gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>could not be erased.</source>
+        <comment>one item</comment>
+        <translation>konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>erased, and</source>
+        <comment>one item</comment>
+        <translation>gelöscht und</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Beenden Sie Google Chrome und scannen Sie erneut, um sie zu löschen.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>erased,</source>
+        <translation>gelöscht,</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>erased,</source>
+        <comment>one item</comment>
         <translation>gelöscht,</translation>
     </message>
     <message>
@@ -709,12 +741,18 @@
         <translation>noch zu löschen.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+0"/>
+        <source>can still be erased.</source>
+        <comment>one item</comment>
+        <translation>noch zu löschen.</translation>
+    </message>
+    <message>
+        <location line="-33"/>
         <source>erased, and</source>
         <translation>gelöscht und</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-379"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -736,11 +774,12 @@
         <translation>Nach dem Beenden von Google Chrome gelesen: %1.</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+362"/>
         <source>failed.</source>
         <translation>fehlgeschlagen.</translation>
     </message>
     <message>
+        <location line="-10"/>
         <source>could not be erased.</source>
         <translation>konnten nicht gelöscht werden.</translation>
     </message>
@@ -841,7 +880,7 @@
         <translation>Dieser Prozess hat sich nicht beendet. Erneut drücken, um ihn zu beenden.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+134"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Dieser Prozess konnte nicht beendet werden: Er wurde bereits beendet.</translation>
     </message>
@@ -930,7 +969,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+398"/>
         <source>Erase</source>
         <translation>Löschen</translation>
     </message>
@@ -982,7 +1021,7 @@
         <translation>Erfolgreich gelöscht!</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+123"/>
         <source>have been cleaned successfully.</source>
         <translation>wurden erfolgreich bereinigt.</translation>
     </message>
@@ -1002,7 +1041,7 @@
         <translation>können noch bereinigt werden.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Möchten Sie das Löschen wirklich abbrechen?</translation>
@@ -1028,7 +1067,7 @@
         <translation>Die übrigen Dateien werden dann nicht gelöscht.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen …</translation>
     </message>
@@ -1131,7 +1170,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+159"/>
         <source>No items to disable.</source>
         <translation>Keine Objekte zu deaktivieren.</translation>
     </message>
@@ -1141,12 +1180,12 @@
         <translation>Alle ausgewählten Anmeldeobjekte wurden deaktiviert.</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <location line="-43"/>
         <source>This login item could not be disabled: your autostart folder may not be written.</source>
         <translation>Dieses Anmeldeobjekt konnte nicht deaktiviert werden: In Ihren Autostart-Ordner darf nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <location line="+2"/>
         <source>This login item could not be disabled: %1.</source>
         <translation>Dieses Anmeldeobjekt konnte nicht deaktiviert werden: %1.</translation>
     </message>
@@ -1282,7 +1321,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+557"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+565"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -1312,11 +1351,12 @@
         <translation>per Tiefenbereinigung entfernbar.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>have been deeply cleaned.</source>
         <translation>per Tiefenbereinigung entfernt.</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>could not be cleaned.</source>
         <translation>konnten nicht bereinigt werden.</translation>
     </message>
@@ -1324,12 +1364,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+199"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+185"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Die Systemordner wurden nicht gescannt: Der Scan lief ohne Administratorrechte.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+151"/>
         <source>Deep Clean</source>
         <translation>Tiefenbereinigung</translation>
     </message>
@@ -1347,7 +1387,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+85"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+100"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1388,7 +1428,7 @@
 <context>
     <name>CommonZxToolTips</name>
     <message>
-        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+66"/>
+        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+59"/>
         <source>This item could not be deleted for lack of permission.</source>
         <translation>Dieses Objekt konnte mangels Berechtigung nicht gelöscht werden.</translation>
     </message>
@@ -1610,7 +1650,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-447"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-487"/>
         <source>System Junk</source>
         <translation>Systemmüll</translation>
     </message>
@@ -1652,12 +1692,12 @@
         <translation>Chatdaten</translation>
     </message>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <location line="+62"/>
         <source>Messages</source>
         <translation>Nachrichten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-61"/>
         <source>Mail Attachments</source>
         <translation>Mail-Anhänge</translation>
     </message>
@@ -1857,7 +1897,7 @@
         <translation>Download-Verlauf</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Image</source>
         <translation>Bild</translation>
     </message>
@@ -1952,7 +1992,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-494"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-508"/>
         <source>in total</source>
         <translation>insgesamt</translation>
     </message>
@@ -2003,12 +2043,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+205"/>
+        <location line="+213"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Löschen Sie Nutzungsspuren und private Daten auf Ihrem Mac.</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-212"/>
         <source>View Details</source>
         <translation>Details</translation>
     </message>
@@ -2095,7 +2135,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-313"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-305"/>
         <source>Clean Up Your Mac</source>
         <translation>Bereinigen Sie Ihren Mac</translation>
     </message>

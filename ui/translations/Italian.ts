@@ -182,33 +182,34 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+323"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+318"/>
         <source>xx extensions in total.</source>
         <translation>xx estensioni in totale.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>extension</source>
         <translation>estensione</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+49"/>
+        <location line="-48"/>
+        <location line="+48"/>
         <source>extensions</source>
         <translation>estensioni</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-47"/>
         <source>in total.</source>
         <translation>in totale.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+49"/>
         <source>removed.</source>
         <translation>rimosse.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>could not be removed.</source>
         <translation>non sono state rimosse.</translation>
     </message>
@@ -331,7 +332,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+470"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+473"/>
         <source>The database is locked or damaged.</source>
         <translation>Il database è bloccato o danneggiato.</translation>
     </message>
@@ -341,7 +342,7 @@
         <translation>Cancellazione non completata.</translation>
     </message>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Administrator rights are needed to delete this item.</source>
         <translation>Per eliminare questo elemento sono necessari i diritti di amministratore.</translation>
     </message>
@@ -359,7 +360,7 @@
         <translation>Se interrompi, i file duplicati del Mac non verranno cercati.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+15"/>
         <source>can be deleted.</source>
         <translation>possono essere eliminati.</translation>
     </message>
@@ -382,18 +383,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+72"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+74"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+310"/>
+        <location line="+333"/>
         <source>Please wait, processing...</source>
         <translation>Attendi, elaborazione in corso...</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-290"/>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
     </message>
@@ -403,7 +404,7 @@
         <translation>Ultimo utilizzo</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+152"/>
         <source>No large files found.</source>
         <translation>Nessun file di grandi dimensioni trovato.</translation>
     </message>
@@ -413,7 +414,7 @@
         <translation>Nessun file duplicato trovato.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+129"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>Sono selezionate tutte le copie di %1 file. Eliminarle comunque?</translation>
     </message>
@@ -423,7 +424,7 @@
         <translation>Sul Mac non resterà nessuna copia di questi file.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -433,7 +434,7 @@
         <translation>Se interrompi, i file rimanenti non verranno eliminati.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Cancelling...</source>
         <translation>Annullamento...</translation>
     </message>
@@ -448,10 +449,12 @@
         <translation>Se esci, i risultati non verranno salvati.</translation>
     </message>
     <message>
+        <location line="-203"/>
         <source>1 file has been deleted.</source>
         <translation>1 file è stato eliminato.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 files have been deleted.</source>
         <translation>%1 file sono stati eliminati.</translation>
     </message>
@@ -492,7 +495,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+105"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Impossibile avviare la scansione. Riprova.</translation>
     </message>
@@ -533,7 +536,7 @@
         <translation>Se interrompi, verranno mostrati solo i dati analizzati finora.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+24"/>
         <source>can be deleted.</source>
         <translation>possono essere eliminati.</translation>
     </message>
@@ -574,7 +577,7 @@
 <context>
     <name>CMenuView</name>
     <message>
-        <location filename="../App/CMenuView.cpp" line="+26"/>
+        <location filename="../App/CMenuView.cpp" line="+27"/>
         <source>Window</source>
         <translation>Finestra</translation>
     </message>
@@ -589,7 +592,7 @@
         <translation>Zoom</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
         <source>Guide</source>
         <translation>Guida</translation>
     </message>
@@ -634,12 +637,12 @@
         <translation>Lingua</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
@@ -657,7 +660,7 @@
         <translation>Se interrompi, verranno mostrati solo i dati analizzati finora.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The scan could not be completed.</source>
         <translation>Impossibile completare la scansione.</translation>
     </message>
@@ -672,36 +675,65 @@
         <translation>xx elementi analizzati.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+227"/>
+        <location line="+4"/>
+        <location line="+240"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+227"/>
+        <location line="-240"/>
+        <location line="+240"/>
         <source>items</source>
         <translation>elementi</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-239"/>
         <source>scanned.</source>
         <translation>analizzati.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+0"/>
+        <source>scanned.</source>
+        <comment>one item</comment>
+        <translation>analizzato.</translation>
+    </message>
+    <message>
+        <location line="+206"/>
         <source>have been erased.</source>
         <translation>sono stati cancellati.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+0"/>
+        <source>has been erased.</source>
+        <translation>è stato cancellato.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>could not be erased.</source>
+        <comment>one item</comment>
+        <translation>non è stato cancellato.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>erased, and</source>
+        <comment>one item</comment>
+        <translation>cancellato e</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Chiudi Google Chrome e ripeti la scansione per cancellarli.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>erased,</source>
         <translation>cancellati,</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>erased,</source>
+        <comment>one item</comment>
+        <translation>cancellato,</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -709,12 +741,18 @@
         <translation>possono ancora essere cancellati.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+0"/>
+        <source>can still be erased.</source>
+        <comment>one item</comment>
+        <translation>può ancora essere cancellato.</translation>
+    </message>
+    <message>
+        <location line="-33"/>
         <source>erased, and</source>
         <translation>cancellati e</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-379"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -736,11 +774,12 @@
         <translation>Letti dopo la chiusura di Google Chrome: %1.</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+362"/>
         <source>failed.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
     <message>
+        <location line="-10"/>
         <source>could not be erased.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
@@ -841,7 +880,7 @@
         <translation>Questo processo non si è chiuso. Premi di nuovo per terminarlo.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+134"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Impossibile interrompere il processo: è già terminato.</translation>
     </message>
@@ -930,7 +969,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+398"/>
         <source>Erase</source>
         <translation>Cancella</translation>
     </message>
@@ -982,7 +1021,7 @@
         <translation>Cancellazione completata!</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+123"/>
         <source>have been cleaned successfully.</source>
         <translation>sono stati puliti correttamente.</translation>
     </message>
@@ -1002,7 +1041,7 @@
         <translation>possono essere puliti.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Vuoi davvero interrompere la cancellazione?</translation>
@@ -1028,7 +1067,7 @@
         <translation>Se interrompi, i file rimanenti non verranno eliminati.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Cancelling...</source>
         <translation>Annullamento...</translation>
     </message>
@@ -1131,7 +1170,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+159"/>
         <source>No items to disable.</source>
         <translation>Nessun elemento da disattivare.</translation>
     </message>
@@ -1141,12 +1180,12 @@
         <translation>Tutti gli elementi login selezionati sono stati disattivati.</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <location line="-43"/>
         <source>This login item could not be disabled: your autostart folder may not be written.</source>
         <translation>Impossibile disattivare questo elemento login: la cartella di avvio automatico non è scrivibile.</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <location line="+2"/>
         <source>This login item could not be disabled: %1.</source>
         <translation>Impossibile disattivare questo elemento login: %1.</translation>
     </message>
@@ -1282,7 +1321,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+557"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+565"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -1312,11 +1351,12 @@
         <translation>da liberare con la pulizia approfondita.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>have been deeply cleaned.</source>
         <translation>liberati con la pulizia approfondita.</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>could not be cleaned.</source>
         <translation>non sono stati puliti.</translation>
     </message>
@@ -1324,12 +1364,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+199"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+185"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Le cartelle di sistema non sono state scansionate: la scansione è stata eseguita senza diritti di amministratore.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+151"/>
         <source>Deep Clean</source>
         <translation>Pulizia approfondita</translation>
     </message>
@@ -1347,7 +1387,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+85"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+100"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1388,7 +1428,7 @@
 <context>
     <name>CommonZxToolTips</name>
     <message>
-        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+66"/>
+        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+59"/>
         <source>This item could not be deleted for lack of permission.</source>
         <translation>Impossibile eliminare questo elemento per mancanza di permessi.</translation>
     </message>
@@ -1610,7 +1650,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-447"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-487"/>
         <source>System Junk</source>
         <translation>Residui di sistema</translation>
     </message>
@@ -1652,12 +1692,12 @@
         <translation>Dati delle chat</translation>
     </message>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <location line="+62"/>
         <source>Messages</source>
         <translation>Messaggi</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-61"/>
         <source>Mail Attachments</source>
         <translation>Allegati di Mail</translation>
     </message>
@@ -1857,7 +1897,7 @@
         <translation>Cronologia dei download</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Image</source>
         <translation>Immagine</translation>
     </message>
@@ -1952,7 +1992,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-494"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-508"/>
         <source>in total</source>
         <translation>in totale</translation>
     </message>
@@ -2003,12 +2043,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+205"/>
+        <location line="+213"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Cancella le tracce di utilizzo del Mac e i dati privati.</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-212"/>
         <source>View Details</source>
         <translation>Mostra dettagli</translation>
     </message>
@@ -2095,7 +2135,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-313"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-305"/>
         <source>Clean Up Your Mac</source>
         <translation>Pulisci il tuo Mac</translation>
     </message>

@@ -182,33 +182,34 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+323"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+318"/>
         <source>xx extensions in total.</source>
         <translation>xx extensões no total.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>extension</source>
         <translation>extensão</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+49"/>
+        <location line="-48"/>
+        <location line="+48"/>
         <source>extensions</source>
         <translation>extensões</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-47"/>
         <source>in total.</source>
         <translation>no total.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+49"/>
         <source>removed.</source>
         <translation>removidas.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>could not be removed.</source>
         <translation>não puderam ser removidas.</translation>
     </message>
@@ -331,7 +332,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+470"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+473"/>
         <source>The database is locked or damaged.</source>
         <translation>O banco de dados está bloqueado ou danificado.</translation>
     </message>
@@ -341,7 +342,7 @@
         <translation>Apagamento não concluído.</translation>
     </message>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Administrator rights are needed to delete this item.</source>
         <translation>São necessários direitos de administrador para excluir este item.</translation>
     </message>
@@ -359,7 +360,7 @@
         <translation>Se você interromper, os arquivos duplicados do seu Mac não serão procurados.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+15"/>
         <source>can be deleted.</source>
         <translation>podem ser excluídos.</translation>
     </message>
@@ -382,18 +383,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+72"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+74"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+310"/>
+        <location line="+333"/>
         <source>Please wait, processing...</source>
         <translation>Aguarde, processando...</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-290"/>
         <source>Select All</source>
         <translation>Selecionar Tudo</translation>
     </message>
@@ -403,7 +404,7 @@
         <translation>Último Uso</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+152"/>
         <source>No large files found.</source>
         <translation>Nenhum arquivo grande encontrado.</translation>
     </message>
@@ -413,7 +414,7 @@
         <translation>Nenhum arquivo duplicado encontrado.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+129"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>Todas as cópias de %1 arquivo(s) estão selecionadas. Excluir mesmo assim?</translation>
     </message>
@@ -423,7 +424,7 @@
         <translation>Nenhuma cópia desses arquivos ficará no seu Mac.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -433,7 +434,7 @@
         <translation>Se você interromper, os arquivos restantes não serão excluídos.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
     </message>
@@ -448,10 +449,12 @@
         <translation>Se você sair, os resultados não serão salvos.</translation>
     </message>
     <message>
+        <location line="-203"/>
         <source>1 file has been deleted.</source>
         <translation>1 arquivo foi excluído.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 files have been deleted.</source>
         <translation>%1 arquivos foram excluídos.</translation>
     </message>
@@ -492,7 +495,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+105"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Não foi possível iniciar a análise. Tente novamente.</translation>
     </message>
@@ -533,7 +536,7 @@
         <translation>Se você interromper, serão exibidos apenas os dados analisados até agora.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+24"/>
         <source>can be deleted.</source>
         <translation>podem ser excluídos.</translation>
     </message>
@@ -574,7 +577,7 @@
 <context>
     <name>CMenuView</name>
     <message>
-        <location filename="../App/CMenuView.cpp" line="+26"/>
+        <location filename="../App/CMenuView.cpp" line="+27"/>
         <source>Window</source>
         <translation>Janela</translation>
     </message>
@@ -589,7 +592,7 @@
         <translation>Zoom</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
         <source>Guide</source>
         <translation>Guia do Usuário</translation>
     </message>
@@ -634,12 +637,12 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
@@ -657,7 +660,7 @@
         <translation>Se você interromper, serão exibidos apenas os dados analisados até agora.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The scan could not be completed.</source>
         <translation>Não foi possível concluir a análise.</translation>
     </message>
@@ -672,36 +675,65 @@
         <translation>xx itens analisados.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+227"/>
+        <location line="+4"/>
+        <location line="+240"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+227"/>
+        <location line="-240"/>
+        <location line="+240"/>
         <source>items</source>
         <translation>itens</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-239"/>
         <source>scanned.</source>
         <translation>analisados.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+0"/>
+        <source>scanned.</source>
+        <comment>one item</comment>
+        <translation>analisado.</translation>
+    </message>
+    <message>
+        <location line="+206"/>
         <source>have been erased.</source>
         <translation>foram apagados.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+0"/>
+        <source>has been erased.</source>
+        <translation>foi apagado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>could not be erased.</source>
+        <comment>one item</comment>
+        <translation>não pôde ser apagado.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>erased, and</source>
+        <comment>one item</comment>
+        <translation>apagado e</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Feche o Google Chrome e verifique novamente para apagá-los.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>erased,</source>
         <translation>apagados,</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>erased,</source>
+        <comment>one item</comment>
+        <translation>apagado,</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -709,12 +741,18 @@
         <translation>ainda podem ser apagados.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+0"/>
+        <source>can still be erased.</source>
+        <comment>one item</comment>
+        <translation>ainda pode ser apagado.</translation>
+    </message>
+    <message>
+        <location line="-33"/>
         <source>erased, and</source>
         <translation>apagados e</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-379"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -736,11 +774,12 @@
         <translation>Lidos após fechar o Google Chrome: %1.</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+362"/>
         <source>failed.</source>
         <translation>não puderam ser apagados.</translation>
     </message>
     <message>
+        <location line="-10"/>
         <source>could not be erased.</source>
         <translation>não puderam ser apagados.</translation>
     </message>
@@ -841,7 +880,7 @@
         <translation>Este processo não foi encerrado. Pressione novamente para encerrá-lo.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+134"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Não foi possível encerrar este processo: ele já terminou.</translation>
     </message>
@@ -930,7 +969,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+398"/>
         <source>Erase</source>
         <translation>Apagar</translation>
     </message>
@@ -982,7 +1021,7 @@
         <translation>Apagado com sucesso!</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+123"/>
         <source>have been cleaned successfully.</source>
         <translation>foram limpos com sucesso.</translation>
     </message>
@@ -1002,7 +1041,7 @@
         <translation>podem ser limpos.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Tem certeza de que deseja interromper a remoção dos dados?</translation>
@@ -1028,7 +1067,7 @@
         <translation>Se você interromper, os arquivos restantes não serão excluídos.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
     </message>
@@ -1131,7 +1170,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+159"/>
         <source>No items to disable.</source>
         <translation>Nenhum item para desativar.</translation>
     </message>
@@ -1141,12 +1180,12 @@
         <translation>Todos os itens de início selecionados foram desativados.</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <location line="-43"/>
         <source>This login item could not be disabled: your autostart folder may not be written.</source>
         <translation>Não foi possível desativar este item de início: sua pasta de inicialização automática não permite gravação.</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <location line="+2"/>
         <source>This login item could not be disabled: %1.</source>
         <translation>Não foi possível desativar este item de início: %1.</translation>
     </message>
@@ -1282,7 +1321,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+557"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+565"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -1312,11 +1351,12 @@
         <translation>a liberar com a limpeza profunda.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>have been deeply cleaned.</source>
         <translation>liberados com a limpeza profunda.</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>could not be cleaned.</source>
         <translation>não puderam ser limpos.</translation>
     </message>
@@ -1324,12 +1364,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+199"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+185"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>As pastas do sistema não foram analisadas: a análise foi feita sem direitos de administrador.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+151"/>
         <source>Deep Clean</source>
         <translation>Limpeza Profunda</translation>
     </message>
@@ -1347,7 +1387,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+85"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+100"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1388,7 +1428,7 @@
 <context>
     <name>CommonZxToolTips</name>
     <message>
-        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+66"/>
+        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+59"/>
         <source>This item could not be deleted for lack of permission.</source>
         <translation>Não foi possível excluir este item por falta de permissão.</translation>
     </message>
@@ -1610,7 +1650,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-447"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-487"/>
         <source>System Junk</source>
         <translation>Sobras do Sistema</translation>
     </message>
@@ -1652,12 +1692,12 @@
         <translation>Dados de Chat</translation>
     </message>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <location line="+62"/>
         <source>Messages</source>
         <translation>Mensagens</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-61"/>
         <source>Mail Attachments</source>
         <translation>Anexos do Mail</translation>
     </message>
@@ -1857,7 +1897,7 @@
         <translation>Histórico de Downloads</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Image</source>
         <translation>Imagem</translation>
     </message>
@@ -1952,7 +1992,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-494"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-508"/>
         <source>in total</source>
         <translation>no total</translation>
     </message>
@@ -2003,12 +2043,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+205"/>
+        <location line="+213"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Apague os rastros de uso do Mac e os dados privados.</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-212"/>
         <source>View Details</source>
         <translation>Ver Detalhes</translation>
     </message>
@@ -2095,7 +2135,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-313"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-305"/>
         <source>Clean Up Your Mac</source>
         <translation>Limpe seu Mac</translation>
     </message>

@@ -182,33 +182,34 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+323"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+318"/>
         <source>xx extensions in total.</source>
         <translation>xx extensiones en total.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>extension</source>
         <translation>extensión</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+49"/>
+        <location line="-48"/>
+        <location line="+48"/>
         <source>extensions</source>
         <translation>extensiones</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-47"/>
         <source>in total.</source>
         <translation>en total.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+49"/>
         <source>removed.</source>
         <translation>eliminadas.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>could not be removed.</source>
         <translation>no se han podido eliminar.</translation>
     </message>
@@ -331,7 +332,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+470"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+473"/>
         <source>The database is locked or damaged.</source>
         <translation>La base de datos está bloqueada o dañada.</translation>
     </message>
@@ -341,7 +342,7 @@
         <translation>Borrado no terminado.</translation>
     </message>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+1"/>
+        <location line="+38"/>
         <source>Administrator rights are needed to delete this item.</source>
         <translation>Se necesitan derechos de administrador para eliminar este elemento.</translation>
     </message>
@@ -359,7 +360,7 @@
         <translation>Si lo detienes, no se buscarán los archivos duplicados de tu Mac.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+15"/>
         <source>can be deleted.</source>
         <translation>se pueden eliminar.</translation>
     </message>
@@ -382,18 +383,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+72"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+74"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+310"/>
+        <location line="+333"/>
         <source>Please wait, processing...</source>
         <translation>Espera, procesando...</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-290"/>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
     </message>
@@ -403,7 +404,7 @@
         <translation>Último uso</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+152"/>
         <source>No large files found.</source>
         <translation>No se han encontrado archivos grandes.</translation>
     </message>
@@ -413,7 +414,7 @@
         <translation>No se han encontrado archivos duplicados.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+129"/>
         <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
         <translation>Están seleccionadas todas las copias de %1 archivo(s). ¿Eliminarlas igualmente?</translation>
     </message>
@@ -423,7 +424,7 @@
         <translation>No quedará ninguna copia de estos archivos en tu Mac.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -433,7 +434,7 @@
         <translation>Si lo detienes, no se eliminarán los archivos restantes.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
     </message>
@@ -448,10 +449,12 @@
         <translation>Si sales, los resultados no se guardarán.</translation>
     </message>
     <message>
+        <location line="-203"/>
         <source>1 file has been deleted.</source>
         <translation>Se ha eliminado 1 archivo.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1 files have been deleted.</source>
         <translation>Se han eliminado %1 archivos.</translation>
     </message>
@@ -492,7 +495,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+105"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>No se ha podido iniciar el análisis. Inténtalo de nuevo.</translation>
     </message>
@@ -533,7 +536,7 @@
         <translation>Si lo detienes, solo se mostrará lo analizado hasta ahora.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+24"/>
         <source>can be deleted.</source>
         <translation>se pueden eliminar.</translation>
     </message>
@@ -574,7 +577,7 @@
 <context>
     <name>CMenuView</name>
     <message>
-        <location filename="../App/CMenuView.cpp" line="+26"/>
+        <location filename="../App/CMenuView.cpp" line="+27"/>
         <source>Window</source>
         <translation>Ventana</translation>
     </message>
@@ -589,7 +592,7 @@
         <translation>Zoom</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+20"/>
         <source>Guide</source>
         <translation>Guía</translation>
     </message>
@@ -634,12 +637,12 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-18"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+30"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
@@ -657,7 +660,7 @@
         <translation>Si lo detienes, solo se mostrará lo analizado hasta ahora.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>The scan could not be completed.</source>
         <translation>No se ha podido completar el análisis.</translation>
     </message>
@@ -672,36 +675,65 @@
         <translation>xx elementos analizados.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+227"/>
+        <location line="+4"/>
+        <location line="+240"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+227"/>
+        <location line="-240"/>
+        <location line="+240"/>
         <source>items</source>
         <translation>elementos</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-239"/>
         <source>scanned.</source>
         <translation>analizados.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+0"/>
+        <source>scanned.</source>
+        <comment>one item</comment>
+        <translation>analizado.</translation>
+    </message>
+    <message>
+        <location line="+206"/>
         <source>have been erased.</source>
         <translation>se han borrado.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+0"/>
+        <source>has been erased.</source>
+        <translation>se ha borrado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>could not be erased.</source>
+        <comment>one item</comment>
+        <translation>no se ha podido borrar.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>erased, and</source>
+        <comment>one item</comment>
+        <translation>borrado y</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Cierre Google Chrome y vuelva a analizar para borrarlos.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+24"/>
         <source>erased,</source>
         <translation>borrados,</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>erased,</source>
+        <comment>one item</comment>
+        <translation>borrado,</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -709,12 +741,18 @@
         <translation>aún se pueden borrar.</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="+0"/>
+        <source>can still be erased.</source>
+        <comment>one item</comment>
+        <translation>aún se puede borrar.</translation>
+    </message>
+    <message>
+        <location line="-33"/>
         <source>erased, and</source>
         <translation>borrados y</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-379"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -736,11 +774,12 @@
         <translation>Leído tras cerrar Google Chrome: %1.</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+362"/>
         <source>failed.</source>
         <translation>no se han podido borrar.</translation>
     </message>
     <message>
+        <location line="-10"/>
         <source>could not be erased.</source>
         <translation>no se han podido borrar.</translation>
     </message>
@@ -841,7 +880,7 @@
         <translation>Este proceso no se ha cerrado. Pulse de nuevo para finalizarlo.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+134"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>No se ha podido detener este proceso: ya había terminado.</translation>
     </message>
@@ -930,7 +969,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+382"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+398"/>
         <source>Erase</source>
         <translation>Borrar</translation>
     </message>
@@ -982,7 +1021,7 @@
         <translation>¡Borrado correctamente!</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+123"/>
         <source>have been cleaned successfully.</source>
         <translation>se han limpiado correctamente.</translation>
     </message>
@@ -1002,7 +1041,7 @@
         <translation>se pueden limpiar.</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+184"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>¿Seguro que quieres detener el borrado?</translation>
@@ -1028,7 +1067,7 @@
         <translation>Si lo detienes, no se eliminarán los archivos restantes.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
     </message>
@@ -1131,7 +1170,7 @@
     </message>
     <message>
         <location line="+35"/>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+133"/>
+        <location filename="../Accelerate/CStartAppView.cpp" line="+159"/>
         <source>No items to disable.</source>
         <translation>No hay elementos que desactivar.</translation>
     </message>
@@ -1141,12 +1180,12 @@
         <translation>Se han desactivado todos los ítems de inicio seleccionados.</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <location line="-43"/>
         <source>This login item could not be disabled: your autostart folder may not be written.</source>
         <translation>No se ha podido desactivar este ítem de inicio: no se puede escribir en su carpeta de inicio automático.</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAppView.cpp" line="+1"/>
+        <location line="+2"/>
         <source>This login item could not be disabled: %1.</source>
         <translation>No se ha podido desactivar este ítem de inicio: %1.</translation>
     </message>
@@ -1282,7 +1321,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+557"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+565"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -1312,11 +1351,12 @@
         <translation>se pueden liberar con la limpieza profunda.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>have been deeply cleaned.</source>
         <translation>se han liberado con la limpieza profunda.</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>could not be cleaned.</source>
         <translation>no se han podido limpiar.</translation>
     </message>
@@ -1324,12 +1364,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+199"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+185"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>No se analizaron las carpetas del sistema: el análisis se realizó sin permisos de administrador.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+151"/>
         <source>Deep Clean</source>
         <translation>Limpieza profunda</translation>
     </message>
@@ -1347,7 +1387,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+85"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+100"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1388,7 +1428,7 @@
 <context>
     <name>CommonZxToolTips</name>
     <message>
-        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+66"/>
+        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+59"/>
         <source>This item could not be deleted for lack of permission.</source>
         <translation>No se pudo eliminar este elemento por falta de permisos.</translation>
     </message>
@@ -1610,7 +1650,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-447"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-487"/>
         <source>System Junk</source>
         <translation>Basura del sistema</translation>
     </message>
@@ -1652,12 +1692,12 @@
         <translation>Datos de chat</translation>
     </message>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+0"/>
+        <location line="+62"/>
         <source>Messages</source>
         <translation>Mensajes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-61"/>
         <source>Mail Attachments</source>
         <translation>Adjuntos de Mail</translation>
     </message>
@@ -1857,7 +1897,7 @@
         <translation>Historial de descargas</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Image</source>
         <translation>Imagen</translation>
     </message>
@@ -1952,7 +1992,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-494"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-508"/>
         <source>in total</source>
         <translation>en total</translation>
     </message>
@@ -2003,12 +2043,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+205"/>
+        <location line="+213"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Borra los rastros de uso del Mac y los datos privados.</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-212"/>
         <source>View Details</source>
         <translation>Ver detalles</translation>
     </message>
@@ -2095,7 +2135,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-313"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-305"/>
         <source>Clean Up Your Mac</source>
         <translation>Limpia tu Mac</translation>
     </message>

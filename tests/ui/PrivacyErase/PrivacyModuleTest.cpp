@@ -284,7 +284,8 @@ TEST_F(PrivacyModuleTest, EraseSentencesCountItemsAndASecondRunReportsOnlyItsOwn
     ClickCategory(SECOND_SCAN_USAGE_TRACES);
     Erase();
     const QString second = kOrangeBlank.arg(1) + QStringLiteral("item ");
-    EXPECT_EQ(LabelText(Page(), "label_clean_title"), second + QStringLiteral("have been erased."));
+    // One item: the verb agrees with it.
+    EXPECT_EQ(LabelText(Page(), "label_clean_title"), second + QStringLiteral("has been erased."));
     EXPECT_TRUE(uitest::ShowsSkinImage(Page()->findChild<QLabel*>(QStringLiteral("label_logo_success")),
                                        QStringLiteral("Common/complete_icon@2x.png")))
         << "nothing failed in this run: the success mark";
