@@ -368,9 +368,12 @@ void CAppManageMgr::CleanPluginDataEnd()
         return QStringLiteral("<font style='color: #F07B0C;'>%1 </font>").arg(n)
             + (n < 2 ? tr("extension") : tr("extensions")) + blank;
     };
-    QString sentence = counted(removed) + tr("removed.");
+    // The verb agrees with the count as the noun does (the same English
+    // words for one item, told apart for the translators).
+    QString sentence = counted(removed) + (removed < 2 ? tr("removed.", "one item") : tr("removed."));
     if (failedNow > 0) {
-        sentence += QLatin1Char(' ') + counted(failedNow) + tr("could not be removed.");
+        sentence += QLatin1Char(' ') + counted(failedNow) +
+                    (failedNow < 2 ? tr("could not be removed.", "one item") : tr("could not be removed."));
     }
     m_enPageOperateStatus = kPagePreview;
     if (m_pPluginScanResult) {

@@ -204,13 +204,25 @@
         <translation>總計。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>removed.</source>
         <translation>已移除。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>removed.</source>
+        <comment>one item</comment>
+        <translation>已移除。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>could not be removed.</source>
+        <translation>無法移除。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>could not be removed.</source>
+        <comment>one item</comment>
         <translation>無法移除。</translation>
     </message>
 </context>

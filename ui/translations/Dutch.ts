@@ -204,14 +204,26 @@
         <translation>in totaal.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>removed.</source>
         <translation>verwijderd.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>removed.</source>
+        <comment>one item</comment>
+        <translation>verwijderd.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>could not be removed.</source>
         <translation>konden niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>could not be removed.</source>
+        <comment>one item</comment>
+        <translation>kon niet worden verwijderd.</translation>
     </message>
 </context>
 <context>

@@ -204,13 +204,25 @@
         <translation>in total.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>removed.</source>
         <translation>removed.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>removed.</source>
+        <comment>one item</comment>
+        <translation>removed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>could not be removed.</source>
+        <translation>could not be removed.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>could not be removed.</source>
+        <comment>one item</comment>
         <translation>could not be removed.</translation>
     </message>
 </context>

@@ -204,14 +204,26 @@
         <translation>au total.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>removed.</source>
-        <translation>supprimée(s).</translation>
+        <translation>supprimées.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>removed.</source>
+        <comment>one item</comment>
+        <translation>supprimée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>could not be removed.</source>
-        <translation>n&apos;ont pas pu être supprimée(s).</translation>
+        <translation>n&apos;ont pas pu être supprimées.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>could not be removed.</source>
+        <comment>one item</comment>
+        <translation>n&apos;a pas pu être supprimée.</translation>
     </message>
 </context>
 <context>

@@ -204,14 +204,26 @@
         <translation>insgesamt.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>removed.</source>
         <translation>entfernt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>removed.</source>
+        <comment>one item</comment>
+        <translation>entfernt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>could not be removed.</source>
         <translation>konnten nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>could not be removed.</source>
+        <comment>one item</comment>
+        <translation>konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>

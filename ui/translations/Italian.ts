@@ -204,14 +204,26 @@
         <translation>in totale.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>removed.</source>
         <translation>rimosse.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>removed.</source>
+        <comment>one item</comment>
+        <translation>rimossa.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>could not be removed.</source>
         <translation>non sono state rimosse.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>could not be removed.</source>
+        <comment>one item</comment>
+        <translation>non è stata rimossa.</translation>
     </message>
 </context>
 <context>

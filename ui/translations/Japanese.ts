@@ -204,13 +204,25 @@
         <translation>見つかりました。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>removed.</source>
         <translation>削除されました。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>removed.</source>
+        <comment>one item</comment>
+        <translation>削除されました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>could not be removed.</source>
+        <translation>削除できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>could not be removed.</source>
+        <comment>one item</comment>
         <translation>削除できませんでした。</translation>
     </message>
 </context>

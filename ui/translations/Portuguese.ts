@@ -204,14 +204,26 @@
         <translation>no total.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>removed.</source>
         <translation>removidas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>removed.</source>
+        <comment>one item</comment>
+        <translation>removida.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>could not be removed.</source>
         <translation>não puderam ser removidas.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>could not be removed.</source>
+        <comment>one item</comment>
+        <translation>não pôde ser removida.</translation>
     </message>
 </context>
 <context>

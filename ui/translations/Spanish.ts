@@ -204,14 +204,26 @@
         <translation>en total.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>removed.</source>
         <translation>eliminadas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>removed.</source>
+        <comment>one item</comment>
+        <translation>eliminada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>could not be removed.</source>
         <translation>no se han podido eliminar.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>could not be removed.</source>
+        <comment>one item</comment>
+        <translation>no se ha podido eliminar.</translation>
     </message>
 </context>
 <context>
