@@ -24,7 +24,8 @@
 // through clear_refs, else the largest value sampled while waiting), the
 // size on the finished page, the size back home, and back home / before the
 // scan. The exit status is 1 when a measured cycle ends home above 1.2 times
-// its size before the scan, 2 when a cycle did not run as the user's would.
+// its size before the scan, or the last cycle above 1.2 times the size before
+// the first measured scan; 2 when a cycle did not run as the user's would.
 //
 // BREVOX_BENCH_MALLOC_STATS=1 adds glibc's heap figures per arena at each
 // return home (standard error), to see what holds what the table shows.
@@ -459,8 +460,13 @@ int main(int argc, char** argv)
                     judged && r.Ratio() > kDupMemAllowedRatio ? "  above 1.2" : "");
     }
     if (results.size() > 1) {
-        std::printf("after the last cycle home / before cycle 1's scan: %.2f\n",
-                    static_cast<double>(results.back().home) / results[1].beforeScan);
+        // Each cycle is judged against its own start, which is the previous
+        // cycle's end: growth below the bound per cycle would add up
+        // unseen. The whole run is held to the same bound.
+        const double whole = static_cast<double>(results.back().home) / results[1].beforeScan;
+        over = over || whole > kDupMemAllowedRatio;
+        std::printf("after the last cycle home / before cycle 1's scan: %.2f%s\n", whole,
+                    whole > kDupMemAllowedRatio ? "  above 1.2" : "");
     }
     return over ? 1 : 0;
 }

@@ -318,7 +318,7 @@ void CAppManageMgr::ShowPluginScanResultView()
         sentence = tr("xx extensions in total.");
         sentence.replace(QStringLiteral("xx"), QString::number(count));
     } else {
-        sentence = QString::number(count) + QLatin1Char(' ') + (count < 2 ? tr("extension") : tr("extensions"))
+        sentence = QString::number(count) + QLatin1Char(' ') + (count == 1 ? tr("extension") : tr("extensions"))
             + CommonTools::GetCurLanguageBlankSpace() + tr("in total.");
     }
     m_pPluginScanResult->SetLabelCleanResult(sentence);
@@ -366,14 +366,14 @@ void CAppManageMgr::CleanPluginDataEnd()
     const QString blank = CommonTools::GetCurLanguageBlankSpace();
     const auto counted = [this, &blank](int n) {
         return QStringLiteral("<font style='color: #F07B0C;'>%1 </font>").arg(n)
-            + (n < 2 ? tr("extension") : tr("extensions")) + blank;
+            + (n == 1 ? tr("extension") : tr("extensions")) + blank;
     };
-    // The verb agrees with the count as the noun does (the same English
-    // words for one item, told apart for the translators).
-    QString sentence = counted(removed) + (removed < 2 ? tr("removed.", "one item") : tr("removed."));
+    // Noun and verb are singular for exactly one extension (the same English
+    // verbs for one, told apart for the translators).
+    QString sentence = counted(removed) + (removed == 1 ? tr("removed.", "one item") : tr("removed."));
     if (failedNow > 0) {
         sentence += QLatin1Char(' ') + counted(failedNow) +
-                    (failedNow < 2 ? tr("could not be removed.", "one item") : tr("could not be removed."));
+                    (failedNow == 1 ? tr("could not be removed.", "one item") : tr("could not be removed."));
     }
     m_enPageOperateStatus = kPagePreview;
     if (m_pPluginScanResult) {

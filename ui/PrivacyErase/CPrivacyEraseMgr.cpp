@@ -462,8 +462,9 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     } else {
         // The blank after the figure stays in every language; between the
         // words only where the language writes one ("9 件をスキャンしました。").
-        sentence = orange + QStringLiteral(" ") + (number < 2 ? tr("item") : tr("items")) +
-                   CommonTools::GetCurLanguageBlankSpace() + (number < 2 ? tr("scanned.", "one item") : tr("scanned."));
+        sentence = orange + QStringLiteral(" ") + (number == 1 ? tr("item") : tr("items")) +
+                   CommonTools::GetCurLanguageBlankSpace() +
+                   (number == 1 ? tr("scanned.", "one item") : tr("scanned."));
     }
     if (m_pScanResult != nullptr) {
         m_pScanResult->SetLabelCleanResult(sentence);
@@ -669,21 +670,22 @@ void CPrivacyEraseMgr::FinishCleanRun()
     const QString blank = CommonTools::GetCurLanguageBlankSpace();
     const QString erased = QString::fromLatin1(kOrangeNumberBlank).arg(cleaned) + ItemWord(cleaned) + blank;
     // The page's main sentence says what failed, not only what was erased.
-    QString condition = erased + (cleaned < 2 ? tr("has been erased.") : tr("have been erased."));
+    QString condition = erased + (cleaned == 1 ? tr("has been erased.") : tr("have been erased."));
     if (failedNow > 0) {
         condition += QStringLiteral("<br/>") + QString::fromLatin1(kOrangeNumberBlank).arg(failedNow) +
                      ItemWord(failedNow) + blank +
-                     (failedNow < 2 ? tr("could not be erased.", "one item") : tr("could not be erased."));
+                     (failedNow == 1 ? tr("could not be erased.", "one item") : tr("could not be erased."));
     }
     m_pScanResult->SetLabelCleanedCondition(condition);
     if (failedNow == 0) {
         m_pScanResult->SetLabelCleanResult(ErasedSentence(cleaned, remaining));
     } else {
         m_pScanResult->SetLabelCleanResult(erased + blank +
-                                           (cleaned < 2 ? tr("erased, and", "one item") : tr("erased, and")) +
+                                           (cleaned == 1 ? tr("erased, and", "one item") : tr("erased, and")) +
                                            QStringLiteral(" ") +
                                            QString::fromLatin1(kOrangeNumberBlank).arg(failedNow) +
-                                           ItemWord(failedNow) + blank + tr("failed."));
+                                           ItemWord(failedNow) + blank +
+                                           (failedNow == 1 ? tr("failed.", "one item") : tr("failed.")));
     }
     // Chrome still runs: what it held open was neither read nor erased.
     const QString note =
@@ -697,12 +699,12 @@ void CPrivacyEraseMgr::FinishCleanRun()
     m_pScanResult->SetHeaderPage(HEADER_PAGE_RESULT);
 }
 
-// The verbs after a count agree with it as ItemWord does: the singular text
-// for 0 and 1 (where English has the same words, the translators get them
-// apart as "one item").
+// The noun after a count, and the verbs after it, are singular for exactly
+// one (0 items, 1 item, 2 items); where English has the same words for one,
+// the translators get them apart as "one item".
 QString CPrivacyEraseMgr::ItemWord(int n) const
 {
-    return n < 2 ? tr("item") : tr("items");
+    return n == 1 ? tr("item") : tr("items");
 }
 
 QString CPrivacyEraseMgr::ErasedSentence(int erased, int remaining) const
@@ -711,9 +713,9 @@ QString CPrivacyEraseMgr::ErasedSentence(int erased, int remaining) const
     // stuck to the comma ("erased,5 items").
     const QString blank = CommonTools::GetCurLanguageBlankSpace();
     return QString::fromLatin1(kOrangeNumberBlank).arg(erased) + ItemWord(erased) + blank + blank +
-           (erased < 2 ? tr("erased,", "one item") : tr("erased,")) + blank +
+           (erased == 1 ? tr("erased,", "one item") : tr("erased,")) + blank +
            QString::fromLatin1(kOrangeNumber).arg(remaining) + blank + ItemWord(remaining) + blank +
-           (remaining < 2 ? tr("can still be erased.", "one item") : tr("can still be erased."));
+           (remaining == 1 ? tr("can still be erased.", "one item") : tr("can still be erased."));
 }
 
 void CPrivacyEraseMgr::slotCleanStop()

@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+240"/>
+        <location line="+242"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-240"/>
-        <location line="+240"/>
+        <location line="-242"/>
+        <location line="+242"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-240"/>
         <source>scanned.</source>
         <translation>scanned.</translation>
     </message>
@@ -732,7 +732,13 @@
         <translation>erased, and</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>failed.</source>
+        <comment>one item</comment>
+        <translation>failed.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Quit Google Chrome and scan again to erase them.</translation>
     </message>
@@ -759,12 +765,12 @@
         <translation>can still be erased.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-34"/>
         <source>erased, and</source>
         <translation>erased, and</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-380"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -786,12 +792,12 @@
         <translation>Read after Google Chrome was quit: %1.</translation>
     </message>
     <message>
-        <location line="+362"/>
+        <location line="+364"/>
         <source>failed.</source>
         <translation>failed.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>could not be erased.</source>
         <translation>could not be erased.</translation>
     </message>

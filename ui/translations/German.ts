@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+240"/>
+        <location line="+242"/>
         <source>item</source>
         <translation>Element</translation>
     </message>
     <message>
-        <location line="-240"/>
-        <location line="+240"/>
+        <location line="-242"/>
+        <location line="+242"/>
         <source>items</source>
         <translation>Elemente</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-240"/>
         <source>scanned.</source>
         <translation>gescannt.</translation>
     </message>
@@ -732,7 +732,13 @@
         <translation>gelöscht und</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>failed.</source>
+        <comment>one item</comment>
+        <translation>fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Beenden Sie Google Chrome und scannen Sie erneut, um sie zu löschen.</translation>
     </message>
@@ -759,12 +765,12 @@
         <translation>noch zu löschen.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-34"/>
         <source>erased, and</source>
         <translation>gelöscht und</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-380"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -786,12 +792,12 @@
         <translation>Nach dem Beenden von Google Chrome gelesen: %1.</translation>
     </message>
     <message>
-        <location line="+362"/>
+        <location line="+364"/>
         <source>failed.</source>
         <translation>fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>could not be erased.</source>
         <translation>konnten nicht gelöscht werden.</translation>
     </message>

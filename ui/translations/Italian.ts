@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+240"/>
+        <location line="+242"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-240"/>
-        <location line="+240"/>
+        <location line="-242"/>
+        <location line="+242"/>
         <source>items</source>
         <translation>elementi</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-240"/>
         <source>scanned.</source>
         <translation>analizzati.</translation>
     </message>
@@ -732,7 +732,13 @@
         <translation>cancellato e</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>failed.</source>
+        <comment>one item</comment>
+        <translation>non è stato cancellato.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Chiudi Google Chrome e ripeti la scansione per cancellarli.</translation>
     </message>
@@ -759,12 +765,12 @@
         <translation>può ancora essere cancellato.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-34"/>
         <source>erased, and</source>
         <translation>cancellati e</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-380"/>
         <location line="+19"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -786,12 +792,12 @@
         <translation>Letti dopo la chiusura di Google Chrome: %1.</translation>
     </message>
     <message>
-        <location line="+362"/>
+        <location line="+364"/>
         <source>failed.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>could not be erased.</source>
         <translation>non sono stati cancellati.</translation>
     </message>

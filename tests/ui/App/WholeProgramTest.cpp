@@ -58,6 +58,7 @@
 #include "MainView.h"
 #include "PlistSettings.h"
 #include "ProgramDriver.h"
+#include "Privacy2Fixture.h"
 #include "ViewFixture.h"
 #include "SecondItem.h"
 #include "ShellFixture.h"
@@ -68,6 +69,7 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleCheckBox.h"
 
+#include <platform/SharedFileList.h>
 #include <platform/Settings.h>
 
 #include <QApplication>
@@ -368,6 +370,12 @@ protected:
         privacytest::MakeDatabase(chromeHistory, privacytest::kChromeHistory);
         recentFiles = h + "/.local/share/recently-used.xbel";
         testenv::WriteFile(recentFiles, RecentFilesList(h));
+        // The pages' own places are looked at too: a mail attachment and the
+        // recent-documents list.
+        mailDownload = privacy2::MailTree(h).Downloads() + "/invoice.pdf";
+        testenv::WriteFile(mailDownload, std::string(4000, 'm'));
+        privacy2::WriteRecentList(h, platform::SharedFileListType::RecentDocumentItems, {"Report.pages", "Budget"});
+        recentDocuments = h + "/Library/Preferences/com.brevox.recentdocuments.list";
         photos = {h + "/Documents/Photos/beach.jpg", h + "/Documents/Photos/beach copy.jpg"};
         for (const std::string& photo : photos) {
             junktest::WriteBytes(photo, 2400000, 'p');
@@ -611,7 +619,7 @@ protected:
     junktest::JunkFiles junk;
     std::vector<std::string> linuxJunk;  // the desktop's junk the page ticks
     std::string desktopTrash;
-    std::string chromeHistory, recentFiles;
+    std::string chromeHistory, recentFiles, mailDownload, recentDocuments;
     std::vector<std::string> photos;
     std::string film, systemLoginItem, userCopyOfSystemItem;
     std::pair<Listing, Listing> before;  // home, system root
@@ -645,10 +653,19 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
         "/.config/Ostrel/cleaninfo.plist",  // last clean's date and size
         "/.config/Ostrel/language.plist",   // language chosen at the first start
         "/.local/state/Ostrel",             // the scans' run logs, launchctl stand-in's state
+        // What the libraries of this process may cache in ~/.cache (the
+        // fixture home's is the process's cache folder): never the user's.
+        "/.cache/fontconfig",
+        "/.cache/mesa_shader_cache",
+        "/.cache/mesa_shader_cache_db",
+        "/.cache/qtshadercache*",  // "*": any name that starts so
     };
     auto own = [&](const std::string& path) {
         // A record, what is inside it, or a folder made on the way to it.
         for (const std::string& record : ownRecords) {
+            if (record.back() == '*' && path.rfind(record.substr(0, record.size() - 1), 0) == 0) {
+                return true;
+            }
             if (path == record || path.rfind(record + "/", 0) == 0 || record.rfind(path + "/", 0) == 0) {
                 return true;
             }
@@ -676,8 +693,11 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
             selectedSys.insert(relativeSys(path));
         }
     }
-    // The erase rewrites the browser's history and the recent-files list.
-    const std::set<std::string> rewrittenHome = {relativeHome(chromeHistory), relativeHome(recentFiles)};
+    // The erase takes the mail attachment, and rewrites the browser's
+    // history and both recent-items lists.
+    selectedHome.insert(relativeHome(mailDownload));
+    const std::set<std::string> rewrittenHome = {relativeHome(chromeHistory), relativeHome(recentFiles),
+                                                 relativeHome(recentDocuments)};
     // Disabling the system's login item gives the user a switched-off copy.
     const std::set<std::string> addedHome = {relativeHome(userCopyOfSystemItem)};
 
@@ -712,6 +732,7 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
 
     // What the changes are.
     EXPECT_EQ(privacytest::CountRows(chromeHistory, "urls"), 0);
+    EXPECT_TRUE(privacy2::RecentNames(h, platform::SharedFileListType::RecentDocumentItems).empty());
     const std::string recent = testenv::ReadFile(recentFiles);
     EXPECT_EQ(recent.find("<bookmark "), std::string::npos) << recent;
     EXPECT_NE(recent.find("</xbel>"), std::string::npos) << "still a list: " << recent;

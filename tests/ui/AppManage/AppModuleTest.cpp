@@ -399,7 +399,7 @@ TEST_F(AppModuleTest, ExtensionScanSentenceCountsInEnglishAndChinese)
         int count;
         const char* sentence;
     } cases[] = {
-        {"English", 0, "0 extension in total."},
+        {"English", 0, "0 extensions in total."},
         {"English", 1, "1 extension in total."},
         {"English", 3, "3 extensions in total."},
         // The translation of "xx extensions in total." with the count for xx,
@@ -521,7 +521,7 @@ TEST_F(AppModuleTest, ARemovalWithNothingCheckedEndsAtOnce)
     locks.clear();
     mgr->slotStartCleanPlugin();
     ASSERT_TRUE(WaitForStatus(kPagePreview));
-    EXPECT_EQ(Sentence(Plugins()), QStringLiteral("<font style='color: #F07B0C;'>0 </font>extension removed."));
+    EXPECT_EQ(Sentence(Plugins()), QStringLiteral("<font style='color: #F07B0C;'>0 </font>extensions removed."));
     EXPECT_TRUE(Cleans().empty());
     EXPECT_EQ(locks, (std::vector<bool>{true, false}));
 }

@@ -53,12 +53,16 @@ TEST_F(PrivacyModuleTest, AScanFilesEveryKindByCountAndSaysHowManyItemsItFound)
     EXPECT_EQ(LabelText(view, "label_size"), QStringLiteral("0 item"));
 }
 
-TEST_F(PrivacyModuleTest, TheScanSentenceTakesTheSingularBelowTwoAndTheChineseFormInChinese)
+TEST_F(PrivacyModuleTest, TheScanSentenceTakesTheSingularForOneOnlyAndTheChineseFormInChinese)
 {
     Scan({});
     ASSERT_NE(Page(), nullptr);  // nothing found still shows the result page
     EXPECT_EQ(view->GetCurPage(), CPrivacyEraseView::kPageScanResult);
-    EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"), kOrange.arg(0) + QStringLiteral(" item scanned."));
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"), kOrange.arg(0) + QStringLiteral(" items scanned."));
+    module->slotShowHomeView();
+    Scan({Privacy(SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat", 1)});
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"), kOrange.arg(1) + QStringLiteral(" item scanned."));
     module->slotShowHomeView();
 
     viewtest::UseLanguage(QStringLiteral("ChineseTW"));
@@ -306,7 +310,7 @@ TEST_F(PrivacyModuleTest, AnEraseThatLeavesNothingHidesViewDetailsAndChineseJoin
     const QString erased = kOrangeBlank.arg(3) + QStringLiteral("items");
     EXPECT_EQ(LabelText(Page(), "label_clean_title"), erased + QStringLiteral("have been erased."));
     EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"),
-              erased + QStringLiteral("erased,") + kOrange.arg(0) + QStringLiteral("item") +
+              erased + QStringLiteral("erased,") + kOrange.arg(0) + QStringLiteral("items") +
                   QStringLiteral("can still be erased."));
 }
 
