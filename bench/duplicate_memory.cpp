@@ -38,6 +38,7 @@
 #include "CDuplicateFileView.h"
 #include "CItemData.h"
 #include "CSkin.h"
+#include "PageBenchApp.h"
 #include "CommonTools.h"
 #include "PageOperateStatus.h"
 
@@ -405,15 +406,9 @@ int main(int argc, char** argv)
     DupMemFixture fixture(benchDir && *benchDir ? benchDir : "/tmp");
     fixture.Apply();
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    pagebench::QuietOffscreenQt();
     QApplication app(argc, argv);
-    gSkin.SetFontName(QStringLiteral("Lucida Grande"));
-    gSkin.SetImagePath(QStringLiteral(":/Ostrel/skin/"));
-    CommonTools::UpdataIsHDScreenSet();
-    CommonTools::SetCurWorkModel(FIRST_SCAN_DUPLICATES);
+    pagebench::ProgramSkin(FIRST_SCAN_DUPLICATES);
 
     std::fprintf(stderr, "writing %ld files under %s ...\n", files, fixture.Root().c_str());
     fixture.Generate(files);

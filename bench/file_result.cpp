@@ -14,6 +14,7 @@
 #include "CDataFactory.h"
 #include "CDuplicateFileScanResult.h"
 #include "CSkin.h"
+#include "PageBenchApp.h"
 #include "CommonTools.h"
 #include "ZxStyleButton.h"
 #include "ZxStyleCheckBox.h"
@@ -110,15 +111,9 @@ double Median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    pagebench::QuietOffscreenQt();
     QApplication app(argc, argv);
-    gSkin.SetFontName(QStringLiteral("Lucida Grande"));
-    gSkin.SetImagePath(QStringLiteral(":/Ostrel/skin/"));
-    CommonTools::UpdataIsHDScreenSet();
-    CommonTools::SetCurWorkModel(FIRST_SCAN_DUPLICATES);
+    pagebench::ProgramSkin(FIRST_SCAN_DUPLICATES);
 
     const int groups = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
