@@ -62,12 +62,20 @@ TEST(ZxMessageBox, VisibleButtonsAndOrderForEachMask)
         ZxMessageBox box(QStringLiteral("Question?"), QString(), c.mask);
         const QStringList row = VisibleRow(box);
         EXPECT_EQ(row, c.row);
-        // The row is pushed to the right edge (margin 30 + 5 of the shadow).
-        // Four buttons do not fit the box's fixed width; no page asks for them.
-        if (!row.isEmpty() && row.size() <= 2) {
+        // The row is pushed to the right edge (margin 30 + 5 of the shadow);
+        // the box keeps its width for up to two buttons and widens for more,
+        // so that the buttons stay 20 pixels apart.
+        if (!row.isEmpty()) {
             box.show();
+            EXPECT_EQ(box.width() == 470, row.size() <= 2) << box.width();
             const QWidget* last = Button(box, row.last().toLatin1().constData());
-            EXPECT_EQ(last->mapTo(&box, QPoint(last->width(), 0)).x(), 470 - 5 - 30);
+            EXPECT_EQ(last->mapTo(&box, QPoint(last->width(), 0)).x(), box.width() - 5 - 30);
+            for (int i = 1; i < row.size(); ++i) {
+                const QWidget* left = Button(box, row[i - 1].toLatin1().constData());
+                const QWidget* right = Button(box, row[i].toLatin1().constData());
+                EXPECT_EQ(right->mapTo(&box, QPoint(0, 0)).x() - left->mapTo(&box, QPoint(left->width(), 0)).x(), 20)
+                    << row[i - 1].toStdString() << " and " << row[i].toStdString();
+            }
             box.hide();
         }
     }

@@ -96,6 +96,18 @@ void ZxMessageBox::ApplyButtonVisibility()
     for (int bit : {MSGBOX_YES, MSGBOX_NO, MSGBOX_OK, MSGBOX_CANCEL}) {
         ButtonOf(bit)->setVisible((m_nBtnStyle & bit) != 0);
     }
+    // The box is made for two buttons; a row that needs more room than the
+    // box gives it (three or four buttons of fixed width) widens the box,
+    // so that no button lies on another or on the edge.
+    // The row has what the box's margins and the icon's column leave.
+    const QMargins outer = layout()->contentsMargins();
+    const QMargins column = ui->verticalLayout_6->contentsMargins();
+    const int rowHas = width() - outer.left() - outer.right() - ui->verticalLayout_4->minimumSize().width() -
+                       column.left() - column.right();
+    const int missing = ui->horizontalLayout_4->minimumSize().width() - rowHas;
+    if (missing > 0) {
+        setFixedWidth(width() + missing);
+    }
 }
 
 ZxStyleButton* ZxMessageBox::ButtonOf(int which) const
