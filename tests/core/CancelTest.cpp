@@ -44,7 +44,6 @@ TEST(CancelTest, StopFromAnotherThreadEndsTheScan) {
   EndlessScanner scanner;
   scanner.SetCallback(&cb);
   scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
-  testing::internal::CaptureStdout();
   std::thread scan([&] { scanner.Scan(false, ""); });
   // Stop repeatedly: the first calls may come before the flag is registered
   // and must then do nothing harmful.
@@ -54,7 +53,6 @@ TEST(CancelTest, StopFromAnotherThreadEndsTheScan) {
     return false;
   })) << "the scan never ended";
   scan.join();
-  testing::internal::GetCapturedStdout();
   EXPECT_EQ(cb.contractViolation(), "");
   EXPECT_EQ(cb.count(CALLBACK_SCAN_END), 1);
   EXPECT_EQ(static_cast<long long>(cb.events().back().a), 1);
@@ -64,7 +62,6 @@ TEST(CancelTest, StopFromAnotherThreadEndsTheScan) {
 TEST(CancelTest, ManyConcurrentStopsAreSafe) {
   testenv::FixtureEnv env;
   EndlessScanner scanner;
-  testing::internal::CaptureStdout();
   std::thread scan([&] { scanner.Scan(false, ""); });
   std::vector<std::thread> stoppers;
   for (int i = 0; i < 4; ++i)
@@ -76,7 +73,6 @@ TEST(CancelTest, ManyConcurrentStopsAreSafe) {
     });
   for (auto& t : stoppers) t.join();
   scan.join();
-  testing::internal::GetCapturedStdout();
   EXPECT_TRUE(scanner.m_cancel.load());
 }
 

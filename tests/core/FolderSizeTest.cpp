@@ -90,9 +90,7 @@ class FolderSizeTest : public ::testing::Test {
     walker.AddScanDir(P("Caches"), THIRD_SCAN_APP_CACHE, -1);
     walker.OnlyAddScanDir(P("Docs"), -1);
     walker.AddIgnoreDir(P("Caches/skipped"));
-    testing::internal::CaptureStdout();
     const bool complete = walker.Scan();
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(complete, cancel == nullptr);
     return recorder.lines;
   }

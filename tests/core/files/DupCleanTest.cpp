@@ -27,9 +27,7 @@ class DupCleanTest : public ::testing::Test {
     CDuplicateFile scanner;
     scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
     scanner.SetCallback(&cb);
-    testing::internal::CaptureStdout();
     scanner.Scan(false, m_env.home() + "/Dups");
-    testing::internal::GetCapturedStdout();
     std::vector<ReportedGroup> groups = GroupsOf(cb);
     if (groups.size() != 1) return {};
     return groups[0].items;
@@ -39,9 +37,7 @@ class DupCleanTest : public ::testing::Test {
     info.nFirstType = type;
     info.pData = &item.data;  // the clean thread's own copy
     CDuplicateFile cleaner;   // a scanner of its own, as the front end uses
-    testing::internal::CaptureStdout();
     const int result = cleaner.Clean(&info, false);
-    testing::internal::GetCapturedStdout();
     return result;
   }
 

@@ -31,9 +31,7 @@ class DupGroupingTest : public ::testing::Test {
     scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
     scanner.SetCallback(&cb);
     if (hash) scanner.SetBlockHash(hash);
-    testing::internal::CaptureStdout();
     scanner.Scan(false, m_dir.path());
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(cb.contractViolation(), "");
     return GroupsOf(cb);
   }

@@ -88,9 +88,7 @@ class DupParallelTest : public ::testing::Test {
     scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
     scanner.SetCallback(&cb);
     scanner.SetGroupingThreads(threads);
-    testing::internal::CaptureStdout();
     scanner.Scan(false, m_dir.path());
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(cb.contractViolation(), "");
     EXPECT_GT(FoundItems(cb).size(), 50u) << "the tree must hold groups for this test to mean anything";
     return Transcript(cb);

@@ -35,9 +35,7 @@ class DuplicateFileTest : public ::testing::Test {
   long long ScanFor(CDuplicateFile& scanner, const std::string& folder, HookedCallback& cb) {
     scanner.SetScanFirstType(FIRST_SCAN_DUPLICATES);
     scanner.SetCallback(&cb);
-    testing::internal::CaptureStdout();
     scanner.Scan(false, folder);
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(cb.contractViolation(), "");
     if (cb.events().empty()) return 1;
     EXPECT_EQ(cb.events().back().b, 5u);
@@ -53,9 +51,7 @@ class DuplicateFileTest : public ::testing::Test {
         ST_BaseData data = e.data;
         info.pData = &data;
         CDuplicateFile cleaner;
-        testing::internal::CaptureStdout();
         cleaner.Clean(&info, false);
-        testing::internal::GetCapturedStdout();
       }
   }
   // The engine's log lines of this test.

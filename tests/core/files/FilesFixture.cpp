@@ -70,9 +70,7 @@ std::string Md5Of(const std::string& path) {
 void RunScanQuietly(CFileScanner& scanner, ENFirstLevelScanType type, CCallBack* cb, const std::string& folder) {
   scanner.SetScanFirstType(type);
   scanner.SetCallback(cb);
-  testing::internal::CaptureStdout();
   scanner.Scan(false, folder);
-  testing::internal::GetCapturedStdout();
 }
 
 int HookedCallback::OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) {

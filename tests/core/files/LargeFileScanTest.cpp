@@ -34,9 +34,7 @@ class LargeFileScanTest : public ::testing::Test {
     CLargeFileScan scanner;
     scanner.SetScanFirstType(FIRST_SCAN_LARGE_FILES);
     scanner.SetCallback(&m_cb);
-    testing::internal::CaptureStdout();
     scanner.Scan(false, "ignored");
-    testing::internal::GetCapturedStdout();
     ASSERT_EQ(m_cb.contractViolation(), "");
     const RecordedEvent end = m_cb.events().back();
     EXPECT_EQ(static_cast<long long>(end.a), 0);

@@ -38,9 +38,7 @@ ScanResult RunScan(const std::string& home) {
   RecordingCallback cb;
   CDataFileScanner scanner;
   junkfixture::SetUpJunkScanner(&scanner, &cb, home);
-  testing::internal::CaptureStdout();  // the walker's range report
   scanner.Scan(false, "");
-  testing::internal::GetCapturedStdout();
   ScanResult result;
   result.events = cb.events();
   result.contract = cb.contractViolation();
@@ -342,9 +340,7 @@ TEST(JunkScanTest, BackupsLeftAsideByACrashedRunArePutBack) {
     cb.ending = c.ending;
     cb.scanner = &scanner;
     junkfixture::SetUpJunkScanner(&scanner, &cb, tree.home());
-    testing::internal::CaptureStdout();
     scanner.Scan(false, "");
-    testing::internal::GetCapturedStdout();
 
     // Nothing lost or changed, wherever it lies now.
     EXPECT_EQ(BackupFiles(tree.home()), before);

@@ -83,13 +83,11 @@ TEST(JunkCancelTest, StopFromAnotherThreadEndsTheWalk) {
   GateCallback cb;
   CDataFileScanner scanner;
   junkfixture::SetUpJunkScanner(&scanner, &cb, tree.home());
-  testing::internal::CaptureStdout();
   std::thread scan([&] { scanner.Scan(false, ""); });
   cb.WaitForWalk();
   scanner.Stop(false);
   cb.Release();
   scan.join();
-  testing::internal::GetCapturedStdout();
 
   EXPECT_EQ(cb.endCount(), 1);
   EXPECT_EQ(cb.endResult(), 0);

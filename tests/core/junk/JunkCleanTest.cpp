@@ -38,9 +38,7 @@ class JunkCleanTest : public ::testing::Test {
     RecordingCallback cb;
     CDataFileScanner scanner;
     junkfixture::SetUpJunkScanner(&scanner, &cb, m_tree.home());
-    testing::internal::CaptureStdout();
     scanner.Scan(false, "");
-    testing::internal::GetCapturedStdout();
     return cb.events();
   }
 

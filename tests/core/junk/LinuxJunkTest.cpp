@@ -75,9 +75,7 @@ class LinuxJunkTest : public ::testing::Test {
     RecordingCallback cb;
     CDataFileScanner scanner;
     junkfixture::SetUpJunkScanner(&scanner, &cb, m_env.home());
-    testing::internal::CaptureStdout();
     scanner.Scan(false, "");
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(cb.contractViolation(), "");
     std::map<PlaceItem, RecordedEvent> items;
     for (const RecordedEvent& e : cb.events())
@@ -97,9 +95,7 @@ class LinuxJunkTest : public ::testing::Test {
     item.pData = &data;
     CDataFileScanner scanner;
     scanner.SetScanUserDir(m_env.home());
-    testing::internal::CaptureStdout();
     const int result = scanner.Clean(&item, false);
-    testing::internal::GetCapturedStdout();
     return result;
   }
   std::map<std::string, std::string> Listing() {
