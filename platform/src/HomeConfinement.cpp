@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/FileSystemIdentity.h"
+#include "platform/PathRules.h"
 #include "platform/PosixHandles.h"
 
 namespace platform {
@@ -36,18 +37,6 @@ std::string Joined(const std::vector<std::string>& parts, size_t count) {
   for (size_t i = 0; i < count; ++i) path += "/" + parts[i];
   return path.empty() ? "/" : path;
 }
-
-}  // namespace
-
-bool IsInsideFolder(const std::string& path, const std::string& folder) {
-  std::vector<std::string> p, f;
-  if (!Components(path, &p) || !Components(folder, &f) || p.size() < f.size()) return false;
-  for (size_t i = 0; i < f.size(); ++i)
-    if (p[i] != f[i]) return false;
-  return true;
-}
-
-namespace {
 
 // The components of base and of path, which must lie inside it; false with
 // errno EINVAL (a "." or ".." step, a relative path) or EXDEV (outside).

@@ -12,12 +12,9 @@
 
 #include <string>
 
-namespace platform {
+#include "platform/PathRules.h"
 
-// Whether path is folder itself or lies inside it, compared by whole
-// components after dropping repeated and trailing slashes. A path with a
-// "." or ".." component counts as outside (it could step out again).
-bool IsInsideFolder(const std::string& path, const std::string& folder);
+namespace platform {
 
 // Opens path, which must be base or lie inside it, walking from base one
 // component at a time without following a link below base; base itself is
