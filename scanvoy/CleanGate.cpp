@@ -3,16 +3,13 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 
 #include <platform/LinuxPlaces.h>
+#include <platform/PathRules.h>
 #include <platform/Settings.h>
 
 namespace {
-
-bool IsStrictlyBelow(const std::string& path, const std::string& folder) {
-  return folder.size() > 1 && path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-         path[folder.size()] == '/';
-}
 
 bool IsRootsAlone(const std::string& path) {
   struct stat st;
@@ -48,14 +45,14 @@ bool InSystemJunkFolder(const std::string& path) {
   for (const char* folder : {"/private/var/log", "/Library/Logs", "/Library/Caches",
                              "/Library/Application Support/CrashReporter", "/private/var/db/diagnostics",
                              "/Applications"})
-    if (IsStrictlyBelow(path, platform::SysPath(folder))) return true;
-  const std::string journal = platform::SystemJournalFolder();
-  if (IsStrictlyBelow(path, platform::SystemLogFolder()) && path != journal && !IsStrictlyBelow(path, journal))
-    return true;
-  if (IsStrictlyBelow(path, platform::CrashReportFolder())) return true;
-  const std::string archives = platform::AptArchivesFolder();
-  return IsStrictlyBelow(path, archives) && path.find('/', archives.size() + 1) == std::string::npos &&
-         EndsWithDeb(path);
+    if (platform::IsStrictlyInsideFolder(path, platform::SysPath(folder))) return true;
+  for (const std::string& folder : platform::SystemJunkFolders()) {
+    const std::optional<std::string> inside = platform::PartInsideFolder(path, folder);
+    if (!inside || inside->empty()) continue;
+    if (folder == platform::AptArchivesFolder()) return inside->find('/') == std::string::npos && EndsWithDeb(path);
+    return !platform::IsInsideFolder(path, platform::SystemJournalFolder());
+  }
+  return false;
 }
 
 // Junk: the request must be covered by the user's last junk scan; the item
@@ -112,7 +109,7 @@ void DecideByOwnScan(const ST_ItemInfo& request, const PeerInfo& peer, IBrevoxMg
 void DecideIdentity(const PeerInfo& peer, CleanOrder* order) {
   if (peer.uid == 0) return;
   const std::string& path = order->data.strPath;
-  if (IsStrictlyBelow(path, peer.home)) {
+  if (peer.home.size() > 1 && platform::IsStrictlyInsideFolder(path, peer.home)) {
     ActAsPeer(order, peer);
     return;
   }

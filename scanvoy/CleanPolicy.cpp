@@ -8,15 +8,11 @@
 #include <mutex>
 #include <vector>
 
+#include <platform/LinuxPlaces.h>
+#include <platform/PathRules.h>
 #include <platform/Settings.h>
 
 namespace {
-
-bool IsAtOrBelow(const std::string& path, const std::string& folder) {
-  if (folder.empty() || folder == "/") return false;
-  return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-                            path[folder.size()] == '/');
-}
 
 // Folders whose content no cleaning feature ever reports: the system's own
 // programs, libraries, configuration and kernel interfaces.
@@ -39,20 +35,6 @@ std::vector<std::string> OtherHomes(uid_t self) {
   }
   endpwent();
   return homes;
-}
-
-bool IsAllowedCleanKind(const ST_ItemInfo& item) {
-  switch (static_cast<int>(item.nFirstType)) {
-    case FIRST_SCAN_JUNK:
-    case FIRST_SCAN_APPS:
-    case FIRST_SCAN_PLUGINS:
-      return true;
-    case FIRST_SCAN_PRIVACY:  // only remembered Wi-Fi networks are cleaned as root
-      return item.nSecondType == SECOND_SCAN_ONLINE_TRACES &&
-             (item.nThirdType == THIRD_SCAN_OPEN_NETWORKS || item.nThirdType == THIRD_SCAN_SECURE_NETWORKS);
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -103,19 +85,19 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
   }
   if (components < 2) return "\"/\" or a top-level folder";
   const std::string root = platform::SysRoot();
-  if (!root.empty() && IsAtOrBelow(path, root)) {
+  if (!root.empty() && platform::IsInsideFolder(path, root)) {
     const std::string inner = path.substr(root.size());
     if (inner.empty() || inner.find('/', 1) == std::string::npos) return "a top-level folder of the system root";
   }
   for (const char* folder : kSystemFolders) {
-    if (IsAtOrBelow(path, folder)) return std::string("inside the system folder ") + folder;
-    if (!root.empty() && IsAtOrBelow(path, platform::SysPath(folder))) return std::string("inside the system folder ") + folder;
+    if (platform::IsInsideFolder(path, folder)) return std::string("inside the system folder ") + folder;
+    if (!root.empty() && platform::IsInsideFolder(path, platform::SysPath(folder))) return std::string("inside the system folder ") + folder;
   }
   // No symbolic link: a link could send the deletion elsewhere. Below the
   // peer's home folder, whose own path may hold links (it comes from the
   // password database, and deletions walk down from it without following
   // any link), only the components under it are looked at.
-  const bool inHome = peer.home.size() > 1 && IsAtOrBelow(path, peer.home) && path != peer.home;
+  const bool inHome = peer.home.size() > 1 && platform::IsInsideFolder(path, peer.home) && path != peer.home;
   for (size_t slash = path.find('/', inHome ? peer.home.size() + 1 : 1);; slash = path.find('/', slash + 1)) {
     const std::string prefix = slash == std::string::npos ? path : path.substr(0, slash);
     struct stat st;
@@ -124,7 +106,7 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
   }
   if (peer.uid != 0) {
     for (const std::string& home : OtherHomes(peer.uid))
-      if (IsAtOrBelow(path, home) && !(peer.home.size() > 1 && IsAtOrBelow(path, peer.home)))
+      if (platform::IsInsideFolder(path, home) && !(peer.home.size() > 1 && platform::IsInsideFolder(path, peer.home)))
         return "inside another user's home " + home;
   }
   return {};
@@ -133,12 +115,15 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
 namespace {
 
 // System folders whose content the root-cleaning features report: caches and
-// logs, crash reports, applications and extensions, stored document versions.
+// logs, crash reports, applications and extensions, stored document versions;
+// on Linux the system junk folders (the clean gate says what of them goes).
 bool InReportedSystemFolder(const std::string& path) {
   for (const char* folder : {"/Library", "/Applications", "/private/var/log", "/private/var/folders",
                              "/private/var/db/diagnostics", "/.DocumentRevisions-V100",
                              "/System/Volumes/Data/.DocumentRevisions-V100"})
-    if (IsAtOrBelow(path, platform::SysPath(folder))) return true;
+    if (platform::IsInsideFolder(path, platform::SysPath(folder))) return true;
+  for (const std::string& folder : platform::SystemJunkFolders())
+    if (platform::IsStrictlyInsideFolder(path, folder)) return true;
   return false;
 }
 
@@ -146,7 +131,7 @@ bool InReportedSystemFolder(const std::string& path) {
 
 CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer) {
   CleanPlan plan;
-  if (!IsAllowedCleanKind(item)) {
+  if (!IsCleanedAsRoot(item.nFirstType, item.nSecondType, item.nThirdType)) {
     plan.refusal = "item kind is not cleaned as root";
     return plan;
   }
@@ -158,16 +143,10 @@ CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer) {
   // system's preferences and touches no path of the request.
   if (item.nFirstType == FIRST_SCAN_PRIVACY) return plan;
   const bool peerIsRoot = peer.uid == 0;
-  // A damaged login item is named by its autostart entry's file id; the
-  // scanner rewrites that entry in the peer's own autostart folder.
-  if (item.nFirstType == FIRST_SCAN_JUNK && item.nThirdType == THIRD_SCAN_DAMAGED_LOGIN_ITEMS) {
-    plan.asPeer = !peerIsRoot;
-    return plan;
-  }
   const std::string& path = item.pData->strPath;
   plan.refusal = CheckCleanPath(path, peer);
   if (!plan.refusal.empty() || peerIsRoot) return plan;
-  if (peer.home.size() > 1 && IsAtOrBelow(path, peer.home)) {
+  if (peer.home.size() > 1 && platform::IsInsideFolder(path, peer.home)) {
     // Stored document versions live in the system's store, which only root
     // may change; the scanner touches nothing but that store's generations.
     plan.asPeer = !(item.nFirstType == FIRST_SCAN_JUNK && item.nThirdType == THIRD_SCAN_DOCUMENTS);

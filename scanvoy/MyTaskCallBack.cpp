@@ -47,6 +47,10 @@ void CMyTaskCallBack::AddScanDataToVector(CallBackType type, unsigned long long 
       if (auto r = ProgressRecord(*item)) AddNoUsedData(std::move(r));
       return;
     }
+    // Only what the client cleans through this server is reported from here
+    // (a damaged login item found with root's PATH is not the user's: the
+    // client lists those itself).
+    if (!IsCleanedAsRoot(item->nFirstType, item->nSecondType, item->nThirdType)) return;
     auto r = std::make_unique<TAGSTSCANCOMMAND>();
     if (!CTransformData::TransDataToDoNothing(item, r.get(), SCAN_STATUS_ITEM)) {
       // Never sent cut short: a path that does not fit the record is left out.

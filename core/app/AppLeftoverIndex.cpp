@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 
 #include "ZxLib.h"
@@ -274,26 +275,16 @@ bool CAppLeftoverIndex::IsDistinctiveKeyword(const std::string& lowerKeyword) {
   return false;
 }
 
-namespace {
-
-// Whether inner is folder itself or lies below it (texts of one case).
-bool IsSameOrBelowText(const std::string& inner, const std::string& folder) {
-  return inner.size() >= folder.size() && inner.compare(0, folder.size(), folder) == 0 &&
-         (inner.size() == folder.size() || inner[folder.size()] == '/');
-}
-
-}  // namespace
-
 bool CAppLeftoverIndex::IsProtectedPath(const std::string& lowerPath, bool isDir) const {
   // Compared lower-cased: the system's disks ignore case, so "mobile
   // documents" is the same folder.
   for (const std::string& folder : m_neverLower) {
-    if (IsSameOrBelowText(lowerPath, folder)) return true;
-    if (isDir && IsSameOrBelowText(folder, lowerPath)) return true;
+    if (platform::IsInsideFolder(lowerPath, folder)) return true;
+    if (isDir && platform::IsInsideFolder(folder, lowerPath)) return true;
   }
   if (!isDir) return false;
   for (const std::string& folder : m_tableFoldersLower)
-    if (IsSameOrBelowText(folder, lowerPath)) return true;
+    if (platform::IsInsideFolder(folder, lowerPath)) return true;
   return false;
 }
 

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <platform/PathRules.h>
+
 #include "ZxLib.h"
-#include "privacy/HomePath.h"
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
 #include "util/SqliteHandles.h"
@@ -296,7 +297,7 @@ std::string ImessageManager::AttachmentPath(const std::string& name) {
   const std::string path = name.compare(0, 2, "~/") == 0 ? home + name.substr(1) : name;
   // Messages keeps every attachment file in its own folder; a name pointing
   // anywhere else (a row edited to "~/Documents/...") is not an attachment.
-  if (!homepath::IsBelow(path, home + kAttachmentsFolder)) {
+  if (!platform::IsStrictlyInsideFolder(path, home + kAttachmentsFolder)) {
     ZXLOG_ERROR("ERR: Messages attachment name outside the attachments folder refused");
     // File names are the user's private data: logged at information level.
     ZXLOG_INFO("refused Messages attachment name [%s]", name.c_str());

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <utility>
 
 #include <platform/FileInfo.h>
 #include <platform/HomeConfinement.h>
+#include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
@@ -101,8 +103,7 @@ bool IsRootsAlone(int fd, const char* name = nullptr, bool mayBeMissing = false)
 // Whether path is folder or lies below it, compared as the walker compares
 // roots (lower-cased, whole components).
 bool LiesIn(const std::string& path, const std::string& folder) {
-  const std::string p = RootKey(path), f = RootKey(folder);
-  return f == "/" || p == f || (p.size() > f.size() && p.compare(0, f.size(), f) == 0 && p[f.size()] == '/');
+  return platform::IsInsideFolder(RootKey(path), RootKey(folder));
 }
 
 // Whether path names a regular file itself, not a link, FIFO, socket or
@@ -116,8 +117,11 @@ bool IsRegularEntry(const std::string& path) {
 }
 
 // A folder that holds the home folder (or is it) as a Downloads root would
-// turn every entry of the home folder into a download.
-bool HoldsHome(const std::string& folder, const std::string& home) { return LiesIn(home, folder); }
+// turn every entry of the home folder into a download. A relative folder or
+// one with a "." or ".." step could name anything: it counts as holding it.
+bool HoldsHome(const std::string& folder, const std::string& home) {
+  return LiesIn(home, folder) || !platform::IsInsideFolder(RootKey(folder), "/");
+}
 
 // A folder of the user's own that Safari may have saved one file into, and
 // never taken for its download folder: the home's standard folders, and
@@ -142,6 +146,22 @@ bool IsUserStandardFolder(const std::string& folder, const std::string& home) {
 CDataFileScanner::CDataFileScanner() = default;
 
 CDataFileScanner::~CDataFileScanner() = default;
+
+void CDataFileScanner::Scan(bool bRoot, std::string path) {
+  m_bJoinLoginItems = bRoot;
+  CFileScanner::Scan(bRoot, std::move(path));
+  m_bJoinLoginItems = false;
+}
+
+void CDataFileScanner::SendCallback(CallBackType type, unsigned long long a, unsigned long long b, void* data) {
+  // The server's end event, relayed while the root scan runs; a server that
+  // could not be reached ends with a failure and the page scans again here.
+  if (type == CALLBACK_SCAN_END && m_bJoinLoginItems) {
+    m_bJoinLoginItems = false;
+    if (a == 0) ScanDamagedLoginItem();
+  }
+  CFileScanner::SendCallback(type, a, b, data);
+}
 
 int CDataFileScanner::DoScan(std::string /*path*/) {
   m_bCancel = false;
@@ -397,14 +417,12 @@ void CDataFileScanner::AddIgnorePath() {
 int CDataFileScanner::ComponentSubType(int walkerSubType, const ST_BaseData& data) const {
   const size_t slash = data.strPath.rfind('/');
   if (slash == std::string::npos) return walkerSubType;
-  const std::string folder = ZxLib::StrLowerA(data.strPath.substr(0, slash));
+  const std::string folder = slash == 0 ? "/" : ZxLib::StrLowerA(data.strPath.substr(0, slash));
   int result = -1;
   size_t best = 0;
   for (const auto& typed : m_vecTypedRoots) {
     const std::string& root = typed.first;
-    const bool under = folder.compare(0, root.size(), root) == 0 &&
-                       (folder.size() == root.size() || folder[root.size()] == '/' || root == "/");
-    if (!under) continue;
+    if (!platform::IsInsideFolder(folder, root)) continue;
     // Longest root wins; of two equal roots the smaller sub-type, as in the walker.
     if (root.size() > best || (root.size() == best && typed.second < result)) {
       best = root.size();
@@ -723,8 +741,8 @@ int CDataFileScanner::DeleteDamagedLoginItem(const std::string& fileId) {
 
 bool CDataFileScanner::IsAptPackage(const std::string& path) const {
   const std::string folder = WalkerForm(platform::AptArchivesFolder());
-  return path.size() > folder.size() + 1 && path.compare(0, folder.size() + 1, folder + "/") == 0 &&
-         path.find('/', folder.size() + 1) == std::string::npos;
+  const std::optional<std::string> inside = platform::PartInsideFolder(path, folder);
+  return inside && !inside->empty() && inside->find('/') == std::string::npos;
 }
 
 // A trashed entry of the desktop Trash leaves its .trashinfo and its

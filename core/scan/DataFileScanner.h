@@ -10,6 +10,10 @@
 // (Stop). Clean deletes one selected item in-process, or hands it to the
 // task server when asked to run as root.
 //
+// The damaged login items are the user's own: whether an autostart entry's
+// program exists depends on the user's PATH. They are always listed and
+// hidden in the user's process, never through the task server.
+//
 // Run as root (in the task server), a scan reads the home folder and
 // whatever the user's own files name with the user's identity and never
 // through a link below the home; only the fixed system folders it names
@@ -35,6 +39,11 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   CDataFileScanner();
   ~CDataFileScanner() override;
 
+  // A scan through the task server (bRoot) lists the damaged login items
+  // here, in the user's own process, and joins them to the server's
+  // results just before its end event.
+  void Scan(bool bRoot, std::string path) override;
+  void SendCallback(CallBackType type, unsigned long long a, unsigned long long b, void* data) override;
   int DoScan(std::string path) override;
   int Clean(void* item, bool bRoot) override;
   // Sends one item: kind is the walker sub-type (or -1), which picks the
@@ -106,4 +115,7 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   std::set<std::string> m_safariDownloads;
   // Who reads what during the current scan; made by DoScan.
   std::unique_ptr<CRootScanAccess> m_access;
+  // Set while a scan through the task server runs on the scan thread: its
+  // end event first brings the user's own damaged login items.
+  bool m_bJoinLoginItems = false;
 };

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 #include <platform/PropertyList.h>
 
@@ -287,7 +288,7 @@ int CEmailScanner::Clean(void* item, bool bRoot) {
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
   // Only what a Mail scan of this home folder can have reported is deleted.
   const std::string& path = info->pData->strPath;
-  if (!homepath::IsBelow(path, GetDownloadsPath()) && !homepath::IsBelow(path, GetMailPath())) {
+  if (!platform::IsStrictlyInsideFolder(path, GetDownloadsPath()) && !platform::IsStrictlyInsideFolder(path, GetMailPath())) {
     ZXLOG_ERROR("ERR: Mail attachment outside Mail's folders refused");
     ZXLOG_INFO("refused Mail attachment [%s]", path.c_str());
     return -1;

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 
 #include "ZxLib.h"
-#include "privacy/HomePath.h"
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
 
@@ -73,7 +73,7 @@ int CPhotosScanner::CacheKindOf(const std::string& path) {
   const std::vector<ST_ScanRangeItem>& ranges = m_SmartScan.GetScanRanges();
   if (ranges.empty()) return 0;
   const std::string& root = ranges.front().strPath;
-  if (!homepath::IsBelow(path, root)) return 0;
+  if (!platform::IsStrictlyInsideFolder(path, root)) return 0;
   const std::string below = path.substr(root.size());  // starts with "/"
   if (below.find("/master/") != std::string::npos) return THIRD_SCAN_PHOTO_CACHE;
   if (below.find("/face/") != std::string::npos) return THIRD_SCAN_FACE_CACHE;

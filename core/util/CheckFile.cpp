@@ -20,6 +20,7 @@
 #include <platform/HomeConfinement.h>
 #include <platform/LocalFileSystems.h>
 #include <platform/MountPoints.h>
+#include <platform/PathRules.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
 #include <platform/ToolRunner.h>
@@ -31,12 +32,6 @@
 #include <platform/PosixHandles.h>
 
 namespace {
-
-// A plain text test by whole components: "/var/x" is below "/var",
-// "/variant" is not.
-bool IsSameOrBelow(const std::string& path, const std::string& folder) {
-  return path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/');
-}
 
 
 // Allocated bytes of the tree below an open folder. Entries are read
@@ -211,7 +206,7 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
                           "/Library/Mobile Documents", "/Pictures", "/.Trash"})
     list.entries.push_back(home + sub);
   const std::string homeRoot = platform::SysPath("/home");
-  const bool homeUnderHome = home.compare(0, homeRoot.size() + 1, homeRoot + "/") == 0;
+  const bool homeUnderHome = platform::IsStrictlyInsideFolder(home, homeRoot);
   for (const char* root : {"/Applications", "/System", "/Users/Shared", "/Library", "/bin", "/cores", "/home",
                            "/Network", "/net", "/opt", "/private", "/sbin", "/usr", "/Volumes"}) {
     // /home is where Linux keeps the users' homes: protecting it would hide
@@ -516,10 +511,10 @@ bool CCheckFile::IsIngoreFile(std::string path) {
     // A home that lies in one of these folders (/var/home on image-based
     // systems) stays the user's: only the rest of the folder is protected.
     for (const std::string& swap : list.swapFiles)
-      if (IsSameOrBelow(path, swap)) return true;
-    const bool inHome = list.home.size() > 1 && IsSameOrBelow(path, list.home);
+      if (platform::IsInsideFolder(path, swap)) return true;
+    const bool inHome = list.home.size() > 1 && platform::IsInsideFolder(path, list.home);
     for (const std::string& folder : list.folders)
-      if (IsSameOrBelow(path, folder) && !inHome) return true;
+      if (platform::IsInsideFolder(path, folder) && !inHome) return true;
   }
   return ZxLib::StrEndsWithA(path, ".app");
 }

@@ -11,9 +11,11 @@
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include <platform/LinuxPlaces.h>
+#include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 
 #include "BrevoxCore/ScanRecords.h"
@@ -98,9 +100,10 @@ void RemoveRunFolderAt(int logRoot, const char* name, dev_t device) {
 void RunLogPlace(const std::string& home, std::string* base, std::vector<std::string>* steps) {
   const std::string state = platform::XdgStateHome(home);
   std::string below;
-  if (state.size() > home.size() && state.compare(0, home.size(), home) == 0 && state[home.size()] == '/') {
+  const std::optional<std::string> inHome = platform::PartInsideFolder(state, home);
+  if (inHome && !inHome->empty()) {
     *base = home;
-    below = state.substr(home.size() + 1);
+    below = *inHome;
   } else {
     *base = state;
   }

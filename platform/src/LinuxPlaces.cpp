@@ -223,4 +223,6 @@ std::string CrashReportFolder() { return SysPath("/var/crash"); }
 std::string AptArchivesFolder() { return SysPath("/var/cache/apt/archives"); }
 std::string AptArchivesLock() { return SysPath("/var/cache/apt/archives/lock"); }
 
+std::vector<std::string> SystemJunkFolders() { return {SystemLogFolder(), CrashReportFolder(), AptArchivesFolder()}; }
+
 }  // namespace platform

@@ -123,11 +123,12 @@ std::string DesktopExecProgram(const std::string& exec) {
   return word;
 }
 
-std::string ResolveProgram(const std::string& program) {
+std::string ResolveProgram(const std::string& program, const std::string& home) {
   if (program.empty()) return {};
   if (program.find('/') != std::string::npos) return program[0] == '/' && text::IsExecutableFile(program) ? program : "";
   const char* env = std::getenv("PATH");
-  const std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
+  std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
+  if (!home.empty() && home[0] == '/') path += ":" + home + "/.local/bin:" + home + "/bin";
   size_t begin = 0;
   while (begin <= path.size()) {
     size_t end = path.find(':', begin);
@@ -143,7 +144,9 @@ std::string ResolveProgram(const std::string& program) {
   return {};
 }
 
-LoginItems::LoginItems(const std::string& home) : LoginItems(UserAutostartDir(home), SystemAutostartDirs()) {}
+LoginItems::LoginItems(const std::string& home) : LoginItems(UserAutostartDir(home), SystemAutostartDirs()) {
+  m_home = home;
+}
 
 LoginItems::LoginItems(std::string userDir, std::vector<std::string> systemDirs)
     : m_userDir(std::move(userDir)), m_systemDirs(std::move(systemDirs)) {}
@@ -188,8 +191,8 @@ LoginItemSnapshot LoginItems::Snapshot() const {
     item.program = tryExec.empty() ? execProgram : tryExec;
     // It starts something only when its Exec program exists; TryExec, when
     // given, names the program the desktop checks for, and the item's path.
-    const std::string execPath = ResolveProgram(execProgram);
-    if (!execPath.empty()) item.resolvedPath = tryExec.empty() ? execPath : ResolveProgram(tryExec);
+    const std::string execPath = ResolveProgram(execProgram, m_home);
+    if (!execPath.empty()) item.resolvedPath = tryExec.empty() ? execPath : ResolveProgram(tryExec, m_home);
     snap.items.push_back(std::move(item));
   }
   return snap;

@@ -36,7 +36,8 @@ bool IsDotStep(const std::string& text, size_t start, size_t length) {
 }
 
 // How many components path has beyond folder: -1 when it is not inside.
-long StepsBelow(const std::string& path, const std::string& folder) {
+// With rest, those components joined by "/".
+long StepsBelow(const std::string& path, const std::string& folder, std::string* rest = nullptr) {
   ComponentCursor p(path), f(folder);
   if (!p.Absolute() || !f.Absolute()) return -1;
   size_t ps = 0, pl = 0, fs = 0, fl = 0;
@@ -48,6 +49,10 @@ long StepsBelow(const std::string& path, const std::string& folder) {
   long extra = 0;
   while (p.Next(&ps, &pl)) {
     if (IsDotStep(path, ps, pl)) return -1;
+    if (rest) {
+      if (extra > 0) rest->push_back('/');
+      rest->append(path, ps, pl);
+    }
     ++extra;
   }
   return extra;
@@ -59,6 +64,12 @@ bool IsInsideFolder(const std::string& path, const std::string& folder) { return
 
 bool IsStrictlyInsideFolder(const std::string& path, const std::string& folder) {
   return StepsBelow(path, folder) > 0;
+}
+
+std::optional<std::string> PartInsideFolder(const std::string& path, const std::string& folder) {
+  std::string rest;
+  if (StepsBelow(path, folder, &rest) < 0) return std::nullopt;
+  return rest;
 }
 
 }  // namespace platform

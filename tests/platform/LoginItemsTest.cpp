@@ -99,6 +99,24 @@ TEST_F(LoginItemsTest, ProgramsResolveThroughPathToExecutableFiles) {
   for (const Case& c : cases) EXPECT_EQ(platform::ResolveProgram(c.program), c.resolved) << c.program;
 }
 
+// A login item's program in the user's ~/.local/bin or ~/bin (put on the
+// session's PATH by the login profile) resolves whatever PATH this process
+// has, as the task server's or a menu launcher's may lack them.
+TEST_F(LoginItemsTest, TheUsersOwnBinFoldersCountForLoginItems) {
+  const std::string home = m_env.home();
+  WriteProgram(home + "/.local/bin/tray-helper");
+  WriteProgram(home + "/bin/sync-helper");
+  setenv("PATH", bin().c_str(), 1);
+  EXPECT_EQ(platform::ResolveProgram("tray-helper"), "");
+  EXPECT_EQ(platform::ResolveProgram("tray-helper", home), home + "/.local/bin/tray-helper");
+  EXPECT_EQ(platform::ResolveProgram("sync-helper", home), home + "/bin/sync-helper");
+  EXPECT_EQ(platform::ResolveProgram("missing", home), "");
+  testenv::WriteFile(home + "/.config/autostart/tray.desktop", "[Desktop Entry]\nType=Application\nName=Tray\nExec=tray-helper\n");
+  const platform::LoginItemSnapshot snap = platform::LoginItems(home).Snapshot();
+  ASSERT_EQ(snap.items.size(), 1u);
+  EXPECT_TRUE(snap.items[0].resolves());
+}
+
 TEST_F(LoginItemsTest, UserEntriesOverrideSystemOnesAndHiddenOnesAreLeftOut) {
   WriteProgram(bin() + "/present");
   const std::string present = bin() + "/present";

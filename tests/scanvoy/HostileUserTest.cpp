@@ -470,6 +470,49 @@ TEST_F(HostileUserTest, RootCleansOnlyWhatTheUsersJunkScanReported) {
   EXPECT_NE(CleanAs(m_other, 0, fileLine), 0);
 }
 
+// A desktop user's root junk scan lists the system's junk of a Linux
+// machine (a rotated log, a crash report, a downloaded package) and the
+// same user has each cleaned through the server, as root. The damaged
+// login items come from the user's own process, with the user's PATH
+// (and ~/.local/bin): a program installed there is no damaged item; an
+// entry whose program is nowhere is listed once and hidden in-process; the
+// server neither lists nor cleans login items.
+TEST_F(HostileUserTest, TheDesktopUsersRootScanCleansSystemJunkAndListsItsOwnLoginItems) {
+  const std::string sys = m_env.sysroot();
+  testenv::WriteFile(sys + "/var/log/syslog", "live");
+  testenv::WriteFile(sys + "/var/log/syslog.1", std::string(3000, 'r'));
+  testenv::WriteFile(sys + "/var/crash/_usr_bin_tool.1000.crash", std::string(2000, 'c'));
+  testenv::WriteFile(sys + "/var/cache/apt/archives/tool_1.0_amd64.deb", std::string(5000, 'd'));
+  const std::string autostart = m_desk.home + "/.config/autostart";
+  WriteOwned(m_desk.home + "/.local/bin/tray-helper", "#!/bin/sh\n", m_desk);
+  ASSERT_EQ(chmod((m_desk.home + "/.local/bin/tray-helper").c_str(), 0755), 0);
+  WriteOwned(autostart + "/tray.desktop", "[Desktop Entry]\nType=Application\nName=Tray\nExec=tray-helper --min\n", m_desk);
+  WriteOwned(autostart + "/gone.desktop", "[Desktop Entry]\nType=Application\nName=Gone\nExec=no-such-program-bx\n", m_desk);
+  StartServer(Settings());
+  const Run scan = ScanAs(m_desk, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+
+  for (const std::string& junk : {sys + "/var/log/syslog.1", sys + "/var/crash/_usr_bin_tool.1000.crash",
+                                  sys + "/var/cache/apt/archives/tool_1.0_amd64.deb"}) {
+    const std::string line = ItemLineFor(scan.out, junk);
+    ASSERT_FALSE(line.empty()) << junk << " not listed:\n" << scan.out;
+    EXPECT_EQ(CleanAs(m_desk, 0, line), 0) << line;
+    EXPECT_FALSE(testenv::Exists(junk)) << junk;
+  }
+  EXPECT_TRUE(testenv::Exists(sys + "/var/log/syslog"));
+
+  EXPECT_TRUE(ItemLineFor(scan.out, "tray.desktop").empty()) << scan.out;
+  const std::string gone = ItemLineFor(scan.out, "gone.desktop");
+  ASSERT_FALSE(gone.empty()) << scan.out;
+  EXPECT_EQ(scan.out.find("\tgone.desktop\n"), scan.out.rfind("\tgone.desktop\n")) << "listed twice:\n" << scan.out;
+  EXPECT_NE(CleanAs(m_desk, 0, gone), 0) << "the server cleans no login item";
+  EXPECT_EQ(testenv::ReadFile(autostart + "/gone.desktop").find("Hidden=true"), std::string::npos);
+  const Run hide = RunProbeAs(m_desk, {"clean", "0"}, gone + "\n");
+  EXPECT_EQ(hide.out.rfind("CLEAN\t0", 0), 0u) << hide.out;
+  EXPECT_NE(testenv::ReadFile(autostart + "/gone.desktop").find("Hidden=true"), std::string::npos);
+  EXPECT_EQ(testenv::ReadFile(autostart + "/tray.desktop").find("Hidden"), std::string::npos);
+}
+
 // Only junk scans run as root; any other scan asked of the server ends at
 // once with -1 and lists nothing.
 TEST_F(HostileUserTest, OnlyJunkScansRunAsRoot) {

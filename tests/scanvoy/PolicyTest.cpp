@@ -113,6 +113,15 @@ TEST(PolicyTest, OtherPeersCleanTheirHomeAsThemselvesAndOnlyReportedSystemFolder
       {env.sysroot() + "/opt/google", 2000, false, false},
       {"/tmp/.X11-unix/X0", 2000, false, false},
       {"/var/log/auth.log", 2001, false, false},
+      // The Linux system junk a root scan lists: cleaned as root.
+      {env.sysroot() + "/var/log/syslog.1", 2001, true, false},
+      {env.sysroot() + "/var/log/apt/history.log.2.gz", 2001, true, false},
+      {env.sysroot() + "/var/crash/_usr_bin_tool.1000.crash", 2011, true, false},
+      {env.sysroot() + "/var/cache/apt/archives/tool_1.0_amd64.deb", 2010, true, false},
+      {env.sysroot() + "/var/log", 2001, false, false},
+      {env.sysroot() + "/var/crash", 2011, false, false},
+      {env.sysroot() + "/var/cache/apt/archives", 2010, false, false},
+      {env.sysroot() + "/var/cache/apt/pkgcache.bin", 2010, false, false},
   };
   for (const Case& c : cases) {
     ST_BaseData data;
@@ -129,7 +138,7 @@ TEST(PolicyTest, OtherPeersCleanTheirHomeAsThemselvesAndOnlyReportedSystemFolder
     }
     EXPECT_FALSE(PlanClean(item, Peer(0, "/root")).asPeer) << "root peers act as root";
   }
-  // A damaged login item names no path: it is rewritten in the peer's list, as the peer.
+  // A damaged login item is the user's own business: never cleaned here.
   ST_BaseData login;
   login.strPath = "old-helper.desktop";
   ST_ItemInfo item;
@@ -137,8 +146,8 @@ TEST(PolicyTest, OtherPeersCleanTheirHomeAsThemselvesAndOnlyReportedSystemFolder
   item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
   item.nThirdType = THIRD_SCAN_DAMAGED_LOGIN_ITEMS;
   item.pData = &login;
-  EXPECT_TRUE(PlanClean(item, desk).refusal.empty());
-  EXPECT_TRUE(PlanClean(item, desk).asPeer);
+  EXPECT_FALSE(PlanClean(item, desk).refusal.empty());
+  EXPECT_FALSE(PlanClean(item, Peer(0, "/root")).refusal.empty());
 }
 
 TEST(PolicyTest, CleanKinds) {
@@ -148,7 +157,7 @@ TEST(PolicyTest, CleanKinds) {
   struct Case {
     int first, second, third;
     bool allowed;
-  } cases[] = {{0, 1001, 2006, true}, {3, 0, 2000, true},    {4, 1015, 2000, true}, {1, 1011, 2020, true},
+  } cases[] = {{0, 1001, 2006, true}, {0, 1001, 2005, false}, {3, 0, 2000, true},    {4, 1015, 2000, true}, {1, 1011, 2020, true},
                {1, 1011, 2021, true}, {1, 1011, 2018, false}, {1, 1008, 2025, false}, {5, 1020, 2000, false},
                {6, 1023, 2000, false}, {2, 1000, 2000, false}, {-1, 0, 0, false}};
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "CommonTools.h"
 
+#include <platform/PathRules.h>
 #include <platform/ProcessSampling.h>
 
 #include <QCoreApplication>
@@ -44,8 +45,7 @@ std::string RealBundlePath(const std::string& bundle)
 bool IsInsideBundle(const std::string& executable, const std::string& realBundle)
 {
     // A component boundary: "/x/Editor.app.bak/..." is not inside "/x/Editor.app".
-    return realBundle.size() > 1 && executable.size() > realBundle.size() + 1
-        && executable.compare(0, realBundle.size(), realBundle) == 0 && executable[realBundle.size()] == '/';
+    return realBundle.size() > 1 && platform::IsStrictlyInsideFolder(executable, realBundle);
 }
 
 std::vector<int> ProcessesInBundle(const std::string& bundle, platform::ProcessSource& source)

@@ -23,8 +23,7 @@
 namespace {
 
 const QString kWelcomeEntry = QStringLiteral("IsFirstRunning");
-// Per-user mark of the welcome step, in the language property list: a
-// read-only install cannot clear the link files' flag.
+// Per-user mark of the welcome step, in the language property list.
 const QString kWelcomeShownKey = QStringLiteral("WelcomeShown");
 
 QString MakerPage(const char* path)
@@ -289,6 +288,13 @@ QString CommonTools::GetLanguageDefaultURL(QString& language)
 
 void CommonTools::LinkWebWelcome()
 {
+    // Once per user, at that user's first start. The link files belong to
+    // the installation, which every user shares (and which may be
+    // read-only): they are only read, and the user's own settings record
+    // that the step ran, so a second user is welcomed too and a restart
+    // (after a language change) is not. No task server is ended here: one
+    // may be serving another user, and root's server is never this
+    // program's to end.
     CPlistSettings perUser(GetLanguagePlistPath());
     if (perUser.Bool(kWelcomeShownKey)) {
         return;
@@ -296,19 +302,11 @@ void CommonTools::LinkWebWelcome()
     int isShow = 0;
     QString url;
     ReadXMLGetUrl(kWelcomeEntry, isShow, url);
-    if (isShow != 1) {
-        return;
-    }
-    if (!url.isEmpty()) {
+    if (isShow == 1 && !url.isEmpty()) {
         OpenLinkAddress(url);
-        for (const QString& key : ReadLanguageList().keys()) {
-            QString language = key;
-            WriteXMLByName(kWelcomeEntry, QStringLiteral("0"), QString(), GetLanguageDefaultURL(language));
-        }
     }
-    // A task server left from before this installation is ended, so the
-    // next root task starts the installed one.
-    KillProcess(QLatin1String(ProductInfo::kTaskServerName));
     perUser.SetBool(kWelcomeShownKey, true);
-    perUser.Save();
+    if (!perUser.Save()) {
+        OSTREL_LOG_WARN("welcome step not recorded: it runs again at the next start");
+    }
 }

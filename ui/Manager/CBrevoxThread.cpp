@@ -44,9 +44,7 @@ bool CBrevoxThread::Shutdown(int timeoutMs)
 
 bool CBrevoxThread::IsNeedRootToClean(const ST_ItemInfo& item)
 {
-    return item.nThirdType == THIRD_SCAN_OPEN_NETWORKS || item.nThirdType == THIRD_SCAN_SECURE_NETWORKS
-        || item.nFirstType == FIRST_SCAN_JUNK || item.nFirstType == FIRST_SCAN_APPS
-        || item.nFirstType == FIRST_SCAN_PLUGINS;
+    return IsCleanedAsRoot(item.nFirstType, item.nSecondType, item.nThirdType);
 }
 
 void CBrevoxThread::SetRootProcessStatus(bool running)

@@ -214,7 +214,7 @@ void CPrivacyEraseMgr::JudgeAppIsRunning()
                     continue;
                 }
                 const QString id = sub->GetIdentify();
-                if (id == Identify(THIRD_SCAN_OPEN_NETWORKS) || id == Identify(THIRD_SCAN_SECURE_NETWORKS)) {
+                if (IsCleanedAsRoot(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, id.toInt())) {
                     m_bNeedRoot = true;
                 } else if (id == Identify(THIRD_SCAN_CHROME)) {
                     addWhenRunning(THIRD_SCAN_CHROME);

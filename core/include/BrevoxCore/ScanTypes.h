@@ -88,6 +88,28 @@ enum ENFourthLevelScanType : int {
   FOURTH_SCAN_DOWNLOAD_HISTORY = 3006,
 };
 
+// Whether an item of these levels is cleaned through the task server (as
+// root, for the user) while it runs: junk, applications, plug-ins and
+// extensions, and remembered Wi-Fi networks. Damaged login items are the
+// exception among junk: whether an entry's program exists depends on the
+// user's own PATH, so the user's process lists and hides them. The
+// interface's clean worker, its privacy page and the task server's policy
+// all ask here; the server reports and cleans nothing else.
+inline bool IsCleanedAsRoot(int first, int second, int third) {
+  switch (first) {
+    case FIRST_SCAN_JUNK:
+      return third != THIRD_SCAN_DAMAGED_LOGIN_ITEMS;
+    case FIRST_SCAN_APPS:
+    case FIRST_SCAN_PLUGINS:
+      return true;
+    case FIRST_SCAN_PRIVACY:
+      return second == SECOND_SCAN_ONLINE_TRACES &&
+             (third == THIRD_SCAN_OPEN_NETWORKS || third == THIRD_SCAN_SECURE_NETWORKS);
+    default:
+      return false;
+  }
+}
+
 // The event of a scanner callback (shares numbers with the fourth level by
 // coincidence only).
 enum CallBackType : int {

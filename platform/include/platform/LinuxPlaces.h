@@ -112,4 +112,11 @@ std::string CrashReportFolder();   // /var/crash
 std::string AptArchivesFolder();   // /var/cache/apt/archives
 std::string AptArchivesLock();     // /var/cache/apt/archives/lock
 
+// The system folders whose junk a junk scan lists as root (rotated logs,
+// crash reports, downloaded packages): the one list the scan's places, the
+// task server's clean gate and its clean policy are made from. What of each
+// is junk is the scan's and the gate's business (never the journal, only
+// packages directly in the archives folder).
+std::vector<std::string> SystemJunkFolders();
+
 }  // namespace platform

@@ -86,6 +86,7 @@ class LoginItems {
  private:
   std::string m_userDir;
   std::vector<std::string> m_systemDirs;
+  std::string m_home;  // empty for explicit folders
 };
 
 // The program an Exec value starts: its first word, with the desktop-entry
@@ -99,7 +100,10 @@ bool ShownOnDesktops(const std::string& onlyShowIn, const std::string& notShowIn
                      const std::vector<std::string>& currentDesktops);
 
 // The absolute path of an executable file named by program (searched in
-// $PATH when it holds no "/"); empty when there is none.
-std::string ResolveProgram(const std::string& program);
+// $PATH when it holds no "/"); empty when there is none. With a home, a name
+// is also looked for in <home>/.local/bin and <home>/bin, which the user's
+// login profile puts on the session's PATH when they exist, so a program a
+// login item starts from there is found whatever PATH this process has.
+std::string ResolveProgram(const std::string& program, const std::string& home = std::string());
 
 }  // namespace platform

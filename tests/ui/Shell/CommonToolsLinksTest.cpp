@@ -2,6 +2,7 @@
 // file of a language, and the first-run welcome step.
 #include "ShellFixture.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 
@@ -242,45 +243,45 @@ protected:
     }
 };
 
-TEST_F(Welcome, FirstRunOpensThePageClearsEveryLanguageAndEndsTheServerOnce)
+// Each user's first start opens the page once; the installation's link
+// files are never rewritten and no task server is ended (one may serve
+// another user).
+TEST_F(Welcome, EachUsersFirstStartOpensThePageOnceAndEndsNoServer)
 {
     WriteAll("1", "https://welcome.example/");
+    const std::string linksBefore = testenv::ReadFile(shelltest::LanguageDir(m_env) + "/French_URL.xml");
     CommonTools::LinkWebWelcome();
     EXPECT_EQ(m_urls.Opened(), QStringList{QStringLiteral("https://welcome.example/")});
-    EXPECT_EQ(m_killed, QStringList{QStringLiteral("Scanvoy")});
+    // The restart after a language change, and every later start.
+    CommonTools::InitLanguageWith(QStringLiteral("fran\xc3\xa7" "ais"));
+    CommonTools::LinkWebWelcome();
+    CommonTools::LinkWebWelcome();
+    EXPECT_EQ(m_urls.Opened().size(), 1);
+    EXPECT_EQ(testenv::ReadFile(shelltest::LanguageDir(m_env) + "/French_URL.xml"), linksBefore);
     for (const char* name : {"English_URL.xml", "French_URL.xml", "German_URL.xml"}) {
-        EXPECT_EQ(FlagIn(name), 0) << name;
+        EXPECT_EQ(FlagIn(name), 1) << name;
     }
+    // Another user of the same installation: its own settings folder.
+    const std::string otherUser = m_env.home() + "/../other-user";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(otherUser + "/.config")));
+    setenv("XDG_CONFIG_HOME", (otherUser + "/.config").c_str(), 1);
     CommonTools::LinkWebWelcome();
-    EXPECT_EQ(m_urls.Opened().size(), 1);
-    EXPECT_EQ(m_killed.size(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(m_urls.Opened().size(), 2);
+    EXPECT_TRUE(m_killed.isEmpty());
 }
 
-TEST_F(Welcome, ReadOnlyInstallWelcomesEachUserOnce)
+TEST_F(Welcome, EmptyAddressOrNoFirstRunFlagOpensNothing)
 {
-    WriteAll("1", "https://welcome.example/");
-    CommonTools::LinkWebWelcome();
-    // The install's files could not be changed: they still say first run.
-    WriteAll("1", "https://welcome.example/");
-    CommonTools::LinkWebWelcome();
-    EXPECT_EQ(m_urls.Opened().size(), 1);
-    EXPECT_EQ(m_killed.size(), 1);
-}
-
-TEST_F(Welcome, EmptyAddressShowsAndClearsNothingButEndsTheServer)
-{
-    WriteAll("1", "");
-    CommonTools::LinkWebWelcome();
-    EXPECT_TRUE(m_urls.Opened().isEmpty());
-    EXPECT_EQ(m_killed, QStringList{QStringLiteral("Scanvoy")});
-    EXPECT_EQ(FlagIn("French_URL.xml"), 1);
-}
-
-TEST_F(Welcome, NoFirstRunFlagDoesNothing)
-{
-    WriteAll("0", "https://welcome.example/");
-    CommonTools::LinkWebWelcome();
-    EXPECT_TRUE(m_urls.Opened().isEmpty());
+    for (const char* flag : {"1", "0"}) {
+        const char* url = *flag == '1' ? "" : "https://welcome.example/";
+        m_env.Renew();
+        SetUp();
+        WriteAll(flag, url);
+        CommonTools::LinkWebWelcome();
+        EXPECT_TRUE(m_urls.Opened().isEmpty()) << flag;
+        EXPECT_EQ(FlagIn("French_URL.xml"), *flag - '0');
+    }
     EXPECT_TRUE(m_killed.isEmpty());
 }
 
