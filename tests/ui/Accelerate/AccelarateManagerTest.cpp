@@ -9,6 +9,7 @@
 #include <LaunchJobFixture.h>
 #include <SystemdUnitFixture.h>
 #include <TestEnv.h>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <platform/Settings.h>
@@ -478,6 +479,27 @@ TEST_F(AccelarateUnitsTest, WithoutAUserManagerUserUnitsHaveNoState)
     m_systemctl.SetUserManagerRuns(true);
     m_manager.getStartupAgentVec();
     EXPECT_EQ(m_manager.GetUnitStateGap(), EN_UnitStateGap::None);
+}
+
+// A unit file that cannot be read is still a row, named after the unit,
+// with its state, and cannot be switched.
+TEST_F(AccelarateUnitsTest, AnUnreadableUnitFileIsARowWithoutASwitch)
+{
+    const std::string data = m_env.home() + "/.local/share/systemd/user";
+    testenv::WriteFile(data + "/huge.service",
+                       "[Unit]\nDescription=Huge\n[Service]\nExecStart=/bin/huge\n"
+                           + std::string(platform::kUnitFileMaxBytes, '#'));
+    m_systemctl.Set(platform::UnitScope::User, "huge.service", "enabled", "active");
+    m_manager.SetRunsAsRoot([] { return false; });
+    const std::vector<ST_StartAgentInfo> agents = m_manager.getStartupAgentVec();
+    const auto huge = std::find_if(agents.begin(), agents.end(),
+                                   [](const ST_StartAgentInfo& agent) { return agent.strLabel == "huge.service"; });
+    ASSERT_NE(huge, agents.end());
+    EXPECT_EQ(huge->strPlistPath, data + "/huge.service");
+    EXPECT_EQ(huge->strAgentName, "huge.service");
+    EXPECT_EQ(huge->strAppPath, "");
+    EXPECT_TRUE(huge->bIsEnabled);
+    EXPECT_EQ(huge->enFault, EN_AgentFault::Unreadable);
 }
 
 // A login item is one autostart entry, by its file id: two entries of one
