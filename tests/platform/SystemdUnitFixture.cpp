@@ -25,9 +25,11 @@ void WriteServiceUnit(const std::string& path, const std::string& description, c
 }
 
 void EnableWithSystemctl(const std::string& sysroot, const std::string& unit, bool global) {
-  // Through the shell's PATH: $BREVOX_TOOL_DIR may name the stand-in.
+  // Debian's own, whatever PATH the test has set ($BREVOX_TOOL_DIR may name
+  // the stand-in, which only RunTool looks at).
   int status = -1;
-  const std::string output = RunCommand("systemctl --root='" + sysroot + "'" + (global ? " --global" : "") +
+  const std::string output = RunCommand("PATH=/usr/sbin:/usr/bin:/sbin:/bin systemctl --root='" + sysroot + "'" +
+                                            (global ? " --global" : "") +
                                             " enable '" + unit + "' 2>&1",
                                         &status);
   if (status != 0) throw std::runtime_error("systemctl enable " + unit + " failed: " + output);
