@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -333,6 +334,8 @@ std::vector<ST_StartAgentInfo> CAccelarateManager::getStartupAgentVec()
             files.insert(files.end(), inFolder.begin(), inFolder.end());
         }
         m_vecStartAgent = DescribeAgents(files);
+        const std::vector<ST_StartAgentInfo> units = DescribeUnits(platform::ListSystemdUnits(platform::HomeDir()));
+        m_vecStartAgent.insert(m_vecStartAgent.end(), units.begin(), units.end());
     } catch (const std::exception& e) {
         Log(std::string("launch agents not read: ") + e.what());
         m_vecStartAgent.clear();
@@ -372,6 +375,7 @@ ST_StartAgentInfo CAccelarateManager::DescribeAgent(const std::string& plistPath
     }
     ST_StartAgentInfo info;
     info.strPlistPath = plistPath;
+    info.strLabel = job.label;
     // An application job: the first absolute argument inside a bundle, else
     // a program inside one (which need not be absolute).
     const std::string* inBundle = nullptr;
@@ -450,6 +454,10 @@ bool CAccelarateManager::getStartAgentEnableState(std::string label)
 void CAccelarateManager::setStartupAgentIsEnable(std::string plistPath, bool enable)
 {
     try {
+        if (const std::optional<platform::UnitFolder> folder = platform::UnitFolderOf(plistPath, platform::HomeDir())) {
+            SwitchUnit(plistPath, *folder, enable);
+            return;
+        }
         const platform::ToolResult result = m_pLaunchctl->Run({enable ? "load" : "unload", "-w", plistPath});
         if (!result.started) {
             Log("launchctl not run: " + result.failure);
@@ -458,6 +466,105 @@ void CAccelarateManager::setStartupAgentIsEnable(std::string plistPath, bool ena
                 + std::to_string(result.exitStatus) + " " + result.errorOutput.substr(0, 300));
         }
     } catch (const std::exception& e) {
-        Log(std::string("launchctl not run: ") + e.what());
+        Log(std::string("launch agent not switched: ") + e.what());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Service units
+
+void CAccelarateManager::SetRunsAsRoot(std::function<bool()> runsAsRoot)
+{
+    m_runsAsRoot = std::move(runsAsRoot);
+}
+
+bool CAccelarateManager::RunsAsRoot() const
+{
+    return m_runsAsRoot ? m_runsAsRoot() : geteuid() == 0;
+}
+
+std::vector<ST_StartAgentInfo> CAccelarateManager::DescribeUnits(const platform::SystemdUnitListing& listing)
+{
+    using platform::ManagerAnswer;
+    const bool anyUser = std::any_of(listing.units.begin(), listing.units.end(),
+                                     [](const platform::SystemdUnitRecord& u) { return u.scope == platform::UnitScope::User; });
+    const bool anySystem = std::any_of(listing.units.begin(), listing.units.end(),
+                                       [](const platform::SystemdUnitRecord& u) { return u.scope == platform::UnitScope::System; });
+    const bool userFailed = anyUser && listing.user != ManagerAnswer::Answered;
+    const bool systemFailed = anySystem && listing.system != ManagerAnswer::Answered;
+    if (userFailed) {
+        Log("user units listed without state: " + listing.userFailure);
+    }
+    if (systemFailed) {
+        Log("system units listed without state: " + listing.systemFailure);
+    }
+    if ((userFailed && listing.user == ManagerAnswer::NoTool) || (systemFailed && listing.system == ManagerAnswer::NoTool)) {
+        m_enUnitStateGap = EN_UnitStateGap::NoSystemctl;
+    } else if (userFailed && systemFailed) {
+        m_enUnitStateGap = EN_UnitStateGap::NoManager;
+    } else if (userFailed) {
+        m_enUnitStateGap = EN_UnitStateGap::NoUserManager;
+    } else {
+        m_enUnitStateGap = systemFailed ? EN_UnitStateGap::NoSystemManager : EN_UnitStateGap::None;
+    }
+
+    const bool root = RunsAsRoot();
+    std::vector<ST_StartAgentInfo> agents;
+    agents.reserve(listing.units.size());
+    for (const platform::SystemdUnitRecord& unit : listing.units) {
+        ST_StartAgentInfo info;
+        info.strPlistPath = unit.path;
+        info.strLabel = unit.name;
+        info.enKind = unit.scope == platform::UnitScope::User ? EN_AgentKind::UserUnit : EN_AgentKind::SystemUnit;
+        info.strAgentName = unit.file.description.empty() ? unit.name : unit.file.description;
+        info.strAppPath = unit.file.program;
+        const platform::UnitStanding standing = platform::StandingOf(unit.state.unitFileState);
+        info.bIsEnabled = unit.state.known
+                          && (standing == platform::UnitStanding::Enabled || platform::IsRunningState(unit.state.activeState));
+        if (unit.file.error == platform::UnitFileError::NoPermission) {
+            info.enFault = EN_AgentFault::NoPermission;
+        } else if (unit.file.error != platform::UnitFileError::None) {
+            info.enFault = EN_AgentFault::Unreadable;
+        } else if (unit.file.program.empty()) {
+            info.enFault = EN_AgentFault::NoExecStart;
+        } else if (!unit.state.known || standing == platform::UnitStanding::Unknown) {
+            info.enFault = EN_AgentFault::StateUnknown;
+        } else if (standing == platform::UnitStanding::StartedByOther) {
+            info.enFault = EN_AgentFault::StartedByOther;
+        } else if (!root && (unit.scope == platform::UnitScope::System || unit.enabledForEveryone)) {
+            // Never a call that would ask for a password, or fail, on a guess.
+            info.enFault = EN_AgentFault::NeedsAdministrator;
+        }
+        if (info.enFault == EN_AgentFault::NoPermission || info.enFault == EN_AgentFault::Unreadable) {
+            Log("service unit " + unit.path + " not read");
+        }
+        agents.push_back(std::move(info));
+    }
+    return agents;
+}
+
+void CAccelarateManager::SwitchUnit(const std::string& unitFile, const platform::UnitFolder& folder, bool enable)
+{
+    const std::string name = unitFile.substr(unitFile.rfind('/') + 1);
+    if (!platform::IsServiceUnitName(name)) {
+        Log("service unit " + unitFile + " not switched: no service unit name");
+        return;
+    }
+    const bool forEveryone =
+        folder.scope == platform::UnitScope::User && platform::GloballyEnabledUserUnits().count(name) != 0;
+    if ((folder.scope == platform::UnitScope::System || forEveryone) && !RunsAsRoot()) {
+        Log("service unit " + unitFile + " not switched: administrator rights are needed");
+        return;
+    }
+    const std::vector<std::string> args = platform::SystemctlSwitchArguments(folder.scope, forEveryone, enable, name);
+    const platform::ToolResult result = platform::RunSystemctl(args);
+    std::string command = "systemctl";
+    for (const std::string& arg : args) {
+        command += " " + arg;
+    }
+    if (!result.started) {
+        Log(command + " not run: " + result.failure);
+    } else if (result.exitStatus != 0) {
+        Log(command + ": exit status " + std::to_string(result.exitStatus) + " " + result.errorOutput.substr(0, 300));
     }
 }

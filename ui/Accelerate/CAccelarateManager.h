@@ -5,8 +5,9 @@
 // Process half: finds the current user's processes that use much CPU or
 // memory, measures their CPU use between samples, names them and tells which
 // application bundle they belong to; quits the ones the user selects.
-// Second half: the user's login items (XDG autostart entries) and the launch
-// agents and daemons of the launchd folders, with their loaded state.
+// Second half: the user's login items (XDG autostart entries), and the launch
+// agents and daemons: the jobs of the launchd folders with their loaded
+// state, and the service units of the systemd unit folders with theirs.
 //
 // Threads: the sampling calls (getHighCpuRateApp, getCpuUsageRate) run on the
 // CPU monitor thread only and alone touch the CPU-time table; killProcess and
@@ -17,9 +18,11 @@
 #include <platform/LaunchAgents.h>
 #include <platform/LoginItems.h>
 #include <platform/ProcessSampling.h>
+#include <platform/SystemdUnits.h>
 
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,29 +72,62 @@ struct ST_StartAppInfo
     std::string strAppPath;
 };
 
-// Why the launch-agents page cannot load or unload a job: launchctl takes a
-// job by its property list and knows it by its label.
+// Where a launch-agents record comes from, and so which tool switches it.
+enum class EN_AgentKind
+{
+    LaunchdJob,   // a property list of a launchd folder: launchctl
+    UserUnit,     // a service unit of a user unit folder: systemctl --user
+    SystemUnit,   // a service unit of /etc/systemd/system: systemctl
+};
+
+// Why the launch-agents page cannot switch a record (it shows no button, and
+// the row's tool tip says why).
 enum class EN_AgentFault
 {
     None,
-    NoPermission,  // the property list may not be read
-    Unreadable,    // it cannot be read (gone, malformed, not a dictionary)
-    NoLabel,       // it names no "Label"
+    NoPermission,        // its property list or unit file may not be read
+    Unreadable,          // it cannot be read (gone, malformed, not a dictionary)
+    NoLabel,             // a property list that names no "Label"
+    NoExecStart,         // a unit file that names no program (ExecStart)
+    StartedByOther,      // a static, indirect or generated unit: another unit starts it
+    StateUnknown,        // the unit's service manager did not report its state
+    NeedsAdministrator,  // a system unit, or a user unit enabled for everyone, without root
 };
 
-// One launch agent or daemon, as the launch-agents page shows it.
+// Why the last reading lists some units without their state; the page says
+// so above its lists.
+enum class EN_UnitStateGap
+{
+    None,
+    NoSystemctl,      // systemctl is not installed (or could not be run)
+    NoUserManager,    // `systemctl --user` failed: no user service manager runs
+    NoSystemManager,  // the system's service manager did not answer
+    NoManager,        // neither answered
+};
+
+// One launch agent or daemon, as the launch-agents page shows it: a job of a
+// launchd folder or a systemd service unit.
 struct ST_StartAgentInfo
 {
-    // The application bundle's name when the job runs an application, else
-    // the job's label, else the property list's file name without extension.
+    // A job: the application bundle's name when the job runs an
+    // application, else the job's label, else the property list's file name
+    // without extension. A unit: its Description, else its name.
     std::string strAgentName;
-    // The bundle path (up to and including ".app"); empty for other jobs.
+    // A job: the bundle path (up to and including ".app"), empty for other
+    // jobs. A unit: the program its ExecStart runs.
     std::string strAppPath;
-    std::string strPlistPath;  // full path of the property list
-    bool bIsEnabled = false;   // its label is loaded (listed by launchctl)
+    // Full path of the property list or unit file: the row's identity.
+    std::string strPlistPath;
+    // A job: its label is loaded (listed by launchctl). A unit: enabled,
+    // enabled-runtime or linked, or running.
+    bool bIsEnabled = false;
     EN_AgentFault enFault = EN_AgentFault::None;
-    // Whether the job can be loaded or unloaded at all.
+    EN_AgentKind enKind = EN_AgentKind::LaunchdJob;
+    // A job's "Label"; a unit's name ("backup.service").
+    std::string strLabel;
+    // Whether the record can be switched at all.
     bool IsSwitchable() const { return enFault == EN_AgentFault::None; }
+    bool IsUnit() const { return enKind != EN_AgentKind::LaunchdJob; }
 };
 
 class CAccelarateManager
@@ -171,10 +207,14 @@ public:
     // --- launch agents (interface thread) -------------------------------------
     // The jobs of the three launchd folders (home LaunchAgents, then the
     // system's LaunchAgents and LaunchDaemons), each folder's property lists
-    // by name; one `launchctl list` for the whole call (none when no job has
-    // a label). Also kept in m_vecStartAgent.
+    // by name, with one `launchctl list` for the whole call (none when no job
+    // has a label); then the service units of the systemd unit folders
+    // (platform/SystemdUnits.h), with one `systemctl show` per scope that has
+    // units. Also kept in m_vecStartAgent.
     std::vector<ST_StartAgentInfo> getStartupAgentVec();
-    // One record per "*.plist" file of one folder.
+    // Why the last getStartupAgentVec lists units without their state.
+    EN_UnitStateGap GetUnitStateGap() const { return m_enUnitStateGap; }
+    // One record per "*.plist" file of one launchd folder.
     std::vector<ST_StartAgentInfo> ScanStartAgentPlistDir(std::string folder);
     // Reads one job's property list (a file that cannot be read still gives
     // a record named after the file, not loaded, with the fault that keeps it
@@ -189,10 +229,19 @@ public:
     static std::string getStartAgentAppPath(std::string path);
     // Whether launchctl lists exactly this label as loaded.
     bool getStartAgentEnableState(std::string label);
-    // Loads (true) or unloads (false) the job for good (launchctl load -w /
-    // unload -w) and waits for the tool; a refusal is logged, and shows only
-    // in the loaded state read next. Callers pass only switchable jobs.
+    // Switches the record of this path on (true) or off and waits for the
+    // tool; a refusal is logged, and shows only in the state read next.
+    // A property list: launchctl load -w / unload -w. A unit file of the
+    // unit folders: systemctl enable --now / disable --now (--user for a
+    // user unit); a unit that needs an administrator (a system unit, or a
+    // user unit enabled for everyone) is switched only when the program
+    // runs as root, and then a user unit's links for everyone go
+    // (--global). Callers pass only switchable records.
     void setStartupAgentIsEnable(std::string plistPath, bool enable);
+
+    // Whether the program counts as root (null: its effective user id).
+    // Tests of a root or an ordinary user's page.
+    void SetRunsAsRoot(std::function<bool()> runsAsRoot);
 
 private:
     // One `launchctl list`: the loaded labels (empty when the tool fails).
@@ -201,6 +250,10 @@ private:
     std::vector<ST_StartAgentInfo> DescribeAgents(const std::vector<std::string>& plistPaths);
     ST_StartAgentInfo DescribeAgent(const std::string& plistPath, const platform::LaunchJob& job,
                                     const std::set<std::string>& loaded);
+    // The records of the unit folders' service units; sets m_enUnitStateGap.
+    std::vector<ST_StartAgentInfo> DescribeUnits(const platform::SystemdUnitListing& listing);
+    void SwitchUnit(const std::string& unitFile, const platform::UnitFolder& folder, bool enable);
+    bool RunsAsRoot() const;
     // The rate of one sample against the stored one (which it replaces).
     double RateOf(int pid, const platform::ProcessTimes& times, unsigned long long now);
 
@@ -213,4 +266,6 @@ private:
     std::vector<stcputime> m_vecCpuTime;
     // The list built by the last getStartupAgentVec.
     std::vector<ST_StartAgentInfo> m_vecStartAgent;
+    EN_UnitStateGap m_enUnitStateGap = EN_UnitStateGap::None;
+    std::function<bool()> m_runsAsRoot;
 };

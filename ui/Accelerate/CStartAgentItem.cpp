@@ -27,15 +27,26 @@ CStartAgentItem::CStartAgentItem(QWidget* parent)
 
 CStartAgentItem::~CStartAgentItem() = default;
 
-QString CStartAgentItem::FaultText(EN_AgentFault fault)
+QString CStartAgentItem::FaultText(EN_AgentFault fault, EN_AgentKind kind)
 {
+    const bool unit = kind != EN_AgentKind::LaunchdJob;
     switch (fault) {
     case EN_AgentFault::NoPermission:
-        return tr("Ostrel may not read this job's property list, so it cannot enable or disable the job.");
+        return unit ? tr("Ostrel may not read this unit's file, so it cannot enable or disable the unit.")
+                    : tr("Ostrel may not read this job's property list, so it cannot enable or disable the job.");
     case EN_AgentFault::Unreadable:
-        return tr("This job's property list cannot be read, so Ostrel cannot enable or disable the job.");
+        return unit ? tr("This unit's file cannot be read, so Ostrel cannot enable or disable the unit.")
+                    : tr("This job's property list cannot be read, so Ostrel cannot enable or disable the job.");
     case EN_AgentFault::NoLabel:
         return tr("This job's property list names no label, so Ostrel cannot enable or disable the job.");
+    case EN_AgentFault::NoExecStart:
+        return tr("This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.");
+    case EN_AgentFault::StartedByOther:
+        return tr("This unit is started by another unit, so it cannot be enabled or disabled on its own.");
+    case EN_AgentFault::StateUnknown:
+        return tr("The service manager did not report this unit's state, so Ostrel cannot enable or disable it.");
+    case EN_AgentFault::NeedsAdministrator:
+        return tr("Administrator rights are needed to change this item.");
     case EN_AgentFault::None:
         break;
     }
@@ -51,10 +62,12 @@ void CStartAgentItem::SetStartAgentInfo(const ST_StartAgentInfo& info)
     ui->btn_Prohibit->setText(info.bIsEnabled ? tr("Disable") : tr("Enable"));
     ui->label_pic->setFilePath(QString::fromStdString(info.strAppPath));
     ui->label_pic->update();
-    // A job launchctl cannot take offers nothing to do: no button, and a
-    // check box that neither "Select All" nor a click ticks.
-    const QString fault = FaultText(info.enFault);
+    // A record that cannot be switched offers nothing to do: no button, a
+    // greyed name, and a check box that neither "Select All" nor a click
+    // ticks.
+    const QString fault = FaultText(info.enFault, info.enKind);
     const bool switchable = fault.isEmpty();
+    ui->text_name->setStyleSheet(switchable ? QStringLiteral("color:#333333;") : QStringLiteral("color:#999999;"));
     if (!switchable) {
         ui->checkBox->setChecked(false);  // greyed, unchecked, takes no click
         // The name's own tool tip (an elided name) shows over the name.

@@ -1,10 +1,13 @@
 #pragma once
 
 // A row of the launch-agents page: check box, the icon of the job's
-// application, its name and the row's button ("Disable" for a loaded job,
-// "Enable" for one that is not). A job launchctl cannot take (its property
-// list cannot be read, or names no label) has no button and a disabled,
-// empty check box; its tool tip says why. Interface thread only.
+// application or the unit's program, its name and the row's button
+// ("Disable" for a loaded job or an enabled or running unit, "Enable" for
+// the others). A record that cannot be switched (a property list that cannot
+// be read or names no label; a unit file that cannot be read or names no
+// program, a unit another unit starts, one whose state is unknown, one that
+// needs an administrator) has no button, a greyed name and a disabled, empty
+// check box; its tool tip says why. Interface thread only.
 
 #include "CAccelarateManager.h"
 
@@ -32,9 +35,9 @@ public:
     // Whether the row takes part in "Select All" and the one-key requests.
     bool IsSwitchable() const { return m_stInfo.IsSwitchable(); }
 
-    // What the row's tool tip says about a job that cannot be switched;
-    // empty for one that can.
-    static QString FaultText(EN_AgentFault fault);
+    // What the row's tool tip says about a record of that kind that cannot
+    // be switched; empty for one that can.
+    static QString FaultText(EN_AgentFault fault, EN_AgentKind kind = EN_AgentKind::LaunchdJob);
 
     Qt::CheckState CheckedState() const;
     void SetCheckedState(Qt::CheckState state);

@@ -57,9 +57,19 @@ bool CStartAgentMgr::JudgeIsContained(const ST_StartAgentInfo& info, const Start
     return false;
 }
 
+StartAgentList CStartAgentMgr::ReadAgents()
+{
+    CAccelarateManager* manager = CAccelarateManager::GetInstance();
+    StartAgentList agents = manager->getStartupAgentVec();
+    if (m_pView != nullptr) {
+        m_pView->SetUnitStateGap(manager->GetUnitStateGap());
+    }
+    return agents;
+}
+
 void CStartAgentMgr::InitModel()
 {
-    const StartAgentList agents = CAccelarateManager::GetInstance()->getStartupAgentVec();
+    const StartAgentList agents = ReadAgents();
     if (m_pView != nullptr) {
         for (const ST_StartAgentInfo& agent : agents) {
             m_pView->AddItem(agent.bIsEnabled, agent);
@@ -70,7 +80,7 @@ void CStartAgentMgr::InitModel()
 
 void CStartAgentMgr::UpdateData()
 {
-    m_pView->UpdataData(CAccelarateManager::GetInstance()->getStartupAgentVec());
+    m_pView->UpdataData(ReadAgents());
 }
 
 void CStartAgentMgr::SlotSetStarAgentItem(const StartAgentList& agents)
@@ -82,17 +92,17 @@ void CStartAgentMgr::SlotSetStarAgentItem(const StartAgentList& agents)
     m_bIsCleaning = true;
     emit SignalCleaningStateChanged(true);
     for (const ST_StartAgentInfo& agent : requested) {
-        // A job launchctl cannot take (the page offers no button for it)
-        // stays as it is.
+        // A record that cannot be switched (the page offers no button for
+        // it) stays as it is.
         if (agent.IsSwitchable()) {
             manager->setStartupAgentIsEnable(agent.strPlistPath, !agent.bIsEnabled);
         }
     }
     // Every row follows the fresh reading, not only the requested ones:
-    // launchctl switches a label, so the other property lists of that label
-    // change with it. A job whose change did not take effect keeps its row
+    // launchctl switches a label, and systemctl a unit name, so the other
+    // files of that label or name change with it. A job whose change did not take effect keeps its row
     // as it was (its tick too); one whose property list went leaves.
-    m_pView->UpdataData(manager->getStartupAgentVec());
+    m_pView->UpdataData(ReadAgents());
     m_bIsCleaning = false;
     emit SignalCleaningStateChanged(false);
     emit SignalItemNumberChanged(GetItemNumber());

@@ -1,10 +1,11 @@
 #pragma once
 
 // The launch-agents sub-page's controller: a singleton that loads the jobs
-// of the launchd folders into its page, reads them again at every "Start
-// Now" of the hub (so jobs installed or switched meanwhile show), and
-// carries out the user's enable and disable requests through launchctl.
-// Interface thread only; a request blocks it while launchctl runs.
+// of the launchd folders and the units of the systemd unit folders into its
+// page, reads them again at every "Start Now" of the hub (so records
+// installed or switched meanwhile show), and carries out the user's enable
+// and disable requests through launchctl or systemctl. Interface thread
+// only; a request blocks it while the tool runs.
 
 #include "CStartAgentView.h"
 #include "ControllerInstance.h"
@@ -57,6 +58,8 @@ private:
     void InitModel();
     // A fresh reading into the existing page.
     void UpdateData();
+    // Reads the records, and shows the page why units lack their state.
+    StartAgentList ReadAgents();
 
     static CStartAgentMgr* m_pCStartAgentMgr;
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Jobs launchctl cannot take are left out of "Select All" and the one-key
-// requests.
+// Records that cannot be switched are left out of "Select All" and the
+// one-key requests.
 struct SwitchableRow {
     bool operator()(const CStartAgentItem* row) const { return row->IsSwitchable(); }
 };
@@ -64,6 +64,34 @@ void CStartAgentView::InitView()
     ui->label_pic_disable->setScaledContents(true);
     ui->label_pic_disable->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/disabled_items@2x.png")));
     ui->stackedWidget->setCurrentWidget(ui->page_noData);
+    accelerate::SetSmallFont({ui->label_notice});
+    ui->label_notice->hide();
+}
+
+QString CStartAgentView::UnitStateGapText(EN_UnitStateGap gap)
+{
+    switch (gap) {
+    case EN_UnitStateGap::NoSystemctl:
+        return tr("systemctl is not installed, so services are listed without their state and cannot be changed.");
+    case EN_UnitStateGap::NoUserManager:
+        return tr("No user service manager runs for you, so your own services are listed without their state and "
+                  "cannot be changed.");
+    case EN_UnitStateGap::NoSystemManager:
+        return tr("The system's service manager does not answer, so system services are listed without their state "
+                  "and cannot be changed.");
+    case EN_UnitStateGap::NoManager:
+        return tr("No service manager answers, so services are listed without their state and cannot be changed.");
+    case EN_UnitStateGap::None:
+        break;
+    }
+    return QString();
+}
+
+void CStartAgentView::SetUnitStateGap(EN_UnitStateGap gap)
+{
+    const QString text = UnitStateGapText(gap);
+    ui->label_notice->setText(text);
+    ui->label_notice->setVisible(!text.isEmpty());
 }
 
 QListWidget* CStartAgentView::ListOf(bool isEnabledList) const

@@ -1,9 +1,12 @@
 #pragma once
 
-// The launch-agents sub-page: the jobs of the launchd folders in two lists,
-// "Enabled Items" (loaded) and "Disabled Items" (not loaded), each with its
-// "Select All" box and one-key button, and an empty-state page when there
-// are none. A row always sits in the list of its record's loaded flag; rows
+// The launch-agents sub-page: the jobs of the launchd folders and the
+// service units of the systemd unit folders in two lists, "Enabled Items"
+// (loaded jobs; enabled or running units) and "Disabled Items" (the
+// others), each with its "Select All" box and one-key button, and an
+// empty-state page when there are none. Above the lists, a notice says why
+// units are listed without their state when a service manager did not
+// answer. A row always sits in the list of its record's loaded flag; rows
 // are appended at the end of a list, so a list shows rows in the order they
 // arrived. Interface thread only.
 
@@ -44,6 +47,10 @@ public:
     void UpdataData(const StartAgentList& agents);
     // Rows in both lists.
     int GetItemNumber() const;
+    // Shows (or, for None, hides) the notice of units listed without their
+    // state.
+    void SetUnitStateGap(EN_UnitStateGap gap);
+    static QString UnitStateGapText(EN_UnitStateGap gap);
     void UpdateViewPage();
     void UpdateWidgetShowOrhide();
     // true: ask to enable the ticked rows of "Disabled Items"; false: ask to

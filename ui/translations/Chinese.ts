@@ -1109,17 +1109,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
         <source>Disable</source>
         <translation>停用</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
+        <translation>Ostrel 无权读取此单元的文件，因此无法启用或禁用该单元。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
         <translation>Ostrel 无权读取此任务的属性列表，因此无法启用或禁用该任务。</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</source>
+        <translation>无法读取此单元的文件，因此 Ostrel 无法启用或禁用该单元。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
         <translation>无法读取此任务的属性列表，因此 Ostrel 无法启用或禁用该任务。</translation>
     </message>
@@ -1129,9 +1139,52 @@
         <translation>此任务的属性列表未指定标签 (Label)，因此 Ostrel 无法启用或禁用该任务。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</source>
+        <translation>此单元未指定要启动的程序 (ExecStart)，因此 Ostrel 无法启用或禁用它。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
+        <translation>此单元由另一个单元启动，因此无法单独启用或禁用。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</source>
+        <translation>服务管理器未报告此单元的状态，因此 Ostrel 无法启用或禁用它。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to change this item.</source>
+        <translation>需要管理员权限才能更改此项目。</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Enable</source>
         <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>CStartAgentView</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
+        <translation>未安装 systemctl，因此列出的服务不含其状态，且无法更改。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
+        <translation>没有为您运行的用户服务管理器，因此列出的您自己的服务不含其状态，且无法更改。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</source>
+        <translation>系统的服务管理器没有响应，因此列出的系统服务不含其状态，且无法更改。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service manager answers, so services are listed without their state and cannot be changed.</source>
+        <translation>没有任何服务管理器响应，因此列出的服务不含其状态，且无法更改。</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2155,7 @@
         <translation>启动代理是为主程序扩展功能的小型辅助程序，可按需启用或停用。</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+148"/>
         <source>Enabled Items</source>
         <translation>已启用的项目</translation>
     </message>

@@ -1109,17 +1109,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
         <source>Disable</source>
         <translation>停用</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
+        <translation>Ostrel 無權讀取此單元的檔案，因此無法啟用或停用該單元。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
         <translation>Ostrel 無權讀取此工作的屬性列表，因此無法啟用或停用該工作。</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</source>
+        <translation>無法讀取此單元的檔案，因此 Ostrel 無法啟用或停用該單元。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
         <translation>無法讀取此工作的屬性列表，因此 Ostrel 無法啟用或停用該工作。</translation>
     </message>
@@ -1129,9 +1139,52 @@
         <translation>此工作的屬性列表未指定標籤 (Label)，因此 Ostrel 無法啟用或停用該工作。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</source>
+        <translation>此單元未指定要啟動的程式 (ExecStart)，因此 Ostrel 無法啟用或停用它。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
+        <translation>此單元由另一個單元啟動，因此無法單獨啟用或停用。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</source>
+        <translation>服務管理員未回報此單元的狀態，因此 Ostrel 無法啟用或停用它。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to change this item.</source>
+        <translation>需要管理員權限才能變更此項目。</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Enable</source>
         <translation>啟用</translation>
+    </message>
+</context>
+<context>
+    <name>CStartAgentView</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
+        <translation>未安裝 systemctl，因此列出的服務不含其狀態，且無法變更。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
+        <translation>沒有為您執行的使用者服務管理員，因此列出的您自己的服務不含其狀態，且無法變更。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</source>
+        <translation>系統的服務管理員沒有回應，因此列出的系統服務不含其狀態，且無法變更。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service manager answers, so services are listed without their state and cannot be changed.</source>
+        <translation>沒有任何服務管理員回應，因此列出的服務不含其狀態，且無法變更。</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2155,7 @@
         <translation>啟動代理程式是為主程式擴充功能的小型輔助程式，可依需要啟用或停用。</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+148"/>
         <source>Enabled Items</source>
         <translation>已啟用的項目</translation>
     </message>

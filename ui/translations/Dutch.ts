@@ -1109,17 +1109,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
         <source>Disable</source>
         <translation>Uitschakelen</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
+        <translation>Ostrel mag het bestand van deze unit niet lezen, dus het kan de unit niet in- of uitschakelen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
         <translation>Ostrel mag de eigenschappenlijst van deze taak niet lezen en kan de taak dus niet in- of uitschakelen.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</source>
+        <translation>Het bestand van deze unit is onleesbaar, dus Ostrel kan de unit niet in- of uitschakelen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
         <translation>De eigenschappenlijst van deze taak is onleesbaar, dus Ostrel kan de taak niet in- of uitschakelen.</translation>
     </message>
@@ -1129,9 +1139,52 @@
         <translation>De eigenschappenlijst van deze taak noemt geen label, dus Ostrel kan de taak niet in- of uitschakelen.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</source>
+        <translation>Deze unit noemt geen programma om te starten (ExecStart), dus Ostrel kan haar niet in- of uitschakelen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
+        <translation>Deze unit wordt door een andere unit gestart, dus ze kan niet op zichzelf worden in- of uitgeschakeld.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</source>
+        <translation>De servicebeheerder heeft de status van deze unit niet gemeld, dus Ostrel kan haar niet in- of uitschakelen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to change this item.</source>
+        <translation>Er zijn beheerdersrechten nodig om dit onderdeel te wijzigen.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Enable</source>
         <translation>Inschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>CStartAgentView</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
+        <translation>systemctl is niet geïnstalleerd, dus services worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
+        <translation>Er draait geen gebruikersservicebeheerder voor u, dus uw eigen services worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</source>
+        <translation>De servicebeheerder van het systeem antwoordt niet, dus systeemservices worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service manager answers, so services are listed without their state and cannot be changed.</source>
+        <translation>Geen enkele servicebeheerder antwoordt, dus services worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2155,7 @@
         <translation>Startagenten zijn kleine hulpprogramma&apos;s die de functies van hun hoofdprogramma uitbreiden. Je kunt ze naar wens in- of uitschakelen.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+148"/>
         <source>Enabled Items</source>
         <translation>Ingeschakeld</translation>
     </message>

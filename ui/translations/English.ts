@@ -1109,17 +1109,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
         <source>Disable</source>
         <translation>Disable</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
+        <translation>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
         <translation>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</source>
+        <translation>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
         <translation>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</translation>
     </message>
@@ -1129,9 +1139,52 @@
         <translation>This job&apos;s property list names no label, so Ostrel cannot enable or disable the job.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</source>
+        <translation>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
+        <translation>This unit is started by another unit, so it cannot be enabled or disabled on its own.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</source>
+        <translation>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to change this item.</source>
+        <translation>Administrator rights are needed to change this item.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Enable</source>
         <translation>Enable</translation>
+    </message>
+</context>
+<context>
+    <name>CStartAgentView</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
+        <translation>systemctl is not installed, so services are listed without their state and cannot be changed.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
+        <translation>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</source>
+        <translation>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service manager answers, so services are listed without their state and cannot be changed.</source>
+        <translation>No service manager answers, so services are listed without their state and cannot be changed.</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2155,7 @@
         <translation>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+148"/>
         <source>Enabled Items</source>
         <translation>Enabled Items</translation>
     </message>

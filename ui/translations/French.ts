@@ -1109,17 +1109,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
         <source>Disable</source>
         <translation>Désactiver</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
+        <translation>Ostrel n&apos;a pas le droit de lire le fichier de cette unité : il ne peut donc ni l&apos;activer ni la désactiver.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
         <translation>Ostrel n&apos;a pas le droit de lire la liste de propriétés de cette tâche : il ne peut donc ni l&apos;activer ni la désactiver.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</source>
+        <translation>Le fichier de cette unité est illisible : Ostrel ne peut donc ni l&apos;activer ni la désactiver.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
         <translation>La liste de propriétés de cette tâche est illisible : Ostrel ne peut donc ni l&apos;activer ni la désactiver.</translation>
     </message>
@@ -1129,9 +1139,52 @@
         <translation>La liste de propriétés de cette tâche ne contient aucun libellé (Label) : Ostrel ne peut donc ni l&apos;activer ni la désactiver.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</source>
+        <translation>Cette unité ne nomme aucun programme à lancer (ExecStart) : Ostrel ne peut donc ni l&apos;activer ni la désactiver.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
+        <translation>Cette unité est lancée par une autre unité : elle ne peut donc pas être activée ou désactivée seule.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</source>
+        <translation>Le gestionnaire de services n&apos;a pas indiqué l&apos;état de cette unité : Ostrel ne peut donc ni l&apos;activer ni la désactiver.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to change this item.</source>
+        <translation>Des droits d&apos;administrateur sont nécessaires pour modifier cet élément.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Enable</source>
         <translation>Activer</translation>
+    </message>
+</context>
+<context>
+    <name>CStartAgentView</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
+        <translation>systemctl n&apos;est pas installé : les services sont donc listés sans leur état et ne peuvent pas être modifiés.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
+        <translation>Aucun gestionnaire de services utilisateur ne tourne pour vous : vos propres services sont donc listés sans leur état et ne peuvent pas être modifiés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</source>
+        <translation>Le gestionnaire de services du système ne répond pas : les services système sont donc listés sans leur état et ne peuvent pas être modifiés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service manager answers, so services are listed without their state and cannot be changed.</source>
+        <translation>Aucun gestionnaire de services ne répond : les services sont donc listés sans leur état et ne peuvent pas être modifiés.</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2155,7 @@
         <translation>Les agents de lancement sont de petits programmes d&apos;assistance qui étendent les fonctions de leur application principale. Vous pouvez les activer ou les désactiver selon vos besoins.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+148"/>
         <source>Enabled Items</source>
         <translation>Éléments activés</translation>
     </message>

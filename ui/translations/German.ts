@@ -1109,17 +1109,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
         <source>Disable</source>
         <translation>Deaktivieren</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
+        <translation>Ostrel darf die Datei dieser Unit nicht lesen und kann die Unit daher weder aktivieren noch deaktivieren.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
         <translation>Ostrel darf die Eigenschaftsliste dieses Auftrags nicht lesen und kann ihn daher weder aktivieren noch deaktivieren.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</source>
+        <translation>Die Datei dieser Unit ist nicht lesbar, daher kann Ostrel die Unit weder aktivieren noch deaktivieren.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
         <translation>Die Eigenschaftsliste dieses Auftrags ist nicht lesbar, daher kann Ostrel ihn weder aktivieren noch deaktivieren.</translation>
     </message>
@@ -1129,9 +1139,52 @@
         <translation>Die Eigenschaftsliste dieses Auftrags nennt kein Label, daher kann Ostrel ihn weder aktivieren noch deaktivieren.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</source>
+        <translation>Diese Unit nennt kein zu startendes Programm (ExecStart), daher kann Ostrel sie weder aktivieren noch deaktivieren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
+        <translation>Diese Unit wird von einer anderen Unit gestartet und lässt sich daher nicht für sich allein aktivieren oder deaktivieren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</source>
+        <translation>Der Dienstverwalter hat den Zustand dieser Unit nicht gemeldet, daher kann Ostrel sie weder aktivieren noch deaktivieren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to change this item.</source>
+        <translation>Zum Ändern dieses Objekts sind Administratorrechte erforderlich.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Enable</source>
         <translation>Aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>CStartAgentView</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
+        <translation>systemctl ist nicht installiert, daher werden Dienste ohne ihren Zustand aufgeführt und lassen sich nicht ändern.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
+        <translation>Für Sie läuft kein Benutzer-Dienstverwalter, daher werden Ihre eigenen Dienste ohne ihren Zustand aufgeführt und lassen sich nicht ändern.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</source>
+        <translation>Der Dienstverwalter des Systems antwortet nicht, daher werden Systemdienste ohne ihren Zustand aufgeführt und lassen sich nicht ändern.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service manager answers, so services are listed without their state and cannot be changed.</source>
+        <translation>Kein Dienstverwalter antwortet, daher werden Dienste ohne ihren Zustand aufgeführt und lassen sich nicht ändern.</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2155,7 @@
         <translation>Launch-Agents sind kleine Hilfsprogramme, die den Funktionsumfang ihrer Hauptprogramme erweitern. Sie können sie nach Bedarf aktivieren oder deaktivieren.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+148"/>
         <source>Enabled Items</source>
         <translation>Aktivierte Objekte</translation>
     </message>

@@ -1109,17 +1109,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
         <source>Disable</source>
         <translation>Disattiva</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
+        <translation>Ostrel non ha il permesso di leggere il file di questa unità, quindi non può attivarla né disattivarla.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
         <translation>Ostrel non ha il permesso di leggere l&apos;elenco delle proprietà di questa attività, quindi non può attivarla né disattivarla.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</source>
+        <translation>Impossibile leggere il file di questa unità, quindi Ostrel non può attivarla né disattivarla.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
         <translation>Impossibile leggere l&apos;elenco delle proprietà di questa attività, quindi Ostrel non può attivarla né disattivarla.</translation>
     </message>
@@ -1129,9 +1139,52 @@
         <translation>L&apos;elenco delle proprietà di questa attività non indica alcuna etichetta (Label), quindi Ostrel non può attivarla né disattivarla.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</source>
+        <translation>Questa unità non indica alcun programma da avviare (ExecStart), quindi Ostrel non può attivarla né disattivarla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
+        <translation>Questa unità viene avviata da un&apos;altra unità, quindi non può essere attivata o disattivata da sola.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</source>
+        <translation>Il gestore dei servizi non ha comunicato lo stato di questa unità, quindi Ostrel non può attivarla né disattivarla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to change this item.</source>
+        <translation>Per modificare questo elemento sono necessari i diritti di amministratore.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Enable</source>
         <translation>Attiva</translation>
+    </message>
+</context>
+<context>
+    <name>CStartAgentView</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
+        <translation>systemctl non è installato, quindi i servizi sono elencati senza il loro stato e non possono essere modificati.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
+        <translation>Per te non è in esecuzione alcun gestore dei servizi utente, quindi i tuoi servizi sono elencati senza il loro stato e non possono essere modificati.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</source>
+        <translation>Il gestore dei servizi del sistema non risponde, quindi i servizi di sistema sono elencati senza il loro stato e non possono essere modificati.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service manager answers, so services are listed without their state and cannot be changed.</source>
+        <translation>Nessun gestore dei servizi risponde, quindi i servizi sono elencati senza il loro stato e non possono essere modificati.</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2155,7 @@
         <translation>Gli agenti di avvio sono piccoli programmi di supporto che estendono le funzioni dei rispettivi prodotti principali. Puoi attivarli o disattivarli secondo le tue esigenze.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+148"/>
         <source>Enabled Items</source>
         <translation>Elementi attivi</translation>
     </message>

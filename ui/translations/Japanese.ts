@@ -1109,17 +1109,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
         <source>Disable</source>
         <translation>無効化</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
+        <translation>Ostrel にはこのユニットのファイルを読み取る権限がないため、このユニットを有効化も無効化もできません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
         <translation>このジョブのプロパティリストを読み取る権限がないため、Ostrel はこのジョブを有効化も無効化もできません。</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</source>
+        <translation>このユニットのファイルを読み取れないため、Ostrel はこのユニットを有効化も無効化もできません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
         <translation>このジョブのプロパティリストを読み取れないため、Ostrel はこのジョブを有効化も無効化もできません。</translation>
     </message>
@@ -1129,9 +1139,52 @@
         <translation>このジョブのプロパティリストにはラベル (Label) がないため、Ostrel はこのジョブを有効化も無効化もできません。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</source>
+        <translation>このユニットは起動するプログラム (ExecStart) を指定していないため、Ostrel は有効化も無効化もできません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
+        <translation>このユニットは別のユニットによって起動されるため、単独では有効化も無効化もできません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</source>
+        <translation>サービスマネージャーがこのユニットの状態を報告しなかったため、Ostrel は有効化も無効化もできません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to change this item.</source>
+        <translation>この項目を変更するには管理者権限が必要です。</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Enable</source>
         <translation>有効化</translation>
+    </message>
+</context>
+<context>
+    <name>CStartAgentView</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
+        <translation>systemctl がインストールされていないため、サービスは状態なしで一覧表示され、変更できません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
+        <translation>あなたのユーザーサービスマネージャーが動作していないため、あなた自身のサービスは状態なしで一覧表示され、変更できません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</source>
+        <translation>システムのサービスマネージャーが応答しないため、システムサービスは状態なしで一覧表示され、変更できません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service manager answers, so services are listed without their state and cannot be changed.</source>
+        <translation>どのサービスマネージャーも応答しないため、サービスは状態なしで一覧表示され、変更できません。</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2155,7 @@
         <translation>起動エージェントは、メインの製品の機能を拡張する小さな補助プログラムです。必要に応じて有効または無効にできます。</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+148"/>
         <source>Enabled Items</source>
         <translation>有効な項目</translation>
     </message>

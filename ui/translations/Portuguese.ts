@@ -1109,17 +1109,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
         <source>Disable</source>
         <translation>Desativar</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
+        <translation>O Ostrel não tem permissão para ler o arquivo desta unidade, por isso não pode ativá-la nem desativá-la.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
         <translation>O Ostrel não tem permissão para ler a lista de propriedades desta tarefa, por isso não pode ativá-la nem desativá-la.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</source>
+        <translation>Não é possível ler o arquivo desta unidade, por isso o Ostrel não pode ativá-la nem desativá-la.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
         <translation>Não é possível ler a lista de propriedades desta tarefa, por isso o Ostrel não pode ativá-la nem desativá-la.</translation>
     </message>
@@ -1129,9 +1139,52 @@
         <translation>A lista de propriedades desta tarefa não indica nenhum rótulo (Label), por isso o Ostrel não pode ativá-la nem desativá-la.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</source>
+        <translation>Esta unidade não indica nenhum programa a iniciar (ExecStart), por isso o Ostrel não pode ativá-la nem desativá-la.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
+        <translation>Esta unidade é iniciada por outra unidade, por isso não pode ser ativada nem desativada sozinha.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</source>
+        <translation>O gerenciador de serviços não informou o estado desta unidade, por isso o Ostrel não pode ativá-la nem desativá-la.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to change this item.</source>
+        <translation>São necessários direitos de administrador para alterar este item.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Enable</source>
         <translation>Ativar</translation>
+    </message>
+</context>
+<context>
+    <name>CStartAgentView</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
+        <translation>O systemctl não está instalado, por isso os serviços são listados sem o seu estado e não podem ser alterados.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
+        <translation>Nenhum gerenciador de serviços de usuário está em execução para você, por isso os seus serviços são listados sem o seu estado e não podem ser alterados.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</source>
+        <translation>O gerenciador de serviços do sistema não responde, por isso os serviços do sistema são listados sem o seu estado e não podem ser alterados.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service manager answers, so services are listed without their state and cannot be changed.</source>
+        <translation>Nenhum gerenciador de serviços responde, por isso os serviços são listados sem o seu estado e não podem ser alterados.</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2155,7 @@
         <translation>Os agentes de inicialização são pequenos programas auxiliares que ampliam as funções dos seus produtos principais. Você pode ativá-los ou desativá-los conforme necessário.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+148"/>
         <source>Enabled Items</source>
         <translation>Itens Ativados</translation>
     </message>

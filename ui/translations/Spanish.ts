@@ -1109,17 +1109,27 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+51"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
         <source>Disable</source>
         <translation>Desactivar</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-17"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
+        <translation>Ostrel no tiene permiso para leer el archivo de esta unidad, por lo que no puede activarla ni desactivarla.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ostrel may not read this job&apos;s property list, so it cannot enable or disable the job.</source>
         <translation>Ostrel no tiene permiso para leer la lista de propiedades de esta tarea, por lo que no puede activarla ni desactivarla.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>This unit&apos;s file cannot be read, so Ostrel cannot enable or disable the unit.</source>
+        <translation>No se puede leer el archivo de esta unidad, por lo que Ostrel no puede activarla ni desactivarla.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>This job&apos;s property list cannot be read, so Ostrel cannot enable or disable the job.</source>
         <translation>No se puede leer la lista de propiedades de esta tarea, por lo que Ostrel no puede activarla ni desactivarla.</translation>
     </message>
@@ -1129,9 +1139,52 @@
         <translation>La lista de propiedades de esta tarea no indica ninguna etiqueta (Label), por lo que Ostrel no puede activarla ni desactivarla.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.</source>
+        <translation>Esta unidad no indica ningún programa que iniciar (ExecStart), por lo que Ostrel no puede activarla ni desactivarla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
+        <translation>Esta unidad la inicia otra unidad, por lo que no se puede activar ni desactivar por sí sola.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The service manager did not report this unit&apos;s state, so Ostrel cannot enable or disable it.</source>
+        <translation>El gestor de servicios no informó del estado de esta unidad, por lo que Ostrel no puede activarla ni desactivarla.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to change this item.</source>
+        <translation>Se necesitan derechos de administrador para cambiar este elemento.</translation>
+    </message>
+    <message>
         <location line="+13"/>
         <source>Enable</source>
         <translation>Activar</translation>
+    </message>
+</context>
+<context>
+    <name>CStartAgentView</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
+        <translation>systemctl no está instalado, por lo que los servicios se muestran sin su estado y no se pueden cambiar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
+        <translation>No hay ningún gestor de servicios de usuario en ejecución para usted, por lo que sus propios servicios se muestran sin su estado y no se pueden cambiar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system&apos;s service manager does not answer, so system services are listed without their state and cannot be changed.</source>
+        <translation>El gestor de servicios del sistema no responde, por lo que los servicios del sistema se muestran sin su estado y no se pueden cambiar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No service manager answers, so services are listed without their state and cannot be changed.</source>
+        <translation>Ningún gestor de servicios responde, por lo que los servicios se muestran sin su estado y no se pueden cambiar.</translation>
     </message>
 </context>
 <context>
@@ -2102,7 +2155,7 @@
         <translation>Los agentes de inicio son pequeños programas auxiliares que amplían las funciones de sus productos principales. Puedes activarlos o desactivarlos según lo necesites.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+148"/>
         <source>Enabled Items</source>
         <translation>Elementos activados</translation>
     </message>

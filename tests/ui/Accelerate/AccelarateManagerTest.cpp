@@ -7,7 +7,9 @@
 #include "CAccelarateManager.h"
 
 #include <LaunchJobFixture.h>
+#include <SystemdUnitFixture.h>
 #include <TestEnv.h>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <platform/Settings.h>
@@ -358,6 +360,146 @@ TEST_F(AccelarateAgentsTest, LoadedStateReadBackThroughTheStandIn)
     unsetenv("BREVOX_LAUNCHCTL");
     manager.setStartupAgentIsEnable(job, true);
     EXPECT_FALSE(enabled());
+}
+
+// Service units of the unit folders: one record per regular service file,
+// its list and its fault from what systemctl reports and who runs the
+// program, and the systemctl vectors its switching runs.
+class AccelarateUnitsTest : public AccelarateAgentsTest {
+protected:
+    void SetUp() override { testenv::WriteUnitsOfEveryKind(m_env.home(), m_env.sysroot(), &m_systemctl); }
+    std::string UserUnit(const char* name) const { return m_env.home() + "/.config/systemd/user/" + name; }
+    std::string EtcUser() const { return m_env.sysroot() + "/etc/systemd/user"; }
+    std::string EtcSystem() const { return m_env.sysroot() + "/etc/systemd/system"; }
+
+    testenv::SystemctlStandIn m_systemctl{m_env.root() + "/tools"};
+};
+
+TEST_F(AccelarateUnitsTest, RecordsForAnOrdinaryUserAndForRoot)
+{
+    struct Expected {
+        std::string path;
+        const char* name;
+        const char* appPath;
+        bool enabled;
+        EN_AgentFault userFault;  // the program runs as an ordinary user
+        EN_AgentFault rootFault;
+    };
+    const EN_AgentFault none = EN_AgentFault::None;
+    const EN_AgentFault admin = EN_AgentFault::NeedsAdministrator;
+    const Expected expected[] = {
+        {UserUnit("disabled.service"), "disabled.service", "/usr/bin/disabled", false, none, none},
+        {UserUnit("enabled.service"), "Enabled one", "/usr/bin/enabled", true, none, none},
+        {UserUnit("noexec.service"), "No program", "", false, EN_AgentFault::NoExecStart, EN_AgentFault::NoExecStart},
+        {UserUnit("static.service"), "Started by a timer", "/usr/bin/static", false, EN_AgentFault::StartedByOther,
+         EN_AgentFault::StartedByOther},
+        {EtcUser() + "/everyone.service", "For everyone", "/usr/bin/everyone", true, admin, none},
+        {EtcSystem() + "/daemon.service", "A daemon", "/usr/sbin/daemond", true, admin, none},
+        {EtcSystem() + "/sysoff.service", "sysoff.service", "/usr/sbin/sysoff", false, admin, none},
+    };
+    for (bool root : {false, true}) {
+        m_manager.SetRunsAsRoot([root] { return root; });
+        const std::vector<ST_StartAgentInfo> agents = m_manager.getStartupAgentVec();
+        EXPECT_EQ(m_manager.GetUnitStateGap(), EN_UnitStateGap::None);
+        ASSERT_EQ(agents.size(), std::size(expected));
+        for (size_t i = 0; i < agents.size(); ++i) {
+            const std::string what = expected[i].path + (root ? " as root" : "");
+            EXPECT_EQ(agents[i].strPlistPath, expected[i].path);
+            EXPECT_EQ(agents[i].strLabel, expected[i].path.substr(expected[i].path.rfind('/') + 1)) << what;
+            EXPECT_EQ(agents[i].strAgentName, expected[i].name) << what;
+            EXPECT_EQ(agents[i].strAppPath, expected[i].appPath) << what;
+            EXPECT_EQ(agents[i].bIsEnabled, expected[i].enabled) << what;
+            EXPECT_EQ(agents[i].enFault, root ? expected[i].rootFault : expected[i].userFault) << what;
+            EXPECT_EQ(agents[i].enKind, i < 5 ? EN_AgentKind::UserUnit : EN_AgentKind::SystemUnit) << what;
+        }
+    }
+    EXPECT_TRUE(m_launchctl.calls.empty()) << "no launchd folder, no launchctl";
+}
+
+TEST_F(AccelarateUnitsTest, SwitchingRunsSystemctlOnlyWhereItMay)
+{
+    struct Request {
+        std::string path;
+        bool enable;
+        std::vector<std::string> userRun;  // as an ordinary user: empty for no run at all
+        std::vector<std::string> rootRun;
+    };
+    const Request requests[] = {
+        {UserUnit("enabled.service"), false, {"--user", "disable", "--now", "--", "enabled.service"},
+         {"--user", "disable", "--now", "--", "enabled.service"}},
+        {UserUnit("disabled.service"), true, {"--user", "enable", "--now", "--", "disabled.service"},
+         {"--user", "enable", "--now", "--", "disabled.service"}},
+        {EtcUser() + "/everyone.service", false, {}, {"--global", "disable", "--", "everyone.service"}},
+        {EtcSystem() + "/daemon.service", false, {}, {"disable", "--now", "--", "daemon.service"}},
+        {EtcSystem() + "/sysoff.service", true, {}, {"enable", "--now", "--", "sysoff.service"}},
+    };
+    for (bool root : {false, true}) {
+        m_manager.SetRunsAsRoot([root] { return root; });
+        for (const Request& request : requests) {
+            m_systemctl.ClearCalls();
+            m_manager.setStartupAgentIsEnable(request.path, request.enable);
+            const std::vector<std::string>& run = root ? request.rootRun : request.userRun;
+            EXPECT_EQ(m_systemctl.Calls(),
+                      run.empty() ? std::vector<std::vector<std::string>>{} : std::vector<std::vector<std::string>>{run})
+                << request.path << (root ? " as root" : "");
+        }
+    }
+    // The state read next follows: the user unit's disable took effect.
+    m_manager.SetRunsAsRoot([] { return false; });
+    for (const ST_StartAgentInfo& agent : m_manager.getStartupAgentVec()) {
+        if (agent.strLabel == "enabled.service") {
+            EXPECT_FALSE(agent.bIsEnabled);
+        } else if (agent.strLabel == "sysoff.service") {
+            EXPECT_TRUE(agent.bIsEnabled);
+        }
+    }
+    EXPECT_TRUE(m_launchctl.calls.empty());
+}
+
+TEST_F(AccelarateUnitsTest, WithoutAUserManagerUserUnitsHaveNoState)
+{
+    m_systemctl.SetUserManagerRuns(false);
+    m_manager.SetRunsAsRoot([] { return true; });
+    const std::vector<ST_StartAgentInfo> agents = m_manager.getStartupAgentVec();
+    EXPECT_EQ(m_manager.GetUnitStateGap(), EN_UnitStateGap::NoUserManager);
+    ASSERT_EQ(agents.size(), 7u);
+    for (const ST_StartAgentInfo& agent : agents) {
+        if (agent.enKind == EN_AgentKind::SystemUnit) {
+            EXPECT_EQ(agent.enFault, EN_AgentFault::None) << agent.strLabel;
+            EXPECT_EQ(agent.bIsEnabled, agent.strLabel == "daemon.service");
+        } else {
+            // A unit file that cannot start anything says so over the gap.
+            EXPECT_EQ(agent.enFault,
+                      agent.strLabel == "noexec.service" ? EN_AgentFault::NoExecStart : EN_AgentFault::StateUnknown)
+                << agent.strLabel;
+            EXPECT_FALSE(agent.bIsEnabled) << agent.strLabel;
+        }
+    }
+    // With the manager back, so are the states.
+    m_systemctl.SetUserManagerRuns(true);
+    m_manager.getStartupAgentVec();
+    EXPECT_EQ(m_manager.GetUnitStateGap(), EN_UnitStateGap::None);
+}
+
+// A unit file that cannot be read is still a row, named after the unit,
+// with its state, and cannot be switched.
+TEST_F(AccelarateUnitsTest, AnUnreadableUnitFileIsARowWithoutASwitch)
+{
+    const std::string data = m_env.home() + "/.local/share/systemd/user";
+    testenv::WriteFile(data + "/huge.service",
+                       "[Unit]\nDescription=Huge\n[Service]\nExecStart=/bin/huge\n"
+                           + std::string(platform::kUnitFileMaxBytes, '#'));
+    m_systemctl.Set(platform::UnitScope::User, "huge.service", "enabled", "active");
+    m_manager.SetRunsAsRoot([] { return false; });
+    const std::vector<ST_StartAgentInfo> agents = m_manager.getStartupAgentVec();
+    const auto huge = std::find_if(agents.begin(), agents.end(),
+                                   [](const ST_StartAgentInfo& agent) { return agent.strLabel == "huge.service"; });
+    ASSERT_NE(huge, agents.end());
+    EXPECT_EQ(huge->strPlistPath, data + "/huge.service");
+    EXPECT_EQ(huge->strAgentName, "huge.service");
+    EXPECT_EQ(huge->strAppPath, "");
+    EXPECT_TRUE(huge->bIsEnabled);
+    EXPECT_EQ(huge->enFault, EN_AgentFault::Unreadable);
 }
 
 // A login item is one autostart entry, by its file id: two entries of one

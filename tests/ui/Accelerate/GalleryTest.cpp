@@ -7,6 +7,8 @@
 #include "CAccelerateView.h"
 #include "CProcessItem.h"
 #include "CProcessListView.h"
+#include "CStartAgentItem.h"
+#include "CStartAgentMgr.h"
 #include "CStartAppMgr.h"
 #include "CStartAppItem.h"
 #include "CStartAppView.h"
@@ -14,6 +16,7 @@
 #include "CommonTools.h"
 #include "LaunchJobFixture.h"
 #include "PageFixture.h"
+#include "SystemdUnitFixture.h"
 #include "../ShotCheck.h"
 #include "TestEnv.h"
 #include "ZxStyleButton.h"
@@ -131,6 +134,11 @@ TEST(AccelerateGallery, Pages)
             testenv::RunCommand("'" + testenv::BuiltLaunchctl() + "' load -w '" + path + "'");
         }
     }
+    // Service units of every kind, seen by an ordinary user: the system's
+    // and the one enabled for everyone greyed.
+    testenv::SystemctlStandIn systemctl(env.root() + "/tools");
+    testenv::WriteUnitsOfEveryKind(env.home(), env.sysroot(), &systemctl);
+    CAccelarateManager::GetInstance()->SetRunsAsRoot([] { return false; });
 
     // The hub keeps the stack it is first given for the life of the program.
     QStackedWidget& stack = *pagetest::SharedStack();
@@ -196,7 +204,25 @@ TEST(AccelerateGallery, Pages)
                                     Process(203, 0, 98304, "ffmpeg"), Process(204, 0, 51200, "python3")});
 
     Choose(view, "widgetButton_StartAgent");
+    CStartAgentView* agentsPage = CStartAgentMgr::GetInstance(nullptr)->View();
+    EXPECT_TRUE(shotcheck::ShownInside(agentsPage, view));
+    ASSERT_EQ(agentsPage->GetItemNumber(), 12);
     Save(view, "launch_agents.png");
+    // Scrolled to the end of the disabled units: the greyed rows in sight.
+    auto* disabledList = Child<QListWidget>(agentsPage, "listWidget_prohibit");
+    disabledList->scrollToBottom();
+    CStartAgentItem* sysoff = agentsPage->ItemAt(false, agentsPage->RowCount(false) - 1);
+    EXPECT_EQ(sysoff->GetStartAgentInfo().strLabel, "sysoff.service");
+    EXPECT_TRUE(shotcheck::NotShown(sysoff, "btn_Prohibit"));
+    Save(view, "launch_agents_units.png");
+    // No user service manager: the page says why the user's units have no
+    // state.
+    systemctl.SetUserManagerRuns(false);
+    Child<QStackedWidget>(view, "stackedWidget")->setCurrentIndex(0);
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_startScan"));
+    Choose(view, "widgetButton_StartAgent");
+    EXPECT_TRUE(shotcheck::Shown(agentsPage, "label_notice"));
+    Save(view, "launch_agents_no_user_manager.png");
 
     Choose(view, "widgetButton_startApp");
     CStartAppView* logins = CStartAppMgr::GetInstance(nullptr)->View();
@@ -218,11 +244,14 @@ TEST(AccelerateGallery, Pages)
                                      QStringLiteral("All selected login items have been disabled.")));
     Save(view, "login_items_disabled_all.png");
 
-    // The jobs gone: the next "Start Now" reads the folders again.
+    // The jobs and units gone: the next "Start Now" reads the folders again.
     fs::remove_all(agents);
+    fs::remove_all(env.home() + "/.config/systemd");
+    fs::remove_all(env.sysroot() + "/etc/systemd");
     Child<QStackedWidget>(view, "stackedWidget")->setCurrentIndex(0);
     pagetest::Click(Child<ZxStyleButton>(view, "btn_startScan"));
     Choose(view, "widgetButton_StartAgent");
+    EXPECT_TRUE(shotcheck::NotShown(agentsPage, "label_notice"));
     Save(view, "launch_agents_empty.png");
 
     hub->SoltCpuMonitorDataChanged({});
@@ -232,6 +261,7 @@ TEST(AccelerateGallery, Pages)
     EXPECT_TRUE(shotcheck::NotShown(heavy, "listWidget"));
     Save(view, "heavy_consumers_empty.png");
     unsetenv("BREVOX_LAUNCHCTL");
+    CAccelarateManager::GetInstance()->SetRunsAsRoot(nullptr);
 }
 
 }  // namespace

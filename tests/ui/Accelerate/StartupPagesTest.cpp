@@ -1,6 +1,7 @@
 // The launch-agents and login-items pages on fixture folders: launch jobs
 // in the fixture home's and system root's launchd folders, loaded and
-// unloaded through the built launchctl stand-in, and XDG autostart entries.
+// unloaded through the built launchctl stand-in; service units in the unit
+// folders, with a systemctl stand-in; and XDG autostart entries.
 // The controllers are the program's singletons on one shared sub-page
 // stack; each test reloads them from its own fixture first, as the hub's
 // "Start Now" does, so the tests hold whether they run in a process of
@@ -11,6 +12,7 @@
 #include "CStartAppMgr.h"
 #include "LaunchJobFixture.h"
 #include "PageFixture.h"
+#include "SystemdUnitFixture.h"
 #include "TestEnv.h"
 #include "ZxStyleButton.h"
 
@@ -297,6 +299,164 @@ TEST_F(AgentsPage, NoJobsShowsTheEmptyPage)
     // Nothing to disable or enable in sight.
     EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyProhibit")->isVisibleTo(view));
     EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyStartup")->isVisibleTo(view));
+}
+
+// --- service units --------------------------------------------------------------
+
+// The unit set of every kind (SystemdUnitFixture.h) on the page, for an
+// ordinary user and for root; what the rows offer, and exactly what their
+// buttons run.
+class UnitsPage : public AgentsPage {
+protected:
+    void SetUp() override
+    {
+        AgentsPage::SetUp();
+        testenv::WriteUnitsOfEveryKind(env.home(), env.sysroot(), &systemctl);
+    }
+    void TearDown() override
+    {
+        CAccelarateManager::GetInstance()->SetRunsAsRoot(nullptr);
+        AgentsPage::TearDown();
+    }
+    CStartAgentMgr* UnitsAs(bool root)
+    {
+        CAccelarateManager::GetInstance()->SetRunsAsRoot([root] { return root; });
+        CStartAgentMgr* mgr = Agents();
+        systemctl.ClearCalls();
+        return mgr;
+    }
+    // What a row offers: its button's text, or the tool tip that says why
+    // it has none.
+    static std::string Offer(CStartAgentItem* row)
+    {
+        auto* button = Child<ZxStyleButton>(row, "btn_Prohibit");
+        const bool greyed = !Child<ZxStyleCheckBox>(row, "checkBox")->isEnabled();
+        EXPECT_EQ(button->isVisible(), !greyed) << row->GetStartAgentInfo().strLabel;
+        return greyed ? "(" + row->toolTip().toStdString() + ")" : button->text().toStdString();
+    }
+    static std::vector<std::string> Offers(CStartAgentView* view, bool enabled)
+    {
+        std::vector<std::string> offers;
+        for (int i = 0; i < view->RowCount(enabled); ++i) {
+            offers.push_back(view->ItemAt(enabled, i)->GetStartAgentInfo().strAgentName + ": "
+                             + Offer(view->ItemAt(enabled, i)));
+        }
+        return offers;
+    }
+    // The state reads that follow every request: one `show` per scope.
+    static std::vector<std::vector<std::string>> Reread()
+    {
+        return {platform::SystemctlShowArguments(platform::UnitScope::User, {"disabled.service", "enabled.service",
+                                                                             "noexec.service", "static.service",
+                                                                             "everyone.service"}),
+                platform::SystemctlShowArguments(platform::UnitScope::System, {"daemon.service", "sysoff.service"})};
+    }
+
+    testenv::SystemctlStandIn systemctl{env.root() + "/tools"};
+};
+
+const char kAdminTip[] = "(Administrator rights are needed to change this item.)";
+const char kStaticTip[] = "(This unit is started by another unit, so it cannot be enabled or disabled on its own.)";
+const char kNoExecTip[] = "(This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.)";
+const char kNoStateTip[] =
+    "(The service manager did not report this unit's state, so Ostrel cannot enable or disable it.)";
+
+TEST_F(UnitsPage, AnOrdinaryUserSwitchesOnlyTheirOwnUnits)
+{
+    CStartAgentMgr* mgr = UnitsAs(false);
+    CStartAgentView* view = mgr->View();
+    // The alias link and the template are no rows.
+    EXPECT_EQ(Offers(view, true), (std::vector<std::string>{"Enabled one: Disable", std::string("For everyone: ") + kAdminTip,
+                                                            std::string("A daemon: ") + kAdminTip}));
+    EXPECT_EQ(Offers(view, false),
+              (std::vector<std::string>{"disabled.service: Enable", std::string("No program: ") + kNoExecTip,
+                                        std::string("Started by a timer: ") + kStaticTip,
+                                        std::string("sysoff.service: ") + kAdminTip}));
+    EXPECT_FALSE(Child<QLabel>(view, "label_notice")->isVisible());
+    // Rows that need an administrator are unticked, and stay so.
+    CStartAgentItem* daemon = view->ItemAt(true, 2);
+    EXPECT_EQ(daemon->CheckedState(), Qt::Unchecked);
+    pagetest::Click(Child<ZxStyleCheckBox>(view, "checkBox_startup"));
+    EXPECT_EQ(daemon->CheckedState(), Qt::Unchecked);
+    EXPECT_EQ(view->ItemAt(true, 0)->CheckedState(), Qt::Checked);
+    pagetest::Click(Child<ZxStyleCheckBox>(view, "checkBox_startup"));
+
+    // A row's button: exactly one systemctl run, then the state read again.
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(true, 0), "btn_Prohibit"));
+    std::vector<std::vector<std::string>> expected = {{"--user", "disable", "--now", "--", "enabled.service"}};
+    for (const auto& show : Reread()) {
+        expected.push_back(show);
+    }
+    EXPECT_EQ(systemctl.Calls(), expected);
+    EXPECT_EQ(Names(view, false).back(), "Enabled one");
+    EXPECT_EQ(Offer(view->ItemAt(false, 4)), "Enable");
+
+    // "Select All" and " Enable ": the two units the user may enable, top to
+    // bottom; none that needs an administrator.
+    systemctl.ClearCalls();
+    pagetest::Click(Child<ZxStyleCheckBox>(view, "checkBox_prohibit"));
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_OnekeyStartup"));
+    expected = {{"--user", "enable", "--now", "--", "disabled.service"},
+                {"--user", "enable", "--now", "--", "enabled.service"}};
+    for (const auto& show : Reread()) {
+        expected.push_back(show);
+    }
+    EXPECT_EQ(systemctl.Calls(), expected);
+    EXPECT_EQ(Names(view, true),
+              (std::vector<std::string>{"For everyone", "A daemon", "disabled.service", "Enabled one"}));
+}
+
+TEST_F(UnitsPage, RootSwitchesEveryUnit)
+{
+    CStartAgentMgr* mgr = UnitsAs(true);
+    CStartAgentView* view = mgr->View();
+    EXPECT_EQ(Offers(view, true),
+              (std::vector<std::string>{"Enabled one: Disable", "For everyone: Disable", "A daemon: Disable"}));
+    EXPECT_EQ(Offers(view, false),
+              (std::vector<std::string>{"disabled.service: Enable", std::string("No program: ") + kNoExecTip,
+                                        std::string("Started by a timer: ") + kStaticTip, "sysoff.service: Enable"}));
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(true, 2), "btn_Prohibit"));
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(true, 1), "btn_Prohibit"));
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(false, 3), "btn_Prohibit"));
+    std::vector<std::vector<std::string>> expected;
+    for (const std::vector<std::string>& run : std::vector<std::vector<std::string>>{
+             {"disable", "--now", "--", "daemon.service"},
+             {"--global", "disable", "--", "everyone.service"},
+             {"enable", "--now", "--", "sysoff.service"}}) {
+        expected.push_back(run);
+        for (const auto& show : Reread()) {
+            expected.push_back(show);
+        }
+    }
+    EXPECT_EQ(systemctl.Calls(), expected);
+}
+
+// No user service manager: the user's units are listed without their state
+// and the page says why; system units keep theirs.
+TEST_F(UnitsPage, WithoutAUserManagerThePageSaysWhy)
+{
+    systemctl.SetUserManagerRuns(false);
+    CStartAgentMgr* mgr = UnitsAs(false);
+    CStartAgentView* view = mgr->View();
+    auto* notice = Child<QLabel>(view, "label_notice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "No user service manager runs for you, so your own services are listed without their "
+                              "state and cannot be changed.");
+    EXPECT_EQ(Offers(view, true), std::vector<std::string>{std::string("A daemon: ") + kAdminTip});
+    EXPECT_EQ(Offers(view, false),
+              (std::vector<std::string>{std::string("disabled.service: ") + kNoStateTip,
+                                        std::string("Enabled one: ") + kNoStateTip,
+                                        std::string("No program: ") + kNoExecTip,
+                                        std::string("Started by a timer: ") + kNoStateTip,
+                                        std::string("For everyone: ") + kNoStateTip,
+                                        std::string("sysoff.service: ") + kAdminTip}));
+    // The next reading with the manager back hides the notice again.
+    systemctl.SetUserManagerRuns(true);
+    mgr->CreatWidget();
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(Offers(view, true),
+              (std::vector<std::string>{std::string("A daemon: ") + kAdminTip, "Enabled one: Disable",
+                                        std::string("For everyone: ") + kAdminTip}));
 }
 
 // --- login items --------------------------------------------------------------
