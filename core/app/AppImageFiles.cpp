@@ -13,6 +13,7 @@
 #include <platform/PosixHandles.h>
 
 #include "ZxLib.h"
+#include "util/CheckFile.h"
 #include "util/SystemUtil.h"
 
 namespace appimage {
@@ -36,12 +37,6 @@ size_t FirstMarker(const std::string& lower) {
 }
 
 bool IsRegularExecutable(const struct stat& st) { return S_ISREG(st.st_mode) && (st.st_mode & 0111) != 0; }
-
-// The last step of a path.
-std::string AppImageFileNameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // An icon file's name without the extension of an icon theme.
 std::string AppImageIconNameOf(const std::string& fileName) {
@@ -123,7 +118,7 @@ std::vector<std::string> ListAppImages(const std::string& home) {
 
 CInstalledNames::CInstalledNames(const std::string& home) : m_entries(platform::InstalledDesktopEntries(home)) {
   for (std::string& path : platform::ProgramFiles(home))
-    m_programs.emplace(ZxLib::StrLowerA(AppImageFileNameOf(path)), std::move(path));
+    m_programs.emplace(ZxLib::StrLowerA(CCheckFile::GetFileNameByPath(path, false)), std::move(path));
   for (const std::string& id : platform::FlatpakAppIds(home)) m_flatpakIds.push_back(ZxLib::StrLowerA(id));
 }
 
@@ -140,10 +135,10 @@ bool CInstalledNames::IsTaken(const std::string& name, const EntryList& own, con
   const std::string lower = ZxLib::StrLowerA(name);
   for (const platform::InstalledEntry& entry : m_entries) {
     if (IsOwnEntry(entry, own)) continue;
-    for (const std::string* called : {&entry.id, &entry.name}) 
+    for (const std::string* called : {&entry.id, &entry.name})
       if (ZxLib::StrLowerA(*called) == lower) return true;
     for (const std::string* program : {&entry.execProgram, &entry.tryExec})
-      if (!program->empty() && ZxLib::StrLowerA(AppImageFileNameOf(*program)) == lower) return true;
+      if (!program->empty() && ZxLib::StrLowerA(CCheckFile::GetFileNameByPath(*program, false)) == lower) return true;
   }
   // A program of that name on the PATH, unless it is a link to this very
   // AppImage (the usual way to start one from a terminal).
@@ -157,7 +152,7 @@ bool CInstalledNames::IsTaken(const std::string& name, const EntryList& own, con
 }
 
 bool CInstalledNames::IconNamedByOthers(const std::string& path, const EntryList& own) const {
-  const std::string fileName = AppImageFileNameOf(path);
+  const std::string fileName = CCheckFile::GetFileNameByPath(path, false);
   const std::string iconName = AppImageIconNameOf(fileName);
   for (const platform::InstalledEntry& entry : m_entries) {
     if (entry.icon.empty() || IsOwnEntry(entry, own)) continue;
@@ -181,7 +176,7 @@ AppFileMap FindLeftovers(const std::string& home, const std::string& path, const
       bool listed = false;
       for (const std::string& known : icons) listed = listed || known == icon;
       if (listed || installed.IconNamedByOthers(icon, own) ||
-          installed.IsTaken(AppImageIconNameOf(AppImageFileNameOf(icon)), own, path))
+          installed.IsTaken(AppImageIconNameOf(CCheckFile::GetFileNameByPath(icon, false)), own, path))
         continue;
       icons.push_back(icon);
       InsertToMap(APP_FILE_SUPPORT, CreateScanFileInfo(icon, false), found);

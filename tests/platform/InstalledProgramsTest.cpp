@@ -41,12 +41,13 @@ class InstalledProgramsTest : public ::testing::Test {
 TEST_F(InstalledProgramsTest, EveryEntryFileOfEveryApplicationsFolderIsRead) {
   const std::string user = Home("/.local/share/applications");
   const std::string system = Sys("/usr/share/applications");
+  const std::string appImage = Home("/Applications/Q.AppImage");
   testenv::InstallDesktopEntry(user, "appimagekit_3f2a-Quillnote.desktop",
-                               "[Desktop Entry]\nType=Application\nName=Quillnote\nExec=" + Home("/Applications/Q.AppImage") +
-                                   " %U\nTryExec=" + Home("/Applications/Q.AppImage") + "\nIcon=appimagekit-quillnote\n");
+                               "[Desktop Entry]\nType=Application\nName=Quillnote\nExec=" + appImage +
+                                   " %U\nTryExec=" + appImage + "\nIcon=appimagekit-quillnote\n");
   testenv::InstallDesktopEntry(system, "org.gnome.TextEditor.desktop",
-                               "[Desktop Entry]\nName=Text Editor\nExec=gnome-text-editor %U\nIcon=org.gnome.TextEditor\n"
-                               "Terminal=false\nType=Application\nDBusActivatable=true\n");
+                               "[Desktop Entry]\nName=Text Editor\nExec=gnome-text-editor %U\n"
+                               "Icon=org.gnome.TextEditor\nTerminal=false\nType=Application\nDBusActivatable=true\n");
   // The user's copy of a system entry, hiding it: both files say what a
   // program is called.
   testenv::InstallDesktopEntry(user, "org.gnome.TextEditor.desktop",
@@ -80,8 +81,8 @@ TEST_F(InstalledProgramsTest, EveryEntryFileOfEveryApplicationsFolderIsRead) {
     EXPECT_EQ(entries[i].id, want.id) << i;
     EXPECT_EQ(entries[i].name, want.name) << i;
     if (i == 0) {
-      EXPECT_EQ(entries[i].execProgram, Home("/Applications/Q.AppImage"));
-      EXPECT_EQ(entries[i].tryExec, Home("/Applications/Q.AppImage"));
+      EXPECT_EQ(entries[i].execProgram, appImage);
+      EXPECT_EQ(entries[i].tryExec, appImage);
     } else {
       EXPECT_EQ(entries[i].execProgram, want.execProgram) << i;
     }
@@ -136,7 +137,8 @@ TEST_F(InstalledProgramsTest, FlatpakIdsAreTheFoldersOfBothInstallations) {
   testenv::WriteFile(Sys("/var/lib/flatpak/app/.removed"), "");
   EXPECT_EQ(platform::FlatpakAppFolders(m_env.home()),
             (std::vector<std::string>{Home("/.local/share/flatpak/app"), Sys("/var/lib/flatpak/app")}));
-  EXPECT_EQ(platform::FlatpakAppIds(m_env.home()), (std::vector<std::string>{"org.example.Sketch", "com.example.Paint"}));
+  EXPECT_EQ(platform::FlatpakAppIds(m_env.home()),
+            (std::vector<std::string>{"org.example.Sketch", "com.example.Paint"}));
 }
 
 TEST_F(InstalledProgramsTest, OnlyHicolorApplicationIconsNamedExactly) {

@@ -43,9 +43,10 @@ inline constexpr size_t kMaxInstalledEntries = 20000;
 // relative entries, which would mean the current folder, are left out.
 std::vector<std::string> PathFolders();
 
-// The folders whose programs the shell finds: PathFolders(), then the usual system program folders (under the system root
-// prefix) and the home's own (~/.local/bin, ~/bin) when $PATH does not name
-// them: the task server's PATH is not the user's.
+// The folders whose programs the shell finds: PathFolders(), then the
+// usual system program folders (under the system root prefix) and the
+// home's own (~/.local/bin, ~/bin) when $PATH does not name them: the task
+// server's PATH is not the user's.
 std::vector<std::string> ProgramFolders(const std::string& home);
 
 // The paths of the entries of those folders that are not folders (program
