@@ -209,13 +209,18 @@ int CAppScanner::DoScan(std::string /*path*/) {
     CAppLeftoverIndex index(table, *m_access);
     leftovers = index.FindLeftovers(keys, InstalledApps());
   }
-  // Then the AppImages, whose leftovers follow their own rules.
-  for (const std::string& path : appimage::ListAppImages(home)) {
-    auto app = std::make_unique<CAppInfo>();
-    if (!app->InitAppImage(path)) continue;
-    keys.push_back(app->GetKeys());
-    leftovers.push_back(appimage::FindLeftovers(home, path, app->GetName()));
-    apps.push_back(std::move(app));
+  // Then the AppImages, whose leftovers follow their own rules; what the
+  // other programs are called is read once for all of them.
+  const std::vector<std::string> appImages = appimage::ListAppImages(home);
+  if (!appImages.empty()) {
+    const appimage::CInstalledNames installed(home);
+    for (const std::string& path : appImages) {
+      auto app = std::make_unique<CAppInfo>();
+      if (!app->InitAppImage(path)) continue;
+      keys.push_back(app->GetKeys());
+      leftovers.push_back(appimage::FindLeftovers(home, path, app->GetName(), installed));
+      apps.push_back(std::move(app));
+    }
   }
   if (apps.empty()) return 0;
 

@@ -4,22 +4,17 @@
 #include "DesktopEntry.h"
 #include "platform/DesktopSettings.h"
 #include "platform/LoginItems.h"
-#include "platform/PosixHandles.h"
 #include "platform/TextFileIo.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
-#include <dirent.h>
 #include <functional>
 #include <sys/stat.h>
 
 namespace platform {
 namespace {
-
-// How deep below an applications folder entries are looked for.
-constexpr int kMaxDepth = 3;
 
 std::string FileNameOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -63,43 +58,23 @@ void DesktopApplications::Refresh() {
   m_entries.clear();
   m_stamps.clear();
   std::map<std::string, bool> seen;
-  for (const std::string& folder : m_folders) ReadFolder(folder, "", 0, &seen);
+  for (const std::string& folder : m_folders) ReadFolder(folder, &seen);
   m_built = true;
 }
 
-void DesktopApplications::ReadFolder(const std::string& folder, const std::string& idPrefix, int depth,
-                                     std::map<std::string, bool>* seen) {
-  m_stamps.emplace_back(folder, StampOf(folder));
-  std::vector<std::string> files, subfolders;
-  {
-    UniqueDir dir = UniqueDir::Open(folder.c_str());
-    if (!dir) return;
-    while (struct dirent* entry = ::readdir(dir.get())) {
-      const std::string name = entry->d_name;
-      if (name.empty() || name[0] == '.') continue;
-      if (desktopentry::EndsWith(name, desktopentry::kSuffix)) {
-        files.push_back(name);
-      } else if (depth < kMaxDepth && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)) {
-        subfolders.push_back(name);
-      }
-    }
-  }
-  // Entries of one folder in the order of their ids, whatever the order
-  // the folder lists them in.
-  std::sort(files.begin(), files.end());
-  std::sort(subfolders.begin(), subfolders.end());
-  for (const std::string& name : files) {
-    if (seen->size() >= kMaxEntries) return;
-    const std::string id = idPrefix + name;
-    if (!seen->emplace(id, true).second) continue;  // a more important folder has it
+void DesktopApplications::ReadFolder(const std::string& folder, std::map<std::string, bool>* seen) {
+  const auto onFolder = [this](const std::string& walked) { m_stamps.emplace_back(walked, StampOf(walked)); };
+  const auto onFile = [this, seen](const std::string& id, const std::string& path) {
+    if (seen->size() >= kMaxEntries) return false;
+    if (!seen->emplace(id, true).second) return true;  // a more important folder has it
     std::string text;
-    if (textfile::ReadRegularFile(folder + "/" + name, kLoginItemMaxBytes, &text) != 0) continue;
+    if (textfile::ReadRegularFile(path, kLoginItemMaxBytes, &text) != 0) return true;
     std::map<std::string, std::string> keys;
-    if (!desktopentry::ReadGroup(text, &keys)) continue;
+    if (!desktopentry::ReadGroup(text, &keys)) return true;
     // A hidden entry stands for a deleted one: it hides the id in the
     // folders below too.
-    if (desktopentry::IsTrue(desktopentry::ValueOf(keys, "Hidden"))) continue;
-    if (desktopentry::ValueOf(keys, "Type") != "Application") continue;
+    if (desktopentry::IsTrue(desktopentry::ValueOf(keys, "Hidden"))) return true;
+    if (desktopentry::ValueOf(keys, "Type") != "Application") return true;
     Entry entry;
     entry.fileId = id;
     entry.icon = desktopentry::UnescapeValue(desktopentry::ValueOf(keys, "Icon"));
@@ -110,13 +85,9 @@ void DesktopApplications::ReadFolder(const std::string& folder, const std::strin
     const std::string found = ResolveProgram(program);
     entry.programPath = found.empty() ? std::string() : Resolved(found);
     m_entries.push_back(std::move(entry));
-  }
-  for (const std::string& name : subfolders) {
-    const std::string path = folder + "/" + name;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-    ReadFolder(path, idPrefix + name + "-", depth + 1, seen);
-  }
+    return true;
+  };
+  desktopentry::WalkApplicationsFolder(folder, onFolder, onFile);
 }
 
 std::string DesktopApplications::IconFor(const std::string& executablePath) {

@@ -3,14 +3,49 @@
 #include "platform/PosixHandles.h"
 #include "platform/TextFileIo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace platform {
 namespace desktopentry {
 namespace {
 
 constexpr const char kGroup[] = "[Desktop Entry]";
+
+// One folder of WalkApplicationsFolder; false once the walk was ended.
+bool WalkEntryFolder(const std::string& folder, const std::string& idPrefix, int depth,
+                     const ApplicationsFolderVisitor& onFolder, const ApplicationsFileVisitor& onFile) {
+  onFolder(folder);
+  std::vector<std::string> files, subfolders;
+  {
+    UniqueDir dir = UniqueDir::Open(folder.c_str());
+    if (!dir) return true;
+    while (struct dirent* entry = ::readdir(dir.get())) {
+      const std::string name = entry->d_name;
+      if (name.empty() || name[0] == '.') continue;
+      if (EndsWith(name, kSuffix)) {
+        files.push_back(name);
+      } else if (depth < kMaxApplicationsDepth && (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)) {
+        subfolders.push_back(name);
+      }
+    }
+  }
+  // Entries of one folder in the order of their ids, whatever the order
+  // the folder lists them in.
+  std::sort(files.begin(), files.end());
+  std::sort(subfolders.begin(), subfolders.end());
+  for (const std::string& name : files)
+    if (!onFile(idPrefix + name, folder + "/" + name)) return false;
+  for (const std::string& name : subfolders) {
+    const std::string path = folder + "/" + name;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    if (!WalkEntryFolder(path, idPrefix + name + "-", depth + 1, onFolder, onFile)) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -109,6 +144,11 @@ std::vector<std::string> FileNames(const std::string& folder) {
     if (EndsWith(name, kSuffix)) names.push_back(name);
   }
   return names;
+}
+
+void WalkApplicationsFolder(const std::string& folder, const ApplicationsFolderVisitor& onFolder,
+                            const ApplicationsFileVisitor& onFile) {
+  WalkEntryFolder(folder, "", 0, onFolder, onFile);
 }
 
 }  // namespace desktopentry

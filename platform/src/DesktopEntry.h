@@ -5,6 +5,7 @@
 // [Desktop Entry] group, value escapes, lists, the files of a folder.
 // Nothing here keeps state.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +37,23 @@ bool EndsWith(const std::string& text, const char* tail);
 
 // The "*.desktop" names of a folder; none when it cannot be listed.
 std::vector<std::string> FileNames(const std::string& folder);
+
+// How many levels of subfolders of an applications folder hold entries
+// ("kde4/foo.desktop" lies one level down).
+inline constexpr int kMaxApplicationsDepth = 3;
+
+// Walks an applications folder as the desktop does: onFolder(folder) for it
+// and for each subfolder walked (also one that cannot be listed), then
+// onFile(id, path) for its "*.desktop" files in the order of their names,
+// then its subfolders (kMaxApplicationsDepth levels at most) in the order
+// of their names. An entry's desktop file id
+// is its path below the folder with "/" turned into "-"
+// ("kde4-foo.desktop"). Names beginning with "." are passed over. The walk
+// ends when onFile returns false.
+using ApplicationsFolderVisitor = std::function<void(const std::string& folder)>;
+using ApplicationsFileVisitor = std::function<bool(const std::string& id, const std::string& path)>;
+void WalkApplicationsFolder(const std::string& folder, const ApplicationsFolderVisitor& onFolder,
+                            const ApplicationsFileVisitor& onFile);
 
 // Trims blanks and tabs (and a carriage return at the end).
 std::string Trim(const std::string& text);

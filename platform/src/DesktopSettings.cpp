@@ -57,8 +57,10 @@ std::vector<std::string> SystemAutostartDirs() {
   return dirs;
 }
 
-std::vector<std::string> ApplicationDirs() {
-  std::vector<std::string> dirs{XdgDataHome() + "/applications"};
+std::vector<std::string> ApplicationDirs() { return ApplicationDirs(HomeDir()); }
+
+std::vector<std::string> ApplicationDirs(const std::string& home) {
+  std::vector<std::string> dirs{XdgDataHome(home) + "/applications"};
   AppendSubfolders(kEnvXdgDataDirs, "/usr/local/share:/usr/share", "/applications", &dirs);
   return dirs;
 }

@@ -1,19 +1,11 @@
 #include "platform/LinuxPlaces.h"
 
 #include "platform/DesktopSettings.h"
-#include "platform/LoginItems.h"
-#include "platform/PosixHandles.h"
 #include "platform/Settings.h"
 #include "platform/TextFileIo.h"
-#include "DesktopEntry.h"
 #include "TextHelpers.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <cstdlib>
-#include <map>
 
 namespace platform {
 namespace {
@@ -66,27 +58,6 @@ std::string UnquoteValue(const std::string& raw) {
     out += value[i];
   }
   return out;
-}
-
-// Icon themes nest a few levels (hicolor/256x256/apps): far below this.
-constexpr int kMaxIconDepth = 8;
-
-void CollectIconFiles(const std::string& folder, const std::string& icon, int depth, std::vector<std::string>* found) {
-  UniqueDir dir = UniqueDir::Open(folder.c_str());
-  if (!dir) return;
-  while (struct dirent* entry = ::readdir(dir.get())) {
-    const std::string name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat st;
-    if (::fstatat(::dirfd(dir.get()), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    const std::string path = folder + "/" + name;
-    if (S_ISDIR(st.st_mode)) {
-      if (depth < kMaxIconDepth) CollectIconFiles(path, icon, depth + 1, found);
-    } else if (S_ISREG(st.st_mode) &&
-               (name == icon || name == icon + ".png" || name == icon + ".svg" || name == icon + ".xpm")) {
-      found->push_back(path);
-    }
-  }
 }
 
 }  // namespace
@@ -177,44 +148,6 @@ std::vector<std::string> AppImageFolders(const std::string& home) {
   const std::string desktop = XdgUserDir("DESKTOP", base);
   if (desktop != folders[0]) folders.push_back(desktop);
   return folders;
-}
-
-std::vector<UserDesktopEntry> UserDesktopEntriesStarting(const std::string& home, const std::string& program) {
-  std::vector<UserDesktopEntry> entries;
-  if (program.empty() || program[0] != '/') return entries;
-  const std::string folder = XdgDataHome(home) + "/applications";
-  UniqueDir dir = UniqueDir::Open(folder.c_str());
-  if (!dir) return entries;
-  for (const std::string& name : desktopentry::FileNames(folder)) {
-    std::string text;
-    // An entry is a few kilobytes; the size cap keeps a stray large file out.
-    if (textfile::ReadRegularFileAt(::dirfd(dir.get()), name, 256 * 1024, &text) != 0) continue;
-    std::map<std::string, std::string> keys;
-    if (!desktopentry::ReadGroup(text, &keys)) continue;
-    const std::string tryExec = desktopentry::UnescapeValue(desktopentry::ValueOf(keys, "TryExec"));
-    if (tryExec != program && DesktopExecProgram(desktopentry::ValueOf(keys, "Exec")) != program) continue;
-    UserDesktopEntry entry;
-    entry.path = folder + "/" + name;
-    entry.id = name.substr(0, name.size() - (sizeof desktopentry::kSuffix - 1));
-    entry.icon = desktopentry::UnescapeValue(desktopentry::ValueOf(keys, "Icon"));
-    entries.push_back(std::move(entry));
-  }
-  return entries;
-}
-
-std::vector<std::string> UserIconFiles(const std::string& home, const std::string& icon) {
-  std::vector<std::string> found;
-  const std::string icons = XdgDataHome(home) + "/icons";
-  if (icon.empty() || icon == "." || icon == "..") return found;
-  if (icon[0] == '/') {
-    struct stat st;
-    const bool below = icon.compare(0, icons.size() + 1, icons + "/") == 0 && icon.find("/../") == std::string::npos;
-    if (below && ::lstat(icon.c_str(), &st) == 0 && S_ISREG(st.st_mode)) found.push_back(icon);
-    return found;
-  }
-  if (icon.find('/') != std::string::npos) return found;
-  CollectIconFiles(icons, icon, 0, &found);
-  return found;
 }
 
 std::string SystemLogFolder() { return SysPath("/var/log"); }

@@ -2,6 +2,7 @@
 #include "TextHelpers.h"
 
 #include "DesktopEntry.h"
+#include "platform/InstalledPrograms.h"
 #include "platform/TextFileIo.h"
 #include "platform/DesktopSettings.h"
 
@@ -126,20 +127,14 @@ std::string DesktopExecProgram(const std::string& exec) {
 std::string ResolveProgram(const std::string& program, const std::string& home) {
   if (program.empty()) return {};
   if (program.find('/') != std::string::npos) return program[0] == '/' && text::IsExecutableFile(program) ? program : "";
-  const char* env = std::getenv("PATH");
-  std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
-  if (!home.empty() && home[0] == '/') path += ":" + home + "/.local/bin:" + home + "/bin";
-  size_t begin = 0;
-  while (begin <= path.size()) {
-    size_t end = path.find(':', begin);
-    if (end == std::string::npos) end = path.size();
-    std::string folder = path.substr(begin, end - begin);
-    // Empty and relative entries would mean the current folder: never searched.
-    if (!folder.empty() && folder[0] == '/') {
-      if (folder.back() != '/') folder += '/';
-      if (text::IsExecutableFile(folder + program)) return folder + program;
-    }
-    begin = end + 1;
+  std::vector<std::string> folders = PathFolders();
+  if (!home.empty() && home[0] == '/') {
+    folders.push_back(home + "/.local/bin");
+    folders.push_back(home + "/bin");
+  }
+  for (const std::string& folder : folders) {
+    const std::string candidate = (folder == "/" ? folder : folder + "/") + program;
+    if (text::IsExecutableFile(candidate)) return candidate;
   }
   return {};
 }

@@ -691,6 +691,35 @@ TEST_F(HostileUserTest, ServerUninstallTakesExactlyTheTrueLeftoversAmongDecoys) 
   for (const std::string& path : deleted) EXPECT_FALSE(testenv::Exists(path)) << path;
 }
 
+// The server gathers an AppImage's leftovers again when it uninstalls it,
+// in its own environment (root's PATH, no session variables): the same
+// rule holds. The desktop's login keyring stays with keyrings.AppImage; a
+// program in the user's ~/.local/bin, on no PATH of root's, keeps its data
+// from an AppImage of its name; an AppImage's own data goes with it.
+TEST_F(HostileUserTest, ServerUninstallOfAnAppImageKeepsTheDesktopsAndOtherProgramsData) {
+  const std::string& h = m_desk.home;
+  const std::vector<std::string> appImages = {h + "/Desktop/keyrings.AppImage", h + "/Applications/Syncthing.AppImage",
+                                              h + "/Applications/Quillnote-1.4.16-x86_64.AppImage"};
+  for (const std::string& path : appImages) {
+    WriteOwned(path, "\x7f" "ELF", m_desk);
+    ASSERT_EQ(chmod(path.c_str(), 0755), 0);
+  }
+  WriteOwned(h + "/.local/share/keyrings/login.keyring", "the login keyring", m_desk);
+  WriteOwned(h + "/.local/bin/syncthing", "#!/bin/sh\nexit 0\n", m_desk);
+  ASSERT_EQ(chmod((h + "/.local/bin/syncthing").c_str(), 0755), 0);
+  WriteOwned(h + "/.config/syncthing/config.xml", "<configuration/>", m_desk);
+  WriteOwned(h + "/.config/Quillnote/settings.json", "{}", m_desk);
+  StartServer(Settings());
+  const std::string before = Fingerprint(h);
+  for (const std::string& path : appImages)
+    EXPECT_EQ(CleanAs(m_desk, 3, "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t0\tid\tx\t" + path), 0) << path;
+  std::vector<std::string> deleted = appImages;
+  deleted.push_back(h + "/.config/Quillnote");
+  EXPECT_EQ(Fingerprint(h), Without(before, deleted));
+  EXPECT_EQ(testenv::ReadFile(h + "/.local/share/keyrings/login.keyring"), "the login keyring");
+  EXPECT_TRUE(testenv::Exists(h + "/.config/syncthing/config.xml"));
+}
+
 // The desktop user asks root to uninstall root's Foo.app. Outside the home
 // root deletes only what root alone owns: in the shared folder open to every
 // user (sticky), the other user's notes stay, and so does a folder of

@@ -55,8 +55,7 @@ class DesktopApplications {
 
   // Reads the folders again when they changed.
   void Refresh();
-  void ReadFolder(const std::string& folder, const std::string& idPrefix, int depth,
-                  std::map<std::string, bool>* seen);
+  void ReadFolder(const std::string& folder, std::map<std::string, bool>* seen);
 
   const bool m_fixedFolders;
   std::vector<std::string> m_folders;

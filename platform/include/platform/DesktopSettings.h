@@ -46,6 +46,9 @@ std::vector<std::string> CurrentDesktops();
 // each absolute folder of $XDG_DATA_DIRS (colon-separated; default
 // "/usr/local/share:/usr/share"), resolved under the system root prefix.
 std::vector<std::string> ApplicationDirs();
+// The same with the applications folder of a given home first
+// (XdgDataHome(home), LinuxPlaces.h).
+std::vector<std::string> ApplicationDirs(const std::string& home);
 
 // The launchd folders, in the order the launch-agents page lists them:
 // <home>/Library/LaunchAgents, then /Library/LaunchAgents and

@@ -87,24 +87,6 @@ std::string RecentlyUsedXbelPath(const std::string& home);
 // <home>/Applications, then the desktop folder.
 std::vector<std::string> AppImageFolders(const std::string& home);
 
-// A desktop entry of the user's applications folder.
-struct UserDesktopEntry {
-  std::string path;  // the .desktop file
-  std::string id;    // its file name without ".desktop"
-  std::string icon;  // its Icon value (a name or a path); may be empty
-};
-
-// The entries among the own files of <data>/applications whose TryExec, or
-// the program of whose Exec, is program (an absolute path, compared as
-// written). Links are not followed; unreadable entries are passed over.
-std::vector<UserDesktopEntry> UserDesktopEntriesStarting(const std::string& home, const std::string& program);
-
-// The icon files of an entry's Icon value below <data>/icons: for a name,
-// the regular files called name, name.png, name.svg or name.xpm at any depth
-// (links not followed, at most 8 levels); for an absolute path, that file
-// when it is a regular file below <data>/icons. None for anything else.
-std::vector<std::string> UserIconFiles(const std::string& home, const std::string& icon);
-
 // System places under the system root prefix.
 std::string SystemLogFolder();     // /var/log
 std::string SystemJournalFolder(); // /var/log/journal, never junk

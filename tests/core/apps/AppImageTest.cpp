@@ -1,7 +1,8 @@
 // AppImages as applications: the executable *.AppImage files of
 // ~/Applications and the desktop folder are listed with their name, size,
 // install and last-use times and their leftovers (the desktop entry that
-// starts the file, its icon, the whole-name entries of the XDG folders);
+// starts the file, its icon, the entries of the XDG folders named by the
+// application's whole name);
 // an uninstall takes exactly those, and only the file while another copy
 // stays.
 #include <gtest/gtest.h>
@@ -58,13 +59,15 @@ class AppImageTest : public AppScannerTest {
     icon = Home("/.local/share/icons/hicolor/256x256/apps/appimagekit-quillnote.png");
     testenv::WriteFile(icon, "png");
     leftovers = {Home("/.config/Quillnote"), Home("/.cache/quillnote"), Home("/.local/share/Quillnote"),
-                 Home("/.local/state/appimagekit-quillnote")};
+                 Home("/.local/state/quillnote")};
     for (const std::string& folder : leftovers) testenv::WriteFile(folder + "/data", "note");
-    // Look-alikes and neighbours that are not Quillnote's.
+    // Look-alikes and neighbours that are not Quillnote's: whole names are
+    // matched by the application's own name, never by its entry's id.
+    testenv::WriteFile(Home("/.local/state/appimagekit-quillnote/data"), "other");
     testenv::WriteFile(Home("/.config/quillnote-git-notes/settings"), "other");
     testenv::WriteFile(Home("/.cache/Quillnotes/x"), "other");
     testenv::WriteFile(Home("/.local/share/applications/other.desktop"),
-                       "[Desktop Entry]\nType=Application\nName=Other\nExec=/usr/bin/quillnote\nIcon=other\n");
+                       "[Desktop Entry]\nType=Application\nName=Other\nExec=/usr/bin/other-notes\nIcon=other\n");
     testenv::WriteFile(Home("/.local/share/icons/hicolor/256x256/apps/other.png"), "png");
     testenv::WriteFile(Home("/Applications/notes.txt"), "text");
     testenv::WriteFile(Home("/Applications/Plain.AppImage"), "not executable");
@@ -148,6 +151,7 @@ TEST_F(AppImageTest, AnUninstallTakesExactlyTheListedFiles) {
     EXPECT_EQ(after.count(e.first), listed ? 0u : 1u) << e.first;
   }
   EXPECT_TRUE(testenv::Exists(Home("/.config/quillnote-git-notes/settings")));
+  EXPECT_TRUE(testenv::Exists(Home("/.local/state/appimagekit-quillnote/data")));
   EXPECT_TRUE(testenv::Exists(Home("/.local/share/icons/hicolor/256x256/apps/other.png")));
 }
 
