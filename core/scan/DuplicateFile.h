@@ -5,6 +5,8 @@
 // that has other hard links). One device and inode is one file, listed by
 // the path met first (CDupContentGrouper); empty files are never grouped.
 // Content is confirmed byte for byte, never by a digest alone.
+// The walk leaves out hidden entries, working trees, the Trash and caches
+// below the chosen folder (CDupWalkScope).
 // Deletes a selected item in the calling process, one attempt, only after
 // re-reading it unchanged and, unless the user chose its whole group, while
 // another member of its group still holds the same bytes.
