@@ -238,16 +238,26 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   struct stat st;
   int result = 0;
   if (!CheckCleanTarget(path, &st, &result)) return result;
-  // A member of a group this process's scan reported goes only while another
-  // member is still there with the same bytes, unless the user chose to
-  // delete the whole group. The file must still have the length the scan
-  // read: the item's size is what deleting it frees, which differs for a
-  // file with other links.
+  // A member of a group this process holds goes only while another member
+  // is still there with the same bytes, unless the user chose to delete the
+  // whole group. The file must still have the length the scan read: the
+  // item's size is what deleting it frees, which differs for a file with
+  // other links. Without its group nothing says which file must stay.
   std::string digest = data->strId;
   ZxLib::StrToLower(digest);
-  const std::shared_ptr<const DupReportedGroup> group = CDupKeptFiles::GetInstance().Lookup(path, digest);
+  const std::shared_ptr<const DupReportedGroup> group = CDupKeptFiles::GetInstance().GroupOf(path);
+  if (!group) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, no group for this duplicate in this process: %s",
+               path.c_str());
+    return kCleanNoDuplicateGroup;
+  }
+  if (group->digest != digest) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, not the digest its group was reported with: %s",
+               path.c_str());
+    return kCleanContentChanged;
+  }
   DupCleanCheck check;
-  check.length = group ? group->length : data->llSize;
+  check.length = group->length;
   check.group = group.get();
   check.needsAnotherCopy = (data->nFlag & kDupFlagWholeGroupConfirmed) == 0;
   struct stat verified;
