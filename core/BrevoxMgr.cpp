@@ -84,6 +84,22 @@ void CBrevoxMgr::ForgetScanResults(ENFirstLevelScanType type) {
   if (type == FIRST_SCAN_DUPLICATES) CDupKeptFiles::GetInstance().Clear();
 }
 
+bool CBrevoxMgr::AdoptDuplicateGroup(const std::vector<ST_BaseData>& items) {
+  try {
+    std::string why;
+    const std::shared_ptr<const DupReportedGroup> group = DupGroupFromItems(items, &why);
+    if (!group) {
+      ZXLOG_INFO("[SCANTYPE:kDuplicateFile] group not taken over, %s", why.c_str());
+      return false;
+    }
+    CDupKeptFiles::GetInstance().Remember(group);
+    return true;
+  } catch (...) {
+    ZXLOG_ERROR("AdoptDuplicateGroup: out of memory");
+    return false;
+  }
+}
+
 extern "C" BREVOX_EXPORT bool InitFileCleanMgr(IBrevoxMgr** out) {
   if (!out) return false;
   ZXLOG_INFO("InitFileCleanMgr...");

@@ -1,6 +1,7 @@
-// The engine's factory: makes and destroys scanners, and drops what the
+// The engine's factory: makes and destroys scanners, drops what the
 // scanners keep between a scan and its cleans when told the results are
-// gone. Stateless; one instance lives for the whole process.
+// gone, and takes over the duplicate groups another process's scan
+// reported. Stateless; one instance lives for the whole process.
 #pragma once
 
 #include "BrevoxCore/ScanInterfaces.h"
@@ -12,6 +13,7 @@ class CBrevoxMgr : public IBrevoxMgr {
   void HoldScanTrace() override;
   void ReleaseScanTrace(bool keep, const std::string& note) override;
   void ForgetScanResults(ENFirstLevelScanType type) override;
+  bool AdoptDuplicateGroup(const std::vector<ST_BaseData>& items) override;
 
   static CBrevoxMgr& Instance();
 };

@@ -5,16 +5,19 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include <platform/HomeConfinement.h>
+#include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 
 #include "MD5/md5.h"
 #include "ZxLib.h"
 #include "scan/DupContentGrouper.h"
+#include "scan/LargeFileCleanCheck.h"
 
 namespace {
 
@@ -134,10 +137,79 @@ size_t CDupKeptFiles::Size() const {
 
 std::shared_ptr<const DupReportedGroup> CDupKeptFiles::Lookup(const std::string& path,
                                                               const std::string& digest) const {
+  std::shared_ptr<const DupReportedGroup> group = GroupOf(path);
+  return group && group->digest == digest ? group : nullptr;
+}
+
+std::shared_ptr<const DupReportedGroup> CDupKeptFiles::GroupOf(const std::string& path) const {
   std::lock_guard<std::mutex> guard(m_lock);
   auto it = m_files.find(path);
-  if (it == m_files.end() || it->second->digest != digest) return nullptr;
-  return it->second;
+  return it == m_files.end() ? nullptr : it->second;
+}
+
+namespace {
+
+bool IsDigestText(const std::string& text) {
+  if (text.size() != 32) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// The deepest folder that holds every path (all absolute): "/" at least.
+std::string DeepestCommonFolder(const std::vector<std::string>& paths) {
+  std::string folder = paths.front();
+  do {
+    const size_t slash = folder.rfind('/');
+    folder.erase(slash == 0 ? 1 : slash);
+  } while (folder != "/" && !std::all_of(paths.begin(), paths.end(), [&](const std::string& p) {
+             return platform::IsStrictlyInsideFolder(p, folder);
+           }));
+  return folder;
+}
+
+}  // namespace
+
+std::shared_ptr<const DupReportedGroup> DupGroupFromItems(const std::vector<ST_BaseData>& items, std::string* why) {
+  auto group = std::make_shared<DupReportedGroup>();
+  group->length = 0;
+  for (const ST_BaseData& item : items) {
+    std::string digest = item.strId;
+    ZxLib::StrToLower(digest);
+    if (!IsDigestText(digest)) {
+      *why = "an item without a digest: " + item.strPath;
+      return nullptr;
+    }
+    if (group->members.empty()) group->digest = digest;
+    if (digest != group->digest) {
+      *why = "items of two digests: " + item.strPath;
+      return nullptr;
+    }
+    const int role = item.nFlag & ~kDupFlagWholeGroupConfirmed;
+    if (role != 0 && role != 1) {
+      *why = "an item that is neither a kept file nor a copy: " + item.strPath;
+      return nullptr;
+    }
+    const std::string& path = item.strPath;
+    if (!IsAbsoluteWithoutDots(path) || path.size() < 2 || path.back() == '/' || path.find("//") != std::string::npos) {
+      *why = "not a plain absolute path: " + item.strPath;
+      return nullptr;
+    }
+    if (std::find(group->members.begin(), group->members.end(), item.strPath) != group->members.end()) continue;
+    // The kept file first, as a scan reports it.
+    if (role == 0)
+      group->members.insert(group->members.begin(), item.strPath);
+    else
+      group->members.push_back(item.strPath);
+    group->length = std::max<long long>(group->length, item.llSize);
+  }
+  if (group->members.size() < 2) {
+    *why = "fewer than two files";
+    return nullptr;
+  }
+  if (group->length <= 0) group->length = kDupLengthUnknown;
+  group->root = DeepestCommonFolder(group->members);
+  return group;
 }
 
 namespace {
@@ -171,7 +243,8 @@ bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, st
   struct stat st;
   UniqueFd item = OpenRegular(data.strPath, check.group ? &check.group->root : nullptr, &st);
   if (!item.valid()) return Refuse("cannot read it as a regular file", data.strPath);
-  if (st.st_size != check.length) return Refuse("its size changed since the scan", data.strPath);
+  const bool lengthKnown = check.length != kDupLengthUnknown;
+  if (lengthKnown && st.st_size != check.length) return Refuse("its size changed since the scan", data.strPath);
   long long read = 0;
   std::string digest;
   if (check.group && check.needsAnotherCopy) {
@@ -181,7 +254,8 @@ bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, st
     digest = DigestComparing(item.get(), -1, &read);
     if (digest.empty()) return Refuse("it cannot be read", data.strPath);
   }
-  if (read != check.length || digest != expected) return Refuse("its content changed since the scan", data.strPath);
+  if ((lengthKnown && read != check.length) || digest != expected)
+    return Refuse("its content changed since the scan", data.strPath);
   *verified = st;
   return true;
 }

@@ -24,12 +24,30 @@
 
 #include "BrevoxCore/ScanRecords.h"
 
+// A length the scan's report does not give (a group handed over from
+// another process whose every member has other links): the digest and the
+// comparison with another member decide alone.
+inline constexpr long long kDupLengthUnknown = -1;
+
 struct DupReportedGroup {
   std::string digest;
-  std::string root;      // the folder the scan searched, as the scan spelled it
-  long long length = 0;  // bytes of each member, as the scan read them
+  // The folder below which no link is followed to a member: the folder the
+  // scan searched, as the scan spelled it (for a group handed over, the
+  // deepest folder holding every member).
+  std::string root;
+  long long length = 0;  // bytes of each member, as the scan read them; or kDupLengthUnknown
   std::vector<std::string> members;  // the kept file, then its copies
 };
+
+// The group that another process's duplicate scan reported, rebuilt from
+// that scan's items of one group (the kept file, nFlag 0, and its copies,
+// nFlag 1, in any order): the digest they share, their paths, the length
+// (the largest item size: an item's size is 0 only for a file with other
+// links; kDupLengthUnknown when all are 0) and the deepest folder that holds
+// them all. Null, with *why set, when the items are no group: fewer than two
+// distinct paths, a digest that is not 32 hexadecimal digits or not shared,
+// a flag other than 0 or 1, a path that is not plain and absolute.
+std::shared_ptr<const DupReportedGroup> DupGroupFromItems(const std::vector<ST_BaseData>& items, std::string* why);
 
 class CDupKeptFiles {
  public:
@@ -45,6 +63,8 @@ class CDupKeptFiles {
   // The group a scan of this process reported path in with this digest;
   // null when none did.
   std::shared_ptr<const DupReportedGroup> Lookup(const std::string& path, const std::string& digest) const;
+  // The group path was reported in, whatever its digest; null when none.
+  std::shared_ptr<const DupReportedGroup> GroupOf(const std::string& path) const;
 
  private:
   mutable std::mutex m_lock;
@@ -53,9 +73,10 @@ class CDupKeptFiles {
 
 // How a duplicate item is checked before it is deleted.
 struct DupCleanCheck {
-  long long length = 0;  // bytes the item must still have
-  // The item's group as this process's scan reported it; null when no scan
-  // did (the item's own content is then all that is checked).
+  long long length = 0;  // bytes the item must still have; kDupLengthUnknown: not looked at
+  // The item's group as this process holds it; null checks the item's own
+  // content alone (CDuplicateFile::Clean never does: it refuses an item
+  // without a group).
   const DupReportedGroup* group = nullptr;
   // False for a file the user chose to delete with every other copy of its
   // content: no other member has to stay for it.

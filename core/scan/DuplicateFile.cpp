@@ -15,6 +15,7 @@
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "scan/DupCleanGuard.h"
+#include "scan/DupWalkScope.h"
 #include "scan/LargeFileCleanCheck.h"
 #include "scan/LargeFileWalker.h"
 #include "scan/ParallelFolderWalker.h"
@@ -34,28 +35,17 @@ std::string NormaliseFolder(const std::string& folder) {
   return out;
 }
 
-// The chosen folder with every link resolved; empty when it cannot be.
-std::string RealFolder(const std::string& folder) {
-  std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr), &std::free);
-  return real ? std::string(real.get()) : std::string();
-}
-
-// Collects the walked files and announces each one, on the scanning thread.
-// A folder is entered unless it is protected under either spelling of the
-// chosen folder: as chosen, or with its links resolved (a home folder reached
-// through a link must still keep its Pictures out of reach).
+// Collects the walked files and announces each one, on the scanning thread;
+// what the walk takes in is the scope's to say.
 class CDupWalkCollector : public IFolderQueueVisitor {
  public:
-  CDupWalkCollector(CFileScanner& scanner, CDupFileTable& files, std::string root, std::string realRoot)
-      : m_scanner(scanner), m_files(files), m_root(std::move(root)), m_realRoot(std::move(realRoot)) {}
+  CDupWalkCollector(CFileScanner& scanner, CDupFileTable& files, const CDupWalkScope& scope)
+      : m_scanner(scanner), m_files(files), m_scope(scope) {}
 
-  bool OnFolder(const std::string& path) override {
-    if (CCheckFile::IsIngoreFile(path)) return false;
-    if (m_realRoot.empty() || m_realRoot == m_root) return true;
-    return !CCheckFile::IsIngoreFile(m_realRoot + path.substr(m_root.size()));
-  }
+  bool OnFolder(const std::string& path) override { return m_scope.EntersFolder(path); }
 
   void OnFile(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) override {
+    if (!CDupWalkScope::TakesFile(name)) return;
     m_files.Add(folderSeq, folder, name, st);
     ST_BaseData data;
     data.strPath = folder + name;
@@ -69,8 +59,7 @@ class CDupWalkCollector : public IFolderQueueVisitor {
  private:
   CFileScanner& m_scanner;
   CDupFileTable& m_files;
-  const std::string m_root;
-  const std::string m_realRoot;
+  const CDupWalkScope& m_scope;
 };
 
 }  // namespace
@@ -108,8 +97,8 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
     return false;
   }
   folder = NormaliseFolder(folder);
-  const std::string real = RealFolder(folder);
-  if (CCheckFile::IsIngoreFile(folder) || (!real.empty() && CCheckFile::IsIngoreFile(real))) return false;
+  const CDupWalkScope scope(folder);
+  if (!scope.SearchesRoot()) return false;
 
   // The chosen folder itself must be readable: a folder that is gone or
   // cannot be listed is a failed scan, not one that found nothing.
@@ -120,7 +109,7 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   }
   m_root = folder;
 
-  CDupWalkCollector collector(*this, m_files, folder, real);
+  CDupWalkCollector collector(*this, m_files, scope);
   // Folders are listed by several threads (one on a spinning disk); the
   // collector still sees every entry on this thread, in the serial order.
   CParallelFolderWalker walker([this] { return IsCancle(); }, WalkThreadCount(folder));
@@ -249,16 +238,26 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   struct stat st;
   int result = 0;
   if (!CheckCleanTarget(path, &st, &result)) return result;
-  // A member of a group this process's scan reported goes only while another
-  // member is still there with the same bytes, unless the user chose to
-  // delete the whole group. The file must still have the length the scan
-  // read: the item's size is what deleting it frees, which differs for a
-  // file with other links.
+  // A member of a group this process holds goes only while another member
+  // is still there with the same bytes, unless the user chose to delete the
+  // whole group. The file must still have the length the scan read: the
+  // item's size is what deleting it frees, which differs for a file with
+  // other links. Without its group nothing says which file must stay.
   std::string digest = data->strId;
   ZxLib::StrToLower(digest);
-  const std::shared_ptr<const DupReportedGroup> group = CDupKeptFiles::GetInstance().Lookup(path, digest);
+  const std::shared_ptr<const DupReportedGroup> group = CDupKeptFiles::GetInstance().GroupOf(path);
+  if (!group) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, no group for this duplicate in this process: %s",
+               path.c_str());
+    return kCleanNoDuplicateGroup;
+  }
+  if (group->digest != digest) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, not the digest its group was reported with: %s",
+               path.c_str());
+    return kCleanContentChanged;
+  }
   DupCleanCheck check;
-  check.length = group ? group->length : data->llSize;
+  check.length = group->length;
   check.group = group.get();
   check.needsAnotherCopy = (data->nFlag & kDupFlagWholeGroupConfirmed) == 0;
   struct stat verified;

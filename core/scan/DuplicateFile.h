@@ -5,7 +5,10 @@
 // that has other hard links). One device and inode is one file, listed by
 // the path met first (CDupContentGrouper); empty files are never grouped.
 // Content is confirmed byte for byte, never by a digest alone.
-// Deletes a selected item in the calling process, one attempt, only after
+// The walk leaves out hidden entries, working trees, the Trash and caches
+// below the chosen folder (CDupWalkScope).
+// Deletes a selected item in the calling process, one attempt, only while
+// this process holds its group (its own scan's, or one handed over), after
 // re-reading it unchanged and, unless the user chose its whole group, while
 // another member of its group still holds the same bytes.
 #pragma once
@@ -30,10 +33,12 @@ class CDuplicateFile : public CFileScanner {
   // 0 when the file was deleted or is already gone; kCleanWrongItem for an
   // item of another feature or without a flag of 0 or 1 (with or without
   // kDupFlagWholeGroupConfirmed); kCleanRefusedTarget when the path is now a
-  // folder, a link or anything but a regular file; kCleanContentChanged when
-  // the file no longer matches the scan or no other member of its group
-  // holds its bytes any more; else the errno value of the failed deletion.
-  // bRoot is not used: this scanner always cleans in-process.
+  // folder, a link or anything but a regular file; kCleanNoDuplicateGroup
+  // when this process holds no group for the path (no scan of this process
+  // reported it, none was handed over); kCleanContentChanged when the file
+  // no longer matches the scan or no other member of its group holds its
+  // bytes any more; else the errno value of the failed deletion. bRoot is
+  // not used: this scanner always cleans in-process.
   int Clean(void* item, bool bRoot) override;
   // Walks the folder, finds the groups and reports them: 0, also when
   // stopped; kScanFailed (logged as an error) when the folder cannot be

@@ -15,6 +15,10 @@ enum : int {
   kCleanWrongItem = -1,       // no item, no data, or another feature's item
   kCleanRefusedTarget = -2,   // the path is no longer a regular file, or is malformed
   kCleanContentChanged = -3,  // a duplicate no longer matches its group, a large file was written since the scan
+  // A duplicate whose group this process does not hold: no scan of this
+  // process reported it and no group was handed over (IBrevoxMgr::
+  // AdoptDuplicateGroup), so nothing tells which other file must stay.
+  kCleanNoDuplicateGroup = -4,
 };
 
 // True for an absolute path without "." or ".." components: a path whose

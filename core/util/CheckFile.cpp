@@ -18,6 +18,7 @@
 #include <plist/plist.h>
 
 #include <platform/HomeConfinement.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/LocalFileSystems.h>
 #include <platform/MountPoints.h>
 #include <platform/PathRules.h>
@@ -517,6 +518,16 @@ bool CCheckFile::IsIngoreFile(std::string path) {
       if (platform::IsInsideFolder(path, folder) && !inHome) return true;
   }
   return ZxLib::StrEndsWithA(path, ".app");
+}
+
+std::vector<std::string> CCheckFile::TrashAndCacheFolders() {
+  std::string home = platform::HomeDir();
+  while (!home.empty() && home.back() == '/') home.pop_back();  // "/" as a home gives "/.cache"
+  std::vector<std::string> folders;
+  for (const std::string& folder :
+       {platform::TrashFolder(), platform::XdgCacheHome(), home + "/.cache", home + "/Library/Caches"})
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  return folders;
 }
 
 bool CCheckFile::DMGFileIsMirrorFile(std::string path) {

@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 class CCheckFile {
  public:
@@ -73,6 +74,13 @@ class CCheckFile {
   static unsigned int SwapInt32Data(unsigned int value);
   // True for a path in a protected location or naming an application bundle.
   static bool IsIngoreFile(std::string path);
+  // The folders where the desktop and programs keep copies of their own,
+  // never the user's: the desktop Trash ($XDG_DATA_HOME/Trash) and the cache
+  // folders ($XDG_CACHE_HOME, ~/.cache, ~/Library/Caches) of this process's
+  // home, as named (one spelling each, no trailing "/"). Read afresh at each
+  // call; whether each exists is not looked at. Searches that start outside
+  // one of them leave it out (the duplicate finder's walk).
+  static std::vector<std::string> TrashAndCacheFolders();
 
   // Whether a disk image file is plain, uncompressed and writable, judged by
   // its bytes: not encrypted, not a sparse image, and either raw data

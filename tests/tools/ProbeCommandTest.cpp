@@ -1,9 +1,16 @@
 // The probe as scripts run it: its command line and exit codes are fixed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <sstream>
 
+#include "ProbeFormat.h"
 #include "TestEnv.h"
 
 namespace {
@@ -66,6 +73,10 @@ TEST_F(ProbeCommandTest, BadArgumentsAndMissingLibraryFail) {
                // Only the duplicate finder takes a folder.
                {"scan 6 /tmp", 2},
                {"scan 0 /tmp --no-progress", 2},
+               // Only a duplicate clean takes the scan's lines.
+               {"clean 6 --groups /tmp/scan.txt", 2},
+               {"scan 5 /tmp --groups /tmp/scan.txt", 2},
+               {"clean 5 --groups", 2},
                {"scan 0 --lib /nonexistent/libBrevoxCore.so", 3}};
   for (const Case& c : cases) {
     int status = -1;
@@ -99,6 +110,69 @@ TEST_F(ProbeCommandTest, CleanSkipsProgressRecordsAndMalformedLines) {
   std::string err = Stderr();
   EXPECT_NE(err.find("progress record"), std::string::npos) << err;
   EXPECT_NE(err.find("line 3 skipped"), std::string::npos) << err;
+}
+
+// The duplicate scan and its clean as two runs of the probe: the clean's
+// process holds no group of its own. Without the scan's lines it deletes no
+// duplicate; with them, a copy goes only while its kept file, reached
+// without a link below the folder, still holds the same bytes.
+TEST_F(ProbeCommandTest, ADuplicateCleanInAnotherProcessNeedsTheScansGroup) {
+  const std::string dups = m_env.home() + "/Dups";
+  const std::string kept = dups + "/x/contract.pdf", copy = dups + "/y/contract.pdf";
+  const std::string content(30000, 'c');
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool withGroups;
+    const char* result;
+    bool copyLeft;
+  } cases[] = {
+      {"unchanged, the scan's lines not given", [] {}, false, "-4", true},
+      {"unchanged, the scan's lines given", [] {}, true, "0", false},
+      {"the kept file changed", [&] { testenv::WriteFile(kept, std::string(30000, 'd')); }, true, "-3", true},
+      {"the kept file's folder now a link to the copy's",
+       [&] {
+         ASSERT_EQ(::rename((dups + "/x").c_str(), (m_env.root() + "/x-old").c_str()), 0);
+         ASSERT_EQ(::symlink((dups + "/y").c_str(), (dups + "/x").c_str()), 0);
+       },
+       true, "-3", true},
+      {"the kept file changed, the scan's lines not given",
+       [&] { testenv::WriteFile(kept, std::string(30000, 'd')); }, false, "-4", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(dups);
+    testenv::RemoveTree(m_env.root() + "/x-old");
+    testenv::WriteFile(kept, content);
+    testenv::WriteFile(copy, content);
+    const struct timespec longAgo[2] = {{1000, 0}, {1000, 0}};  // accessed longest ago: the file that stays
+    ASSERT_EQ(::utimensat(AT_FDCWD, kept.c_str(), longAgo, AT_SYMLINK_NOFOLLOW), 0);
+
+    int status = -1;
+    const std::string scan = Run("scan 5 '" + dups + "' --no-progress", &status);
+    ASSERT_EQ(status, 0) << Stderr();
+    testenv::WriteFile(m_env.root() + "/scan.txt", scan);
+    std::string copyLine;
+    std::istringstream lines(scan);
+    for (std::string line; std::getline(lines, line);) {
+      ST_ItemInfo item;
+      ST_BaseData data;
+      std::string error;
+      if (probe::ParseItem(line, &item, &data, &error) && data.nFlag == 1) copyLine = line;
+    }
+    ASSERT_NE(copyLine.find("\t" + copy), std::string::npos) << scan;
+
+    c.change();
+    const std::string out =
+        Run(std::string("clean 5") + (c.withGroups ? " --groups '" + m_env.root() + "/scan.txt'" : ""), &status,
+            copyLine + "\n");
+    EXPECT_EQ(status, 0) << Stderr();
+    EXPECT_EQ(out, std::string("CLEAN\t") + c.result + "\t" + copy + "\n") << Stderr();
+    EXPECT_EQ(testenv::Exists(copy), c.copyLeft);
+    if (c.copyLeft) {
+      EXPECT_EQ(testenv::ReadFile(copy), content) << "the last copy of these bytes stays";
+    }
+  }
 }
 
 }  // namespace

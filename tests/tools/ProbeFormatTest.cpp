@@ -74,4 +74,42 @@ TEST(ProbeFormatTest, MalformedLinesAreRefused) {
   }
 }
 
+// The groups of a duplicate scan's lines are what a clean in another
+// process hands to the engine: a wrong split would check a copy against
+// files of another group.
+TEST(ProbeFormatTest, DuplicateGroupsFollowTheScansLines) {
+  const std::string a = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", b = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+  auto line = [](const std::string& id, int flag, const std::string& path, int first = 5, int second = 1021) {
+    return "ITEM\t" + std::to_string(first) + "\t" + std::to_string(second) + "\t2000\t3000\t10\t0\t" +
+           std::to_string(flag) + "\t0\t" + id + "\tname\t" + path;
+  };
+  const std::vector<std::string> lines = {
+      "BEGIN",
+      line("", 0, "/h/walked", 5, 1000),  // a progress record
+      line(a, 0, "/h/a1"),
+      line(a, 1, "/h/a2"),
+      line(a, 1, "/h/a3"),
+      line(a, 0, "/h/c1"),  // a second group of the same digest: its own kept file
+      line(a, 1, "/h/c2"),
+      line(b, 1, "/h/b2"),  // copies given without their kept file
+      line(b, 257, "/h/b3"),
+      "ITEM\tgarbage",
+      line(b, 1, "/h/b4"),  // after a bad line: a group of its own
+      line(a, 0, "/h/j", 6, 1023),  // a large file
+      line(a, 7, "/h/odd"),
+      "END\t0\t5",
+  };
+  std::vector<std::string> problems;
+  const auto groups = probe::DuplicateGroupsInLines(lines, &problems);
+  std::vector<std::vector<std::string>> paths;
+  for (const auto& group : groups) {
+    paths.emplace_back();
+    for (const ST_BaseData& d : group) paths.back().push_back(d.strPath);
+  }
+  EXPECT_EQ(paths, (std::vector<std::vector<std::string>>{
+                       {"/h/a1", "/h/a2", "/h/a3"}, {"/h/c1", "/h/c2"}, {"/h/b2", "/h/b3"}, {"/h/b4"}}));
+  EXPECT_EQ(problems.size(), 2u);
+  for (const std::string& p : problems) EXPECT_TRUE(p.rfind("line 10:", 0) == 0 || p.rfind("line 13:", 0) == 0) << p;
+}
+
 }  // namespace

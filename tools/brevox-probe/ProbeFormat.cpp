@@ -123,4 +123,32 @@ bool ParseItem(const std::string& line, ST_ItemInfo* item, ST_BaseData* data, st
   return true;
 }
 
+std::vector<std::vector<ST_BaseData>> DuplicateGroupsInLines(const std::vector<std::string>& lines,
+                                                             std::vector<std::string>* problems) {
+  std::vector<std::vector<ST_BaseData>> groups;
+  bool open = false;  // the last line read belongs to the last group
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("ITEM\t", 0) != 0) continue;
+    ST_ItemInfo item;
+    ST_BaseData data;
+    std::string error;
+    if (!ParseItem(lines[i], &item, &data, &error)) {
+      problems->push_back("line " + std::to_string(i + 1) + ": " + error);
+      open = false;
+      continue;
+    }
+    if (item.nFirstType != FIRST_SCAN_DUPLICATES || item.nSecondType == SECOND_SCAN_NONE) continue;
+    const int role = data.nFlag & ~kDupFlagWholeGroupConfirmed;
+    if (role != 0 && role != 1) {
+      problems->push_back("line " + std::to_string(i + 1) + ": neither a kept file nor a copy");
+      open = false;
+      continue;
+    }
+    if (role == 0 || !open || groups.back().front().strId != data.strId) groups.emplace_back();
+    groups.back().push_back(data);
+    open = true;
+  }
+  return groups;
+}
+
 }  // namespace probe

@@ -25,4 +25,14 @@ std::string FormatItem(const ST_ItemInfo& item);
 // line that is not a well-formed ITEM line.
 bool ParseItem(const std::string& line, ST_ItemInfo* item, ST_BaseData* data, std::string* error);
 
+// The duplicate groups in the lines a duplicate scan printed, in their
+// order: each group is a kept file's line (type 5, flag 0) and the copies'
+// lines (flag 1) of the same digest that follow it, as the scan prints them;
+// copies' lines without their kept file's line make a group of their own
+// per digest run. Progress records, other types and lines that are not
+// ITEM lines are passed over; a malformed ITEM line is passed over with a
+// sentence in *problems ("line N: why").
+std::vector<std::vector<ST_BaseData>> DuplicateGroupsInLines(const std::vector<std::string>& lines,
+                                                             std::vector<std::string>* problems);
+
 }  // namespace probe

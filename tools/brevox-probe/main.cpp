@@ -1,17 +1,21 @@
 // brevox-probe: runs one engine scanner from the command line.
 //
 //   brevox-probe scan TYPE [FOLDER] [--user-dir DIR] [--root] [--no-progress] [--lib PATH]
-//   brevox-probe clean TYPE [--root] [--lib PATH]      (ITEM lines on standard input)
+//   brevox-probe clean TYPE [--groups FILE] [--root] [--lib PATH]   (ITEM lines on standard input)
 //
 // The engine is loaded with dlopen from the bundle's Frameworks folder (or
 // --lib), as the task server does. Output: one line per callback (BEGIN,
 // ITEM ..., END <result> <first type>) or per cleaned item (CLEAN <result>
-// <path>). Exit status 0 when it ran, 2 for bad arguments, 3 when the library
-// cannot be loaded or set up.
+// <path>). A duplicate is deleted only while the engine holds its group,
+// and a clean runs in a process that did not scan: --groups hands the engine
+// the groups of the scan's lines in FILE first; without it every duplicate
+// is refused (-4). Exit status 0 when it ran, 2 for bad arguments (or a
+// FILE that cannot be read), 3 when the library cannot be loaded or set up.
 #include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <unistd.h>
 #include <string>
@@ -29,9 +33,11 @@ constexpr int kExitNoLibrary = 3;
 void Usage() {
   std::fprintf(stderr,
                "usage: brevox-probe scan TYPE [FOLDER] [--user-dir DIR] [--root] [--no-progress] [--lib PATH]\n"
-               "       brevox-probe clean TYPE [--root] [--lib PATH]   (reads ITEM lines on standard input)\n"
+               "       brevox-probe clean TYPE [--groups FILE] [--root] [--lib PATH]   (reads ITEM lines on standard input)\n"
                "TYPE: 0 junk, 1 privacy, 3 applications, 4 extensions, 5 duplicates, 6 large files\n"
                "FOLDER: the folder a duplicate scan (type 5) searches; no other type takes one\n"
+               "--groups FILE: the lines a duplicate scan printed; its groups let a type 5 clean check each\n"
+               "  copy against the others (without it, every duplicate is refused with -4)\n"
                "Exit status: 0 when it ran, 2 for bad arguments, 3 when the library cannot be loaded\n");
 }
 
@@ -130,6 +136,7 @@ struct Options {
   std::string folder;
   std::string userDir;
   bool hasUserDir = false;
+  std::string groupsFile;  // clean of type 5: the scan's lines
   bool root = false;
   bool progress = true;
   std::string lib;
@@ -171,6 +178,9 @@ bool ParseArgs(int argc, char** argv, Options* o) {
       if (++i >= argc) return false;
       o->userDir = argv[i];
       o->hasUserDir = true;
+    } else if (a == "--groups" && o->command == "clean") {
+      if (++i >= argc) return false;
+      o->groupsFile = argv[i];
     } else if (a == "--lib") {
       if (++i >= argc) return false;
       o->lib = argv[i];
@@ -186,6 +196,34 @@ bool ParseArgs(int argc, char** argv, Options* o) {
                  o->type, kTypeTakingFolder);
     return false;
   }
+  if (!o->groupsFile.empty() && o->type != kTypeTakingFolder) {
+    std::fprintf(stderr, "brevox-probe: only a duplicate clean (type %d) takes --groups\n", kTypeTakingFolder);
+    return false;
+  }
+  return true;
+}
+
+// Hands the engine the duplicate groups of a scan's lines. False when the
+// file cannot be read.
+bool AdoptGroupsOf(IBrevoxMgr* mgr, const std::string& file) {
+  std::ifstream in(file);
+  if (!in) {
+    std::fprintf(stderr, "brevox-probe: cannot read the scan's lines in %s\n", file.c_str());
+    return false;
+  }
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (in.bad()) {
+    std::fprintf(stderr, "brevox-probe: cannot read the scan's lines in %s\n", file.c_str());
+    return false;
+  }
+  std::vector<std::string> problems;
+  for (const std::vector<ST_BaseData>& group : probe::DuplicateGroupsInLines(lines, &problems))
+    if (!mgr->AdoptDuplicateGroup(group))
+      std::fprintf(stderr, "brevox-probe: the group of %s is no group (see the engine log); its files stay\n",
+                   group.front().strPath.c_str());
+  for (const std::string& problem : problems)
+    std::fprintf(stderr, "brevox-probe: %s %s skipped\n", file.c_str(), problem.c_str());
   return true;
 }
 
@@ -193,6 +231,10 @@ int RunClean(IBrevoxMgr* mgr, const Options& o) {
   IFileScanner* scanner = mgr->CreateScanner(static_cast<ENFirstLevelScanType>(o.type), nullptr);
   if (!scanner) {
     std::fprintf(stderr, "brevox-probe: no scanner for type %d\n", o.type);
+    return kExitBadArgs;
+  }
+  if (!o.groupsFile.empty() && !AdoptGroupsOf(mgr, o.groupsFile)) {
+    mgr->DestroyScanner(scanner);
     return kExitBadArgs;
   }
   std::string line;

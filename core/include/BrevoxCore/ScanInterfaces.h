@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ScanRecords.h"
 #include "ScanTypes.h"
@@ -60,6 +61,21 @@ class IBrevoxMgr {
   // reported file). Only while no clean of that type runs; the next scan of
   // the type works as before.
   virtual void ForgetScanResults(ENFirstLevelScanType type) { (void)type; }
+  // A duplicate is deleted only while this process holds its group: the
+  // groups of this process's own duplicate scans, or one handed over here.
+  // A program that cleans what a scan in another process reported (the
+  // probe) hands over each group first, as that scan's items of it (the
+  // kept file, nFlag 0, and its copies, nFlag 1, with their digest in
+  // strId); a Clean of one of them then checks it against the others as
+  // after a scan of its own, the others being reached without a link below
+  // the deepest folder that holds them all. Until the next duplicate scan
+  // or ForgetScanResults. False, with a log line, when the items are no
+  // group (fewer than two files, not one shared 32-digit digest, a path
+  // that is not plain and absolute).
+  virtual bool AdoptDuplicateGroup(const std::vector<ST_BaseData>& items) {
+    (void)items;
+    return false;
+  }
 
  protected:
   ~IBrevoxMgr() = default;  // the engine's one instance lives for the whole process

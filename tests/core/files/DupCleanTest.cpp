@@ -32,6 +32,24 @@ class DupCleanTest : public ::testing::Test {
     if (groups.size() != 1) return {};
     return groups[0].items;
   }
+  // Where the clean's process has the group from: its own scan, or (a
+  // process that did not scan, such as the probe's clean) the scan's items
+  // handed over, with their sizes or with the 0 a file with other links has.
+  enum class GroupSource { kOwnScan, kHandedOver, kHandedOverWithoutSizes };
+  // Forgets the scan's groups and hands the items over to the engine
+  // instead, as another process would.
+  void HandOver(const std::vector<RecordedEvent>& group, GroupSource source) {
+    if (source == GroupSource::kOwnScan) return;
+    CDupKeptFiles::GetInstance().Clear();
+    std::vector<ST_BaseData> items;
+    for (const RecordedEvent& e : group) {
+      items.push_back(e.data);
+      if (source == GroupSource::kHandedOverWithoutSizes) items.back().llSize = 0;
+    }
+    IBrevoxMgr* engine = nullptr;
+    ASSERT_TRUE(InitFileCleanMgr(&engine));
+    ASSERT_TRUE(engine->AdoptDuplicateGroup(items));
+  }
   int Clean(RecordedEvent item, ENFirstLevelScanType type = FIRST_SCAN_DUPLICATES) {
     ST_ItemInfo info = item.item;
     info.nFirstType = type;
@@ -87,20 +105,22 @@ TEST_F(DupCleanTest, CopyGoesOnlyWhileItAndItsKeptFileAreUnchanged) {
        kCleanRefusedTarget, false},
       {"copy already gone", [](const std::string&, const std::string& copy) { ::unlink(copy.c_str()); }, 0, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testenv::RemoveTree(m_env.home() + "/Dups");
-    testenv::WriteFile(D("a.bin"), content);
-    testenv::WriteFile(D("sub/b.bin"), content);
-    const std::vector<RecordedEvent> group = ScanGroup();
-    ASSERT_EQ(group.size(), 2u);
-    const std::string kept = group[0].data.strPath, copy = group[1].data.strPath;
-    c.change(kept, copy);
-    const std::string keptBefore = testenv::ReadFile(kept);
-    EXPECT_EQ(Clean(group[1]), c.expected);
-    EXPECT_EQ(!testenv::Exists(copy), c.copyGone);
-    EXPECT_EQ(testenv::ReadFile(kept), keptBefore) << "the kept file is never touched";
-  }
+  for (GroupSource source : {GroupSource::kOwnScan, GroupSource::kHandedOver, GroupSource::kHandedOverWithoutSizes})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", group source " + std::to_string(static_cast<int>(source)));
+      testenv::RemoveTree(m_env.home() + "/Dups");
+      testenv::WriteFile(D("a.bin"), content);
+      testenv::WriteFile(D("sub/b.bin"), content);
+      const std::vector<RecordedEvent> group = ScanGroup();
+      ASSERT_EQ(group.size(), 2u);
+      HandOver(group, source);
+      const std::string kept = group[0].data.strPath, copy = group[1].data.strPath;
+      c.change(kept, copy);
+      const std::string keptBefore = testenv::ReadFile(kept);
+      EXPECT_EQ(Clean(group[1]), c.expected);
+      EXPECT_EQ(!testenv::Exists(copy), c.copyGone);
+      EXPECT_EQ(testenv::ReadFile(kept), keptBefore) << "the kept file is never touched";
+    }
 }
 
 TEST_F(DupCleanTest, ItemsCheckedWithoutScanKnowledgeAndWrongItems) {
@@ -123,12 +143,17 @@ TEST_F(DupCleanTest, ItemsCheckedWithoutScanKnowledgeAndWrongItems) {
   EXPECT_EQ(Clean(noDigest), kCleanContentChanged);
   EXPECT_TRUE(testenv::Exists(group[0].data.strPath) && testenv::Exists(group[1].data.strPath));
 
-  // A copy no scan of this process reported: its own content is checked.
+  // A copy no scan of this process reported: nothing says which other
+  // file must stay, so it stays, however equal it is.
   testenv::WriteFile(D("c.txt"), content);
   RecordedEvent unknown = group[1];
   unknown.data.strPath = D("c.txt");
-  EXPECT_EQ(Clean(unknown), 0);
-  EXPECT_FALSE(testenv::Exists(D("c.txt")));
+  EXPECT_EQ(Clean(unknown), kCleanNoDuplicateGroup);
+  EXPECT_EQ(testenv::ReadFile(D("c.txt")), content);
+  RecordedEvent unknownWholeGroup = unknown;
+  unknownWholeGroup.data.nFlag |= kDupFlagWholeGroupConfirmed;
+  EXPECT_EQ(Clean(unknownWholeGroup), kCleanNoDuplicateGroup);
+  EXPECT_EQ(testenv::ReadFile(D("c.txt")), content);
 
   // The kept file itself, when selected, goes once its content is confirmed.
   EXPECT_EQ(Clean(group[0]), 0);
@@ -195,21 +220,23 @@ TEST_F(DupCleanTest, TheFileComparedWithIsNeverReachedThroughALinkNorTheCopyItse
          MakeHardLink(D("y/file.txt"), D("x/file.txt"));
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testenv::RemoveTree(m_env.home() + "/Dups");
-    testenv::RemoveTree(elsewhere);
-    testenv::MakeDirs(elsewhere);
-    testenv::WriteFile(D("x/file.txt"), content);
-    testenv::WriteFile(D("y/file.txt"), content);
-    SetTimes(D("x/file.txt"), 1000, 1000);  // accessed longest ago: the one that stays
-    const std::vector<RecordedEvent> group = ScanGroup();
-    ASSERT_EQ(group.size(), 2u);
-    ASSERT_EQ(group[0].data.strPath, D("x/file.txt"));
-    c.change();
-    EXPECT_EQ(Clean(group[1]), kCleanContentChanged);
-    EXPECT_EQ(testenv::ReadFile(D("y/file.txt")), content) << "the last copy in the folder stays";
-  }
+  for (GroupSource source : {GroupSource::kOwnScan, GroupSource::kHandedOver})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", group source " + std::to_string(static_cast<int>(source)));
+      testenv::RemoveTree(m_env.home() + "/Dups");
+      testenv::RemoveTree(elsewhere);
+      testenv::MakeDirs(elsewhere);
+      testenv::WriteFile(D("x/file.txt"), content);
+      testenv::WriteFile(D("y/file.txt"), content);
+      SetTimes(D("x/file.txt"), 1000, 1000);  // accessed longest ago: the one that stays
+      const std::vector<RecordedEvent> group = ScanGroup();
+      ASSERT_EQ(group.size(), 2u);
+      ASSERT_EQ(group[0].data.strPath, D("x/file.txt"));
+      HandOver(group, source);
+      c.change();
+      EXPECT_EQ(Clean(group[1]), kCleanContentChanged);
+      EXPECT_EQ(testenv::ReadFile(D("y/file.txt")), content) << "the last copy in the folder stays";
+    }
 }
 
 // A member goes only while another member of its group, one not deleted in
@@ -323,6 +350,70 @@ TEST_F(DupCleanTest, TheGroupsGoWhenTheInterfaceDropsTheResults) {
   engine->ForgetScanResults(FIRST_SCAN_DUPLICATES);
   EXPECT_EQ(CDupKeptFiles::GetInstance().Size(), 0u);
   EXPECT_EQ(CDupKeptFiles::GetInstance().Lookup(D("c/one.bin"), group[0].data.strId), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What another process hands over must be a group as a scan reports it;
+// anything else is refused and leaves nothing behind. Its members are
+// reached without a link below the deepest folder that holds them all.
+TEST(DupGroupHandOverTest, OnlyAGroupIsTakenOverWithTheFolderThatHoldsItsMembers) {
+  const std::string digest = "0123456789abcdef0123456789abcdef";
+  auto item = [&](const std::string& path, int flag, long long size = 10, const std::string& id = "") {
+    ST_BaseData d;
+    d.strId = id.empty() ? digest : id;
+    d.strPath = path;
+    d.nFlag = flag;
+    d.llSize = size;
+    return d;
+  };
+  struct Case {
+    const char* name;
+    std::vector<ST_BaseData> items;
+    const char* root;  // nullptr: refused
+    long long length;
+  } cases[] = {
+      {"a kept file and a copy", {item("/h/a/b/x.pdf", 0), item("/h/a/c/x.pdf", 1)}, "/h/a", 10},
+      {"copies in one folder, the whole group confirmed",
+       {item("/h/a/x", 0), item("/h/a/y", 1 | kDupFlagWholeGroupConfirmed)}, "/h/a", 10},
+      {"nothing shared but the root", {item("/x/a", 1), item("/y/b", 0, 0)}, "/", 10},
+      {"every file with other links", {item("/h/a", 0, 0), item("/h/b", 1, 0)}, "/h", kDupLengthUnknown},
+      {"the digest in capitals", {item("/h/a", 0, 10, "0123456789ABCDEF0123456789ABCDEF"), item("/h/b", 1)}, "/h", 10},
+      {"one file", {item("/h/a", 0)}, nullptr, 0},
+      {"one file twice", {item("/h/a", 0), item("/h/a", 1)}, nullptr, 0},
+      {"two digests", {item("/h/a", 0), item("/h/b", 1, 10, "ffffffffffffffffffffffffffffffff")}, nullptr, 0},
+      {"no digest", {item("/h/a", 0, 10, "-"), item("/h/b", 1, 10, "-")}, nullptr, 0},
+      {"a relative path", {item("/h/a", 0), item("h/b", 1)}, nullptr, 0},
+      {"a way up", {item("/h/a", 0), item("/h/x/../b", 1)}, nullptr, 0},
+      {"a folder", {item("/h/a", 0), item("/h/b/", 1)}, nullptr, 0},
+      {"a doubled slash", {item("/h/a", 0), item("/h//b", 1)}, nullptr, 0},
+      {"another flag", {item("/h/a", 0), item("/h/b", 2)}, nullptr, 0},
+      {"nothing", {}, nullptr, 0},
+  };
+  IBrevoxMgr* engine = nullptr;
+  ASSERT_TRUE(InitFileCleanMgr(&engine));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDupKeptFiles::GetInstance().Clear();
+    EXPECT_EQ(engine->AdoptDuplicateGroup(c.items), c.root != nullptr);
+    if (!c.root) {
+      EXPECT_EQ(CDupKeptFiles::GetInstance().Size(), 0u);
+      continue;
+    }
+    for (const ST_BaseData& d : c.items) {
+      const auto group = CDupKeptFiles::GetInstance().Lookup(d.strPath, digest);
+      ASSERT_NE(group, nullptr) << d.strPath;
+      EXPECT_EQ(group->root, c.root);
+      EXPECT_EQ(group->length, c.length);
+      EXPECT_EQ(group->members.size(), c.items.size());
+      if ((d.nFlag & ~kDupFlagWholeGroupConfirmed) == 0) {
+        EXPECT_EQ(group->members.front(), d.strPath) << "the kept file first";
+      }
+    }
+  }
+  CDupKeptFiles::GetInstance().Clear();
 }
 
 }  // namespace

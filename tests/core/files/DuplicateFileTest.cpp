@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "../EngineLogFile.h"
@@ -480,6 +484,206 @@ TEST_F(DuplicateFileTest, AFailedScanEndsWithAnErrorAndAStopStaysAStop) {
   HookedCallback cb;
   Scan(D(), cb);
   EXPECT_EQ(PathSets(GroupsOf(cb)), (GroupSet{{D("a1"), D("s/a2")}}));
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kMainC = "int main(void) { return 0; }\n";
+
+// The desktop's own programs make these fixtures: gio moves a file into the
+// Trash as the file manager does, git makes and clones a repository. They
+// run with the fixture home (and the case's data folder) as their own.
+class DupDesktopHomeTest : public DuplicateFileTest {
+ protected:
+  std::string DesktopEnv() {
+    std::string env = "env -i PATH=/usr/bin:/bin HOME='" + m_env.home() + "' GIO_USE_VFS=local GIT_CONFIG_NOSYSTEM=1 ";
+    if (const char* data = std::getenv("XDG_DATA_HOME")) env += std::string("XDG_DATA_HOME='") + data + "' ";
+    return env;
+  }
+  // `gio trash path`: the file goes to $XDG_DATA_HOME/Trash/files with its
+  // .trashinfo, times and all.
+  void GioTrash(const std::string& path) {
+    int status = -1;
+    const std::string out = testenv::RunCommand(DesktopEnv() + "gio trash '" + path + "' 2>&1", &status);
+    ASSERT_EQ(status, 0) << out;
+    ASSERT_FALSE(testenv::Exists(path));
+  }
+  // A repository with a commit in folder/projA, and its clone folder/projA-copy.
+  void MakeRepositoryAndClone(const std::string& folder) {
+    testenv::WriteFile(folder + "/projA/main.c", kMainC);
+    testenv::WriteFile(folder + "/projA/README.md", "# projA\n");
+    testenv::WriteFile(folder + "/projA/src/util.h", Bytes(3000, 21));
+    int status = -1;
+    const std::string out = testenv::RunCommand(
+        DesktopEnv() + "sh -c 'cd \"$0\" && git -c init.defaultBranch=master init -q projA && cd projA && " +
+            "git add -A && git -c user.name=T -c user.email=t@example.org commit -q -m first && cd .. && " +
+            "git clone -q projA projA-copy' '" + folder + "' 2>&1",
+        &status);
+    ASSERT_EQ(status, 0) << out;
+  }
+  // `git status --porcelain` in a repository: its exit status and output.
+  std::string GitStatus(const std::string& repository, int* status) {
+    return testenv::RunCommand(DesktopEnv() + "git -C '" + repository + "' status --porcelain 2>&1", status);
+  }
+};
+
+// Every file below a folder (links as their targets), by relative path.
+std::map<std::string, std::string> TreeContents(const std::string& folder) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string rel = entry.path().string().substr(folder.size());
+    if (entry.is_symlink())
+      tree[rel] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+    else if (entry.is_regular_file())
+      tree[rel] = testenv::ReadFile(entry.path().string());
+  }
+  return tree;
+}
+
+// A document whose older copy lies in the desktop Trash or a cache folder,
+// two clones of a repository, and one real pair of the user's copies: the
+// scan of the home offers the real pair only, so the default Delete (every
+// copy, no kept file) takes one of the user's copies and nothing else. The
+// Trash and cache copies are in no group, and both clones stay whole and
+// working.
+TEST_F(DupDesktopHomeTest, TrashCachesHiddenFoldersAndRepositoriesNeverJoinAGroup) {
+  struct Case {
+    const char* name;
+    const char* dataHome;   // XDG_DATA_HOME below the home ("" for none: ~/.local/share)
+    const char* cacheHome;  // XDG_CACHE_HOME below the home ("" for none: ~/.cache)
+    const char* cacheCopy;  // the cache copy, below the home
+    bool throughLink;       // the home is chosen through a link to it
+  } cases[] = {
+      {"the usual places", "", "", ".cache/okular/docdata/contract-signed.pdf", false},
+      {"data and cache folders named by the variables", "Data", "Cache", "Cache/okular/contract-signed.pdf", false},
+      {"the Library's caches, the home chosen through a link", "Data", "", "Library/Caches/okular/contract.pdf",
+       true},
+  };
+  const std::string contract = Bytes(40000, 11), report = Bytes(30000, 12);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_env.Renew();
+    const std::string h = m_env.home();
+    if (*c.dataHome) ::setenv("XDG_DATA_HOME", (h + "/" + c.dataHome).c_str(), 1);
+    if (*c.cacheHome) ::setenv("XDG_CACHE_HOME", (h + "/" + c.cacheHome).c_str(), 1);
+    const std::string trash = (*c.dataHome ? h + "/" + c.dataHome : h + "/.local/share") + "/Trash";
+
+    // The older copies would be the ones kept: the document would go.
+    testenv::WriteFile(h + "/Documents/contract-signed.pdf", contract);
+    testenv::WriteFile(h + "/old.pdf", contract);
+    SetTimes(h + "/old.pdf", 1000, 1000);
+    GioTrash(h + "/old.pdf");
+    ASSERT_EQ(testenv::ReadFile(trash + "/files/old.pdf"), contract);
+    ASSERT_TRUE(testenv::Exists(trash + "/info/old.pdf.trashinfo"));
+    testenv::WriteFile(h + "/" + c.cacheCopy, contract);
+    SetTimes(h + "/" + c.cacheCopy, 1000, 1000);
+    testenv::WriteFile(h + "/Documents/report.odt", report);
+    SetTimes(h + "/Documents/report.odt", 1000, 1000);
+    testenv::WriteFile(h + "/Downloads/report.odt", report);
+    MakeRepositoryAndClone(h + "/Documents");
+    const auto repoBefore = TreeContents(h + "/Documents/projA");
+    const auto cloneBefore = TreeContents(h + "/Documents/projA-copy");
+    ASSERT_TRUE(repoBefore.count("/.git/HEAD") && cloneBefore.count("/main.c"));
+
+    std::string chosen = h;
+    if (c.throughLink) {
+      chosen = m_env.root() + "/home-link";
+      MakeLink(h, chosen);
+    }
+    HookedCallback cb;
+    Scan(chosen, cb);
+    const std::vector<ReportedGroup> groups = GroupsOf(cb);
+    EXPECT_EQ(PathSets(groups), (GroupSet{{chosen + "/Documents/report.odt", chosen + "/Downloads/report.odt"}}));
+    // Nothing in those places was even read.
+    for (const RecordedEvent& e : cb.events()) {
+      const std::string& path = e.data.strPath;
+      EXPECT_EQ(path.find("/.", chosen.size()), std::string::npos) << path;
+      for (const char* place : {"/Documents/projA", "/Data/", "/Cache/", "/Library/Caches/"})
+        EXPECT_EQ(path.find(chosen + place), std::string::npos) << path;
+    }
+
+    DeleteCopies(groups);
+    // (A root process deletes nothing through a link: the linked case is
+    // about what the scan lists.)
+    if (!c.throughLink) {
+      EXPECT_FALSE(testenv::Exists(h + "/Downloads/report.odt")) << "the user's real copy went";
+    }
+    EXPECT_EQ(testenv::ReadFile(h + "/Documents/report.odt"), report);
+    EXPECT_EQ(testenv::ReadFile(h + "/Documents/contract-signed.pdf"), contract);
+    EXPECT_EQ(testenv::ReadFile(trash + "/files/old.pdf"), contract);
+    EXPECT_EQ(testenv::ReadFile(h + "/" + c.cacheCopy), contract);
+    EXPECT_EQ(TreeContents(h + "/Documents/projA"), repoBefore);
+    EXPECT_EQ(TreeContents(h + "/Documents/projA-copy"), cloneBefore);
+    for (const char* repository : {"/Documents/projA", "/Documents/projA-copy"}) {
+      int status = -1;
+      EXPECT_EQ(GitStatus(h + repository, &status), "") << repository;
+      EXPECT_EQ(status, 0) << repository;
+    }
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_CACHE_HOME");
+  }
+}
+
+// The user may search one of those places on purpose: a folder chosen in
+// the Trash, in a cache, in a hidden folder or in a working tree is
+// searched, by the same rules for what lies below it.
+TEST_F(DupDesktopHomeTest, AFolderChosenInOneOfThosePlacesIsSearched) {
+  const std::string h = m_env.home();
+  // Each case writes its files (below the home, all with the bytes of the
+  // working tree's main.c; those marked "!" lie where the search never
+  // goes), then arranges what else it needs.
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;
+    std::function<void()> arrange;
+    std::string chosen;
+  } cases[] = {
+      {"the Trash's files",
+       {},
+       [&] {
+         testenv::WriteFile(h + "/a.pdf", kMainC);
+         testenv::WriteFile(h + "/Old/a.pdf", kMainC);
+         GioTrash(h + "/a.pdf");
+         GioTrash(h + "/Old/a.pdf");  // the second takes the name a.2.pdf
+       },
+       "/.local/share/Trash/files"},
+      {"the cache folder; a hidden folder in it is not searched",
+       {"/.cache/x/one.bin", "/.cache/y/two.bin", "!/.cache/.z/three.bin"}, [] {}, "/.cache"},
+      {"a hidden settings folder; a hidden file in it is not taken",
+       {"/.config/app/a.conf", "/.config/app/sub/b.conf", "!/.config/app/.c.conf"}, [] {}, "/.config/app"},
+      {"the Library's caches", {"/Library/Caches/p/one.bin", "/Library/Caches/q/two.bin"}, [] {}, "/Library/Caches"},
+      {"a working tree; its .git and the clone inside it are not searched",
+       {"/Documents/projA-parent/projA/backup/main.c"},
+       [&] {
+         MakeRepositoryAndClone(h + "/Documents/projA-parent");
+         ASSERT_EQ(::rename((h + "/Documents/projA-parent/projA-copy").c_str(),
+                            (h + "/Documents/projA-parent/projA/nested").c_str()),
+                   0);
+       },
+       "/Documents/projA-parent/projA"},
+  };
+  const std::map<std::string, GroupSet> expected = {
+      {cases[0].name, {{h + "/.local/share/Trash/files/a.pdf", h + "/.local/share/Trash/files/a.2.pdf"}}},
+      {cases[1].name, {{h + "/.cache/x/one.bin", h + "/.cache/y/two.bin"}}},
+      {cases[2].name, {{h + "/.config/app/a.conf", h + "/.config/app/sub/b.conf"}}},
+      {cases[3].name, {{h + "/Library/Caches/p/one.bin", h + "/Library/Caches/q/two.bin"}}},
+      {cases[4].name,
+       {{h + "/Documents/projA-parent/projA/main.c", h + "/Documents/projA-parent/projA/backup/main.c"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_env.Renew();
+    for (const std::string& rel : c.files) testenv::WriteFile(h + rel.substr(rel[0] == '!'), kMainC);
+    c.arrange();
+    HookedCallback cb;
+    Scan(h + c.chosen, cb);
+    EXPECT_EQ(PathSets(GroupsOf(cb)), expected.at(c.name));
+    for (const RecordedEvent& e : cb.events())
+      for (const char* never : {"/.z/", "/.c.conf", "/.git/", "/nested/"})
+        EXPECT_EQ(e.data.strPath.find(never), std::string::npos) << e.data.strPath;
+  }
 }
 
 }  // namespace
