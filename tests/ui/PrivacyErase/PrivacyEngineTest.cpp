@@ -651,7 +651,7 @@ TEST_F(PrivacyEndToEnd, NetworkManagerNetworksAreListedAndForgottenOneByOne)
     nm.ClearCalls();
     EraseOnly({secureCafe});
     EXPECT_EQ(Root()->GetFailedCount(), 0) << server->ErrorText();
-    EXPECT_EQ(secureCafe->m_eCleanStatus, CLEAN_STATUS_CLEANED);
+    EXPECT_EQ(Root()->GetCleanedCount(), 1);
     EXPECT_EQ(nm.Uuids(), (std::vector<std::string>{cafeOpen, upstairs, wired}));
     EXPECT_EQ(nm.DeleteCalls(), std::vector<std::string>{cafeSecure});
     EXPECT_NE(testenv::ReadFile(wifiPreferences).find("HomeNet"), std::string::npos) << "not ticked";
