@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <platform/LinuxPlaces.h>
+#include <platform/NetworkManager.h>
 #include <platform/PathRules.h>
 #include <platform/Settings.h>
 
@@ -121,6 +122,38 @@ void DecideIdentity(const PeerInfo& peer, CleanOrder* order) {
   Refuse(order, "an application that neither root nor the user alone owns");
 }
 
+// A remembered Wi-Fi network: only its name and which one it is go to the
+// scanner. An item named by a connection UUID is NetworkManager's: it goes
+// ahead only when the server's own check, as root, finds a Wi-Fi connection
+// of that UUID and that name (never a wired, VPN or other one), and the
+// scanner then deletes that connection and nothing else. Any other item
+// names an entry of the airport preferences, which the scanner edits and
+// nothing else.
+void DecideWifi(const ST_ItemInfo& request, CleanOrder* order) {
+  const ST_BaseData& asked = *request.pData;
+  if (asked.strPath.empty()) return Refuse(order, "no network name");
+  order->item.nFirstType = FIRST_SCAN_PRIVACY;
+  order->item.nSecondType = SECOND_SCAN_ONLINE_TRACES;
+  order->item.nThirdType = request.nThirdType;
+  order->item.nFourthType = FOURTH_SCAN_NONE;
+  order->data.strPath = asked.strPath;
+  order->data.strName = asked.strPath;
+  order->data.strId = asked.strId;
+  if (!platform::IsConnectionUuid(asked.strId)) return;
+  const platform::WifiLookup found = platform::FindWifiConnection(asked.strId);
+  switch (found.outcome) {
+    case platform::WifiLookup::Outcome::Unavailable:
+      return Refuse(order, "NetworkManager could not be asked: " + found.problem);
+    case platform::WifiLookup::Outcome::NotWifi:
+      return Refuse(order, "not a Wi-Fi connection NetworkManager holds");
+    case platform::WifiLookup::Outcome::Found:
+      break;
+  }
+  if (found.connection.ssid != asked.strPath) return Refuse(order, "the Wi-Fi connection has another name");
+  order->item.nThirdType = found.connection.open ? THIRD_SCAN_OPEN_NETWORKS : THIRD_SCAN_SECURE_NETWORKS;
+  order->data.nFlag = kPrivacyFlagNetworkManager;
+}
+
 }  // namespace
 
 int CReportCollector::OnStateChange(CallBackType type, unsigned long long, unsigned long long, void* data) {
@@ -160,20 +193,7 @@ std::unique_ptr<CleanOrder> DecideClean(const ST_ItemInfo& request, const PeerIn
       if (order->refusal.empty()) DecideIdentity(peer, order.get());
       break;
     case FIRST_SCAN_PRIVACY:
-      // A remembered Wi-Fi network: only its name and its key (which entry
-      // of the preferences it is) go to the scanner, which edits the
-      // system's preferences and nothing else.
-      if (request.pData->strPath.empty()) {
-        Refuse(order.get(), "no network name");
-        break;
-      }
-      order->item.nFirstType = FIRST_SCAN_PRIVACY;
-      order->item.nSecondType = SECOND_SCAN_ONLINE_TRACES;
-      order->item.nThirdType = request.nThirdType;
-      order->item.nFourthType = FOURTH_SCAN_NONE;
-      order->data.strPath = request.pData->strPath;
-      order->data.strName = request.pData->strPath;
-      order->data.strId = request.pData->strId;
+      DecideWifi(request, order.get());
       break;
     default:
       Refuse(order.get(), "item kind is not cleaned as root");

@@ -4,8 +4,10 @@
 // reports for the same user: junk items its relayed junk scan reported
 // (CReportedItems); applications and plug-ins that its own application or
 // plug-in scanner finds for the user when the request comes; for Wi-Fi, the
-// named network only. The item cleaned is rebuilt from that report, never
-// taken from the request. The path rules of CleanPolicy.h stay a second line.
+// named network only, and a NetworkManager connection only when the
+// server's own check finds it as a Wi-Fi connection. The item cleaned is
+// rebuilt from that report, never taken from the request. The path rules of
+// CleanPolicy.h stay a second line.
 //
 // A junk item is deleted as root only when the scan found it as root in the
 // system's junk folders (or it is a stored document version, which lives in

@@ -140,7 +140,8 @@ CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer) {
     return plan;
   }
   // A Wi-Fi item names a network, not a file: the scanner rewrites the
-  // system's preferences and touches no path of the request.
+  // system's preferences or deletes a NetworkManager connection (CleanGate
+  // checks which) and touches no path of the request.
   if (item.nFirstType == FIRST_SCAN_PRIVACY) return plan;
   const bool peerIsRoot = peer.uid == 0;
   const std::string& path = item.pData->strPath;

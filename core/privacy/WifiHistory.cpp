@@ -1,5 +1,6 @@
 #include "privacy/WifiHistory.h"
 
+#include <platform/NetworkManager.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
 
@@ -45,6 +46,11 @@ int CWifiHistory::DoScan(std::string /*path*/) {
 }
 
 void CWifiHistory::ScanWifiHistoryData() {
+  ScanAirportPreferences();
+  ScanNetworkManager();
+}
+
+void CWifiHistory::ScanAirportPreferences() {
   platform::PlistDocument doc;
   if (!LoadKnownNetworks(PreferencesPath(), &doc)) return;
   for (const std::string& key : doc.Keys({kKnownNetworks})) {
@@ -58,6 +64,30 @@ void CWifiHistory::ScanWifiHistoryData() {
     // entry's own key in KnownNetworks is what its clean removes.
     record.strId = key;
     OnSmartScanCallback(kind, &record);
+  }
+}
+
+void CWifiHistory::ScanNetworkManager() {
+  if (IsCancle()) return;
+  // Read as the user who scans: NetworkManager shows every local user the
+  // connections that user may see.
+  const platform::WifiListing listing = platform::ListWifiConnections();
+  if (!listing.answered) {
+    ZXLOG_INFO("no NetworkManager Wi-Fi connections read: %s", listing.problem.c_str());
+    return;
+  }
+  for (const std::string& line : listing.passedOver) ZXLOG_WARN("Wi-Fi connection passed over: %s", line.c_str());
+  for (const platform::WifiConnection& network : listing.networks) {
+    if (IsCancle()) return;
+    ST_BaseData record;
+    record.strPath = network.ssid;
+    // The row shows the whole name, "/" and all (a row's name is otherwise
+    // the last part of its path).
+    record.strName = network.ssid;
+    // Two connections may share a name: the UUID is the one a clean deletes.
+    record.strId = network.uuid;
+    record.nFlag = kPrivacyFlagNetworkManager;
+    OnSmartScanCallback(network.open ? THIRD_SCAN_OPEN_NETWORKS : THIRD_SCAN_SECURE_NETWORKS, &record);
   }
 }
 
@@ -76,6 +106,7 @@ int CWifiHistory::Clean(void* item, bool bRoot) {
   ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
   if (!info || !info->pData) return -1;
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
+  if (info->pData->nFlag & kPrivacyFlagNetworkManager) return ForgetConnection(*info->pData);
   const std::string& name = info->pData->strPath;
   const std::string& key = info->pData->strId;
   if (key.empty()) {
@@ -99,4 +130,25 @@ int CWifiHistory::Clean(void* item, bool bRoot) {
     return -2;
   }
   return 0;
+}
+
+int CWifiHistory::ForgetConnection(const ST_BaseData& record) {
+  platform::WifiConnection network;
+  network.uuid = record.strId;
+  network.ssid = record.strPath;
+  const platform::WifiForget forget = platform::ForgetWifiConnection(network);
+  switch (forget.outcome) {
+    case platform::WifiForget::Outcome::Forgotten:
+      return 0;
+    case platform::WifiForget::Outcome::NotThatNetwork:
+      ZXLOG_ERROR("ERR: no Wi-Fi connection %s of that name: nothing deleted", record.strId.c_str());
+      return -1;
+    case platform::WifiForget::Outcome::Unavailable:
+      ZXLOG_ERROR("ERR: Wi-Fi connection %s not checked: %s", record.strId.c_str(), forget.problem.c_str());
+      return -1;
+    case platform::WifiForget::Outcome::DeleteFailed:
+      break;
+  }
+  ZXLOG_ERROR("ERR: delete Wi-Fi connection %s: %s", record.strId.c_str(), forget.problem.c_str());
+  return -2;
 }

@@ -1,10 +1,11 @@
-// The Wi-Fi networks the system remembers, from its airport preferences:
-// one item per network, open or secure; cleaning an item makes the system
+// The Wi-Fi networks the system remembers: those of its airport preferences,
+// then NetworkManager's Wi-Fi connections (platform/NetworkManager.h); one
+// item per network, open or secure; cleaning an item makes the system
 // forget that network.
 //
-// The preferences belong to the system, so the front end sends these cleans
-// to the task server, which runs them as root. Made by the privacy scanner
-// for one scan step and again for each clean; runs on the caller's thread.
+// Both belong to the system, so the front end sends these cleans to the
+// task server, which runs them as root. Made by the privacy scanner for one
+// scan step and again for each clean; runs on the caller's thread.
 #pragma once
 
 #include <string>
@@ -23,6 +24,11 @@ class CWifiHistory : public CFileScanner, public ISmartScanCallback {
   // and kind); -1 a wrong item (no key among them), or preferences without
   // "KnownNetworks" (also when unreadable); -2 the rewrite failed (as it
   // does without root rights), the file unchanged.
+  // A NetworkManager item (kPrivacyFlagNetworkManager) carries the name in
+  // strPath and strName and the connection's UUID in strId; a clean deletes
+  // that connection, and only while it is a Wi-Fi connection of that name:
+  // 0 deleted; -1 no such Wi-Fi connection, or NetworkManager could not be
+  // asked; -2 nmcli refused the delete (as it does without root rights).
   int Clean(void* item, bool bRoot) override;
   // Sends {1, 1011, kind, 3000} with the record.
   void SendScanningCallback(int kind, void* data) override;
@@ -33,4 +39,9 @@ class CWifiHistory : public CFileScanner, public ISmartScanCallback {
 
   // The system's airport preferences file.
   static std::string PreferencesPath();
+
+ private:
+  void ScanAirportPreferences();
+  void ScanNetworkManager();
+  static int ForgetConnection(const ST_BaseData& record);
 };

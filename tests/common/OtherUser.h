@@ -1,21 +1,25 @@
 // Another user of this machine for tests of what a hostile user can do with
 // processes of their own: an account made with useradd for the life of the
 // object (its home is the test's folder, made and given to them), and
-// programs started under that account. Needs root and useradd; Available()
-// tells a test to skip cleanly otherwise. The account and its group go when
-// the object does; every process started through it is killed and reaped.
+// programs started or run to their end under that account. Needs root and
+// useradd; Available() tells a test to skip cleanly otherwise. The account
+// and its group go when the object does; every process started through it
+// is killed and reaped.
 #pragma once
 
 #include "TestEnv.h"
+#include "TestWait.h"
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -58,31 +62,56 @@ class OtherUser {
   // Starts argv[0] (an absolute path) as this user with exactly these
   // arguments and environment; false when it could not be started.
   bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
-    if (argv.empty()) return false;
-    std::vector<std::string> args = argv, vars = environment;
-    std::vector<char*> argp, envp;
-    for (std::string& a : args) argp.push_back(a.data());
-    argp.push_back(nullptr);
-    for (std::string& e : vars) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const uid_t uid = m_uid;
-    const gid_t gid = m_gid;
-    // Everything is prepared before the fork: the child only changes its
-    // identity and runs the program.
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int devnull = open("/dev/null", O_RDWR);
-      if (devnull >= 0) {
-        dup2(devnull, 0);
-        dup2(devnull, 1);
-      }
-      if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(125);
-      execve(argp[0], argp.data(), envp.data());
-      _exit(127);
-    }
+    const int devnull = open("/dev/null", O_RDWR | O_CLOEXEC);
+    const pid_t pid = Spawn(argv, environment, devnull, devnull);
+    if (devnull >= 0) close(devnull);
     if (pid < 0) return false;
     m_pids.push_back(pid);
     return true;
+  }
+
+  struct Ran {
+    int status = -1;  // exit status; -1 when it could not run, was killed or hung
+    std::string out;  // standard output
+  };
+  // Runs argv[0] as this user with these arguments and environment, input
+  // on its standard input, and waits for its end (killed should it outlast
+  // testwait::kHangMs).
+  Ran Run(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
+          const std::string& input = "") {
+    Ran ran;
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0) return ran;
+    if (pipe2(out, O_CLOEXEC) != 0) {
+      close(in[0]);
+      close(in[1]);
+      return ran;
+    }
+    const pid_t pid = Spawn(argv, environment, in[0], out[1]);
+    close(in[0]);
+    close(out[1]);
+    if (pid >= 0) (void)!write(in[1], input.data(), input.size());
+    close(in[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testwait::kHangMs);
+    char buf[4096];
+    for (;;) {
+      struct pollfd p = {out[0], POLLIN, 0};
+      const int left = static_cast<int>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+      if (left <= 0 || poll(&p, 1, left) <= 0) {
+        if (pid > 0) kill(pid, SIGKILL);
+        break;
+      }
+      const ssize_t n = read(out[0], buf, sizeof buf);
+      if (n <= 0) break;
+      ran.out.append(buf, static_cast<size_t>(n));
+    }
+    close(out[0]);
+    if (pid < 0) return ran;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
   }
   const std::vector<pid_t>& Started() const { return m_pids; }
 
@@ -92,6 +121,32 @@ class OtherUser {
   const std::string& home() const { return m_home; }
 
  private:
+  // Forks a child that takes this user's identity and runs argv with
+  // exactly environment, stdinFd and stdoutFd as its standard input and
+  // output; its id, or -1. Everything is prepared before the fork: the child
+  // only changes its identity and runs the program.
+  pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& environment, int stdinFd,
+              int stdoutFd) const {
+    if (argv.empty()) return -1;
+    std::vector<std::string> args = argv, vars = environment;
+    std::vector<char*> argp, envp;
+    for (std::string& a : args) argp.push_back(a.data());
+    argp.push_back(nullptr);
+    for (std::string& e : vars) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const uid_t uid = m_uid;
+    const gid_t gid = m_gid;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (stdinFd >= 0) dup2(stdinFd, 0);
+      if (stdoutFd >= 0) dup2(stdoutFd, 1);
+      if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(125);
+      execve(argp[0], argp.data(), envp.data());
+      _exit(127);
+    }
+    return pid;
+  }
+
   std::string m_name;
   uid_t m_uid = 0;
   gid_t m_gid = 0;

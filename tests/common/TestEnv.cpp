@@ -76,6 +76,13 @@ void FixtureEnv::Apply() {
   unsetenv("XDG_CURRENT_DESKTOP");
   setenv("XDG_STATE_HOME", (m_home + "/.local/state").c_str(), 1);
   unsetenv("BREVOX_LAUNCHCTL");
+  // No NetworkManager of the machine answers: the nmcli found first fails
+  // as nmcli does where NetworkManager does not run. Tests of Wi-Fi
+  // networks put a stand-in of their own first (FakeNetworkManager.h).
+  const std::string tools = m_tmp.path() + "/machine-tools";
+  WriteFile(tools + "/nmcli", "#!/bin/sh\necho 'Error: NetworkManager is not running.' >&2\nexit 8\n");
+  chmod((tools + "/nmcli").c_str(), 0755);
+  setenv("BREVOX_TOOL_DIR", tools.c_str(), 1);
   OnlyOwnProcessesRun();
 }
 

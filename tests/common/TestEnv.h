@@ -5,7 +5,8 @@
 // settings at them for the life of the object, so no test touches the real
 // home or system folders. The tree is removed on destruction. The engine's
 // task-server client is pointed at a socket inside the tree and told not to
-// wait, so no test reaches (or waits for) a task server of the machine.
+// wait, so no test reaches (or waits for) a task server of the machine;
+// the nmcli it finds first answers that NetworkManager does not run.
 #pragma once
 
 #include <string>

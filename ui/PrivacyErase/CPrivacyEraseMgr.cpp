@@ -356,13 +356,16 @@ void CPrivacyEraseMgr::slotAddScanData(ST_ItemInfo* param)
     if (param->nSecondType == SECOND_SCAN_NONE) {
         ST_ItemInfoDeleter()(param);  // progress records only move the scanning page
     } else {
-        // Forgetting a network rewrites the system's preferences: without
-        // the task server at the scan, and with a file that is not the
-        // desktop user's to write, it would only fail, so the row is locked.
+        // Forgetting a network rewrites the system's preferences, or deletes
+        // a NetworkManager connection, which the task server alone does:
+        // without the task server at the scan, and (for the preferences)
+        // with a file that is not the desktop user's to write, it would only
+        // fail, so the row is locked.
         const bool network =
             param->nThirdType == THIRD_SCAN_OPEN_NETWORKS || param->nThirdType == THIRD_SCAN_SECURE_NETWORKS;
+        const bool connection = (param->pData->nFlag & kPrivacyFlagNetworkManager) != 0;
         const bool selectable = !network || m_bTaskServerAtScan ||
-                                CUserDeletable::MayRewrite(platform::WifiPreferencesPath());
+                                (!connection && CUserDeletable::MayRewrite(platform::WifiPreferencesPath()));
         m_pDataFactory->Push_Back4Privacy(param, selectable);  // the tree owns it now
     }
     if (!m_refreshTimer.isActive()) {

@@ -125,6 +125,12 @@ inline constexpr int32_t kPrivacyFlagUnreadable = 0x1;
 // The program sets this one on a kind whose last erase did not finish (it
 // keeps that record itself); the engine never sets it.
 inline constexpr int32_t kPrivacyFlagEraseUnfinished = 0x2;
+// Wi-Fi items (third level 2020, 2021): the network is a NetworkManager
+// connection and strId its UUID; without the bit, strId is the network's
+// key in the airport preferences. Set by the scan that found it, and by the
+// task server on the item it cleans once its own check found that
+// connection (the bit does not travel with a clean request).
+inline constexpr int32_t kPrivacyFlagNetworkManager = 0x4;
 
 // One found item. It does not own pData: whoever made the record owns its
 // ST_BaseData (a scanner's local record, or the interface's heap copy).

@@ -1,14 +1,20 @@
 // Remembered Wi-Fi networks: each is reported open or secure, and forgetting
 // one rewrites the system's preferences without exactly that network, in
-// the form, mode and owner the file had.
+// the form, mode and owner the file had; NetworkManager's Wi-Fi connections
+// (a stand-in nmcli) are listed after them, and forgetting one deletes that
+// connection alone.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 
 #include <platform/PropertyList.h>
+#include <platform/ToolRunner.h>
 
+#include <FakeNetworkManager.h>
 #include <TestEnv.h>
 
 #include "PrivacyTestSupport.h"
@@ -171,6 +177,103 @@ TEST(WifiPreferencesTest, NoKnownNetworksIsNothingToScanAndAFailedForget) {
     EXPECT_EQ(wifi.Clean(item.get(), false), -1);
     EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
   }
+}
+
+constexpr const char* kHomeUuid = "5f0c1a2b-0000-4000-8000-00000000000a";
+constexpr const char* kCafeUuid = "5f0c1a2b-0000-4000-8000-00000000000b";
+constexpr const char* kCafe2Uuid = "5f0c1a2b-0000-4000-8000-00000000000c";
+constexpr const char* kWiredUuid = "5f0c1a2b-0000-4000-8000-00000000000d";
+
+class NetworkManagerWifiTest : public ::testing::Test {
+ protected:
+  NetworkManagerWifiTest() {
+    setenv(platform::kEnvToolDir, nm.toolDir().c_str(), 1);
+    nm.Hold({
+        {"Home", kHomeUuid, "802-11-wireless", "Home: 5 GHz", "wpa-psk"},
+        {"Wired connection 1", kWiredUuid, "802-3-ethernet", "", ""},
+        {"Cafe", kCafeUuid, "802-11-wireless", "Cafe/Bar", ""},
+        {"Cafe 1", kCafe2Uuid, "802-11-wireless", "Cafe/Bar", ""},
+    });
+  }
+  // The item of a connection as the scan reports it.
+  static int Forget(const std::string& uuid, const std::string& ssid) {
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_OPEN_NETWORKS, FOURTH_SCAN_NONE);
+    item.data.strPath = ssid;
+    item.data.strName = ssid;
+    item.data.strId = uuid;
+    item.data.nFlag = kPrivacyFlagNetworkManager;
+    return CWifiHistory().Clean(item.get(), false);
+  }
+
+  testenv::FixtureEnv env;
+  testenv::FakeNetworkManager nm{env.root() + "/nm-tools", env.root() + "/nm-state"};
+};
+
+// After the airport preferences' networks come NetworkManager's Wi-Fi
+// connections: the name (whole, "/" and ":" kept) in strPath and strName,
+// the UUID in strId, the NetworkManager bit; never the wired connection.
+TEST_F(NetworkManagerWifiTest, WifiConnectionsFollowThePreferencesNetworks) {
+  testenv::WriteFile(CWifiHistory::PreferencesPath(),
+                     "<plist version=\"1.0\"><dict><key>KnownNetworks</key><dict><key>wifi.ssid.x</key><dict>"
+                     "<key>SSIDString</key><string>Airport</string></dict></dict></dict></plist>");
+  RecordingCallback callback;
+  CWifiHistory wifi;
+  const std::vector<Found> items = RunScan(wifi, callback);
+  const struct {
+    const char* ssid;
+    const char* id;
+    int third;
+    int flag;
+  } expected[] = {
+      {"Airport", "wifi.ssid.x", THIRD_SCAN_SECURE_NETWORKS, 0},
+      {"Home: 5 GHz", kHomeUuid, THIRD_SCAN_SECURE_NETWORKS, kPrivacyFlagNetworkManager},
+      {"Cafe/Bar", kCafeUuid, THIRD_SCAN_OPEN_NETWORKS, kPrivacyFlagNetworkManager},
+      {"Cafe/Bar", kCafe2Uuid, THIRD_SCAN_OPEN_NETWORKS, kPrivacyFlagNetworkManager},
+  };
+  ASSERT_EQ(items.size(), std::size(expected));
+  for (size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(expected[i].id);
+    EXPECT_EQ(items[i].first, FIRST_SCAN_PRIVACY);
+    EXPECT_EQ(items[i].second, SECOND_SCAN_ONLINE_TRACES);
+    EXPECT_EQ(items[i].third, expected[i].third);
+    EXPECT_EQ(items[i].data.strPath, expected[i].ssid);
+    EXPECT_EQ(items[i].data.strId, expected[i].id);
+    EXPECT_EQ(items[i].data.nFlag, expected[i].flag);
+    EXPECT_EQ(items[i].data.strName, expected[i].flag ? expected[i].ssid : "");
+  }
+  EXPECT_TRUE(nm.DeleteCalls().empty());
+
+  // Without NetworkManager the preferences' network alone, and no failure.
+  nm.SetDown(true);
+  RecordingCallback again;
+  CWifiHistory other;
+  const std::vector<Found> alone = RunScan(other, again);
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_EQ(alone[0].data.strPath, "Airport");
+}
+
+// A forget deletes the item's own connection, never the other of that name
+// nor a wired one named by the item; without root rights nmcli refuses and
+// the clean says so.
+TEST_F(NetworkManagerWifiTest, ForgettingDeletesThatConnectionOnly) {
+  std::vector<std::string> all = nm.Uuids();
+  EXPECT_EQ(Forget(kWiredUuid, "Wired connection 1"), -1);
+  EXPECT_EQ(Forget(kCafeUuid, "Cafe"), -1) << "another name than the connection's";
+  nm.SetDown(true);
+  EXPECT_EQ(Forget(kCafeUuid, "Cafe/Bar"), -1);
+  nm.SetDown(false);
+  EXPECT_TRUE(nm.DeleteCalls().empty());
+  EXPECT_EQ(nm.Uuids(), all);
+
+  AllowOthersToEnter(env.root());
+  EXPECT_EQ(RunAsNobody([] { return Forget(kCafe2Uuid, "Cafe/Bar"); }), -2);
+  EXPECT_EQ(nm.Uuids(), all);
+  nm.ClearCalls();
+
+  EXPECT_EQ(Forget(kCafe2Uuid, "Cafe/Bar"), 0);
+  all.erase(std::find(all.begin(), all.end(), kCafe2Uuid));
+  EXPECT_EQ(nm.Uuids(), all);
+  EXPECT_EQ(nm.DeleteCalls(), std::vector<std::string>{kCafe2Uuid});
 }
 
 }  // namespace

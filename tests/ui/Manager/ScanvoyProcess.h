@@ -83,6 +83,11 @@ public:
             "BREVOX_TEST_PROCESS_PARENT=" + std::to_string(getpid()),
             "PATH=/usr/bin:/bin",
         };
+        // The tools the test put first (FixtureEnv's, a stand-in's) are the
+        // server's too.
+        if (const char* tools = std::getenv("BREVOX_TOOL_DIR")) {
+            vars.push_back(std::string("BREVOX_TOOL_DIR=") + tools);
+        }
         std::vector<char*> envp;
         for (std::string& var : vars) {
             envp.push_back(var.data());

@@ -2,12 +2,14 @@
 // system root holding every kind of trace in the stores' own formats: Safari
 // and Chrome databases in their schemas, the Messages store, a Mail download,
 // a Photos cache, the recent-items lists and the system's Wi-Fi preferences
-// (forgotten through the build's real Scanvoy). A scan, one kind unticked,
-// an erase; and an erase that finds the browser running.
+// (forgotten through the build's real Scanvoy), and NetworkManager's Wi-Fi
+// connections (a stand-in nmcli). A scan, one kind unticked, an erase; and
+// an erase that finds the browser running.
 #include "CAppleSystemFunction.h"
 #include "CBrevoxMgr.h"
 #include "CDataFactory.h"
 #include "CommonTools.h"
+#include "FakeNetworkManager.h"
 #include "FixtureDatabases.h"
 #include "NamedProcess.h"
 #include "PlistSettings.h"
@@ -21,6 +23,7 @@
 #include <platform/ProcessTable.h>
 #include <platform/Settings.h>
 #include <platform/SharedFileList.h>
+#include <platform/ToolRunner.h>
 
 #include <QLabel>
 
@@ -28,6 +31,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -557,6 +561,107 @@ TEST_F(PrivacyEndToEnd, WifiNetworksAreLockedWhenTheUserMayNotRewriteThePreferen
     EXPECT_EQ(networks->GetItems(), 2);
     EXPECT_EQ(networks->At(0)->m_nCheckState, Qt::Unchecked);
     EXPECT_FALSE(ToolTip(networks->At(0)).contains(QStringLiteral("Administrator")));
+}
+
+// NetworkManager holds two Wi-Fi networks of one name, one named with a
+// ":", and a wired connection. The page lists the three networks beside
+// the preferences' two, each under its whole name with its UUID in its tool
+// tip. Scanned without the task server, the connections are locked (only
+// the task server deletes them), the preferences' networks that this user
+// may rewrite are not; scanned with it, forgetting one "Cafe" deletes that
+// connection alone, through the task server.
+TEST_F(PrivacyEndToEnd, NetworkManagerNetworksAreListedAndForgottenOneByOne)
+{
+    const char* const cafeOpen = "3a9e1f70-2b4c-4d5e-8f60-000000000001";
+    const char* const cafeSecure = "3a9e1f70-2b4c-4d5e-8f60-000000000002";
+    const char* const upstairs = "3a9e1f70-2b4c-4d5e-8f60-000000000003";
+    const char* const wired = "3a9e1f70-2b4c-4d5e-8f60-000000000004";
+    testenv::FakeNetworkManager nm(env.root() + "/nm-tools", env.root() + "/nm-state");
+    setenv(platform::kEnvToolDir, nm.toolDir().c_str(), 1);  // this process's and the task server's
+    nm.Hold({
+        {"Cafe", cafeOpen, "802-11-wireless", "Cafe", ""},
+        {"Cafe 1", cafeSecure, "802-11-wireless", "Cafe", "wpa-psk"},
+        {"Wired connection 1", wired, "802-3-ethernet", "", ""},
+        {"Bar: Upstairs", upstairs, "802-11-wireless", "Bar: Upstairs", "sae"},
+    });
+    ASSERT_FALSE(CAppleSystemFunction::GetInstance()->TaskServerRuns());
+
+    struct Row {
+        QString name;
+        int third;
+        bool locked;
+        QString toolTip;
+    };
+    // The network rows by their records' ids (UUIDs, preferences' keys).
+    const auto rows = [this] {
+        std::map<std::string, Row> all;
+        for (int third : {THIRD_SCAN_OPEN_NETWORKS, THIRD_SCAN_SECURE_NETWORKS}) {
+            CItemData* kind = NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES, third});
+            for (int i = 0; kind != nullptr && i < kind->DataCount(); ++i) {
+                CItemData* leaf = kind->At(i);
+                all[leaf->GetItemInfo()->pData->strId] = {leaf->GetDisplayName(), third,
+                                                          leaf->m_nCheckState == CHECK_STATE_DISABLED, ToolTip(leaf)};
+            }
+        }
+        return all;
+    };
+    const QString locked = QStringLiteral("\nAdministrator rights are needed to delete this item.");
+    ScanAndWait();
+    std::map<std::string, Row> listed = rows();
+    ASSERT_EQ(listed.size(), 5u);
+    const struct {
+        const char* id;
+        const char* name;
+        int third;
+        bool locked;
+    } expected[] = {
+        {cafeOpen, "Cafe", THIRD_SCAN_OPEN_NETWORKS, true},
+        {cafeSecure, "Cafe", THIRD_SCAN_SECURE_NETWORKS, true},
+        {upstairs, "Bar: Upstairs", THIRD_SCAN_SECURE_NETWORKS, true},
+        {"wifi.ssid.HomeNet", "HomeNet", THIRD_SCAN_SECURE_NETWORKS, false},
+        {"wifi.ssid.Office", "Office", THIRD_SCAN_SECURE_NETWORKS, false},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.id);
+        ASSERT_EQ(listed.count(e.id), 1u);
+        const Row& row = listed[e.id];
+        EXPECT_EQ(row.name, QString::fromUtf8(e.name));
+        EXPECT_EQ(row.third, e.third);
+        EXPECT_EQ(row.locked, e.locked);
+        EXPECT_EQ(row.toolTip, QString::fromUtf8(e.id) + (e.locked ? locked : QString()));
+    }
+    EXPECT_EQ(nm.Uuids(), (std::vector<std::string>{cafeOpen, cafeSecure, upstairs, wired}));
+
+    // With the task server at the scan, the connections may be ticked.
+    ASSERT_TRUE(server->Start()) << server->ErrorText();
+    Rescan();
+    listed = rows();
+    for (const char* id : {cafeOpen, cafeSecure, upstairs}) {
+        EXPECT_FALSE(listed[id].locked) << id;
+    }
+    CItemData* secure = NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS});
+    ASSERT_NE(secure, nullptr);
+    CItemData* secureCafe = nullptr;
+    for (int i = 0; i < secure->DataCount(); ++i) {
+        if (secure->At(i)->GetItemInfo()->pData->strId == cafeSecure) {
+            secureCafe = secure->At(i);
+        }
+    }
+    ASSERT_NE(secureCafe, nullptr);
+    nm.ClearCalls();
+    EraseOnly({secureCafe});
+    EXPECT_EQ(Root()->GetFailedCount(), 0) << server->ErrorText();
+    EXPECT_EQ(Root()->GetCleanedCount(), 1);
+    EXPECT_EQ(nm.Uuids(), (std::vector<std::string>{cafeOpen, upstairs, wired}));
+    EXPECT_EQ(nm.DeleteCalls(), std::vector<std::string>{cafeSecure});
+    EXPECT_NE(testenv::ReadFile(wifiPreferences).find("HomeNet"), std::string::npos) << "not ticked";
+
+    // Scanned again: the other "Cafe" and the network named with a ":".
+    Rescan();
+    listed = rows();
+    EXPECT_EQ(listed.count(cafeSecure), 0u);
+    EXPECT_EQ(listed.count(cafeOpen), 1u);
+    EXPECT_EQ(listed.count(upstairs), 1u);
 }
 
 TEST_F(PrivacyEndToEnd, ALockedOrDamagedHistoryIsListedWithItsToolTip)
