@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -131,6 +132,25 @@ TEST_F(LinuxJunkTest, ScanListsExactlyTheDesktopCounterparts) {
   const PlaceItem folder{m_tree.trashFiles() + "/Old Folder", 1002, 2000};
   ASSERT_TRUE(items.count(folder));
   EXPECT_EQ(items.at(folder).data.llSize, junkfixture::AllocatedBytes(std::get<0>(folder)));
+}
+
+// A cache folder that names the home (or holds it) would make every entry
+// of the home a cache: the scan keeps to ~/.cache whatever the variable says.
+TEST_F(LinuxJunkTest, ACacheVariableNamingTheHomeListsOnlyTheUsualCache) {
+  const std::string& h = m_env.home();
+  const std::string& r = m_env.root();
+  testenv::WriteFile(h + "/.ssh/id_ed25519", "key");
+  testenv::WriteFile(h + "/.bashrc", "alias ll='ls -l'");
+  std::filesystem::create_directory_symlink(h, r + "/home-link");
+  const std::set<PlaceItem> usual{{h + "/.cache/thumbnails", 1001, 2006}, {h + "/.cache/fontconfig-stamp", 1001, 2006}};
+  for (const std::string& value : {h, h + "/", r + "/home-link", r + "/home", std::string("/")}) {
+    setenv("XDG_CACHE_HOME", value.c_str(), 1);
+    std::set<PlaceItem> caches;
+    for (const auto& kv : Scan())
+      if (std::get<1>(kv.first) == 1001 && std::get<2>(kv.first) == 2006) caches.insert(kv.first);
+    EXPECT_EQ(caches, usual) << value;
+  }
+  unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(LinuxJunkTest, NoAptPackageWhileAptHoldsItsLock) {
