@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "TestEnv.h"
 
@@ -38,11 +39,14 @@ struct LinuxJunkTree {
                        "[Trash Info]\nPath=/home/u/Old%20Folder\nDeletionDate=2024-01-02T03:04:05\n");
     testenv::WriteFile(trash() + "/directorysizes", "8192 1700000000 Old%20Folder\n4096 1700000001 Gone\n");
 
-    for (const char* live : {"syslog", "dpkg.log", "Xorg.0.log", "apt/history.log", "auth.log"})
+    // Live logs, among them three whose names look rotated: MariaDB's
+    // binary logs (the last one is being written), Samba's log of one
+    // client, apt's eipp.log.xz (rewritten at every run).
+    for (const char* live : {"syslog", "dpkg.log", "Xorg.0.log", "apt/history.log", "auth.log",
+                             "mysql/mysql-bin.000001", "mysql/mysql-bin.000002", "mysql/mysql-bin.index",
+                             "samba/log.192.168.1.23", "apt/eipp.log.xz"})
       testenv::WriteFile(sys + "/var/log/" + std::string(live), "live");
-    for (const char* rotated : {"syslog.1", "syslog.2.gz", "dpkg.log.1", "Xorg.0.log.old", "apt/history.log.1.gz",
-                                "auth.log.3.xz"})
-      testenv::WriteFile(sys + "/var/log/" + std::string(rotated), std::string(2000, 'r'));
+    for (const char* rotated : RotatedLogs()) testenv::WriteFile(sys + "/var/log/" + std::string(rotated), std::string(2000, 'r'));
     testenv::WriteFile(sys + "/var/log/journal/0123abcd/system@0001.journal~", "j");
     testenv::WriteFile(sys + "/var/log/journal/0123abcd/system.journal.1", "j");
     testenv::WriteFile(sys + "/var/crash/_usr_bin_quillnote.1000.crash", std::string(7000, 'c'));
@@ -53,6 +57,12 @@ struct LinuxJunkTree {
     testenv::WriteFile(sys + "/var/cache/apt/pkgcache.bin", "cache");
     testenv::WriteFile(sys + "/var/cache/debconf/config.dat", "debconf");
     testenv::WriteFile(sys + "/var/cache/debconf/templates.dat", "debconf");
+  }
+
+  // The old logs logrotate left beside the live ones, by their path under /var/log.
+  static std::vector<const char*> RotatedLogs() {
+    return {"syslog.1", "syslog.2.gz", "dpkg.log.1", "dpkg.log-20261201.gz", "Xorg.0.log.old", "apt/history.log.1.gz",
+            "auth.log.3.xz"};
   }
 
   std::string trash() const { return home + "/.local/share/Trash"; }
@@ -72,9 +82,7 @@ struct LinuxJunkTree {
         {archives() + "/vim_9.0_amd64.deb", 1003, 2010},
         {archives() + "/curl_7.88_amd64.deb", 1003, 2010},
     };
-    for (const char* rotated : {"syslog.1", "syslog.2.gz", "dpkg.log.1", "Xorg.0.log.old", "apt/history.log.1.gz",
-                                "auth.log.3.xz"})
-      items.insert({sys + "/var/log/" + std::string(rotated), 1001, 2001});
+    for (const char* rotated : RotatedLogs()) items.insert({sys + "/var/log/" + std::string(rotated), 1001, 2001});
     return items;
   }
 

@@ -111,13 +111,64 @@ class LinuxJunkTest : public ::testing::Test {
   linuxjunk::LinuxJunkTree m_tree{m_env.home(), m_env.sysroot()};
 };
 
-TEST(LinuxJunkNamesTest, RotatedLogNames) {
-  for (const char* name : {"syslog.1", "dpkg.log.12", "syslog.2.gz", "auth.log.3.xz", "kern.log.zst", "a.bz2",
-                           "Xorg.0.log.old", "messages.gz"})
-    EXPECT_TRUE(linux_junk::IsRotatedLogName(name)) << name;
-  for (const char* name : {"syslog", "dpkg.log", "Xorg.0.log", "lastlog", "wtmp", ".1", ".gz", "log.", "syslog.1a",
-                           "boot.log.gzip", "old"})
-    EXPECT_FALSE(linux_junk::IsRotatedLogName(name)) << name;
+TEST(LinuxJunkNamesTest, RotatedLogNamesNameTheirLiveLog) {
+  const std::pair<const char*, const char*> cases[] = {
+      // logrotate and savelog: numbered, compressed, dated, ".old".
+      {"syslog.1", "syslog"},
+      {"syslog.0", "syslog"},
+      {"dpkg.log.12", "dpkg.log"},
+      {"syslog.2.gz", "syslog"},
+      {"auth.log.3.xz", "auth.log"},
+      {"kern.log.4.zst", "kern.log"},
+      {"messages.5.bz2", "messages"},
+      {"dpkg.log-20261201", "dpkg.log"},
+      {"dpkg.log-20261201.gz", "dpkg.log"},
+      {"Xorg.0.log.old", "Xorg.0.log"},
+      {"log.smbd.old", "log.smbd"},
+      // Live logs: none of the shapes, or a number no rotation writes.
+      {"syslog", ""},
+      {"Xorg.0.log", ""},
+      {"mysql-bin.000002", ""},
+      {"mysql-bin.index", ""},
+      {"eipp.log.xz", ""},
+      {"messages.gz", ""},
+      {"a.bz2", ""},
+      {"dpkg.log-2026120", ""},
+      {"dpkg.log-20261301", ""},
+      {"lastlog", ""},
+      {".1", ""},
+      {".old", ""},
+      {".gz", ""},
+      {"log.", ""},
+      {"syslog.1a", ""},
+      {"boot.log.gzip", ""},
+      {"old", ""},
+      // A name of the shape whose live log exists only in the folder.
+      {"log.192.168.1.23", "log.192.168.1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(linux_junk::LiveLogOfRotatedName(c.first), c.second) << c.first;
+}
+
+// The fixture's live logs with rotated-looking names (MariaDB's binary
+// logs, Samba's per-client log, apt's eipp.log.xz) are not listed (the
+// scan of the whole fixture says so); neither is an old log whose live log
+// is gone, is a link or is a folder.
+TEST_F(LinuxJunkTest, OnlyOldLogsBesideTheirLiveLogAreListed) {
+  const std::string logs = m_env.sysroot() + "/var/log";
+  for (const char* orphan : {"kern.log.1", "cups/access_log.1", "linked.log.1", "samba/log.nmbd.old"})
+    testenv::WriteFile(logs + "/" + orphan, std::string(3000, 'o'));
+  testenv::WriteFile(logs + "/samba/log.smbd", "live");
+  testenv::WriteFile(logs + "/samba/log.smbd.old", std::string(3000, 'o'));
+  testenv::MakeDirs(logs + "/cups/access_log");
+  std::filesystem::create_symlink(logs + "/syslog", logs + "/linked.log");
+
+  std::set<PlaceItem> logsListed, expected;
+  for (const auto& kv : Scan())
+    if (std::get<2>(kv.first) == 2001) logsListed.insert(kv.first);
+  for (const PlaceItem& k : m_tree.Expected())
+    if (std::get<2>(k) == 2001) expected.insert(k);
+  expected.insert({logs + "/samba/log.smbd.old", 1001, 2001});
+  EXPECT_EQ(logsListed, expected);
 }
 
 TEST_F(LinuxJunkTest, ScanListsExactlyTheDesktopCounterparts) {
