@@ -25,7 +25,7 @@ PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   qtbase5-dev qttools5-dev-tools libxcb1-dev
   xvfb xauth fonts-dejavu-core fonts-noto-cjk
-  e2fsprogs fdupes dbus-daemon
+  e2fsprogs fdupes dbus-daemon libglib2.0-bin
 )
 
 log() { printf '\n== %s\n' "$*"; }

@@ -143,6 +143,13 @@ void ForEachAptPackage(int archivesFd, const std::string& archivesPath, const Fo
   });
 }
 
+void ForEachTrashedLink(int filesFd, const std::string& filesPath, const FoundEntry& found) {
+  ListEntries(filesFd, [&](const std::string& name, const struct stat& st) {
+    if (!S_ISLNK(st.st_mode)) return true;
+    return found(filesPath + "/" + name, AllocatedBytes(st));
+  });
+}
+
 bool TrashedEntryName(const std::string& path, const std::string& trash, std::string* name) {
   const std::string files = trash + "/" + platform::kTrashFilesName + "/";
   if (path.size() <= files.size() || path.compare(0, files.size(), files) != 0) return false;

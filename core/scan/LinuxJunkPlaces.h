@@ -1,7 +1,8 @@
 // The junk of the Linux places that a walk of one folder level does not
 // give as it is: rotated logs beside their live logs anywhere below the
-// system's log folder (its journal left out), the packages apt downloaded, and the bookkeeping of
-// the desktop Trash for an entry deleted from it.
+// system's log folder (its journal left out), the packages apt downloaded,
+// the links in the Trash, and the bookkeeping of the desktop Trash for an
+// entry deleted from it.
 //
 // Functions of the scanning or cleaning thread; they read with the
 // identity the thread has (the caller takes root's for the system places).
@@ -40,6 +41,11 @@ bool AptHoldsLock(const std::string& lockPath);
 // Every regular file "*.deb" directly in the open folder archivesFd (path
 // archivesPath); its sub-folders (partial/) and other files are not listed.
 void ForEachAptPackage(int archivesFd, const std::string& archivesPath, const FoundEntry& found);
+
+// Every symbolic link directly in the open Trash folder filesFd (path
+// filesPath): a trashed link is a trashed entry like any other, though
+// folder walks pass links over. Its size is the link's own.
+void ForEachTrashedLink(int filesFd, const std::string& filesPath, const FoundEntry& found);
 
 // When path is a trashed entry <trash>/files/<name> of the Trash folder
 // trash: *name gets the name and true.

@@ -280,4 +280,65 @@ TEST_F(LinuxJunkTest, CleanTakesExactlyTheTickedItemsAndTheirTrashRecords) {
   EXPECT_EQ(testenv::ReadFile(m_tree.trash() + "/directorysizes"), "4096 1700000001 Gone\n");
 }
 
+// Links moved to the Trash by the desktop (gio trash): a link to a file, a
+// link to a folder, a link to nothing. Each is listed as a trashed entry,
+// and cleaning it takes the link and its .trashinfo, never what it points to.
+TEST_F(LinuxJunkTest, TrashedLinksAreListedAndOnlyTheLinksGo) {
+  if (!linuxjunk::HaveGio()) GTEST_SKIP() << "gio (libglib2.0-bin) is not installed";
+  namespace fs = std::filesystem;
+  const std::string& h = m_env.home();
+  testenv::WriteFile(h + "/keep/target.txt", "kept");
+  testenv::WriteFile(h + "/Projects/main.c", "int main() {}");
+  fs::create_symlink(h + "/keep/target.txt", h + "/shortcut");
+  fs::create_directory_symlink(h + "/Projects", h + "/project-link");
+  fs::create_symlink(h + "/nowhere", h + "/gone");
+  ASSERT_TRUE(linuxjunk::GioTrash(h, {h + "/shortcut", h + "/project-link", h + "/gone"}));
+  const std::vector<std::string> links{m_tree.trashFiles() + "/shortcut", m_tree.trashFiles() + "/project-link",
+                                       m_tree.trashFiles() + "/gone"};
+
+  const auto items = Scan();
+  std::set<PlaceItem> expected = m_tree.Expected();
+  for (const std::string& link : links) expected.insert({link, 1002, 2000});
+  EXPECT_EQ(Keys(items), expected);
+
+  for (const std::string& link : links) {
+    const PlaceItem key{link, 1002, 2000};
+    ASSERT_TRUE(items.count(key)) << link;
+    EXPECT_FALSE(items.at(key).data.bIsDir) << link;
+    EXPECT_EQ(Clean(items.at(key)), 0) << link;
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(link))) << link;
+    const std::string name = link.substr(link.rfind('/') + 1);
+    EXPECT_FALSE(testenv::Exists(m_tree.trash() + "/info/" + name + ".trashinfo")) << link;
+  }
+  EXPECT_EQ(testenv::ReadFile(h + "/keep/target.txt"), "kept");
+  EXPECT_EQ(testenv::ReadFile(h + "/Projects/main.c"), "int main() {}");
+  EXPECT_TRUE(testenv::Exists(m_tree.trashFiles() + "/old-notes.txt"));
+  EXPECT_TRUE(testenv::Exists(m_tree.trash() + "/info/old-notes.txt.trashinfo"));
+}
+
+// A trashed entry that was deleted answers 0 whatever becomes of its Trash
+// record: a directorysizes too large to rewrite (over 4 MiB) is left as it
+// is, a .trashinfo that cannot be removed stays; the entry is gone.
+TEST_F(LinuxJunkTest, TheTrashRecordNeverChangesADeletesResult) {
+  std::string bigSizes;
+  for (int i = 0; bigSizes.size() <= 4 * 1024 * 1024; ++i) bigSizes += "4096 1700000000 Folder%20" + std::to_string(i) + "\n";
+  bigSizes += "8192 1700000000 Old%20Folder\n";
+  testenv::WriteFile(m_tree.trash() + "/directorysizes", bigSizes);
+  // Where old-notes.txt's record should be, a folder with a file in it.
+  const std::string notesInfo = m_tree.trash() + "/info/old-notes.txt.trashinfo";
+  ::unlink(notesInfo.c_str());
+  testenv::WriteFile(notesInfo + "/stray", "x");
+
+  const auto items = Scan();
+  for (const char* name : {"Old Folder", "old-notes.txt"}) {
+    const PlaceItem key{m_tree.trashFiles() + "/" + std::string(name), 1002, 2000};
+    ASSERT_TRUE(items.count(key)) << name;
+    EXPECT_EQ(Clean(items.at(key)), 0) << name;
+    EXPECT_FALSE(testenv::Exists(std::get<0>(key))) << name;
+  }
+  EXPECT_FALSE(testenv::Exists(m_tree.trash() + "/info/Old Folder.trashinfo"));
+  EXPECT_EQ(testenv::ReadFile(m_tree.trash() + "/directorysizes"), bigSizes);
+  EXPECT_EQ(testenv::ReadFile(notesInfo + "/stray"), "x");
+}
+
 }  // namespace
