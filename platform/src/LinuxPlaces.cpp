@@ -84,6 +84,25 @@ bool XdgPlaceOwner(const std::string& path, uid_t* owner) {
   return true;
 }
 
+// Whether a symbolic link on the way to path (among its components that
+// exist) belongs to someone other than user and root: whoever made it
+// chose where the path leads.
+bool HasForeignLinkOnXdgPath(const std::string& path, uid_t user) {
+  std::string prefix;
+  for (size_t start = 1; start <= path.size();) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) {
+      prefix += "/" + path.substr(start, end - start);
+      struct stat st;
+      if (::lstat(prefix.c_str(), &st) != 0) return false;
+      if (S_ISLNK(st.st_mode) && st.st_uid != user && st.st_uid != 0) return true;
+    }
+    start = end + 1;
+  }
+  return false;
+}
+
 // Why a folder that the environment or user-dirs.dirs gives for one of the
 // home's places may not stand for it (the place's content is listed as
 // junk, or deleted with an application): empty when it may. A folder
@@ -92,7 +111,8 @@ bool XdgPlaceOwner(const std::string& path, uid_t* owner) {
 // is none of the system folders and belongs to the home's owner (while it
 // is missing: the part of it that exists). Links are resolved too: a link
 // to the home is the home, and a folder that resolves outside the home is
-// one elsewhere.
+// one elsewhere; a link on the way made by another user (not root) is
+// refused whatever it leads to.
 std::string XdgPlaceRefusal(const std::string& folder, const std::string& home, bool mustLieInHome) {
   if (!IsInsideFolder(folder, "/")) return "not a plain absolute path";
   if (!IsInsideFolder(home, "/")) return "beside a home folder that is no plain absolute path";
@@ -103,11 +123,12 @@ std::string XdgPlaceRefusal(const std::string& folder, const std::string& home, 
   const std::string resolvedHome = ResolvedXdgPlace(home, &realHome);
   const std::string resolved = ResolvedXdgPlace(folder, &existing);
   if (IsInsideFolder(resolvedHome, resolved)) return "the home folder or a folder holding it, through a link";
+  uid_t user = 0, owner = 0;
+  if (!XdgPlaceOwner(realHome, &user)) return "beside a home folder that cannot be looked at";
+  if (HasForeignLinkOnXdgPath(folder, user)) return "reached through another user's link";
   if (IsStrictlyInsideFolder(resolved, resolvedHome)) return {};
   if (IsXdgRefusedSystemFolder(resolved)) return "a system folder";
-  uid_t user = 0, owner = 0;
-  if (!XdgPlaceOwner(realHome, &user) || !XdgPlaceOwner(existing, &owner) || owner != user)
-    return "not the home's owner's";
+  if (!XdgPlaceOwner(existing, &owner) || owner != user) return "not the home's owner's";
   return {};
 }
 

@@ -147,10 +147,10 @@ struct PlaceCase {
 };
 
 // The folders and links of the tables below, in a fixture whose home is
-// <root>/home/tester: a folder of the user's elsewhere, one of another
-// user's (made only when the tests run as root: no one else can give a
-// folder away), the system root's /var/cache and /usr/share, and links to
-// the home, above it, out of it and into the system root.
+// <root>/home/tester: a folder of the user's elsewhere, a folder and a link
+// of another user's (made only when the tests run as root: no one else can
+// give them away), the system root's /var/cache and /usr/share, and links
+// to the home, above it, out of it and into the system root.
 class XdgPlaceRuleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -169,6 +169,8 @@ class XdgPlaceRuleTest : public ::testing::Test {
     if (::geteuid() == 0) {
       testenv::MakeDirs(r + "/others");
       ASSERT_EQ(::chown((r + "/others").c_str(), 65534, 65534), 0);
+      fs::create_directory_symlink(r + "/elsewhere/cache", r + "/others-link");
+      ASSERT_EQ(::lchown((r + "/others-link").c_str(), 65534, 65534), 0);
     }
   }
   void TearDown() override {
@@ -218,6 +220,8 @@ TEST_F(XdgPlaceRuleTest, ABaseFolderThatIsOrHoldsTheHomeIsNotTaken) {
   if (::geteuid() == 0) {
     cases.push_back({r + "/others", false, "another user's folder"});
     cases.push_back({r + "/others/cache", false, "a missing folder in another user's folder"});
+    cases.push_back({r + "/others-link", false, "another user's link to a folder of the user's"});
+    cases.push_back({r + "/others-link/sub", false, "a folder through another user's link"});
   }
   for (const PlaceCase& c : cases) {
     setenv("XDG_CACHE_HOME", c.value.c_str(), 1);
