@@ -253,8 +253,22 @@ void CDataFileScanner::AddScanSystem() {
   ScanRotatedLogs();
 }
 
-// The logs logrotate put aside, anywhere below /var/log but in the
-// journal; the live logs are the system's and stay. Read as root.
+// Reports each entry a listing finds as an item of that walker sub-type,
+// with the size the listing gives; the listing stops once the scan is
+// cancelled.
+linux_junk::FoundEntry CDataFileScanner::Reporter(int kind) {
+  return [this, kind](const std::string& path, long long bytes) {
+    ST_BaseData data;
+    data.strPath = path;
+    data.llSize = bytes;
+    SendScanningCallback(kind, &data);
+    return !IsCancle();
+  };
+}
+
+// The old logs logrotate and savelog left beside their live logs,
+// anywhere below /var/log but in the journal; the live logs are the
+// system's and stay. Read as root.
 void CDataFileScanner::ScanRotatedLogs() {
   const std::string logs = platform::SystemLogFolder();
   const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
@@ -263,13 +277,7 @@ void CDataFileScanner::ScanRotatedLogs() {
                                    : UniqueFd(::open(logs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
   const std::string journal = NameOf(platform::SystemJournalFolder());
-  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs), journal, [this](const std::string& path, long long bytes) {
-    ST_BaseData data;
-    data.strPath = path;
-    data.llSize = bytes;
-    SendScanningCallback(THIRD_SCAN_SYSTEM_LOG_FILES, &data);
-    return !IsCancle();
-  });
+  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs), journal, Reporter(THIRD_SCAN_SYSTEM_LOG_FILES));
 }
 
 // The packages apt downloaded, directly in its archives folder; none while
@@ -285,13 +293,7 @@ void CDataFileScanner::ScanAptPackages() {
   const UniqueFd folder = m_access ? m_access->OpenFolder(archives, true)
                                    : UniqueFd(::open(archives.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
-  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), [this](const std::string& path, long long bytes) {
-    ST_BaseData data;
-    data.strPath = path;
-    data.llSize = bytes;
-    SendScanningCallback(THIRD_SCAN_APP_CACHE, &data);
-    return !IsCancle();
-  });
+  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), Reporter(THIRD_SCAN_APP_CACHE));
 }
 
 void CDataFileScanner::CheckSystemAndCallBackData() {
@@ -323,8 +325,21 @@ void CDataFileScanner::AddScanAppData() {
 }
 
 void CDataFileScanner::AddScanTrash() {
-  AddTypedRoot(ZxLib::StrFormatA("%s/.Trash", m_strScanHomeDir.c_str()), THIRD_SCAN_TRASH);
-  AddTypedRoot(platform::TrashFolder(m_strScanHomeDir) + "/" + platform::kTrashFilesName, THIRD_SCAN_TRASH);
+  for (const std::string& trash : {ZxLib::StrFormatA("%s/.Trash", m_strScanHomeDir.c_str()),
+                                   platform::TrashFolder(m_strScanHomeDir) + "/" + platform::kTrashFilesName}) {
+    AddTypedRoot(trash, THIRD_SCAN_TRASH);
+    ScanTrashedLinks(trash);
+  }
+}
+
+// The walk passes links over; a link in the Trash is a trashed entry all
+// the same (emptying the Trash removes the link, never what it points to).
+// Read as the home's user.
+void CDataFileScanner::ScanTrashedLinks(const std::string& trash) {
+  const UniqueFd folder = m_access ? m_access->OpenFolder(trash, false)
+                                   : UniqueFd(::open(trash.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return;
+  linux_junk::ForEachTrashedLink(folder.get(), WalkerForm(trash), Reporter(THIRD_SCAN_TRASH));
 }
 
 void CDataFileScanner::AddScanDownloadData() {
@@ -715,7 +730,9 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
       }
       // A backup is a folder whatever its record says.
       result = CCheckFile::DeleteFile(data->strPath, third == THIRD_SCAN_IOS_DEVICE_BACKUPS || data->bIsDir);
-      if (result == 0 && item->nSecondType == SECOND_SCAN_TRASH_BIN) result = ForgetTrashed(data->strPath);
+      // The entry is gone: what is left of its Trash record changes nothing
+      // of that (ForgetTrashed logs it).
+      if (result == 0 && item->nSecondType == SECOND_SCAN_TRASH_BIN) ForgetTrashed(data->strPath);
       break;
   }
   putBack.reset();
@@ -747,13 +764,12 @@ bool CDataFileScanner::IsAptPackage(const std::string& path) const {
 
 // A trashed entry of the desktop Trash leaves its .trashinfo and its
 // directorysizes line behind otherwise; the Trash would list a ghost.
-int CDataFileScanner::ForgetTrashed(const std::string& path) {
+void CDataFileScanner::ForgetTrashed(const std::string& path) {
   const std::string trash = WalkerForm(platform::TrashFolder(GetScanHomeDir()));
   std::string name;
-  if (!linux_junk::TrashedEntryName(WalkerForm(path), trash, &name)) return 0;
+  if (!linux_junk::TrashedEntryName(WalkerForm(path), trash, &name)) return;
   const int err = linux_junk::ForgetTrashedEntry(trash, name);
   if (err) ZXLOG_WARN("junk clean: %s deleted, its Trash record kept (errno %d)", path.c_str(), err);
-  return err;
 }
 
 int CDataFileScanner::DeleteDocumentPublishItem(const std::string& path) {

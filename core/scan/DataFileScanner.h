@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "FileScanner.h"
+#include "scan/LinuxJunkPlaces.h"
 #include "util/RootScanAccess.h"
 #include "util/SmartScan.h"
 
@@ -61,6 +62,10 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void AddScanITunes();
   void AddScanAppData();
   void AddScanTrash();
+  void ScanTrashedLinks(const std::string& trash);
+  // What the Linux listings (rotated logs, apt's packages, trashed links)
+  // hand each entry to.
+  linux_junk::FoundEntry Reporter(int kind);
   void AddScanDownloadData();
   void AddScanIOSData();
   void AddScanOther();
@@ -100,7 +105,8 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   int DeleteDamagedLoginItem(const std::string& fileId);
   int DeleteDocumentPublishItem(const std::string& path);
   bool IsAptPackage(const std::string& path) const;
-  int ForgetTrashed(const std::string& path);
+  // Removes a deleted trashed entry's Trash record; a failure is logged.
+  void ForgetTrashed(const std::string& path);
 
   CSmartScan m_SmartScan;
   std::atomic<bool> m_bCancel{false};

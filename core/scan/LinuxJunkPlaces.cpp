@@ -45,13 +45,34 @@ void ListEntries(int folderFd, Visit visit) {
   }
 }
 
+// The N of "<live>.<N>": a number, "0" or without leading zeros.
+bool IsRotationNumber(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  return text == "0" || text[0] != '0';
+}
+
+// The date of "<live>-<YYYYMMDD>": eight digits of a plausible date.
+bool IsRotationDate(const std::string& text) {
+  if (text.size() != 8 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int month = std::stoi(text.substr(4, 2)), day = std::stoi(text.substr(6, 2));
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// Whether name is a rotated log's whose live log is a regular file (not a
+// link) in the open folder folderFd.
+bool HasLiveLogBeside(int folderFd, const std::string& name) {
+  const std::string live = LiveLogOfRotatedName(name);
+  struct stat st;
+  return !live.empty() && ::fstatat(folderFd, live.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+}
+
 bool WalkLogs(int folderFd, const std::string& path, dev_t device, int depth, const std::string& skipName,
               const FoundEntry& found) {
   bool goOn = true;
   ListEntries(folderFd, [&](const std::string& name, const struct stat& st) {
     const std::string child = path + "/" + name;
     if (S_ISREG(st.st_mode)) {
-      if (IsRotatedLogName(name)) goOn = found(child, AllocatedBytes(st));
+      if (HasLiveLogBeside(folderFd, name)) goOn = found(child, AllocatedBytes(st));
     } else if (S_ISDIR(st.st_mode) && st.st_dev == device && depth < kMaxLogDepth &&
                !(depth == 0 && name == skipName)) {
       UniqueFd sub(::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -79,13 +100,22 @@ std::string PercentDecoded(const std::string& text) {
 
 }  // namespace
 
-bool IsRotatedLogName(const std::string& name) {
-  if (name.empty() || name[0] == '.') return false;
-  for (const char* suffix : {".gz", ".xz", ".zst", ".bz2", ".old"})
-    if (EndsWith(name, suffix)) return true;
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) return false;
-  return name.find_first_not_of("0123456789", dot + 1) == std::string::npos;
+std::string LiveLogOfRotatedName(const std::string& name) {
+  if (name.empty() || name[0] == '.') return {};
+  std::string rest = name;
+  if (EndsWith(rest, ".old")) return rest.substr(0, rest.size() - 4);
+  for (const char* suffix : {".gz", ".xz", ".zst", ".bz2"}) {
+    if (!EndsWith(rest, suffix)) continue;
+    rest.resize(rest.size() - std::string(suffix).size());
+    break;
+  }
+  // "<live>.<N>": logrotate's and savelog's numbering.
+  const size_t dot = rest.rfind('.');
+  if (dot != std::string::npos && dot > 0 && IsRotationNumber(rest.substr(dot + 1))) return rest.substr(0, dot);
+  // "<live>-<YYYYMMDD>": logrotate's dateext.
+  const size_t dash = rest.rfind('-');
+  if (dash != std::string::npos && dash > 0 && IsRotationDate(rest.substr(dash + 1))) return rest.substr(0, dash);
+  return {};
 }
 
 void ForEachRotatedLog(int logFd, const std::string& logPath, const std::string& skipName, const FoundEntry& found) {
@@ -110,6 +140,13 @@ void ForEachAptPackage(int archivesFd, const std::string& archivesPath, const Fo
   ListEntries(archivesFd, [&](const std::string& name, const struct stat& st) {
     if (!S_ISREG(st.st_mode) || !EndsWith(name, ".deb")) return true;
     return found(archivesPath + "/" + name, AllocatedBytes(st));
+  });
+}
+
+void ForEachTrashedLink(int filesFd, const std::string& filesPath, const FoundEntry& found) {
+  ListEntries(filesFd, [&](const std::string& name, const struct stat& st) {
+    if (!S_ISLNK(st.st_mode)) return true;
+    return found(filesPath + "/" + name, AllocatedBytes(st));
   });
 }
 

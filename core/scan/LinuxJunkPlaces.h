@@ -1,7 +1,8 @@
 // The junk of the Linux places that a walk of one folder level does not
-// give as it is: rotated logs anywhere below the system's log folder (its
-// journal left out), the packages apt downloaded, and the bookkeeping of
-// the desktop Trash for an entry deleted from it.
+// give as it is: rotated logs beside their live logs anywhere below the
+// system's log folder (its journal left out), the packages apt downloaded,
+// the links in the Trash, and the bookkeeping of the desktop Trash for an
+// entry deleted from it.
 //
 // Functions of the scanning or cleaning thread; they read with the
 // identity the thread has (the caller takes root's for the system places).
@@ -16,13 +17,20 @@ namespace linux_junk {
 // stop the listing (the scan was cancelled).
 using FoundEntry = std::function<bool(const std::string& path, long long bytes)>;
 
-// A name logrotate and its kin give an old log: "<stem>.<N>", or ending
-// ".gz", ".xz", ".zst", ".bz2" or ".old" (so "<stem>.<N>.gz" too).
-bool IsRotatedLogName(const std::string& name);
+// The live log a rotated log's name belongs to, in the shapes logrotate
+// and savelog give the old logs beside it: "<live>.<N>" and
+// "<live>.<N>.gz|xz|zst|bz2" (N a number without leading zeros),
+// "<live>-<YYYYMMDD>" with or without one of those suffixes, and
+// "<live>.old". Empty for any other name: a live log that merely ends in
+// digits (MariaDB's "mysql-bin.000002", Samba's "log.192.168.1.23") or in a
+// suffix (apt's "eipp.log.xz") has no live log of that shape to belong to.
+std::string LiveLogOfRotatedName(const std::string& name);
 
-// Every regular file with a rotated name in the open folder logFd (path
-// logPath) and its sub-folders on the same file system, never through a
-// link and never in its sub-folder skipName ("journal"). A bounded depth.
+// Every regular file in the open folder logFd (path logPath) and its
+// sub-folders on the same file system whose name is a rotated log's while
+// its live log is a regular file beside it (a rotated log without its live
+// log is left alone: nothing says it is one); never through a link and
+// never in its sub-folder skipName ("journal"). A bounded depth.
 void ForEachRotatedLog(int logFd, const std::string& logPath, const std::string& skipName, const FoundEntry& found);
 
 // Whether some process holds (or waits with) a lock on apt's lock file: apt
@@ -33,6 +41,11 @@ bool AptHoldsLock(const std::string& lockPath);
 // Every regular file "*.deb" directly in the open folder archivesFd (path
 // archivesPath); its sub-folders (partial/) and other files are not listed.
 void ForEachAptPackage(int archivesFd, const std::string& archivesPath, const FoundEntry& found);
+
+// Every symbolic link directly in the open Trash folder filesFd (path
+// filesPath): a trashed link is a trashed entry like any other, though
+// folder walks pass links over. Its size is the link's own.
+void ForEachTrashedLink(int filesFd, const std::string& filesPath, const FoundEntry& found);
 
 // When path is a trashed entry <trash>/files/<name> of the Trash folder
 // trash: *name gets the name and true.

@@ -1,11 +1,24 @@
 #include "platform/LinuxPlaces.h"
 
 #include "platform/DesktopSettings.h"
+#include "platform/LoginItems.h"
+#include "platform/PathRules.h"
+#include "platform/PosixHandles.h"
 #include "platform/Settings.h"
 #include "platform/TextFileIo.h"
 #include "TextHelpers.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -16,13 +29,132 @@ std::string InHome(const std::string& home, const std::string& relative) {
   return (base == "/" ? std::string() : base) + "/" + relative;
 }
 
+// The system's own trees: programs, libraries, configuration, variable
+// data, kernel interfaces. No folder in them stands for a user's place...
+constexpr const char* kXdgRefusedSystemTrees[] = {
+    "/bin",  "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64",        "/libx32",  "/opt",    "/proc",   "/run",
+    "/sbin", "/snap", "/srv", "/sys", "/usr", "/var",   "/Applications", "/Library", "/System", "/private"};
+// ...but for these, which hold other users' homes, other disks or everyone's
+// files: never a user's place themselves, though one may lie inside them.
+constexpr const char* kXdgRefusedSharedFolders[] = {"/",        "/home",     "/media", "/mnt",    "/tmp",
+                                                    "/var/tmp", "/var/home", "/Users", "/Volumes"};
+
+// Whether folder is one of the system folders above, on this machine or
+// under the system root.
+bool IsXdgRefusedSystemFolder(const std::string& folder) {
+  std::vector<std::string> roots{std::string()};
+  const std::string sysRoot = text::StripTrailingSlashes(SysRoot());
+  if (!sysRoot.empty() && sysRoot != "/") roots.push_back(sysRoot);
+  for (const std::string& root : roots) {
+    bool inShared = false;
+    for (const char* shared : kXdgRefusedSharedFolders) {
+      const std::string place = root + shared;
+      if (IsInsideFolder(folder, place) && IsInsideFolder(place, folder)) return true;
+      inShared = inShared || (std::string(shared) != "/" && IsStrictlyInsideFolder(folder, place));
+    }
+    if (inShared) continue;
+    for (const char* tree : kXdgRefusedSystemTrees)
+      if (IsInsideFolder(folder, root + tree)) return true;
+  }
+  return false;
+}
+
+// path with the links of its longest existing part resolved and the
+// missing rest appended as written; *existing gets that part, resolved.
+std::string ResolvedXdgPlace(const std::string& path, std::string* existing) {
+  std::string head = text::StripTrailingSlashes(path);
+  std::string rest;
+  for (;;) {
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(head.c_str(), nullptr), &std::free);
+    if (real || head == "/") {
+      *existing = real ? std::string(real.get()) : head;
+      return rest.empty() ? *existing : (*existing == "/" ? std::string() : *existing) + rest;
+    }
+    const size_t slash = head.rfind('/');
+    rest = head.substr(slash) + rest;
+    head = slash == 0 ? std::string("/") : head.substr(0, slash);
+  }
+}
+
+bool XdgPlaceOwner(const std::string& path, uid_t* owner) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  *owner = st.st_uid;
+  return true;
+}
+
+// Whether a symbolic link on the way to path (among its components that
+// exist) belongs to someone other than user and root: whoever made it
+// chose where the path leads.
+bool HasForeignLinkOnXdgPath(const std::string& path, uid_t user) {
+  std::string prefix;
+  for (size_t start = 1; start <= path.size();) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) {
+      prefix += "/" + path.substr(start, end - start);
+      struct stat st;
+      if (::lstat(prefix.c_str(), &st) != 0) return false;
+      if (S_ISLNK(st.st_mode) && st.st_uid != user && st.st_uid != 0) return true;
+    }
+    start = end + 1;
+  }
+  return false;
+}
+
+// Why a folder that the environment or user-dirs.dirs gives for one of the
+// home's places may not stand for it (the place's content is listed as
+// junk, or deleted with an application): empty when it may. A folder
+// strictly inside the home may; with mustLieInHome (a user folder) no other
+// may; else one elsewhere may when it is not, and does not hold, the home,
+// is none of the system folders and belongs to the home's owner (while it
+// is missing: the part of it that exists). Links are resolved too: a link
+// to the home is the home, and a folder that resolves outside the home is
+// one elsewhere; a link on the way made by another user (not root) is
+// refused whatever it leads to.
+std::string XdgPlaceRefusal(const std::string& folder, const std::string& home, bool mustLieInHome) {
+  if (!IsInsideFolder(folder, "/")) return "not a plain absolute path";
+  if (!IsInsideFolder(home, "/")) return "beside a home folder that is no plain absolute path";
+  const bool inHome = IsStrictlyInsideFolder(folder, home);
+  if (!inHome && mustLieInHome) return "not inside the home folder";
+  if (!inHome && IsInsideFolder(home, folder)) return "the home folder or a folder holding it";
+  std::string realHome, existing;
+  const std::string resolvedHome = ResolvedXdgPlace(home, &realHome);
+  const std::string resolved = ResolvedXdgPlace(folder, &existing);
+  if (IsInsideFolder(resolvedHome, resolved)) return "the home folder or a folder holding it, through a link";
+  uid_t user = 0, owner = 0;
+  if (!XdgPlaceOwner(realHome, &user)) return "beside a home folder that cannot be looked at";
+  if (HasForeignLinkOnXdgPath(folder, user)) return "reached through another user's link";
+  if (IsStrictlyInsideFolder(resolved, resolvedHome)) return {};
+  if (IsXdgRefusedSystemFolder(resolved)) return "a system folder";
+  if (!XdgPlaceOwner(existing, &owner) || owner != user) return "not the home's owner's";
+  return {};
+}
+
+// One line on standard error per refused value and process: the places are
+// asked for again and again, and the value does not change.
+void LogRefusedXdgPlace(const std::string& source, const std::string& value, const std::string& why,
+                        const std::string& used) {
+  static std::mutex lock;
+  static std::set<std::string> said;
+  std::lock_guard<std::mutex> guard(lock);
+  if (!said.insert(source + "\n" + value).second) return;
+  std::fprintf(stderr, "%s names %s, %s: %s is used instead\n", source.c_str(), value.c_str(), why.c_str(),
+               used.c_str());
+}
+
 // For this process's own home, the variable's value when it is an absolute
-// path (trailing slashes dropped); else <home>/<fallback>.
+// path (trailing slashes dropped) that may stand for the place
+// (XdgPlaceRefusal); else <home>/<fallback>.
 std::string BaseFolder(const std::string& home, const char* variable, const char* fallback) {
   const char* value = std::getenv(variable);
-  if (value && value[0] == '/' && text::StripTrailingSlashes(home) == HomeDir())
-    return text::StripTrailingSlashes(value);
-  return InHome(home, fallback);
+  const std::string usual = InHome(home, fallback);
+  if (!value || value[0] != '/' || text::StripTrailingSlashes(home) != HomeDir()) return usual;
+  const std::string folder = text::StripTrailingSlashes(value);
+  const std::string why = XdgPlaceRefusal(folder, home, false);
+  if (why.empty()) return folder;
+  LogRefusedXdgPlace(variable, value, why, usual);
+  return usual;
 }
 
 struct UserDirDefault {
@@ -71,7 +203,14 @@ std::string XdgCacheHome() { return XdgCacheHome(HomeDir()); }
 std::string XdgDataHome() { return XdgDataHome(HomeDir()); }
 std::string XdgStateHome() { return XdgStateHome(HomeDir()); }
 
-std::string UserDirFromText(const std::string& text, const std::string& key, const std::string& home) {
+namespace {
+
+// The folder of the last line of key in a user-dirs.dirs text that names a
+// folder strictly inside the home. When no line does, *refused (when given)
+// gets the folder of the last line that names another ("/", a way out of
+// the home, a folder elsewhere), for the log.
+std::string UserDirLine(const std::string& text, const std::string& key, const std::string& home,
+                        std::string* refused) {
   const std::string wanted = "XDG_" + key + "_DIR";
   const std::string base = text::StripTrailingSlashes(home);
   std::string found;
@@ -92,12 +231,20 @@ std::string UserDirFromText(const std::string& text, const std::string& key, con
       continue;  // relative or other text: not a folder
     }
     path = text::StripTrailingSlashes(path);
-    if (path == base || path == "/" || path.find("/../") != std::string::npos ||
-        (path.size() >= 3 && path.compare(path.size() - 3, 3, "/..") == 0))
-      continue;  // the home itself, or a way out of it: no user folder
+    if (!IsStrictlyInsideFolder(path, base)) {
+      if (refused) *refused = path;
+      continue;
+    }
     found = path;  // the last usable line wins, as the shell would read it
   }
+  if (refused && !found.empty()) refused->clear();
   return found;
+}
+
+}  // namespace
+
+std::string UserDirFromText(const std::string& text, const std::string& key, const std::string& home) {
+  return UserDirLine(text, key, home, nullptr);
 }
 
 std::string XdgUserDir(const std::string& key, const std::string& home) {
@@ -105,12 +252,21 @@ std::string XdgUserDir(const std::string& key, const std::string& home) {
   for (const UserDirDefault& d : kUserDirDefaults)
     if (key == d.key) entry = &d;
   if (!entry) return {};
+  const std::string usual = InHome(home, entry->folder);
+  const std::string file = XdgConfigHome(home) + "/user-dirs.dirs";
   std::string content;
-  if (textfile::ReadRegularFile(XdgConfigHome(home) + "/user-dirs.dirs", kUserDirsMaxBytes, &content) == 0) {
-    const std::string fromFile = UserDirFromText(content, key, home);
-    if (!fromFile.empty()) return fromFile;
+  if (textfile::ReadRegularFile(file, kUserDirsMaxBytes, &content) != 0) return usual;
+  const std::string source = file + ": XDG_" + key + "_DIR";
+  std::string refused;
+  const std::string fromFile = UserDirLine(content, key, home, &refused);
+  if (fromFile.empty()) {
+    if (!refused.empty()) LogRefusedXdgPlace(source, refused, "not inside the home folder", usual);
+    return usual;
   }
-  return InHome(home, entry->folder);
+  const std::string why = XdgPlaceRefusal(fromFile, home, true);
+  if (why.empty()) return fromFile;
+  LogRefusedXdgPlace(source, fromFile, why, usual);
+  return usual;
 }
 
 std::string XdgUserDir(const std::string& key) { return XdgUserDir(key, HomeDir()); }

@@ -8,7 +8,10 @@
 
 #include <TestEnv.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -60,13 +63,18 @@ TEST(LinuxPlacesTest, UserDirLinesAreReadLikeTheShellReadsThem) {
       {"XDG_DOWNLOAD_DIR=\"$HOME/Téléchargements\"\n", "DOWNLOAD", "/home/u/Téléchargements"},
       {"# comment\n  XDG_DESKTOP_DIR = \"$HOME/Bureau/\"\r\n", "DESKTOP", "/home/u/Bureau"},
       {"XDG_MUSIC_DIR=$HOME/Musik\n", "MUSIC", "/home/u/Musik"},
-      {"XDG_VIDEOS_DIR=\"/data/Vidéos\"\n", "VIDEOS", "/data/Vidéos"},
       {"XDG_DOCUMENTS_DIR=\"$HOME/My \\\"Docs\\\"\"\n", "DOCUMENTS", "/home/u/My \"Docs\""},
       {"XDG_PICTURES_DIR=\"${HOME}/Bilder\"\n", "PICTURES", "/home/u/Bilder"},
       {"XDG_DOWNLOAD_DIR=\"$HOME/A\"\nXDG_DOWNLOAD_DIR=\"$HOME/B\"\n", "DOWNLOAD", "/home/u/B"},
       // Not usable: absent, another key, relative, the home itself, a way
-      // out of the home, garbage.
+      // out of the home, a folder elsewhere or above the home, garbage.
       {"", "DOWNLOAD", ""},
+      {"XDG_VIDEOS_DIR=\"/data/Vidéos\"\n", "VIDEOS", ""},
+      {"XDG_VIDEOS_DIR=\"/home\"\n", "VIDEOS", ""},
+      {"XDG_VIDEOS_DIR=\"/\"\n", "VIDEOS", ""},
+      {"XDG_VIDEOS_DIR=\"$HOME/.\"\n", "VIDEOS", ""},
+      {"XDG_VIDEOS_DIR=\"/home/u2/Videos\"\n", "VIDEOS", ""},
+      {"XDG_DOWNLOAD_DIR=\"$HOME/A\"\nXDG_DOWNLOAD_DIR=\"$HOME\"\n", "DOWNLOAD", "/home/u/A"},
       {"XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n", "DOWNLOAD", ""},
       {"XDG_DOWNLOAD_DIR=\"Downloads\"\n", "DOWNLOAD", ""},
       {"XDG_DOWNLOAD_DIR=\"$HOME/\"\n", "DOWNLOAD", ""},
@@ -127,6 +135,136 @@ TEST(LinuxPlacesTest, BrowserRecentFilesAndAppImagePlacesFollowTheHomesFolders) 
   EXPECT_EQ(platform::RecentlyUsedXbelPath(other), other + "/.local/share/recently-used.xbel");
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_DATA_HOME");
+}
+
+// A value of XDG_CACHE_HOME, or the folder of a user-dirs.dirs line, and
+// the place it gives: itself (trailing slashes dropped) when taken, else
+// the usual folder under the home.
+struct PlaceCase {
+  std::string value;
+  bool taken;
+  const char* why;
+};
+
+// The folders and links of the tables below, in a fixture whose home is
+// <root>/home/tester: a folder of the user's elsewhere, a folder and a link
+// of another user's (made only when the tests run as root: no one else can
+// give them away), the system root's /var/cache and /usr/share, and links
+// to the home, above it, out of it and into the system root.
+class XdgPlaceRuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    const std::string& h = m_env.home();
+    const std::string& r = m_env.root();
+    testenv::MakeDirs(r + "/elsewhere/cache");
+    testenv::MakeDirs(m_env.sysroot() + "/var/cache");
+    testenv::MakeDirs(m_env.sysroot() + "/usr/share");
+    testenv::MakeDirs(h + "/Téléchargements");
+    fs::create_directory_symlink(h, r + "/home-link");
+    fs::create_directory_symlink(r + "/home", r + "/above-link");
+    fs::create_directory_symlink(h, h + "/loop-link");
+    fs::create_directory_symlink(r + "/elsewhere/cache", h + "/out-link");
+    fs::create_directory_symlink(m_env.sysroot() + "/var/cache", h + "/system-link");
+    if (::geteuid() == 0) {
+      testenv::MakeDirs(r + "/others");
+      ASSERT_EQ(::chown((r + "/others").c_str(), 65534, 65534), 0);
+      fs::create_directory_symlink(r + "/elsewhere/cache", r + "/others-link");
+      ASSERT_EQ(::lchown((r + "/others-link").c_str(), 65534, 65534), 0);
+    }
+  }
+  void TearDown() override {
+    unsetenv("XDG_CACHE_HOME");
+    unsetenv("XDG_DATA_HOME");
+  }
+  static std::string Without(std::string path, const char* tail) {
+    const std::string t = tail;
+    if (path.size() > t.size() && path.compare(path.size() - t.size(), t.size(), t) == 0) path.resize(path.size() - t.size());
+    return path;
+  }
+
+  testenv::FixtureEnv m_env;
+};
+
+TEST_F(XdgPlaceRuleTest, ABaseFolderThatIsOrHoldsTheHomeIsNotTaken) {
+  const std::string& h = m_env.home();
+  const std::string& r = m_env.root();
+  const std::string& s = m_env.sysroot();
+  std::vector<PlaceCase> cases = {
+      {h, false, "the home"},
+      {h + "/", false, "the home with a slash"},
+      {h + "//", false, "the home with slashes"},
+      {h + "/.", false, "the home with a dot step"},
+      {h + "/.cache/..", false, "a way back to the home"},
+      {r + "/home-link", false, "a link to the home"},
+      {h + "/loop-link", false, "a link in the home to the home"},
+      {r + "/home", false, "the folder above the home"},
+      {r, false, "two folders above the home"},
+      {r + "/above-link", false, "a link to the folder above the home"},
+      {"/", false, "the root folder"},
+      {s + "/var/cache", false, "a system folder under the system root, though the user's"},
+      {s + "/usr/share", false, "inside a system folder under the system root"},
+      {h + "/system-link", false, "a link in the home to a system folder"},
+      {"/usr", false, "a system folder"},
+      {"/var/tmp", false, "the shared temporary folder itself"},
+      {"/tmp", false, "the temporary folder itself"},
+      {"relative/cache", false, "a relative path"},
+      {h + "/.cache", true, "the usual folder, named"},
+      {h + "/.my-cache", true, "another folder inside the home"},
+      {h + "/not-yet/cache", true, "a missing folder inside the home"},
+      {r + "/elsewhere/cache", true, "a folder of the user's elsewhere"},
+      {r + "/elsewhere/cache/", true, "the same with a slash"},
+      {r + "/missing/cache", true, "a missing folder in a folder of the user's"},
+      {h + "/out-link", true, "a link in the home to a folder of the user's elsewhere"},
+  };
+  if (::geteuid() == 0) {
+    cases.push_back({r + "/others", false, "another user's folder"});
+    cases.push_back({r + "/others/cache", false, "a missing folder in another user's folder"});
+    cases.push_back({r + "/others-link", false, "another user's link to a folder of the user's"});
+    cases.push_back({r + "/others-link/sub", false, "a folder through another user's link"});
+  }
+  for (const PlaceCase& c : cases) {
+    setenv("XDG_CACHE_HOME", c.value.c_str(), 1);
+    EXPECT_EQ(platform::XdgCacheHome(), c.taken ? Without(c.value, "/") : h + "/.cache") << c.why << ": " << c.value;
+  }
+  // The data folder, and the Trash in it, follow the same rule.
+  setenv("XDG_DATA_HOME", (h + "/").c_str(), 1);
+  EXPECT_EQ(platform::TrashFolder(), h + "/.local/share/Trash");
+  setenv("XDG_DATA_HOME", (r + "/elsewhere").c_str(), 1);
+  EXPECT_EQ(platform::TrashFolder(), r + "/elsewhere/Trash");
+}
+
+TEST_F(XdgPlaceRuleTest, AUserFolderOutsideTheHomeIsNotTaken) {
+  const std::string& h = m_env.home();
+  const std::string& r = m_env.root();
+  const std::vector<PlaceCase> cases = {
+      {"$HOME/Téléchargements", true, "a folder in the home"},
+      {h + "/Téléchargements", true, "the same, absolute"},
+      {"$HOME/out-link", true, "a link in the home to a folder of the user's elsewhere"},
+      {"$HOME/loop-link", false, "a link in the home to the home"},
+      {"$HOME/system-link", false, "a link in the home to a system folder"},
+      {"$HOME/.", false, "the home with a dot step"},
+      {r + "/home", false, "the folder above the home"},
+      {r + "/home-link", false, "a link to the home"},
+      {r + "/elsewhere/cache", false, "a folder of the user's elsewhere"},
+      {"/", false, "the root folder"},
+  };
+  for (const PlaceCase& c : cases) {
+    testenv::WriteFile(h + "/.config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"" + c.value + "\"\n");
+    const std::string value = c.value.compare(0, 6, "$HOME/") == 0 ? h + c.value.substr(5) : c.value;
+    EXPECT_EQ(platform::XdgUserDir("DOWNLOAD"), c.taken ? value : h + "/Downloads") << c.why << ": " << c.value;
+  }
+}
+
+TEST_F(XdgPlaceRuleTest, ARefusedFolderIsLoggedOnce) {
+  const std::string& h = m_env.home();
+  setenv("XDG_CACHE_HOME", (m_env.root() + "/home-link").c_str(), 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(platform::XdgCacheHome(), h + "/.cache");
+  EXPECT_EQ(platform::XdgCacheHome(), h + "/.cache");
+  const std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(logged, "XDG_CACHE_HOME names " + m_env.root() + "/home-link" +
+                        ", the home folder or a folder holding it, through a link: " + h + "/.cache is used instead\n");
 }
 
 }  // namespace

@@ -1099,7 +1099,8 @@ TEST_F(HostileUserTest, RootDeletesAsRootOnlyWhatItFoundAsRootInTheSystemFolders
 }
 
 // The launchctl stand-in run as root over a state folder the desktop user
-// owns (a program started through sudo keeps the user's XDG_STATE_HOME):
+// owns (a program started through sudo -E keeps the user's HOME and
+// XDG_STATE_HOME; with root's own HOME the user's folder is not taken):
 // links the user planted at its lock, its list, its folder or a folder
 // above it (~/.local), and a list that is another name of root's file, make
 // it create, read or replace nothing outside the folder; it refuses with
@@ -1115,7 +1116,8 @@ TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
   const char* bundle = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
   const std::string launchctl = std::string(bundle ? bundle : "") + "/Contents/MacOS/brevox-launchctl";
   auto run = [&](const std::string& args, int* status) {
-    return testenv::RunCommand("XDG_STATE_HOME='" + stateHome + "' '" + launchctl + "' " + args + " 2>/dev/null",
+    return testenv::RunCommand("HOME='" + m_desk.home + "' XDG_STATE_HOME='" + stateHome + "' '" + launchctl + "' " +
+                                   args + " 2>/dev/null",
                                status);
   };
   struct Case {

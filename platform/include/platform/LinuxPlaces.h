@@ -4,6 +4,18 @@
 // places lie under SysPath() like every system path. Scanners ask here and
 // nowhere else, so a test points them all at a fixture tree.
 //
+// What a place holds is listed as junk or deleted with an application, so a
+// folder the environment or user-dirs.dirs gives is taken only when it
+// cannot be the home or hold it. A base folder: strictly inside the home,
+// or elsewhere when it is not the home, holds no home, is none of the
+// system folders (/usr, /var, /etc, ... on this machine or under the system
+// root; /, /home, /tmp, /mnt, /media themselves) and belongs to the home's
+// owner (while missing: the part of it that exists). A user folder:
+// strictly inside the home. Links are resolved for the test too (a link to
+// the home is the home; one that leads out of the home is a folder
+// elsewhere). Otherwise the usual folder is used, and standard error gets
+// one line per refused value and process.
+//
 // Nothing is cached: the variables and user-dirs.dirs are read on every call.
 // Thread-safe as long as nobody changes the environment.
 #pragma once
@@ -36,15 +48,17 @@ std::string XdgStateHome(const std::string& home);
 // "DOCUMENTS", "PICTURES", "VIDEOS", "MUSIC", "TEMPLATES", "PUBLICSHARE"):
 // the XDG_<key>_DIR line of $XDG_CONFIG_HOME/user-dirs.dirs when it holds
 // "$HOME/<folder>" or an absolute path (quoted or not; names may be
-// localised, "Téléchargements"), else <home>/Downloads, Desktop, Documents,
-// Pictures, Videos, Music, Templates, Public. A line that names the home
-// itself, a relative path or other text is ignored. Empty for an unknown key.
+// localised, "Téléchargements") strictly inside the home (see above), else
+// <home>/Downloads, Desktop, Documents, Pictures, Videos, Music, Templates,
+// Public. A line that names the home itself, a folder elsewhere, a relative
+// path or other text is ignored. Empty for an unknown key.
 std::string XdgUserDir(const std::string& key);
 // The same for a given home (its own user-dirs.dirs, see above).
 std::string XdgUserDir(const std::string& key, const std::string& home);
 
 // The value XdgUserDir would take from the text of a user-dirs.dirs for the
-// given home: empty when the key has no usable line.
+// given home, before links are looked at: empty when the key has no line
+// naming a folder strictly inside the home.
 std::string UserDirFromText(const std::string& text, const std::string& key, const std::string& home);
 
 // The place a folder of the pages ("Downloads", "Desktop", "Documents",

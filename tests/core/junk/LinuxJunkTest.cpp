@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -110,13 +111,64 @@ class LinuxJunkTest : public ::testing::Test {
   linuxjunk::LinuxJunkTree m_tree{m_env.home(), m_env.sysroot()};
 };
 
-TEST(LinuxJunkNamesTest, RotatedLogNames) {
-  for (const char* name : {"syslog.1", "dpkg.log.12", "syslog.2.gz", "auth.log.3.xz", "kern.log.zst", "a.bz2",
-                           "Xorg.0.log.old", "messages.gz"})
-    EXPECT_TRUE(linux_junk::IsRotatedLogName(name)) << name;
-  for (const char* name : {"syslog", "dpkg.log", "Xorg.0.log", "lastlog", "wtmp", ".1", ".gz", "log.", "syslog.1a",
-                           "boot.log.gzip", "old"})
-    EXPECT_FALSE(linux_junk::IsRotatedLogName(name)) << name;
+TEST(LinuxJunkNamesTest, RotatedLogNamesNameTheirLiveLog) {
+  const std::pair<const char*, const char*> cases[] = {
+      // logrotate and savelog: numbered, compressed, dated, ".old".
+      {"syslog.1", "syslog"},
+      {"syslog.0", "syslog"},
+      {"dpkg.log.12", "dpkg.log"},
+      {"syslog.2.gz", "syslog"},
+      {"auth.log.3.xz", "auth.log"},
+      {"kern.log.4.zst", "kern.log"},
+      {"messages.5.bz2", "messages"},
+      {"dpkg.log-20261201", "dpkg.log"},
+      {"dpkg.log-20261201.gz", "dpkg.log"},
+      {"Xorg.0.log.old", "Xorg.0.log"},
+      {"log.smbd.old", "log.smbd"},
+      // Live logs: none of the shapes, or a number no rotation writes.
+      {"syslog", ""},
+      {"Xorg.0.log", ""},
+      {"mysql-bin.000002", ""},
+      {"mysql-bin.index", ""},
+      {"eipp.log.xz", ""},
+      {"messages.gz", ""},
+      {"a.bz2", ""},
+      {"dpkg.log-2026120", ""},
+      {"dpkg.log-20261301", ""},
+      {"lastlog", ""},
+      {".1", ""},
+      {".old", ""},
+      {".gz", ""},
+      {"log.", ""},
+      {"syslog.1a", ""},
+      {"boot.log.gzip", ""},
+      {"old", ""},
+      // A name of the shape whose live log exists only in the folder.
+      {"log.192.168.1.23", "log.192.168.1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(linux_junk::LiveLogOfRotatedName(c.first), c.second) << c.first;
+}
+
+// The fixture's live logs with rotated-looking names (MariaDB's binary
+// logs, Samba's per-client log, apt's eipp.log.xz) are not listed (the
+// scan of the whole fixture says so); neither is an old log whose live log
+// is gone, is a link or is a folder.
+TEST_F(LinuxJunkTest, OnlyOldLogsBesideTheirLiveLogAreListed) {
+  const std::string logs = m_env.sysroot() + "/var/log";
+  for (const char* orphan : {"kern.log.1", "cups/access_log.1", "linked.log.1", "samba/log.nmbd.old"})
+    testenv::WriteFile(logs + "/" + orphan, std::string(3000, 'o'));
+  testenv::WriteFile(logs + "/samba/log.smbd", "live");
+  testenv::WriteFile(logs + "/samba/log.smbd.old", std::string(3000, 'o'));
+  testenv::MakeDirs(logs + "/cups/access_log");
+  std::filesystem::create_symlink(logs + "/syslog", logs + "/linked.log");
+
+  std::set<PlaceItem> logsListed, expected;
+  for (const auto& kv : Scan())
+    if (std::get<2>(kv.first) == 2001) logsListed.insert(kv.first);
+  for (const PlaceItem& k : m_tree.Expected())
+    if (std::get<2>(k) == 2001) expected.insert(k);
+  expected.insert({logs + "/samba/log.smbd.old", 1001, 2001});
+  EXPECT_EQ(logsListed, expected);
 }
 
 TEST_F(LinuxJunkTest, ScanListsExactlyTheDesktopCounterparts) {
@@ -131,6 +183,25 @@ TEST_F(LinuxJunkTest, ScanListsExactlyTheDesktopCounterparts) {
   const PlaceItem folder{m_tree.trashFiles() + "/Old Folder", 1002, 2000};
   ASSERT_TRUE(items.count(folder));
   EXPECT_EQ(items.at(folder).data.llSize, junkfixture::AllocatedBytes(std::get<0>(folder)));
+}
+
+// A cache folder that names the home (or holds it) would make every entry
+// of the home a cache: the scan keeps to ~/.cache whatever the variable says.
+TEST_F(LinuxJunkTest, ACacheVariableNamingTheHomeListsOnlyTheUsualCache) {
+  const std::string& h = m_env.home();
+  const std::string& r = m_env.root();
+  testenv::WriteFile(h + "/.ssh/id_ed25519", "key");
+  testenv::WriteFile(h + "/.bashrc", "alias ll='ls -l'");
+  std::filesystem::create_directory_symlink(h, r + "/home-link");
+  const std::set<PlaceItem> usual{{h + "/.cache/thumbnails", 1001, 2006}, {h + "/.cache/fontconfig-stamp", 1001, 2006}};
+  for (const std::string& value : {h, h + "/", r + "/home-link", r + "/home", std::string("/")}) {
+    setenv("XDG_CACHE_HOME", value.c_str(), 1);
+    std::set<PlaceItem> caches;
+    for (const auto& kv : Scan())
+      if (std::get<1>(kv.first) == 1001 && std::get<2>(kv.first) == 2006) caches.insert(kv.first);
+    EXPECT_EQ(caches, usual) << value;
+  }
+  unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(LinuxJunkTest, NoAptPackageWhileAptHoldsItsLock) {
@@ -207,6 +278,67 @@ TEST_F(LinuxJunkTest, CleanTakesExactlyTheTickedItemsAndTheirTrashRecords) {
   EXPECT_FALSE(testenv::Exists(std::get<0>(notes)));
   EXPECT_FALSE(testenv::Exists(m_tree.trash() + "/info/old-notes.txt.trashinfo"));
   EXPECT_EQ(testenv::ReadFile(m_tree.trash() + "/directorysizes"), "4096 1700000001 Gone\n");
+}
+
+// Links moved to the Trash by the desktop (gio trash): a link to a file, a
+// link to a folder, a link to nothing. Each is listed as a trashed entry,
+// and cleaning it takes the link and its .trashinfo, never what it points to.
+TEST_F(LinuxJunkTest, TrashedLinksAreListedAndOnlyTheLinksGo) {
+  if (!linuxjunk::HaveGio()) GTEST_SKIP() << "gio (libglib2.0-bin) is not installed";
+  namespace fs = std::filesystem;
+  const std::string& h = m_env.home();
+  testenv::WriteFile(h + "/keep/target.txt", "kept");
+  testenv::WriteFile(h + "/Projects/main.c", "int main() {}");
+  fs::create_symlink(h + "/keep/target.txt", h + "/shortcut");
+  fs::create_directory_symlink(h + "/Projects", h + "/project-link");
+  fs::create_symlink(h + "/nowhere", h + "/gone");
+  ASSERT_TRUE(linuxjunk::GioTrash(h, {h + "/shortcut", h + "/project-link", h + "/gone"}));
+  const std::vector<std::string> links{m_tree.trashFiles() + "/shortcut", m_tree.trashFiles() + "/project-link",
+                                       m_tree.trashFiles() + "/gone"};
+
+  const auto items = Scan();
+  std::set<PlaceItem> expected = m_tree.Expected();
+  for (const std::string& link : links) expected.insert({link, 1002, 2000});
+  EXPECT_EQ(Keys(items), expected);
+
+  for (const std::string& link : links) {
+    const PlaceItem key{link, 1002, 2000};
+    ASSERT_TRUE(items.count(key)) << link;
+    EXPECT_FALSE(items.at(key).data.bIsDir) << link;
+    EXPECT_EQ(Clean(items.at(key)), 0) << link;
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(link))) << link;
+    const std::string name = link.substr(link.rfind('/') + 1);
+    EXPECT_FALSE(testenv::Exists(m_tree.trash() + "/info/" + name + ".trashinfo")) << link;
+  }
+  EXPECT_EQ(testenv::ReadFile(h + "/keep/target.txt"), "kept");
+  EXPECT_EQ(testenv::ReadFile(h + "/Projects/main.c"), "int main() {}");
+  EXPECT_TRUE(testenv::Exists(m_tree.trashFiles() + "/old-notes.txt"));
+  EXPECT_TRUE(testenv::Exists(m_tree.trash() + "/info/old-notes.txt.trashinfo"));
+}
+
+// A trashed entry that was deleted answers 0 whatever becomes of its Trash
+// record: a directorysizes too large to rewrite (over 4 MiB) is left as it
+// is, a .trashinfo that cannot be removed stays; the entry is gone.
+TEST_F(LinuxJunkTest, TheTrashRecordNeverChangesADeletesResult) {
+  std::string bigSizes;
+  for (int i = 0; bigSizes.size() <= 4 * 1024 * 1024; ++i) bigSizes += "4096 1700000000 Folder%20" + std::to_string(i) + "\n";
+  bigSizes += "8192 1700000000 Old%20Folder\n";
+  testenv::WriteFile(m_tree.trash() + "/directorysizes", bigSizes);
+  // Where old-notes.txt's record should be, a folder with a file in it.
+  const std::string notesInfo = m_tree.trash() + "/info/old-notes.txt.trashinfo";
+  ::unlink(notesInfo.c_str());
+  testenv::WriteFile(notesInfo + "/stray", "x");
+
+  const auto items = Scan();
+  for (const char* name : {"Old Folder", "old-notes.txt"}) {
+    const PlaceItem key{m_tree.trashFiles() + "/" + std::string(name), 1002, 2000};
+    ASSERT_TRUE(items.count(key)) << name;
+    EXPECT_EQ(Clean(items.at(key)), 0) << name;
+    EXPECT_FALSE(testenv::Exists(std::get<0>(key))) << name;
+  }
+  EXPECT_FALSE(testenv::Exists(m_tree.trash() + "/info/Old Folder.trashinfo"));
+  EXPECT_EQ(testenv::ReadFile(m_tree.trash() + "/directorysizes"), bigSizes);
+  EXPECT_EQ(testenv::ReadFile(notesInfo + "/stray"), "x");
 }
 
 }  // namespace
