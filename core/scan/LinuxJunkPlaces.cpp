@@ -7,10 +7,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <optional>
 #include <vector>
 
 #include <platform/HomeConfinement.h>
 #include <platform/LinuxPlaces.h>
+#include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 #include <platform/TextFileIo.h>
 
@@ -151,11 +153,9 @@ void ForEachTrashedLink(int filesFd, const std::string& filesPath, const FoundEn
 }
 
 bool TrashedEntryName(const std::string& path, const std::string& trash, std::string* name) {
-  const std::string files = trash + "/" + platform::kTrashFilesName + "/";
-  if (path.size() <= files.size() || path.compare(0, files.size(), files) != 0) return false;
-  const std::string rest = path.substr(files.size());
-  if (rest.find('/') != std::string::npos) return false;
-  *name = rest;
+  const std::optional<std::string> rest = platform::PartInsideFolder(path, trash + "/" + platform::kTrashFilesName);
+  if (!rest || rest->empty() || rest->find('/') != std::string::npos) return false;
+  *name = *rest;
   return true;
 }
 

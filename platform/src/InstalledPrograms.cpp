@@ -6,12 +6,14 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "DesktopEntry.h"
 #include "TextHelpers.h"
 #include "platform/DesktopSettings.h"
 #include "platform/LinuxPlaces.h"
 #include "platform/LoginItems.h"
+#include "platform/PathRules.h"
 #include "platform/PosixHandles.h"
 #include "platform/Settings.h"
 #include "platform/TextFileIo.h"
@@ -153,8 +155,9 @@ std::vector<std::string> HicolorAppIconFiles(const std::string& home, const std:
   if (icon.empty()) return found;
   if (icon[0] == '/') {
     // <hicolor>/<size>/apps/<file>, each step plain.
-    if (icon.compare(0, hicolor.size() + 1, hicolor + "/") != 0) return found;
-    const std::string rest = icon.substr(hicolor.size() + 1);
+    const std::optional<std::string> inside = PartInsideFolder(icon, hicolor);
+    if (!inside) return found;
+    const std::string& rest = *inside;
     const size_t first = rest.find('/');
     if (first == std::string::npos || rest.compare(first, 6, "/apps/") != 0) return found;
     const std::string size = rest.substr(0, first);

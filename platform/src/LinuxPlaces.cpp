@@ -1,7 +1,6 @@
 #include "platform/LinuxPlaces.h"
 
 #include "platform/DesktopSettings.h"
-#include "platform/LoginItems.h"
 #include "platform/PathRules.h"
 #include "platform/PosixHandles.h"
 #include "platform/Settings.h"

@@ -262,7 +262,7 @@ TEST_F(Welcome, EachUsersFirstStartOpensThePageOnceAndEndsNoServer)
         EXPECT_EQ(FlagIn(name), 1) << name;
     }
     // Another user of the same installation: its own settings folder.
-    const std::string otherUser = m_env.home() + "/../other-user";
+    const std::string otherUser = m_env.root() + "/home/other-user";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(otherUser + "/.config")));
     setenv("XDG_CONFIG_HOME", (otherUser + "/.config").c_str(), 1);
     CommonTools::LinkWebWelcome();
