@@ -4,13 +4,13 @@
 #include "platform/PosixHandles.h"
 #include "platform/SessionProcesses.h"
 #include "ProcHelpers.h"
+#include "SwappableFunction.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <csignal>
 #include <dirent.h>
-#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -214,31 +214,17 @@ int TerminateProcessesAtPath(const std::string& path) {
 
 namespace {
 
-struct ProcessSourceSlot {
-  std::mutex lock;
-  ProcessListSource source;
-};
-
-ProcessSourceSlot& SourceSlot() {
-  static ProcessSourceSlot* slot = new ProcessSourceSlot();  // never freed: asked until the process ends
+SwappableFunction<ProcessListSource>& ProcessSourceSlot() {
+  static auto* slot = new SwappableFunction<ProcessListSource>();  // never freed: asked until the process ends
   return *slot;
 }
 
 }  // namespace
 
-void SetProcessListSource(ProcessListSource source) {
-  ProcessSourceSlot& slot = SourceSlot();
-  std::lock_guard<std::mutex> guard(slot.lock);
-  slot.source = std::move(source);
-}
+void SetProcessListSource(ProcessListSource source) { ProcessSourceSlot().Exchange(std::move(source)); }
 
 std::vector<ProcessInfo> RunningProcesses() {
-  ProcessListSource source;
-  {
-    ProcessSourceSlot& slot = SourceSlot();
-    std::lock_guard<std::mutex> guard(slot.lock);
-    source = slot.source;
-  }
+  const ProcessListSource source = ProcessSourceSlot().Get();
   if (source) return source();
   std::vector<ProcessInfo> processes = ListProcesses();
   const char* parent = std::getenv("BREVOX_TEST_PROCESS_PARENT");

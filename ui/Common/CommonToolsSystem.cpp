@@ -8,6 +8,7 @@
 
 #include <platform/LinuxPlaces.h>
 #include <platform/ProcessTable.h>
+#include <platform/VolumeSpace.h>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -60,7 +61,7 @@ QString LoginName()
 bool VolumeOfAppDir(struct statvfs* info)
 {
     const QByteArray dir = QFile::encodeName(CommonTools::GetAppDirPath());
-    return statvfs(dir.constData(), info) == 0;
+    return platform::QueryVolumeSpace(dir.toStdString(), info);
 }
 
 }  // namespace
