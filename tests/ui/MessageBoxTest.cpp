@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,13 @@ TEST(ZxMessageBox, TitleTextAndDetails)
 TEST(ZxMessageBox, ButtonTextsAndIcon)
 {
     ZxMessageBox box(QStringLiteral("x"), QString(), 15);
+    // Each button reads as in every other dialog of the program ("OK", not
+    // "Ok").
+    const std::pair<const char*, const char*> texts[] = {
+        {"pushButton_yes", "Yes"}, {"pushButton_no", "No"}, {"pushButton_ok", "OK"}, {"pushButton_cancel", "Cancel"}};
+    for (const auto& [name, text] : texts) {
+        EXPECT_EQ(Button(box, name)->text(), QLatin1String(text)) << name;
+    }
     box.SetBtnText(ZxMessageBox::MSGBOX_NO, QStringLiteral("Keep"));
     box.SetBtnText(static_cast<ZxMessageBox::ZxMessageBox_Style>(3), QStringLiteral("Bad"));
     box.SetBtnText(static_cast<ZxMessageBox::ZxMessageBox_Style>(16), QStringLiteral("Bad"));

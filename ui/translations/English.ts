@@ -2372,8 +2372,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Ok</source>
-        <translation>Ok</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -2372,7 +2372,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
