@@ -5,6 +5,7 @@
 #include "CSkin.h"
 #include "ClippedText.h"
 #include "CommonZxToolTips.h"
+#include "GalleryPicture.h"
 #include "ShotCheck.h"
 #include "UiTestUtil.h"
 #include "ZxLabel.h"
@@ -34,21 +35,13 @@
 
 namespace {
 
-QString GalleryDir()
-{
-    const QString dir = qEnvironmentVariableIsSet("OSTREL_GALLERY_DIR") ? qEnvironmentVariable("OSTREL_GALLERY_DIR")
-                                                                         : QStringLiteral(OSTREL_GALLERY_DEFAULT_DIR);
-    QDir().mkpath(dir);
-    return dir;
-}
-
 void Save(QWidget* widget, const char* name)
 {
     widget->show();
     EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
-    const QPixmap shot = widget->grab();
+    const QPixmap shot = gallery::Grab(widget);
     ASSERT_FALSE(shot.isNull());
-    const QString path = GalleryDir() + QLatin1Char('/') + QLatin1String(name);
+    const QString path = gallery::Folder(QString()) + QLatin1Char('/') + QLatin1String(name);
     EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
     uitest::ExpectNoClippedText(widget, QLatin1String(name));
     widget->hide();
@@ -146,7 +139,7 @@ TEST(Gallery, ToolTip)
     QPainter painter(&canvas);
     painter.drawPixmap(20, 20, tip.grab());
     painter.end();
-    const QString path = GalleryDir() + QStringLiteral("/tool_tip.png");
+    const QString path = gallery::Folder(QString()) + QStringLiteral("/tool_tip.png");
     EXPECT_TRUE(canvas.save(path, "PNG"));
 }
 
@@ -205,7 +198,7 @@ TEST(Gallery, QtToolTipWithoutCompositor)
     QPainter painter(&canvas);
     painter.drawImage(20, 20, shot);
     painter.end();
-    EXPECT_TRUE(canvas.save(GalleryDir() + QStringLiteral("/qt_tool_tip.png"), "PNG"));
+    EXPECT_TRUE(canvas.save(gallery::Folder(QString()) + QStringLiteral("/qt_tool_tip.png"), "PNG"));
     QToolTip::hideText();
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include "../common/OwnProcess.h"
@@ -66,14 +67,22 @@ inline void Click(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::Le
     Release(widget, local, button);
 }
 
+// The property that marks a widget a test has put the pointer on (Enter)
+// and not yet taken it off again (Leave): a picture keeps that hover, while
+// it takes back the ones the window system's pointer gave
+// (GalleryPicture.h).
+inline const char* const kEnteredByTest = "uitestEntered";
+
 inline void Enter(QWidget* widget)
 {
+    widget->setProperty(kEnteredByTest, true);
     QEvent event(QEvent::Enter);
     QCoreApplication::sendEvent(widget, &event);
 }
 
 inline void Leave(QWidget* widget)
 {
+    widget->setProperty(kEnteredByTest, QVariant());
     QEvent event(QEvent::Leave);
     QCoreApplication::sendEvent(widget, &event);
 }

@@ -29,6 +29,12 @@ void CDuplicateFileView::InitModel()
     ShowScanFolder();
 }
 
+void CDuplicateFileView::ChooseFolder(const QString& folder)
+{
+    m_strScanPath = folder;
+    ShowScanFolder();
+}
+
 void CDuplicateFileView::ShowScanFolder()
 {
     QLabel* label = ui->label_filepath;
@@ -110,8 +116,7 @@ void CDuplicateFileView::slotSelectFile()
     if (folder.isEmpty()) {
         return;  // cancelled: the folder and its label stay
     }
-    m_strScanPath = folder;
-    ShowScanFolder();
+    ChooseFolder(folder);
     // The tip is about the folder to scan: the new one's.
     SetUnreadableFolderTip(QString::fromStdString(CAppleSystemFunction::UnreadableFolder({folder.toStdString()})));
 }

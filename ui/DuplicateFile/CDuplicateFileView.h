@@ -31,6 +31,10 @@ public:
 
     // The folder the next scan searches.
     QString ScanPath() const { return m_strScanPath; }
+    // Makes `folder` the one the next scan searches, as Browse does once the
+    // user picked it, and shows it in its label. Whether the program may
+    // read it is for the caller to tell (SetUnreadableFolderTip).
+    void ChooseFolder(const QString& folder);
 
 signals:
     void signalScanStart(QString folder);

@@ -14,6 +14,7 @@
 #include "CStartAppView.h"
 #include "ClippedText.h"
 #include "CommonTools.h"
+#include "GalleryPicture.h"
 #include "LaunchJobFixture.h"
 #include "PageFixture.h"
 #include "SystemdUnitFixture.h"
@@ -42,22 +43,13 @@ using pagetest::Rec;
 
 const auto* const kQuit = ::testing::AddGlobalTestEnvironment(new pagetest::QuitApplication);
 
-QString GalleryDir()
-{
-    const QString base = qEnvironmentVariableIsSet("OSTREL_GALLERY_DIR") ? qEnvironmentVariable("OSTREL_GALLERY_DIR")
-                                                                          : QStringLiteral(OSTREL_GALLERY_DEFAULT_DIR);
-    const QString dir = base + QStringLiteral("/Accelerate");
-    QDir().mkpath(dir);
-    return dir;
-}
-
 void Save(QWidget* widget, const char* name)
 {
     QCoreApplication::processEvents();
     EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
-    const QPixmap shot = widget->grab();
+    const QPixmap shot = gallery::Grab(widget);
     ASSERT_FALSE(shot.isNull());
-    const QString path = GalleryDir() + QLatin1Char('/') + QLatin1String(name);
+    const QString path = gallery::Folder(QStringLiteral("Accelerate")) + QLatin1Char('/') + QLatin1String(name);
     EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
     uitest::ExpectNoClippedText(widget, QStringLiteral("Accelerate/") + QLatin1String(name));
 }

@@ -5,6 +5,7 @@
 
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "GalleryPicture.h"
 #include "LanguageSelectView.h"
 #include "ZxStyleCheckBox.h"
 #include "ZxStyleWidgetTitle.h"
@@ -17,13 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString GalleryDir()
-{
-    const QString dir = QStringLiteral(OSTREL_GALLERY_DEFAULT_DIR "/Shell");
-    QDir().mkpath(dir);
-    return dir;
-}
 
 // Pixels a widget paints that are not transparent.
 int Painted(QWidget* widget)
@@ -90,9 +84,9 @@ TEST(HdImages, TitleBarsCheckBoxesAndNavigationLoadTheirDoubleImages)
     boxes.show();
 
     // One picture of all of it.
-    const QPixmap window = fake.window.grab();
-    const QPixmap dialog = language.grab();
-    const QPixmap checks = boxes.grab();
+    const QPixmap window = gallery::Grab(&fake.window);
+    const QPixmap dialog = gallery::Grab(&language);
+    const QPixmap checks = gallery::Grab(&boxes);
     QPixmap sheet(window.width(), window.height() + qMax(dialog.height(), checks.height()) + 10);
     sheet.fill(Qt::lightGray);
     QPainter painter(&sheet);
@@ -100,7 +94,7 @@ TEST(HdImages, TitleBarsCheckBoxesAndNavigationLoadTheirDoubleImages)
     painter.drawPixmap(0, window.height() + 10, dialog);
     painter.drawPixmap(dialog.width() + 20, window.height() + 10, checks);
     painter.end();
-    EXPECT_TRUE(sheet.save(GalleryDir() + QStringLiteral("/hd_images.png"), "PNG"));
+    EXPECT_TRUE(sheet.save(gallery::Folder(QStringLiteral("Shell")) + QStringLiteral("/hd_images.png"), "PNG"));
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "ClippedText.h"
 #include "UiTestUtil.h"
 #include "CWasteCleanMgr.h"
+#include "CDuplicateFileMgr.h"
+#include "CDuplicateFileView.h"
+#include "GalleryPicture.h"
 #include "CommonTools.h"
 #include "HttpGet.h"
 #include "LanguageSelectView.h"
@@ -34,21 +37,14 @@ namespace {
 
 using programtest::WaitFor;
 
-QString GalleryPath(const QString& name)
-{
-    const QString dir = qEnvironmentVariableIsSet("OSTREL_GALLERY_DIR")
-                            ? qEnvironmentVariable("OSTREL_GALLERY_DIR") + QStringLiteral("/Shell")
-                            : QStringLiteral(OSTREL_GALLERY_DEFAULT_DIR "/Shell");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
-}
-
 // Also fails the test when a text of a window on the screen (the one
-// photographed among them) is cut off.
+// photographed among them) is cut off. The picture is taken at a still
+// moment (gallery::Grab).
 void Save(const QPixmap& shot, const QString& name)
 {
     ASSERT_FALSE(shot.isNull()) << name.toStdString();
-    EXPECT_TRUE(shot.save(GalleryPath(name), "PNG")) << name.toStdString();
+    EXPECT_TRUE(shot.save(gallery::Folder(QStringLiteral("Shell")) + QLatin1Char('/') + name, "PNG"))
+        << name.toStdString();
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowType() != Qt::ToolTip) {
             uitest::ExpectNoClippedText(window, QStringLiteral("Shell/%1 (%2)").arg(name, window->objectName()));
@@ -56,17 +52,18 @@ void Save(const QPixmap& shot, const QString& name)
     }
 }
 
-// The main window with its menu bar, over the real module controllers. The
-// controllers are made once per process on the page stack of the first main
-// window and keep it (the speed-up hub's CPU monitor feeds its pages from
-// then on), so the tests of this program share one window (Shared), deleted
-// after the last test.
+// The main window with its menu bar, over the real module controllers and
+// the fixture's disk. The controllers are made once per process on the page
+// stack of the first main window and keep it (the speed-up hub's CPU
+// monitor feeds its pages from then on), so the tests of this program share
+// one window (Shared), deleted after the last test.
 struct ProgramWindow {
     testenv::FixtureEnv env;
     MainView* window = nullptr;
     CMenuView* menu = nullptr;
     ProgramWindow()
     {
+        gallery::UseFixtureDisk();
         programtest::WriteLanguageFiles(env, programtest::AllMenuLinks());
         // The gallery's language when there is one (sizes in its units), as
         // the user's stored choice.
@@ -82,6 +79,7 @@ struct ProgramWindow {
     {
         delete window;
         delete menu;
+        gallery::UseMachineDisk();
     }
 
     // The window of this process, its fixture emptied again and its
@@ -123,6 +121,12 @@ TEST(ShellGallery, MainWindowOnEachPage)
     std::set<const QWidget*> shown;
     for (int page : {0, 4, 5, 1, 2, 3}) {
         program.window->slotClickButtonGroupstatusBar(page);
+        if (page == MAIN_VIEW_PAGE_DUPLICATES) {
+            // The folder of the pictures' home, not the fixture's.
+            CDuplicateFileView* duplicates = CDuplicateFileMgr::GetInstance(nullptr)->View();
+            duplicates->ChooseFolder(gallery::ShownPath("Documents"));
+            duplicates->SetUnreadableFolderTip(QString());
+        }
         QCoreApplication::processEvents();
         EXPECT_TRUE(shotcheck::ShownInside(pages->currentWidget(), program.window)) << names[page];
         shown.insert(pages->currentWidget());
@@ -130,7 +134,7 @@ TEST(ShellGallery, MainWindowOnEachPage)
             EXPECT_TRUE(shotcheck::Shown(program.window, button)) << names[page];
         }
         EXPECT_TRUE(shotcheck::TextsWhole(program.window)) << names[page];
-        Save(program.window->grab(), QStringLiteral("main_window_%1.png").arg(QLatin1String(names[page])));
+        Save(gallery::Grab(program.window), QStringLiteral("main_window_%1.png").arg(QLatin1String(names[page])));
     }
     EXPECT_EQ(shown.size(), std::size_t(kMainViewPageCount));
     program.window->slotClickButtonGroupstatusBar(MAIN_VIEW_PAGE_JUNK);
@@ -141,7 +145,7 @@ TEST(ShellGallery, MainWindowOnEachPage)
             << names[page];
     }
     EXPECT_TRUE(shotcheck::TextsWhole(program.window));
-    Save(program.window->grab(), QStringLiteral("main_window_navigation_disabled.png"));
+    Save(gallery::Grab(program.window), QStringLiteral("main_window_navigation_disabled.png"));
     emit CWasteCleanMgr::GetInstance(nullptr)->signalIsDisableButton(false);
 }
 
@@ -155,7 +159,7 @@ TEST(ShellGallery, ErrorBox)
     box.setDetailsText(details);
     box.ShowAsWarning();
     box.show();
-    Save(box.grab(), QStringLiteral("error_box.png"));
+    Save(gallery::Grab(&box), QStringLiteral("error_box.png"));
 }
 
 TEST(ShellGallery, QuitQuestion)
@@ -170,7 +174,7 @@ TEST(ShellGallery, QuitQuestion)
             EXPECT_TRUE(shotcheck::Shown(modal, "pushButton_yes"));
             EXPECT_TRUE(shotcheck::Shown(modal, "pushButton_no"));
             EXPECT_TRUE(shotcheck::TextsWhole(modal));
-            Save(modal->grab(), status == kPageCleaning ? QStringLiteral("quit_question_cleaning.png")
+            Save(gallery::Grab(modal), status == kPageCleaning ? QStringLiteral("quit_question_cleaning.png")
                                                         : QStringLiteral("quit_question.png"));
             saved = true;
             modal->findChild<ZxStyleButton*>(QStringLiteral("pushButton_no"))->click();
@@ -196,9 +200,9 @@ TEST(ShellGallery, HelpMenuOpen)
         EXPECT_TRUE(action->isSeparator() || help->actionGeometry(const_cast<QAction*>(action)).isValid());
     }
     EXPECT_TRUE(shotcheck::TextsWhole(program.window));
-    QPixmap sheet = program.window->grab();
+    QPixmap sheet = gallery::Grab(program.window);
     QPainter painter(&sheet);
-    painter.drawPixmap(bar->mapTo(program.window, title.bottomLeft()), help->grab());
+    painter.drawPixmap(bar->mapTo(program.window, title.bottomLeft()), gallery::Grab(help));
     painter.end();
     Save(sheet, QStringLiteral("help_menu.png"));
     help->hide();
@@ -216,7 +220,7 @@ TEST(ShellGallery, LanguageWindowWithAChineseLanguage)
     EXPECT_TRUE(shotcheck::ShownInside(languages, &view));
     EXPECT_TRUE(shotcheck::Shown(&view, "pushButton"));
     EXPECT_TRUE(shotcheck::TextsWhole(&view));
-    Save(view.grab(), QStringLiteral("language_window.png"));
+    Save(gallery::Grab(&view), QStringLiteral("language_window.png"));
 }
 
 TEST(ShellGallery, AboutBox)
@@ -228,7 +232,7 @@ TEST(ShellGallery, AboutBox)
     EXPECT_TRUE(shotcheck::Shown(&about, "label_version"));
     EXPECT_FALSE(shotcheck::VisibleText(shotcheck::Child(&about, "label_version")).isEmpty());
     EXPECT_TRUE(shotcheck::TextsWhole(&about));
-    Save(about.grab(), QStringLiteral("about_box.png"));
+    Save(gallery::Grab(&about), QStringLiteral("about_box.png"));
 }
 
 TEST(ShellGallery, UpdateDialogStates)
@@ -241,7 +245,7 @@ TEST(ShellGallery, UpdateDialogStates)
         AutoUpdate dialog;
         dialog.show();
         WaitFor([&] { return server.Requests().size() == 1; });
-        Save(dialog.grab(), QStringLiteral("update_checking.png"));
+        Save(gallery::Grab(&dialog), QStringLiteral("update_checking.png"));
         qunsetenv(kEnvUpdateUrl);
     }
     const struct {
@@ -277,7 +281,7 @@ TEST(ShellGallery, UpdateDialogStates)
         EXPECT_TRUE(shotcheck::ShownInside(text, &dialog)) << state.name;
         EXPECT_TRUE(shotcheck::Shown(&dialog, "pushButton_update")) << state.name;
         EXPECT_TRUE(shotcheck::TextsWhole(&dialog)) << state.name;
-        Save(dialog.grab(), QLatin1String(state.name));
+        Save(gallery::Grab(&dialog), QLatin1String(state.name));
         qunsetenv(kEnvUpdateUrl);
     }
 }

@@ -30,6 +30,7 @@
 #include "AppManageFixture.h"
 #include "CAccelerateMgr.h"
 #include "CAccelerateView.h"
+#include "CAccelarateManager.h"
 #include "CAppManageMgr.h"
 #include "CAppScanResultView.h"
 #include "CAppleSystemFunction.h"
@@ -54,6 +55,7 @@
 #include "CWasteCleanMgr.h"
 #include "CommonTools.h"
 #include "FixtureDatabases.h"
+#include "GalleryPicture.h"
 #include "JunkTreeFixture.h"
 #include "MainView.h"
 #include "PlistSettings.h"
@@ -80,12 +82,14 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -285,6 +289,11 @@ protected:
         unsetenv("XDG_CACHE_HOME");
         setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
 
+        // The speed-up pages show none of the machine's processes (their
+        // counts are in a picture): the monitor looks only at a pid above
+        // any the kernel hands out.
+        CAccelarateManager::GetInstance()->SampleOnly({std::numeric_limits<int>::max()});
+
         WriteBundle();
         WriteHome();
         before = {ListTree(env.home()), ListTree(env.sysroot())};
@@ -377,8 +386,13 @@ protected:
         privacy2::WriteRecentList(h, platform::SharedFileListType::RecentDocumentItems, {"Report.pages", "Budget"});
         recentDocuments = h + "/Library/Preferences/com.brevox.recentdocuments.list";
         photos = {h + "/Documents/Photos/beach.jpg", h + "/Documents/Photos/beach copy.jpg"};
-        for (const std::string& photo : photos) {
-            junktest::WriteBytes(photo, 2400000, 'p');
+        // The copy was made and looked at later: the photo is the one kept
+        // (the file used longest ago), whichever was written first here.
+        const time_t photoDays[] = {1780272000, 1786665600};  // 2026-06-01, 2026-08-14
+        for (size_t i = 0; i < photos.size(); ++i) {
+            junktest::WriteBytes(photos[i], 2400000, 'p');
+            const struct timespec when[2] = {{photoDays[i], 0}, {photoDays[i], 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, photos[i].c_str(), when, AT_SYMLINK_NOFOLLOW), 0) << photos[i];
         }
         film = s + "/data/Films/holiday.mov";
         testenv::WriteFile(film, "");
@@ -449,16 +463,15 @@ protected:
         Click(Child(window, navigationButton));
     }
 
-    // The window as the user sees it; no text of it may be cut off.
+    // The window as the user sees it, with the pointer of this test's X
+    // server (at the middle of its screen, over the window's middle) taken
+    // away; no text of it may be cut off.
     void Picture(const char* name)
     {
-        const QString base = qEnvironmentVariableIsSet("OSTREL_GALLERY_DIR") ? qEnvironmentVariable("OSTREL_GALLERY_DIR")
-                                                                             : QStringLiteral(OSTREL_GALLERY_DEFAULT_DIR);
-        const QString dir = base + QStringLiteral("/WholeProgram");
-        QDir().mkpath(dir);
+        const QString dir = gallery::Folder(QStringLiteral("WholeProgram"));
         QCoreApplication::processEvents();
         EXPECT_TRUE(shotcheck::TextsWhole(window)) << name;
-        EXPECT_TRUE(window->grab().save(dir + QLatin1Char('/') + QLatin1String(name), "PNG")) << name;
+        EXPECT_TRUE(gallery::Grab(window).save(dir + QLatin1Char('/') + QLatin1String(name), "PNG")) << name;
         uitest::ExpectNoClippedText(window, QStringLiteral("WholeProgram/") + QLatin1String(name));
     }
 
@@ -542,7 +555,7 @@ protected:
         ItemPaths ticked;
         TickedLeaves(groups, ticked);
         ASSERT_EQ(ticked.size(), 1u) << "the copy, not the original";
-        EXPECT_TRUE(ticked.count(photos[0]) + ticked.count(photos[1]) == 1);
+        EXPECT_EQ(ticked, ItemPaths{photos[1]}) << "the later copy goes, the photo used longest ago stays";
         Picture("duplicates_results.png");
 
         Click(Child(duplicates->ResultPage(), "pushButton_clean"));

@@ -3,6 +3,7 @@
 // with four rows (one uninstalling, one failed), the list without
 // applications, the extension results and the results after a removal.
 #include "AppManageFixture.h"
+#include "GalleryPicture.h"
 
 #include "SecondItem.h"
 #include "../ShotCheck.h"
@@ -135,15 +136,16 @@ TEST_F(AppGalleryTest, UninstallConfirmation)
     ST_BaseData* data = mgr->GetAppInfos().front()->pData;
     data->pAppFiles = new ST_AppFiles;
     data->pAppFiles->strAppKey = "id:com.example.editor";
+    const std::string h = gallery::kHome;
     data->pAppFiles->vecFiles = {
         {"/Applications/Editor.app", 1450000, true},
-        {"/Users/ann/Library/Preferences/com.example.editor.plist", 3100, false},
-        {"/Users/ann/Library/Application Support/Editor", 52000000, true},
-        {"/Users/ann/Library/Caches/com.example.editor", 8400000, true},
-        {"/Users/ann/Library/Saved Application State/com.example.editor.savedState", 24000, true},
-        {"/Users/ann/Library/LaunchAgents/com.example.editor.agent.plist", 900, false},
-        {"/Users/ann/Library/Logs/DiagnosticReports/Editor_2024-05-01-101500_ann.crash", 41000, false},
-        {"/Users/ann/Library/Editor", 1200, true}};
+        {h + "/Library/Preferences/com.example.editor.plist", 3100, false},
+        {h + "/Library/Application Support/Editor", 52000000, true},
+        {h + "/Library/Caches/com.example.editor", 8400000, true},
+        {h + "/Library/Saved Application State/com.example.editor.savedState", 24000, true},
+        {h + "/Library/LaunchAgents/com.example.editor.agent.plist", 900, false},
+        {h + "/Library/Logs/DiagnosticReports/Editor_2024-05-01-101500_alex.crash", 41000, false},
+        {h + "/Library/Editor", 1200, true}};
     bool shown = false;
     testwait::RetryOnEventLoop(
         [&shown] {

@@ -6,6 +6,7 @@
 #include "CDataFactory.h"
 #include "CDuplicateFileMgr.h"
 #include "CDuplicateFileView.h"
+#include "GalleryPicture.h"
 #include "ModuleFixture.h"
 #include "Functions.h"
 #include "Unreadable.h"
@@ -736,35 +737,58 @@ TEST_F(DuplicateModule, OtherModulesEndsAreIgnored)
 
 // --- pictures -------------------------------------------------------------------------------------
 
+// The pictures' scan: a photo kept in three places and a spreadsheet
+// saved twice, in the pictures' home.
+enginetest::ScanScript GalleryScript()
+{
+    const std::string h = gallery::kHome;
+    auto copy = [](const char* group, const std::string& path, long long size, int kind, int flag) {
+        itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_DUPLICATES, kind, path, size);
+        desc.id = group;
+        desc.flag = flag;
+        return desc;
+    };
+    enginetest::ScanScript script;
+    script.items = {ProgressSpec(FIRST_SCAN_DUPLICATES, h + "/Documents/Trip to Lisbon"),
+                    copy("photo", h + "/Documents/Trip to Lisbon/IMG_2041.JPG", 3'400'000, SECOND_SCAN_IMAGE, 0),
+                    copy("photo", h + "/Documents/Phone import/IMG_2041.JPG", 3'400'000, SECOND_SCAN_IMAGE, 1),
+                    copy("photo", h + "/Documents/Trip to Lisbon/For the album/IMG_2041 (1).JPG", 3'400'000,
+                         SECOND_SCAN_IMAGE, 1),
+                    copy("budget", h + "/Documents/Budget 2026.ods", 48'200, SECOND_SCAN_DOCUMENT, 0),
+                    copy("budget", h + "/Documents/Old/Budget 2026 (copy).ods", 48'200, SECOND_SCAN_DOCUMENT, 1)};
+    return script;
+}
+
 TEST_F(DuplicateModule, Gallery)
 {
+    // The folder and the tip as a new user of the pictures' home sees them.
+    view->ChooseFolder(gallery::ShownPath("Documents"));
+    view->SetUnreadableFolderTip(QString());
+    EXPECT_TRUE(shotcheck::ShowsText(world->stack, "label_filepath", gallery::ShownPath("Documents")));
     SaveShot(world->stack, "DuplicateFile", "home.png");
-    {
-        // The folder to scan cannot be read: the home page names it.
-        const std::string documents = world->env.home() + "/Documents";
-        testenv::MakeDirs(documents);
-        testenv::UnreadableFolder locked(world->env.root(), documents);
-        testenv::UnreadableFolder::AsOrdinaryUser([&] {
-            mgr->ShowWidget();
-            return 0;
-        });
-        EXPECT_FALSE(Find("label_disk_setting")->isHidden());
-        SaveShot(world->stack, "DuplicateFile", "home_access_tip.png");
-    }
-    mgr->ShowWidget();
+    // The folder to scan cannot be read: the home page names it (found so
+    // in HomePageFolderChoiceAndAccessTip).
+    view->SetUnreadableFolderTip(gallery::ShownPath("Documents"));
+    EXPECT_FALSE(Find("label_disk_setting")->isHidden());
+    SaveShot(world->stack, "DuplicateFile", "home_access_tip.png");
+    view->SetUnreadableFolderTip(QString());
 
     view->ShowScaningPage();
-    view->UpdateScanningData(world->env.home() + "/Documents/Projects/2019/Client Work/Very Long Folder Name For "
-                                                 "Testing/Another Level/Photos from the summer trip/IMG_20190812_1.JPG");
+    view->UpdateScanningData(std::string(gallery::kHome) +
+                             "/Documents/Projects/2019/Client Work/Very Long Folder Name For Testing/Another Level/"
+                             "Photos from the summer trip/IMG_20190812_1.JPG");
     SaveShot(world->stack, "DuplicateFile", "scanning_long_path.png");
     view->ShowHomeView();
 
     world->UseScriptedEngine();
-    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, FailureScript());
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, GalleryScript());
     ASSERT_TRUE(ScanAndWait());
     auto* model = mgr->ResultPage()->findChild<CTreeModel*>();
+    // The photo's group open, no row chosen.
     List()->expand(model->index(0, 0));
-    List()->setCurrentIndex(model->index(1, 0, model->index(0, 0)));
+    List()->setCurrentIndex(QModelIndex());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    EXPECT_EQ(Root()->At(0)->DataCount(), 3);
     SaveShot(world->stack, "DuplicateFile", "results_group_open.png");
     mgr->slotShowHomeView();
     world->scripted.SetScan(FIRST_SCAN_DUPLICATES, enginetest::ScanScript());

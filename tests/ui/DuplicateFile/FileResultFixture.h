@@ -303,12 +303,4 @@ inline QImage SkinImageFile(const char* relative)
     return flat;
 }
 
-// Where screenshots go: <build>/ui-gallery/<module>/.
-inline QString GalleryDir(const char* module)
-{
-    const QString dir = QStringLiteral(OSTREL_GALLERY_DEFAULT_DIR) + QLatin1Char('/') + QLatin1String(module);
-    QDir().mkpath(dir);
-    return dir;
-}
-
 }  // namespace filetest

@@ -9,6 +9,7 @@
 #include "CDuplicateFileScanResult.h"
 #include "ClippedText.h"
 #include "FileResultFixture.h"
+#include "GalleryPicture.h"
 #include "ScriptedEngine.h"
 #include "TestEnv.h"
 #include "../ShotCheck.h"
@@ -173,15 +174,17 @@ inline itemtest::RecordSpec ProgressSpec(int first, const std::string& path)
     return desc;
 }
 
-// Saves a widget's picture into <build>/ui-gallery/<module>/<name>; every
-// text the picture shows must be whole (see shotcheck::TextsWhole).
+// Saves a widget's picture, at a still moment, into the gallery's
+// <module>/<name> (GalleryPicture.h); every text the picture shows must be
+// whole (see shotcheck::TextsWhole).
 inline void SaveShot(QWidget* widget, const char* module, const char* name)
 {
     QCoreApplication::processEvents();
     EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
-    const QPixmap shot = widget->grab();
+    const QPixmap shot = gallery::Grab(widget);
     ASSERT_FALSE(shot.isNull()) << name;
-    shot.save(GalleryDir(module) + QLatin1Char('/') + QLatin1String(name), "PNG");
+    EXPECT_TRUE(shot.save(gallery::Folder(QLatin1String(module)) + QLatin1Char('/') + QLatin1String(name), "PNG"))
+        << name;
     uitest::ExpectNoClippedText(widget, QLatin1String(module) + QLatin1Char('/') + QLatin1String(name));
 }
 

@@ -2,6 +2,7 @@
 // ui-gallery/PrivacyErase folder: home with the Full Disk Access tip, a scan
 // under way with its item count, the result page, the prompt to quit the
 // browsers and Messages, and the page after the erase.
+#include "GalleryPicture.h"
 #include "ScriptedModule.h"
 
 #include <QApplication>
@@ -22,14 +23,15 @@ protected:
 TEST_F(PrivacyGallery, AScanAndAnErase)
 {
     QWidget* window = ContentStack();
-    view->SetUnreadableFolderTip(QStringLiteral("/home/tester/Library/Safari"));
+    view->SetUnreadableFolderTip(gallery::ShownPath("Library/Safari"));
     EXPECT_TRUE(shotcheck::Shown(window, "label_disk_setting"));
     EXPECT_TRUE(shotcheck::Shown(window, "pushButton_scan"));
     SaveShot(window, kModule, "privacy_home.png");
 
     // A scan held after its items, its first path too long for the page.
     std::vector<RecordSpec> items = FullScan();
-    items.front().path = "/Users/tester/Library/Containers/com.apple.mail/Data/Library/Mail Downloads/"
+    items.front().path = std::string(gallery::kHome) +
+                         "/Library/Containers/com.apple.mail/Data/Library/Mail Downloads/"
                          "Quarterly planning meeting notes and attachments from the regional offices/"
                          "Scanned contracts signed in March/Appendix B - revised delivery schedule.pdf";
     ScanScript script;

@@ -156,7 +156,7 @@ TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(shotcheck::TextsWhole(&window));
-    QPixmap shot = window.grab();
+    QPixmap shot = gallery::Grab(&window);
     bool tipShown = false;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* tip = qobject_cast<ZxToolTips*>(top);
@@ -173,7 +173,8 @@ TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
         }
     }
     EXPECT_TRUE(tipShown);
-    EXPECT_TRUE(shot.save(GalleryDir("ScanResult") + QStringLiteral("/result_failed_row_tip.png"), "PNG"));
+    EXPECT_TRUE(
+        shot.save(gallery::Folder(QStringLiteral("ScanResult")) + QStringLiteral("/result_failed_row_tip.png"), "PNG"));
     page->setParent(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "CItemData.h"
 #include "CloseProcessTip.h"
 #include "CommonTools.h"
+#include "GalleryPicture.h"
 #include "ItemRecords.h"
 #include "../ShotCheck.h"
 #include "../UiTestUtil.h"
@@ -158,24 +159,15 @@ private:
     const QString m_language = CommonTools::GetCurLanguage();
 };
 
-// Screenshots go to <build>/ui-gallery/<module>/, or OSTREL_GALLERY_DIR/<module>.
-inline QString GalleryDir(const char* module)
-{
-    const QString base = qEnvironmentVariableIsSet("OSTREL_GALLERY_DIR") ? qEnvironmentVariable("OSTREL_GALLERY_DIR")
-                                                                         : QStringLiteral(OSTREL_GALLERY_DEFAULT_DIR);
-    const QString dir = base + QLatin1Char('/') + QLatin1String(module);
-    QDir().mkpath(dir);
-    return dir;
-}
-
-// Saves a widget's picture into <build>/ui-gallery/<module>/<name>; every
-// text the picture shows must be whole (see shotcheck::TextsWhole).
+// Saves a widget's picture, at a still moment, into the gallery's
+// <module>/<name> (GalleryPicture.h); every text the picture shows must be
+// whole (see shotcheck::TextsWhole).
 inline void SaveShot(QWidget* widget, const char* module, const char* name)
 {
     EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
-    const QPixmap shot = widget->grab();
+    const QPixmap shot = gallery::Grab(widget);
     ASSERT_FALSE(shot.isNull());
-    const QString path = GalleryDir(module) + QLatin1Char('/') + QLatin1String(name);
+    const QString path = gallery::Folder(QLatin1String(module)) + QLatin1Char('/') + QLatin1String(name);
     EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
     uitest::ExpectNoClippedText(widget, QLatin1String(module) + QLatin1Char('/') + QLatin1String(name));
 }

@@ -5,6 +5,7 @@
 // that ran without the task server.
 #include "CItemData.h"
 #include "CommonTools.h"
+#include "GalleryPicture.h"
 #include "ModuleFixture.h"
 #include "SecondItem.h"
 #include "../ShotCheck.h"
@@ -19,7 +20,7 @@ const char* const kModule = "WasteClean";
 
 std::vector<itemtest::RecordSpec> GalleryItems()
 {
-    const std::string h = "/Users/jane";
+    const std::string h = gallery::kHome;
     return {
         Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, h + "/Library/Caches/com.apple.Safari", 48'000'000),
         Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, h + "/Library/Caches/com.google.Chrome", 31'500'000),
@@ -42,13 +43,19 @@ protected:
     void SetUp() override
     {
         JunkModule::SetUp();
+        gallery::UseFixtureDisk();
         // The scans run with the task server, as they do for most users.
         bridge->SetRootProcessStarter([this] {
             ++rootStarts;
             return true;
         });
         CommonTools::SetLastCleanDateAndSize(QStringLiteral("2026-12-01"), 1270000000LL);
-        view->Clear();  // the home page reads the stored clean again
+        view->Clear();  // the home page reads the stored clean and the disk again
+    }
+    void TearDown() override
+    {
+        gallery::UseMachineDisk();
+        JunkModule::TearDown();
     }
     void Shot(const char* name)
     {
@@ -70,13 +77,17 @@ protected:
 
 TEST_F(JunkGallery, HomeWithAndWithoutTheAccessTip)
 {
-    view->SetUnreadableFolderTip(QStringLiteral("/home/tester/Library/Caches"));
+    view->SetUnreadableFolderTip(gallery::ShownPath("Library/Caches"));
     EXPECT_TRUE(InFront(ePageMainView));
     EXPECT_TRUE(shotcheck::Shown(stack, "label_fulldisk_tips"));
     EXPECT_TRUE(shotcheck::Shown(stack, "pushButton_quickscan"));
     // The last clean the home page reads from the settings.
     EXPECT_TRUE(shotcheck::ShowsText(stack, "label_cleandate", QStringLiteral("2026-12-01")));
     EXPECT_TRUE(shotcheck::ShowsText(stack, "label_cleansize", QStringLiteral("1.27GB")));
+    // The fixture's disk, not this machine's: what an ordinary user may
+    // still fill of it.
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_freespace",
+                                     CommonTools::TrasnferSizeToQString(gallery::kDiskAvailableBytes)));
     Shot("home_access_tip.png");
     view->SetUnreadableFolderTip(QString());
     EXPECT_TRUE(shotcheck::NotShown(stack, "label_fulldisk_tips"));
@@ -87,7 +98,8 @@ TEST_F(JunkGallery, HomeWithAndWithoutTheAccessTip)
 TEST_F(JunkGallery, ScanningWithALongPath)
 {
     std::vector<itemtest::RecordSpec> items = GalleryItems();
-    items.push_back(Progress("/Users/jane/Library/Application Support/com.example.SomeVeryLongApplicationName/"
+    items.push_back(Progress(std::string(gallery::kHome) +
+                             "/Library/Application Support/com.example.SomeVeryLongApplicationName/"
                              "Caches/Storage/Databases/indexeddb/https_www.example.com_0.indexeddb.leveldb/"
                              "000123.log"));
     Scripted().SetScan(FIRST_SCAN_JUNK, {items, 0, /*waitForStop=*/true});
@@ -99,7 +111,7 @@ TEST_F(JunkGallery, ScanningWithALongPath)
     EXPECT_TRUE(InFront(ePageScaning));
     // The long path is cut in its middle to the label, and the cancel is there.
     const QString path = Text("label_path");
-    EXPECT_TRUE(path.startsWith(QLatin1String("/Users/jane/"))) << path.toStdString();
+    EXPECT_TRUE(path.startsWith(gallery::ShownPath(""))) << path.toStdString();
     EXPECT_TRUE(path.contains(QChar(0x2026))) << path.toStdString();
     EXPECT_TRUE(shotcheck::ShowsText(stack, "label_path", path));
     EXPECT_TRUE(shotcheck::Shown(stack, "label_scaning_size"));
@@ -162,7 +174,7 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
 
 TEST_F(JunkGallery, NothingToClean)
 {
-    Scripted().SetScan(FIRST_SCAN_JUNK, {{Progress("/Users/jane/Library")}, 0});
+    Scripted().SetScan(FIRST_SCAN_JUNK, {{Progress(std::string(gallery::kHome) + "/Library")}, 0});
     ScanAndWait();
     EXPECT_TRUE(InFront(ePageQuickCleanResult));
     EXPECT_TRUE(shotcheck::ShowsText(stack, "label_TipsVeryFast", QStringLiteral("Your Mac is very clean!")));
