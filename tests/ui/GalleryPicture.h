@@ -17,6 +17,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QHoverEvent>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
 #include <QList>
 #include <QMovie>
 #include <QPixmap>
@@ -85,8 +88,11 @@ inline void UseMachineDisk()
 // the pointer away from it and its animations held: the hover looks that
 // the window system's pointer gave (wherever the pointer of a shared X
 // server rests, or another program on it moved it) are taken back, and
-// every running animation stands on the same frame. A hover a test gave on
-// purpose (uitest::Enter) stays.
+// every animation a label shows stands on the same frame, a quarter into
+// its loop, read afresh from its file (a running movie's own frame
+// depends on how long it ran, and GIF movies cannot be wound back). A
+// hover a test gave on purpose (uitest::Enter) stays. At the end the
+// labels show their movies again and those that ran run on.
 class StillMoment
 {
 public:
@@ -107,28 +113,32 @@ public:
                 hovered->update();
             }
         }
-        for (QMovie* movie : window->findChildren<QMovie*>()) {
-            if (movie->state() != QMovie::Running) {
+        for (QWidget* shown : widgets) {
+            auto* label = qobject_cast<QLabel*>(shown);
+            QMovie* movie = label != nullptr ? label->movie() : nullptr;
+            if (movie == nullptr || movie->currentFrameNumber() < 0) {
+                continue;  // no animation, or one that never showed a frame
+            }
+            const QPixmap frame = HeldFrame(movie->fileName());
+            if (frame.isNull()) {
                 continue;
             }
-            movie->setPaused(true);
-            // A frame a quarter into the loop: an animation that shows
-            // progress shows some. A movie that keeps no frames goes back
-            // to its first and forward one frame at a time (GIF files can
-            // be read no other way).
-            movie->jumpToFrame(0);
-            const int held = movie->frameCount() / 4;
-            for (int step = 0; step < held && movie->currentFrameNumber() < held; ++step) {
-                movie->jumpToNextFrame();
+            const bool running = movie->state() == QMovie::Running;
+            if (running) {
+                movie->setPaused(true);
             }
-            m_held.append(movie);
+            label->setPixmap(frame);  // the label lets go of the movie meanwhile
+            m_held.append({label, movie, running});
         }
     }
     ~StillMoment()
     {
-        for (const QPointer<QMovie>& movie : m_held) {
-            if (movie) {
-                movie->setPaused(false);
+        for (const Held& held : m_held) {
+            if (held.label && held.movie) {
+                held.label->setMovie(held.movie);
+                if (held.running) {
+                    held.movie->setPaused(false);
+                }
             }
         }
     }
@@ -136,7 +146,27 @@ public:
     StillMoment& operator=(const StillMoment&) = delete;
 
 private:
-    QList<QPointer<QMovie>> m_held;
+    struct Held {
+        QPointer<QLabel> label;
+        QPointer<QMovie> movie;
+        bool running;
+    };
+
+    // The frame a quarter into the animation in `file`, read from its start.
+    static QPixmap HeldFrame(const QString& file)
+    {
+        QImageReader reader(file);
+        const int target = qMax(0, reader.imageCount() / 4);
+        QImage frame;
+        for (int read = 0; read <= target; ++read) {
+            if (!reader.read(&frame)) {
+                break;
+            }
+        }
+        return QPixmap::fromImage(frame);
+    }
+
+    QList<Held> m_held;
 };
 
 // What `widget` shows, at a still moment.
