@@ -125,6 +125,11 @@ inline constexpr int32_t kPrivacyFlagUnreadable = 0x1;
 // The program sets this one on a kind whose last erase did not finish (it
 // keeps that record itself); the engine never sets it.
 inline constexpr int32_t kPrivacyFlagEraseUnfinished = 0x2;
+// Google Chrome's HTML5 storage item (2019/3001) carries this one when the
+// scan ran while Chrome did: the item counts the cache folders alone (the
+// local storage Chrome holds in use was not read), and its erase takes the
+// cache folders alone.
+inline constexpr int32_t kPrivacyFlagCachesOnly = 0x4;
 
 // One found item. It does not own pData: whoever made the record owns its
 // ST_BaseData (a scanner's local record, or the interface's heap copy).
