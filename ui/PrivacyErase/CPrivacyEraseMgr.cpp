@@ -39,10 +39,15 @@ QString Identify(int type)
     return QString::number(type);
 }
 
-// The kinds of Google Chrome's data the engine does not read while Chrome
-// runs, in the order they are named.
-const int kSkippedWhileChromeRuns[] = {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY,
-                                       FOURTH_SCAN_AUTOFILL_VALUES};
+// The kinds of Google Chrome's data the engine neither reads nor erases
+// while Chrome runs (Chrome keeps them in use and writes them back), in the
+// order of the scan. Of the HTML5 storage only the cache folders are read
+// and erased then: its local storage is held like the others, so it is
+// named with them wherever it stayed, but not in what went unread (its
+// caches were read).
+const int kHeldWhileChromeRuns[] = {FOURTH_SCAN_LAST_SESSION,   FOURTH_SCAN_BROWSING_HISTORY,
+                                    FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_HTML5_STORAGE,
+                                    FOURTH_SCAN_AUTOFILL_VALUES,  FOURTH_SCAN_COOKIES};
 
 // The child of a node with that type number as its identify, or null.
 CItemData* ChildByType(const CItemData* node, int type)
@@ -294,22 +299,61 @@ void CPrivacyEraseMgr::StartFollowUpScan(int erased)
     RunScan(true);
 }
 
-QString CPrivacyEraseMgr::SkippedNote() const
+QString CPrivacyEraseMgr::ChromeKindNames(const QList<int>& kinds) const
 {
     QStringList names;
-    for (int kind : kSkippedWhileChromeRuns) {
+    for (int kind : kinds) {
         names << CDataFactory::GetDisplayNameByType(kind);
     }
     //: Joins the names of data kinds in a list.
-    const QString separator = tr(", ");
-    return tr("Not read while Google Chrome was running: %1.").arg(names.join(separator));
+    return names.join(tr(", "));
+}
+
+QString CPrivacyEraseMgr::WhyChromeHoldsNote() const
+{
+    return tr("Google Chrome keeps these and its local storage in use and writes them back: while it runs, only "
+              "its cache folders can be erased.");
+}
+
+QString CPrivacyEraseMgr::SkippedNote() const
+{
+    QList<int> kinds;
+    for (int kind : kHeldWhileChromeRuns) {
+        if (kind != FOURTH_SCAN_HTML5_STORAGE) {
+            kinds << kind;
+        }
+    }
+    return tr("Not read while Google Chrome was running: %1.").arg(ChromeKindNames(kinds)) + QStringLiteral(" ") +
+           WhyChromeHoldsNote();
+}
+
+QString CPrivacyEraseMgr::NotErasedNote() const
+{
+    // The Chrome entries the erase left because Chrome ran (the engine
+    // refuses them then); none, no note.
+    const CItemData* chrome = ChildByType(ChildByType(Root(), SECOND_SCAN_ONLINE_TRACES), THIRD_SCAN_CHROME);
+    QList<int> kinds;
+    for (int kind : kHeldWhileChromeRuns) {
+        for (int i = 0; chrome != nullptr && i < chrome->DataCount(); ++i) {
+            const ST_ItemInfo* record = chrome->At(i)->GetItemInfo();
+            if (record != nullptr && record->nFourthType == kind &&
+                chrome->At(i)->m_eCleanStatus == CLEAN_STATUS_FAILED) {
+                kinds << kind;
+            }
+        }
+    }
+    if (kinds.isEmpty()) {
+        return QString();
+    }
+    return tr("Not erased while Google Chrome was running: %1.").arg(ChromeKindNames(kinds)) +
+           QStringLiteral(" ") + WhyChromeHoldsNote();
 }
 
 QString CPrivacyEraseMgr::FoundAfterQuitNote() const
 {
     const CItemData* chrome = ChildByType(ChildByType(Root(), SECOND_SCAN_ONLINE_TRACES), THIRD_SCAN_CHROME);
     QStringList found;
-    for (int kind : kSkippedWhileChromeRuns) {
+    for (int kind : kHeldWhileChromeRuns) {
         for (int i = 0; chrome != nullptr && i < chrome->DataCount(); ++i) {
             const ST_ItemInfo* record = chrome->At(i)->GetItemInfo();
             if (record != nullptr && record->nFourthType == kind) {
@@ -690,10 +734,14 @@ void CPrivacyEraseMgr::FinishCleanRun()
                                            ItemWord(failedNow) + blank +
                                            (failedNow == 1 ? tr("failed.", "one item") : tr("failed.")));
     }
-    // Chrome still runs: what it held open was neither read nor erased.
-    const QString note =
-        m_bChromeSkipped ? SkippedNote() + QStringLiteral(" ") + tr("Quit Google Chrome and scan again to erase them.")
-                         : QString();
+    // Chrome still runs: what it held in use was neither read nor erased
+    // (the scan ran while it did), or was read but not erased (it started
+    // after the scan).
+    QString note = m_bChromeSkipped ? SkippedNote()
+                                    : (IsRunningAppByType(THIRD_SCAN_CHROME) ? NotErasedNote() : QString());
+    if (!note.isEmpty()) {
+        note += QStringLiteral(" ") + tr("Quit Google Chrome and scan again to erase them.");
+    }
     m_pScanResult->SetLabelCleanNote(note);
     m_pScanResult->SetCleanRemark(note);
     m_enPageOperateStatus = kPageCleanFinished;

@@ -6,6 +6,7 @@
 
 #include <BrevoxCore/ScanRecords.h>
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QSet>
@@ -34,12 +35,15 @@ class QStackedWidget;
 // category), which forgets them as root; every other kind is erased as the
 // user. Privacy categories are counted, not sized.
 //
-// While Google Chrome runs the engine reads neither its browsing and
-// download history nor its autofill values: the result page says so. When
-// an erase ends with Chrome no longer running (quit at the erase prompt),
-// the module scans again and shows what it now finds, nothing ticked, for
-// the user to choose; when Chrome still runs, the result page names what
-// was left and why. Nothing the user did not see is erased.
+// While Google Chrome runs the engine neither reads nor erases what Chrome
+// holds in use and writes back (its last session, browsing and download
+// history, autofill values, cookies and local storage; of its HTML5 storage
+// only the cache folders go): the result page says so, and why. When an
+// erase ends with Chrome no longer running (quit at the erase prompt), the
+// module scans again and shows what it now finds, nothing ticked, for the
+// user to choose; when Chrome still runs, the result page names what was
+// left and why, also when Chrome started only after the scan. Nothing the
+// user did not see is erased.
 //
 // A database's kind whose erase did not finish (CUnfinishedErases, kept
 // here per user and stored in the user's settings) is listed by every scan,
@@ -136,9 +140,16 @@ private:
     // failure the page goes home and says so); followUp: the scan after an
     // erase that found Chrome quit.
     void RunScan(bool followUp);
+    // The display names of the kinds, joined as a list.
+    QString ChromeKindNames(const QList<int>& kinds) const;
+    // Why Chrome's kinds wait while it runs, and that its caches do not.
+    QString WhyChromeHoldsNote() const;
     // "Not read while Google Chrome was running: ..." for the kinds the
-    // engine skips.
+    // engine skips, and why.
     QString SkippedNote() const;
+    // "Not erased while Google Chrome was running: ..." for the kinds of
+    // Chrome that the erase left failed, and why; "" when none.
+    QString NotErasedNote() const;
     // The skipped kinds the follow-up scan found, with their counts.
     QString FoundAfterQuitNote() const;
     // "item" below 2, else "items".

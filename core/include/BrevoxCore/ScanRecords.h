@@ -131,6 +131,11 @@ inline constexpr int32_t kPrivacyFlagEraseUnfinished = 0x2;
 // task server on the item it cleans once its own check found that
 // connection (the bit does not travel with a clean request).
 inline constexpr int32_t kPrivacyFlagNetworkManager = 0x4;
+// Google Chrome's HTML5 storage item (2019/3001) carries this one when the
+// scan ran while Chrome did: the item counts the cache folders alone (the
+// local storage Chrome holds in use was not read), and its erase takes the
+// cache folders alone.
+inline constexpr int32_t kPrivacyFlagCachesOnly = 0x8;
 
 // One found item. It does not own pData: whoever made the record owns its
 // ST_BaseData (a scanner's local record, or the interface's heap copy).

@@ -19,15 +19,9 @@
 
 namespace privacytest {
 
-// MakeDatabase, CountRows, FileContains, OtherProcessConnection and the
-// browser databases are in FixtureDatabases.h.
-
-// Every entry below root by relative path: kind, mode and, for files, the
-// bytes; links by their target.
-using Listing = std::map<std::string, std::string>;
-Listing Snapshot(const std::string& root);
-// Relative paths that were added, removed or changed between two listings.
-std::set<std::string> Changed(const Listing& before, const Listing& after);
+// MakeDatabase, CountRows, FileContains, OtherProcessConnection, the
+// browser databases and the listings of folders (Snapshot, Changed) are in
+// FixtureDatabases.h.
 
 // One reported item: its four levels, the callback's second number and a
 // copy of its record.
