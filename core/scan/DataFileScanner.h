@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "FileScanner.h"
+#include "util/CountedFiles.h"
 #include "util/RootScanAccess.h"
 #include "util/SmartScan.h"
 
@@ -74,7 +75,11 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   bool ScaniTunesCallbackData(int subType, ST_BaseData* data);
   bool ScanTrashCallBackData(ST_BaseData* data);
   bool ScanOtherCallBackData(ST_BaseData* data);
+  // A junk item (second type other than 1000) gets the size its entry holds
+  // that no earlier item of the scan counted.
   void SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data);
+  // Reports an entry of the scanner's own listings, which holds `size`.
+  void SendSizedEntry(int kind, ST_BaseData* data, const folder_size::Tally& size);
 
   // Items no walk finds.
   void ScanDamagedLoginItem();
@@ -94,6 +99,14 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   int ForgetTrashed(const std::string& path);
 
   CSmartScan m_SmartScan;
+  // The files the scan's items have counted: every junk item's size is
+  // settled here (SendItem), so a file with several names in the scan's
+  // places counts once in its categories' sums, with the first item that
+  // holds it. Emptied by DoScan.
+  CCountedFiles m_countedFiles;
+  // What the entry being reported holds, while it is reported: the walker's
+  // entry, or the one a listing of the scanner's own found.
+  const folder_size::Tally* m_reportedSize = nullptr;
   std::atomic<bool> m_bCancel{false};
   // Lower-cased typed roots with their sub-types, as given to the walker.
   std::vector<std::pair<std::string, int>> m_vecTypedRoots;

@@ -38,14 +38,6 @@ bool IsSameOrBelow(const std::string& path, const std::string& folder) {
   return path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
-
-// Allocated bytes of the tree below an open folder. Entries are read
-// relative to the folder's descriptor, so no path buffer can overflow and a
-// folder renamed during the walk cannot send it elsewhere.
-long long PhysicalSizeAt(int dirFd, const std::string& folderPath) {
-  return folder_size::CountTree(dirFd, folderPath, nullptr);
-}
-
 // Apparent bytes (st_size) of the files of a tree, links never followed,
 // other mounts below it left out (as for deletes); a bounded number of
 // descriptors whatever the depth.
@@ -343,15 +335,27 @@ bool CCheckFile::CheckFileIsPlist(std::string path) {
 }
 
 long long CCheckFile::GetFileDirPhycicalSize(std::string folder) {
-  UniqueFd fd(platform::OpenAsActingUser(folder, O_RDONLY | O_DIRECTORY));
-  if (!fd.valid()) return 0;
-  return PhysicalSizeAt(fd.get(), folder);
+  return GetFileDirPhycicalTally(std::move(folder)).Total();
 }
 
 long long CCheckFile::GetFileDirPhycicalSizeAt(int parentFd, const std::string& name, const std::string& folder) {
+  return GetFileDirPhycicalTallyAt(parentFd, name, folder).Total();
+}
+
+// Entries are read relative to the folder's descriptor, so no path buffer
+// can overflow and a folder renamed during the walk cannot send it
+// elsewhere.
+folder_size::Tally CCheckFile::GetFileDirPhycicalTally(std::string folder) {
+  UniqueFd fd(platform::OpenAsActingUser(folder, O_RDONLY | O_DIRECTORY));
+  if (!fd.valid()) return {};
+  return folder_size::CountTree(fd.get(), folder, nullptr);
+}
+
+folder_size::Tally CCheckFile::GetFileDirPhycicalTallyAt(int parentFd, const std::string& name,
+                                                         const std::string& folder) {
   UniqueFd fd = folder_size::OpenCountedFolder(parentFd, name.c_str(), folder);
-  if (!fd.valid()) return 0;
-  return PhysicalSizeAt(fd.get(), folder);
+  if (!fd.valid()) return {};
+  return folder_size::CountTree(fd.get(), folder, nullptr);
 }
 
 long long CCheckFile::GetFileDirSize(std::string folder) {
