@@ -192,6 +192,14 @@ ProtectedList& Protected() {
   return *list;
 }
 
+// The kernel's swap files (a /swapfile of gigabytes would look like
+// something to delete); their names are system paths like the rest.
+void ReadProtectedSwapFiles(ProtectedList& list) {
+  list.swapFiles.clear();
+  for (const std::string& swap : platform::ReadSwapFiles(platform::SysPath("/proc/swaps")))
+    list.swapFiles.push_back(platform::SysPath(swap));
+}
+
 void BuildProtectedList(ProtectedList& list, const std::string& home) {
   list.entries.clear();
   // The maker's own backup and support folders, and the user's libraries
@@ -227,11 +235,7 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
     const std::string path = platform::SysPath(lib);
     if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) list.folders.push_back(path);
   }
-  // The kernel's swap files (a /swapfile of gigabytes would look like
-  // something to delete); their names are system paths like the rest.
-  list.swapFiles.clear();
-  for (const std::string& swap : platform::ReadSwapFiles(platform::SysPath("/proc/swaps")))
-    list.swapFiles.push_back(platform::SysPath(swap));
+  ReadProtectedSwapFiles(list);
 }
 
 // --- Disk images ---------------------------------------------------------
@@ -526,6 +530,13 @@ bool CCheckFile::IsIngoreFile(std::string path) {
       if (IsSameOrBelow(path, folder) && !inHome) return true;
   }
   return ZxLib::StrEndsWithA(path, ".app");
+}
+
+void CCheckFile::RereadSwapFiles() {
+  ProtectedList& list = Protected();
+  std::lock_guard<std::mutex> guard(list.lock);
+  // A list not built yet reads them when it is.
+  if (list.built) ReadProtectedSwapFiles(list);
 }
 
 bool CCheckFile::DMGFileIsMirrorFile(std::string path) {

@@ -82,6 +82,10 @@ class CCheckFile {
   static unsigned int SwapInt32Data(unsigned int value);
   // True for a path in a protected location or naming an application bundle.
   static bool IsIngoreFile(std::string path);
+  // Reads the kernel's swap list (/proc/swaps under the system root) into
+  // the protected locations again: a whole-disk scan does at its start, so a
+  // swap file made since the list was built is protected too.
+  static void RereadSwapFiles();
 
   // Whether a disk image file is plain, uncompressed and writable, judged by
   // its bytes: not encrypted, not a sparse image, and either raw data
