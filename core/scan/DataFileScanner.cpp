@@ -256,14 +256,7 @@ void CDataFileScanner::ScanRotatedLogs() {
                                    : UniqueFd(::open(logs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
   const std::string journal = NameOf(platform::SystemJournalFolder());
-  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs), journal, [this](const std::string& path, const struct stat& st) {
-    ST_BaseData data;
-    data.strPath = path;
-    folder_size::Tally size;
-    size.Add(st);
-    SendSizedEntry(THIRD_SCAN_SYSTEM_LOG_FILES, &data, size);
-    return !IsCancle();
-  });
+  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs), journal, ReportFoundAs(THIRD_SCAN_SYSTEM_LOG_FILES));
 }
 
 // The packages apt downloaded, directly in its archives folder; none while
@@ -279,14 +272,7 @@ void CDataFileScanner::ScanAptPackages() {
   const UniqueFd folder = m_access ? m_access->OpenFolder(archives, true)
                                    : UniqueFd(::open(archives.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
-  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), [this](const std::string& path, const struct stat& st) {
-    ST_BaseData data;
-    data.strPath = path;
-    folder_size::Tally size;
-    size.Add(st);
-    SendSizedEntry(THIRD_SCAN_APP_CACHE, &data, size);
-    return !IsCancle();
-  });
+  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), ReportFoundAs(THIRD_SCAN_APP_CACHE));
 }
 
 void CDataFileScanner::CheckSystemAndCallBackData() {
@@ -544,6 +530,17 @@ void CDataFileScanner::SendSizedEntry(int kind, ST_BaseData* data, const folder_
   const ReportedSize reporting(&m_reportedSize, size);
   data->llSize = size.Total();
   SendScanningCallback(kind, data);
+}
+
+linux_junk::FoundEntry CDataFileScanner::ReportFoundAs(int kind) {
+  return [this, kind](const std::string& path, const struct stat& st) {
+    ST_BaseData data;
+    data.strPath = path;
+    folder_size::Tally size;
+    size.Add(st);
+    SendSizedEntry(kind, &data, size);
+    return !IsCancle();
+  };
 }
 
 void CDataFileScanner::SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data) {

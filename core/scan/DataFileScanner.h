@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "FileScanner.h"
+#include "scan/LinuxJunkPlaces.h"
 #include "util/CountedFiles.h"
 #include "util/RootScanAccess.h"
 #include "util/SmartScan.h"
@@ -80,6 +81,9 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data);
   // Reports an entry of the scanner's own listings, which holds `size`.
   void SendSizedEntry(int kind, ST_BaseData* data, const folder_size::Tally& size);
+  // Reports each file a listing of the Linux places finds as an item of
+  // `kind`, until the scan is stopped.
+  linux_junk::FoundEntry ReportFoundAs(int kind);
 
   // Items no walk finds.
   void ScanDamagedLoginItem();
