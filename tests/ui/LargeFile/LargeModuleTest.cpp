@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 
 #include <map>
+#include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -24,6 +26,20 @@ using namespace filetest;
 namespace {
 
 ::testing::Environment* const kCleanup = ::testing::AddGlobalTestEnvironment(new WorldCleanup);
+
+// Removes a test's files from the shared fixture root when the test ends,
+// however it ends, so the next test's scan does not list them.
+class FixtureFiles
+{
+public:
+    explicit FixtureFiles(std::string folder) : m_folder(std::move(folder)) {}
+    ~FixtureFiles() { testenv::RemoveTree(m_folder); }
+    FixtureFiles(const FixtureFiles&) = delete;
+    FixtureFiles& operator=(const FixtureFiles&) = delete;
+
+private:
+    std::string m_folder;
+};
 
 class LargeModule : public ModuleTest<CLargeFileMgr, CLargeFileView>
 {
@@ -55,6 +71,8 @@ TEST_F(LargeModule, EndToEndWithTheRealEngine)
 {
     world->UseRealEngine();
     const std::string data = world->env.sysroot() + "/data/end-to-end";
+    const FixtureFiles files(data);
+    const FixtureFiles swaps(world->env.sysroot() + "/proc");
     const std::string image = data + "/machine.qcow2";
     const std::string exact = data + "/exactly-50MiB.mov";
     testenv::MakeAllocatedFile(image, 20LL << 30, 80LL << 20);
@@ -106,7 +124,6 @@ TEST_F(LargeModule, EndToEndWithTheRealEngine)
     EXPECT_EQ(Sentence(Page()), Figure(total) + QStringLiteral(" has been deleted."));
     EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("2 files have been deleted."));
     EXPECT_EQ(OnPage<QStackedWidget>("stackedWidget_title")->currentIndex(), HEADER_PAGE_RESULT);
-    testenv::WriteFile(world->env.sysroot() + "/proc/swaps", "");
 }
 
 // Deleting one name of a file with another frees nothing: its row shows 0,
@@ -116,6 +133,7 @@ TEST_F(LargeModule, AFileWithOtherNamesFreesNothing)
 {
     world->UseRealEngine();
     const std::string data = world->env.sysroot() + "/data/linked";
+    const FixtureFiles files(data);
     const std::string plain = data + "/plain.mov";
     testenv::MakeAllocatedFile(data + "/linked.mov", 320LL << 20, 320LL << 20);
     ASSERT_EQ(::link((data + "/linked.mov").c_str(), (data + "/other-name.mov").c_str()), 0);
