@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -113,6 +114,24 @@ void WriteFile(const std::string& path, const std::string& content) {
   if (!out) throw std::runtime_error("cannot write " + path);
   out << content;
   if (!out) throw std::runtime_error("short write " + path);
+}
+
+void MakeAllocatedFile(const std::string& path, long long length, long long allocated) {
+  if (allocated > length) throw std::runtime_error("more blocks than bytes asked for " + path);
+  MakeDirs(fs::path(path).parent_path().string());
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot create " + path);
+  // posix_fallocate writes the blocks where the file system cannot reserve them.
+  const bool made = ::ftruncate(fd, static_cast<off_t>(length)) == 0 &&
+                    (allocated <= 0 || ::posix_fallocate(fd, 0, static_cast<off_t>(allocated)) == 0);
+  ::close(fd);
+  if (!made) throw std::runtime_error("cannot allocate " + path);
+}
+
+long long FileAllocatedBytes(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return -1;
+  return static_cast<long long>(st.st_blocks) * 512;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -76,6 +76,14 @@ void OnlyOwnProcessesRun();
 void MakeDirs(const std::string& path);
 // Writes a file (creating parent folders); throws on failure.
 void WriteFile(const std::string& path, const std::string& content);
+// A file `length` bytes long whose first `allocated` bytes (at most
+// `length`) hold blocks on the disk (reserved as fallocate does, nothing
+// written), the rest a hole: a sparse disk image when allocated < length.
+// Creates parent folders; throws on failure.
+void MakeAllocatedFile(const std::string& path, long long length, long long allocated);
+// The bytes a file holds on its disk (st_blocks x 512, not following a
+// link); -1 when its status cannot be read.
+long long FileAllocatedBytes(const std::string& path);
 // Reads a whole file; returns "" when it cannot be read.
 std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);

@@ -517,7 +517,7 @@ TEST_F(HostileUserTest, TheDesktopUsersRootScanCleansSystemJunkAndListsItsOwnLog
 // once with -1 and lists nothing.
 TEST_F(HostileUserTest, OnlyJunkScansRunAsRoot) {
   WriteOwned(m_other.home + "/big.bin", "x", m_other);
-  ASSERT_EQ(truncate((m_other.home + "/big.bin").c_str(), 60 * 1024 * 1024), 0);
+  testenv::MakeAllocatedFile(m_other.home + "/big.bin", 60 * 1024 * 1024, 60 * 1024 * 1024);  // a large file to list
   testenv::MakeDirs(m_env.root() + "/rootonly");
   chmod((m_env.root() + "/rootonly").c_str(), 0700);
   testenv::WriteFile(m_env.root() + "/rootonly/secret.bin", "s");

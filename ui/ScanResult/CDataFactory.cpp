@@ -274,9 +274,10 @@ void CDataFactory::Push_Back4LargeFile(ST_ItemInfo* item)
     const int typeKind = item->nSecondType >= SECOND_SCAN_IMAGE && item->nSecondType <= SECOND_SCAN_OTHER
         ? item->nSecondType - SECOND_SCAN_IMAGE + 1
         : 0;
-    m_pRoot->AppendLeaf(*record, CItemData::kTextRecordName, CItemData::kTextRecordPath, Qt::Unchecked, false,
-                        typeKind);
-    m_pRoot->AddSizeAndCount(item->pData->llSize, CountOf(item->pData));
+    // Listed by what deleting it frees (CItemData), not by its length.
+    const CItemRef leaf = m_pRoot->AppendLeaf(*record, CItemData::kTextRecordName, CItemData::kTextRecordPath,
+                                              Qt::Unchecked, false, typeKind);
+    m_pRoot->AddSizeAndCount(leaf.Size(), CountOf(item->pData));
 }
 
 void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)

@@ -71,8 +71,6 @@ public:
     int Items() const;
     bool IsOriginalFile() const;
     qint64 LastUsedDate() const;
-    // CItemData::GetFreedSize, without making an object.
-    qint64 FreedSize() const;
     // Whether the node holds a record (a leaf of a found item).
     bool HasRecord() const;
     // As CItemData::data.
@@ -179,7 +177,9 @@ public:
     // Seconds since 1970: a large file's modification time, else 0.
     qint64 GetLastUsedDate() const;
     // Bytes deleting this leaf gives back to the disk: a large file's
-    // allocated blocks (0 while other names keep the file), else GetSize().
+    // allocated blocks (0 while other names keep the file), not its length;
+    // else its record's size. A leaf lists these bytes (GetSize) until its
+    // clean ends.
     qint64 GetFreedSize() const;
     bool GetIsItemFlag() const { return m_bIsItem; }
     // The size text, or the item count for nodes that show counts.
@@ -233,7 +233,7 @@ public:
     // Walks from this node up to the root moving size and count by the
     // status, recomputing each node's status; the root then signals null.
     // The cleaned and failed sizes count `freed`, what the leaf gives back
-    // to the disk (GetFreedSize), not its listed size.
+    // to the disk (GetFreedSize).
     void UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int count, qint64 freed);
     // Recomputes this inner node's status from its selected children.
     void UpdateCleanStatus();

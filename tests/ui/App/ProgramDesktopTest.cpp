@@ -125,11 +125,10 @@ protected:
         shelltest::WriteLanguageIni(env, {{QStringLiteral("English"), QStringLiteral("English")}},
                                     {{QStringLiteral("English"), QStringLiteral("English_URL.xml")}});
         shelltest::WriteLinkFile(env, "English_URL.xml", shelltest::LinkFileXml({links}));
-        // A film of 60 MB (sparse: no blocks written), in a folder whose name
-        // has a blank.
+        // A film of 60 MB (its blocks reserved, nothing written), in a folder
+        // whose name has a blank.
         film = env.sysroot() + "/data/My Films/holiday film.mov";
-        testenv::WriteFile(film, "");
-        ASSERT_EQ(truncate(film.c_str(), 60000000), 0);
+        testenv::MakeAllocatedFile(film, 60000000, 60000000);
     }
 
     void TearDown() override

@@ -156,9 +156,8 @@ std::string FailedLeaves(CItemData* node)
 }
 
 // Files, folders and links under a root: relative path -> what it is. A
-// file is its size and content digest; one of more than 64 MiB (a sparse
-// film here) its size, inode and status-change time, which any write
-// changes. Links are not followed.
+// file is its size and content digest; one of more than 64 MiB (the film
+// here) its size, inode and status-change time, which any write changes. Links are not followed.
 using Listing = std::map<std::string, std::string>;
 
 Listing ListTree(const std::string& root)
@@ -381,8 +380,7 @@ protected:
             junktest::WriteBytes(photo, 2400000, 'p');
         }
         film = s + "/data/Films/holiday.mov";
-        testenv::WriteFile(film, "");
-        ASSERT_EQ(truncate(film.c_str(), 1500000000), 0);  // sparse: no blocks written
+        testenv::MakeAllocatedFile(film, 180000000, 180000000);  // its blocks reserved, nothing written
 
         apptest::MakeBundle(s + "/Applications", "Sketchbook.app", "com.example.sketchbook", "Sketchbook");
         apptest::MakeBundle(s + "/Applications", "Viewer.app", "com.example.viewer", "Viewer");

@@ -1,7 +1,8 @@
 // "Delete Large Files" from the user's side: the scan of the system root,
-// the one row a file of exactly 50 MiB gives (and a byte less does not), the
-// scanning labels, what Delete removes, and pictures of the result, cleaning
-// and closing views.
+// the rows of the files that hold 50 MiB of the disk (and not of those that
+// hold less, whatever their length), what each figure counts, the scanning
+// labels, what Delete removes, and pictures of the result, cleaning and
+// closing views.
 #include "CDataFactory.h"
 #include "CLargeFileMgr.h"
 #include "CLargeFileView.h"
@@ -13,9 +14,9 @@
 #include <QSignalSpy>
 
 #include <map>
+#include <string>
+#include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -26,22 +27,19 @@ namespace {
 
 ::testing::Environment* const kCleanup = ::testing::AddGlobalTestEnvironment(new WorldCleanup);
 
-// A sparse file of the given length (no blocks written).
-void SparseFile(const std::string& path, off_t length)
+// Removes a test's files from the shared fixture root when the test ends,
+// however it ends, so the next test's scan does not list them.
+class FixtureFiles
 {
-    testenv::WriteFile(path, "");
-    const int fd = ::open(path.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::ftruncate(fd, length), 0);
-    ::close(fd);
-}
+public:
+    explicit FixtureFiles(std::string folder) : m_folder(std::move(folder)) {}
+    ~FixtureFiles() { testenv::RemoveTree(m_folder); }
+    FixtureFiles(const FixtureFiles&) = delete;
+    FixtureFiles& operator=(const FixtureFiles&) = delete;
 
-// What the disk holds of a file: its allocated blocks, in bytes.
-long long Allocated(const std::string& path)
-{
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_blocks) * 512 : -1;
-}
+private:
+    std::string m_folder;
+};
 
 class LargeModule : public ModuleTest<CLargeFileMgr, CLargeFileView>
 {
@@ -63,75 +61,107 @@ protected:
     }
 };
 
-// Rows show each file's length; what the sentences say can be and has been
-// deleted is what the disk gets back: a sparse file's length is not on it, a
-// written file's is.
+// Every figure of the page is what the disk gets back: a file is listed when
+// it holds 50 MiB of blocks, whatever its length (a 20 GiB virtual machine
+// image holding 80 MiB shows those 80 MiB; a 15 TiB file holding nothing is
+// not listed, nor a swap file the kernel's list names); its row, the
+// scanning counter, the header total, the selection and the sentences
+// before and after Delete all count its blocks.
 TEST_F(LargeModule, EndToEndWithTheRealEngine)
 {
     world->UseRealEngine();
-    const std::string data = world->env.sysroot() + "/data";
-    SparseFile(data + "/sparse-a.mov", 60000000);
-    SparseFile(data + "/sparse-b.mov", 60000000);
-    SparseFile(data + "/one-byte-short.mov", 52428799);
-    testenv::WriteFile(data + "/exactly-50MiB.mov", std::string(52428800, 'x'));
+    const std::string data = world->env.sysroot() + "/data/end-to-end";
+    const FixtureFiles files(data);
+    const FixtureFiles swaps(world->env.sysroot() + "/proc");
+    const std::string image = data + "/machine.qcow2";
+    const std::string exact = data + "/exactly-50MiB.mov";
+    testenv::MakeAllocatedFile(image, 20LL << 30, 80LL << 20);
+    testenv::MakeAllocatedFile(exact, 52428800, 52428800);
+    testenv::MakeAllocatedFile(data + "/one-block-short.mov", 52428800, 52428800 - 65536);
+    testenv::MakeAllocatedFile(data + "/hollow.img", 15LL << 40, 0);
+    testenv::MakeAllocatedFile(data + "/swap.img", 52428800, 52428800);
+    testenv::WriteFile(world->env.sysroot() + "/proc/swaps",
+                       "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n/data/end-to-end/swap.img   "
+                       "file\t\t51200\t\t0\t\t-2\n");
     testenv::WriteFile(data + "/small.txt", "small");
-    const long long onDisk = Allocated(data + "/sparse-a.mov") + Allocated(data + "/sparse-b.mov")
-        + Allocated(data + "/exactly-50MiB.mov");
-    ASSERT_GE(Allocated(data + "/exactly-50MiB.mov"), 52428800);
-    ASSERT_LT(Allocated(data + "/sparse-a.mov") + Allocated(data + "/sparse-b.mov"), 1000000)
-        << "this file system keeps holes";
+    ASSERT_LT(testenv::FileAllocatedBytes(image), 100LL << 20) << "this file system keeps holes";
+    const std::map<QString, qint64> onDisk{{QString::fromStdString(image), testenv::FileAllocatedBytes(image)},
+                                           {QString::fromStdString(exact), testenv::FileAllocatedBytes(exact)}};
+    const qint64 total = onDisk.begin()->second + onDisk.rbegin()->second;
 
     ASSERT_TRUE(ScanAndWait());
-    ASSERT_EQ(Root()->DataCount(), 3) << "the two sparse files and the file of 52,428,800 bytes";
     std::map<QString, qint64> rows;
     for (int i = 0; i < Root()->DataCount(); ++i) {
         rows[Root()->At(i)->GetPath()] = Root()->At(i)->GetSize();
         EXPECT_EQ(Root()->At(i)->m_nCheckState, Qt::Unchecked) << "nothing is ticked for the user";
     }
-    const std::map<QString, qint64> lengths{{QString::fromStdString(data + "/sparse-a.mov"), 60000000},
-                                            {QString::fromStdString(data + "/sparse-b.mov"), 60000000},
-                                            {QString::fromStdString(data + "/exactly-50MiB.mov"), 52428800}};
-    EXPECT_EQ(rows, lengths) << "rows show the files' lengths";
-    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" can be deleted."));
+    EXPECT_EQ(rows, onDisk) << "rows show the blocks each file holds";
+    ASSERT_EQ(Root()->DataCount(), 2);
+    EXPECT_EQ(Root()->At(0)->GetPath(), QString::fromStdString(image)) << "largest on the disk first";
+    EXPECT_EQ(Root()->At(0)->GetDisplaySize(), CommonTools::TrasnferSizeToQString(onDisk.at(QString::fromStdString(image))));
+    // The counter shows the running total of the rows met: never a length.
+    const QString counter = Scanning("label_size")->text();
+    const QStringList counted{CommonTools::TrasnferSizeToQString(0),
+                              CommonTools::TrasnferSizeToQString(onDisk.begin()->second),
+                              CommonTools::TrasnferSizeToQString(onDisk.rbegin()->second),
+                              CommonTools::TrasnferSizeToQString(total)};
+    EXPECT_TRUE(counted.contains(counter)) << counter.toStdString();
+    EXPECT_EQ(mgr->DataFactory()->GetSize(), total) << "what the counter counts";
+    EXPECT_EQ(OnPage<QLabel>("label_total_size")->text(), CommonTools::TrasnferSizeToQString(total));
+    EXPECT_EQ(Sentence(Page()), Figure(total) + QStringLiteral(" can be deleted."));
     EXPECT_FALSE(OnPage<QPushButton>("pushButton_clean")->isEnabled());
     EXPECT_EQ(Find<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_scanResult"));
 
     ClickSelectAll();
     EXPECT_EQ(Root()->At(0)->m_nCheckState, Qt::Checked);
+    EXPECT_EQ(OnPage<QLabel>("label_check_size")->text(), CommonTools::TrasnferSizeToQString(total)) << "selected";
     ASSERT_TRUE(DeleteAndWait());
-    EXPECT_FALSE(testenv::Exists(data + "/exactly-50MiB.mov"));
-    EXPECT_FALSE(testenv::Exists(data + "/sparse-a.mov"));
-    EXPECT_FALSE(testenv::Exists(data + "/sparse-b.mov"));
-    EXPECT_TRUE(testenv::Exists(data + "/one-byte-short.mov"));
-    EXPECT_TRUE(testenv::Exists(data + "/small.txt"));
-    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" has been deleted."));
-    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("3 files have been deleted."));
+    EXPECT_FALSE(testenv::Exists(exact));
+    EXPECT_FALSE(testenv::Exists(image));
+    for (const char* kept : {"/one-block-short.mov", "/hollow.img", "/swap.img", "/small.txt"}) {
+        EXPECT_TRUE(testenv::Exists(data + kept)) << kept;
+    }
+    EXPECT_EQ(Sentence(Page()), Figure(total) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("2 files have been deleted."));
     EXPECT_EQ(OnPage<QStackedWidget>("stackedWidget_title")->currentIndex(), HEADER_PAGE_RESULT);
 }
 
-// Deleting one name of a file with another frees nothing, nor do holes: the
-// sentences say so, though the rows show 110 MB.
-TEST_F(LargeModule, HolesAndFilesWithOtherNamesFreeNothing)
+// Deleting one name of a file with another frees nothing: its row shows 0,
+// the selection and the sentences count nothing for it, whatever its
+// length; the other name keeps the file.
+TEST_F(LargeModule, AFileWithOtherNamesFreesNothing)
 {
     world->UseRealEngine();
-    const std::string data = world->env.sysroot() + "/data";
-    SparseFile(data + "/sparse.mov", 60000000);
-    testenv::WriteFile(data + "/linked.mov", std::string(52428800, 'x'));
+    const std::string data = world->env.sysroot() + "/data/linked";
+    const FixtureFiles files(data);
+    const std::string plain = data + "/plain.mov";
+    testenv::MakeAllocatedFile(data + "/linked.mov", 320LL << 20, 320LL << 20);
     ASSERT_EQ(::link((data + "/linked.mov").c_str(), (data + "/other-name.mov").c_str()), 0);
-    ASSERT_LT(Allocated(data + "/sparse.mov"), 1000000) << "this file system keeps holes";
-    const long long onDisk = Allocated(data + "/sparse.mov");
+    testenv::MakeAllocatedFile(plain, 52428800, 52428800);
+    const qint64 plainBytes = testenv::FileAllocatedBytes(plain);
 
     ASSERT_TRUE(ScanAndWait());
     ASSERT_EQ(Root()->DataCount(), 2) << "one row per file, whatever number of names it has";
-    EXPECT_EQ(Root()->GetSize(), 60000000 + 52428800);
-    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" can be deleted."));
+    std::map<QString, qint64> rows;
+    for (int i = 0; i < Root()->DataCount(); ++i) {
+        rows[Root()->At(i)->GetPath()] = Root()->At(i)->GetSize();
+    }
+    EXPECT_EQ(rows.at(QString::fromStdString(plain)), plainBytes);
+    rows.erase(QString::fromStdString(plain));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.begin()->second, 0) << rows.begin()->first.toStdString();
+    EXPECT_EQ(OnPage<QLabel>("label_total_size")->text(), CommonTools::TrasnferSizeToQString(plainBytes));
+    EXPECT_EQ(Sentence(Page()), Figure(plainBytes) + QStringLiteral(" can be deleted."));
 
     ClickSelectAll();
+    EXPECT_EQ(OnPage<QLabel>("label_check_size")->text(), CommonTools::TrasnferSizeToQString(plainBytes))
+        << "selected";
     ASSERT_TRUE(DeleteAndWait());
-    EXPECT_FALSE(testenv::Exists(data + "/sparse.mov"));
+    EXPECT_FALSE(testenv::Exists(plain));
     EXPECT_NE(testenv::Exists(data + "/linked.mov"), testenv::Exists(data + "/other-name.mov"))
         << "the listed name is gone, the other keeps the file";
-    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(Sentence(Page()), Figure(plainBytes) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("2 files have been deleted."));
 }
 
 // A long list is sorted in steps after the scan's end (here from 20 files

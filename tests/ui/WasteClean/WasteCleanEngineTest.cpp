@@ -417,6 +417,48 @@ TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)
     EXPECT_EQ(Listing(), before);
 }
 
+// Another user's crash report of 20 MiB with 550 more names in /var/crash:
+// the root scan lists every name, and App Log Files, its category and the
+// page count the file once.
+TEST_F(JunkEndToEnd, HardLinkedCrashReportsCountOnceInTheRootScan)
+{
+    const std::string crash = env.sysroot() + "/var/crash";
+    const std::string report = crash + "/_usr_bin_hostile.1001.crash";
+    testenv::MakeAllocatedFile(report, 20 << 20, 20 << 20);
+    for (int i = 0; i < 550; ++i) {
+        const std::string name = crash + "/_usr_bin_hostile.1001." + std::to_string(i) + ".crash";
+        ASSERT_EQ(::link(report.c_str(), name.c_str()), 0);
+    }
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(report.c_str(), 65534, 65534), 0);  // another user's
+    }
+    auto* launcher = new ScanvoyLauncher(env);
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+    ScanAndWait();
+    ASSERT_TRUE(launcher->Running()) << launcher->starts << " start(s): " << launcher->ErrorText();
+    ASSERT_EQ(mgr->GetPageOperateStatus(), kPagePreview) << launcher->ErrorText();
+
+    CDataFactory* quick = mgr->GetQuickDataFactory();
+    CItemData* appJunk = Category(quick, SECOND_SCAN_APP_JUNK);
+    CItemData* appLogs = viewtest::ChildById(appJunk, THIRD_SCAN_APP_LOG_FILES);
+    ASSERT_NE(appLogs, nullptr);
+    EXPECT_EQ(appLogs->DataCount(), 552) << "every name, and the application's own crash report";
+    const long long logBytes = AllocatedBytes(report) + AllocatedBytes(files.crashReport);
+    EXPECT_EQ(appLogs->GetSize(), logBytes);
+    EXPECT_EQ(appLogs->GetDisplaySize(), CommonTools::TrasnferSizeToQString(logBytes)) << "the App Log Files row";
+    long long appJunkBytes = logBytes;
+    for (const std::string& cache : {files.vendorOne, files.vendorTwo}) {
+        appJunkBytes += AllocatedBytes(cache);
+    }
+    EXPECT_EQ(appJunk->GetSize(), appJunkBytes) << "App Junk";
+    long long everything = 0;
+    for (int i = 0; i < quick->GetItemData()->DataCount(); ++i) {
+        everything += quick->GetItemData()->At(i)->GetSize();
+    }
+    EXPECT_EQ(quick->GetItemData()->GetSize(), everything);
+    EXPECT_LT(everything, 2 * AllocatedBytes(report)) << "the page counts the report once";
+}
+
 // The server answered when the program looked, then went away: the root
 // scan's client cannot reach it (-10000), and the page scans as the user at
 // once and reaches its results, saying the system folders were not scanned.
