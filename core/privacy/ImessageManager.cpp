@@ -10,8 +10,18 @@
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
 #include "util/SqliteHandles.h"
+#include "util/SystemUtil.h"
 
 namespace {
+
+constexpr const char* kMessagesProcess = "Messages";
+
+// A write Messages left unfinished is undone before the store is read,
+// unless Messages runs (the journal may be its own).
+CSqliteDatabase::HotJournal HotJournalRule() {
+  return CheckProcessIsRunning(kMessagesProcess) ? CSqliteDatabase::HotJournal::Refuse
+                                                 : CSqliteDatabase::HotJournal::RollBack;
+}
 
 // Where Messages keeps attachment files, below the home folder.
 constexpr const char* kAttachmentsFolder = "/Library/Messages/Attachments";
@@ -99,7 +109,7 @@ std::string ImessageManager::GetDatabasePath() { return GetScanHomeDir() + "/Lib
 int ImessageManager::DoScan(std::string /*path*/) {
   const std::string path = GetDatabasePath();
   CSqliteDatabase db;
-  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path);
+  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path, HotJournalRule());
   if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
   CSqliteStatement stmt;
   // The highest rowid counted goes with the item, so that its clean erases
@@ -169,7 +179,7 @@ int ImessageManager::Clean(void* item, bool bRoot) {
 int ImessageManager::GetChatSessions(std::map<int64_t, std::string>& sessions, std::optional<int64_t> upTo) {
   const std::string path = GetDatabasePath();
   CSqliteDatabase db;
-  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path);
+  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path, HotJournalRule());
   if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
   CSqliteStatement stmt;
   if (opened == CSqliteDatabase::OpenResult::Ok &&
