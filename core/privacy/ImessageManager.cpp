@@ -274,9 +274,9 @@ int ImessageManager::EraseConversation(int64_t id) {
   for (const auto& file : files) {
     if (file.second.empty()) continue;
     if (const int refused = CCheckFile::CheckFileDeletable(file.second)) {
+      // The attachment's name is the user's private data: never logged.
       ZXLOG_ERROR("ERR: Messages conversation %lld kept: an attachment cannot be deleted: %d",
                   static_cast<long long>(id), refused);
-      ZXLOG_INFO("undeletable Messages attachment [%s]", file.second.c_str());
       return refused;  // rolled back, no file touched
     }
   }
@@ -307,9 +307,8 @@ std::string ImessageManager::AttachmentPath(const std::string& name) {
   // Messages keeps every attachment file in its own folder; a name pointing
   // anywhere else (a row edited to "~/Documents/...") is not an attachment.
   if (!homepath::IsBelow(path, home + kAttachmentsFolder)) {
+    // File names are the user's private data: never logged.
     ZXLOG_ERROR("ERR: Messages attachment name outside the attachments folder refused");
-    // File names are the user's private data: logged at information level.
-    ZXLOG_INFO("refused Messages attachment name [%s]", name.c_str());
     return {};
   }
   return path;
@@ -317,10 +316,8 @@ std::string ImessageManager::AttachmentPath(const std::string& name) {
 
 int ImessageManager::DeleteAttachmentFile(const std::string& path) {
   const int result = CCheckFile::DeleteFile(path, false);
-  if (result != 0) {
-    ZXLOG_ERROR("ERR: delete Messages attachment: %d", result);
-    ZXLOG_INFO("undeleted Messages attachment [%s]", path.c_str());
-  }
+  // The attachment's name is the user's private data: never logged.
+  if (result != 0) ZXLOG_ERROR("ERR: delete Messages attachment: %d", result);
   return result;
 }
 

@@ -172,8 +172,8 @@ int CPrivacyScanner::CleanData(void* item, bool bRoot) {
     DbgAssertExA(pFinderInfo != NULL, "ERR: recent item without data");
     if (!pFinderInfo) return -1;
     if (CFinderHistory::DeleteHistory(GetScanHomeDir(), pFinderInfo)) return 0;
-    // The entry's name is the user's private data: information level.
-    ZXLOG_INFO("ERR:DeleteHistory fail! [%s]", pFinderInfo->strPath.c_str());
+    // The entry's name and address are the user's private data: its kind.
+    ZXLOG_INFO("ERR:DeleteHistory fail! [recent item of kind %d]", static_cast<int>(pFinderInfo->nFlag));
     return -2;
   }
   const MakeScanner make = CleanerOf(*info);

@@ -369,7 +369,9 @@ void CPrivacyEraseMgr::slotAddScanData(ST_ItemInfo* param)
         m_refreshTimer.start();
         if (!path.empty() && m_pPrivacyEraseView != nullptr) {
             const int count = m_pDataFactory->GetNumber();
-            OSTREL_LOG_DEBUG("path=%s size=%d", path.c_str(), count);
+            // The path is a recent item's address, a site's cookie or a
+            // message store: private, never logged. Its count is not.
+            OSTREL_LOG_DEBUG("privacy scan: %d entries so far", count);
             m_pPrivacyEraseView->UpdateScanningData(path, count);
         }
     }

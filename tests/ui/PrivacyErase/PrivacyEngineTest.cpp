@@ -13,6 +13,7 @@
 #include "PlistSettings.h"
 #include "Privacy2Fixture.h"
 #include "PrivacyFixture.h"
+#include "LogCapture.h"
 #include "ProbeKilledAtStep.h"
 #include "ScanvoyProcess.h"
 #include "SecondItem.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -679,6 +681,62 @@ TEST_F(PrivacyEndToEnd, AWriteSafariLeftUnfinishedIsListedLockedWhileItRunsAndCo
     ASSERT_NE(counted, nullptr);
     EXPECT_TRUE(ToolTip(counted).isEmpty()) << ToolTip(counted).toStdString();
     EXPECT_EQ(counted->GetItemInfo()->pData->nCount, visits);
+}
+
+// No log line names what is private: after a scan and an erase of
+// everything, neither the program's nor the engine's lines, nor their files
+// (the task server's, root's own, among them), hold an address, a title, a
+// form value, a cookie, a recent item's name or address, a network's or an
+// application's name, or an attachment's; they name kinds, counts and
+// results.
+TEST_F(PrivacyEndToEnd, NoLogNamesWhatIsPrivate)
+{
+    // The desktop's recent-files list: a server, a document, an application.
+    testenv::WriteFile(env.home() + "/.local/share/recently-used.xbel",
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""
+                       " xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                       "  <bookmark href=\"sftp://secret-server.example/share/\" added=\"2026-12-01T10:00:00Z\""
+                       " modified=\"2026-12-01T10:00:00Z\" visited=\"2026-12-01T10:00:00Z\"><info><metadata"
+                       " owner=\"http://freedesktop.org\"><bookmark:applications><bookmark:application"
+                       " name=\"SecretFiles\" exec=\"&apos;nautilus %u&apos;\" modified=\"2026-12-01T10:00:00Z\""
+                       " count=\"1\"/></bookmark:applications></metadata></info></bookmark>\n"
+                       "  <bookmark href=\"file:///home/tester/Letter%20to%20divorce%20lawyer.odt\""
+                       " added=\"2026-12-01T10:00:00Z\" modified=\"2026-12-01T10:00:00Z\""
+                       " visited=\"2026-12-01T10:00:00Z\"><title>Divorce letter</title><info><metadata"
+                       " owner=\"http://freedesktop.org\"><bookmark:applications><bookmark:application"
+                       " name=\"SecretWriter\" exec=\"&apos;soffice %u&apos;\" modified=\"2026-12-01T10:00:00Z\""
+                       " count=\"1\"/></bookmark:applications></metadata></info></bookmark>\n"
+                       "</xbel>\n");
+    testenv::LogCapture log;
+    ScanAndWait();
+    ASSERT_NE(NodeAt(Root(), {SECOND_SCAN_USAGE_TRACES}), nullptr);
+    ASSERT_GE(Entries({SECOND_SCAN_USAGE_TRACES}), 8) << "the recent-files list's items are listed";
+    ClickBox(SelectAllBox(module->GetScanResult()));
+    EraseAndWait();
+    EXPECT_EQ(Root()->GetFailedCount(), 0);
+
+    std::string written = log.text();
+    // The program's and the engine's files, and the task server's (root's
+    // own, in root's home of the fixture's system root).
+    for (const std::string& folder :
+         {testenv::ProgramLogDir(env), testenv::RootHomeIn(env) + "/.local/state/Ostrel/Log"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            written += testenv::ReadFile(entry.path().string());
+        }
+    }
+    ASSERT_NE(written.find("privacy scan"), std::string::npos) << "no log line was seen";
+    const char* const privateTexts[] = {
+        "secret-server.example", "divorce", "Divorce", "SecretFiles", "SecretWriter",          // recent files
+        "FileServer", "Backup NAS", "Report.pages", "Calculator",                            // recent items
+        "visited-alpha.example", "Alpha private title", "chrome-visited-one.example",         // histories
+        "chrome-search-secret", "autofill-secret@example.com", "cookie-secret-value",         // Chrome
+        "HomeNet", "photo.jpg", "invoice.pdf", "IMG_0001",                                     // networks, files
+    };
+    for (const char* text : privateTexts) {
+        EXPECT_EQ(written.find(text), std::string::npos) << text << " is in a log";
+    }
 }
 
 }  // namespace
