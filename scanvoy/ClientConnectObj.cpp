@@ -190,9 +190,12 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
     CheckTraceHold trace(m_manager);
     std::unique_ptr<CleanOrder> order = DecideClean(item, m_peer, m_manager, *m_rules.reports);
     if (!order->refusal.empty()) {
+      // Root's logs name no path of a user's file: the item's kind and size.
       char line[512];
-      std::snprintf(line, sizeof line, "clean of %.300s for uid %u refused: %s", data.strPath.c_str(),
-                    static_cast<unsigned>(m_peer.uid), order->refusal.c_str());
+      std::snprintf(line, sizeof line, "clean of an item of kind %d/%d/%d/%d (%lld bytes) for uid %u refused: %s",
+                    static_cast<int>(item.nFirstType), static_cast<int>(item.nSecondType),
+                    static_cast<int>(item.nThirdType), static_cast<int>(item.nFourthType),
+                    static_cast<long long>(data.llSize), static_cast<unsigned>(m_peer.uid), order->refusal.c_str());
       trace.Release(false, line);
       ServerError("%s", line);
     } else {
@@ -203,7 +206,10 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
       result = identity.Active() ? cleaner->Clean(&order->item, false) : -1;
     }
   } catch (...) {
-    ServerError("clean of %.300s ended with an exception", data.strPath.c_str());
+    ServerError("clean of an item of kind %d/%d/%d/%d for uid %u ended with an exception",
+                static_cast<int>(item.nFirstType), static_cast<int>(item.nSecondType),
+                static_cast<int>(item.nThirdType), static_cast<int>(item.nFourthType),
+                static_cast<unsigned>(m_peer.uid));
   }
   TAGSTSCANCOMMAND reply;
   std::memcpy(&reply, &request, kScanStopSize);

@@ -249,10 +249,15 @@ int CGoogleManager::QueryNumberBySqlite(const std::vector<std::string>& paths, c
                                         const ENFourthLevelScanType& kind) {
   int64_t total = 0;
   bool unreadable = false;
+  // A write Chrome left unfinished (killed, crashed) is undone before the
+  // count, so that no row hides behind it; while Chrome runs the journal
+  // may be its own, and the kind is listed as locked or damaged instead.
+  const CSqliteDatabase::HotJournal hot =
+      ChromeRuns() ? CSqliteDatabase::HotJournal::Refuse : CSqliteDatabase::HotJournal::RollBack;
   for (const std::string& path : paths) {
     CSqliteDatabase db;
     // A scan only reads: a missing database stays missing.
-    const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path.c_str());
+    const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path, hot);
     if (opened == CSqliteDatabase::OpenResult::Missing) continue;
     const std::optional<int64_t> number =
         opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64(sql) : std::nullopt;

@@ -192,7 +192,12 @@ int CSafariManager::CountBrowseHistory(bool& unreadable) {
   unreadable = false;
   const std::string path = GetHistoryDbPath();
   CSqliteDatabase db;
-  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path);
+  // A write Safari left unfinished is undone before the count, unless
+  // Safari runs (the journal may be its own): then the kind is listed as
+  // locked or damaged.
+  const CSqliteDatabase::OpenResult opened =
+      db.OpenReadOnly(path, CheckProcessIsRunning(kSafariProcess) ? CSqliteDatabase::HotJournal::Refuse
+                                                                 : CSqliteDatabase::HotJournal::RollBack);
   if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
   const std::optional<int64_t> rows =
       opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64("select count(*) from history_visits;") : std::nullopt;
@@ -339,7 +344,8 @@ bool CSafariManager::DelLocalStorageByPrefix(const std::string& prefix) {
     const bool isFolder = ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     const int err = CCheckFile::DeleteFile(path, isFolder);
     if (err != 0) {
-      ZXLOG_ERROR("ERR: remove local storage [%s] failed: %s", path.c_str(), strerror(err));
+      // An entry's name holds its site's address: private, never logged.
+      ZXLOG_ERROR("ERR: remove a local storage entry failed: %s", strerror(err));
       ok = false;
     }
   }
@@ -355,7 +361,7 @@ bool CSafariManager::DelCountedLocalStorage() {
       struct stat st;
       if (::lstat(path.c_str(), &st) != 0) continue;  // gone with a folder removed before
       const int err = CCheckFile::DeleteFile(path, S_ISDIR(st.st_mode));
-      if (err != 0) ZXLOG_ERROR("ERR: remove local storage [%s] failed: %s", path.c_str(), strerror(err));
+      if (err != 0) ZXLOG_ERROR("ERR: remove a local storage entry failed: %s", strerror(err));
     }
   }
   // What the next scan would count is what was not erased.

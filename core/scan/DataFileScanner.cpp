@@ -759,7 +759,10 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
       break;
   }
   putBack.reset();
-  DbgPrintA("strFilePath = %s nRet = %d bIsRootScan = %d\n", data->strPath.c_str(), result, bRoot ? 1 : 0);
+  // The kind and size beside the path: root's log, whose lines name no
+  // file of the user it deletes for (Source/Logging/LogText.h), keeps them.
+  DbgPrintA("strFilePath = %s nRet = %d bIsRootScan = %d (kind %d/%d, %lld bytes)\n", data->strPath.c_str(), result,
+            bRoot ? 1 : 0, static_cast<int>(item->nSecondType), third, static_cast<long long>(data->llSize));
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 
+#include <platform/AppFolders.h>
 #include <platform/Settings.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +20,12 @@
 namespace fs = std::filesystem;
 
 namespace testenv {
+namespace {
+
+// Root's log folder of a fixture: beside its bundle.
+std::string RootLogDirOf(const std::string& bundle) { return bundle + "/RootLog"; }
+
+}  // namespace
 
 TempDir::TempDir() {
   const char* base = std::getenv("TMPDIR");
@@ -76,6 +84,10 @@ void FixtureEnv::Apply() {
   // No desktop of the machine's session decides which entries start.
   unsetenv("XDG_CURRENT_DESKTOP");
   setenv("XDG_STATE_HOME", (m_home + "/.local/state").c_str(), 1);
+  // A root process's logs (root's own folder) go beside the fixture's
+  // bundle, which outlives a renewal, never into the machine's root home;
+  // the programs this process starts inherit it.
+  setenv(platform::kEnvRootLogDir, RootLogDirOf(m_bundle).c_str(), 1);
   unsetenv("BREVOX_LAUNCHCTL");
   // No NetworkManager of the machine answers: the nmcli found first fails
   // as nmcli does where NetworkManager does not run. Tests of Wi-Fi
@@ -88,6 +100,15 @@ void FixtureEnv::Apply() {
 }
 
 FixtureEnv::~FixtureEnv() { platform::ResetSettings(); }
+
+std::string ProgramLogDir(const FixtureEnv& env) {
+  return geteuid() == 0 ? RootLogDirOf(env.bundle()) : env.exeDir() + "/Log";
+}
+
+std::string RootHomeIn(const FixtureEnv& env) {
+  const struct passwd* root = getpwuid(0);
+  return env.sysroot() + (root && root->pw_dir && root->pw_dir[0] == '/' ? root->pw_dir : "/root");
+}
 
 void OnlyOwnProcessesRun() {
   setenv("BREVOX_TEST_PROCESS_PARENT", std::to_string(getpid()).c_str(), 1);

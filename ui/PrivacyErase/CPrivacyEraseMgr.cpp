@@ -258,8 +258,8 @@ void CPrivacyEraseMgr::slotScanStart()
 void CPrivacyEraseMgr::RunScan(bool followUp)
 {
     m_bFollowUpScan = followUp;
-    // The user's record, as stored (the settings are the user's own).
-    m_pUnfinished = std::make_unique<CUnfinishedErases>(CommonTools::GetCleanInfoPlistPath());
+    // The engine's record of the user's unfinished erases, as it is now.
+    m_pUnfinished = std::make_unique<CUnfinishedErases>(platform::HomeDir());
     m_seenKinds.clear();
     m_pDataFactory = std::make_unique<CDataFactory>();
     AddScanItem();
@@ -416,7 +416,9 @@ void CPrivacyEraseMgr::slotAddScanData(ST_ItemInfo* param)
         m_refreshTimer.start();
         if (!path.empty() && m_pPrivacyEraseView != nullptr) {
             const int count = m_pDataFactory->GetNumber();
-            OSTREL_LOG_DEBUG("path=%s size=%d", path.c_str(), count);
+            // The path is a recent item's address, a site's cookie or a
+            // message store: private, never logged. Its count is not.
+            OSTREL_LOG_DEBUG("privacy scan: %d entries so far", count);
             m_pPrivacyEraseView->UpdateScanningData(path, count);
         }
     }
@@ -549,48 +551,6 @@ void CPrivacyEraseMgr::AddUnfinishedKinds()
 
 // --- erasing -------------------------------------------------------------------------
 
-void CPrivacyEraseMgr::WatchDatabaseErases()
-{
-    StopWatchingErases();
-    std::vector<CItemData*> leaves;
-    std::vector<CItemData*> pending{Root()};
-    while (!pending.empty()) {
-        CItemData* node = pending.back();
-        pending.pop_back();
-        for (int i = 0; node != nullptr && i < node->DataCount(); ++i) {
-            CItemData* child = node->At(i);
-            if (child->DataCount() > 0) {
-                pending.push_back(child);
-            } else if (child->m_nCheckState == Qt::Checked) {
-                leaves.push_back(child);
-            }
-        }
-    }
-    for (CItemData* leaf : leaves) {
-        const ST_ItemInfo* record = leaf->GetItemInfo();
-        const QString kind = record != nullptr ? CUnfinishedErases::KindOf(*record) : QString();
-        if (kind.isEmpty()) {
-            continue;
-        }
-        // The clean worker sets the leaf's status on this thread when the
-        // engine answered; a cleaned leaf may leave the tree right after.
-        m_eraseWatches.push_back(connect(leaf, &CItemData::signalCleanFinish, this, [this, leaf, kind] {
-            const ENItemCleanStatus status = leaf->m_eCleanStatus;
-            if ((status == CLEAN_STATUS_CLEANED || status == CLEAN_STATUS_FAILED) && m_pUnfinished) {
-                m_pUnfinished->Record(kind, status == CLEAN_STATUS_CLEANED);
-            }
-        }));
-    }
-}
-
-void CPrivacyEraseMgr::StopWatchingErases()
-{
-    for (const QMetaObject::Connection& watch : m_eraseWatches) {
-        disconnect(watch);
-    }
-    m_eraseWatches.clear();
-}
-
 void CPrivacyEraseMgr::slotCleanStart()
 {
     if (m_pScanResult == nullptr) {
@@ -609,7 +569,6 @@ void CPrivacyEraseMgr::slotCleanStart()
         root->ResetCleanCache();
     }
     JudgeAppIsRunning();
-    WatchDatabaseErases();
     emit signalIsDisableButton(true);
     m_enPageOperateStatus = kPageCleaning;
     m_bStopClean = false;
@@ -684,7 +643,6 @@ void CPrivacyEraseMgr::FinishCleanRun()
 {
     OSTREL_LOG_DEBUG("clean finish");
     m_bCleanRunning = false;
-    StopWatchingErases();
     emit signalIsDisableButton(false);
     if (m_bReturnHomePending) {
         // The pass the results were waiting for has ended: now they may go.

@@ -45,10 +45,10 @@ class QStackedWidget;
 // left and why, also when Chrome started only after the scan. Nothing the
 // user did not see is erased.
 //
-// A database's kind whose erase did not finish (CUnfinishedErases, kept
-// here per user and stored in the user's settings) is listed by every scan,
-// also without entries, marked for the page's tool tip, until an erase of
-// it succeeds; so is a kind whose database the scan found locked or damaged
+// A database's kind whose erase did not finish (CUnfinishedErases: the
+// engine records each such erase before it starts, per user) is listed by
+// every scan, also without entries, marked for the page's tool tip, until
+// an erase of it succeeds; so is a kind whose database the scan found locked or damaged
 // (the engine marks its record). Both marks travel in the record's nFlag
 // (kPrivacyFlag* bits), which the tree keeps with the leaf.
 //
@@ -96,8 +96,8 @@ public:
     // The results shown were scanned while Google Chrome ran, so some of its
     // data kinds were not read.
     bool IsChromeDataSkipped() const { return m_bChromeSkipped; }
-    // The database kinds whose last erase did not finish, as recorded (null
-    // before the first scan).
+    // The database kinds whose last erase did not finish, as recorded when
+    // the last scan started (null before the first scan).
     const CUnfinishedErases* GetUnfinishedErases() const { return m_pUnfinished.get(); }
 
 signals:
@@ -164,10 +164,6 @@ private:
     // At scan end: an unfinished kind the scan did not report is listed
     // without entries.
     void AddUnfinishedKinds();
-    // At erase start: each ticked leaf of a database's kind records the
-    // outcome of its erase (finished or not) when its status is set.
-    void WatchDatabaseErases();
-    void StopWatchingErases();
     void CreateScanResult();
     CItemData* Root() const;
 
@@ -196,7 +192,6 @@ private:
     int m_nFollowUpErased = 0;          // the entries that erase took
     std::unique_ptr<CUnfinishedErases> m_pUnfinished;  // read again at each scan start
     QSet<QString> m_seenKinds;          // the database kinds the running scan reported
-    std::vector<QMetaObject::Connection> m_eraseWatches;  // of the running erase
 
     static CPrivacyEraseMgr* m_pPrivacyEraseMgr;
 };

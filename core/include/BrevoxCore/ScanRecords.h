@@ -122,8 +122,8 @@ inline constexpr int32_t kDupFlagWholeGroupConfirmed = 0x100;
 // (another program holds it locked, or the file is damaged); nCount is
 // then 0. The kind is listed all the same, so that it can be erased.
 inline constexpr int32_t kPrivacyFlagUnreadable = 0x1;
-// The program sets this one on a kind whose last erase did not finish (it
-// keeps that record itself); the engine never sets it.
+// The program sets this one on a kind whose last erase did not finish, as
+// the engine recorded it (BrevoxCore/EraseKinds.h); a scan never sets it.
 inline constexpr int32_t kPrivacyFlagEraseUnfinished = 0x2;
 // Wi-Fi items (third level 2020, 2021): the network is a NetworkManager
 // connection and strId its UUID; without the bit, strId is the network's

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include <filesystem>
 #include <stdexcept>
@@ -101,6 +102,30 @@ void OtherProcessConnection::Release() {
     }
   }
   m_pid = -1;
+}
+
+void LeaveHotJournal(const std::string& dbPath, const std::string& sql) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    sqlite3* db = nullptr;
+    // A cache of a few pages: the changed pages reach the file before the
+    // commit, as in a large transaction, and the journal holds the old ones.
+    const std::string all = "PRAGMA cache_size=2; BEGIN IMMEDIATE; " + sql;
+    if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, all.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      _exit(1);
+    raise(SIGKILL);  // no commit, no rollback, no close
+    _exit(2);
+  }
+  if (pid < 0) throw std::runtime_error("cannot fork to write " + dbPath);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+    throw std::runtime_error("the writer of " + dbPath + " did not get as far as its kill");
+  struct stat st;
+  if (::stat((dbPath + "-journal").c_str(), &st) != 0 || st.st_size == 0)
+    throw std::runtime_error("no journal left beside " + dbPath);
 }
 
 std::unique_ptr<OtherProcessConnection> MakeUnreadableHistory(const std::string& path, bool safari, bool locked) {

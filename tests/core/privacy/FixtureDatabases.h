@@ -57,6 +57,14 @@ class OtherProcessConnection {
   bool m_ready = false;
 };
 
+// A database whose writer died in the middle of a transaction, as a killed
+// or crashed program leaves it: a child process with a connection of its own
+// runs sql inside a write transaction, with a cache so small that changed
+// pages already reach the file, and is killed before it commits. The file
+// then holds half-written pages and "<db>-journal" (hot) the pages that
+// undo them. For rollback-journal databases; throws when no journal is left.
+void LeaveHotJournal(const std::string& dbPath, const std::string& sql);
+
 // Safari's History.db: the schema, and two visited sites with three visits
 // ("visited-alpha.example", "visited-beta.example") and a topic tag.
 extern const char* const kSafariHistorySchema;

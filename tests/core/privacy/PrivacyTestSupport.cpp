@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,7 @@
 
 #include <TestEnv.h>
 
+#include "scan/PrivacyScanner.h"
 #include "util/SqliteHandles.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +51,15 @@ std::vector<Found> RunScan(CFileScanner& scanner, RecordingCallback& callback, s
   scanner.SetCanclePtr(cancel ? cancel : &own);
   EXPECT_EQ(scanner.DoScan(""), 0);
   scanner.SetCanclePtr(nullptr);
+  return Items(callback);
+}
+
+std::vector<Found> ScanEveryPrivacySource(RecordingCallback& callback) {
+  CPrivacyScanner scanner;
+  scanner.SetCallback(&callback);
+  scanner.SetScanFirstType(FIRST_SCAN_PRIVACY);
+  scanner.SetBrowserPause(std::chrono::milliseconds(0));
+  scanner.Scan(false, "");
   return Items(callback);
 }
 

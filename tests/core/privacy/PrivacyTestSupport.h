@@ -36,6 +36,9 @@ std::vector<Found> Items(const RecordingCallback& callback);
 // flag, an empty path) and returns what it reported. The result of DoScan
 // is always 0.
 std::vector<Found> RunScan(CFileScanner& scanner, RecordingCallback& callback, std::atomic<bool>* cancel = nullptr);
+// A whole privacy scan as the front end runs it, without the pause between
+// the browsers; what it reported.
+std::vector<Found> ScanEveryPrivacySource(RecordingCallback& callback);
 // Rewrites an XML property list file in binary form.
 void ConvertToBinary(const std::string& path);
 

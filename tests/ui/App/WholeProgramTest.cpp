@@ -706,6 +706,13 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
             it = own(*it) ? set->erase(it) : std::next(it);
         }
     }
+    // The task server's records: its log in root's home of the system root.
+    const std::string serverRecords = testenv::RootHomeIn(env).substr(env.sysroot().size());
+    for (auto* set : {&sys.removed, &sys.added, &sys.changed}) {
+        for (auto it = set->begin(); it != set->end();) {
+            it = *it == serverRecords || it->rfind(serverRecords + "/", 0) == 0 ? set->erase(it) : std::next(it);
+        }
+    }
 
     // Removed: exactly the selected items with their contents.
     std::set<std::string> expectedRemovedHome, expectedRemovedSys;

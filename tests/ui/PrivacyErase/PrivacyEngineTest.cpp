@@ -15,6 +15,8 @@
 #include "PlistSettings.h"
 #include "Privacy2Fixture.h"
 #include "PrivacyFixture.h"
+#include "LogCapture.h"
+#include "ProbeKilledAtStep.h"
 #include "ScanvoyProcess.h"
 #include "SecondItem.h"
 #include "TestEnv.h"
@@ -24,17 +26,22 @@
 #include <platform/Settings.h>
 #include <platform/SharedFileList.h>
 #include <platform/ToolRunner.h>
+#include <platform/TestStops.h>
+#include <platform/UnfinishedEraseRecord.h>
 
 #include <QLabel>
 
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <set>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace privacyui;
 using platform::SharedFileListType;
@@ -208,6 +215,13 @@ protected:
     // while it runs (the last session, the histories, the form values, the
     // cookies, the local storage); the caches lie elsewhere.
     privacytest::Listing HeldByChrome() const { return privacytest::Snapshot(Chrome()); }
+    // The database kinds the engine recorded as not finished, sorted.
+    std::vector<std::string> RecordedKinds() const
+    {
+        std::vector<std::string> kinds = platform::UnfinishedEraseRecord(env.home()).Kinds();
+        std::sort(kinds.begin(), kinds.end());
+        return kinds;
+    }
     bool DatabaseHolds(const std::string& db, const std::string& text) const
     {
         for (const char* side : {"", "-wal"}) {
@@ -543,11 +557,8 @@ TEST_F(PrivacyEndToEnd, AnUnfinishedEraseStaysListedWithItsToolTipUntilAnEraseFi
     }
     EXPECT_EQ(CountRows(safari, "history_visits"), 0);
     EXPECT_EQ(CountRows(chrome, "urls"), 0);
-    const QStringList both{QStringLiteral("2018/3004"), QStringLiteral("2019/3004")};
-    ASSERT_NE(module->GetUnfinishedErases(), nullptr);
-    EXPECT_EQ(module->GetUnfinishedErases()->Kinds(), both);
-    EXPECT_EQ(CPlistSettings(CommonTools::GetCleanInfoPlistPath()).String(QStringLiteral("UnfinishedErases")),
-              both.join(QLatin1Char(',')));
+    // The engine recorded both erases before they began, and they stay so.
+    EXPECT_EQ(RecordedKinds(), (std::vector<std::string>{"2018/3004", "2019/3004"}));
 
     // Scanned again, twice (the record outlives a scan): both histories are
     // empty and listed with the tool tip; nothing else of Chrome's changed.
@@ -567,13 +578,56 @@ TEST_F(PrivacyEndToEnd, AnUnfinishedEraseStaysListedWithItsToolTipUntilAnEraseFi
     EraseOnly({Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY),
                Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY)});
     EXPECT_EQ(Root()->GetFailedCount(), 0);
-    EXPECT_TRUE(module->GetUnfinishedErases()->Kinds().isEmpty());
+    EXPECT_TRUE(RecordedKinds().empty());
     EXPECT_FALSE(DatabaseHolds(safari, "visited-alpha.example"));
     EXPECT_FALSE(DatabaseHolds(chrome, "chrome-visited-one.example"));
     Rescan();
     EXPECT_EQ(Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY), nullptr);
     EXPECT_EQ(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY), nullptr);
     EXPECT_NE(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_DOWNLOAD_HISTORY), nullptr);
+}
+
+// The program is killed while it erases Chrome's history (at the step where
+// the rows are deleted but not committed, and after the commit, before the
+// rebuild): the next scan lists the history with the tool tip "Erase not
+// finished.", with every address back (the write rolled back) or none
+// (committed); an erase that finishes takes the mark and the rows.
+TEST_F(PrivacyEndToEnd, AnEraseKilledMidwayIsListedAsNotFinishedAtTheNextScan)
+{
+    const std::string history = Chrome() + "/History";
+    const long long urls = CountRows(history, "urls");
+    ASSERT_GT(urls, 0);
+    const struct {
+        const char* step;
+        bool rowsBack;
+    } cases[] = {{platform::kStepEraseRowsDeleted, true}, {platform::kStepEraseRebuild, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        for (const char* side : {"", "-journal"}) {
+            ::unlink((history + side).c_str());
+        }
+        privacytest::MakeDatabase(history, privacytest::kChromeHistory);
+        ASSERT_TRUE(testenv::KillProbeCleanAtStep(
+            c.step, FIRST_SCAN_PRIVACY,
+            testenv::ProbeItemLine(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME,
+                                   FOURTH_SCAN_BROWSING_HISTORY),
+            {"HOME=" + env.home(), "XDG_STATE_HOME=" + env.home() + "/.local/state",
+             "BREVOX_SYSROOT=" + env.sysroot(), "BREVOX_BUNDLE_DIR=" + env.bundle()}))
+            << "the erase did not reach its step";
+
+        Rescan();
+        CItemData* listed = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+        ASSERT_NE(listed, nullptr) << "the history is left out";
+        EXPECT_EQ(ToolTip(listed), QStringLiteral("Erase not finished."));
+        EXPECT_EQ(listed->GetItemInfo()->pData->nCount, c.rowsBack ? urls : 0);
+
+        EraseOnly({listed});
+        EXPECT_EQ(Root()->GetFailedCount(), 0);
+        EXPECT_TRUE(RecordedKinds().empty());
+        EXPECT_EQ(CountRows(history, "urls"), 0);
+        Rescan();
+        EXPECT_EQ(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY), nullptr);
+    }
 }
 
 // A browser's history that another program holds locked, or that is cut to
@@ -769,6 +823,97 @@ TEST_F(PrivacyEndToEnd, ALockedOrDamagedHistoryIsListedWithItsToolTip)
         ASSERT_NE(history, nullptr);
         EXPECT_EQ(history->m_eCleanStatus, CLEAN_STATUS_FAILED);
         EXPECT_EQ(ToolTip(history), reason);
+    }
+}
+
+// Safari was killed in the middle of a write to its history (here kept in
+// rollback mode): while a Safari runs ("Ignore" at the prompt) the journal
+// may be its own, so the history is listed with "The database is locked or
+// damaged." and left as it is; once Safari has quit, the next scan rolls
+// the write back and lists every visit, unmarked.
+TEST_F(PrivacyEndToEnd, AWriteSafariLeftUnfinishedIsListedLockedWhileItRunsAndCountedAfter)
+{
+    const std::string history = Safari() + "/History.db";
+    for (const char* side : {"", "-wal", "-shm"}) {
+        ::unlink((history + side).c_str());
+    }
+    privacytest::MakeDatabase(history, std::string(privacytest::kSafariHistorySchema) + privacytest::kSafariHistoryRows);
+    const long long visits = CountRows(history, "history_visits");
+    privacytest::LeaveHotJournal(history, "DELETE FROM history_visits;");
+    const std::string halfWritten = testenv::ReadFile(history);
+    {
+        testenv::NamedProcess safari(env.root() + "/Applications/Safari.app/Contents/MacOS", "Safari");
+        ASSERT_TRUE(safari.running());
+        ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Safari"); }));
+        PromptSeen scanPrompt;
+        AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+        Rescan();
+        CItemData* listed = Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
+        ASSERT_NE(listed, nullptr) << "the history is left out";
+        EXPECT_EQ(ToolTip(listed), QStringLiteral("The database is locked or damaged."));
+        EXPECT_EQ(testenv::ReadFile(history), halfWritten);
+    }
+    ASSERT_TRUE(WaitUntil([] { return !platform::IsExecutableRunning("Safari"); }));
+    Rescan();
+    CItemData* counted = Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
+    ASSERT_NE(counted, nullptr);
+    EXPECT_TRUE(ToolTip(counted).isEmpty()) << ToolTip(counted).toStdString();
+    EXPECT_EQ(counted->GetItemInfo()->pData->nCount, visits);
+}
+
+// No log line names what is private: after a scan and an erase of
+// everything, neither the program's nor the engine's lines, nor their files
+// (the task server's, root's own, among them), hold an address, a title, a
+// form value, a cookie, a recent item's name or address, a network's or an
+// application's name, or an attachment's; they name kinds, counts and
+// results.
+TEST_F(PrivacyEndToEnd, NoLogNamesWhatIsPrivate)
+{
+    // The desktop's recent-files list: a server, a document, an application.
+    testenv::WriteFile(env.home() + "/.local/share/recently-used.xbel",
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""
+                       " xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                       "  <bookmark href=\"sftp://secret-server.example/share/\" added=\"2026-12-01T10:00:00Z\""
+                       " modified=\"2026-12-01T10:00:00Z\" visited=\"2026-12-01T10:00:00Z\"><info><metadata"
+                       " owner=\"http://freedesktop.org\"><bookmark:applications><bookmark:application"
+                       " name=\"SecretFiles\" exec=\"&apos;nautilus %u&apos;\" modified=\"2026-12-01T10:00:00Z\""
+                       " count=\"1\"/></bookmark:applications></metadata></info></bookmark>\n"
+                       "  <bookmark href=\"file:///home/tester/Letter%20to%20divorce%20lawyer.odt\""
+                       " added=\"2026-12-01T10:00:00Z\" modified=\"2026-12-01T10:00:00Z\""
+                       " visited=\"2026-12-01T10:00:00Z\"><title>Divorce letter</title><info><metadata"
+                       " owner=\"http://freedesktop.org\"><bookmark:applications><bookmark:application"
+                       " name=\"SecretWriter\" exec=\"&apos;soffice %u&apos;\" modified=\"2026-12-01T10:00:00Z\""
+                       " count=\"1\"/></bookmark:applications></metadata></info></bookmark>\n"
+                       "</xbel>\n");
+    testenv::LogCapture log;
+    ScanAndWait();
+    ASSERT_NE(NodeAt(Root(), {SECOND_SCAN_USAGE_TRACES}), nullptr);
+    ASSERT_GE(Entries({SECOND_SCAN_USAGE_TRACES}), 8) << "the recent-files list's items are listed";
+    ClickBox(SelectAllBox(module->GetScanResult()));
+    EraseAndWait();
+    EXPECT_EQ(Root()->GetFailedCount(), 0);
+
+    std::string written = log.text();
+    // The program's and the engine's files, and the task server's (root's
+    // own, in root's home of the fixture's system root).
+    for (const std::string& folder :
+         {testenv::ProgramLogDir(env), testenv::RootHomeIn(env) + "/.local/state/Ostrel/Log"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            written += testenv::ReadFile(entry.path().string());
+        }
+    }
+    ASSERT_NE(written.find("privacy scan"), std::string::npos) << "no log line was seen";
+    const char* const privateTexts[] = {
+        "secret-server.example", "divorce", "Divorce", "SecretFiles", "SecretWriter",          // recent files
+        "FileServer", "Backup NAS", "Report.pages", "Calculator",                            // recent items
+        "visited-alpha.example", "Alpha private title", "chrome-visited-one.example",         // histories
+        "chrome-search-secret", "autofill-secret@example.com", "cookie-secret-value",         // Chrome
+        "HomeNet", "photo.jpg", "invoice.pdf", "IMG_0001",                                     // networks, files
+    };
+    for (const char* text : privateTexts) {
+        EXPECT_EQ(written.find(text), std::string::npos) << text << " is in a log";
     }
 }
 

@@ -66,9 +66,10 @@ protected:
     std::map<std::string, std::string> Listing() const
     {
         // The clean's own record (the last clean's property list and the
-        // folder made for it) and the server's files aside.
+        // folder made for it) and the server's files (its log in root's
+        // home) aside.
         return TreeListing(env.root(), {env.home() + "/.config", env.root() + "/task.sock",
-                                        env.root() + "/scanvoy.err", env.bundle()});
+                                        env.root() + "/scanvoy.err", env.bundle(), testenv::RootHomeIn(env)});
     }
 
     // The pane of a category on a result page.
