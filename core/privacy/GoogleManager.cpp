@@ -24,6 +24,9 @@ constexpr const char* kChromeProfile = "Default";
 
 constexpr const char* kHistoryDb = "History";
 constexpr const char* kWebDataDb = "Web Data";
+// The form values of Web Data: "autofill" in older versions, "autocomplete"
+// (the same values, with their fields' labels) in today's, which keep both.
+const std::vector<std::string> kFormValueTables = {"autofill", "autocomplete"};
 // Today's Chrome keeps its cookies in the network service's folder; older
 // versions beside the other databases.
 constexpr const char* kChromeCookieDbs[] = {"Network/Cookies", "Cookies"};
@@ -165,28 +168,28 @@ int CGoogleManager::ScanLastSession() {
   return 1;
 }
 
-int CGoogleManager::ScanTable(const std::vector<std::string>& databases, const char* sql,
+int CGoogleManager::ScanTable(const std::vector<std::string>& databases, const std::vector<std::string>& tables,
                               ENFourthLevelScanType kind) {
   if (IsCancle()) return -1;
   // Chrome keeps these databases locked and rewrites them while it runs.
   if (ChromeRuns()) return 0;
-  return QueryNumberBySqlite(databases, sql, kind);
+  return QueryNumberBySqlite(databases, tables, kind);
 }
 
 int CGoogleManager::ScanBrowseHistory() {
-  return ScanTable(ProfileFiles(kHistoryDb), "select count(*) from urls;", FOURTH_SCAN_BROWSING_HISTORY);
+  return ScanTable(ProfileFiles(kHistoryDb), {"urls"}, FOURTH_SCAN_BROWSING_HISTORY);
 }
 
 int CGoogleManager::ScanDownloadHistory() {
-  return ScanTable(ProfileFiles(kHistoryDb), "select count(*) from downloads;", FOURTH_SCAN_DOWNLOAD_HISTORY);
+  return ScanTable(ProfileFiles(kHistoryDb), {"downloads"}, FOURTH_SCAN_DOWNLOAD_HISTORY);
 }
 
 int CGoogleManager::ScanAutoFillCorrections() {
-  return ScanTable(ProfileFiles(kWebDataDb), "select count(*) from autofill;", FOURTH_SCAN_AUTOFILL_VALUES);
+  return ScanTable(ProfileFiles(kWebDataDb), kFormValueTables, FOURTH_SCAN_AUTOFILL_VALUES);
 }
 
 int CGoogleManager::ScanCookies() {
-  return ScanTable(CookieFiles(), "select count(*) from cookies;", FOURTH_SCAN_COOKIES);
+  return ScanTable(CookieFiles(), {"cookies"}, FOURTH_SCAN_COOKIES);
 }
 
 int CGoogleManager::ScanLocalStorage() {
@@ -245,7 +248,7 @@ int CGoogleManager::CountFilesBelow(const std::string& root, bool reportProgress
   return files;
 }
 
-int CGoogleManager::QueryNumberBySqlite(const std::vector<std::string>& paths, const char* sql,
+int CGoogleManager::QueryNumberBySqlite(const std::vector<std::string>& paths, const std::vector<std::string>& tables,
                                         const ENFourthLevelScanType& kind) {
   int64_t total = 0;
   bool unreadable = false;
@@ -260,7 +263,7 @@ int CGoogleManager::QueryNumberBySqlite(const std::vector<std::string>& paths, c
     const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path, hot);
     if (opened == CSqliteDatabase::OpenResult::Missing) continue;
     const std::optional<int64_t> number =
-        opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64(sql) : std::nullopt;
+        opened == CSqliteDatabase::OpenResult::Ok ? db.CountRows(tables) : std::nullopt;
     // Locked by another program or damaged: the kind is listed, marked,
     // so that the user sees it and can erase it (a truncated file still
     // holds readable rows).
@@ -388,7 +391,7 @@ int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
   switch (kind) {
     case FOURTH_SCAN_AUTOFILL_VALUES:
       return EraseEach(ProfileFiles(kWebDataDb),
-                       [this](const std::string& db) { return DeleteTable(db.c_str(), "delete from autofill;"); });
+                       [this](const std::string& db) { return EraseTables(db.c_str(), {}, kFormValueTables); });
     case FOURTH_SCAN_LAST_SESSION: {
       std::vector<std::string> entries;
       for (const Place& place : Places())

@@ -76,7 +76,10 @@ class CGoogleManager : public CFileScanner {
   // and never created; reports the kind once when the total is above 0
   // (then 1), also, with kPrivacyFlagUnreadable, when a database is locked
   // by another program or damaged.
-  int QueryNumberBySqlite(const std::vector<std::string>& paths, const char* sql, const ENFourthLevelScanType& kind);
+  // Counts the rows of those of the tables each database has and reports
+  // the kind when there are any (or a database is locked or damaged).
+  int QueryNumberBySqlite(const std::vector<std::string>& paths, const std::vector<std::string>& tables,
+                          const ENFourthLevelScanType& kind);
 
   // Whether Google Chrome runs for the calling user (either executable).
   static bool ChromeRuns();
@@ -124,7 +127,8 @@ class CGoogleManager : public CFileScanner {
   // The HTML5 storage; cachesOnly: the item counted the caches alone.
   int EraseStorage(bool cachesOnly);
   // One database step: -1 when stopped; 0 while Chrome runs.
-  int ScanTable(const std::vector<std::string>& databases, const char* sql, ENFourthLevelScanType kind);
+  int ScanTable(const std::vector<std::string>& databases, const std::vector<std::string>& tables,
+                ENFourthLevelScanType kind);
   // Sends one item {1, second, third, fourth} with the record.
   void ReportItem(ENSecondLevelScanType second, ENThirdLevelScanType third, ENFourthLevelScanType fourth,
                   ST_BaseData* record);

@@ -300,6 +300,17 @@ bool CSqliteDatabase::EnableForeignKeys() {
   return false;
 }
 
+namespace {
+
+// A table name as an SQL identifier: in double quotes, each one doubled.
+std::string QuotedIdentifier(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+}  // namespace
+
 std::optional<bool> CSqliteDatabase::FindTable(const std::string& name) {
   CSqliteStatement stmt;
   if (!stmt.Prepare(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1;") ||
@@ -311,6 +322,20 @@ std::optional<bool> CSqliteDatabase::FindTable(const std::string& name) {
 }
 
 bool CSqliteDatabase::TableExists(const std::string& name) { return FindTable(name).value_or(false); }
+
+std::optional<int64_t> CSqliteDatabase::CountRows(const std::vector<std::string>& tables) {
+  int64_t total = 0;
+  for (const std::string& table : tables) {
+    const std::optional<bool> found = FindTable(table);
+    if (!found) return std::nullopt;
+    if (!*found) continue;
+    const std::string sql = "SELECT count(*) FROM " + QuotedIdentifier(table) + ";";
+    const std::optional<int64_t> rows = QueryInt64(sql.c_str());
+    if (!rows) return std::nullopt;
+    total += *rows;
+  }
+  return total;
+}
 
 namespace {
 
@@ -379,9 +404,7 @@ CSqliteDatabase::EraseResult CSqliteDatabase::EraseTables(const std::vector<std:
     CSqliteTransaction transaction(*this);
     if (!transaction.Began()) return EraseResult::Failed;
     auto erase = [this](const std::string& table) {
-      std::string quoted;
-      for (char c : table) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-      const std::string sql = "DELETE FROM \"" + quoted + "\";";
+      const std::string sql = "DELETE FROM " + QuotedIdentifier(table) + ";";
       return Exec(sql.c_str());
     };
     for (const std::string& table : required)

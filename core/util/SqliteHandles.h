@@ -102,6 +102,10 @@ class CSqliteDatabase {
   std::optional<bool> FindTable(const std::string& name);
   // FindTable, an unreadable schema counting as no table.
   bool TableExists(const std::string& name);
+  // The rows of those of the named tables the database has (one version of
+  // a program lacks some); nullopt when the database cannot be read. The
+  // names are the program's own constants, quoted as identifiers.
+  std::optional<int64_t> CountRows(const std::vector<std::string>& tables);
 
   // Registers, on this connection only, a function of that name taking any
   // arguments and returning NULL: a harmless stand-in for a function that

@@ -368,8 +368,17 @@ const char* const kChromeWebData =
     "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
     "CREATE TABLE autofill (name VARCHAR, value VARCHAR, value_lower VARCHAR, date_created INTEGER DEFAULT 0,"
     " date_last_used INTEGER DEFAULT 0, count INTEGER DEFAULT 1, PRIMARY KEY (name, value));"
+    // Today's versions keep the form values with their fields' labels here,
+    // beside the older table.
+    "CREATE TABLE autocomplete (name VARCHAR, label VARCHAR, label_normalized VARCHAR, value VARCHAR,"
+    " value_lower VARCHAR, date_created INTEGER DEFAULT 0, date_last_used INTEGER DEFAULT 0, count INTEGER DEFAULT 1,"
+    " PRIMARY KEY (name, label, value));"
+    "CREATE INDEX autocomplete_value_date_last_used ON autocomplete(value, date_last_used);"
     "CREATE TABLE keywords (id INTEGER PRIMARY KEY, short_name VARCHAR NOT NULL, keyword VARCHAR NOT NULL,"
     " url VARCHAR NOT NULL);"
+    "INSERT INTO autocomplete (name, label, label_normalized, value, value_lower) VALUES"
+    " ('login', 'User name', 'user name', 'autocomplete-secret-login', 'autocomplete-secret-login'),"
+    " ('q', 'Search', 'search', 'autocomplete-secret-query', 'autocomplete-secret-query');"
     "INSERT INTO autofill (name, value, value_lower) VALUES"
     " ('email', 'autofill-secret@example.com', 'autofill-secret@example.com'), ('name', 'Ann', 'ann'),"
     " ('city', 'Oslo', 'oslo'), ('zip', '0150', '0150'), ('phone', '5550100', '5550100');"
@@ -480,7 +489,7 @@ std::vector<std::string> ChromeMarkers(int kind) {
     case 3001:  // HTML5 storage
       return {"local-storage-secret", "session-storage-secret", "indexeddb-secret", "cache-secret"};
     case 3002:  // autofill values
-      return {"autofill-secret@example.com"};
+      return {"autofill-secret@example.com", "autocomplete-secret-login", "autocomplete-secret-query"};
     case 3003:  // last session
       return {kChromeSessionMarker, kChromeLegacySessionMarker};
     case 3004:  // browsing history

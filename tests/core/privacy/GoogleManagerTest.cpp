@@ -198,7 +198,7 @@ TEST_F(GoogleTest, ScanCountsEveryKindAndCreatesNothing) {
                                                              {3004, 4},
                                                              {3006, 2},
                                                              {3001, static_cast<int>(storage.size())},
-                                                             {3002, 5},
+                                                             {3002, 7},
                                                              {3005, 2}}));
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
 }
@@ -209,7 +209,7 @@ TEST_F(GoogleTest, EmptyTablesAndAnEmptyProfileReportNothing) {
   RecordingCallback callback;
   const int storage = static_cast<int>(StorageFiles(Profile(), Caches()).size());
   EXPECT_EQ(Kinds(Scan(callback)),
-            (std::vector<std::pair<int, int>>{{3003, 1}, {3006, 2}, {3001, storage}, {3002, 5}, {3005, 2}}));
+            (std::vector<std::pair<int, int>>{{3003, 1}, {3006, 2}, {3001, storage}, {3002, 7}, {3005, 2}}));
 
   // A profile folder without databases, session or storage.
   testenv::RemoveTree(env.home() + "/.config");
@@ -287,7 +287,7 @@ TEST_F(GoogleTest, EachEraseTakesItsKindAndNothingElse) {
   };
   const Case cases[] = {
       {FOURTH_SCAN_HTML5_STORAGE, {}},
-      {FOURTH_SCAN_AUTOFILL_VALUES, {{"Web Data:autofill", 0}, {"Web Data:keywords", 1}}},
+      {FOURTH_SCAN_AUTOFILL_VALUES, {{"Web Data:autofill", 0}, {"Web Data:autocomplete", 0}, {"Web Data:keywords", 1}}},
       {FOURTH_SCAN_LAST_SESSION, {}},
       {FOURTH_SCAN_BROWSING_HISTORY,
        {{"History:urls", 0}, {"History:visits", 0}, {"History:visit_source", 0}, {"History:keyword_search_terms", 0},
@@ -491,7 +491,7 @@ TEST_F(GoogleTest, RunningChromeHoldsEverythingButTheCaches) {
   EXPECT_EQ(Clean(FOURTH_SCAN_LAST_SESSION), 0);
   EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
   RecordingCallback after;
-  EXPECT_EQ(Kinds(Scan(after)), (std::vector<std::pair<int, int>>{{3006, 2}, {3002, 5}}));
+  EXPECT_EQ(Kinds(Scan(after)), (std::vector<std::pair<int, int>>{{3006, 2}, {3002, 7}}));
 }
 
 TEST_F(GoogleTest, CacheThatCannotGoKeepsCodeCache) {
@@ -529,12 +529,12 @@ TEST_F(GoogleTest, TheMacProfileIsScannedAndErasedWithTheLinuxOne) {
   EXPECT_EQ(items[0].data.strPath, MacProfile() + "/Last Session");
   const int storage = static_cast<int>(StorageFiles(MacProfile(), MacCaches()).size());
   EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{
-                              {3003, 1}, {3004, 4}, {3006, 2}, {3001, storage}, {3002, 5}, {3005, 2}}));
+                              {3003, 1}, {3004, 4}, {3006, 2}, {3001, storage}, {3002, 7}, {3005, 2}}));
 
   MakeProfile();
   RecordingCallback both;
   EXPECT_EQ(Kinds(Scan(both)), (std::vector<std::pair<int, int>>{
-                                   {3003, 2}, {3004, 8}, {3006, 4}, {3001, 2 * storage}, {3002, 10}, {3005, 4}}));
+                                   {3003, 2}, {3004, 8}, {3006, 4}, {3001, 2 * storage}, {3002, 14}, {3005, 4}}));
 
   struct Erase {
     ENFourthLevelScanType kind;
@@ -545,6 +545,7 @@ TEST_F(GoogleTest, TheMacProfileIsScannedAndErasedWithTheLinuxOne) {
                           {FOURTH_SCAN_BROWSING_HISTORY, "Favicons", "favicons"},
                           {FOURTH_SCAN_DOWNLOAD_HISTORY, "History", "downloads"},
                           {FOURTH_SCAN_AUTOFILL_VALUES, "Web Data", "autofill"},
+                          {FOURTH_SCAN_AUTOFILL_VALUES, "Web Data", "autocomplete"},
                           {FOURTH_SCAN_COOKIES, "Network/Cookies", "cookies"}};
   for (const Erase& e : erases) {
     SCOPED_TRACE(e.kind);

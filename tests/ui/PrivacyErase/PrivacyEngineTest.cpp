@@ -251,13 +251,14 @@ TEST_F(PrivacyEndToEnd, AnEraseTakesEveryTickedKindAndLeavesTheUntickedOne)
     EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS}), 2);
     EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI}), 4);  // 3 visits, the form values
     // The last session, 4 addresses, 2 downloads, 3 cache and 9 local
-    // storage files, 5 form values, 2 cookies.
-    EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME}), 26);
+    // storage files, 7 form values (5 of the older table, 2 of today's),
+    // 2 cookies.
+    EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME}), 28);
     EXPECT_EQ(Entries({SECOND_SCAN_CHAT_DATA}), 3);  // the iMessage conversations
     EXPECT_EQ(Entries({SECOND_SCAN_MAIL_ATTACHMENTS}), 1);
     EXPECT_EQ(Entries({SECOND_SCAN_PHOTO_JUNK}), 1);
     const int found = module->GetDataFactory()->GetNumber();
-    EXPECT_EQ(found, 41);
+    EXPECT_EQ(found, 43);
     EXPECT_EQ(Label("label_clean_result_describe"), kOrange.arg(found) + QStringLiteral(" items scanned."));
     EXPECT_EQ(serverStarts, 0);  // the scan runs in this process
 
@@ -491,7 +492,7 @@ TEST_F(PrivacyEndToEnd, WhatChromeHoldsIsNotErasedWhenItStartedAfterTheScan)
 {
     ScanAndWait();
     const int chromeEntries = Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME});
-    ASSERT_EQ(chromeEntries, 26);
+    ASSERT_EQ(chromeEntries, 28);
     const privacytest::Listing profile = HeldByChrome();
     const std::string macos = env.root() + "/Applications/Google Chrome.app/Contents/MacOS";
     testenv::NamedProcess chrome(macos, "Google Chrome");
