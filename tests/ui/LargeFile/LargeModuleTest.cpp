@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 
+#include <cerrno>
 #include <map>
 
 #include <fcntl.h>
@@ -308,6 +309,34 @@ TEST_F(LargeModule, Gallery)
     world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, enginetest::ScanScript());
     ASSERT_TRUE(ScanAndWait());
     SaveShot(world->stack, "LargeFile", "no_data.png");
+}
+
+// A deletion of which one file failed: the header says what was deleted
+// and what failed beside the warning mark, and the failed row is marked.
+TEST_F(LargeModule, GalleryOfAPartlyFailedDeletion)
+{
+    const std::map<std::string, int> kinds = EngineKinds();
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, GalleryScan(6, kinds));
+    world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
+        return item.pData->strPath.find("Lecture recording") != std::string::npos ? EACCES : 0;
+    });
+    ASSERT_TRUE(ScanAndWait());
+    auto* list = OnPage<QTreeView>("treeView_result");
+    for (int row : {0, 1, 2}) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
+    }
+    {
+        // A question before the deletion, where the page asks one, is
+        // answered Yes.
+        auto yes = Answer(true);
+        ASSERT_TRUE(DeleteAndWait());
+    }
+    EXPECT_EQ(Root()->GetFailedCount(), 1);
+    EXPECT_TRUE(shotcheck::Shown(Page(), "label_clean_mark"));
+    SaveShot(world->stack, "LargeFile", "results_partly_failed.png");
+    mgr->slotShowHomeView();
 }
 
 }  // namespace
