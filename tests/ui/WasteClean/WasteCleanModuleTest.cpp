@@ -9,6 +9,8 @@
 #include "CommonTools.h"
 #include "ModuleFixture.h"
 #include "SecondItem.h"
+#include "TestLanguage.h"
+#include "ClippedText.h"
 
 #include <QDate>
 #include <QEventLoop>
@@ -19,6 +21,8 @@
 #include <algorithm>
 
 #include <sys/statvfs.h>
+
+#include <platform/Settings.h>
 
 using namespace junktest;
 using viewtest::AnswerNextBox;
@@ -353,6 +357,51 @@ TEST_F(JunkModule, BeforeACleanTheResultPagesSayWhatIsListedNotWhatWasCleaned)
     EXPECT_EQ(header(mgr->GetDeepScanResult()), "-|13.00KB|in total,|0.00KB|selected.|");
     ClickBox(RowBox(mgr->GetDeepScanResult(), SECOND_SCAN_DOWNLOADS));
     EXPECT_EQ(header(mgr->GetDeepScanResult()), "-|13.00KB|in total,|4.00KB|selected.|");
+}
+
+// The summary of a clean that partly failed fits its page in every
+// language: its sentences wrap clear of the page's edges (the German ones
+// are the longest), and the warning mark stands beside them, inside the
+// page. What the gallery's text check says of its picture, for each
+// language in every test run.
+TEST_F(JunkModule, APartlyFailedSummaryFitsItsPageInEveryLanguage)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.pData->strPath == "/h/.Trash/old.txt" ? 13 : 0; });
+    // The fixture's folders, which the language's installation replaces.
+    const std::string home = platform::HomeDir();
+    const std::string bundle = platform::BundleDir();
+    const auto useLanguage = [&](const QString& language) {
+        const bool taken = uitest::InstallBuildLanguage(language);
+        platform::SetHomeDir(home);
+        platform::SetBundleDir(bundle);
+        return taken;
+    };
+    for (const char* language :
+         {"English", "Chinese", "ChineseTW", "Spanish", "Italian", "French", "Japanese", "Portuguese", "Dutch", "German"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(useLanguage(QLatin1String(language)));
+        ScanAndWait();
+        CleanAndWait(mgr->GetQuickScanResult());
+        ASSERT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+        QWidget* summary = Find<QWidget>(view, "page_quickCleanResult");
+        auto* sentence = Find<QLabel>(view, "label_quickCleanTips");
+        auto* mark = Find<QLabel>(view, "label_cleanMark");
+        ASSERT_TRUE(sentence->isVisible() && mark->isVisible());
+        EXPECT_EQ(uitest::Describe(uitest::FindClippedTexts(summary)), QString());
+        const QRect text(sentence->mapTo(summary, QPoint(0, 0)), sentence->size());
+        const QRect picture(mark->mapTo(summary, QPoint(0, 0)), mark->size());
+        EXPECT_GE(picture.left(), 20) << "the mark keeps clear of the page's left edge";
+        EXPECT_LT(picture.right(), text.left()) << "the mark stands before the sentence";
+        EXPECT_LE(text.right(), summary->width() - 20) << "the sentence keeps clear of the right edge";
+        if (QLatin1String(language) == QLatin1String("German")) {
+            EXPECT_TRUE(sentence->text().contains(QStringLiteral("konnten nicht bereinigt werden")))
+                << sentence->text().toStdString();
+        }
+        mgr->SlotReturnMainview();
+    }
+    EXPECT_TRUE(useLanguage(uitest::PagesLanguage()));
 }
 
 // The home page's disk figures, from the file system of the program's
