@@ -165,8 +165,7 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
   if (members.size() < 2) return;
 
   const std::string firstPath = m_files.Path(members.front());
-  const auto kind =
-      static_cast<ENSecondLevelScanType>(GetFileTypeBySuffix(CCheckFile::GetFileSuffixName(firstPath, false)));
+  const auto kind = static_cast<ENSecondLevelScanType>(GetFileTypeByPath(firstPath));
   // The times are those the walk read (see CDupFileTable); a complete tie
   // keeps the file met first.
   uint32_t kept = members.front();

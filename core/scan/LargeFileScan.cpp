@@ -60,7 +60,7 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     data.pTimeData->llFreedSize = st.st_nlink > 1 ? 0 : allocated;
     // The suffix is taken from the whole path, as everywhere in the engine:
     // /x/a.b/data reads "b/data", which is no known kind.
-    const int kind = GetFileTypeBySuffix(CCheckFile::GetFileSuffixName(data.strPath, false));
+    const int kind = GetFileTypeByPath(data.strPath);
     Send(static_cast<ENSecondLevelScanType>(kind), &data);
   }
 

@@ -3,6 +3,7 @@
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
+#include "EntryIcon.h"
 #include "FormBuild.h"
 #include "Functions.h"
 #include "ZxDrawLabel.h"
@@ -200,10 +201,18 @@ void CAppItemInfo::InitData()
     ui->label_icon->setFilePath(path);
     // A bundle is a plain folder here: its own picture when it has one the
     // toolkit can read, else the skin's application picture (never a folder
-    // icon).
+    // icon). An AppImage's picture is named by its desktop entry, an icon of
+    // the desktop's theme (hicolor, where AppImage integrations put theirs).
     const QString icon = Utf8(data.strIconPath);
-    ui->label_icon->setImages(!icon.isEmpty() && QImageReader(icon).canRead() ? icon
-                                                                               : Image("/DataIcon/app_default@2x.png"));
+    const QIcon themed = icon.startsWith(QLatin1Char('/')) ? QIcon() : desktopicon::EntryIcon(data.strIconPath);
+    if (desktopicon::Shows(themed)) {
+        ui->label_icon->setImages(QString());
+        ui->label_icon->setIcon(themed);
+    } else {
+        ui->label_icon->setIcon(QIcon());
+        ui->label_icon->setImages(!icon.isEmpty() && QImageReader(icon).canRead() ? icon
+                                                                                   : Image("/DataIcon/app_default@2x.png"));
+    }
     ui->label_icon->update();
     SetElidedName();
 }

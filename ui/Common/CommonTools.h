@@ -9,6 +9,7 @@
 #include <functional>
 
 class CSimpleCrypt;
+struct statvfs;
 
 // Static helpers of the interface: logging, size and date texts, names and
 // versions, the current work model, the HD-screen flag, the language and the
@@ -215,8 +216,11 @@ public:
     static void OpenFileDirectory(QString path);
 
     // --- disk space ---------------------------------------------------------
-    // Size texts of the free and used space of the program's volume; empty
-    // texts when it cannot be queried.
+    // Size texts of the free and used space of the program's volume, as df
+    // reports them: free is what an ordinary user may still fill
+    // (f_bavail), used what files hold ((f_blocks - f_bfree) blocks), so the
+    // blocks kept for root are neither; empty texts when it cannot be
+    // queried.
     static void GetMacSpace(QString& freeSpace, QString& usedSpace);
     // Bytes available to an ordinary user on the program's volume; -1 when it
     // cannot be queried.
@@ -230,6 +234,9 @@ public:
     // manager's D-Bus call); returns false to fall back to opening the parent
     // folder with the desktop services. Null: always that fallback.
     static void SetFileRevealer(std::function<bool(const QString& path)> revealer);
+    // How the disk figures query a folder's file system, as statvfs(3) does
+    // (0, or -1); tests give fixture figures. Null: statvfs.
+    static void SetVolumeQuery(std::function<int(const char* path, struct statvfs* info)> query);
 
 private:
     static void OpenLinkAddress(const QString& address);

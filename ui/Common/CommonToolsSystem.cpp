@@ -57,10 +57,16 @@ QString LoginName()
     return QString::fromLocal8Bit(found->pw_name).trimmed();
 }
 
+std::function<int(const char*, struct statvfs*)>& VolumeQuery()
+{
+    static std::function<int(const char*, struct statvfs*)> query;
+    return query;
+}
+
 bool VolumeOfAppDir(struct statvfs* info)
 {
     const QByteArray dir = QFile::encodeName(CommonTools::GetAppDirPath());
-    return statvfs(dir.constData(), info) == 0;
+    return (VolumeQuery() ? VolumeQuery()(dir.constData(), info) : statvfs(dir.constData(), info)) == 0;
 }
 
 }  // namespace
@@ -144,6 +150,11 @@ void CommonTools::SetFileRevealer(std::function<bool(const QString&)> revealer)
     FileRevealer() = std::move(revealer);
 }
 
+void CommonTools::SetVolumeQuery(std::function<int(const char*, struct statvfs*)> query)
+{
+    VolumeQuery() = std::move(query);
+}
+
 void CommonTools::KillProcess(QString name)
 {
     if (name.isEmpty()) {
@@ -185,11 +196,13 @@ void CommonTools::GetMacSpace(QString& freeSpace, QString& usedSpace)
         usedSpace.clear();
         return;
     }
-    // f_frsize is the unit of the block counts. Blocks kept for root count
-    // as used, as the user cannot have them.
+    // f_frsize is the unit of the block counts. As df: the free space is what
+    // the user may still fill, the used space what files hold; the blocks
+    // the file system keeps for root are in neither.
     const unsigned long long unit = info.f_frsize;
+    const unsigned long long usedBlocks = info.f_blocks > info.f_bfree ? info.f_blocks - info.f_bfree : 0;
     freeSpace = TrasnferSizeToQString(static_cast<long long>(info.f_bavail * unit));
-    usedSpace = TrasnferSizeToQString(static_cast<long long>((info.f_blocks - info.f_bavail) * unit));
+    usedSpace = TrasnferSizeToQString(static_cast<long long>(usedBlocks * unit));
 }
 
 long long CommonTools::GetAppDiskFreeSpace()

@@ -606,6 +606,36 @@ void CScanResult::UpdataScanEnd()
     }
 }
 
+void CScanResult::ShowSizeSummary(qint64 listedSize)
+{
+    if (m_enScanType != FIRST_SCAN_JUNK) {
+        return;
+    }
+    ui->label_total_size->setText(TotalSizeText(listedSize));
+    ui->label_check_size->setText(SelectedSizeText());
+    ui->label_clean_result_describe->hide();
+    ui->label_clean_mark->hide();
+    ui->widget_checkSize->show();
+}
+
+QString CScanResult::TotalSizeText(qint64 listedSize) const
+{
+    QString total = CommonTools::TrasnferSizeToQString(listedSize);
+    if (IsChinese()) {
+        total += QStringLiteral("，");
+    }
+    return total;
+}
+
+QString CScanResult::SelectedSizeText()
+{
+    QString text = CommonTools::TrasnferSizeToQString(GetSelectedDatasize());
+    if (IsChinese()) {
+        text += QStringLiteral("。");
+    }
+    return text;
+}
+
 void CScanResult::UpdataWasteCleanEndTips(int failedCount, qint64 cleanedSize, qint64 failedSize,
                                           qint64 remainingSize)
 {
@@ -619,11 +649,7 @@ void CScanResult::UpdataWasteCleanEndTips(int failedCount, qint64 cleanedSize, q
                    tr("can be cleaned.");
     }
     // What is still listed; the failed items are among it already.
-    QString total = CommonTools::TrasnferSizeToQString(remainingSize);
-    if (IsChinese()) {
-        total += QStringLiteral("，");
-    }
-    ui->label_total_size->setText(total);
+    ui->label_total_size->setText(TotalSizeText(remainingSize));
     ui->label_clean_result_describe->setText(sentence);
     ui->label_clean_result_describe->show();
     ui->widget_checkSize->hide();
@@ -750,11 +776,7 @@ void CScanResult::slotCheckedDataSizeChanged()
     if (m_enScanType != FIRST_SCAN_JUNK) {
         return;
     }
-    QString text = CommonTools::TrasnferSizeToQString(GetSelectedDatasize());
-    if (IsChinese()) {
-        text += QStringLiteral("。");
-    }
-    ui->label_check_size->setText(text);
+    ui->label_check_size->setText(SelectedSizeText());
     if (!isHidden()) {
         if (ui->widget_checkSize->isHidden()) {
             ui->widget_checkSize->show();

@@ -440,12 +440,11 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
     }
     m_pWasteCleanMainView->UpdateQuickCleanResultState(m_bQuickHaveData, m_bDeepHaveData);
     ShowSystemFoldersNotice();
-    m_pQuickScanResult->UpdataWasteCleanEndTips(0, GetQuickCLeanSizeByCleanStatus(kCleaned),
-                                                GetQuickCLeanSizeByCleanStatus(kFailed),
-                                                GetQuickCLeanSizeByCleanStatus(kListed));
-    m_pDeepScanResult->UpdataWasteCleanEndTips(0, GetDeepCLeanSizeByCleanStatus(kCleaned),
-                                               GetDeepCLeanSizeByCleanStatus(kFailed),
-                                               GetDeepCLeanSizeByCleanStatus(kListed));
+    // Nothing of a new scan's lists has been cleaned: both pages show what
+    // is listed and what is selected, the deep one too while it waits
+    // behind the summary.
+    m_pQuickScanResult->ShowSizeSummary(GetQuickCLeanSizeByCleanStatus(kListed));
+    m_pDeepScanResult->ShowSizeSummary(GetDeepCLeanSizeByCleanStatus(kListed));
     if (!m_bQuickHaveData) {
         m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
         m_pWasteCleanMainView->UpdateQuickCleanResultData(
@@ -453,7 +452,6 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
             GetQuickCLeanSizeByCleanStatus(kCleaned), GetQuickCLeanSizeByCleanStatus(kListed),
             GetDeepCLeanSizeByCleanStatus(kListed));
     } else {
-        m_pQuickScanResult->UpdataScanEnd();
         m_pWasteCleanMainView->SetCurPage(ePageQuickClean);
     }
     if (result != 0 && !m_bScanCancelled) {

@@ -57,6 +57,8 @@ struct ST_BaseData {
   std::string strId;
   std::string strName;
   std::string strPath;
+  // The item's picture: an image file's path; for an AppImage the Icon value
+  // of its own desktop entry (an icon theme's name or a path); may be empty.
   std::string strIconPath;
   int64_t llSize = 0;  // bytes
   int32_t nCount = 0;

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -770,6 +771,36 @@ TEST_F(DuplicateModule, Gallery)
     world->scripted.SetScan(FIRST_SCAN_DUPLICATES, enginetest::ScanScript());
     ASSERT_TRUE(ScanAndWait());
     SaveShot(world->stack, "DuplicateFile", "no_data.png");
+}
+
+// A deletion of which one copy failed: the header says what was deleted
+// and what failed beside the warning mark, and the failed copy is marked.
+TEST_F(DuplicateModule, GalleryOfAPartlyFailedDeletion)
+{
+    world->UseScriptedEngine();
+    enginetest::ScanScript script;
+    const std::string pictures = "/Users/tester/Pictures/";
+    script.items = {DuplicateSpec("summer", pictures + "Summer 2019/IMG_2041.JPG", 4200000, 0),
+                    DuplicateSpec("summer", pictures + "Imported/IMG_2041.JPG", 4200000, 1),
+                    DuplicateSpec("summer", pictures + "Imported/IMG_2041 (1).JPG", 4200000, 2),
+                    DuplicateSpec("report", "/Users/tester/Documents/Annual report.pdf", 1800000, 0),
+                    DuplicateSpec("report", "/Users/tester/Downloads/Annual report.pdf", 1800000, 1)};
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, script);
+    world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
+        return item.pData->strPath.find("(1)") != std::string::npos ? EACCES : 0;
+    });
+    ASSERT_TRUE(ScanAndWait());
+    {
+        // A question before the deletion, where the page asks one, is
+        // answered Yes.
+        auto yes = Answer(true);
+        ASSERT_TRUE(DeleteAndWait());
+    }
+    EXPECT_EQ(Root()->GetFailedCount(), 1);
+    EXPECT_TRUE(shotcheck::Shown(mgr->ResultPage(), "label_clean_mark"));
+    List()->expandAll();
+    SaveShot(world->stack, "DuplicateFile", "results_partly_failed.png");
+    mgr->slotShowHomeView();
 }
 
 }  // namespace

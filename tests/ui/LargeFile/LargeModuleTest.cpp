@@ -9,10 +9,12 @@
 #include "ChildSorter.h"
 #include "ModuleFixture.h"
 
+#include <QFileInfo>
 #include <QMovie>
 #include <QProgressBar>
 #include <QSignalSpy>
 
+#include <cerrno>
 #include <map>
 #include <string>
 #include <utility>
@@ -41,6 +43,11 @@ private:
     std::string m_folder;
 };
 
+// The files of the gallery's result pages.
+const char* const kGalleryNames[] = {"Holiday 2019.mov",        "Ubuntu-22.04-desktop-amd64.iso",
+                                     "Backup of the photo library.zip", "Lecture recording.mp4",
+                                     "Project archive.tar.gz",  "Virtual machine disk.vdi"};
+
 class LargeModule : public ModuleTest<CLargeFileMgr, CLargeFileView>
 {
 protected:
@@ -53,6 +60,30 @@ protected:
     {
         return Find("page_scanning")->findChild<QLabel*>(QLatin1String(name));
     }
+    // The pictures' rows are typed as the engine types a file of that name:
+    // the file kinds of a real scan of sparse files of the gallery's names.
+    std::map<std::string, int> EngineKinds()
+    {
+        std::map<std::string, int> kinds;
+        world->UseRealEngine();
+        const std::string data = world->env.sysroot() + "/gallery-kinds";
+        for (const char* name : kGalleryNames) {
+            SparseFile(data + "/" + name, 60000000);
+        }
+        if (ScanAndWait()) {
+            for (int i = 0; i < Root()->DataCount(); ++i) {
+                const CItemData* row = Root()->At(i);
+                for (int kind = SECOND_SCAN_IMAGE; kind <= SECOND_SCAN_OTHER; ++kind) {
+                    if (row->GetType() == CDataFactory::GetDisplayTypeByType(kind)) {
+                        kinds[QFileInfo(row->GetPath()).fileName().toStdString()] = kind;
+                    }
+                }
+            }
+        }
+        testenv::RemoveTree(data);
+        return kinds;
+    }
+
     void ClickSelectAll()
     {
         auto* box = OnPage<ZxStyleCheckBox>("checkBox_checkAll")
@@ -241,15 +272,15 @@ TEST_F(LargeModule, StopQuestionOfTheScan)
 
 // --- pictures -------------------------------------------------------------------------------------
 
-enginetest::ScanScript GalleryScan(int files)
+enginetest::ScanScript GalleryScan(int files, const std::map<std::string, int>& kinds)
 {
     enginetest::ScanScript script;
-    const char* names[] = {"Holiday 2019.mov", "Ubuntu-22.04-desktop-amd64.iso", "Backup of the photo library.zip",
-                           "Lecture recording.mp4", "Project archive.tar.gz", "Virtual machine disk.vdi"};
     for (int i = 0; i < files; ++i) {
-        const std::string name = names[i % 6];
-        itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO + (i % 3),
-                                                       "/Users/tester/Downloads/" + name, 52428800LL * (i + 1));
+        const std::string name = kGalleryNames[i % 6];
+        const auto kind = kinds.find(name);
+        itemtest::RecordSpec desc =
+            itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, kind == kinds.end() ? SECOND_SCAN_OTHER : kind->second,
+                               "/Users/tester/Downloads/" + name, 52428800LL * (i + 1));
         desc.lastUsed = 1546300800LL + 86400LL * 37 * i;
         script.items.push_back(desc);
     }
@@ -258,6 +289,14 @@ enginetest::ScanScript GalleryScan(int files)
 
 TEST_F(LargeModule, Gallery)
 {
+    const std::map<std::string, int> kinds = EngineKinds();
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"Holiday 2019.mov", SECOND_SCAN_VIDEO},
+                                                 {"Ubuntu-22.04-desktop-amd64.iso", SECOND_SCAN_OTHER},
+                                                 {"Backup of the photo library.zip", SECOND_SCAN_ARCHIVE},
+                                                 {"Lecture recording.mp4", SECOND_SCAN_VIDEO},
+                                                 {"Project archive.tar.gz", SECOND_SCAN_ARCHIVE},
+                                                 {"Virtual machine disk.vdi", SECOND_SCAN_OTHER}}));
+    mgr->slotShowHomeView();
     SaveShot(world->stack, "LargeFile", "home.png");
     view->ShowScaningPage();
     view->UpdateScanningData(QStringLiteral("/Users/tester/Library/Application Support/Some Application/Caches"),
@@ -266,7 +305,7 @@ TEST_F(LargeModule, Gallery)
     view->ShowHomeView();
 
     world->UseScriptedEngine();
-    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, GalleryScan(6));
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, GalleryScan(6, kinds));
     world->scripted.HoldCleans(true);
     ASSERT_TRUE(ScanAndWait());
     SaveShot(world->stack, "LargeFile", "results_last_used.png");
@@ -300,6 +339,34 @@ TEST_F(LargeModule, Gallery)
     world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, enginetest::ScanScript());
     ASSERT_TRUE(ScanAndWait());
     SaveShot(world->stack, "LargeFile", "no_data.png");
+}
+
+// A deletion of which one file failed: the header says what was deleted
+// and what failed beside the warning mark, and the failed row is marked.
+TEST_F(LargeModule, GalleryOfAPartlyFailedDeletion)
+{
+    const std::map<std::string, int> kinds = EngineKinds();
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, GalleryScan(6, kinds));
+    world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
+        return item.pData->strPath.find("Lecture recording") != std::string::npos ? EACCES : 0;
+    });
+    ASSERT_TRUE(ScanAndWait());
+    auto* list = OnPage<QTreeView>("treeView_result");
+    for (int row : {0, 1, 2}) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
+    }
+    {
+        // A question before the deletion, where the page asks one, is
+        // answered Yes.
+        auto yes = Answer(true);
+        ASSERT_TRUE(DeleteAndWait());
+    }
+    EXPECT_EQ(Root()->GetFailedCount(), 1);
+    EXPECT_TRUE(shotcheck::Shown(Page(), "label_clean_mark"));
+    SaveShot(world->stack, "LargeFile", "results_partly_failed.png");
+    mgr->slotShowHomeView();
 }
 
 }  // namespace
