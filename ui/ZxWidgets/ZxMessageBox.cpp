@@ -224,6 +224,28 @@ void ZxMessageBox::ShowAsWarning()
     ui->label_pic->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/warning_mark@2x.png")));
 }
 
+void ZxMessageBox::SetDefaultButton(int which)
+{
+    ZxStyleButton* chosen = ButtonOf(which);
+    if (chosen == nullptr) {
+        return;
+    }
+    const QString dark = QStringLiteral("#333333");
+    const QString white = QStringLiteral("#ffffff");
+    for (int bit : {MSGBOX_YES, MSGBOX_NO, MSGBOX_OK, MSGBOX_CANCEL}) {
+        ZxStyleButton* button = ButtonOf(bit);
+        const bool isDefault = button == chosen;
+        // Only this one answers Enter, wherever the focus moves.
+        button->setAutoDefault(false);
+        button->setDefault(isDefault);
+        SetSkinImages(button, isDefault ? kBlueImages : kWhiteImages);
+        button->setTextColor(isDefault ? white : dark, isDefault ? white : dark, white, QString());
+        // The form's colour rule would draw a white button's text white.
+        button->setStyleSheet(QString());
+    }
+    chosen->setFocus(Qt::OtherFocusReason);
+}
+
 void ZxMessageBox::CloseWith(int code)
 {
     m_nClickedBtn = code;

@@ -60,6 +60,10 @@ public:
     // The box reports an error or a failure, not a question: the warning
     // mark instead of the question mark.
     void ShowAsWarning();
+    // The button Enter presses (1, 2, 4 or 8; any other value changes
+    // nothing): it has the keyboard focus and is drawn as the default, in
+    // blue, while the other buttons are drawn white.
+    void SetDefaultButton(int which);
 
 signals:
     void signalContentClicked();

@@ -16,6 +16,7 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleCheckBox.h"
 #include "ZxStyleCheckBoxSubImageWidget.h"
+#include "ZxToolTips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,6 +141,28 @@ private:
     bool m_done = false;
 };
 
+// Answers the next box by a key (Qt::Key_Return, Qt::Key_Escape), given to
+// the widget that has the keyboard focus in it.
+inline std::unique_ptr<BoxWatcher> AnswerByKey(int key)
+{
+    return std::make_unique<BoxWatcher>([key](ZxMessageBox* box) {
+        QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(focus, static_cast<Qt::Key>(key));
+    });
+}
+
+// The text of the shared tool tip while it shows (its wrapped lines
+// joined), or "(no tip)".
+inline QString ShownToolTip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* tip = qobject_cast<ZxToolTips*>(widget); tip && tip->isVisible()) {
+            return BoxText(tip).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+        }
+    }
+    return QStringLiteral("(no tip)");
+}
+
 inline void ClickButton(ZxMessageBox* box, const char* name)
 {
     auto* button = box->findChild<ZxStyleButton*>(QLatin1String(name));
@@ -199,8 +222,9 @@ public:
     CItemData* Node(const std::string& where) const { return model->itemFromIndex(Index(where)); }
 
     // Marks files failed the way the clean worker's results arrive (one
-    // batch), then ends the deletion as the controller does.
-    void Fail(const std::vector<std::string>& files)
+    // batch, each with why it failed), then ends the deletion as the
+    // controller does.
+    void Fail(const std::vector<std::string>& files, ENCleanOutcome why = CLEAN_OUTCOME_DONE, int systemError = 0)
     {
         std::vector<CItemData*> nodes;
         for (const std::string& file : files) {
@@ -209,6 +233,7 @@ public:
         {
             CItemData::NoticeBatch batch;
             for (CItemData* node : nodes) {
+                node->SetCleanOutcome(why, systemError);
                 node->SetCleanStatus(CLEAN_STATUS_FAILED);
             }
         }

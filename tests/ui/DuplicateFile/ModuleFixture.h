@@ -125,10 +125,12 @@ protected:
         Click(Find("pushButton_scan"));
         return WaitForStatus(kPagePreview);
     }
+    // Delete, Yes to its question, and the deletion's end.
     bool DeleteAndWait()
     {
+        auto yes = Answer(true);
         Click(OnPage("pushButton_clean"));
-        return WaitForStatus(kPageCleanFinished);
+        return yes->Seen() && WaitForStatus(kPageCleanFinished);
     }
     CItemData* Root() const { return mgr->DataFactory()->GetItemData(); }
     QTreeView* List() const { return OnPage<QTreeView>("treeView_result"); }

@@ -248,7 +248,9 @@ TEST_F(LargeModule, Gallery)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
     }
     SaveShot(world->stack, "LargeFile", "results_selected.png");
+    auto deleteIt = Answer(true);
     Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(deleteIt->Seen());
     ASSERT_TRUE(world->scripted.WaitForCleansStarted(1));
     SaveShot(world->stack, "LargeFile", "cleaning_header.png");
     auto yes = Answer(true);

@@ -466,6 +466,8 @@ TEST_F(ScanResultTest, RowsFollowTheirCategorysClean)
     Leaves(appJunk, leaves);
     appJunk->SetCleanStatus(CLEAN_STATUS_CLEANING);
     leaves[0]->SetCLeaningStatus();
+    // As the clean worker reports it: why, then the status.
+    leaves[0]->SetCleanOutcome(CLEAN_OUTCOME_SERVER_UNREACHABLE, 0);
     leaves[0]->SetCleanStatus(CLEAN_STATUS_FAILED);
     appJunk->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
     EXPECT_TRUE(shown(appRow, "label_pic_cleanFailed"));
@@ -479,8 +481,9 @@ TEST_F(ScanResultTest, RowsFollowTheirCategorysClean)
     ASSERT_EQ(warning.count(), 1);
     EXPECT_EQ(warning.at(0).at(0).toString(), QStringLiteral("1003"));
 
-    // The tip says why in this system's terms, on the card under the header
-    // sentence, beside the mark without hiding it.
+    // The tip says why its failed items failed (the one reason they share),
+    // on the card under the header sentence, beside the mark without hiding
+    // it.
     ZxToolTips* tip = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* candidate = qobject_cast<ZxToolTips*>(widget); candidate && candidate->isVisible()) {
@@ -489,7 +492,7 @@ TEST_F(ScanResultTest, RowsFollowTheirCategorysClean)
     }
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->findChild<QLabel*>(QStringLiteral("label"))->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
-              QStringLiteral("Some items could not be deleted for lack of permission."));
+              QStringLiteral("The task server could not be reached."));
     auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect card = global(page->findChild<QWidget*>(QStringLiteral("widget1"))).intersected(screen);
