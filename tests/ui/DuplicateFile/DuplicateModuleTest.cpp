@@ -781,4 +781,21 @@ TEST_F(DuplicateModule, Gallery)
     SaveShot(world->stack, "DuplicateFile", "no_data.png");
 }
 
+// The one question before a deletion that takes every copy of some
+// content, in the pages' language.
+TEST_F(DuplicateModule, WholeGroupDeleteQuestionGallery)
+{
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, FailureScript());
+    ASSERT_TRUE(ScanAndWait());
+    TickFile(Root()->At(1)->At(0));  // the kept file too: every copy of the group
+    BoxWatcher asked([](ZxMessageBox* box) {
+        SaveBoxShot(box, "DuplicateFile", "delete_question_whole_group.png");
+        ClickButton(box, "pushButton_no");
+    });
+    Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(asked.Seen());
+    EXPECT_EQ(Cleans(), 0u);
+}
+
 }  // namespace

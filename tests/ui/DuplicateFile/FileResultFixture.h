@@ -16,7 +16,6 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleCheckBox.h"
 #include "ZxStyleCheckBoxSubImageWidget.h"
-#include "ZxToolTips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +40,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace filetest {
+
+using uitest::ShownToolTip;
 
 // --- trees ---------------------------------------------------------------------------
 
@@ -140,28 +141,6 @@ private:
     QTimer m_timer;
     bool m_done = false;
 };
-
-// Answers the next box by a key (Qt::Key_Return, Qt::Key_Escape), given to
-// the widget that has the keyboard focus in it.
-inline std::unique_ptr<BoxWatcher> AnswerByKey(int key)
-{
-    return std::make_unique<BoxWatcher>([key](ZxMessageBox* box) {
-        QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
-        QTest::keyClick(focus, static_cast<Qt::Key>(key));
-    });
-}
-
-// The text of the shared tool tip while it shows (its wrapped lines
-// joined), or "(no tip)".
-inline QString ShownToolTip()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* tip = qobject_cast<ZxToolTips*>(widget); tip && tip->isVisible()) {
-            return BoxText(tip).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
-        }
-    }
-    return QStringLiteral("(no tip)");
-}
 
 inline void ClickButton(ZxMessageBox* box, const char* name)
 {
