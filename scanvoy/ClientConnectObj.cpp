@@ -108,7 +108,7 @@ bool CClientConnectObj::DoSomeThing(const TAGSTSCANCOMMAND& request) {
       TAGSTSCANCOMMAND reply;
       std::memcpy(&reply, &request, kScanStopSize);
       reply.nSize = kScanStopSize;
-      reply.nSeq = -1;
+      reply.nSeq = CLEAN_RESULT_WRONG_ITEM;  // no scanner for the type
       return wire::WriteAll(m_socket, &reply, kScanStopSize);
     }
     if (command < 0 || command > 4) return true;  // no reply
@@ -185,7 +185,7 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
   ST_ItemInfo item;
   ST_BaseData data;
   CTransformData::DecodeItem(&request, &item, &data);
-  int result = -1;
+  int result = CLEAN_RESULT_WRONG_ITEM;  // refused, or no identity to act with
   try {
     CheckTraceHold trace(m_manager);
     std::unique_ptr<CleanOrder> order = DecideClean(item, m_peer, m_manager, *m_rules.reports);
@@ -203,7 +203,7 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
       IFileScanner* cleaner = order->scanner ? order->scanner->get() : scanner;
       if (!order->home.empty()) cleaner->SetScanUserDir(order->home);
       platform::ScopedFileSystemIds identity(order->asUser, order->uid, order->gid);
-      result = identity.Active() ? cleaner->Clean(&order->item, false) : -1;
+      result = identity.Active() ? cleaner->Clean(&order->item, false) : CLEAN_RESULT_WRONG_ITEM;
     }
   } catch (...) {
     ServerError("clean of an item of kind %d/%d/%d/%d for uid %u ended with an exception",

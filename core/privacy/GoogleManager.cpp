@@ -289,7 +289,7 @@ int CGoogleManager::DeleteTable(const char* path, const char* sql) {
   // Deleted rows are overwritten, not just unlinked from the tree.
   if (!db.EnableSecureDelete() || !db.Exec(sql)) {
     ZXLOG_ERROR("ERR: [%s] on Chrome database %s: %s", sql, path, db.LastError().c_str());
-    return 1;
+    return CLEAN_RESULT_NOT_FINISHED;
   }
   return RebuildAfterErase(path, db);
 }
@@ -304,7 +304,7 @@ int CGoogleManager::EraseTables(const char* path, const std::vector<std::string>
       return 0;
     case CSqliteDatabase::EraseResult::Failed:
       ZXLOG_ERROR("ERR: erase of tables in Chrome database %s: %s", path, db.LastError().c_str());
-      return 1;
+      return CLEAN_RESULT_NOT_FINISHED;
     case CSqliteDatabase::EraseResult::Incomplete:
       break;
   }
@@ -320,7 +320,7 @@ int CGoogleManager::OpenForErase(const char* path, CSqliteDatabase& db) {
       break;
   }
   ZXLOG_ERROR("ERR: open Chrome database %s: %s", path, db.LastError().c_str());
-  return -2;
+  return CLEAN_RESULT_NOT_FINISHED;
 }
 
 int CGoogleManager::RebuildAfterErase(const char* path, CSqliteDatabase& db) {
@@ -329,7 +329,7 @@ int CGoogleManager::RebuildAfterErase(const char* path, CSqliteDatabase& db) {
 
 int CGoogleManager::EraseIncomplete(const char* path, CSqliteDatabase& db) {
   ZXLOG_ERROR("ERR: Chrome erase incomplete in %s: %s", path, db.LastError().c_str());
-  return 1;
+  return CLEAN_RESULT_NOT_FINISHED;
 }
 
 int CGoogleManager::EraseBrowsingHistory() {
@@ -363,7 +363,7 @@ int CGoogleManager::EraseStorage(bool cachesOnly) {
   // left.
   if (CountFiles(StorageFolders(false), false) == 0) return 0;
   ZXLOG_INFO("Chrome runs: its local storage was kept, its caches erased");
-  return -1;
+  return CLEAN_RESULT_APP_RUNNING;
 }
 
 int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
@@ -373,7 +373,7 @@ int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
     ZXLOG_INFO("ERR: CGoogleManager clean FirstLayerType = %d, SecondLayerType = %d, ThirdLayerType = %d",
                info ? static_cast<int>(info->nFirstType) : 0, info ? static_cast<int>(info->nSecondType) : 0,
                info ? static_cast<int>(info->nThirdType) : 0);
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   const ENFourthLevelScanType kind = info->nFourthType;
   if (kind == FOURTH_SCAN_HTML5_STORAGE)
@@ -381,12 +381,12 @@ int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
   if (kind == FOURTH_SCAN_NONE) return 0;  // the item names no kind: nothing to erase
   if (kind < FOURTH_SCAN_AUTOFILL_VALUES || kind > FOURTH_SCAN_DOWNLOAD_HISTORY) {
     ZXLOG_INFO("ERR: CGoogleManager clean of unknown kind %d", static_cast<int>(kind));
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   // Chrome holds every other kind in use and would write it back.
   if (ChromeRuns()) {
     ZXLOG_INFO("Chrome runs: kind %d not erased", static_cast<int>(kind));
-    return -1;
+    return CLEAN_RESULT_APP_RUNNING;
   }
   switch (kind) {
     case FOURTH_SCAN_AUTOFILL_VALUES:
@@ -409,6 +409,6 @@ int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
         return EraseTables(db.c_str(), {"downloads"}, kDownloadRelated);
       });
     default:
-      return -1;  // not reached: the kinds were checked above
+      return CLEAN_RESULT_WRONG_ITEM;  // not reached: the kinds were checked above
   }
 }

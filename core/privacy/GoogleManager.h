@@ -25,7 +25,7 @@
 // Chrome keeps its databases, its session, its cookies and its local
 // storage in use while it runs and writes what it holds in memory back over
 // an erase: while it runs, those kinds are neither read nor erased (an
-// erase reports -1), and the HTML5 storage is its cache folders only (the
+// erase reports CLEAN_RESULT_APP_RUNNING), and the HTML5 storage is its cache folders only (the
 // item then carries kPrivacyFlagCachesOnly, and its erase, whenever it
 // runs, takes the cache folders only: the local storage was not shown).
 // Chrome runs when a process of the user is "Google Chrome" or has the
@@ -50,13 +50,14 @@ class CGoogleManager : public CFileScanner {
   ~CGoogleManager() override;
 
   // Clean results: 0 done (also when the database is missing: nothing to
-  // erase); 1 the delete statement failed, or the file could not be rebuilt
+  // erase); CLEAN_RESULT_NOT_FINISHED when the database exists but cannot be
+  // opened, the delete statement failed, the file could not be rebuilt
   // after the delete, or another program's open read keeps the old pages in
   // the database's write-ahead log (logged; the rows are gone, a later
-  // clean finishes the rebuild); -2 the database exists but cannot be
-  // opened; -1 Chrome runs (every kind but the HTML5 storage; for that one
-  // when its local storage, which was shown, had to stay) or the item is
-  // not a Chrome item; for the last session and the storage folders
+  // clean finishes the rebuild); CLEAN_RESULT_APP_RUNNING when Chrome runs
+  // (every kind but the HTML5 storage; for that one when its local storage,
+  // which was shown, had to stay); CLEAN_RESULT_WRONG_ITEM for an item that
+  // is not a Chrome item; for the last session and the storage folders
   // CCheckFile's result. The browsing history takes the rows of every table
   // that holds the same addresses and searches, in each of its databases,
   // the download history the downloads' address chains; each database in
@@ -91,13 +92,14 @@ class CGoogleManager : public CFileScanner {
                   const std::vector<std::string>& related);
 
  private:
-  // Opens a database for an erase: 0 (db not open when there is none), -2
-  // (logged) when it cannot be opened.
+  // Opens a database for an erase: 0 (db not open when there is none),
+  // CLEAN_RESULT_NOT_FINISHED (logged) when it cannot be opened.
   static int OpenForErase(const char* path, CSqliteDatabase& db);
   // Rebuilds the file and empties the log after an erase (so that no old
-  // page keeps erased text): 0, or 1 (logged) when it cannot be done.
+  // page keeps erased text): 0, or CLEAN_RESULT_NOT_FINISHED (logged) when
+  // it cannot be done.
   static int RebuildAfterErase(const char* path, CSqliteDatabase& db);
-  // Logs why the erased rows stay readable; 1.
+  // Logs why the erased rows stay readable; CLEAN_RESULT_NOT_FINISHED.
   static int EraseIncomplete(const char* path, CSqliteDatabase& db);
   // One place of the default profile: its folder and its caches' folder.
   struct Place {

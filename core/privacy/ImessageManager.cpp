@@ -228,7 +228,7 @@ int ImessageManager::FlushStoreLog() {
 
 int ImessageManager::EraseConversation(int64_t id) {
   CSqliteDatabase db;
-  if (const int opened = OpenStore(db, 2)) return opened;
+  if (const int opened = OpenStore(db, ENOENT)) return opened;
   // Whatever fails from here rolls the transaction back: the conversation
   // stays whole.
   auto fail = [&](int result, const char* step) {
@@ -266,7 +266,7 @@ int ImessageManager::EraseConversation(int64_t id) {
   }
   for (const auto& file : files)
     if (!RunErase(db, "delete from attachment where rowid = ?1;", file.first)) return fail(-2, "attachment");
-  if (!RunErase(db, "delete from chat where rowid = ?1;", id)) return fail(-3, "delete conversation");
+  if (!RunErase(db, "delete from chat where rowid = ?1;", id)) return fail(CLEAN_RESULT_NOT_FINISHED, "delete conversation");
 
   // Every file must be deletable before anything is committed: one that
   // is not (its folder locked or not writable, the file immutable) keeps

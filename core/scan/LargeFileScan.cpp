@@ -112,7 +112,7 @@ int CLargeFileScan::DoScan(std::string /*path*/) {
 
 int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
   const ST_BaseData* data = CleanItemData(item, FIRST_SCAN_LARGE_FILES, "CLargeFileScan");
-  if (!data) return kCleanWrongItem;
+  if (!data) return CLEAN_RESULT_WRONG_ITEM;
   struct stat st;
   int result = 0;
   if (!CheckCleanTarget(data->strPath, &st, &result)) return result;
@@ -121,7 +121,7 @@ int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
   // the one selected.
   if (st.st_size != data->llSize || (data->pTimeData && st.st_mtim.tv_sec != data->pTimeData->llLastUseTime)) {
     ZXLOG_INFO("clean refused, changed since the scan: %s", data->strPath.c_str());
-    return kCleanContentChanged;
+    return CLEAN_RESULT_CHANGED;
   }
   return CCheckFile::DeleteFile(data->strPath, false);
 }

@@ -21,8 +21,8 @@ class CLargeFileScan : public CFileScanner {
   CLargeFileScan();
   ~CLargeFileScan() override;
 
-  // 0 when the file was deleted or is already gone; kCleanWrongItem for an
-  // item of another feature; kCleanRefusedTarget when the path is now a
+  // 0 when the file was deleted or is already gone; CLEAN_RESULT_WRONG_ITEM for an
+  // item of another feature; CLEAN_RESULT_NOT_REGULAR_FILE when the path is now a
   // folder, a link or anything but a regular file; else the errno value of
   // the failed deletion. bRoot is not used: this scanner always cleans
   // in-process.

@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "CleanOutcomeText.h"
 #include "CommonZxToolTips.h"
 #include "EntryIcon.h"
 #include "FormBuild.h"
@@ -155,7 +156,7 @@ CAppItemInfo::CAppItemInfo(CAppItemInfo* other, QWidget* parent) : CAppItemInfo(
     }
     SetAppInfo(other->GetAppInfo());
     if (!other->GetUninstallStatus()) {
-        UninstallFailed();
+        UninstallFailed(other->m_strFailureReason);
     }
 }
 
@@ -298,8 +299,9 @@ void CAppItemInfo::ChangetoUnstallView()
     ui->label_uninstall_gif->show();
 }
 
-void CAppItemInfo::UninstallFailed()
+void CAppItemInfo::UninstallFailed(const QString& reason)
 {
+    m_strFailureReason = reason;
     SetElidedName();
     ui->label_installdate->show();
     ui->label_size->show();
@@ -326,7 +328,9 @@ void CAppItemInfo::ShowFailureTip()
             break;
         }
     }
-    CommonZxToolTips::GetInstance()->ShowBeside(CommonZxToolTips::ItemFailureText(),
+    const QString reason = m_strFailureReason.isEmpty() ? CleanOutcomeText::Text(CLEAN_OUTCOME_DONE, 0, QString())
+                                                        : m_strFailureReason;
+    CommonZxToolTips::GetInstance()->ShowBeside(reason,
                                                 QRect(mark->mapToGlobal(QPoint(0, 0)), mark->size()), area);
 }
 

@@ -1,5 +1,7 @@
 #include "CDataFactory.h"
 
+#include "CleanOutcomeText.h"
+
 #include "CItemData.h"
 #include "ChildIndex.h"
 #include "CSkin.h"
@@ -512,7 +514,7 @@ QString CDataFactory::GetPrivacyToolTip(const ST_ItemInfo* record)
 
 QString CDataFactory::AdministratorNeededText()
 {
-    return QCoreApplication::translate("CDataFactory", "Administrator rights are needed to delete this item.");
+    return CleanOutcomeText::Text(CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0, QString());
 }
 
 QString CDataFactory::GetDisplayTypeByType(const int& type)

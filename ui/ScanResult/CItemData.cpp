@@ -1237,6 +1237,12 @@ void CItemData::SetCLeaningStatus()
     }
 }
 
+void CItemData::SetCleanOutcome(ENCleanOutcome outcome, int systemError)
+{
+    m_eCleanOutcome = outcome;
+    m_nCleanError = outcome == CLEAN_OUTCOME_SYSTEM_ERROR ? systemError : 0;
+}
+
 void CItemData::SetCleanStatus(const ENItemCleanStatus& status)
 {
     const ENItemCleanStatus value = status;  // the argument may alias m_eCleanStatus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BrevoxCore/CleanOutcome.h>
 #include <BrevoxCore/ScanRecords.h>
 
 #include <QObject>
@@ -238,6 +239,14 @@ public:
     // Recomputes this inner node's status from its selected children.
     void UpdateCleanStatus();
 
+    // Why the last clean of this node failed: CLEAN_OUTCOME_DONE until one
+    // failed, and for CLEAN_OUTCOME_SYSTEM_ERROR the system's error number
+    // (0 otherwise). The clean worker sets it with the result's status; the
+    // failure mark's tool tip tells it (CleanOutcomeText). Interface thread.
+    void SetCleanOutcome(ENCleanOutcome outcome, int systemError);
+    ENCleanOutcome GetCleanOutcome() const { return m_eCleanOutcome; }
+    int GetCleanError() const { return m_nCleanError; }
+
     // Written directly by the tree model, the result pages and the worker's
     // walk (interface thread). Change the check state through setData, the
     // status through the two setters above, so that parents stay informed.
@@ -394,5 +403,7 @@ private:
     quint8 m_nIconSource = 0;              // TextSource of the icon
     quint8 m_nTypeKind = 0;                // 1..6: shared file-kind text of 1020..1025
     bool m_bIsItem = false;
+    ENCleanOutcome m_eCleanOutcome = CLEAN_OUTCOME_DONE;
+    qint32 m_nCleanError = 0;              // errno of a CLEAN_OUTCOME_SYSTEM_ERROR
     std::unique_ptr<Extra> m_pExtra;       // texts, children, counters
 };

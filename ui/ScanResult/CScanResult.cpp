@@ -4,6 +4,7 @@
 #include "CSkin.h"
 #include "CThirdItem.h"
 #include "ClickLock.h"
+#include "CleanOutcomeText.h"
 #include "FormBuild.h"
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
@@ -870,7 +871,13 @@ void CScanResult::slotChickedWarningIcon(QString sIdentify)
             if (mark == nullptr || !mark->isVisible()) {
                 mark = item;
             }
-            CommonZxToolTips::GetInstance()->ShowBeside(CommonZxToolTips::CategoryFailureText(),
+            // The category's node: the root's child of that identify.
+            const CItemData* category = nullptr;
+            for (int i = 0; m_pRootData && i < m_pRootData->DataCount() && !category; ++i) {
+                const CItemData* child = m_pRootData->ChildRef(i).ExistingObject();
+                category = child && child->GetIdentify() == sIdentify ? child : nullptr;
+            }
+            CommonZxToolTips::GetInstance()->ShowBeside(CleanOutcomeText::ForCategory(category),
                                                         QRect(mark->mapToGlobal(QPoint(0, 0)), mark->size()),
                                                         ui->widget1);
             return;

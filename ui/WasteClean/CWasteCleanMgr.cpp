@@ -30,10 +30,6 @@ constexpr int kListed = CLEAN_STATUS_IDLE;
 constexpr int kCleaned = CLEAN_STATUS_CLEANED;
 constexpr int kFailed = CLEAN_STATUS_FAILED;
 
-// The engine's result for a root scan whose client could not reach the
-// task server.
-constexpr int kTaskServerUnreachable = -10000;
-
 // The quick categories in the order they are made (the scan end sorts them
 // by size), then the deep ones.
 const ENSecondLevelScanType kQuickCategories[] = {SECOND_SCAN_SYSTEM_JUNK, SECOND_SCAN_APP_JUNK,
@@ -401,7 +397,7 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
         return;  // another module's scan, or no scan of ours
     }
     const int result = CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_JUNK);
-    if (result == kTaskServerUnreachable && !m_bScannedAsUser && !m_bScanCancelled) {
+    if (result == CLIENT_ERR_NO_SERVER && !m_bScannedAsUser && !m_bScanCancelled) {
         RescanAsUser();
         return;
     }

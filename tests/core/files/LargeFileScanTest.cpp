@@ -281,9 +281,9 @@ TEST_F(LargeFileScanTest, CleanRefusesAFileThatChangedSinceTheScan) {
          MakeSparse(p, 2 * kLimit);
          SetTimes(p, 1500000000, 1400000000);
        },
-       kCleanContentChanged, false},
+       CLEAN_RESULT_CHANGED, false},
       {"rewritten at the same size", [](const std::string& p) { SetTimes(p, 1500000000, 1600000000); },
-       kCleanContentChanged, false},
+       CLEAN_RESULT_CHANGED, false},
   };
   std::vector<std::string> paths;
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -319,20 +319,20 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
       {"file", [&] { testenv::WriteFile(S("/f/a.bin"), "x"); return S("/f/a.bin"); }, FIRST_SCAN_LARGE_FILES, 0, true},
       {"already gone", [&] { return S("/f/missing.bin"); }, FIRST_SCAN_LARGE_FILES, 0, true},
       {"another feature's item",
-       [&] { testenv::WriteFile(S("/f/b.bin"), "x"); return S("/f/b.bin"); }, FIRST_SCAN_APPS, kCleanWrongItem, false},
+       [&] { testenv::WriteFile(S("/f/b.bin"), "x"); return S("/f/b.bin"); }, FIRST_SCAN_APPS, CLEAN_RESULT_WRONG_ITEM, false},
       {"now a folder",
        [&] { testenv::WriteFile(S("/f/dir/inside"), "x"); return S("/f/dir"); }, FIRST_SCAN_LARGE_FILES,
-       kCleanRefusedTarget, false},
+       CLEAN_RESULT_NOT_REGULAR_FILE, false},
       {"now a link",
        [&] { MakeLink(target, S("/f/link.bin")); return S("/f/link.bin"); }, FIRST_SCAN_LARGE_FILES,
-       kCleanRefusedTarget, false},
+       CLEAN_RESULT_NOT_REGULAR_FILE, false},
       {"dot-dot path",
        [&] {
          testenv::WriteFile(S("/f/c.bin"), "x");
          testenv::MakeDirs(S("/f/sub"));
          return S("/f/sub/../c.bin");
        }, FIRST_SCAN_LARGE_FILES,
-       kCleanRefusedTarget, false},
+       CLEAN_RESULT_NOT_REGULAR_FILE, false},
       // A backslash is a name character here; the deletion helper would
       // take it for a separator and delete f/d/e.bin instead.
       {"backslash in the name",
@@ -341,7 +341,7 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
          testenv::WriteFile(S("/f/d\\e.bin"), "x");
          return S("/f/d\\e.bin");
        },
-       FIRST_SCAN_LARGE_FILES, kCleanRefusedTarget, false},
+       FIRST_SCAN_LARGE_FILES, CLEAN_RESULT_NOT_REGULAR_FILE, false},
   };
   testenv::WriteFile(target, "keep");
   CLargeFileScan scanner;
@@ -362,7 +362,7 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
   EXPECT_TRUE(testenv::Exists(S("/f/dir/inside")));
   EXPECT_TRUE(testenv::Exists(S("/f/c.bin")));
   EXPECT_EQ(testenv::ReadFile(S("/f/d/e.bin")), "other");
-  EXPECT_EQ(scanner.Clean(nullptr, false), kCleanWrongItem);
+  EXPECT_EQ(scanner.Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
 }
 
 }  // namespace

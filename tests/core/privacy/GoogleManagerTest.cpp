@@ -370,7 +370,7 @@ TEST_F(GoogleTest, OlderHistoriesAndLogModeHistories) {
     ShortBusyWait shortWait;
     OtherProcessConnection reader(History(), true);
     ASSERT_TRUE(reader.Ready());
-    EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 1);
+    EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), CLEAN_RESULT_NOT_FINISHED);
     EXPECT_EQ(CountRows(History(), "urls"), 0);
   }
   OtherProcessConnection idle(History(), false);
@@ -419,8 +419,9 @@ TEST_F(GoogleTest, MissingDatabasesAreNothingToEraseAndBrokenOnesFail) {
     ENFourthLevelScanType kind;
     int result;
   } const cases[] = {
-      {"not a database", "", FOURTH_SCAN_BROWSING_HISTORY, -2},
-      {"no downloads table", std::string(kHistory) + "DROP TABLE downloads;", FOURTH_SCAN_DOWNLOAD_HISTORY, 1},
+      {"not a database", "", FOURTH_SCAN_BROWSING_HISTORY, CLEAN_RESULT_NOT_FINISHED},
+      {"no downloads table", std::string(kHistory) + "DROP TABLE downloads;", FOURTH_SCAN_DOWNLOAD_HISTORY,
+       CLEAN_RESULT_NOT_FINISHED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -437,7 +438,7 @@ TEST_F(GoogleTest, MissingDatabasesAreNothingToEraseAndBrokenOnesFail) {
 
 // While Chrome runs it keeps its databases, its session, its cookies and
 // its local storage in use and writes them back: none of them is read or
-// erased, and each erase says so (-1); the HTML5 storage is its caches
+// erased, and each erase says so (CLEAN_RESULT_APP_RUNNING); the HTML5 storage is its caches
 // alone, marked as such, and those go.
 TEST_F(GoogleTest, RunningChromeHoldsEverythingButTheCaches) {
   MakeProfile();
@@ -458,13 +459,13 @@ TEST_F(GoogleTest, RunningChromeHoldsEverythingButTheCaches) {
   const Listing before = Snapshot(env.home());
   for (ENFourthLevelScanType kind : {FOURTH_SCAN_LAST_SESSION, FOURTH_SCAN_BROWSING_HISTORY,
                                      FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_COOKIES})
-    EXPECT_EQ(Clean(kind), -1) << kind;
+    EXPECT_EQ(Clean(kind), CLEAN_RESULT_APP_RUNNING) << kind;
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
 
   // The storage item of a scan made before Chrome started counted the local
   // storage too: the caches go, the local storage stays and the erase is
   // not reported done.
-  EXPECT_EQ(Clean(FOURTH_SCAN_HTML5_STORAGE), -1);
+  EXPECT_EQ(Clean(FOURTH_SCAN_HTML5_STORAGE), CLEAN_RESULT_APP_RUNNING);
   std::set<std::string> caches;
   for (const auto& entry : before)
     if (AtOrBelow(entry.first, RelativeCache("Cache")) || AtOrBelow(entry.first, RelativeCache("Code Cache")))
@@ -510,9 +511,9 @@ TEST_F(GoogleTest, ForeignItemsAreRefused) {
   MakeProfile();
   const Listing before = Snapshot(env.home());
   CleanItem safari(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
-  EXPECT_EQ(CGoogleManager().Clean(safari.get(), false), -1);
-  EXPECT_EQ(CGoogleManager().Clean(nullptr, false), -1);
-  EXPECT_EQ(Clean(static_cast<ENFourthLevelScanType>(3007)), -1);
+  EXPECT_EQ(CGoogleManager().Clean(safari.get(), false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(CGoogleManager().Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(Clean(static_cast<ENFourthLevelScanType>(3007)), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
 }
 
@@ -614,7 +615,7 @@ TEST_F(GoogleTest, ChromeForLinuxRunningHoldsTheSameKinds) {
       for (ENFourthLevelScanType kind : {FOURTH_SCAN_LAST_SESSION, FOURTH_SCAN_BROWSING_HISTORY,
                                          FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_AUTOFILL_VALUES,
                                          FOURTH_SCAN_COOKIES})
-        EXPECT_EQ(Clean(kind), -1) << kind;
+        EXPECT_EQ(Clean(kind), CLEAN_RESULT_APP_RUNNING) << kind;
       EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
     } else {
       EXPECT_EQ(kinds.size(), 6u);

@@ -430,7 +430,7 @@ TEST_F(MessagesTest, AttachmentFilesStayWhenTheConversationIsNotErased) {
   MakeDatabase(store.path(), "CREATE TRIGGER keep_chat BEFORE DELETE ON chat BEGIN SELECT RAISE(ABORT, 'kept'); END;");
   const auto triggers = store.Triggers();
 
-  EXPECT_EQ(ScanAndClean(), -3);
+  EXPECT_EQ(ScanAndClean(), CLEAN_RESULT_NOT_FINISHED);
   EXPECT_EQ(store.Chats(), std::vector<int>{1});
   EXPECT_EQ(store.Rows("attachment"), 1);
   EXPECT_TRUE(testenv::Exists(Attachment("1/kept.jpg")));

@@ -543,6 +543,7 @@ protected:
         EXPECT_TRUE(ticked.count(photos[0]) + ticked.count(photos[1]) == 1);
         Picture("duplicates_results.png");
 
+        programdriver::AnswerNextBoxYes();  // "Delete ... permanently?"
         Click(Child(duplicates->ResultPage(), "pushButton_clean"));
         ASSERT_TRUE(WaitUntil([&] { return duplicates->GetPageOperateStatus() == kPageCleanFinished; }));
         selected.insert(ticked.begin(), ticked.end());
@@ -564,6 +565,7 @@ protected:
         ASSERT_EQ(ticked, ItemPaths{film});
         Picture("large_files_results.png");
 
+        programdriver::AnswerNextBoxYes();  // "Delete ... permanently?"
         Click(Child(large->ResultPage(), "pushButton_clean"));
         ASSERT_TRUE(WaitUntil([&] { return large->GetPageOperateStatus() == kPageCleanFinished; }));
         selected.insert(ticked.begin(), ticked.end());

@@ -344,8 +344,11 @@ TEST_F(DuplicateModule, AWholeGroupConfirmedIsDeletedEntirely)
     ASSERT_EQ(aGroup->m_nCheckState, Qt::Checked);
 
     auto yes = Answer(true);
-    ASSERT_TRUE(DeleteAndWait());
-    EXPECT_TRUE(yes->Seen());
+    Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(yes->Seen());
+    EXPECT_TRUE(yes->texts.contains(QStringLiteral("No copy of these files will be left on this computer.")))
+        << yes->texts.toStdString();
+    ASSERT_TRUE(WaitForStatus(kPageCleanFinished));
     for (const std::string& path : aFiles) {
         EXPECT_FALSE(testenv::Exists(path)) << path << ": the user chose every copy";
     }
@@ -528,7 +531,9 @@ TEST_F(DuplicateModule, WhatIsDeletedIsWhatTheListShowsTickedDuringTheDeletion)
 
         const size_t start = world->scripted.Calls(enginetest::Call::kClean).size();
         world->scripted.HoldCleans(true);
+        auto yes = Answer(true);
         Click(OnPage("pushButton_clean"));
+        ASSERT_TRUE(yes->Seen());
         ASSERT_TRUE(WaitUntil([&] { return Cleans() > before; })) << "the first file is being deleted";
         ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
         if (c.viaSelectAll) {
@@ -564,6 +569,8 @@ TEST_F(DuplicateModule, TheWholeGroupQuestionNoDeletesNothing)
     auto no = Answer(false);
     Click(OnPage("pushButton_clean"));
     ASSERT_TRUE(no->Seen());
+    EXPECT_TRUE(no->texts.contains(QStringLiteral("No copy of these files will be left on this computer.")))
+        << no->texts.toStdString();
     // The answer is acted on within the click: a delete would have been
     // handed to the clean worker before it returned.
     EXPECT_FALSE(world->bridge->IsCleaning());
@@ -638,6 +645,9 @@ TEST_F(DuplicateModule, NothingMoreIsDeletedWhileTheStopQuestionIsOpen)
         world->bridge->SetCleanPauseHook([gate](int ms) { (*gate)(ms); });
         QSignalSpy held(world->bridge, &CBrevoxMgr::SignalCleanHeld);
         int leftWhenHeld = -1;
+        auto deleteIt = Answer(true);
+        Click(OnPage("pushButton_clean"));
+        ASSERT_TRUE(deleteIt->Seen());
         BoxWatcher answer([&](ZxMessageBox* box) {
             gate->Open();
             if (WaitUntil([&] { return held.count() > 0; })) {
@@ -645,7 +655,6 @@ TEST_F(DuplicateModule, NothingMoreIsDeletedWhileTheStopQuestionIsOpen)
             }
             ClickButton(box, yes ? "pushButton_yes" : "pushButton_no");
         });
-        Click(OnPage("pushButton_clean"));
         ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
         ASSERT_TRUE(WaitUntil([&] { return gate->Reached(); }));
         Click(OnPage("pushButton_clean_cancel"));
@@ -801,6 +810,23 @@ TEST_F(DuplicateModule, GalleryOfAPartlyFailedDeletion)
     List()->expandAll();
     SaveShot(world->stack, "DuplicateFile", "results_partly_failed.png");
     mgr->slotShowHomeView();
+}
+
+// The one question before a deletion that takes every copy of some
+// content, in the pages' language.
+TEST_F(DuplicateModule, WholeGroupDeleteQuestionGallery)
+{
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, FailureScript());
+    ASSERT_TRUE(ScanAndWait());
+    TickFile(Root()->At(1)->At(0));  // the kept file too: every copy of the group
+    BoxWatcher asked([](ZxMessageBox* box) {
+        SaveBoxShot(box, "DuplicateFile", "delete_question_whole_group.png");
+        ClickButton(box, "pushButton_no");
+    });
+    Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(asked.Seen());
+    EXPECT_EQ(Cleans(), 0u);
 }
 
 }  // namespace

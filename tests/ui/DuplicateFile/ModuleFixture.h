@@ -15,6 +15,8 @@
 
 #include <BrevoxCore/ScanInterfaces.h>
 
+#include <QApplication>
+#include <QPainter>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -125,10 +127,12 @@ protected:
         Click(Find("pushButton_scan"));
         return WaitForStatus(kPagePreview);
     }
+    // Delete, Yes to its question, and the deletion's end.
     bool DeleteAndWait()
     {
+        auto yes = Answer(true);
         Click(OnPage("pushButton_clean"));
-        return WaitForStatus(kPageCleanFinished);
+        return yes->Seen() && WaitForStatus(kPageCleanFinished);
     }
     CItemData* Root() const { return mgr->DataFactory()->GetItemData(); }
     QTreeView* List() const { return OnPage<QTreeView>("treeView_result"); }
@@ -183,6 +187,50 @@ inline void SaveShot(QWidget* widget, const char* module, const char* name)
     ASSERT_FALSE(shot.isNull()) << name;
     shot.save(GalleryDir(module) + QLatin1Char('/') + QLatin1String(name), "PNG");
     uitest::ExpectNoClippedText(widget, QLatin1String(module) + QLatin1Char('/') + QLatin1String(name));
+}
+
+// The shared tool tip (ZxToolTips) while it shows, or null.
+inline QWidget* ShownTipWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("ZxToolTips") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// SaveShot of `widget` with the shared tool tip drawn where it shows over
+// it (a window of its own, which a widget's picture leaves out); the tip's
+// texts must be whole too.
+inline void SaveShotWithTip(QWidget* widget, const char* module, const char* name)
+{
+    QCoreApplication::processEvents();
+    QWidget* tip = ShownTipWindow();
+    ASSERT_NE(tip, nullptr) << name;
+    EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
+    EXPECT_TRUE(shotcheck::TextsWhole(tip)) << name;
+    QPixmap shot = widget->grab();
+    ASSERT_FALSE(shot.isNull()) << name;
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(widget->mapFromGlobal(tip->mapToGlobal(QPoint(0, 0))), tip->grab());
+    }
+    shot.save(GalleryDir(module) + QLatin1Char('/') + QLatin1String(name), "PNG");
+    const QString where = QLatin1String(module) + QLatin1Char('/') + QLatin1String(name);
+    uitest::ExpectNoClippedText(widget, where);
+    uitest::ExpectNoClippedText(tip, where);
+}
+
+// Saves the picture of an open message box (a window of its own) into the
+// gallery; its texts must be whole.
+inline void SaveBoxShot(QWidget* box, const char* module, const char* name)
+{
+    EXPECT_TRUE(shotcheck::TextsWhole(box)) << name;
+    const QPixmap shot = box->grab();
+    ASSERT_FALSE(shot.isNull()) << name;
+    shot.save(GalleryDir(module) + QLatin1Char('/') + QLatin1String(name), "PNG");
+    uitest::ExpectNoClippedText(box, QLatin1String(module) + QLatin1Char('/') + QLatin1String(name));
 }
 
 }  // namespace filetest

@@ -7,6 +7,8 @@
 #include "CLargeFileMgr.h"
 #include "CLargeFileView.h"
 #include "ChildSorter.h"
+#include "CleanOutcomeText.h"
+#include "CommonZxToolTips.h"
 #include "ModuleFixture.h"
 
 #include <QFileInfo>
@@ -15,10 +17,14 @@
 #include <QSignalSpy>
 
 #include <cerrno>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -61,14 +67,14 @@ protected:
         return Find("page_scanning")->findChild<QLabel*>(QLatin1String(name));
     }
     // The pictures' rows are typed as the engine types a file of that name:
-    // the file kinds of a real scan of sparse files of the gallery's names.
+    // the file kinds of a real scan of files of the gallery's names.
     std::map<std::string, int> EngineKinds()
     {
         std::map<std::string, int> kinds;
         world->UseRealEngine();
         const std::string data = world->env.sysroot() + "/gallery-kinds";
         for (const char* name : kGalleryNames) {
-            SparseFile(data + "/" + name, 60000000);
+            testenv::MakeAllocatedFile(data + "/" + name, 60000000, 60000000);
         }
         if (ScanAndWait()) {
             for (int i = 0; i < Root()->DataCount(); ++i) {
@@ -195,6 +201,66 @@ TEST_F(LargeModule, AFileWithOtherNamesFreesNothing)
     EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("2 files have been deleted."));
 }
 
+// Delete removes files for good, so it asks first: No, Escape and Enter
+// (No is the default) delete nothing; Yes deletes what is ticked, but a
+// file written since the scan is not the file the user chose: it stays, and
+// the mark beside it says why.
+TEST_F(LargeModule, OnlyYesDeletesAndAFileWrittenSinceTheScanIsKeptWithItsReason)
+{
+    world->UseRealEngine();
+    const std::string data = world->env.sysroot() + "/data";
+    const std::string film = data + "/film.mov";
+    const std::string recording = data + "/recording.mov";
+    testenv::MakeAllocatedFile(film, 60000000, 60000000);
+    testenv::MakeAllocatedFile(recording, 70000000, 70000000);
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    ClickSelectAll();
+    const QString question = QStringLiteral("Delete 2 files (%1) permanently? They cannot be restored.")
+                                 .arg(CommonTools::TrasnferSizeToQString(130000000));
+
+    const struct Reply {
+        const char* what;
+        std::function<void(ZxMessageBox*)> answer;
+    } refusals[] = {
+        {"No", [](ZxMessageBox* box) { ClickButton(box, "pushButton_no"); }},
+        {"Escape", [](ZxMessageBox* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Escape); }},
+        {"Enter", [](ZxMessageBox* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Return); }},
+    };
+    for (const Reply& reply : refusals) {
+        SCOPED_TRACE(reply.what);
+        BoxWatcher asked(reply.answer);
+        Click(OnPage("pushButton_clean"));
+        ASSERT_TRUE(asked.Seen());
+        EXPECT_TRUE(asked.texts.contains(question)) << asked.texts.toStdString();
+        EXPECT_FALSE(world->bridge->IsCleaning()) << "nothing was handed to the clean worker";
+        EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
+        EXPECT_TRUE(testenv::Exists(film));
+        EXPECT_TRUE(testenv::Exists(recording));
+        EXPECT_EQ(Root()->DataCount(), 2);
+    }
+
+    // The recording grows after the scan; Yes.
+    {
+        std::ofstream grow(recording, std::ios::app | std::ios::binary);
+        grow << "more";
+    }
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_FALSE(testenv::Exists(film));
+    EXPECT_TRUE(testenv::Exists(recording));
+    ASSERT_EQ(Root()->GetFailedCount(), 1);
+    ASSERT_EQ(Root()->DataCount(), 1);
+    CItemData* kept = Root()->At(0);
+    EXPECT_EQ(kept->GetPath(), QString::fromStdString(recording));
+    EXPECT_EQ(kept->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    QTreeView* list = List();
+    const QRect cell = list->visualRect(list->model()->index(0, 5));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(60, 30));
+    EXPECT_EQ(ShownToolTip(), QStringLiteral("Changed since the scan; kept."));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(60, 30));
+    ::unlink(recording.c_str());
+}
+
 // A long list is sorted in steps after the scan's end (here from 20 files
 // on): the page shows it, largest first, once the order is in place.
 TEST_F(LargeModule, ALongListIsShownLargestFirstAfterSortingInSteps)
@@ -317,7 +383,9 @@ TEST_F(LargeModule, Gallery)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
     }
     SaveShot(world->stack, "LargeFile", "results_selected.png");
+    auto deleteIt = Answer(true);
     Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(deleteIt->Seen());
     ASSERT_TRUE(world->scripted.WaitForCleansStarted(1));
     SaveShot(world->stack, "LargeFile", "cleaning_header.png");
     auto yes = Answer(true);
@@ -367,6 +435,77 @@ TEST_F(LargeModule, GalleryOfAPartlyFailedDeletion)
     EXPECT_TRUE(shotcheck::Shown(Page(), "label_clean_mark"));
     SaveShot(world->stack, "LargeFile", "results_partly_failed.png");
     mgr->slotShowHomeView();
+}
+
+// The question before a deletion, the files a deletion kept with their
+// marks, and the tip of each reason a file is kept, in the pages' language.
+TEST_F(LargeModule, DeleteQuestionAndKeptFilesGallery)
+{
+    world->UseScriptedEngine();
+    enginetest::ScanScript script;
+    const char* names[] = {"Holiday 2019.mov", "Lecture recording.mp4", "Virtual machine disk.vdi",
+                           "Concert 2018.mkv"};
+    for (int i = 0; i < 4; ++i) {
+        itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO,
+                                                       std::string("/home/tester/Videos/") + names[i],
+                                                       52428800LL * (4 - i));
+        desc.lastUsed = 1546300800LL + 86400LL * 37 * i;
+        script.items.push_back(desc);
+    }
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
+    // The first file was written since the scan, the second meets a disk
+    // error; the others go.
+    world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
+        const std::string& path = item.pData->strPath;
+        if (path.find("Holiday") != std::string::npos) {
+            return int(CLEAN_RESULT_CHANGED);
+        }
+        return path.find("Lecture") != std::string::npos ? EIO : 0;
+    });
+    ASSERT_TRUE(ScanAndWait());
+    ClickSelectAll();
+    BoxWatcher asked([](ZxMessageBox* box) {
+        SaveBoxShot(box, "LargeFile", "delete_question.png");
+        ClickButton(box, "pushButton_yes");
+    });
+    Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(asked.Seen());
+    ASSERT_TRUE(WaitForStatus(kPageCleanFinished));
+    world->scripted.SetCleaner(nullptr);
+    ASSERT_EQ(Root()->DataCount(), 2);
+    SaveShot(world->stack, "LargeFile", "kept_files.png");
+
+    // The marks of the two kept files, as the user presses them.
+    QTreeView* list = List();
+    const char* shots[] = {"tip_changed_since_scan.png", "tip_system_error.png"};
+    for (int row = 0; row < 2; ++row) {
+        const QRect cell = list->visualRect(list->model()->index(row, 5));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(60, 30));
+        SaveShotWithTip(world->stack, "LargeFile", shots[row]);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(60, 30));
+    }
+    // Every other reason a page's mark can give, in the same tip beside the
+    // first mark.
+    const struct Reason {
+        const char* shot;
+        QString text;
+    } reasons[] = {
+        {"tip_needs_administrator.png", CleanOutcomeText::Text(CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0, QString())},
+        {"tip_app_running.png", CleanOutcomeText::Text(CLEAN_OUTCOME_APP_RUNNING, 0, QStringLiteral("Google Chrome"))},
+        {"tip_server_unreachable.png", CleanOutcomeText::Text(CLEAN_OUTCOME_SERVER_UNREACHABLE, 0, QString())},
+        {"tip_no_duplicate_group.png", CleanOutcomeText::Text(CLEAN_OUTCOME_NO_DUPLICATE_GROUP, 0, QString())},
+        {"tip_wrong_item.png", CleanOutcomeText::Text(CLEAN_OUTCOME_WRONG_ITEM, 0, QString())},
+        {"tip_not_finished.png", CleanOutcomeText::Text(CLEAN_OUTCOME_NOT_FINISHED, 0, QString())},
+        {"tip_system_error_permission.png", CleanOutcomeText::Text(CLEAN_OUTCOME_SYSTEM_ERROR, EACCES, QString())},
+        {"tip_category.png", CleanOutcomeText::ForCategory(nullptr)},
+    };
+    const QRect cell = list->visualRect(list->model()->index(0, 5));
+    const QRect mark(list->viewport()->mapToGlobal(cell.topLeft() + QPoint(53, 25)), QSize(18, 15));
+    for (const Reason& reason : reasons) {
+        CommonZxToolTips::GetInstance()->ShowBeside(reason.text, mark, list->viewport());
+        SaveShotWithTip(world->stack, "LargeFile", reason.shot);
+        CommonZxToolTips::GetInstance()->HideToolTips();
+    }
 }
 
 }  // namespace

@@ -528,6 +528,36 @@ TEST_F(PrivacyEndToEnd, WhatChromeHoldsIsNotErasedWhenItStartedAfterTheScan)
     EXPECT_EQ(Label("label_clean_result_note"), left);
 }
 
+// Chrome starts after the scan and is left running at the erase prompt
+// ("Ignore"): the engine erases none of what Chrome holds in use, and the
+// mark beside the browsing history says what to do about it.
+TEST_F(PrivacyEndToEnd, WhatARunningBrowserHoldsIsKeptAndItsMarkSaysToQuitIt)
+{
+    const std::string history = Chrome() + "/History";
+    const int urls = CountRows(history, "urls");
+    ASSERT_GT(urls, 0);
+    ScanAndWait();
+    CItemData* browsing = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+    ASSERT_NE(browsing, nullptr);
+
+    testenv::NamedProcess chrome(env.root() + "/Applications/Google Chrome.app/Contents/MacOS", "Google Chrome");
+    ASSERT_TRUE(chrome.running());
+    ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+    PromptSeen erasePrompt;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &erasePrompt);
+    EraseOnly({browsing});
+    EXPECT_EQ(erasePrompt.shown, 1);
+    EXPECT_FALSE(chrome.Ended());
+    EXPECT_EQ(CountRows(history, "urls"), urls) << "nothing erased under a running Chrome";
+
+    browsing = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+    ASSERT_NE(browsing, nullptr);
+    EXPECT_EQ(browsing->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(browsing->GetCleanOutcome(), CLEAN_OUTCOME_APP_RUNNING);
+    EXPECT_EQ(viewtest::PressFailureMark(module->GetScanResult(), NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES}), browsing),
+              QStringLiteral("Quit Google Chrome to erase this item."));
+}
+
 // Another program reads the histories while they are erased (Chrome's in
 // log mode, as Safari's): the rows go, the old pages stay in the files, and
 // each erase fails. The program records that itself: the next scans, which

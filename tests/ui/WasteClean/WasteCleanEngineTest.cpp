@@ -8,6 +8,7 @@
 #include "CThirdItem.h"
 #include "CTreeDelegate.h"
 #include "CommonTools.h"
+#include "ImmutableFile.h"
 #include "JunkTreeFixture.h"
 #include "NamedProcess.h"
 #include "OtherUser.h"
@@ -73,15 +74,7 @@ protected:
     }
 
     // The pane of a category on a result page.
-    static CThirdItem* PaneOf(CScanResult* page, CItemData* category)
-    {
-        for (CThirdItem* pane : page->findChildren<CThirdItem*>()) {
-            if (pane->GetTreeView()->GetModel()->GetRootItem() == category) {
-                return pane;
-            }
-        }
-        return nullptr;
-    }
+    static CThirdItem* PaneOf(CScanResult* page, CItemData* category) { return viewtest::PaneOf(page, category); }
 
     // Unticks a leaf through its row's box in the category's pane.
     void UntickThroughThePane(CScanResult* page, CItemData* category, CItemData* leaf)
@@ -160,6 +153,19 @@ protected:
         EXPECT_NE(viewtest::LeafByPath(Category(mgr->GetQuickDataFactory(), SECOND_SCAN_TRASH_BIN),
                                        QString::fromStdString(files.trash)),
                   nullptr);
+    }
+
+    // The server answered when the program looked and is gone when asked
+    // (its start says it runs; nothing listens on the socket): "Scan", a
+    // box the page shows answered with Ok (seen in *box).
+    void ScanWhileTheServerIsGone(BoxSeen* box)
+    {
+        bridge->SetRootProcessStarter([this] {
+            ++rootStarts;
+            return true;
+        });
+        AnswerNextBox(ZxMessageBox::MSGBOX_OK, box);
+        ScanAndWait();
     }
 
     JunkFiles files;
@@ -465,13 +471,8 @@ TEST_F(JunkEndToEnd, HardLinkedCrashReportsCountOnceInTheRootScan)
 // once and reaches its results, saying the system folders were not scanned.
 TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedRunsAgainAsTheUser)
 {
-    bridge->SetRootProcessStarter([this] {
-        ++rootStarts;
-        return true;
-    });
     BoxSeen box;
-    AnswerNextBox(ZxMessageBox::MSGBOX_OK, &box);
-    ScanAndWait();
+    ScanWhileTheServerIsGone(&box);
     ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
     EXPECT_EQ(rootStarts, 1);
@@ -479,6 +480,50 @@ TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedRunsAgainAsTheUser)
     ExpectTheUsersResults();
     EXPECT_FALSE(box.shown) << box.text.toStdString() << " " << box.details.toStdString();
     EXPECT_EQ(testenv::ReadFile(files.keep), "mine");
+}
+
+// The server answered when the program looked and is gone when the clean
+// comes: every ticked item goes to the task server, which cannot be
+// reached, then is cleaned in the program's own process. One item (the log,
+// immutable: not even root may delete it) cannot go there either: its mark,
+// and its category's, say the task server could not be reached, which is
+// what kept it.
+TEST_F(JunkEndToEnd, AnItemLeftBecauseTheTaskServerCouldNotBeReachedSaysSo)
+{
+    BoxSeen box;
+    ScanWhileTheServerIsGone(&box);
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    testenv::ImmutableFile stuck(files.log);
+    if (!stuck.ok()) {
+        GTEST_SKIP() << "the file system or the user cannot make a file immutable";
+    }
+    CDataFactory* quick = mgr->GetQuickDataFactory();
+    CItemData* systemJunk = Category(quick, SECOND_SCAN_SYSTEM_JUNK);
+    CItemData* log = viewtest::LeafByPath(systemJunk, QString::fromStdString(files.log));
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(log->m_nCheckState, Qt::Checked);
+    const int startsBefore = rootStarts;
+
+    CleanAndWait(mgr->GetQuickScanResult());
+    EXPECT_GT(rootStarts, startsBefore) << "the clean asked for the server";
+    EXPECT_FALSE(testenv::Exists(files.cacheAlpha)) << "cleaned in the program's own process";
+    EXPECT_TRUE(testenv::Exists(files.log));
+    ASSERT_EQ(log->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(log->GetCleanOutcome(), CLEAN_OUTCOME_SERVER_UNREACHABLE);
+
+    // What the user sees: the results again, the category's mark, the row's.
+    Press(view, "pushButton_ToQuickCleanView");
+    CScanResult* page = mgr->GetQuickScanResult();
+    for (SecondItem* row : page->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_SYSTEM_JUNK)) {
+            QWidget* mark = row->findChild<QWidget*>(QStringLiteral("label_pic_cleanFailed"));
+            ASSERT_NE(mark, nullptr);
+            ASSERT_TRUE(mark->isVisible());
+            QTest::mousePress(mark, Qt::LeftButton);
+            EXPECT_EQ(uitest::ShownToolTip(), QStringLiteral("The task server could not be reached."));
+        }
+    }
+    EXPECT_EQ(viewtest::PressFailureMark(page, systemJunk, log), QStringLiteral("The task server could not be reached."));
 }
 
 // While the engine's client waits for a server that does not answer as the
