@@ -799,12 +799,7 @@ TEST_F(DuplicateModule, GalleryOfAPartlyFailedDeletion)
         return item.pData->strPath.find("(1)") != std::string::npos ? EACCES : 0;
     });
     ASSERT_TRUE(ScanAndWait());
-    {
-        // A question before the deletion, where the page asks one, is
-        // answered Yes.
-        auto yes = Answer(true);
-        ASSERT_TRUE(DeleteAndWait());
-    }
+    ASSERT_TRUE(DeleteAndWait());  // Yes to its question
     EXPECT_EQ(Root()->GetFailedCount(), 1);
     EXPECT_TRUE(shotcheck::Shown(mgr->ResultPage(), "label_clean_mark"));
     List()->expandAll();

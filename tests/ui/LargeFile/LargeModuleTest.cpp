@@ -425,12 +425,7 @@ TEST_F(LargeModule, GalleryOfAPartlyFailedDeletion)
         const QRect cell = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
     }
-    {
-        // A question before the deletion, where the page asks one, is
-        // answered Yes.
-        auto yes = Answer(true);
-        ASSERT_TRUE(DeleteAndWait());
-    }
+    ASSERT_TRUE(DeleteAndWait());  // Yes to its question
     EXPECT_EQ(Root()->GetFailedCount(), 1);
     EXPECT_TRUE(shotcheck::Shown(Page(), "label_clean_mark"));
     SaveShot(world->stack, "LargeFile", "results_partly_failed.png");
