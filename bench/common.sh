@@ -49,3 +49,10 @@ bench_python_fixture() {
   echo "building fixture in $1 ..." >&2
   python3 - "$@"
 }
+
+# large_files_on_disk ROOT: the regular files under ROOT that hold 50 MiB or
+# more of the disk (allocated blocks, as the large-file scan lists them),
+# one path a line, sorted.
+large_files_on_disk() {
+  find "$1" -type f -printf '%b\t%p\n' | awk -F'\t' '$1 * 512 >= 52428800 { print $2 }' | sort
+}

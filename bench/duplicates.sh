@@ -5,7 +5,8 @@
 #   brevox-probe scan 5 TREE            (the engine, loaded as the programs load it; one thread)
 #   jdupes -rHz TREE, fdupes -rH TREE, rdfind -dryrun true TREE, rmlint -T df TREE
 # and the large-file scan (brevox-probe scan 6 over a second tree, given as
-# the system root) against find ROOT -type f -size +52428799c; then the
+# the system root) against find ROOT -type f -size +52428799c (which walks
+# the same tree; the files both list are compared by their blocks); then the
 # engine and jdupes -rHz over 50 files of 200,000,000 bytes holding one
 # identical pair (large files of one size: the pair is read whole).
 #
@@ -18,7 +19,8 @@
 # leading and trailing blocks, differing in the middle), small files of
 # random size. No empty files and no hard links, so every tool's defaults
 # mean the same groups. The system-root tree: 200,000 empty files in 20,000
-# folders and 40 sparse files of 50 MiB or more (no disk space). The large
+# folders and 40 files of 50 MiB or more, 10 of which hold 50 MiB of the
+# disk (the others are holes). The large
 # same-size files are sparse too: each has its own first 16 KiB (the pair
 # shares its), the rest reads as zeros.
 # Times are the median of $BREVOX_BENCH_RUNS (default 5) warm runs.
@@ -143,6 +145,8 @@ for d in range(20000):
     if d % 500 == 0:
         with open(os.path.join(folder, "big.iso"), "wb") as fh:
             fh.truncate(50 * (1 << 20) + d)
+            if d % 2000 == 0:
+                os.posix_fallocate(fh.fileno(), 0, 50 * (1 << 20))
 PY
 echo "building large same-size files in $WORK/large ..." >&2
 python3 - "$WORK/large" <<'PY'
@@ -189,7 +193,7 @@ jdupes -rHzq "$WORK/large" | canon_blank_separated >"$WORK/out/big-jdupes"
   { echo "large same-size files: the engine and jdupes differ (or no pair found)" >&2; exit 1; }
 
 probe_large | awk -F'\t' '$1 == "ITEM" && $3 != 1000 { print $12 }' | sort >"$WORK/out/large-ours"
-find "$WORK/sysroot" -type f -size +52428799c | sort >"$WORK/out/large-find"
+large_files_on_disk "$WORK/sysroot" >"$WORK/out/large-find"
 cmp -s "$WORK/out/large-ours" "$WORK/out/large-find" || { echo "large files differ from find" >&2; exit 1; }
 
 

@@ -6,9 +6,10 @@
 #   bench/large_files.sh [BUILD_DIR]     (default: build)
 #
 # Fixture system root (under $BREVOX_BENCH_DIR or /tmp) of about 1,000,000
-# entries: 100 x 100 folders of 99 small files each, with 60 sparse files of
-# 50 MiB and more among them. Before timing, the engine must report exactly
-# the files find lists, with one thread and with several. The engine runs
+# entries: 100 x 100 folders of 99 small files each, with 60 files of 50 MiB
+# and more among them, 10 of which hold 50 MiB of the disk (the others are
+# holes). Before timing, the engine must report exactly the files find
+# lists by their blocks, with one thread and with several. The engine runs
 # with BREVOX_WALK_THREADS set to 1, 2, 4 and the usable CPUs (its own
 # choice would read sysfs under the fixture root, where there is none).
 # Times are the median of $BREVOX_BENCH_RUNS (default 5) warm runs.
@@ -33,6 +34,8 @@ for i in range(60):
     path = os.path.join(root, "a%03d" % (i * 37 % 100), "b%03d" % (i * 53 % 100), "big%02d.mov" % i)
     with open(path, "wb") as fh:
         fh.truncate(52428800 + i * 1000003)
+        if i % 6 == 0:
+            os.posix_fallocate(fh.fileno(), 0, 52428800)
 PY
 entries=$(find "$ROOT_DIR" -mindepth 1 | wc -l)
 cpus=$(nproc)
@@ -43,12 +46,12 @@ find_run() { find "$ROOT_DIR" -type f -size +52428799c; }
 
 # Both sides must list the same files.
 probe | awk -F'\t' '$1 == "ITEM" && $3 != 1000 { print $12 }' | sort >"$WORK/ours"
-find_run | sort >"$WORK/theirs"
+large_files_on_disk "$ROOT_DIR" >"$WORK/theirs"
 if ! cmp -s "$WORK/ours" "$WORK/theirs"; then
   echo "engine and find differ: engine $(wc -l <"$WORK/ours") files, find $(wc -l <"$WORK/theirs")" >&2
   exit 1
 fi
-echo "both agree: $(wc -l <"$WORK/ours") files of 50 MiB or more" >&2
+echo "both agree: $(wc -l <"$WORK/ours") files holding 50 MiB or more" >&2
 for threads in 2 "$cpus"; do
   probe_threads "$threads" | awk -F'\t' '$1 == "ITEM" && $3 != 1000 { print $12 }' | sort | cmp -s - "$WORK/ours" ||
     { echo "engine with $threads threads differs from find" >&2; exit 1; }

@@ -108,7 +108,7 @@ bool CClientConnectObj::DoSomeThing(const TAGSTSCANCOMMAND& request) {
       TAGSTSCANCOMMAND reply;
       std::memcpy(&reply, &request, kScanStopSize);
       reply.nSize = kScanStopSize;
-      reply.nSeq = -1;
+      reply.nSeq = CLEAN_RESULT_WRONG_ITEM;  // no scanner for the type
       return wire::WriteAll(m_socket, &reply, kScanStopSize);
     }
     if (command < 0 || command > 4) return true;  // no reply
@@ -185,14 +185,17 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
   ST_ItemInfo item;
   ST_BaseData data;
   CTransformData::DecodeItem(&request, &item, &data);
-  int result = -1;
+  int result = CLEAN_RESULT_WRONG_ITEM;  // refused, or no identity to act with
   try {
     CheckTraceHold trace(m_manager);
     std::unique_ptr<CleanOrder> order = DecideClean(item, m_peer, m_manager, *m_rules.reports);
     if (!order->refusal.empty()) {
+      // Root's logs name no path of a user's file: the item's kind and size.
       char line[512];
-      std::snprintf(line, sizeof line, "clean of %.300s for uid %u refused: %s", data.strPath.c_str(),
-                    static_cast<unsigned>(m_peer.uid), order->refusal.c_str());
+      std::snprintf(line, sizeof line, "clean of an item of kind %d/%d/%d/%d (%lld bytes) for uid %u refused: %s",
+                    static_cast<int>(item.nFirstType), static_cast<int>(item.nSecondType),
+                    static_cast<int>(item.nThirdType), static_cast<int>(item.nFourthType),
+                    static_cast<long long>(data.llSize), static_cast<unsigned>(m_peer.uid), order->refusal.c_str());
       trace.Release(false, line);
       ServerError("%s", line);
     } else {
@@ -200,10 +203,13 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
       IFileScanner* cleaner = order->scanner ? order->scanner->get() : scanner;
       if (!order->home.empty()) cleaner->SetScanUserDir(order->home);
       platform::ScopedFileSystemIds identity(order->asUser, order->uid, order->gid);
-      result = identity.Active() ? cleaner->Clean(&order->item, false) : -1;
+      result = identity.Active() ? cleaner->Clean(&order->item, false) : CLEAN_RESULT_WRONG_ITEM;
     }
   } catch (...) {
-    ServerError("clean of %.300s ended with an exception", data.strPath.c_str());
+    ServerError("clean of an item of kind %d/%d/%d/%d for uid %u ended with an exception",
+                static_cast<int>(item.nFirstType), static_cast<int>(item.nSecondType),
+                static_cast<int>(item.nThirdType), static_cast<int>(item.nFourthType),
+                static_cast<unsigned>(m_peer.uid));
   }
   TAGSTSCANCOMMAND reply;
   std::memcpy(&reply, &request, kScanStopSize);

@@ -54,7 +54,11 @@ void CMyTaskCallBack::AddScanDataToVector(CallBackType type, unsigned long long 
     auto r = std::make_unique<TAGSTSCANCOMMAND>();
     if (!CTransformData::TransDataToDoNothing(item, r.get(), SCAN_STATUS_ITEM)) {
       // Never sent cut short: a path that does not fit the record is left out.
-      ServerError("item too long for the record, not sent: %.200s", item->pData ? item->pData->strPath.c_str() : "");
+      // Root's logs name no path of a user's file: its kind and length.
+      ServerError("item of kind %d/%d/%d/%d too long for the record (a path of %zu bytes), not sent",
+                  static_cast<int>(item->nFirstType), static_cast<int>(item->nSecondType),
+                  static_cast<int>(item->nThirdType), static_cast<int>(item->nFourthType),
+                  item->pData ? item->pData->strPath.size() : static_cast<size_t>(0));
       return;
     }
     if (m_observer) m_observer(*item);

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include <platform/AppFolders.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
 #include <platform/TaskServer.h>
@@ -138,9 +139,10 @@ void SanitizeRootEnvironment() {
                      found->pw_dir[0] == '/';
   setenv("HOME", known ? found->pw_dir : "/root", 1);
   setenv("PATH", platform::kRootToolPath, 1);
-  // The engine's log goes to the state folder when the bundle cannot be
-  // written: root's own, never one a caller's environment names.
+  // The logs go to root's own state folder, never one a caller's
+  // environment names (platform::RootLogDir, CLogManager).
   unsetenv("XDG_STATE_HOME");
+  unsetenv(platform::kEnvRootLogDir);
 }
 
 ServerSettings ServerSettings::FromEnvironment() {
@@ -201,13 +203,10 @@ void CScanvoyServer::InitDll() {
     return;
   }
   if (geteuid() == 0) {
-    // Root must not load code, write its log or search system folders
-    // through a path another user could replace.
+    // Root must not load code or search system folders through a path
+    // another user could replace. (Its logs go to root's own state folder,
+    // never into the bundle: platform::LogFolder.)
     std::vector<std::string> mustBeRoots = {path, m_settings.bundlePath};
-    const std::string exeDir = m_settings.bundlePath + "/Contents/MacOS";
-    struct stat st;
-    const std::string logDir = exeDir + "/Log";
-    mustBeRoots.push_back(lstat(logDir.c_str(), &st) == 0 ? logDir : exeDir);
     if (!m_settings.sysRoot.empty()) mustBeRoots.push_back(m_settings.sysRoot);
     for (const std::string& file : mustBeRoots) {
       const std::string unsafe = CheckRootOwnedPath(file);

@@ -120,9 +120,10 @@ bool DeleteXbelHistory(const std::string& home, const ST_BaseData& data) {
   // An application is only named inside bookmarks: when the same erase has
   // taken every bookmark that named it, it is no longer a recent
   // application, which is what erasing it asks for. A bookmark that is not
-  // there was not removed by this call: that stays a failure.
+  // there was not removed by this call: that stays a failure. (The
+  // application's name is the user's private data: never logged.)
   if (removed == 0 && data.nFlag == THIRD_SCAN_RECENT_APPLICATIONS) {
-    ZXLOG_INFO("recent application %s no longer in %s: nothing left to erase", data.strId.c_str(), path.c_str());
+    ZXLOG_INFO("recent application no longer in %s: nothing left to erase", path.c_str());
     return true;
   }
   return removed > 0;
@@ -145,10 +146,12 @@ void CFinderHistory::EnumHistory() {
       {SharedFileListType::RecentDocumentItems, THIRD_SCAN_RECENT_DOCUMENTS, "Document"},
       {SharedFileListType::RecentApplicationItems, THIRD_SCAN_RECENT_APPLICATIONS, "Application"},
   };
+  // Traced by kind and count: an entry's name or address is the user's
+  // private data, never logged.
   for (const Kind& kind : kKinds) {
-    DbgPrintA("\n----%s history-----:\n", kind.title);
-    for (platform::SharedFileListItem& item : EnumSharedFileList(kind.list, m_strHome)) {
-      DbgPrintA("%s => %s\n", kind.title, item.displayName.c_str());
+    std::vector<platform::SharedFileListItem> items = EnumSharedFileList(kind.list, m_strHome);
+    DbgPrintA("----%s history: %zu items-----\n", kind.title, items.size());
+    for (platform::SharedFileListItem& item : items) {
       ST_BaseData entry;
       entry.strPath = ShownPath(kind.flag, item);
       entry.strName = std::move(item.displayName);
@@ -156,8 +159,9 @@ void CFinderHistory::EnumHistory() {
       m_vecHistory.push_back(std::move(entry));
     }
   }
-  for (ST_BaseData& entry : EnumXbelHistory(m_strHome)) m_vecHistory.push_back(std::move(entry));
-  DbgPrintA("\n");
+  std::vector<ST_BaseData> recentFiles = EnumXbelHistory(m_strHome);
+  DbgPrintA("----recent files list: %zu items-----\n", recentFiles.size());
+  for (ST_BaseData& entry : recentFiles) m_vecHistory.push_back(std::move(entry));
 }
 
 bool CFinderHistory::DeleteHistory(const std::string& home, const ST_BaseData* pData) {
@@ -185,6 +189,6 @@ bool CFinderHistory::DeleteHistory(const std::string& home, const ST_BaseData* p
     return false;
   }
   if (removed == 0) return false;
-  DbgPrintA("ERR:Remove SUCCESS! [%s]\n", pData->strPath.c_str());
+  DbgPrintA("ERR:Remove SUCCESS! [recent item of kind %d]\n", kind);
   return true;
 }

@@ -1,18 +1,40 @@
 // Google Chrome's traces in the default profile: the last session, the
-// browsing and download history, the caches (shown as HTML5 storage), the
-// autofill values and the cookies. The profile is looked for at both of its
-// places: the macOS one under ~/Library and the Linux one
+// browsing and download history, the HTML5 storage (the local storage and
+// the caches), the autofill values and the cookies. The profile is looked
+// for at both of its places: the macOS one under ~/Library and the Linux one
 // ($XDG_CONFIG_HOME/google-chrome, its caches in $XDG_CACHE_HOME/
 // google-chrome); each kind is one item whose count covers both, and an
 // erase takes the kind at both.
 //
+// Where each kind lives, in each place's profile folder:
+//   - the last session: the single files of older versions ("Last Session",
+//     "Last Tabs", "Current Session", "Current Tabs") and the folders of
+//     today's ("Sessions", "Sessions_Encrypted": Session_* and Tabs_*
+//     files); listed as one entry when any of the files exists or any of
+//     the folders holds a file, erased whole;
+//   - the browsing history: "History" (the addresses counted, with every
+//     table derived from them), and the copies Chrome keeps of its
+//     addresses, titles and typed text in "Top Sites", "Shortcuts",
+//     "Network Action Predictor" and "Favicons";
+//   - the download history: "History";
+//   - the HTML5 storage: "Local Storage", "Session Storage" and "IndexedDB",
+//     and the caches' "Cache" and "Code Cache" folders;
+//   - the autofill values: "Web Data";
+//   - the cookies: "Network/Cookies" (today's place) and "Cookies".
+//
+// Chrome keeps its databases, its session, its cookies and its local
+// storage in use while it runs and writes what it holds in memory back over
+// an erase: while it runs, those kinds are neither read nor erased (an
+// erase reports CLEAN_RESULT_APP_RUNNING), and the HTML5 storage is its cache folders only (the
+// item then carries kPrivacyFlagCachesOnly, and its erase, whenever it
+// runs, takes the cache folders only: the local storage was not shown).
 // Chrome runs when a process of the user is "Google Chrome" or has the
 // executable /opt/google/chrome/chrome (ChromeRuns()).
 //
-// Counts and deletes rows of Chrome's databases and leaves the database
-// files in place. Made by the privacy scanner for one scan step, and again
-// for each Chrome item that is cleaned; runs on the caller's thread. The
-// home folder is the user's the process runs as (no argument).
+// Deletes rows of Chrome's databases and leaves the database files in
+// place. Made by the privacy scanner for one scan step, and again for each
+// Chrome item that is cleaned; runs on the caller's thread. The home folder
+// is the user's the process runs as (no argument).
 #pragma once
 
 #include <string>
@@ -28,16 +50,18 @@ class CGoogleManager : public CFileScanner {
   ~CGoogleManager() override;
 
   // Clean results: 0 done (also when the database is missing: nothing to
-  // erase); 1 the delete statement failed, or the file could not be rebuilt
+  // erase); CLEAN_RESULT_NOT_FINISHED when the database exists but cannot be
+  // opened, the delete statement failed, the file could not be rebuilt
   // after the delete, or another program's open read keeps the old pages in
   // the database's write-ahead log (logged; the rows are gone, a later
-  // clean finishes the rebuild); -2 the
-  // database exists but cannot be opened; -1 Chrome runs (history,
-  // downloads, autofill) or the item is not a Chrome item; for caches and
-  // last session CCheckFile's result. The browsing history takes the rows
-  // of every table that holds the same addresses and searches, the
-  // download history the downloads' address chains, in one transaction.
-  // Always in this process: the root flag is not used.
+  // clean finishes the rebuild); CLEAN_RESULT_APP_RUNNING when Chrome runs
+  // (every kind but the HTML5 storage; for that one when its local storage,
+  // which was shown, had to stay); CLEAN_RESULT_WRONG_ITEM for an item that
+  // is not a Chrome item; for the last session and the storage folders
+  // CCheckFile's result. The browsing history takes the rows of every table
+  // that holds the same addresses and searches, in each of its databases,
+  // the download history the downloads' address chains; each database in
+  // one transaction. Always in this process: the root flag is not used.
   int Clean(void* item, bool bRoot) override;
   int DoScan(std::string path) override;
 
@@ -53,24 +77,29 @@ class CGoogleManager : public CFileScanner {
   // and never created; reports the kind once when the total is above 0
   // (then 1), also, with kPrivacyFlagUnreadable, when a database is locked
   // by another program or damaged.
-  int QueryNumberBySqlite(const std::vector<std::string>& paths, const char* sql, const ENFourthLevelScanType& kind);
+  // Counts the rows of those of the tables each database has and reports
+  // the kind when there are any (or a database is locked or damaged).
+  int QueryNumberBySqlite(const std::vector<std::string>& paths, const std::vector<std::string>& tables,
+                          const ENFourthLevelScanType& kind);
 
   // Whether Google Chrome runs for the calling user (either executable).
   static bool ChromeRuns();
   // Runs a fixed delete statement; result as Clean's for databases.
   int DeleteTable(const char* path, const char* sql);
-  // Empties table and those of related that exist, in one transaction;
-  // result as DeleteTable's.
-  int EraseTables(const char* path, const std::string& table, const std::vector<std::string>& related);
+  // Empties the required tables and those of related that exist, in one
+  // transaction, then rebuilds the file; result as DeleteTable's.
+  int EraseTables(const char* path, const std::vector<std::string>& required,
+                  const std::vector<std::string>& related);
 
  private:
-  // Opens a database for an erase: 0 (db not open when there is none), -2
-  // (logged) when it cannot be opened.
+  // Opens a database for an erase: 0 (db not open when there is none),
+  // CLEAN_RESULT_NOT_FINISHED (logged) when it cannot be opened.
   static int OpenForErase(const char* path, CSqliteDatabase& db);
   // Rebuilds the file and empties the log after an erase (so that no old
-  // page keeps erased text): 0, or 1 (logged) when it cannot be done.
+  // page keeps erased text): 0, or CLEAN_RESULT_NOT_FINISHED (logged) when
+  // it cannot be done.
   static int RebuildAfterErase(const char* path, CSqliteDatabase& db);
-  // Logs why the erased rows stay readable; 1.
+  // Logs why the erased rows stay readable; CLEAN_RESULT_NOT_FINISHED.
   static int EraseIncomplete(const char* path, CSqliteDatabase& db);
   // One place of the default profile: its folder and its caches' folder.
   struct Place {
@@ -81,12 +110,27 @@ class CGoogleManager : public CFileScanner {
   std::vector<Place> Places();
   // The file of that name in each place's profile, in Places() order.
   std::vector<std::string> ProfileFiles(const char* name);
-  // Runs the erase on each file; the first failure, else 0. Every file is
+  // The cookie databases of every place, today's before the older one.
+  std::vector<std::string> CookieFiles();
+  // The folders of the HTML5 storage of every place: the cache folders,
+  // then, unless cachesOnly, the local storage folders.
+  std::vector<std::string> StorageFolders(bool cachesOnly);
+  // Runs the erase on each entry; the first failure, else 0. Every entry is
   // tried: one place's failure keeps no other place's data.
-  template <class Erase>
-  static int EraseEach(const std::vector<std::string>& files, Erase erase);
-  // One database step: -1 when stopped; 0 while Chrome runs if asked to wait.
-  int ScanTable(const char* database, const char* sql, ENFourthLevelScanType kind, bool waitForChrome);
+  template <class Entries, class Erase>
+  static int EraseEach(const Entries& entries, Erase erase);
+  // Files below the folders, breadth first, links never followed; each
+  // reported as a progress item when asked. -1 when the scan was stopped.
+  // The folders are walked one after the other.
+  int CountFiles(const std::vector<std::string>& folders, bool reportProgress);
+  int CountFilesBelow(const std::string& folder, bool reportProgress);
+  // The browsing history: History and the databases that copy it.
+  int EraseBrowsingHistory();
+  // The HTML5 storage; cachesOnly: the item counted the caches alone.
+  int EraseStorage(bool cachesOnly);
+  // One database step: -1 when stopped; 0 while Chrome runs.
+  int ScanTable(const std::vector<std::string>& databases, const std::vector<std::string>& tables,
+                ENFourthLevelScanType kind);
   // Sends one item {1, second, third, fourth} with the record.
   void ReportItem(ENSecondLevelScanType second, ENThirdLevelScanType third, ENFourthLevelScanType fourth,
                   ST_BaseData* record);

@@ -11,8 +11,18 @@
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
 #include "util/SqliteHandles.h"
+#include "util/SystemUtil.h"
 
 namespace {
+
+constexpr const char* kMessagesProcess = "Messages";
+
+// A write Messages left unfinished is undone before the store is read,
+// unless Messages runs (the journal may be its own).
+CSqliteDatabase::HotJournal HotJournalRule() {
+  return CheckProcessIsRunning(kMessagesProcess) ? CSqliteDatabase::HotJournal::Refuse
+                                                 : CSqliteDatabase::HotJournal::RollBack;
+}
 
 // Where Messages keeps attachment files, below the home folder.
 constexpr const char* kAttachmentsFolder = "/Library/Messages/Attachments";
@@ -100,7 +110,7 @@ std::string ImessageManager::GetDatabasePath() { return GetScanHomeDir() + "/Lib
 int ImessageManager::DoScan(std::string /*path*/) {
   const std::string path = GetDatabasePath();
   CSqliteDatabase db;
-  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path);
+  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path, HotJournalRule());
   if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
   CSqliteStatement stmt;
   // The highest rowid counted goes with the item, so that its clean erases
@@ -170,7 +180,7 @@ int ImessageManager::Clean(void* item, bool bRoot) {
 int ImessageManager::GetChatSessions(std::map<int64_t, std::string>& sessions, std::optional<int64_t> upTo) {
   const std::string path = GetDatabasePath();
   CSqliteDatabase db;
-  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path);
+  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path, HotJournalRule());
   if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
   CSqliteStatement stmt;
   if (opened == CSqliteDatabase::OpenResult::Ok &&
@@ -218,7 +228,7 @@ int ImessageManager::FlushStoreLog() {
 
 int ImessageManager::EraseConversation(int64_t id) {
   CSqliteDatabase db;
-  if (const int opened = OpenStore(db, 2)) return opened;
+  if (const int opened = OpenStore(db, ENOENT)) return opened;
   // Whatever fails from here rolls the transaction back: the conversation
   // stays whole.
   auto fail = [&](int result, const char* step) {
@@ -256,7 +266,7 @@ int ImessageManager::EraseConversation(int64_t id) {
   }
   for (const auto& file : files)
     if (!RunErase(db, "delete from attachment where rowid = ?1;", file.first)) return fail(-2, "attachment");
-  if (!RunErase(db, "delete from chat where rowid = ?1;", id)) return fail(-3, "delete conversation");
+  if (!RunErase(db, "delete from chat where rowid = ?1;", id)) return fail(CLEAN_RESULT_NOT_FINISHED, "delete conversation");
 
   // Every file must be deletable before anything is committed: one that
   // is not (its folder locked or not writable, the file immutable) keeps
@@ -265,9 +275,9 @@ int ImessageManager::EraseConversation(int64_t id) {
   for (const auto& file : files) {
     if (file.second.empty()) continue;
     if (const int refused = CCheckFile::CheckFileDeletable(file.second)) {
+      // The attachment's name is the user's private data: never logged.
       ZXLOG_ERROR("ERR: Messages conversation %lld kept: an attachment cannot be deleted: %d",
                   static_cast<long long>(id), refused);
-      ZXLOG_INFO("undeletable Messages attachment [%s]", file.second.c_str());
       return refused;  // rolled back, no file touched
     }
   }
@@ -298,9 +308,8 @@ std::string ImessageManager::AttachmentPath(const std::string& name) {
   // Messages keeps every attachment file in its own folder; a name pointing
   // anywhere else (a row edited to "~/Documents/...") is not an attachment.
   if (!platform::IsStrictlyInsideFolder(path, home + kAttachmentsFolder)) {
+    // File names are the user's private data: never logged.
     ZXLOG_ERROR("ERR: Messages attachment name outside the attachments folder refused");
-    // File names are the user's private data: logged at information level.
-    ZXLOG_INFO("refused Messages attachment name [%s]", name.c_str());
     return {};
   }
   return path;
@@ -308,10 +317,8 @@ std::string ImessageManager::AttachmentPath(const std::string& name) {
 
 int ImessageManager::DeleteAttachmentFile(const std::string& path) {
   const int result = CCheckFile::DeleteFile(path, false);
-  if (result != 0) {
-    ZXLOG_ERROR("ERR: delete Messages attachment: %d", result);
-    ZXLOG_INFO("undeleted Messages attachment [%s]", path.c_str());
-  }
+  // The attachment's name is the user's private data: never logged.
+  if (result != 0) ZXLOG_ERROR("ERR: delete Messages attachment: %d", result);
   return result;
 }
 

@@ -31,12 +31,13 @@ class ImessageManager : public CFileScanner {
   explicit ImessageManager(std::string home);
   ~ImessageManager() override;
 
-  // Clean results: 0 done (also when there was nothing to erase); 2 the
-  // database vanished between listing and erasing; -2 it cannot be opened,
-  // read or written, or another program's open read keeps the erased rows
-  // in its write-ahead log (logged; a later clean completes it); -3 a
-  // conversation row was not deleted; -1 a wrong item or a refused
-  // attachment name; CCheckFile::CheckFileDeletable's error for an
+  // Clean results: 0 done (also when there was nothing to erase); ENOENT
+  // when the database vanished between listing and erasing;
+  // CLEAN_RESULT_NOT_FINISHED (-2) when it cannot be opened, read or
+  // written, a conversation row was not deleted, or another program's open
+  // read keeps the erased rows in its write-ahead log (logged; a later
+  // clean completes it); CLEAN_RESULT_WRONG_ITEM (-1) for a wrong item or a
+  // refused attachment name; CCheckFile::CheckFileDeletable's error for an
   // attachment file that cannot be deleted (its conversation stays whole),
   // or CCheckFile::DeleteFile's for one that still failed after its
   // conversation was erased (named in the log). A failing conversation does

@@ -192,7 +192,12 @@ int CSafariManager::CountBrowseHistory(bool& unreadable) {
   unreadable = false;
   const std::string path = GetHistoryDbPath();
   CSqliteDatabase db;
-  const CSqliteDatabase::OpenResult opened = db.OpenReadOnly(path);
+  // A write Safari left unfinished is undone before the count, unless
+  // Safari runs (the journal may be its own): then the kind is listed as
+  // locked or damaged.
+  const CSqliteDatabase::OpenResult opened =
+      db.OpenReadOnly(path, CheckProcessIsRunning(kSafariProcess) ? CSqliteDatabase::HotJournal::Refuse
+                                                                 : CSqliteDatabase::HotJournal::RollBack);
   if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
   const std::optional<int64_t> rows =
       opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64("select count(*) from history_visits;") : std::nullopt;
@@ -270,13 +275,13 @@ int CSafariManager::Clean(void* item, bool bRoot) {
     ZXLOG_INFO("ERR: CSafariManager clean FirstLayerType = %d, SecondLayerType = %d, ThirdLayerType = %d",
                info ? static_cast<int>(info->nFirstType) : 0, info ? static_cast<int>(info->nSecondType) : 0,
                info ? static_cast<int>(info->nThirdType) : 0);
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
   const int kind = info->nFourthType;
   // Safari rewrites its files while it runs; the cookie store is shared
   // with other programs and may be changed at any time.
-  if (kind != SAFARI_DATA_COOKIES && CheckProcessIsRunning(kSafariProcess)) return 1;
+  if (kind != SAFARI_DATA_COOKIES && CheckProcessIsRunning(kSafariProcess)) return CLEAN_RESULT_APP_RUNNING;
   switch (kind) {
     case SAFARI_DATA_HTML5_STORAGE: {
       // Both prefixes are tried even when the first fails, so one stuck entry
@@ -286,25 +291,25 @@ int CSafariManager::Clean(void* item, bool bRoot) {
       const bool http = DelLocalStorage(eLocalStorageHttp);
       const bool https = DelLocalStorage(eLocalStorageHttps);
       const bool counted = DelCountedLocalStorage();
-      return http && https && counted ? 0 : -1;
+      return http && https && counted ? 0 : CLEAN_RESULT_NOT_FINISHED;
     }
     case SAFARI_DATA_AUTOFILL_VALUES:
       return CCheckFile::DeleteFile(GetFormValuesPath(), false);
     case SAFARI_DATA_LAST_SESSION:
-      return DelLastSession() ? 0 : 2;
+      return DelLastSession();
     case SAFARI_DATA_BROWSING_HISTORY:
-      return DelBrowseHistory() ? 0 : -1;
+      return DelBrowseHistory() ? 0 : CLEAN_RESULT_NOT_FINISHED;
     case SAFARI_DATA_COOKIES: {
       std::map<std::string, int> counts;
       GetCookies(counts);
       std::vector<std::string> domains;
       for (const auto& entry : counts) domains.push_back(entry.first);
-      return DelCookieByDomain(domains) ? 0 : -1;
+      return DelCookieByDomain(domains) ? 0 : CLEAN_RESULT_NOT_FINISHED;
     }
     case SAFARI_DATA_DOWNLOAD_HISTORY:
       return CCheckFile::DeleteFile(GetDownloadsPath(), false);
     default:
-      return -1;
+      return CLEAN_RESULT_WRONG_ITEM;
   }
 }
 
@@ -339,7 +344,8 @@ bool CSafariManager::DelLocalStorageByPrefix(const std::string& prefix) {
     const bool isFolder = ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     const int err = CCheckFile::DeleteFile(path, isFolder);
     if (err != 0) {
-      ZXLOG_ERROR("ERR: remove local storage [%s] failed: %s", path.c_str(), strerror(err));
+      // An entry's name holds its site's address: private, never logged.
+      ZXLOG_ERROR("ERR: remove a local storage entry failed: %s", strerror(err));
       ok = false;
     }
   }
@@ -355,7 +361,7 @@ bool CSafariManager::DelCountedLocalStorage() {
       struct stat st;
       if (::lstat(path.c_str(), &st) != 0) continue;  // gone with a folder removed before
       const int err = CCheckFile::DeleteFile(path, S_ISDIR(st.st_mode));
-      if (err != 0) ZXLOG_ERROR("ERR: remove local storage [%s] failed: %s", path.c_str(), strerror(err));
+      if (err != 0) ZXLOG_ERROR("ERR: remove a local storage entry failed: %s", strerror(err));
     }
   }
   // What the next scan would count is what was not erased.
@@ -364,11 +370,11 @@ bool CSafariManager::DelCountedLocalStorage() {
   return left.empty();
 }
 
-bool CSafariManager::DelLastSession() {
+int CSafariManager::DelLastSession() {
   const std::string path = GetLastSessionPath();
   struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return false;
-  return CCheckFile::DeleteFile(path, false) == 0;
+  if (::lstat(path.c_str(), &st) != 0) return ENOENT;
+  return CCheckFile::DeleteFile(path, false);
 }
 
 bool CSafariManager::DelBrowseHistory() {

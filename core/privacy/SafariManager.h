@@ -49,11 +49,13 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   explicit CSafariManager(std::string home);
   ~CSafariManager() override;
 
-  // Clean results: 0 done; 1 Safari runs (every kind but cookies); 2 no last
-  // session to remove; -1 a wrong item or a failed erase of local storage
-  // (an entry the scan counts is still there), history or cookies (also: no
-  // cookie with a domain); for form values and
-  // the download list, CCheckFile::DeleteFile's result.
+  // Clean results: 0 done; CLEAN_RESULT_APP_RUNNING while Safari runs (every
+  // kind but cookies); ENOENT when there is no last session to remove;
+  // CLEAN_RESULT_WRONG_ITEM for an item that is not Safari's;
+  // CLEAN_RESULT_NOT_FINISHED for a failed erase of local storage (an entry
+  // the scan counts is still there), history or cookies (also: no cookie
+  // with a domain); for the last session, form values and the download
+  // list, CCheckFile::DeleteFile's result.
   int Clean(void* item, bool bRoot) override;
   void SendScanningCallback(int kind, void* data) override;
   int DoScan(std::string path) override;
@@ -81,7 +83,8 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   // Domain -> number of cookies; cookies without a domain are left out.
   void GetCookies(std::map<std::string, int>& counts);
 
-  bool DelLastSession();
+  // 0, ENOENT when there is none, or CCheckFile::DeleteFile's result.
+  int DelLastSession();
   bool DelBrowseHistory();
   bool DelLocalStorage(const eLocalStoragePrefix& prefix);
   bool DelLocalStorageByPrefix(const std::string& prefix);

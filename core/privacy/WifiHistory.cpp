@@ -57,7 +57,8 @@ void CWifiHistory::ScanAirportPreferences() {
     if (IsCancle()) return;
     const std::string ssid = doc.GetString({kKnownNetworks, key, "SSIDString"}).value_or("");
     const ENThirdLevelScanType kind = KindOf(doc, key);
-    DbgPrintA("strSSIDString = %s open = %d\n", ssid.c_str(), kind == THIRD_SCAN_OPEN_NETWORKS ? 1 : 0);
+    // A network's name is the user's private data: only its kind is traced.
+    DbgPrintA("Wi-Fi network found, open = %d\n", kind == THIRD_SCAN_OPEN_NETWORKS ? 1 : 0);
     ST_BaseData record;
     record.strPath = ssid;
     // Names repeat (two "Cafe" networks of one kind are two entries): the

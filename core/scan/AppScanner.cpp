@@ -217,6 +217,15 @@ int CAppScanner::DoScan(std::string /*path*/) {
     for (const std::string& path : appImages) {
       auto app = std::make_unique<CAppInfo>();
       if (!app->InitAppImage(path)) continue;
+      // Its picture: the Icon its own desktop entry names (a theme icon's
+      // name, or an image's path), which the page looks up as the desktop
+      // does.
+      for (const platform::InstalledEntry* entry : installed.EntriesStarting(path)) {
+        if (!entry->icon.empty()) {
+          app->GetAppInfo()->strIconPath = entry->icon;
+          break;
+        }
+      }
       keys.push_back(app->GetKeys());
       leftovers.push_back(appimage::FindLeftovers(home, path, app->GetName(), installed));
       apps.push_back(std::move(app));

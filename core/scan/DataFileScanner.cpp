@@ -141,6 +141,18 @@ bool IsUserStandardFolder(const std::string& folder, const std::string& home) {
   return LiesIn(folder, home + "/Library");
 }
 
+// Makes `size` the size of the entry being reported, for one report.
+class ReportedSize {
+ public:
+  ReportedSize(const folder_size::Tally** slot, const folder_size::Tally& size) : m_slot(slot) { *m_slot = &size; }
+  ~ReportedSize() { *m_slot = nullptr; }
+  ReportedSize(const ReportedSize&) = delete;
+  ReportedSize& operator=(const ReportedSize&) = delete;
+
+ private:
+  const folder_size::Tally** m_slot;
+};
+
 }  // namespace
 
 CDataFileScanner::CDataFileScanner() = default;
@@ -165,6 +177,7 @@ void CDataFileScanner::SendCallback(CallBackType type, unsigned long long a, uns
 
 int CDataFileScanner::DoScan(std::string /*path*/) {
   m_bCancel = false;
+  m_countedFiles.Clear();
   // Backups an interrupted run left moved aside are put back before
   // anything is read, and what this scan moves aside (AddScanIOSData) is put
   // back on every way out of it: end, cancel, failure, exception.
@@ -253,19 +266,6 @@ void CDataFileScanner::AddScanSystem() {
   ScanRotatedLogs();
 }
 
-// Reports each entry a listing finds as an item of that walker sub-type,
-// with the size the listing gives; the listing stops once the scan is
-// cancelled.
-linux_junk::FoundEntry CDataFileScanner::Reporter(int kind) {
-  return [this, kind](const std::string& path, long long bytes) {
-    ST_BaseData data;
-    data.strPath = path;
-    data.llSize = bytes;
-    SendScanningCallback(kind, &data);
-    return !IsCancle();
-  };
-}
-
 // The old logs logrotate and savelog left beside their live logs,
 // anywhere below /var/log but in the journal; the live logs are the
 // system's and stay. Read as root.
@@ -277,7 +277,7 @@ void CDataFileScanner::ScanRotatedLogs() {
                                    : UniqueFd(::open(logs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
   const std::string journal = NameOf(platform::SystemJournalFolder());
-  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs), journal, Reporter(THIRD_SCAN_SYSTEM_LOG_FILES));
+  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs), journal, ReportFoundAs(THIRD_SCAN_SYSTEM_LOG_FILES));
 }
 
 // The packages apt downloaded, directly in its archives folder; none while
@@ -293,7 +293,7 @@ void CDataFileScanner::ScanAptPackages() {
   const UniqueFd folder = m_access ? m_access->OpenFolder(archives, true)
                                    : UniqueFd(::open(archives.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
-  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), Reporter(THIRD_SCAN_APP_CACHE));
+  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), ReportFoundAs(THIRD_SCAN_APP_CACHE));
 }
 
 void CDataFileScanner::CheckSystemAndCallBackData() {
@@ -303,8 +303,7 @@ void CDataFileScanner::CheckSystemAndCallBackData() {
   ST_BaseData data;
   data.strPath = diagnostics;
   data.bIsDir = true;
-  data.llSize = CCheckFile::GetFileDirPhycicalSize(diagnostics);
-  SendScanningCallback(THIRD_SCAN_SYSTEM_LOG_FILES, &data);
+  SendSizedEntry(THIRD_SCAN_SYSTEM_LOG_FILES, &data, CCheckFile::GetFileDirPhycicalTally(diagnostics));
 }
 
 void CDataFileScanner::AddScanITunes() {
@@ -339,7 +338,7 @@ void CDataFileScanner::ScanTrashedLinks(const std::string& trash) {
   const UniqueFd folder = m_access ? m_access->OpenFolder(trash, false)
                                    : UniqueFd(::open(trash.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
-  linux_junk::ForEachTrashedLink(folder.get(), WalkerForm(trash), Reporter(THIRD_SCAN_TRASH));
+  linux_junk::ForEachTrashedLink(folder.get(), WalkerForm(trash), ReportFoundAs(THIRD_SCAN_TRASH));
 }
 
 void CDataFileScanner::AddScanDownloadData() {
@@ -452,6 +451,7 @@ int CDataFileScanner::ComponentSubType(int walkerSubType, const ST_BaseData& dat
 bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
   auto* record = static_cast<ST_BaseData*>(data);
   if (!record) return false;
+  const ReportedSize reporting(&m_reportedSize, m_SmartScan.EntrySize());
   // The walker matches roots by text prefix, so "Downloads Old" would pass
   // for "Downloads": typed entries are checked against whole components.
   if (subType != -1 && subType != THIRD_SCAN_UNUSED_DISK_IMAGES) {
@@ -558,7 +558,30 @@ void CDataFileScanner::SendScanningCallback(int kind, void* data) {
            static_cast<ST_BaseData*>(data));
 }
 
+void CDataFileScanner::SendSizedEntry(int kind, ST_BaseData* data, const folder_size::Tally& size) {
+  const ReportedSize reporting(&m_reportedSize, size);
+  data->llSize = size.Total();
+  SendScanningCallback(kind, data);
+}
+
+linux_junk::FoundEntry CDataFileScanner::ReportFoundAs(int kind) {
+  return [this, kind](const std::string& path, const struct stat& st) {
+    ST_BaseData data;
+    data.strPath = path;
+    folder_size::Tally size;
+    size.Add(st);
+    SendSizedEntry(kind, &data, size);
+    return !IsCancle();
+  };
+}
+
 void CDataFileScanner::SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data) {
+  // Settled once: an entry is one item at most, and a progress item counts
+  // in no category.
+  if (secondType != SECOND_SCAN_NONE && m_reportedSize) {
+    data->llSize = m_countedFiles.Settle(*m_reportedSize);
+    m_reportedSize = nullptr;
+  }
   ST_ItemInfo item;
   item.nFirstType = FIRST_SCAN_JUNK;
   item.nSecondType = static_cast<ENSecondLevelScanType>(secondType);
@@ -669,8 +692,8 @@ void CDataFileScanner::ScanBundleVersions(int listed, const std::string& name, c
     ST_BaseData data;
     data.bIsDir = true;
     data.strPath = versionsPath + "/" + old;
-    data.llSize = CCheckFile::GetFileDirPhycicalSizeAt(::dirfd(versions.get()), old, data.strPath);
-    ScanSystemCallBackData(THIRD_SCAN_OUTDATED_UPDATES, &data);
+    const folder_size::Tally size = CCheckFile::GetFileDirPhycicalTallyAt(::dirfd(versions.get()), old, data.strPath);
+    SendSizedEntry(THIRD_SCAN_OUTDATED_UPDATES, &data, size);
   }
 }
 
@@ -736,7 +759,10 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
       break;
   }
   putBack.reset();
-  DbgPrintA("strFilePath = %s nRet = %d bIsRootScan = %d\n", data->strPath.c_str(), result, bRoot ? 1 : 0);
+  // The kind and size beside the path: root's log, whose lines name no
+  // file of the user it deletes for (Source/Logging/LogText.h), keeps them.
+  DbgPrintA("strFilePath = %s nRet = %d bIsRootScan = %d (kind %d/%d, %lld bytes)\n", data->strPath.c_str(), result,
+            bRoot ? 1 : 0, static_cast<int>(item->nSecondType), third, static_cast<long long>(data->llSize));
   return result;
 }
 

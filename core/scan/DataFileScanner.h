@@ -29,6 +29,7 @@
 
 #include "FileScanner.h"
 #include "scan/LinuxJunkPlaces.h"
+#include "util/CountedFiles.h"
 #include "util/RootScanAccess.h"
 #include "util/SmartScan.h"
 
@@ -63,9 +64,6 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void AddScanAppData();
   void AddScanTrash();
   void ScanTrashedLinks(const std::string& trash);
-  // What the Linux listings (rotated logs, apt's packages, trashed links)
-  // hand each entry to.
-  linux_junk::FoundEntry Reporter(int kind);
   void AddScanDownloadData();
   void AddScanIOSData();
   void AddScanOther();
@@ -88,7 +86,14 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   bool ScaniTunesCallbackData(int subType, ST_BaseData* data);
   bool ScanTrashCallBackData(ST_BaseData* data);
   bool ScanOtherCallBackData(ST_BaseData* data);
+  // A junk item (second type other than 1000) gets the size its entry holds
+  // that no earlier item of the scan counted.
   void SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data);
+  // Reports an entry of the scanner's own listings, which holds `size`.
+  void SendSizedEntry(int kind, ST_BaseData* data, const folder_size::Tally& size);
+  // Reports each file a listing of the Linux places finds as an item of
+  // `kind`, until the scan is stopped.
+  linux_junk::FoundEntry ReportFoundAs(int kind);
 
   // Items no walk finds.
   void ScanDamagedLoginItem();
@@ -109,6 +114,14 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void ForgetTrashed(const std::string& path);
 
   CSmartScan m_SmartScan;
+  // The files the scan's items have counted: every junk item's size is
+  // settled here (SendItem), so a file with several names in the scan's
+  // places counts once in its categories' sums, with the first item that
+  // holds it. Emptied by DoScan.
+  CCountedFiles m_countedFiles;
+  // What the entry being reported holds, while it is reported: the walker's
+  // entry, or the one a listing of the scanner's own found.
+  const folder_size::Tally* m_reportedSize = nullptr;
   std::atomic<bool> m_bCancel{false};
   // Lower-cased typed roots with their sub-types, as given to the walker.
   std::vector<std::pair<std::string, int>> m_vecTypedRoots;

@@ -165,8 +165,7 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
   if (members.size() < 2) return;
 
   const std::string firstPath = m_files.Path(members.front());
-  const auto kind =
-      static_cast<ENSecondLevelScanType>(GetFileTypeBySuffix(CCheckFile::GetFileSuffixName(firstPath, false)));
+  const auto kind = static_cast<ENSecondLevelScanType>(GetFileTypeByPath(firstPath));
   // The times are those the walk read (see CDupFileTable); a complete tie
   // keeps the file met first.
   uint32_t kept = members.front();
@@ -228,11 +227,11 @@ void CDuplicateFile::Release() {
 
 int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   const ST_BaseData* data = CleanItemData(item, FIRST_SCAN_DUPLICATES, "CDuplicateFile");
-  if (!data) return kCleanWrongItem;
+  if (!data) return CLEAN_RESULT_WRONG_ITEM;
   const int role = data->nFlag & ~kDupFlagWholeGroupConfirmed;
   if (role != 0 && role != 1) {
     ZXLOG_INFO("ERR: CDuplicateFile clean flag = %d", data->nFlag);
-    return kCleanWrongItem;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   const std::string& path = data->strPath;
   struct stat st;
@@ -249,23 +248,23 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   if (!group) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, no group for this duplicate in this process: %s",
                path.c_str());
-    return kCleanNoDuplicateGroup;
+    return CLEAN_RESULT_NO_DUPLICATE_GROUP;
   }
   if (group->digest != digest) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, not the digest its group was reported with: %s",
                path.c_str());
-    return kCleanContentChanged;
+    return CLEAN_RESULT_CHANGED;
   }
   DupCleanCheck check;
   check.length = group->length;
   check.group = group.get();
   check.needsAnotherCopy = (data->nFlag & kDupFlagWholeGroupConfirmed) == 0;
   struct stat verified;
-  if (!VerifyDuplicateItem(*data, check, &verified)) return kCleanContentChanged;
+  if (!VerifyDuplicateItem(*data, check, &verified)) return CLEAN_RESULT_CHANGED;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != verified.st_dev ||
       st.st_ino != verified.st_ino) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
-    return kCleanContentChanged;
+    return CLEAN_RESULT_CHANGED;
   }
   return CCheckFile::DeleteFile(path, false);
 }

@@ -30,12 +30,12 @@ class CDuplicateFile : public CFileScanner {
   CDuplicateFile();
   ~CDuplicateFile() override;
 
-  // 0 when the file was deleted or is already gone; kCleanWrongItem for an
+  // 0 when the file was deleted or is already gone; CLEAN_RESULT_WRONG_ITEM for an
   // item of another feature or without a flag of 0 or 1 (with or without
-  // kDupFlagWholeGroupConfirmed); kCleanRefusedTarget when the path is now a
-  // folder, a link or anything but a regular file; kCleanNoDuplicateGroup
+  // kDupFlagWholeGroupConfirmed); CLEAN_RESULT_NOT_REGULAR_FILE when the path is now a
+  // folder, a link or anything but a regular file; CLEAN_RESULT_NO_DUPLICATE_GROUP
   // when this process holds no group for the path (no scan of this process
-  // reported it, none was handed over); kCleanContentChanged when the file
+  // reported it, none was handed over); CLEAN_RESULT_CHANGED when the file
   // no longer matches the scan or no other member of its group holds its
   // bytes any more; else the errno value of the failed deletion. bRoot is
   // not used: this scanner always cleans in-process.

@@ -289,8 +289,8 @@ int CEmailScanner::Clean(void* item, bool bRoot) {
   // Only what a Mail scan of this home folder can have reported is deleted.
   const std::string& path = info->pData->strPath;
   if (!platform::IsStrictlyInsideFolder(path, GetDownloadsPath()) && !platform::IsStrictlyInsideFolder(path, GetMailPath())) {
+    // The attachment's name is the user's private data: never logged.
     ZXLOG_ERROR("ERR: Mail attachment outside Mail's folders refused");
-    ZXLOG_INFO("refused Mail attachment [%s]", path.c_str());
     return -1;
   }
   return CCheckFile::DeleteFile(path, false);

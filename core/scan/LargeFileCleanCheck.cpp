@@ -32,7 +32,7 @@ const ST_BaseData* CleanItemData(void* item, ENFirstLevelScanType own, const cha
 }
 
 bool CheckCleanTarget(const std::string& path, struct stat* st, int* result) {
-  *result = kCleanRefusedTarget;
+  *result = CLEAN_RESULT_NOT_REGULAR_FILE;
   // A backslash is an ordinary name character here, but the deletion helper
   // takes it for a separator and would delete another path.
   if (!IsAbsoluteWithoutDots(path) || path.find('\\') != std::string::npos) {

@@ -7,19 +7,15 @@
 
 #include <string>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "BrevoxCore/ScanRecords.h"
 
-// Clean results of the two scanners besides 0 (deleted, or already gone) and
-// the positive errno values of CCheckFile::DeleteFile.
-enum : int {
-  kCleanWrongItem = -1,       // no item, no data, or another feature's item
-  kCleanRefusedTarget = -2,   // the path is no longer a regular file, or is malformed
-  kCleanContentChanged = -3,  // a duplicate no longer matches its group, a large file was written since the scan
-  // A duplicate whose group this process does not hold: no scan of this
-  // process reported it and no group was handed over (IBrevoxMgr::
-  // AdoptDuplicateGroup), so nothing tells which other file must stay.
-  kCleanNoDuplicateGroup = -4,
-};
+// Clean results of the two scanners: 0 (deleted, or already gone), the
+// positive errno values of CCheckFile::DeleteFile, and of ENCleanResult
+// CLEAN_RESULT_WRONG_ITEM (no item, no data, another feature's item),
+// CLEAN_RESULT_NOT_REGULAR_FILE, CLEAN_RESULT_CHANGED (a duplicate no longer
+// matches its group, a large file was written since the scan) and
+// CLEAN_RESULT_NO_DUPLICATE_GROUP (see IBrevoxMgr::AdoptDuplicateGroup).
 
 // True for an absolute path without "." or ".." components: a path whose
 // text says where it leads, so that prefix tests on it mean something.
@@ -32,7 +28,7 @@ const ST_BaseData* CleanItemData(void* item, ENFirstLevelScanType own, const cha
 // Reads the status of path without following links. True (with *st filled)
 // for a regular file: the caller goes on to delete it. Otherwise false with
 // *result the clean's result: 0 when nothing is there any more;
-// kCleanRefusedTarget, with a log line, for a folder, a link or any other
+// CLEAN_RESULT_NOT_REGULAR_FILE, with a log line, for a folder, a link or any other
 // kind, for a path that could be rewritten on the way to the file system
 // (relative, "." or ".." parts, a backslash: the deletion helper takes those
 // for separators), or when the status cannot be read.

@@ -15,6 +15,7 @@
 #include "scan/ParallelFolderWalker.h"
 #include "util/WalkThreads.h"
 #include "util/CheckFile.h"
+#include "util/CountedFiles.h"
 #include "util/SystemUtil.h"
 
 namespace {
@@ -35,24 +36,31 @@ class CLargeFileReporter : public IFolderQueueVisitor {
   }
 
   void OnFile(size_t, const std::string& folder, const char* name, const struct stat& st) override {
-    if (st.st_size < CLargeFileScan::kLargeFileMinBytes) return;
+    // Large on the disk: the blocks the file holds, not its length (a
+    // sparse disk image of 20 GiB may hold a few megabytes, or none).
+    const long long allocated = folder_size::AllocatedBytes(st);
+    if (allocated < CLargeFileScan::kLargeFileMinBytes) return;
+    std::string path = folder + name;
+    // The protected locations hold files too: the kernel's swap files.
+    if (CCheckFile::IsIngoreFile(path)) return;
     // One file is one row, whatever number of names it has: the first one
     // met. Deleting a name of a file with others frees nothing.
     if (st.st_nlink > 1 && !m_linkedFiles.emplace(st.st_dev, st.st_ino).second) return;
     ST_BaseData data;
     data.strName = name;
-    data.strPath = folder + name;
+    data.strPath = std::move(path);
     data.strIconPath = data.strPath;
+    // The length, which Clean compares to tell a file written since.
     data.llSize = st.st_size;
     data.pTimeData = new ST_TimeData();
     data.pTimeData->llLastUseTime = st.st_mtim.tv_sec;
-    // What deleting this name frees: the blocks the file holds (a sparse
-    // file's length is not on the disk), nothing while another name keeps
-    // it (only one name of such a file is ever listed).
-    data.pTimeData->llFreedSize = st.st_nlink > 1 ? 0 : static_cast<int64_t>(st.st_blocks) * 512;
+    // What the page shows and deleting this name frees: the blocks the file
+    // holds, nothing while another name keeps it (only one name of such a
+    // file is ever listed).
+    data.pTimeData->llFreedSize = st.st_nlink > 1 ? 0 : allocated;
     // The suffix is taken from the whole path, as everywhere in the engine:
     // /x/a.b/data reads "b/data", which is no known kind.
-    const int kind = GetFileTypeBySuffix(CCheckFile::GetFileSuffixName(data.strPath, false));
+    const int kind = GetFileTypeByPath(data.strPath);
     Send(static_cast<ENSecondLevelScanType>(kind), &data);
   }
 
@@ -90,6 +98,7 @@ CLargeFileScan::~CLargeFileScan() = default;
 
 int CLargeFileScan::DoScan(std::string /*path*/) {
   SetCanclePtr(&m_bCancel);
+  CCheckFile::RereadSwapFiles();
   const std::string root = platform::SysPath("/");
   // The disk the system runs from and the user's home; never a share or a
   // removable disk, nor a memory file system mounted somewhere.
@@ -103,7 +112,7 @@ int CLargeFileScan::DoScan(std::string /*path*/) {
 
 int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
   const ST_BaseData* data = CleanItemData(item, FIRST_SCAN_LARGE_FILES, "CLargeFileScan");
-  if (!data) return kCleanWrongItem;
+  if (!data) return CLEAN_RESULT_WRONG_ITEM;
   struct stat st;
   int result = 0;
   if (!CheckCleanTarget(data->strPath, &st, &result)) return result;
@@ -112,7 +121,7 @@ int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
   // the one selected.
   if (st.st_size != data->llSize || (data->pTimeData && st.st_mtim.tv_sec != data->pTimeData->llLastUseTime)) {
     ZXLOG_INFO("clean refused, changed since the scan: %s", data->strPath.c_str());
-    return kCleanContentChanged;
+    return CLEAN_RESULT_CHANGED;
   }
   return CCheckFile::DeleteFile(data->strPath, false);
 }

@@ -1,9 +1,11 @@
 // Large-file scanner (first-level type 6): walks the disk breadth first from
-// the system root and reports every regular file of 50 MiB or more with its
-// kind, size and modification time; a file with several names once, by the
-// first name met. Protected locations, application bundles and the mount
-// points of other file systems (all but the root's and the home's local
-// ones) are announced as progress but never entered; links are never
+// the system root and reports every regular file that holds 50 MiB or more
+// of the disk (its allocated blocks, whatever its length) with its kind,
+// length, modification time and what deleting it frees; a file with several
+// names once, by the first name met, freeing nothing. Protected locations,
+// application bundles and the mount points of other file systems (all but
+// the root's and the home's local ones) are announced as progress but never
+// entered; a protected file (a swap file) is never reported; links are never
 // followed. Deletes a selected file in the calling process, one attempt.
 #pragma once
 
@@ -14,13 +16,13 @@
 
 class CLargeFileScan : public CFileScanner {
  public:
-  static constexpr long long kLargeFileMinBytes = 52428800;  // 50 MiB
+  static constexpr long long kLargeFileMinBytes = 52428800;  // 50 MiB of allocated blocks
 
   CLargeFileScan();
   ~CLargeFileScan() override;
 
-  // 0 when the file was deleted or is already gone; kCleanWrongItem for an
-  // item of another feature; kCleanRefusedTarget when the path is now a
+  // 0 when the file was deleted or is already gone; CLEAN_RESULT_WRONG_ITEM for an
+  // item of another feature; CLEAN_RESULT_NOT_REGULAR_FILE when the path is now a
   // folder, a link or anything but a regular file; else the errno value of
   // the failed deletion. bRoot is not used: this scanner always cleans
   // in-process.

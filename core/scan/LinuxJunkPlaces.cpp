@@ -30,8 +30,6 @@ bool EndsWith(const std::string& text, const char* suffix) {
   return text.size() > s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
 }
 
-long long AllocatedBytes(const struct stat& st) { return static_cast<long long>(st.st_blocks) * 512; }
-
 // The entries of an open folder but "." and "..", with their status (not
 // following links); the folder descriptor stays the caller's.
 template <typename Visit>
@@ -74,7 +72,7 @@ bool WalkLogs(int folderFd, const std::string& path, dev_t device, int depth, co
   ListEntries(folderFd, [&](const std::string& name, const struct stat& st) {
     const std::string child = path + "/" + name;
     if (S_ISREG(st.st_mode)) {
-      if (HasLiveLogBeside(folderFd, name)) goOn = found(child, AllocatedBytes(st));
+      if (HasLiveLogBeside(folderFd, name)) goOn = found(child, st);
     } else if (S_ISDIR(st.st_mode) && st.st_dev == device && depth < kMaxLogDepth &&
                !(depth == 0 && name == skipName)) {
       UniqueFd sub(::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -141,14 +139,14 @@ bool AptHoldsLock(const std::string& lockPath) {
 void ForEachAptPackage(int archivesFd, const std::string& archivesPath, const FoundEntry& found) {
   ListEntries(archivesFd, [&](const std::string& name, const struct stat& st) {
     if (!S_ISREG(st.st_mode) || !EndsWith(name, ".deb")) return true;
-    return found(archivesPath + "/" + name, AllocatedBytes(st));
+    return found(archivesPath + "/" + name, st);
   });
 }
 
 void ForEachTrashedLink(int filesFd, const std::string& filesPath, const FoundEntry& found) {
   ListEntries(filesFd, [&](const std::string& name, const struct stat& st) {
     if (!S_ISLNK(st.st_mode)) return true;
-    return found(filesPath + "/" + name, AllocatedBytes(st));
+    return found(filesPath + "/" + name, st);
   });
 }
 

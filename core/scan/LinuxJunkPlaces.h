@@ -8,14 +8,17 @@
 // identity the thread has (the caller takes root's for the system places).
 #pragma once
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 
 namespace linux_junk {
 
-// A found entry: its path and its allocated size in bytes. Returns false to
-// stop the listing (the scan was cancelled).
-using FoundEntry = std::function<bool(const std::string& path, long long bytes)>;
+// A found entry: its path and its status (read without following links),
+// which tells its size. Returns false to stop the listing (the scan was
+// cancelled).
+using FoundEntry = std::function<bool(const std::string& path, const struct stat& st)>;
 
 // The live log a rotated log's name belongs to, in the shapes logrotate
 // and savelog give the old logs beside it: "<live>.<N>" and

@@ -86,9 +86,8 @@ int CPhotosScanner::Clean(void* item, bool bRoot) {
   // The item's path is only data handed back by the front end: it must name
   // a file a scan of this home could have reported.
   if (CacheKindOf(info->pData->strPath) == 0) {
+    // The path is the user's private data: never logged.
     ZXLOG_ERROR("ERR: Photos clean refused, not a cache file of the Photos library");
-    // The path is the user's private data: information level.
-    ZXLOG_INFO("refused Photos clean path [%s]", info->pData->strPath.c_str());
     return -1;
   }
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);

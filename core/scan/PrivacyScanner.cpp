@@ -1,8 +1,12 @@
 #include "scan/PrivacyScanner.h"
 
+#include <cstring>
 #include <exception>
 #include <thread>
 
+#include <platform/UnfinishedEraseRecord.h>
+
+#include "BrevoxCore/EraseKinds.h"
 #include "ZxLib.h"
 #include "app/CleanRequest.h"
 #include "privacy/FinderHistory.h"
@@ -123,12 +127,32 @@ int CPrivacyScanner::DoScan(std::string /*path*/) {
 int CPrivacyScanner::Clean(void* item, bool bRoot) {
   if (!item) return -1;
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(static_cast<ST_ItemInfo*>(item));
+  const std::string kind = DatabaseEraseKind(*static_cast<const ST_ItemInfo*>(item));
+  platform::UnfinishedEraseRecord record(GetScanHomeDir());
+  // Before the first change: whatever ends this erase early, a failure or
+  // the end of the process, the next scans list the kind until an erase of
+  // it finishes. Unrecorded, it does not start.
+  if (!kind.empty()) {
+    if (const int err = record.Begin(kind)) {
+      ZXLOG_ERROR("ERR: erase of kind %s not started: it cannot be recorded (%s)", kind.c_str(), std::strerror(err));
+      return -1;
+    }
+  }
+  int result = -1;
   try {
-    return CleanTryData(item, false);
+    result = CleanTryData(item, false);
   } catch (const std::exception& e) {
     ZXLOG_ERROR("ERR: privacy clean failed: %s", e.what());
-    return -1;
   }
+  if (!kind.empty()) {
+    if (result != 0) {
+      ZXLOG_INFO("erase of kind %s did not finish (%d): it stays listed", kind.c_str(), result);
+    } else if (const int err = record.Finish(kind)) {
+      ZXLOG_WARN("erase of kind %s finished, but it stays recorded as unfinished (%s)", kind.c_str(),
+                 std::strerror(err));
+    }
+  }
+  return result;
 }
 
 int CPrivacyScanner::CleanTryData(void* item, bool bRoot) {
@@ -148,8 +172,8 @@ int CPrivacyScanner::CleanData(void* item, bool bRoot) {
     DbgAssertExA(pFinderInfo != NULL, "ERR: recent item without data");
     if (!pFinderInfo) return -1;
     if (CFinderHistory::DeleteHistory(GetScanHomeDir(), pFinderInfo)) return 0;
-    // The entry's name is the user's private data: information level.
-    ZXLOG_INFO("ERR:DeleteHistory fail! [%s]", pFinderInfo->strPath.c_str());
+    // The entry's name and address are the user's private data: its kind.
+    ZXLOG_INFO("ERR:DeleteHistory fail! [recent item of kind %d]", static_cast<int>(pFinderInfo->nFlag));
     return -2;
   }
   const MakeScanner make = CleanerOf(*info);

@@ -24,8 +24,12 @@ class CPrivacyScanner : public CFileScanner {
   ~CPrivacyScanner() override;
 
   // With bRoot the task server's result for the item; else CleanTryData's.
-  // 0 done; -1 a null item or one of another kind; -2 a recent item that
-  // could not be removed; otherwise the owning scanner's result.
+  // 0 done; -1 a null item or one of another kind, or a database's kind
+  // whose erase could not be recorded first (nothing changed); -2 a recent
+  // item that could not be removed; otherwise the owning scanner's result.
+  // The erase of a database's kind (BrevoxCore/EraseKinds.h) is recorded
+  // as unfinished for the scan's home before it starts and forgotten once
+  // it finished (platform::UnfinishedEraseRecord).
   int Clean(void* item, bool bRoot) override;
   // Always 0: a sub-scanner that fails only reports fewer items.
   int DoScan(std::string path) override;

@@ -34,14 +34,6 @@
 
 namespace {
 
-
-// Allocated bytes of the tree below an open folder. Entries are read
-// relative to the folder's descriptor, so no path buffer can overflow and a
-// folder renamed during the walk cannot send it elsewhere.
-long long PhysicalSizeAt(int dirFd, const std::string& folderPath) {
-  return folder_size::CountTree(dirFd, folderPath, nullptr);
-}
-
 // Apparent bytes (st_size) of the files of a tree, links never followed,
 // other mounts below it left out (as for deletes); a bounded number of
 // descriptors whatever the depth.
@@ -196,6 +188,14 @@ ProtectedList& Protected() {
   return *list;
 }
 
+// The kernel's swap files (a /swapfile of gigabytes would look like
+// something to delete); their names are system paths like the rest.
+void ReadProtectedSwapFiles(ProtectedList& list) {
+  list.swapFiles.clear();
+  for (const std::string& swap : platform::ReadSwapFiles(platform::SysPath("/proc/swaps")))
+    list.swapFiles.push_back(platform::SysPath(swap));
+}
+
 void BuildProtectedList(ProtectedList& list, const std::string& home) {
   list.entries.clear();
   // The maker's own backup and support folders, and the user's libraries
@@ -231,11 +231,7 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
     const std::string path = platform::SysPath(lib);
     if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) list.folders.push_back(path);
   }
-  // The kernel's swap files (a /swapfile of gigabytes would look like
-  // something to delete); their names are system paths like the rest.
-  list.swapFiles.clear();
-  for (const std::string& swap : platform::ReadSwapFiles(platform::SysPath("/proc/swaps")))
-    list.swapFiles.push_back(platform::SysPath(swap));
+  ReadProtectedSwapFiles(list);
 }
 
 // --- Disk images ---------------------------------------------------------
@@ -339,15 +335,27 @@ bool CCheckFile::CheckFileIsPlist(std::string path) {
 }
 
 long long CCheckFile::GetFileDirPhycicalSize(std::string folder) {
-  UniqueFd fd(platform::OpenAsActingUser(folder, O_RDONLY | O_DIRECTORY));
-  if (!fd.valid()) return 0;
-  return PhysicalSizeAt(fd.get(), folder);
+  return GetFileDirPhycicalTally(std::move(folder)).Total();
 }
 
 long long CCheckFile::GetFileDirPhycicalSizeAt(int parentFd, const std::string& name, const std::string& folder) {
+  return GetFileDirPhycicalTallyAt(parentFd, name, folder).Total();
+}
+
+// Entries are read relative to the folder's descriptor, so no path buffer
+// can overflow and a folder renamed during the walk cannot send it
+// elsewhere.
+folder_size::Tally CCheckFile::GetFileDirPhycicalTally(std::string folder) {
+  UniqueFd fd(platform::OpenAsActingUser(folder, O_RDONLY | O_DIRECTORY));
+  if (!fd.valid()) return {};
+  return folder_size::CountTree(fd.get(), folder, nullptr);
+}
+
+folder_size::Tally CCheckFile::GetFileDirPhycicalTallyAt(int parentFd, const std::string& name,
+                                                         const std::string& folder) {
   UniqueFd fd = folder_size::OpenCountedFolder(parentFd, name.c_str(), folder);
-  if (!fd.valid()) return 0;
-  return PhysicalSizeAt(fd.get(), folder);
+  if (!fd.valid()) return {};
+  return folder_size::CountTree(fd.get(), folder, nullptr);
 }
 
 long long CCheckFile::GetFileDirSize(std::string folder) {
@@ -528,6 +536,13 @@ std::vector<std::string> CCheckFile::TrashAndCacheFolders() {
        {platform::TrashFolder(), platform::XdgCacheHome(), home + "/.cache", home + "/Library/Caches"})
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   return folders;
+}
+
+void CCheckFile::RereadSwapFiles() {
+  ProtectedList& list = Protected();
+  std::lock_guard<std::mutex> guard(list.lock);
+  // A list not built yet reads them when it is.
+  if (list.built) ReadProtectedSwapFiles(list);
 }
 
 bool CCheckFile::DMGFileIsMirrorFile(std::string path) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "util/CountedFiles.h"
+
 class CCheckFile {
  public:
   // The text from the last "." of the whole path to its end, with or without
@@ -22,13 +24,20 @@ class CCheckFile {
   // True for a ".plist" (any case) other than the address book's own list.
   static bool CheckFileIsPlist(std::string path);
   // Allocated size in bytes of everything under the folder (st_blocks x 512
-  // of every non-folder, non-link entry); 0 when it cannot be opened. Other
-  // mounts below the folder are not counted.
+  // of every non-folder, non-link entry, a file with several names there
+  // once); 0 when it cannot be opened. Other mounts below the folder are not
+  // counted.
   static long long GetFileDirPhycicalSize(std::string folder);
   // The same for the entry `name` of the open folder parentFd, never
   // through a link (0 when the entry is itself a mount root); folder is its
   // path, for log lines.
   static long long GetFileDirPhycicalSizeAt(int parentFd, const std::string& name, const std::string& folder);
+  // What those two count, as a tally a scan settles against the files it
+  // counted already (CCountedFiles), so that a file with names in several
+  // of its folders counts once in the scan.
+  static folder_size::Tally GetFileDirPhycicalTally(std::string folder);
+  static folder_size::Tally GetFileDirPhycicalTallyAt(int parentFd, const std::string& name,
+                                                      const std::string& folder);
   // Sum of the byte lengths of all files of a tree, links and other mounts
   // skipped.
   static long long GetFileDirSize(std::string folder);
@@ -81,6 +90,10 @@ class CCheckFile {
   // call; whether each exists is not looked at. Searches that start outside
   // one of them leave it out (the duplicate finder's walk).
   static std::vector<std::string> TrashAndCacheFolders();
+  // Reads the kernel's swap list (/proc/swaps under the system root) into
+  // the protected locations again: a whole-disk scan does at its start, so a
+  // swap file made since the list was built is protected too.
+  static void RereadSwapFiles();
 
   // Whether a disk image file is plain, uncompressed and writable, judged by
   // its bytes: not encrypted, not a sparse image, and either raw data

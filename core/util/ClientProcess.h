@@ -11,16 +11,11 @@
 #include <functional>
 #include <string>
 
+#include "BrevoxCore/CleanOutcome.h"  // ENClientError
 #include "util/ScanCommand.h"
 
 struct ST_ItemInfo;
 class CFileScanner;
-
-enum ENClientError : int {
-  CLIENT_ERR_NO_SERVER = -10000,
-  CLIENT_ERR_SEND_FAILED = -10001,
-  CLIENT_ERR_NO_REPLY = -10002,
-};
 
 // Pauses and retry counts of the exchange. Defaults are the product's; each
 // can be set from the environment (read at each task) or by tests.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "ZxLib.h"
 #include "util/FolderWalk.h"
@@ -27,9 +28,9 @@ UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path)
 
 namespace {
 
-// One folder of a count: adds its files' allocated bytes to *bytes and names
-// its sub-folders in *folders. False when *stop was found set.
-bool CountEntries(int dirFd, const std::string& path, long long* bytes, std::vector<std::string>* folders,
+// One folder of a count: adds its files to *tally and names its sub-folders
+// in *folders. False when *stop was found set.
+bool CountEntries(int dirFd, const std::string& path, Tally* tally, std::vector<std::string>* folders,
                   const std::atomic<bool>* stop) {
   UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
   if (!dir) return true;
@@ -53,8 +54,7 @@ bool CountEntries(int dirFd, const std::string& path, long long* bytes, std::vec
       folders->emplace_back(entry->d_name);
       continue;
     }
-    // st_blocks counts 512-byte units on Linux whatever the block size.
-    *bytes += static_cast<long long>(st.st_blocks) * 512;
+    tally->Add(st);
   }
   return true;
 }
@@ -64,10 +64,10 @@ bool CountEntries(int dirFd, const std::string& path, long long* bytes, std::vec
 class TreeCounter : public folder_walk::Visitor {
  public:
   explicit TreeCounter(const std::atomic<bool>* stop) : m_stop(stop) {}
-  long long bytes() const { return m_bytes; }
+  Tally& tally() { return m_tally; }
 
   bool ListFolder(int dirFd, const std::string& path, std::vector<std::string>* folders) override {
-    return CountEntries(dirFd, path, &m_bytes, folders, m_stop);
+    return CountEntries(dirFd, path, &m_tally, folders, m_stop);
   }
   UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
     return OpenCountedFolder(parentFd, name.c_str(), path);
@@ -75,16 +75,16 @@ class TreeCounter : public folder_walk::Visitor {
 
  private:
   const std::atomic<bool>* m_stop;
-  long long m_bytes = 0;
+  Tally m_tally;
 };
 
 }  // namespace
 
-bool CountFolder(int dirFd, const std::string& path, long long* bytes,
+bool CountFolder(int dirFd, const std::string& path, Tally* tally,
                  const std::function<void(UniqueFd child, std::string childPath)>& enterFolder,
                  const std::atomic<bool>* stop) {
   std::vector<std::string> folders;
-  if (!CountEntries(dirFd, path, bytes, &folders, stop)) return false;
+  if (!CountEntries(dirFd, path, tally, &folders, stop)) return false;
   // Opened one at a time after the listing: only what enterFolder keeps stays open.
   for (const std::string& name : folders) {
     if (stop && stop->load(std::memory_order_relaxed)) return false;
@@ -95,17 +95,17 @@ bool CountFolder(int dirFd, const std::string& path, long long* bytes,
   return true;
 }
 
-long long CountTree(int dirFd, const std::string& path, const std::atomic<bool>* stop) {
+Tally CountTree(int dirFd, const std::string& path, const std::atomic<bool>* stop) {
   TreeCounter counter(stop);
   const int err = folder_walk::Walk(dirFd, path, counter);
   if (err && err != ECANCELED) ZXLOG_WARN("folder size not counted whole (%s): %s", std::strerror(err), path.c_str());
-  return counter.bytes();
+  return std::move(counter.tally());
 }
 
 }  // namespace folder_size
 
 struct CFolderSizePool::Count {
-  long long bytes = 0;  // guarded by the pool's mutex, as the two below
+  folder_size::Tally tally;  // guarded by the pool's mutex, as the two below
   size_t pending = 0;   // folders queued or being counted
   bool done = false;
 };
@@ -138,7 +138,7 @@ std::shared_ptr<CFolderSizePool::Count> CFolderSizePool::Start(int parentFd, con
   UniqueFd folder = folder_size::OpenCountedFolder(parentFd, name.c_str(), path);
   if (!folder.valid() || m_threads.empty()) {
     // Counted here and now: nothing to count, or no thread to count it.
-    count->bytes = folder.valid() ? folder_size::CountTree(folder.get(), path, &m_stop) : 0;
+    if (folder.valid()) count->tally = folder_size::CountTree(folder.get(), path, &m_stop);
     count->done = true;
     return count;
   }
@@ -153,6 +153,14 @@ std::shared_ptr<CFolderSizePool::Count> CFolderSizePool::Start(int parentFd, con
 
 bool CFolderSizePool::Wait(const std::shared_ptr<Count>& count, const std::function<bool()>& isCancelled,
                            long long* bytes) {
+  folder_size::Tally tally;
+  if (!Wait(count, isCancelled, &tally)) return false;
+  *bytes = tally.Total();
+  return true;
+}
+
+bool CFolderSizePool::Wait(const std::shared_ptr<Count>& count, const std::function<bool()>& isCancelled,
+                           folder_size::Tally* tally) {
   std::unique_lock<std::mutex> lock(m_mu);
   while (!m_done.wait_for(lock, std::chrono::milliseconds(10), [&] { return count->done; })) {
     lock.unlock();
@@ -163,15 +171,15 @@ bool CFolderSizePool::Wait(const std::shared_ptr<Count>& count, const std::funct
       return false;
     }
   }
-  *bytes = count->bytes;
+  *tally = std::move(count->tally);
   return true;
 }
 
-void CFolderSizePool::Finish(Count& count, long long bytes) {
+void CFolderSizePool::Finish(Count& count, folder_size::Tally&& part) {
   bool done = false;
   {
     std::lock_guard<std::mutex> lock(m_mu);
-    count.bytes += bytes;
+    count.tally.Merge(std::move(part));
     done = --count.pending == 0;
     count.done = done;
   }
@@ -188,10 +196,10 @@ void CFolderSizePool::Run() {
       task = std::move(m_tasks.front());
       m_tasks.pop_front();
     }
-    long long bytes = 0;
+    folder_size::Tally tally;
     try {
       folder_size::CountFolder(
-          task.folder.get(), task.path, &bytes,
+          task.folder.get(), task.path, &tally,
           [&](UniqueFd child, std::string childPath) {
             bool queued = false;
             {
@@ -205,13 +213,13 @@ void CFolderSizePool::Run() {
             if (queued)
               m_work.notify_one();
             else  // the queue is full: counted here
-              bytes += folder_size::CountTree(child.get(), childPath, &m_stop);
+              tally.Merge(folder_size::CountTree(child.get(), childPath, &m_stop));
           },
           &m_stop);
     } catch (const std::exception& e) {
       ZXLOG_WARN("folder size not counted whole (%s): %s", e.what(), task.path.c_str());
     }
     task.folder = UniqueFd();
-    Finish(*task.count, bytes);
+    Finish(*task.count, std::move(tally));
   }
 }

@@ -2,12 +2,13 @@
 //
 // The count of one folder (CountFolder) is the one step both the serial
 // count (CountTree, behind CCheckFile's folder sizes) and the pool use, so
-// both give the same bytes: every regular file's allocated bytes, links
-// never followed, sub-folders opened below their parent, and a folder's
-// remaining entries passed over at the first entry whose status cannot be
-// read for another reason than its being gone. A sub-folder that is the
-// root of another mount (a bind mount, a tmpfs) is not counted: a clean of
-// the folder leaves it, so its bytes would never be freed.
+// both give the same tally (util/CountedFiles.h): every file's allocated
+// bytes, a file with several names once, links never followed, sub-folders
+// opened below their parent, and a folder's remaining entries passed over
+// at the first entry whose status cannot be read for another reason than
+// its being gone. A sub-folder that is the root of another mount (a bind
+// mount, a tmpfs) is not counted: a clean of the folder leaves it, so its
+// bytes would never be freed.
 //
 // CFolderSizePool: the scanning thread starts a count per folder it will
 // report (Start) and waits for each in the order it reports them (Wait);
@@ -34,6 +35,7 @@
 
 #include <platform/PosixHandles.h>
 
+#include "util/CountedFiles.h"
 #include "util/FolderWalk.h"
 
 namespace folder_size {
@@ -42,16 +44,16 @@ namespace folder_size {
 // to count it, never through a link; invalid when it cannot be opened or is
 // the root of a mount.
 UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path);
-// One folder of a count: adds its files' allocated bytes to *bytes and hands
-// every sub-folder, opened (one at a time, after the listing), to
-// enterFolder, in listing order. False when *stop was found set (the count
-// is then incomplete).
-bool CountFolder(int dirFd, const std::string& path, long long* bytes,
+// One folder of a count: adds its files to *tally and hands every
+// sub-folder, opened (one at a time, after the listing), to enterFolder, in
+// listing order. False when *stop was found set (the count is then
+// incomplete).
+bool CountFolder(int dirFd, const std::string& path, Tally* tally,
                  const std::function<void(UniqueFd child, std::string childPath)>& enterFolder,
                  const std::atomic<bool>* stop);
 // The whole tree below an open folder, on the calling thread, holding at
 // most folder_walk::kMaxOpenPerWalk descriptors whatever its depth.
-long long CountTree(int dirFd, const std::string& path, const std::atomic<bool>* stop);
+Tally CountTree(int dirFd, const std::string& path, const std::atomic<bool>* stop);
 
 }  // namespace folder_size
 
@@ -70,8 +72,11 @@ class CFolderSizePool {
   // through a link; one that cannot be opened, or a mount root, counts 0).
   // path names it in log lines.
   std::shared_ptr<Count> Start(int parentFd, const std::string& name, const std::string& path);
-  // Waits for a started count, testing isCancelled every 10 ms. False when
-  // cancelled: every count stops, and *bytes is left alone.
+  // Waits for a started count, testing isCancelled every 10 ms, and takes
+  // its tally. False when cancelled: every count stops, and *tally is left
+  // alone.
+  bool Wait(const std::shared_ptr<Count>& count, const std::function<bool()>& isCancelled, folder_size::Tally* tally);
+  // The same for the count's bytes alone (each file once within it).
   bool Wait(const std::shared_ptr<Count>& count, const std::function<bool()>& isCancelled, long long* bytes);
 
   static constexpr size_t kMaxQueuedFolders = 16;
@@ -88,7 +93,7 @@ class CFolderSizePool {
     std::string path;
   };
   void Run();
-  void Finish(Count& count, long long bytes);
+  void Finish(Count& count, folder_size::Tally&& part);
 
   std::mutex m_mu;
   std::condition_variable m_work;  // threads wait here for folders

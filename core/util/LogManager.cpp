@@ -14,14 +14,19 @@
 #include <optional>
 #include <vector>
 
+#include <platform/FileSystemIdentity.h>
 #include <platform/LinuxPlaces.h>
 #include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 
 #include "BrevoxCore/ScanRecords.h"
+#include "Source/Logging/LogText.h"
 #include "util/SystemUtil.h"
 
 namespace {
+
+// The user's own (root's own in the task server): nobody else reads them.
+constexpr mode_t kLogFileMode = 0600;
 
 struct tm LocalNow() {
   time_t now = time(nullptr);
@@ -33,7 +38,8 @@ struct tm LocalNow() {
 // The folder `name` inside parent, made when missing, opened without
 // following a link; invalid on failure.
 UniqueFd MakeChildFolder(int parent, const std::string& name) {
-  if (::mkdirat(parent, name.c_str(), 0755) != 0 && errno != EEXIST) return UniqueFd();
+  // The user's own (root's own in the task server): nobody else reads them.
+  if (::mkdirat(parent, name.c_str(), 0700) != 0 && errno != EEXIST) return UniqueFd();
   return UniqueFd(::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
@@ -196,12 +202,15 @@ void CLogManager::RemoveOldRunFolders(int logRoot, const std::string& runName) {
 CLogManager::~CLogManager() = default;
 
 void CLogManager::LogFile::RollOver() {
+  // Root's logs are root's: the rename and the new file are made with
+  // root's file-system identity, also from a thread acting as a user.
+  platform::ScopedFileSystemIds asOwner(::geteuid() == 0, 0, 0);
   const std::string backup = m_name + ".1";
   // rename replaces an old backup (a link there is replaced, not followed).
   if (::renameat(m_folder.get(), m_name.c_str(), m_folder.get(), backup.c_str()) != 0)
     ZXLOG_WARN("per-run log %s not rolled over (errno %d)", m_name.c_str(), errno);
   m_fd.reset(::openat(m_folder.get(), m_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC,
-                      0644));
+                      kLogFileMode));
   m_size = 0;
 }
 
@@ -233,7 +242,7 @@ CLogManager::LogFile* CLogManager::GetLogPtr(std::string logName, std::string su
                                       : MakeChildFolder(m_runDir.get(), subFolder);
   if (!folder.valid()) return nullptr;
   UniqueFd file(::openat(folder.get(), logName.c_str(),
-                         O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644));
+                         O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, kLogFileMode));
   if (!file.valid()) return nullptr;
   auto log = std::make_unique<LogFile>(std::move(folder), std::move(logName), std::move(file));
   return m_mapLogs.emplace(key, std::move(log)).first->second.get();
@@ -262,17 +271,17 @@ void CLogManager::ReleaseThreadLines(bool keep, const std::string& note) {
 
 void CLogManager::WriteFormatted(const char* logName, const char* format, va_list args) {
   if (!format) return;
-  char* text = ZxLib::StrFormatArgBufferA(format, args);  // grows to fit: lines are cut only at the file cap
-  if (!text) return;
-  const size_t length = std::strlen(text);
+  // Grows to fit (lines are cut only at the file cap); in the task server a
+  // thread acting for a user names none of that user's files.
+  const std::string text = ZxLib::FormatLogText(format, args);
+  if (text.empty()) return;
   if (t_heldLines.owner == this) {
     std::string& held = t_heldLines.logs[logName];
-    held.append(text, std::min(length, kLogFileCap - std::min(kLogFileCap, held.size())));
+    held.append(text, 0, std::min(text.size(), kLogFileCap - std::min(kLogFileCap, held.size())));
   } else {
     std::lock_guard<std::mutex> guard(m_lock);
-    if (LogFile* log = GetLogPtr(logName, "")) log->Write(text, length);
+    if (LogFile* log = GetLogPtr(logName, "")) log->Write(text.data(), text.size());
   }
-  delete[] text;
 }
 
 void CLogManager::LogApp(const char* format, ...) {
@@ -291,8 +300,9 @@ void CLogManager::LogPlugin(const char* format, ...) {
 
 void CLogManager::LogScan(int type, ST_BaseData* item) {
   if (!item) return;
-  const std::string line = ZxLib::StrFormatA("%s  =>[%s][%s]\n", item->strPath.c_str(), item->bIsDir ? "DIR" : "FILE",
-                                             FormatFileSize(item->llSize).c_str());
+  const std::string line =
+      ZxLib::StrFormatA("%s  =>[%s][%s]\n", ZxLib::LogMayNameFiles() ? item->strPath.c_str() : ZxLib::kWithheldText,
+                        item->bIsDir ? "DIR" : "FILE", FormatFileSize(item->llSize).c_str());
   std::lock_guard<std::mutex> guard(m_lock);
   if (LogFile* log = GetLogPtr(ZxLib::StrFormatA("%d.log", type), "/scan")) log->Write(line.data(), line.size());
 }

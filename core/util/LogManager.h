@@ -6,7 +6,10 @@
 // Every folder below the home and every log file is opened relative to its
 // parent without following a symbolic link, so a link put in the home
 // cannot send the lines (or the truncation of a log) anywhere else. A root
-// process writes no logs into a home that is not root's.
+// process writes no logs into a home that is not root's. The folders it
+// makes are 0700 and the files 0600: the user's own (root's own in the task
+// server, whose lines name no file of a user it works for:
+// Source/Logging/LogText.h), rolled over with root's identity there.
 //
 // Bounded, so that no caller can fill the disk through them: each log file
 // rolls over at kLogFileCap bytes into one backup ("<name>.1", replaced at

@@ -210,7 +210,7 @@ bool CSmartScan::IsIgnored(const std::string& lowerPath) const {
 }
 
 void CSmartScan::CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType, bool isRegular,
-                               const long long* counted) const {
+                               folder_size::Tally* size, bool counted) const {
   if (!data->bIsDir) {
     if (*subType == -1 && isRegular && data->strPath.size() >= 4) {
       if (ZxLib::StrEndsWithNoCaseA(data->strPath, ".pkg")) return;
@@ -218,8 +218,8 @@ void CSmartScan::CheckScanFile(int folderFd, const char* name, ST_BaseData* data
     }
     return;
   }
-  if (*subType == -1 || m_bNoDirSize) return;
-  data->llSize = counted ? *counted : CCheckFile::GetFileDirPhycicalSizeAt(folderFd, name, data->strPath);
+  if (*subType == -1 || m_bNoDirSize || counted) return;
+  *size = CCheckFile::GetFileDirPhycicalTallyAt(folderFd, name, data->strPath);
 }
 
 // Lists the chain's current folder. Entries are read relative to it, so a
@@ -296,15 +296,15 @@ bool CSmartScan::ScanDirAt(folder_walk::FolderChain& chain, const std::string& f
 
     ST_BaseData data;
     data.bIsDir = isDir;
-    // Allocated bytes: st_blocks counts 512-byte units on Linux.
-    data.llSize = isDir ? 0 : static_cast<long long>(st.st_blocks) * 512;
     data.strPath = fullPath;
     int subType = folderSubType;
-    long long counted = 0;
+    m_entrySize = folder_size::Tally();
+    if (!isDir) m_entrySize.Add(st);
     const bool wasCounted = index < counts.size() && counts[index];
-    if (wasCounted && !pool->Wait(counts[index], [this] { return IsCancle(); }, &counted)) return true;
-    CheckScanFile(here, name, &data, &subType, S_ISREG(st.st_mode), wasCounted ? &counted : nullptr);
+    if (wasCounted && !pool->Wait(counts[index], [this] { return IsCancle(); }, &m_entrySize)) return true;
+    CheckScanFile(here, name, &data, &subType, S_ISREG(st.st_mode), &m_entrySize, wasCounted);
     if (subType == 2026 && platform::IsHiddenName(name)) continue;  // THIRD_SCAN_DOWNLOADS hides hidden files
+    data.llSize = m_entrySize.Total();
     const bool descend = m_fn->OnSmartScanCallback(subType, &data);
     if (descend && isDir && depth + 1 > kMaxDepth) {
       // Every level is a call with its listing: a chain deeper than this

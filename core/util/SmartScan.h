@@ -20,11 +20,17 @@
 #include <platform/FileSystemIdentity.h>
 #include <platform/PosixHandles.h>
 
+#include "util/CountedFiles.h"
 #include "util/FolderSizePool.h"
 #include "util/FolderWalk.h"
 
 // Receiver of walked entries. data points at an ST_BaseData valid only for
 // the call. Return true to have the walker enter a folder (ignored for files).
+//
+// Sizes: an entry comes with what it holds on the disk (a file's allocated
+// bytes; a folder's tree for a folder of a typed range when sizes are
+// wanted, else 0), each file once within it; its tally (EntrySize) lets the
+// scanner count a file with names in several reported entries once.
 class ISmartScanCallback {
  public:
   virtual bool OnSmartScanCallback(int subType, void* data) = 0;
@@ -76,6 +82,9 @@ class CSmartScan {
   // Replaces how range roots are opened (by default by their path, without
   // following a link at the root when the process is root).
   void SetRangeOpener(SmartScanRangeOpener opener) { m_rangeOpener = std::move(opener); }
+  // What the entry being handed to the callback holds (its llSize is the
+  // tally's total). Valid during the call only.
+  const folder_size::Tally& EntrySize() const { return m_entrySize; }
 
   // Walks every range; true when all were walked, false when there was
   // nothing to walk or the walk was cancelled (also during the last range).
@@ -93,9 +102,10 @@ class CSmartScan {
   // named "x.dmg" is none), and a typed folder's size (read below the
   // walked folder's descriptor, never through a link).
   // isRegular: whether the entry's own status says regular file.
-  // counted: the folder's size when a pool counted it already.
+  // *size: what a typed folder holds, counted here unless a pool counted it
+  // already (counted).
   void CheckScanFile(int folderFd, const char* name, ST_BaseData* data, int* subType, bool isRegular,
-                     const long long* counted) const;
+                     folder_size::Tally* size, bool counted) const;
   // The pool that counts a typed folder's sub-folders ahead of their
   // entries, started on first use within the range being walked (so its
   // threads read with the range's identity) and ended with the range; null
@@ -112,4 +122,5 @@ class CSmartScan {
   SmartScanRangeOpener m_rangeOpener;
   std::unique_ptr<CFolderSizePool> m_sizePool;
   bool m_sizePoolTried = false;  // within the current range
+  folder_size::Tally m_entrySize;  // of the entry being reported
 };

@@ -7,9 +7,14 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include <platform/PosixHandles.h>
+#include <platform/TestStops.h>
+
+#include "ZxLib.h"
 
 namespace {
 
@@ -20,15 +25,22 @@ bool PathPresent(const std::string& path) {
 
 // Bytes 18 and 19 of the header are the file format's write and read
 // versions: 2 means write-ahead logging.
-bool IsWalDatabase(const std::string& path) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd.valid()) return false;
+bool HeaderSaysWal(int fd) {
   unsigned char header[20];
   ssize_t n;
   do {
-    n = ::pread(fd.get(), header, sizeof header, 0);
+    n = ::pread(fd, header, sizeof header, 0);
   } while (n < 0 && errno == EINTR);
   return n == static_cast<ssize_t>(sizeof header) && header[18] == 2 && header[19] == 2;
+}
+
+// What lies at a path instead of a regular file, for the log.
+const char* FileKindText(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "no regular file";
 }
 
 // "file:" URI of a path: every byte but the unreserved ones and "/" is
@@ -59,19 +71,91 @@ std::atomic<int>& BusyTimeoutMs() {
 
 void CSqliteDatabase::SetBusyTimeoutMs(int milliseconds) { BusyTimeoutMs().store(milliseconds); }
 
-CSqliteDatabase::ReadForm CSqliteDatabase::ChooseReadForm(const std::string& path) {
-  if (!IsWalDatabase(path)) return ReadForm::Normal;
+CSqliteDatabase::ReadForm CSqliteDatabase::ChooseReadForm() const {
+  if (!m_wal) return ReadForm::Normal;
   // A connection that has the database open keeps both side files; without
   // them nobody does, and a plain read-only open would create them.
-  if (!PathPresent(path + "-wal")) return ReadForm::Immutable;
-  if (!PathPresent(path + "-shm")) return ReadForm::PrivateIndex;
+  if (!PathPresent(m_file + "-wal")) return ReadForm::Immutable;
+  if (!PathPresent(m_file + "-shm")) return ReadForm::PrivateIndex;
   return ReadForm::Normal;
 }
 
-CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadOnly(const std::string& path) {
-  const ReadForm form = ChooseReadForm(path);
-  if (form != ReadForm::PrivateIndex) return Open(path, SQLITE_OPEN_READONLY, form);
-  const OpenResult result = Open(path, SQLITE_OPEN_READWRITE, ReadForm::PrivateIndex);
+CSqliteDatabase::OpenResult CSqliteDatabase::VerifyFile(const std::string& path) {
+  Close();
+  m_error.clear();
+  m_code = SQLITE_OK;
+  m_file.clear();
+  m_wal = false;
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") {
+    SetError("no database file at " + path, SQLITE_CANTOPEN);
+    return OpenResult::Missing;
+  }
+  // The folders' links are resolved here, once, so that SQLite can be told
+  // to follow none (SQLITE_OPEN_NOFOLLOW refuses a link anywhere in the
+  // name it is given).
+  std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr), &std::free);
+  if (!real) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      SetError("no database file at " + path, SQLITE_CANTOPEN);
+      return OpenResult::Missing;
+    }
+    SetError("the folder of " + path + " cannot be resolved: " + std::strerror(errno), SQLITE_CANTOPEN);
+    return OpenResult::Failed;
+  }
+  const std::string resolved = std::string(real.get()) + (std::strcmp(real.get(), "/") == 0 ? "" : "/") + name;
+  // O_NONBLOCK: opening a FIFO for reading would wait for a writer for good
+  // (a scan's Cancel could not end it); O_NOFOLLOW: a link is no database
+  // of the program that owns the folder.
+  UniqueFd fd(::open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.valid()) {
+    const int err = errno;
+    if (err == ENOENT) {
+      SetError("no database file at " + path, SQLITE_CANTOPEN);
+      return OpenResult::Missing;
+    }
+    SetError(err == ELOOP ? path + " is a symbolic link: not followed"
+                          : "cannot open " + path + ": " + std::strerror(err),
+             SQLITE_CANTOPEN);
+    return OpenResult::Failed;
+  }
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) {
+    SetError("cannot examine " + path + ": " + std::strerror(errno), SQLITE_CANTOPEN);
+    return OpenResult::Failed;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    SetError(path + " is " + FileKindText(st.st_mode) + ", not a database file: skipped", SQLITE_CANTOPEN);
+    return OpenResult::Failed;
+  }
+  m_file = resolved;
+  m_wal = HeaderSaysWal(fd.get());
+  return OpenResult::Ok;
+}
+
+CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadOnly(const std::string& path, HotJournal hot) {
+  const OpenResult verified = VerifyFile(path);
+  if (verified != OpenResult::Ok) return verified;
+  const ReadForm form = ChooseReadForm();
+  if (form != ReadForm::PrivateIndex) {
+    const OpenResult result = OpenVerified(SQLITE_OPEN_READONLY, form);
+    // A rollback journal that its dead writer left "hot": SQLite reads the
+    // file only after rolling the journal back, which this read-only
+    // connection may not do.
+    if (result != OpenResult::Failed || m_code != SQLITE_READONLY_ROLLBACK) return result;
+    if (hot == HotJournal::Refuse) {
+      SetError(path + " was left in the middle of a write and its program runs: not rolled back",
+               SQLITE_READONLY_ROLLBACK);
+      return result;
+    }
+    const OpenResult rolledBack = RollBackHotJournal();
+    if (rolledBack != OpenResult::Ok) return rolledBack;
+    ZXLOG_INFO("a write left unfinished in %s was rolled back before reading", path.c_str());
+    return OpenVerified(SQLITE_OPEN_READONLY, form);
+  }
+  const OpenResult result = OpenVerified(SQLITE_OPEN_READWRITE, ReadForm::PrivateIndex);
   if (result != OpenResult::Failed) return result;
   // Its program holds it locked (a log without an index is what a program
   // in exclusive locking mode keeps): its main file may be half-written
@@ -79,26 +163,37 @@ CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadOnly(const std::string& pat
   if ((m_code & 0xff) == SQLITE_BUSY || (m_code & 0xff) == SQLITE_LOCKED) return result;
   // Not ours to write: the main file alone can still be read without
   // touching anything.
-  return Open(path, SQLITE_OPEN_READONLY, ReadForm::Immutable);
+  return OpenVerified(SQLITE_OPEN_READONLY, ReadForm::Immutable);
+}
+
+CSqliteDatabase::OpenResult CSqliteDatabase::RollBackHotJournal() {
+  // A read-write connection rolls the journal back when it first reads the
+  // file (its schema read in OpenVerified), under an exclusive lock, and
+  // then ends the journal as its own journal mode says.
+  const OpenResult result = OpenVerified(SQLITE_OPEN_READWRITE, ReadForm::Normal);
+  Close();
+  return result;
 }
 
 CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadWrite(const std::string& path) {
-  const OpenResult result = Open(path, SQLITE_OPEN_READWRITE, ReadForm::Normal);
-  if (result == OpenResult::Ok && !KeepJournalFile(path)) {
+  const OpenResult verified = VerifyFile(path);
+  if (verified != OpenResult::Ok) return verified;
+  const OpenResult result = OpenVerified(SQLITE_OPEN_READWRITE, ReadForm::Normal);
+  if (result == OpenResult::Ok && !KeepJournalFile()) {
     Close();
     return OpenResult::Failed;
   }
   return result;
 }
 
-bool CSqliteDatabase::KeepJournalFile(const std::string& path) {
+bool CSqliteDatabase::KeepJournalFile() {
   // The rollback journal modes are each connection's own choice (only a
   // log is recorded in the file): a program that persists or truncates its
   // journal leaves the file there, full of the old pages of its last
   // writes. In TRUNCATE mode this connection empties it at every commit
   // instead of deleting it. Never on a log database: the pragma would turn
   // the log off for every program.
-  if (IsWalDatabase(path) || !PathPresent(path + "-journal")) return true;
+  if (m_wal || !PathPresent(m_file + "-journal")) return true;
   // The pragma answers with the mode now in force.
   CSqliteStatement mode;
   if (!mode.Prepare(*this, "PRAGMA journal_mode=TRUNCATE;") || !mode.Step()) return false;
@@ -107,23 +202,27 @@ bool CSqliteDatabase::KeepJournalFile(const std::string& path) {
   return false;
 }
 
-CSqliteDatabase::OpenResult CSqliteDatabase::Open(const std::string& path, int flags, ReadForm form) {
+CSqliteDatabase::OpenResult CSqliteDatabase::OpenVerified(int flags, ReadForm form) {
   Close();
   m_error.clear();
   m_code = SQLITE_OK;
-  if (path.empty() || !PathPresent(path)) {
-    m_error = "no database file at " + path;
-    return OpenResult::Missing;
-  }
   // Immutable is safe only while nobody writes: a writer in WAL mode keeps a
   // "-wal" file for as long as it has the database open. A program that
   // opens it during our short read can at worst make the count wrong or the
   // read fail; the file is never written through this connection.
-  std::string name = path;
+  std::string name = m_file;
   if (form == ReadForm::Immutable) {
-    name = FileUri(path, "mode=ro&immutable=1");
+    name = FileUri(m_file, "mode=ro&immutable=1");
     flags |= SQLITE_OPEN_URI;
   }
+  // SQLite opens the file by its name again (its own descriptor, its side
+  // files beside it): the checked name, whose folders hold no link, and
+  // with SQLITE_OPEN_NOFOLLOW, so a link put in its place since the check
+  // is refused. What is left between the check and this open is a FIFO
+  // put in its place meanwhile: only whoever may write the folder can do
+  // that (the user whose data it is, or root), and they could as well
+  // replace the database itself; the check is for what lies there.
+  flags |= SQLITE_OPEN_NOFOLLOW;
   // Never SQLITE_OPEN_CREATE: a scan or erase must not make a database.
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
@@ -201,6 +300,17 @@ bool CSqliteDatabase::EnableForeignKeys() {
   return false;
 }
 
+namespace {
+
+// A table name as an SQL identifier: in double quotes, each one doubled.
+std::string QuotedIdentifier(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+}  // namespace
+
 std::optional<bool> CSqliteDatabase::FindTable(const std::string& name) {
   CSqliteStatement stmt;
   if (!stmt.Prepare(*this, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1;") ||
@@ -212,6 +322,20 @@ std::optional<bool> CSqliteDatabase::FindTable(const std::string& name) {
 }
 
 bool CSqliteDatabase::TableExists(const std::string& name) { return FindTable(name).value_or(false); }
+
+std::optional<int64_t> CSqliteDatabase::CountRows(const std::vector<std::string>& tables) {
+  int64_t total = 0;
+  for (const std::string& table : tables) {
+    const std::optional<bool> found = FindTable(table);
+    if (!found) return std::nullopt;
+    if (!*found) continue;
+    const std::string sql = "SELECT count(*) FROM " + QuotedIdentifier(table) + ";";
+    const std::optional<int64_t> rows = QueryInt64(sql.c_str());
+    if (!rows) return std::nullopt;
+    total += *rows;
+  }
+  return total;
+}
 
 namespace {
 
@@ -280,9 +404,7 @@ CSqliteDatabase::EraseResult CSqliteDatabase::EraseTables(const std::vector<std:
     CSqliteTransaction transaction(*this);
     if (!transaction.Began()) return EraseResult::Failed;
     auto erase = [this](const std::string& table) {
-      std::string quoted;
-      for (char c : table) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-      const std::string sql = "DELETE FROM \"" + quoted + "\";";
+      const std::string sql = "DELETE FROM " + QuotedIdentifier(table) + ";";
       return Exec(sql.c_str());
     };
     for (const std::string& table : required)
@@ -291,6 +413,7 @@ CSqliteDatabase::EraseResult CSqliteDatabase::EraseTables(const std::vector<std:
       const std::optional<bool> present = FindTable(table);
       if (!present || (*present && !erase(table))) return EraseResult::Failed;
     }
+    platform::StopHereIfAsked(platform::kStepEraseRowsDeleted);
     if (!transaction.Commit()) return EraseResult::Failed;
   }
   return Rebuild() ? EraseResult::Done : EraseResult::Incomplete;
@@ -301,6 +424,7 @@ bool CSqliteDatabase::Rebuild() {
     m_error = "database not open";
     return false;
   }
+  platform::StopHereIfAsked(platform::kStepEraseRebuild);
   // VACUUM copies the live rows into a new file and writes every page of
   // it back (through the log in log mode), so that free pages and stale
   // copies go; it keeps the file's journal mode, page size and
@@ -320,6 +444,10 @@ bool CSqliteDatabase::LastFailureLockedOrDamaged() const {
     case SQLITE_NOTADB:
     case SQLITE_IOERR:
       return true;
+    case SQLITE_READONLY:
+      // Left in the middle of a write: a hot journal, or a log that needs
+      // recovering, that this connection may not undo.
+      return m_code == SQLITE_READONLY_ROLLBACK || m_code == SQLITE_READONLY_RECOVERY;
     default:
       return false;
   }

@@ -3,8 +3,12 @@
 // accounts).
 //
 // Those files belong to other programs, so an open never creates a file: a
-// missing database is reported as such and stays missing. Outside values
-// reach SQL only through the Bind* calls; Exec is for fixed text.
+// missing database is reported as such and stays missing. Nor does an open
+// ever block or follow a link: SQLite gets a database only after a
+// descriptor opened with O_NONBLOCK | O_NOFOLLOW showed a regular file (a
+// FIFO, a device, a folder or a link in its place fails the open with a
+// reason, and the caller skips it with a log line). Outside values reach
+// SQL only through the Bind* calls; Exec is for fixed text.
 //
 // Every failure keeps SQLite's message (read before the handle is closed)
 // in LastError(), for the caller's log line. A holder is used by one thread
@@ -39,7 +43,21 @@ class CSqliteDatabase {
   CSqliteDatabase(const CSqliteDatabase&) = delete;
   CSqliteDatabase& operator=(const CSqliteDatabase&) = delete;
 
-  // For counting; nothing beside the database is created or changed.
+  // What a read does with a database whose last writer died in the middle
+  // of a transaction (a "hot" rollback journal beside it: killed, crashed,
+  // the power lost). SQLite refuses to read it without first rolling the
+  // journal back, which writes the file.
+  enum class HotJournal {
+    // Not read: Failed, with LastFailureLockedOrDamaged(). For a database
+    // whose program runs: the journal may be that program's own.
+    Refuse,
+    // Rolled back (the file returns to its state before the transaction),
+    // then read. Only while the database's program does not run.
+    RollBack,
+  };
+
+  // For counting; apart from a rollback the caller allows, nothing beside
+  // or in the database is created or changed.
   // Opening a write-ahead-log database read-only normally makes "-wal" and
   // "-shm" files beside it, so:
   //   - with no "-wal" file (no connection has the database open) it is
@@ -52,8 +70,8 @@ class CSqliteDatabase {
   //     locking mode keeps no index either), not at all: Failed, with
   //     LastFailureLockedOrDamaged();
   //   - with both, the way every other connection reads it.
-  OpenResult OpenReadOnly(const std::string& path);
-  // For erasing. Side files that SQLite makes during the write are removed
+  OpenResult OpenReadOnly(const std::string& path, HotJournal hot = HotJournal::Refuse);
+  // For erasing (a hot journal is rolled back, as by any writer). Side files that SQLite makes during the write are removed
   // again when the last connection closes. A rollback journal that the
   // database's program keeps beside the file ("-journal", persisted or
   // truncated) stays, emptied after every write of this connection, so
@@ -84,6 +102,10 @@ class CSqliteDatabase {
   std::optional<bool> FindTable(const std::string& name);
   // FindTable, an unreadable schema counting as no table.
   bool TableExists(const std::string& name);
+  // The rows of those of the named tables the database has (one version of
+  // a program lacks some); nullopt when the database cannot be read. The
+  // names are the program's own constants, quoted as identifiers.
+  std::optional<int64_t> CountRows(const std::vector<std::string>& tables);
 
   // Registers, on this connection only, a function of that name taking any
   // arguments and returning NULL: a harmless stand-in for a function that
@@ -99,6 +121,7 @@ class CSqliteDatabase {
   // connection's open read keeps the log in use, after the busy wait.
   bool FlushLog();
   // After an erase, outside any transaction: rebuilds the file (VACUUM)
+  // (test stop platform::kStepEraseRebuild first)
   // so that no free page keeps the text of rows deleted now or earlier
   // (programs delete without secure_delete, and pages split or rebuilt
   // leave stale copies of live rows too), then FlushLog(), so that the old
@@ -118,7 +141,8 @@ class CSqliteDatabase {
   // Empties the required tables (a missing one fails the erase) and then
   // those of whereFound that exist (tables a program's older or newer
   // versions may lack), in order, in one write transaction with
-  // secure_delete on; then Rebuild(). The names are the caller's fixed
+  // secure_delete on (test stop platform::kStepEraseRowsDeleted before the
+  // commit); then Rebuild(). The names are the caller's fixed
   // text, never outside input.
   EraseResult EraseTables(const std::vector<std::string>& required, const std::vector<std::string>& whereFound = {});
 
@@ -130,21 +154,31 @@ class CSqliteDatabase {
     m_code = code;
   }
   // Whether the last failure says the file cannot be read as it is: another
-  // program holds it locked, or it is damaged (truncated, overwritten, not
-  // a database). A failed statement (a table a version lacks) is not.
+  // program holds it locked, it is damaged (truncated, overwritten, not a
+  // database), or it was left in the middle of a write that is not to be
+  // rolled back now. A failed statement (a table a version lacks) is not,
+  // nor is a path that holds no regular file.
   bool LastFailureLockedOrDamaged() const;
 
   void Close();
 
  private:
   enum class ReadForm { Normal, Immutable, PrivateIndex };
-  OpenResult Open(const std::string& path, int flags, ReadForm form);
-  static ReadForm ChooseReadForm(const std::string& path);
+  // Checks what lies at path (see the top of this file) and keeps its name
+  // with every folder's link resolved in m_file, and its format in m_wal.
+  OpenResult VerifyFile(const std::string& path);
+  // Opens m_file as VerifyFile left it.
+  OpenResult OpenVerified(int flags, ReadForm form);
+  ReadForm ChooseReadForm() const;
+  // Rolls a hot journal back through a connection of its own (closed again).
+  OpenResult RollBackHotJournal();
 
   // Empties a "-journal" file its program keeps (see OpenReadWrite).
-  bool KeepJournalFile(const std::string& path);
+  bool KeepJournalFile();
 
   sqlite3* m_db = nullptr;
+  std::string m_file;  // the verified file, as SQLite opens it
+  bool m_wal = false;  // its header says write-ahead logging
   std::string m_error;
   int m_code = SQLITE_OK;  // SQLite's result code of the last failure
 };

@@ -125,7 +125,11 @@ bool IsDocumentType(const std::string& s) {
                      "EMLX", "EML",  "MSG",  "ONE",  "TXT",  "CWK",  "INDD",  "EPS", "VSD",  "MAT",   "TAX"});
 }
 
-bool IsArchiveType(const std::string& s) { return InTable(s, {"ZIP", "RAR", "SIT", "7Z", "SITX", "BZ2"}); }
+// Beside the Mac's archives, Linux's: tar files, compressed or not (taken by
+// their two suffixes, GetFileTypeByPath), and Debian packages.
+bool IsArchiveType(const std::string& s) {
+  return InTable(s, {"ZIP", "RAR", "SIT", "7Z", "SITX", "BZ2", "TAR", "TAR.GZ", "TAR.XZ", "TAR.ZST", "TAR.BZ2", "DEB"});
+}
 
 int GetFileTypeBySuffix(std::string suffix) {
   if (IsPhotoType(suffix)) return SECOND_SCAN_IMAGE;
@@ -135,6 +139,20 @@ int GetFileTypeBySuffix(std::string suffix) {
   if (IsArchiveType(suffix)) return SECOND_SCAN_ARCHIVE;
   return SECOND_SCAN_OTHER;
 }
+
+std::string GetFileKindSuffix(const std::string& path) {
+  const std::string last = CCheckFile::GetFileSuffixName(path, false);
+  const size_t dot = path.size() - last.size() - 1;  // of the last suffix, when there is one
+  static const std::string kTar = ".tar";
+  if (last.empty() || last.find('/') != std::string::npos || dot < kTar.size()) return last;
+  std::string before = path.substr(dot - kTar.size(), kTar.size());
+  ZxLib::StrToLower(before);
+  if (before != kTar) return last;
+  const std::string both = path.substr(dot - kTar.size() + 1);
+  return IsArchiveType(both) ? both : last;
+}
+
+int GetFileTypeByPath(const std::string& path) { return GetFileTypeBySuffix(GetFileKindSuffix(path)); }
 
 std::string FormatFileSize(long long bytes) {
   if (bytes < 1024) return ZxLib::StrFormatA("%dB", static_cast<int>(bytes));

@@ -41,6 +41,14 @@ bool CheckProcessIsRunning(std::string name);
 
 // File kind (ENSecondLevelScanType 1020-1025) of a suffix without its dot.
 int GetFileTypeBySuffix(std::string suffix);
+// The suffix that tells a file's kind: the text after the last "." of the
+// whole path (GetFileSuffixName), or its last two suffixes when they are a
+// compressed tar of the archive class ("a.tar.gz" gives "tar.gz"; "a.tar.mp4"
+// gives "mp4").
+std::string GetFileKindSuffix(const std::string& path);
+// The kind of the file at path by that suffix: how the large-file and
+// duplicate scans type their rows.
+int GetFileTypeByPath(const std::string& path);
 bool IsPhotoType(const std::string& suffix);
 bool IsVideoType(const std::string& suffix);
 bool IsAudioType(const std::string& suffix);

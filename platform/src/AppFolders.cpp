@@ -5,8 +5,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace platform {
 namespace {
@@ -31,14 +34,14 @@ std::string UserStateLogDir(const std::string& product) {
   return XdgStateHome() + "/" + product + "/Log";
 }
 
-bool MakeFolders(const std::string& path) {
+bool MakeFolders(const std::string& path, unsigned mode) {
   if (path.empty()) return false;
   if (IsFolder(path)) return true;
   // Create each missing level from the top; a level that another process
   // creates at the same moment is fine.
   for (size_t pos = path.find('/', 1); ; pos = path.find('/', pos + 1)) {
     const std::string level = pos == std::string::npos ? path : path.substr(0, pos);
-    if (!level.empty() && mkdir(level.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    if (!level.empty() && mkdir(level.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) return false;
     if (pos == std::string::npos) break;
   }
   return IsFolder(path);
@@ -48,7 +51,44 @@ bool IsWritableFolder(const std::string& path) {
   return !path.empty() && IsFolder(path) && access(path.c_str(), W_OK | X_OK) == 0;
 }
 
+std::string RootLogDir() {
+  // Makes the folder when missing (mode 0700) and takes it only when it is
+  // root's, no link, and nobody else may enter it.
+  auto rootsOwn = [](const std::string& folder) {
+    struct stat st;
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != 0) return false;
+    return (st.st_mode & 077) == 0 || chmod(folder.c_str(), 0700) == 0;
+  };
+  const char* configured = std::getenv(kEnvRootLogDir);
+  if (configured != nullptr && configured[0] == '/') return rootsOwn(configured) ? configured : std::string();
+
+  std::vector<char> buffer(16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  const bool known = getpwuid_r(0, &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+                     found->pw_dir && found->pw_dir[0] == '/';
+  // As the settings stand now: the engine's first line may come while a
+  // program is loading, before its environment is final.
+  const std::string home = SysPathNow(known ? found->pw_dir : "/root");
+  // The home made when missing (a fresh system root); it may be a link of
+  // root's making. Below it, root's own all the way down, no link: a folder
+  // of another user's (or a link one planted) could show root's lines to
+  // that user.
+  struct stat st;
+  if (!MakeFolders(home, 0700) || stat(home.c_str(), &st) != 0 || st.st_uid != 0) return {};
+  std::string folder = home;
+  for (const char* step : {".local", "state", kStateFolderName}) {
+    folder += std::string("/") + step;
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != 0) return {};
+  }
+  folder += "/Log";
+  return rootsOwn(folder) ? folder : std::string();
+}
+
 std::string LogFolder() {
+  if (geteuid() == 0) return RootLogDir();
   const std::string exeDir = BundleExecutableDir();
   if (!exeDir.empty()) {
     const std::string beside = exeDir + "/Log";

@@ -83,8 +83,16 @@ int64_t ParseVmRssKb(const std::string& statusText) {
   return static_cast<int64_t>(kb);
 }
 
-ProcProcessSource::ProcProcessSource() {
-  m_procFd = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+std::string ParseFirstArgument(const std::string& cmdline) {
+  const size_t end0 = cmdline.find('\0');
+  if (end0 == std::string::npos) return {};
+  const size_t end1 = cmdline.find('\0', end0 + 1);
+  return cmdline.substr(end0 + 1, end1 == std::string::npos ? std::string::npos : end1 - end0 - 1);
+}
+
+ProcProcessSource::ProcProcessSource(const std::string& procRoot) {
+  m_procFd = ::open(procRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  m_systemProc = procRoot == "/proc";
   const long ticks = ::sysconf(_SC_CLK_TCK);
   m_nsPerTick = ticks > 0 ? 1000000000ull / static_cast<uint64_t>(ticks) : 10000000ull;
   const long page = ::sysconf(_SC_PAGESIZE);
@@ -144,6 +152,16 @@ std::string ProcProcessSource::ReadShortName(int pid) {
   return name;
 }
 
+std::string ProcProcessSource::ReadFirstArgument(int pid) {
+  // argv[0] comes first: room for a long program path and the argument.
+  char buf[4096 + kMaxArgumentBytes];
+  const ssize_t n = ReadSmallProcFile(m_procFd, PidPath(pid, "cmdline").c_str(), buf, sizeof buf);
+  if (n <= 0) return {};
+  std::string argument = ParseFirstArgument(std::string(buf, static_cast<size_t>(n)));
+  if (argument.size() > kMaxArgumentBytes) argument.resize(kMaxArgumentBytes);
+  return argument;
+}
+
 std::vector<int> ProcProcessSource::SessionPids() { return OwnAncestry(); }
 
 bool ProcProcessSource::IsSessionProcess(int pid) {
@@ -154,7 +172,7 @@ bool ProcProcessSource::IsSessionProcess(int pid) {
 }
 
 int ProcProcessSource::SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) {
-  if (pid <= 1 || pid == ::getpid() || pid == ::getppid()) {
+  if (!m_systemProc || pid <= 1 || pid == ::getpid() || pid == ::getppid()) {
     errno = EPERM;
     return -1;
   }

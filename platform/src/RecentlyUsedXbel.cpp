@@ -1,8 +1,11 @@
 #include "platform/RecentlyUsedXbel.h"
 
+#include "platform/HomeConfinement.h"
+#include "platform/PosixHandles.h"
 #include "platform/TextFileIo.h"
 #include "TextHelpers.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -240,6 +243,30 @@ ByteSpan WholeLines(const std::string& text, ByteSpan span) {
   return {begin, end};
 }
 
+// The name the new list is written under before it replaces the list:
+// hidden, and this program's alone. GLib writes its own under
+// "recently-used.xbel.XXXXXX", which are never touched here.
+std::string OwnTemporaryPrefix(const std::string& name) { return "." + name + ".ostrel-"; }
+
+// The list's folder, opened as RewriteWithout and the clean-up use it; *name
+// receives the list's file name.
+UniqueFd OpenListFolder(const std::string& path, std::string* name) {
+  const size_t slash = path.rfind('/');
+  *name = slash == std::string::npos ? path : path.substr(slash + 1);
+  // A root thread acting for a user works in the user's home without
+  // following links there.
+  return UniqueFd(OpenAsActingUser(textfile::ParentOf(path), O_RDONLY | O_DIRECTORY));
+}
+
+// Removes the copies of the list an earlier erase left when it was cut
+// short before its rename (each a whole list, the entries it was erasing
+// among them).
+void RemoveLeftCopies(const std::string& path) {
+  std::string name;
+  UniqueFd folder = OpenListFolder(path, &name);
+  if (folder.valid()) textfile::RemoveLeftTemporariesAt(folder.get(), OwnTemporaryPrefix(name));
+}
+
 // Cuts the spans (in file order, not overlapping) and writes the result.
 int RewriteWithout(const std::string& path, const std::string& text, const std::vector<ByteSpan>& spans) {
   std::string kept;
@@ -251,7 +278,10 @@ int RewriteWithout(const std::string& path, const std::string& text, const std::
     from = span.end;
   }
   kept.append(text, from, std::string::npos);
-  return textfile::WriteFileAtomically(path, kept, 0600);
+  std::string name;
+  UniqueFd folder = OpenListFolder(path, &name);
+  if (!folder.valid()) return errno;
+  return textfile::WriteFileAtomicallyAt(folder.get(), name, kept, 0600, OwnTemporaryPrefix(name));
 }
 
 // Reads and delimits the list: 0, ENOENT, EBADMSG or the read's errno.
@@ -294,6 +324,7 @@ int CutXbelSpans(const std::string& path,
                  const std::function<void(const XbelBookmarkSpan&, std::vector<ByteSpan>*)>& pick, size_t* removed) {
   if (removed) *removed = 0;
   if (IsLinkEntry(path)) return ELOOP;
+  RemoveLeftCopies(path);
   std::string text;
   std::vector<XbelBookmarkSpan> bookmarks;
   if (const int error = LoadXbel(path, &text, &bookmarks)) return error;

@@ -89,11 +89,25 @@ std::string SysRoot() {
   return Get(&SettingsState::sysroot, [] { return text::StripTrailingSlashes(EnvOr(kEnvSysRoot, "")); });
 }
 
-std::string SysPath(const std::string& absolutePath) {
-  if (absolutePath.empty() || absolutePath[0] != '/') return absolutePath;
-  std::string root = SysRoot();
-  if (root.empty() || root == "/") return absolutePath;
+namespace {
+
+std::string UnderSysRoot(const std::string& root, const std::string& absolutePath) {
+  if (absolutePath.empty() || absolutePath[0] != '/' || root.empty() || root == "/") return absolutePath;
   return root + absolutePath;
+}
+
+}  // namespace
+
+std::string SysPath(const std::string& absolutePath) { return UnderSysRoot(SysRoot(), absolutePath); }
+
+std::string SysPathNow(const std::string& absolutePath) {
+  SettingsState& s = SettingsStateOf();
+  std::string root;
+  {
+    std::lock_guard<std::mutex> guard(s.lock);
+    root = s.sysroot ? *s.sysroot : text::StripTrailingSlashes(EnvOr(kEnvSysRoot, ""));
+  }
+  return UnderSysRoot(root, absolutePath);
 }
 
 std::string WifiPreferencesPath() {

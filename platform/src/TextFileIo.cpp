@@ -1,14 +1,19 @@
 #include "platform/TextFileIo.h"
 
+#include "platform/FileSystemIdentity.h"
 #include "platform/HomeConfinement.h"
 #include "platform/PosixHandles.h"
+#include "platform/TestStops.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace platform {
 namespace textfile {
@@ -34,15 +39,18 @@ int ReadOpened(int fd, size_t maxBytes, bool singleLink, std::string* text) {
   return 0;
 }
 
-// A new file "<name>.XXXXXX" in the folder, made exclusively (never through
-// a link), mode 0600; *tmp receives its name.
-UniqueFd CreateTemporaryAt(int dirFd, const std::string& name, std::string* tmp) {
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// The letters of a temporary file's random part, and its length.
+constexpr char kTempLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kTempRandomLength = 6;
+
+// A new file "<prefix>XXXXXX" in the folder, made exclusively (never
+// through a link), mode 0600; *tmp receives its name.
+UniqueFd CreateTemporaryAt(int dirFd, const std::string& prefix, std::string* tmp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    unsigned char random[6];
+    unsigned char random[kTempRandomLength];
     if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return UniqueFd();
-    *tmp = name + ".";
-    for (unsigned char r : random) *tmp += kLetters[r % (sizeof kLetters - 1)];
+    *tmp = prefix;
+    for (unsigned char r : random) *tmp += kTempLetters[r % (sizeof kTempLetters - 1)];
     UniqueFd fd(::openat(dirFd, tmp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.valid() || errno != EEXIST) return fd;
   }
@@ -120,7 +128,8 @@ int WriteFileAtomically(const std::string& path, const std::string& text, mode_t
   return WriteFileAtomicallyAt(dir.get(), slash == std::string::npos ? path : path.substr(slash + 1), text, newMode);
 }
 
-int WriteFileAtomicallyAt(int dirFd, const std::string& name, const std::string& text, mode_t newMode) {
+int WriteFileAtomicallyAt(int dirFd, const std::string& name, const std::string& text, mode_t newMode,
+                          const std::string& tempPrefix) {
   // The new file keeps the old one's permission bits and owner. Set-id and
   // sticky bits are never carried over: a rewrite by root must not turn a
   // user's file into a root-owned set-uid one.
@@ -133,7 +142,7 @@ int WriteFileAtomicallyAt(int dirFd, const std::string& name, const std::string&
   }
 
   std::string tmp;
-  UniqueFd fd = CreateTemporaryAt(dirFd, name, &tmp);
+  UniqueFd fd = CreateTemporaryAt(dirFd, tempPrefix.empty() ? name + "." : tempPrefix, &tmp);
   if (!fd.valid()) return errno;
   int err = 0;
   if (keepOwner && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
@@ -143,6 +152,7 @@ int WriteFileAtomicallyAt(int dirFd, const std::string& name, const std::string&
   if (!err) err = WriteAll(fd.get(), text);
   if (!err && ::fsync(fd.get()) != 0) err = errno;
   if (!err && !fd.Close()) err = errno ? errno : EIO;
+  if (!err) StopHereIfAsked(kStepBeforeRename);
   if (!err && ::renameat(dirFd, tmp.c_str(), dirFd, name.c_str()) != 0) err = errno;
   if (err) {
     ::unlinkat(dirFd, tmp.c_str(), 0);
@@ -151,6 +161,30 @@ int WriteFileAtomicallyAt(int dirFd, const std::string& name, const std::string&
   // The rename itself reaches the disk with the folder's entry list.
   ::fsync(dirFd);
   return 0;
+}
+
+size_t RemoveLeftTemporariesAt(int dirFd, const std::string& tempPrefix) {
+  if (tempPrefix.empty()) return 0;
+  UniqueDir listing = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
+  if (!listing) return 0;
+  std::vector<std::string> left;
+  while (struct dirent* entry = ::readdir(listing.get())) {
+    const std::string entryName = entry->d_name;
+    if (entryName.size() != tempPrefix.size() + kTempRandomLength ||
+        entryName.compare(0, tempPrefix.size(), tempPrefix) != 0 ||
+        entryName.find_first_not_of(kTempLetters, tempPrefix.size()) != std::string::npos)
+      continue;
+    struct stat st;
+    // Never a link, a folder or someone else's file, whatever its name.
+    if (::fstatat(dirFd, entryName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != CurrentFileSystemUid())
+      continue;
+    left.push_back(entryName);
+  }
+  size_t removed = 0;
+  for (const std::string& entryName : left)
+    if (::unlinkat(dirFd, entryName.c_str(), 0) == 0) ++removed;
+  return removed;
 }
 
 }  // namespace textfile

@@ -13,9 +13,10 @@ namespace testenv {
 class ScopedTmpfs {
  public:
   // The folder must exist. mounted() tells whether it worked (not root, or
-  // no right to mount: the caller skips).
+  // no right to mount: the caller skips). Room for two files that hold
+  // 50 MiB each (memory is taken only as they are filled).
   explicit ScopedTmpfs(const std::string& folder) : m_folder(folder) {
-    m_mounted = ::geteuid() == 0 && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64m,mode=0755") == 0;
+    m_mounted = ::geteuid() == 0 && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=128m,mode=0755") == 0;
   }
   ~ScopedTmpfs() {
     if (m_mounted) ::umount2(m_folder.c_str(), MNT_DETACH);

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 
+#include <platform/AppFolders.h>
 #include <platform/Settings.h>
 
 #include <cerrno>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +20,12 @@
 namespace fs = std::filesystem;
 
 namespace testenv {
+namespace {
+
+// Root's log folder of a fixture: beside its bundle.
+std::string RootLogDirOf(const std::string& bundle) { return bundle + "/RootLog"; }
+
+}  // namespace
 
 TempDir::TempDir() {
   const char* base = std::getenv("TMPDIR");
@@ -75,6 +84,10 @@ void FixtureEnv::Apply() {
   // No desktop of the machine's session decides which entries start.
   unsetenv("XDG_CURRENT_DESKTOP");
   setenv("XDG_STATE_HOME", (m_home + "/.local/state").c_str(), 1);
+  // A root process's logs (root's own folder) go beside the fixture's
+  // bundle, which outlives a renewal, never into the machine's root home;
+  // the programs this process starts inherit it.
+  setenv(platform::kEnvRootLogDir, RootLogDirOf(m_bundle).c_str(), 1);
   unsetenv("BREVOX_LAUNCHCTL");
   // No NetworkManager of the machine answers: the nmcli found first fails
   // as nmcli does where NetworkManager does not run. Tests of Wi-Fi
@@ -87,6 +100,15 @@ void FixtureEnv::Apply() {
 }
 
 FixtureEnv::~FixtureEnv() { platform::ResetSettings(); }
+
+std::string ProgramLogDir(const FixtureEnv& env) {
+  return geteuid() == 0 ? RootLogDirOf(env.bundle()) : env.exeDir() + "/Log";
+}
+
+std::string RootHomeIn(const FixtureEnv& env) {
+  const struct passwd* root = getpwuid(0);
+  return env.sysroot() + (root && root->pw_dir && root->pw_dir[0] == '/' ? root->pw_dir : "/root");
+}
 
 void OnlyOwnProcessesRun() {
   setenv("BREVOX_TEST_PROCESS_PARENT", std::to_string(getpid()).c_str(), 1);
@@ -113,6 +135,24 @@ void WriteFile(const std::string& path, const std::string& content) {
   if (!out) throw std::runtime_error("cannot write " + path);
   out << content;
   if (!out) throw std::runtime_error("short write " + path);
+}
+
+void MakeAllocatedFile(const std::string& path, long long length, long long allocated) {
+  if (allocated > length) throw std::runtime_error("more blocks than bytes asked for " + path);
+  MakeDirs(fs::path(path).parent_path().string());
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot create " + path);
+  // posix_fallocate writes the blocks where the file system cannot reserve them.
+  const bool made = ::ftruncate(fd, static_cast<off_t>(length)) == 0 &&
+                    (allocated <= 0 || ::posix_fallocate(fd, 0, static_cast<off_t>(allocated)) == 0);
+  ::close(fd);
+  if (!made) throw std::runtime_error("cannot allocate " + path);
+}
+
+long long FileAllocatedBytes(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return -1;
+  return static_cast<long long>(st.st_blocks) * 512;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -66,6 +66,19 @@ class FixtureEnv {
 // process of its own gets the same folders as one that runs after others.
 FixtureEnv& EngineFixture();
 
+// The folder the engine and the program write their log files in with the
+// fixture's settings (platform::LogFolder): for a root process root's own
+// log folder, which the fixture puts beside its bundle
+// (BREVOX_ROOT_LOG_DIR, inherited by the programs the test starts), else
+// the Log folder beside the bundle's executables.
+std::string ProgramLogDir(const FixtureEnv& env);
+
+// Root's home in the fixture's system root (the password database's, below
+// the system root), where a task server started with the fixture's settings
+// keeps its records (its logs in .local/state/Ostrel/Log): a comparison of
+// the system root's tree leaves it out.
+std::string RootHomeIn(const FixtureEnv& env);
+
 // From now on the running checks of this process, of the engine library it
 // loaded and of the programs it starts see only the processes this process
 // started itself: a browser on the machine, or another checkout's
@@ -76,6 +89,14 @@ void OnlyOwnProcessesRun();
 void MakeDirs(const std::string& path);
 // Writes a file (creating parent folders); throws on failure.
 void WriteFile(const std::string& path, const std::string& content);
+// A file `length` bytes long whose first `allocated` bytes (at most
+// `length`) hold blocks on the disk (reserved as fallocate does, nothing
+// written), the rest a hole: a sparse disk image when allocated < length.
+// Creates parent folders; throws on failure.
+void MakeAllocatedFile(const std::string& path, long long length, long long allocated);
+// The bytes a file holds on its disk (st_blocks x 512, not following a
+// link); -1 when its status cannot be read.
+long long FileAllocatedBytes(const std::string& path);
 // Reads a whole file; returns "" when it cannot be read.
 std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);

@@ -77,6 +77,26 @@ TEST(CheckFileTest, FileKindsAndSizeTexts) {
                {"bz2", 1024}, {"gz", 1025},   {"plist", 1021}, {"mkv", 1023}, {"m4b", 1022}, {"TaX", 1021}};
   for (const Kind& k : kinds) EXPECT_EQ(GetFileTypeBySuffix(k.suffix), k.kind) << k.suffix;
 
+  // The kind of a path, as the large-file and duplicate rows show it: tar
+  // files, compressed or not, and Debian packages are archives; a tar's two
+  // suffixes count only as an archive's, and only in the file's name.
+  struct PathKind {
+    const char* path;
+    const char* suffix;
+    int kind;
+  } paths[] = {{"/d/Project archive.tar.gz", "tar.gz", 1024},  {"/d/linux-6.8.tar.xz", "tar.xz", 1024},
+               {"/d/backup.TAR.ZST", "TAR.ZST", 1024},        {"/d/src.tar.bz2", "tar.bz2", 1024},
+               {"/d/plain.tar", "tar", 1024},                  {"/d/tool_1.2_amd64.deb", "deb", 1024},
+               {"/d/Backup of the photo library.zip", "zip", 1024}, {"/d/a.7z", "7z", 1024},
+               {"/d/syslog.1.gz", "gz", 1025},                 {"/d/film.tar.mp4", "mp4", 1023},
+               {"/d/notes.tar.txt", "txt", 1021},               {"/d/Ubuntu-22.04-desktop-amd64.iso", "iso", 1025},
+               {"/d/x.tar/data.gz", "gz", 1025},                {"/d/a.tar.gz/data", "gz/data", 1025},
+               {"/d/README", "", 1025},                        {"/d/.tar.gz", "tar.gz", 1024}};
+  for (const PathKind& p : paths) {
+    EXPECT_EQ(GetFileKindSuffix(p.path), p.suffix) << p.path;
+    EXPECT_EQ(GetFileTypeByPath(p.path), p.kind) << p.path;
+  }
+
   struct Size {
     long long bytes;
     const char* text;

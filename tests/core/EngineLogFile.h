@@ -1,6 +1,7 @@
 // The engine's log of a test program. The engine opens its file,
-// Log/ZxBasicsUsing.log beside the bundle's executable, with the first line
-// of the process and writes there until the process ends. A program whose
+// ZxBasicsUsing.log in its log folder (testenv::ProgramLogDir), with the
+// first line of the process and writes there until the process ends (made
+// again when a fixture's renewal removed it). A program whose
 // tests read the log registers this environment: before any test it writes
 // that first line into the bundle of testenv::EngineFixture, which lasts as
 // long as the program, so a test reads the same file whether it runs alone
@@ -19,7 +20,7 @@ namespace enginelog {
 class EngineLogFile : public ::testing::Environment {
  public:
   void SetUp() override {
-    Path() = testenv::EngineFixture().exeDir() + "/Log/ZxBasicsUsing.log";
+    Path() = testenv::ProgramLogDir(testenv::EngineFixture()) + "/ZxBasicsUsing.log";
     ZXLOG_INFO("test program started");
   }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -20,6 +21,8 @@
 #include "BrevoxCore/ScanRecords.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
+#include "util/CheckFile.h"
+#include "util/CountedFiles.h"
 #include "util/FolderSizePool.h"
 #include "util/SmartScan.h"
 #include "util/WalkThreads.h"
@@ -145,7 +148,7 @@ TEST_F(FolderSizeTest, PoolCountsEqualTheSerialCount) {
     long long bytes = -1;
     ASSERT_TRUE(pool.Wait(counts[i], [] { return false; }, &bytes));
     UniqueFd folder(::openat(caches.get(), names[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    EXPECT_EQ(bytes, folder.valid() ? folder_size::CountTree(folder.get(), P("Caches/" + names[i]), nullptr) : 0);
+    EXPECT_EQ(bytes, folder.valid() ? folder_size::CountTree(folder.get(), P("Caches/" + names[i]), nullptr).Total() : 0);
     if (names[i] == "many") {
       EXPECT_EQ(bytes, 600 * 4096);
     }
@@ -210,6 +213,61 @@ TEST_F(FolderSizeTest, StopEndsTheWalkAtTheNextEntry) {
     EXPECT_EQ(lines.size(), linesAtStop) << "an entry was reported after the stop";
   }
   ::chmod(P("Caches/locked/secret").c_str(), 0755);
+}
+
+// A file with several names is one file: a count holds it once wherever
+// its names lie below the counted folder (the pool's threads and the serial
+// count alike), and a scan that settles its counts against its counted
+// files gives its bytes to the first count settled and none to the later
+// ones; a file with one name counts in full every time.
+TEST(CountedFilesTest, AFileWithSeveralNamesCountsOnceInACountAndInAScan) {
+  testenv::TempDir dir;
+  const std::string caches = dir.path() + "/Caches";
+  const std::string shared = caches + "/one/blob";
+  testenv::WriteFile(shared, std::string(300000, 's'));
+  for (const char* name : {"/one/sub/blob-2", "/one/sub/deeper/blob-3", "/two/blob-4", "/three/x/blob-5"}) {
+    testenv::MakeDirs(std::filesystem::path(caches + name).parent_path().string());
+    ASSERT_EQ(::link(shared.c_str(), (caches + name).c_str()), 0) << name;
+  }
+  testenv::WriteFile(caches + "/one/own", std::string(5000, 'o'));
+  testenv::WriteFile(caches + "/two/own", std::string(9000, 't'));
+  for (int i = 0; i < 40; ++i)  // more folders than the pool's queue holds
+    testenv::WriteFile(caches + "/three/f" + std::to_string(i) + "/own", std::string(100, 'f'));
+  auto bytesOf = [](const std::string& path) { return testenv::FileAllocatedBytes(path); };
+  const long long sharedBytes = bytesOf(shared);
+  long long threeOwn = 0;
+  for (int i = 0; i < 40; ++i) threeOwn += bytesOf(caches + "/three/f" + std::to_string(i) + "/own");
+  UniqueFd folder(::open(caches.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(folder.valid());
+
+  struct Case {
+    const char* name;
+    long long alone;  // the folder's size counted by itself
+  } cases[] = {
+      {"one", sharedBytes + bytesOf(caches + "/one/own")},
+      {"two", sharedBytes + bytesOf(caches + "/two/own")},
+      {"three", sharedBytes + threeOwn},
+  };
+  CFolderSizePool pool(3);
+  ASSERT_GT(pool.StartedThreads(), 0u);
+  CCountedFiles scan;
+  long long settled = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = caches + "/" + c.name;
+    EXPECT_EQ(CCheckFile::GetFileDirPhycicalSize(path), c.alone);
+    EXPECT_EQ(CCheckFile::GetFileDirPhycicalSizeAt(folder.get(), c.name, path), c.alone);
+    folder_size::Tally pooled;
+    ASSERT_TRUE(pool.Wait(pool.Start(folder.get(), c.name, path), [] { return false; }, &pooled));
+    EXPECT_EQ(pooled.Total(), c.alone) << "the pool's threads";
+    const long long now = scan.Settle(pooled);
+    EXPECT_EQ(now, c.alone - (&c == &cases[0] ? 0 : sharedBytes)) << "the shared file, once in the scan";
+    settled += now;
+  }
+  EXPECT_EQ(settled, CCheckFile::GetFileDirPhycicalSize(caches)) << "the scan's sum is the whole tree's size";
+  scan.Clear();
+  EXPECT_EQ(scan.Settle(CCheckFile::GetFileDirPhycicalTally(caches + "/two")), cases[1].alone)
+      << "another scan counts it again";
 }
 
 }  // namespace

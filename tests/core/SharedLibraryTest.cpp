@@ -39,7 +39,7 @@ class SharedLibraryTest : public ::testing::Test {
   void TearDown() override {
     if (m_handle) dlclose(m_handle);
   }
-  std::string EngineLog() { return testenv::ReadFile(m_env.exeDir() + "/Log/ZxBasicsUsing.log"); }
+  std::string EngineLog() { return testenv::ReadFile(testenv::ProgramLogDir(m_env) + "/ZxBasicsUsing.log"); }
 
   testenv::FixtureEnv& m_env = testenv::EngineFixture();
   void* m_handle = nullptr;

@@ -48,7 +48,7 @@ TEST(DbgAssert, FailedAssertionShowsAlertAndReturns) {
     EXPECT_EQ(recorder.alerts()[0].header, "Assert(false);\n (in function " + std::string(__FUNCTION__) +
                                                ",at line " + std::to_string(line) +
                                                ")\n is Debug?\nfunc:CreateScanner not implement!\n");
-    const std::string logged = testenv::ReadFile(env.exeDir() + "/Log/ZxBasicsUsing.log");
+    const std::string logged = testenv::ReadFile(testenv::ProgramLogDir(env) + "/ZxBasicsUsing.log");
     EXPECT_NE(logged.find("func:CreateScanner not implement!"), std::string::npos) << logged;
   });
 }
@@ -100,7 +100,7 @@ TEST(DbgPrint, TraceLinesGoToTheLogNotToTheTerminal) {
     DbgPrintA("%s|", longPart.c_str());
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    const std::string log = testenv::ReadFile(env.exeDir() + "/Log/ZxBasicsUsing.log");
+    const std::string log = testenv::ReadFile(testenv::ProgramLogDir(env) + "/ZxBasicsUsing.log");
     size_t at = 0;
     for (const std::string& line : {std::string("----Server history-----:"), std::string("find plugin:Safari"),
                                     std::string("no newline"), longPart + "|"}) {

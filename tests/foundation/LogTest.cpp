@@ -19,6 +19,17 @@
 #include <log4cpp/OstreamAppender.hh>
 #include <log4cpp/Priority.hh>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include <log4cpp/PatternLayout.hh>
+#include <platform/AppFolders.h>
+#include <platform/FileSystemIdentity.h>
+
+#include "Source/Logging/LogFileAppender.h"
 #include "TestEnv.h"
 #include "ZxLib.h"
 
@@ -32,7 +43,7 @@ std::vector<std::string> RootAppenderNames() {
   return names;
 }
 
-std::string EngineLogPath(const testenv::FixtureEnv& env) { return env.exeDir() + "/Log/ZxBasicsUsing.log"; }
+std::string EngineLogPath(const testenv::FixtureEnv& env) { return testenv::ProgramLogDir(env) + "/ZxBasicsUsing.log"; }
 
 // True when `text` has the shape of `mask` at `pos`: '9' stands for any
 // digit, every other character for itself.
@@ -97,7 +108,8 @@ TEST(EngineLog, FirstInfoLineCreatesTheFileWithItsLayout) {
 }
 
 // A bundle that cannot be written (a system install): the engine's file goes
-// to the per-user state folder, where the interface's goes.
+// to the per-user state folder, where the interface's goes; a root
+// process's to root's own folder, never to one its environment names.
 TEST(EngineLog, UnwritableBundleSendsTheFileToTheStateFolder) {
   // The engine sets its log up once per process, at its first line.
   testenv::InOwnProcess([&] {
@@ -109,7 +121,9 @@ TEST(EngineLog, UnwritableBundleSendsTheFileToTheStateFolder) {
     setenv("XDG_STATE_HOME", state.c_str(), 1);
     ZXLOG_INFO("engine loaded");
     unsetenv("XDG_STATE_HOME");
-    const std::string logged = testenv::ReadFile(state + "/Ostrel/Log/ZxBasicsUsing.log");
+    EXPECT_EQ(testenv::Exists(state), geteuid() != 0);
+    const std::string folder = geteuid() == 0 ? testenv::ProgramLogDir(env) : state + "/Ostrel/Log";
+    const std::string logged = testenv::ReadFile(folder + "/ZxBasicsUsing.log");
     EXPECT_NE(logged.find("engine loaded"), std::string::npos) << logged;
     EXPECT_EQ(testenv::ReadFile(env.exeDir() + "/Log"), "not a folder");
   });
@@ -267,7 +281,7 @@ TEST(EngineLog, ExplicitSetUpNamesAndDoesNotDuplicate) {
     ZxLib::setCategoryAppender(nullptr);
     ZxLib::setCategoryAppenderSafe(nullptr);  // same name again: not attached twice
     EXPECT_EQ(RootAppenderNames(), std::vector<std::string>{"zxdriver.log"});
-    EXPECT_TRUE(testenv::Exists(env.exeDir() + "/Log/zxdriver.log"));
+    EXPECT_TRUE(testenv::Exists(testenv::ProgramLogDir(env) + "/zxdriver.log"));
     EXPECT_EQ(ZxLib::g_root.load(), &Root());
   });
 }
@@ -310,6 +324,145 @@ TEST(MyLogLayout, LineShape) {
                                                 local.tm_hour, local.tm_min, local.tm_sec);
     EXPECT_EQ(layout.format(event), stamp + " " + c.tail);
   }
+}
+
+// The file of a log: the owner's alone, rolled over at its size into one
+// backup, made again when removed, never written through a link or into a
+// FIFO, and never waiting on one.
+TEST(LogFile, TheFileIsItsOwnersAloneAndRollsOverIntoOneBackup) {
+  testenv::TempDir tmp;
+  const std::string path = tmp.path() + "/Program.log";
+  auto lines = [](ZxLib::LogFileAppender& appender, const std::string& text, int count) {
+    for (int i = 0; i < count; ++i) appender.doAppend(log4cpp::LoggingEvent("", text, "", 600));
+  };
+  auto mode = [](const std::string& file) {
+    struct stat st;
+    return ::lstat(file.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+  };
+  // An earlier version's file, readable by everyone, is narrowed.
+  testenv::WriteFile(path, "old line\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  {
+    ZxLib::LogFileAppender appender("file", path, 100);
+    appender.setLayout(new log4cpp::PatternLayout());  // "%m%n"
+    EXPECT_EQ(mode(path), 0600);
+    // 11 bytes a line: 9 old bytes and 8 lines fill the file to 97; the
+    // ninth would pass 100, so the file becomes the backup first.
+    lines(appender, "0123456789", 10);
+    EXPECT_EQ(mode(path + ".1"), 0600);
+    EXPECT_EQ(mode(path), 0600);
+    EXPECT_EQ(testenv::ReadFile(path + ".1").size(), 97u);
+    EXPECT_EQ(testenv::ReadFile(path + ".1").rfind("old line\n", 0), 0u);
+    EXPECT_EQ(testenv::ReadFile(path), "0123456789\n0123456789\n");
+    // Removed while the program runs: made again at the next line.
+    ASSERT_EQ(::unlink(path.c_str()), 0);
+    lines(appender, "after removal", 1);
+    EXPECT_EQ(testenv::ReadFile(path), "after removal\n");
+    EXPECT_EQ(mode(path), 0600);
+  }
+  // A link or a FIFO at the path: nothing is written through it or waited on.
+  const std::string target = tmp.path() + "/target.txt";
+  testenv::WriteFile(target, "untouched");
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"a link", [&target](const std::string& p) { ASSERT_EQ(::symlink(target.c_str(), p.c_str()), 0); }},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string other = tmp.path() + "/Other.log";
+    ::unlink(other.c_str());
+    c.make(other);
+    ZxLib::LogFileAppender appender("other", other, 100);
+    appender.setLayout(new log4cpp::PatternLayout());
+    lines(appender, "dropped", 3);
+    EXPECT_EQ(testenv::ReadFile(target), "untouched");
+  }
+}
+
+// Root's own logs: a root process writes them into root's state folder in
+// root's home (the password database's, in the fixture's system root here),
+// only root may enter it, the files are 0600, and neither the bundle's Log
+// folder nor the state folder its environment names gets anything.
+TEST(EngineLog, RootsLogIsRootsOwn) {
+  if (geteuid() != 0) GTEST_SKIP() << "a root process's rule";
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    unsetenv(platform::kEnvRootLogDir);  // the fixture's own place aside
+    const std::string state = env.root() + "/state";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    ZXLOG_INFO("root's line");
+    const struct passwd* root = getpwuid(0);
+    ASSERT_NE(root, nullptr);
+    const std::string folder = env.sysroot() + root->pw_dir + "/.local/state/Ostrel/Log";
+    EXPECT_EQ(platform::LogFolder(), folder);
+    struct stat st;
+    ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(st.st_uid, 0u);
+    ASSERT_EQ(::lstat((folder + "/ZxBasicsUsing.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_NE(testenv::ReadFile(folder + "/ZxBasicsUsing.log").find("root's line"), std::string::npos);
+    EXPECT_FALSE(testenv::Exists(env.exeDir() + "/Log"));
+    EXPECT_FALSE(testenv::Exists(state));
+    unsetenv("XDG_STATE_HOME");
+    // A folder of another user's on the way is not root's own: no folder.
+    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(platform::RootLogDir(), "");
+  });
+}
+
+// A root thread acting as a user (the task server working in the user's
+// files) rolls root's log over as root: the log goes on, and stays root's.
+TEST(LogFile, RootsLogRollsOverAsRootFromAThreadActingAsAUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  testenv::TempDir tmp;
+  const std::string folder = tmp.path() + "/Log";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+  const std::string path = folder + "/ZxBasicsUsing.log";
+  ZxLib::LogFileAppender appender("file", path, 200);
+  appender.setLayout(new log4cpp::PatternLayout());
+  std::thread actingThread([&] {
+    platform::ScopedFileSystemIds asNobody(true, 65534, 65534);
+    ASSERT_TRUE(asNobody.Active());
+    for (int i = 0; i < 60; ++i) appender.doAppend(log4cpp::LoggingEvent("", "line " + std::to_string(i), "", 600));
+  });
+  actingThread.join();
+  EXPECT_NE(testenv::ReadFile(path).find("line 59\n"), std::string::npos) << "the log went silent";
+  EXPECT_FALSE(testenv::ReadFile(path + ".1").empty());
+  for (const std::string& file : {path, path + ".1"}) {
+    struct stat st;
+    ASSERT_EQ(::lstat(file.c_str(), &st), 0) << file;
+    EXPECT_EQ(st.st_uid, 0u) << file;
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << file;
+  }
+}
+
+// A root thread acting as a user names none of the user's files: every text
+// of a line is withheld, its numbers stay; other threads' lines are whole.
+TEST(EngineLog, RootThreadsActingAsAUserNameNoneOfTheirFiles) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  testenv::InOwnProcess([&] {
+    testenv::FixtureEnv env;
+    ZXLOG_INFO("root: %s, %d", "/var/log/syslog.1", 0);
+    std::thread actingThread([] {
+      platform::ScopedFileSystemIds asNobody(true, 65534, 65534);
+      ZXLOG_INFO("deleted %s (%lld bytes, kind %d/%u): %d%%", "/home/desk/Trash/files/Letter to divorce lawyer.odt",
+                 4096LL, 1002, 2000u, 0);
+      ZXLOG_ERROR("%.*s of %s", 3, "abcdef", "Letter to divorce lawyer.odt");
+      DbgPrintA("strFilePath = %s nRet = %d\n", "/home/desk/Letter to divorce lawyer.odt", 0);
+    });
+    actingThread.join();
+    const std::vector<std::string> messages = EngineLogMessages(env);
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0], "root: /var/log/syslog.1, 0");
+    EXPECT_EQ(messages[1], "deleted [withheld] (4096 bytes, kind 1002/2000): 0%");
+    EXPECT_NE(messages[2].find(")[withheld] of [withheld]"), std::string::npos) << messages[2];
+    EXPECT_EQ(messages[3], "strFilePath = [withheld] nRet = 0");
+    for (const std::string& m : messages) EXPECT_EQ(m.find("divorce"), std::string::npos) << m;
+  });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 #include "ChildProcess.h"
@@ -58,6 +59,32 @@ TEST(ProcessSamplingTest, ResidentMemoryComesFromVmRss) {
       {"Name:\tx\nNotVmRSS:\t5 kB\n", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::ParseVmRssKb(c.text), c.kb) << c.text;
+}
+
+TEST(ProcessSamplingTest, FirstArgumentComesFromTheCommandLine) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string cmdline;
+    const char* first;
+  } cases[] = {
+      {"python3.11\0train.py\0--epochs\0003\0"s, "train.py"},
+      {"/usr/bin/python3.11\0/home/u/a b.py\0"s, "/home/u/a b.py"},
+      {"sleep\0"s, ""},                                   // no argument
+      {"chrome --type=renderer --lang=de"s, ""},           // a rewritten command line
+      {""s, ""},                                           // a kernel thread
+      {"prog\0cut-short"s, "cut-short"},                  // the last NUL is missing
+      {"prog\0\0second\0"s, ""},                        // an empty first argument
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::ParseFirstArgument(c.cmdline), c.first) << c.cmdline;
+
+  testenv::TempDir tmp;
+  const std::string job = tmp.path() + "/a job.job";
+  testenv::WriteFile(job, "idle\n");
+  testenv::ChildProcess child(testenv::TestChildProgram(), {job});
+  ASSERT_TRUE(child.ready());
+  platform::ProcProcessSource source;
+  EXPECT_EQ(source.ReadFirstArgument(child.pid()), job);
+  EXPECT_EQ(source.ReadFirstArgument(-5), "");
 }
 
 TEST(ProcessSamplingTest, RealProcListsOwnersTimesAndExecutables) {

@@ -12,6 +12,11 @@
 //                                 (prctl PR_SET_NAME), as a program that
 //                                 renames itself does
 //
+//   brevox-test-child FILE.job    runs the mode and options written in FILE
+//                                 (blank-separated), as an interpreter runs
+//                                 a script: argv[1] is the file's path, so
+//                                 copies of one program tell apart by it
+//
 // It writes "ready\n" to standard output once it is in that state. Idling or
 // holding, it writes back every byte it reads from standard input, so a test
 // can tell that it is still there.
@@ -23,8 +28,26 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
+  // A job file: its words take the place of the arguments.
+  std::vector<std::string> words;
+  std::vector<char*> jobArgv;
+  const size_t length = std::strlen(argv[1]);
+  if (argc == 2 && length > 4 && std::strcmp(argv[1] + length - 4, ".job") == 0) {
+    std::ifstream job(argv[1]);
+    for (std::string word; job >> word;) words.push_back(word);
+    if (words.empty()) return 2;
+    jobArgv.push_back(argv[0]);
+    for (std::string& word : words) jobArgv.push_back(word.data());
+    jobArgv.push_back(nullptr);
+    argc = static_cast<int>(jobArgv.size()) - 1;
+    argv = jobArgv.data();
+  }
   const char* mode = argv[1];
   int next = 2;
   size_t mebibytes = 0;

@@ -339,4 +339,26 @@ TEST_F(EndToEndTest, RootScanAndCleanAtTheDesktopsPlaces) {
   EXPECT_EQ(testenv::ReadFile(m_env.home() + "/Documents/report.odt"), "report");
 }
 
+// The server's log is root's own: in root's state folder (of the fixture's
+// system root here), which only root may enter, mode 0600, and nothing in
+// the bundle's Log folder, which every user may read.
+TEST_F(EndToEndTest, TheServersLogIsRootsOwn) {
+  if (geteuid() != 0) GTEST_SKIP() << "the server runs as this test's user";
+  const std::string target = m_env.home() + "/Library/Caches/com.example.app/old.cache";
+  testenv::WriteFile(target, "old");
+  Probe("scan 0 --root --no-progress --user-dir '" + m_env.home() + "'");
+  EXPECT_EQ(Probe("clean 0 --root", "ITEM\t0\t1001\t2006\t3000\t3\t0\t0\t0\t\told.cache\t" + target + "\n"),
+            "CLEAN\t0\t" + target + "\n");
+  const std::string folder = testenv::RootHomeIn(m_env) + "/.local/state/Ostrel/Log";
+  const std::string file = folder + "/ZxBasicsUsing.log";
+  ASSERT_TRUE(testwait::PollUntil([&] { return !testenv::ReadFile(file).empty(); })) << file;
+  struct stat st;
+  ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  EXPECT_EQ(st.st_uid, 0u);
+  ASSERT_EQ(lstat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_FALSE(testenv::Exists(m_env.exeDir() + "/Log"));
+}
+
 }  // namespace

@@ -39,6 +39,7 @@
 #include "util/LogManager.h"
 #include "FooDecoys.h"
 #include "ScanvoyServer.h"
+#include "LogCapture.h"
 #include "TestEnv.h"
 #include "TestWait.h"
 #include "util/LogManager.h"
@@ -517,7 +518,7 @@ TEST_F(HostileUserTest, TheDesktopUsersRootScanCleansSystemJunkAndListsItsOwnLog
 // once with -1 and lists nothing.
 TEST_F(HostileUserTest, OnlyJunkScansRunAsRoot) {
   WriteOwned(m_other.home + "/big.bin", "x", m_other);
-  ASSERT_EQ(truncate((m_other.home + "/big.bin").c_str(), 60 * 1024 * 1024), 0);
+  testenv::MakeAllocatedFile(m_other.home + "/big.bin", 60 * 1024 * 1024, 60 * 1024 * 1024);  // a large file to list
   testenv::MakeDirs(m_env.root() + "/rootonly");
   chmod((m_env.root() + "/rootonly").c_str(), 0700);
   testenv::WriteFile(m_env.root() + "/rootonly/secret.bin", "s");
@@ -866,7 +867,10 @@ TEST_F(HostileUserTest, IdleConnectionsOfOneUserLockNobodyOut) {
   testenv::WriteFile(m_env.root() + "/roothome/Library/Caches/com.example.r/c", "c");
   const std::string rootScan = [&] {
     int status = -1;
-    return testenv::RunCommand("env -i BREVOX_TASK_SOCKET='" + m_socket +
+    // Root's logs stay in the fixture's place for them, not the machine's
+    // root home.
+    return testenv::RunCommand("env -i BREVOX_TASK_SOCKET='" + m_socket + "' BREVOX_ROOT_LOG_DIR='" +
+                                   testenv::ProgramLogDir(m_env) +
                                    "' BREVOX_CLIENT_CONNECT_TRIES=1 "
                                    "BREVOX_CLIENT_TEXT_PAUSE_MS=2 BREVOX_CLIENT_READ_PAUSE_MS=5 HOME='" +
                                    m_env.root() + "/roothome' '" + Probe() + "' scan 0 --root --no-progress 2>/dev/null",
@@ -1268,6 +1272,36 @@ TEST_F(HostileUserTest, RefusedCleansLeaveOneLogLineEach) {
   EXPECT_LE(largest, CLogManager::kLogFileCap);
   EXPECT_LE(std::count(errors.begin(), errors.end(), '\n'), kRequests / 2) << "error lines are not limited";
   std::printf("per-run log folder: %zu bytes before, %zu after %d refused cleans\n", before, after, kRequests);
+}
+
+// The desktop user's trashed letter, found and deleted by the server with
+// the user's identity: root's logs (this process's lines, where the server
+// runs, and root's per-run logs) never name it; the deletion's line keeps
+// its kind, size and result.
+TEST_F(HostileUserTest, RootsLogsNameNoFileOfTheUser) {
+  const std::string trash = m_desk.home + "/.local/share/Trash";
+  const std::string letter = trash + "/files/Letter to divorce lawyer.odt";
+  WriteOwned(letter, std::string(4096, 'l'), m_desk);
+  WriteOwned(trash + "/info/Letter to divorce lawyer.odt.trashinfo",
+             "[Trash Info]\nPath=" + m_desk.home + "/Letter%20to%20divorce%20lawyer.odt\n"
+             "DeletionDate=2026-12-01T10:00:00\n",
+             m_desk);
+  StartServer(Settings());
+  testenv::LogCapture log;
+  const Run scan = ScanAs(m_desk, 0);
+  std::string letterLine;
+  for (std::istringstream lines(scan.out); std::getline(lines, letterLine);)
+    if (letterLine.size() > letter.size() && letterLine.compare(letterLine.size() - letter.size(), letter.size(),
+                                                                letter) == 0)
+      break;
+  ASSERT_NE(letterLine.find("ITEM\t0\t"), std::string::npos) << scan.out;
+  EXPECT_EQ(CleanAs(m_desk, 0, letterLine), 0) << letterLine;
+  EXPECT_FALSE(testenv::Exists(letter));
+  bool kept = false;
+  const std::string logs = RootLogs(m_env.root(), &kept) + log.text();
+  EXPECT_EQ(LowerText(logs).find("divorce"), std::string::npos) << logs;
+  EXPECT_NE(log.text().find("strFilePath = [withheld] nRet = 0 bIsRootScan = 0 (kind 1002/"), std::string::npos)
+      << log.text();
 }
 
 }  // namespace

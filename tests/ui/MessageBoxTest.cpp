@@ -3,6 +3,7 @@
 #include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,74 @@ TEST(ZxMessageBox, ClickedButtonCodeIsReadOnce)
         EXPECT_EQ(box.GetClickedBtn(), 0);
         EXPECT_FALSE(box.isVisible());
     }
+}
+
+// Whether a button is drawn as the default: the blue image, not the white.
+bool DrawnAsDefault(ZxStyleButton* button)
+{
+    const QImage shot = button->grab().toImage();
+    const QColor edge = shot.pixelColor(6, shot.height() / 2);  // left of the text
+    return edge.blue() > edge.red() + 60;
+}
+
+// Enter (or Return), sent as the keyboard sends it to the widget with the
+// focus, presses the button drawn as the default; by itself that is the
+// answer that changes nothing.
+TEST(ZxMessageBox, EnterPressesTheButtonDrawnAsTheDefault)
+{
+    const int yesNo = ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO;
+    const struct {
+        const char* what;
+        int mask;
+        int chosen;  // SetDefaultButton's argument; 0: none
+        Qt::Key key;
+        int code;
+        const char* drawn;
+    } cases[] = {
+        {"a question", yesNo, 0, Qt::Key_Return, ZxMessageBox::MSGBOX_NO, "pushButton_no"},
+        {"a question whose Yes is the default", yesNo, ZxMessageBox::MSGBOX_YES, Qt::Key_Enter,
+         ZxMessageBox::MSGBOX_YES, "pushButton_yes"},
+        {"a report", ZxMessageBox::MSGBOX_OK, 0, Qt::Key_Return, ZxMessageBox::MSGBOX_OK, "pushButton_ok"},
+        {"Cancel or Yes", ZxMessageBox::MSGBOX_CANCEL | ZxMessageBox::MSGBOX_YES, 0, Qt::Key_Return,
+         ZxMessageBox::MSGBOX_CANCEL, "pushButton_cancel"},
+        {"a button not shown is never the default", yesNo, ZxMessageBox::MSGBOX_OK, Qt::Key_Return,
+         ZxMessageBox::MSGBOX_NO, "pushButton_no"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZxMessageBox box(QStringLiteral("Are you sure you want to quit the application?"), QString(), c.mask);
+        if (c.chosen != 0) {
+            box.SetDefaultButton(c.chosen);
+        }
+        QWidget* focused = nullptr;
+        QStringList drawn;
+        const int code = RunModal(box, [&box, &focused, &drawn, &c] {
+            for (const char* name : {"pushButton_cancel", "pushButton_no", "pushButton_ok", "pushButton_yes"}) {
+                if (Button(box, name)->isVisible() && DrawnAsDefault(Button(box, name))) {
+                    drawn << QLatin1String(name);
+                }
+            }
+            focused = box.focusWidget();
+            QTest::keyClick(focused ? focused : &box, c.key);
+        });
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(drawn, QStringList{QLatin1String(c.drawn)}) << "one button is drawn as the default";
+        EXPECT_EQ(focused, Button(box, c.drawn)) << "the default has the focus when the box opens";
+    }
+}
+
+// The focus moved to the other button (Tab) does not change what Enter
+// does: the button drawn as the default is pressed.
+TEST(ZxMessageBox, EnterKeepsToTheDefaultWhenTheFocusMoves)
+{
+    ZxMessageBox box(QStringLiteral("Sure?"), QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO);
+    ZxStyleButton* yes = Button(box, "pushButton_yes");
+    const int code = RunModal(box, [yes] {
+        yes->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(yes, Qt::Key_Return);
+    });
+    EXPECT_EQ(code, ZxMessageBox::MSGBOX_NO);
+    EXPECT_FALSE(DrawnAsDefault(yes));
 }
 
 TEST(ZxMessageBox, ClosingWithoutAButtonGivesZero)

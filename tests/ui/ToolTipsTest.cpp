@@ -129,15 +129,16 @@ TEST_F(SharedToolTip, BesideAnIconGoesWithItsArea)
     area.setGeometry(50, 50, 700, 500);
     area.show();
     const QRect icon(area.mapToGlobal(QPoint(300, 300)), QSize(18, 15));
-    tips->ShowBeside(CommonZxToolTips::ItemFailureText(), icon, &area);
+    const QString reason = QStringLiteral("Administrator rights are needed to delete this item.");
+    tips->ShowBeside(reason, icon, &area);
     ASSERT_TRUE(tip->isVisible());
     EXPECT_EQ(tip->findChild<ZxLabel*>(QStringLiteral("label"))->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
-              QStringLiteral("This item could not be deleted for lack of permission."));
+              reason);
     EXPECT_EQ(tip->geometry().bottom() + 1, icon.top());
     // The same icon again closes it; once more opens it.
-    tips->ShowBeside(CommonZxToolTips::ItemFailureText(), icon, &area);
+    tips->ShowBeside(reason, icon, &area);
     EXPECT_FALSE(tip->isVisible());
-    tips->ShowBeside(CommonZxToolTips::ItemFailureText(), icon, &area);
+    tips->ShowBeside(reason, icon, &area);
     EXPECT_TRUE(tip->isVisible());
     // The area leaves the screen (a page change): the tip goes too.
     area.hide();

@@ -5,6 +5,7 @@
 #include "PlistSettings.h"
 #include "TestEnv.h"
 #include "TestWait.h"
+#include "TestLanguage.h"
 #include "UiTestUtil.h"
 
 #include <platform/Settings.h>
@@ -24,6 +25,32 @@
 
 #include <gtest/gtest.h>
 
+namespace uitest {
+
+bool InstallBuildLanguage(const QString& language)
+{
+    // The key becomes the current language (word separator, Chinese
+    // arrangements) and the build's translation <key>.qm is installed. The
+    // start-up reads the choice from a per-user file, written here into a
+    // home of its own.
+    const QString bundle = qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR");
+    if (bundle.isEmpty()) {
+        return false;
+    }
+    QTemporaryDir home;
+    platform::SetBundleDir(bundle.toStdString());
+    platform::SetHomeDir(home.path().toStdString());
+    const QString choice = CommonTools::GetLanguagePlistPath();
+    QDir().mkpath(QFileInfo(choice).absolutePath());
+    CPlistSettings settings(choice);
+    settings.SetString(QStringLiteral("CurrentLanguage"), language);
+    settings.Save();
+    CommonTools::InitLanguageWith(QString());
+    return CommonTools::GetCurLanguage() == language;
+}
+
+}  // namespace uitest
+
 namespace {
 
 // The offscreen platform reports each window operation it cannot perform
@@ -37,37 +64,21 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 // OSTREL_TEST_LANGUAGE=<language key> ("German", "Chinese", ...): the pages
-// appear in that language, as after the program's language start-up: the
-// key becomes the current language (word separator, Chinese arrangements)
-// and the build's translation <key>.qm is installed. The gallery
-// (tools/gallery.sh) sets it; without it everything stays English. The
-// start-up reads the choice from a per-user file, written here into a home
-// of its own; the settings read the environment again afterwards, so the
-// tests' fixtures are not affected.
+// appear in that language, as after the program's language start-up. The
+// gallery (tools/gallery.sh) sets it; without it everything stays English.
+// The settings read the environment again afterwards, so the tests'
+// fixtures are not affected.
 void UseTestLanguage()
 {
     const QString language = qEnvironmentVariable("OSTREL_TEST_LANGUAGE");
     if (language.isEmpty()) {
         return;
     }
-    const QString bundle = qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR");
-    if (bundle.isEmpty()) {
-        fprintf(stderr, "OSTREL_TEST_LANGUAGE needs BREVOX_BUNDLE_BUILD_DIR (the build's Ostrel.app)\n");
-        return;
+    if (!uitest::InstallBuildLanguage(language)) {
+        fprintf(stderr, "OSTREL_TEST_LANGUAGE: %s not taken (BREVOX_BUNDLE_BUILD_DIR names the build's Ostrel.app)\n",
+                qPrintable(language));
     }
-    QTemporaryDir home;
-    platform::SetBundleDir(bundle.toStdString());
-    platform::SetHomeDir(home.path().toStdString());
-    const QString choice = CommonTools::GetLanguagePlistPath();
-    QDir().mkpath(QFileInfo(choice).absolutePath());
-    CPlistSettings settings(choice);
-    settings.SetString(QStringLiteral("CurrentLanguage"), language);
-    settings.Save();
-    CommonTools::InitLanguageWith(QString());
     platform::ResetSettings();
-    if (CommonTools::GetCurLanguage() != language) {
-        fprintf(stderr, "OSTREL_TEST_LANGUAGE: %s not taken\n", qPrintable(language));
-    }
 }
 
 // A modal window that no test answers would hold the test (and CI) until

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -24,6 +25,21 @@ inline QString PagesLanguage()
 {
     const QString chosen = qEnvironmentVariable("OSTREL_TEST_LANGUAGE");
     return chosen.isEmpty() ? QStringLiteral("English") : chosen;
+}
+
+// The text of the shared tool tip of the result pages (ZxToolTips) while it
+// shows, its wrapped lines joined, or "(no tip)".
+inline QString ShownToolTip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        QLabel* label = widget->inherits("ZxToolTips") && widget->isVisible()
+                            ? widget->findChild<QLabel*>(QStringLiteral("label"))
+                            : nullptr;
+        if (label != nullptr) {
+            return label->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+        }
+    }
+    return QStringLiteral("(no tip)");
 }
 
 // Where the skin's images are compiled in.

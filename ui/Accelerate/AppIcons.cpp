@@ -1,24 +1,15 @@
 #include "AppIcons.h"
 
 #include "CSkin.h"
+#include "EntryIcon.h"
 
 #include <platform/DesktopApplications.h>
 
-#include <QFileInfo>
 #include <QHash>
 #include <QString>
 
 namespace accelerate {
 namespace {
-
-// An icon file larger than this is not read (an entry may name any file).
-constexpr qint64 kMaxIconFileBytes = 1024 * 1024;
-
-// Whether an icon would paint anything.
-bool Shows(const QIcon& icon)
-{
-    return !icon.isNull() && !icon.availableSizes().isEmpty();
-}
 
 // The theme's icon of that name, when the theme has one.
 QIcon ThemeIcon(const QString& name)
@@ -30,25 +21,13 @@ QIcon GenericProgramIcon()
 {
     static const QIcon generic = [] {
         const QIcon themed = ThemeIcon(QStringLiteral("application-x-executable"));
-        return Shows(themed) ? themed : QIcon(gSkin.GetImagePath() + QStringLiteral("DataIcon/app_default@2x.png"));
+        return desktopicon::Shows(themed) ? themed
+                                          : QIcon(gSkin.GetImagePath() + QStringLiteral("DataIcon/app_default@2x.png"));
     }();
     return generic;
 }
 
 }  // namespace
-
-QIcon EntryIcon(const std::string& value)
-{
-    const QString icon = QString::fromStdString(value);
-    if (icon.startsWith(QLatin1Char('/'))) {
-        const QFileInfo file(icon);
-        return file.isFile() && file.size() <= kMaxIconFileBytes ? QIcon(icon) : QIcon();
-    }
-    if (icon.isEmpty() || icon.contains(QLatin1Char('/'))) {
-        return QIcon();
-    }
-    return QIcon::fromTheme(icon);
-}
 
 QIcon ProcessIcon(const std::string& executablePath, const std::string& name)
 {
@@ -60,11 +39,11 @@ QIcon ProcessIcon(const std::string& executablePath, const std::string& name)
     if (it != known.constEnd()) {
         return *it;
     }
-    QIcon icon = EntryIcon(applications.IconFor(executablePath));
-    if (!Shows(icon)) {
+    QIcon icon = desktopicon::EntryIcon(applications.IconFor(executablePath));
+    if (!desktopicon::Shows(icon)) {
         icon = ThemeIcon(QString::fromStdString(name));
     }
-    if (!Shows(icon)) {
+    if (!desktopicon::Shows(icon)) {
         icon = GenericProgramIcon();
     }
     known.insert(key, icon);

@@ -153,6 +153,7 @@ void CAccelarateManager::getHighCpuRateApp(std::vector<ST_CpuProcessInfo>* cpuLi
                 || info.strProcessName == "Finder" || pid == self) {
                 continue;
             }
+            info.strFirstArgument = m_pProcesses->ReadFirstArgument(pid);
             if (busy) {
                 cpuList->push_back(info);
             }

@@ -42,6 +42,9 @@ struct ST_CpuProcessInfo
     std::string strAppPath;
     // Resident memory in KB (1024 bytes).
     int nMemorySize = 0;
+    // The first argument after the program (argv[1]), which tells apart
+    // rows of one name ("python3.11 train.py"); empty when there is none.
+    std::string strFirstArgument;
     // Start of the process after boot, in clock ticks, as sampled: with the
     // pid it names this very process, so killProcess never signals a later
     // process that was given the same pid.

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QTextDocument>
 
 namespace {
 
@@ -20,6 +21,20 @@ constexpr int kProcessNameWidth = 100;
 // How much of a greyed row shows through (a row whose process quit or was
 // asked to).
 constexpr qreal kGreyedOpacity = 0.4;
+
+// Characters of a first argument a tool tip shows; a longer one is cut in
+// its middle (a script's path keeps its start and its file name).
+constexpr int kArgumentChars = 160;
+
+QString ShownArgument(const std::string& argument)
+{
+    const QString text = QString::fromStdString(argument);
+    if (text.size() <= kArgumentChars) {
+        return text;
+    }
+    const int head = kArgumentChars / 2;
+    return text.left(head) + QChar(0x2026) + text.right(kArgumentChars - head - 1);
+}
 
 }  // namespace
 
@@ -53,7 +68,8 @@ bool CProcessItem::SetCpuProcessInfo(const ST_CpuProcessInfo& info)
     if (m_bHasProcess && !SameProcess(info, m_stInfo)) {
         return false;
     }
-    if (info.strProcessName != m_stInfo.strProcessName) {
+    const bool nameChanged = info.strProcessName != m_stInfo.strProcessName;
+    if (nameChanged) {
         Functions::SetFontMetricsText(m_parts.name, QString::fromStdString(info.strProcessName), kProcessNameWidth,
                                       Qt::ElideMiddle);
     }
@@ -65,9 +81,32 @@ bool CProcessItem::SetCpuProcessInfo(const ST_CpuProcessInfo& info)
         m_parts.icon->setIcon(accelerate::ProcessIcon(info.strAppPath, info.strProcessName));
         m_parts.icon->update();
     }
+    const bool argumentChanged = info.strFirstArgument != m_stInfo.strFirstArgument;
     m_stInfo = info;
     m_bHasProcess = true;
+    if (nameChanged || argumentChanged) {
+        UpdateNameToolTip();
+    }
     return true;
+}
+
+void CProcessItem::SetNameShared(bool shared)
+{
+    if (shared != m_bNameShared) {
+        m_bNameShared = shared;
+        UpdateNameToolTip();
+    }
+}
+
+void CProcessItem::UpdateNameToolTip()
+{
+    const QString name = QString::fromStdString(m_stInfo.strProcessName);
+    QString tip = m_parts.name->text() != name ? name : QString();
+    if (m_bNameShared && !m_stInfo.strFirstArgument.empty()) {
+        tip = name + QLatin1Char(' ') + ShownArgument(m_stInfo.strFirstArgument);
+    }
+    // A name or an argument may hold "<": shown as written, never as markup.
+    m_parts.name->setToolTip(Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip) : tip);
 }
 
 Qt::CheckState CProcessItem::CheckedState() const

@@ -41,6 +41,11 @@ public:
     // SetCpuProcessInfo).
     const ST_CpuProcessInfo& Info() const { return m_stInfo; }
 
+    // Whether another row of the list shows the same name: the name's tool
+    // tip then also gives the process's first argument ("python3.11
+    // train.py"), so the rows can be told apart.
+    void SetNameShared(bool shared);
+
     Qt::CheckState CheckedState() const;
     void SetCheckedState(Qt::CheckState state);
 
@@ -103,6 +108,10 @@ protected:
     virtual bool FigureDiffers(const ST_CpuProcessInfo& a, const ST_CpuProcessInfo& b) const = 0;
 
 private:
+    // The name label's tool tip: the whole name when it is elided, with the
+    // first argument after it while the name is shared; none otherwise.
+    void UpdateNameToolTip();
+
     Parts m_parts;
     ST_CpuProcessInfo m_stInfo;
     bool m_bHasProcess = false;     // m_stInfo names the row's process
@@ -111,5 +120,6 @@ private:
     bool m_bSelected = false;
     bool m_bFigureNotShown = true;  // the figure label was never written
     bool m_bDidNotQuit = false;     // a stop request left the process running
+    bool m_bNameShared = false;     // another row shows the same name
     RowState m_enState = RowState::Live;
 };

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -100,8 +101,20 @@ void CProcessListView::ReleaseHeldRows()
         }
     }
     if (removed) {
+        MarkSharedNames();
         UpdateViewPage();
         SlotClickItemCheckBox();
+    }
+}
+
+void CProcessListView::MarkSharedNames()
+{
+    std::map<std::string, int> rowsOfName;
+    for (const Row& row : m_rows) {
+        ++rowsOfName[row.widget->Info().strProcessName];
+    }
+    for (const Row& row : m_rows) {
+        row.widget->SetNameShared(rowsOfName[row.widget->Info().strProcessName] > 1);
     }
 }
 
@@ -188,6 +201,7 @@ void CProcessListView::AddItem(const ST_CpuProcessInfo& info)
 {
     const bool due = AddRecord(info, IsOrderHeld());
     SyncListOrder();
+    MarkSharedNames();
     if (due) {
         UpdateViewPage();
         SlotClickItemCheckBox();
@@ -277,6 +291,7 @@ void CProcessListView::DeletaItem(const ST_CpuProcessInfo& info)
     const int index = IndexOf(info);
     if (index >= 0) {
         RemoveRow(index);
+        MarkSharedNames();
     }
     UpdateViewPage();
     SlotClickItemCheckBox();
@@ -304,6 +319,7 @@ void CProcessListView::CheckItemIsExited(const CpuProcessInfoList& sample)
         }
     }
     SyncListOrder();
+    MarkSharedNames();
     UpdateViewPage();
     if (greyed) {
         SlotClickItemCheckBox();

@@ -156,6 +156,9 @@ private:
     // The pointer left the list (or the page went): the rows of processes
     // that left go now.
     void ReleaseHeldRows();
+    // Tells each row whether another row shows its name (its tool tip then
+    // gives the first argument); after every change of the rows.
+    void MarkSharedNames();
 
     Parts m_parts;
     // The rows top to bottom: what the list shows once SyncListOrder ran

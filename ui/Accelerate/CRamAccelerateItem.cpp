@@ -15,5 +15,5 @@ CRamAccelerateItem::~CRamAccelerateItem() = default;
 
 QString CRamAccelerateItem::MemoryText(int kilobytes)
 {
-    return CommonTools::TrasnferSizeToQString(static_cast<long long>(kilobytes) * 1000);
+    return CommonTools::TrasnferSizeToQString(static_cast<long long>(kilobytes) * 1024);
 }

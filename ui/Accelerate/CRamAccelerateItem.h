@@ -19,8 +19,9 @@ public:
     explicit CRamAccelerateItem(QWidget* parent);
     ~CRamAccelerateItem() override;
 
-    // The memory text of a figure in KB, each KB counted as 1000 bytes
-    // (51200 -> "51.20MB", 1500000 -> "1.50GB").
+    // The memory text of a figure in KB as the kernel counts them (1024
+    // bytes each), in the program's size steps of 1000 (622836 ->
+    // "637.78MB", as 637,784,064 bytes read on every other page).
     static QString MemoryText(int kilobytes);
 
 protected:

@@ -1,7 +1,7 @@
 #include "CStartAppItem.h"
 
 #include "AccelerateLook.h"
-#include "AppIcons.h"
+#include "EntryIcon.h"
 #include "Functions.h"
 #include "ui_CStartAppItem.h"
 
@@ -33,7 +33,7 @@ void CStartAppItem::SetStartAppInfo(const ST_StartAppInfo& info)
         Functions::SetFontMetricsText(ui->text_name, QString::fromStdString(info.strName), kStartAppNameWidth, Qt::ElideMiddle);
     }
     if (info.strIcon != m_stInfo.strIcon || info.strAppPath != m_stInfo.strAppPath || m_stInfo.strId.empty()) {
-        ui->label_pic->setIcon(accelerate::EntryIcon(info.strIcon));
+        ui->label_pic->setIcon(desktopicon::EntryIcon(info.strIcon));
         ui->label_pic->setFilePath(QString::fromStdString(info.strAppPath));
         ui->label_pic->update();
     }

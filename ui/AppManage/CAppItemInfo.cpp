@@ -2,7 +2,9 @@
 
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "CleanOutcomeText.h"
 #include "CommonZxToolTips.h"
+#include "EntryIcon.h"
 #include "FormBuild.h"
 #include "Functions.h"
 #include "ZxDrawLabel.h"
@@ -154,7 +156,7 @@ CAppItemInfo::CAppItemInfo(CAppItemInfo* other, QWidget* parent) : CAppItemInfo(
     }
     SetAppInfo(other->GetAppInfo());
     if (!other->GetUninstallStatus()) {
-        UninstallFailed();
+        UninstallFailed(other->m_strFailureReason);
     }
 }
 
@@ -200,10 +202,18 @@ void CAppItemInfo::InitData()
     ui->label_icon->setFilePath(path);
     // A bundle is a plain folder here: its own picture when it has one the
     // toolkit can read, else the skin's application picture (never a folder
-    // icon).
+    // icon). An AppImage's picture is named by its desktop entry, an icon of
+    // the desktop's theme (hicolor, where AppImage integrations put theirs).
     const QString icon = Utf8(data.strIconPath);
-    ui->label_icon->setImages(!icon.isEmpty() && QImageReader(icon).canRead() ? icon
-                                                                               : Image("/DataIcon/app_default@2x.png"));
+    const QIcon themed = icon.startsWith(QLatin1Char('/')) ? QIcon() : desktopicon::EntryIcon(data.strIconPath);
+    if (desktopicon::Shows(themed)) {
+        ui->label_icon->setImages(QString());
+        ui->label_icon->setIcon(themed);
+    } else {
+        ui->label_icon->setIcon(QIcon());
+        ui->label_icon->setImages(!icon.isEmpty() && QImageReader(icon).canRead() ? icon
+                                                                                   : Image("/DataIcon/app_default@2x.png"));
+    }
     ui->label_icon->update();
     SetElidedName();
 }
@@ -289,8 +299,9 @@ void CAppItemInfo::ChangetoUnstallView()
     ui->label_uninstall_gif->show();
 }
 
-void CAppItemInfo::UninstallFailed()
+void CAppItemInfo::UninstallFailed(const QString& reason)
 {
+    m_strFailureReason = reason;
     SetElidedName();
     ui->label_installdate->show();
     ui->label_size->show();
@@ -317,7 +328,9 @@ void CAppItemInfo::ShowFailureTip()
             break;
         }
     }
-    CommonZxToolTips::GetInstance()->ShowBeside(CommonZxToolTips::ItemFailureText(),
+    const QString reason = m_strFailureReason.isEmpty() ? CleanOutcomeText::Text(CLEAN_OUTCOME_DONE, 0, QString())
+                                                        : m_strFailureReason;
+    CommonZxToolTips::GetInstance()->ShowBeside(reason,
                                                 QRect(mark->mapToGlobal(QPoint(0, 0)), mark->size()), area);
 }
 

@@ -43,7 +43,9 @@ public:
     bool IsSelected() const { return m_bIsSelected; }
 
     void ChangetoUnstallView();
-    void UninstallFailed();
+    // The uninstall failed; reason is what the warning icon's tool tip says
+    // (CleanOutcomeText; empty: the general failure text).
+    void UninstallFailed(const QString& reason = QString());
 
     // The translated bucket of a last-use time (seconds since 1970; 0 never
     // used) as seen at `now` (seconds since 1970). A time after `now` counts
@@ -72,6 +74,7 @@ private:
     Ui_CAppItemInfo* ui;
     QMovie* m_pMovie = nullptr;         // child of the animation label
     bool m_bUninstallStatus = true;
+    QString m_strFailureReason;         // the failure tip's text
     ST_ItemInfo* m_pAppInfo = nullptr;  // not owned
     bool m_bIsSelected = false;
 };

@@ -5,6 +5,7 @@
 #include "CBrevoxMgr.h"
 #include "CCallBackMgr.h"
 #include "CDataFactory.h"
+#include "CleanOutcomeText.h"
 #include "CItemData.h"
 #include "CScanResult.h"
 #include "CommonTools.h"
@@ -208,12 +209,15 @@ void CAppManageMgr::slotUninstallApp(ST_ItemInfo* pItemData)
     bridge->AddCleanData(pItemData);
 }
 
-void CAppManageMgr::SlotCleanDataResult(ST_ItemInfo* pItemData, bool bSucess)
+void CAppManageMgr::SlotCleanDataResult(ST_ItemInfo* pItemData, bool bSucess, int outcome, int systemError)
 {
     switch (m_records.OnResult(pItemData)) {
     case CAppRecordKeeper::Outcome::kListed:
         if (pItemData->nFirstType == FIRST_SCAN_APPS && m_pAppScanResultView) {
-            m_pAppScanResultView->UpdateUninstallStatus(pItemData, bSucess);
+            const QString reason = bSucess ? QString()
+                                           : CleanOutcomeText::Text(static_cast<ENCleanOutcome>(outcome),
+                                                                    systemError, QString());
+            m_pAppScanResultView->UpdateUninstallStatus(pItemData, bSucess, reason);
         }
         break;
     case CAppRecordKeeper::Outcome::kLeft:

@@ -6,6 +6,7 @@
 #include "CScanResult.h"
 #include "PageOperateStatus.h"
 
+#include <BrevoxCore/CleanOutcome.h>
 #include <BrevoxCore/ScanRecords.h>
 
 #include <QObject>
@@ -62,7 +63,9 @@ public slots:
     void SlotAppManageCallback(ST_ItemInfo* param);
     void SlotPlguinManageCallback(ST_ItemInfo* param);
     void slotUninstallApp(ST_ItemInfo* pItemData);
-    void SlotCleanDataResult(ST_ItemInfo* pItemData, bool bSucess);
+    // outcome and systemError tell why a failure failed (CleanOutcome.h).
+    void SlotCleanDataResult(ST_ItemInfo* pItemData, bool bSucess, int outcome = CLEAN_OUTCOME_DONE,
+                             int systemError = 0);
     void slotStartScanApp();
     void slotStartScanPlugin();
     void slotScanOver(int nType);

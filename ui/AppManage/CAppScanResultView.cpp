@@ -453,7 +453,7 @@ void CAppScanResultView::SetUninstalling(ST_ItemInfo* item)
     }
 }
 
-void CAppScanResultView::UpdateUninstallStatus(ST_ItemInfo* item, bool success)
+void CAppScanResultView::UpdateUninstallStatus(ST_ItemInfo* item, bool success, const QString& reason)
 {
     const QString id = item && item->pData ? QString::fromStdString(item->pData->strId) : QString();
     QTableWidget* table = ui->tableWidget_applist;
@@ -467,7 +467,7 @@ void CAppScanResultView::UpdateUninstallStatus(ST_ItemInfo* item, bool success)
             m_vecAppItem.remove(i);
             table->removeRow(i);  // deletes the table item and the row widget
         } else {
-            row->UninstallFailed();
+            row->UninstallFailed(reason);
         }
         break;
     }

@@ -44,8 +44,9 @@ public:
     void ScanOver();
     // The row of the record shows "Uninstalling..." until its result comes.
     void SetUninstalling(ST_ItemInfo* item);
-    // Removes the row on success, marks it failed otherwise; then the title.
-    void UpdateUninstallStatus(ST_ItemInfo* item, bool success);
+    // Removes the row on success, marks it failed otherwise (reason: its
+    // failure tip); then the title.
+    void UpdateUninstallStatus(ST_ItemInfo* item, bool success, const QString& reason = QString());
 
     // The rows in table order (tests and the controller read them).
     const QVector<CAppItemInfo*>& Rows() const { return m_vecAppItem; }

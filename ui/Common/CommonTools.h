@@ -215,8 +215,11 @@ public:
     static void OpenFileDirectory(QString path);
 
     // --- disk space ---------------------------------------------------------
-    // Size texts of the free and used space of the program's volume; empty
-    // texts when it cannot be queried.
+    // Size texts of the free and used space of the program's volume, as df
+    // reports them: free is what an ordinary user may still fill
+    // (f_bavail), used what files hold ((f_blocks - f_bfree) blocks), so the
+    // blocks kept for root are neither; empty texts when it cannot be
+    // queried.
     static void GetMacSpace(QString& freeSpace, QString& usedSpace);
     // Bytes available to an ordinary user on the program's volume; -1 when it
     // cannot be queried.

@@ -186,11 +186,13 @@ void CommonTools::GetMacSpace(QString& freeSpace, QString& usedSpace)
         usedSpace.clear();
         return;
     }
-    // f_frsize is the unit of the block counts. Blocks kept for root count
-    // as used, as the user cannot have them.
+    // f_frsize is the unit of the block counts. As df: the free space is what
+    // the user may still fill, the used space what files hold; the blocks
+    // the file system keeps for root are in neither.
     const unsigned long long unit = info.f_frsize;
+    const unsigned long long usedBlocks = info.f_blocks > info.f_bfree ? info.f_blocks - info.f_bfree : 0;
     freeSpace = TrasnferSizeToQString(static_cast<long long>(info.f_bavail * unit));
-    usedSpace = TrasnferSizeToQString(static_cast<long long>((info.f_blocks - info.f_bavail) * unit));
+    usedSpace = TrasnferSizeToQString(static_cast<long long>(usedBlocks * unit));
 }
 
 long long CommonTools::GetAppDiskFreeSpace()

@@ -2,6 +2,8 @@
 
 #include "CDuplicateFileDelegate.h"
 #include "ClickLock.h"
+#include "CleanOutcomeText.h"
+#include "CommonTools.h"
 #include "CommonZxToolTips.h"
 #include "FileModuleLook.h"
 #include "FinishedMark.h"
@@ -410,11 +412,18 @@ void CDuplicateFileScanResult::updataProgressBarTotal()
 
 void CDuplicateFileScanResult::slotClickedClean()
 {
-    // Deleting every copy of some content loses it for good: ask first.
-    const int wholeGroups = GetWholeGroupsSelected();
-    if (wholeGroups > 0
-        && !Confirm(tr("All copies of %1 file(s) are selected. Delete them anyway?").arg(wholeGroups),
-                    tr("No copy of these files will be left on your Mac."))) {
+    // The files go for good (nothing goes to the Trash): one question first,
+    // which also says when every copy of some content is ticked. Only Yes
+    // deletes; No is what Enter answers.
+    const int files = GetSelectedDataNum();
+    const QString size = CommonTools::TrasnferSizeToQString(GetSelectedDatasize());
+    // Singular for exactly one, as the other counts of the page.
+    const QString question = files == 1
+        ? tr("Delete 1 file (%1) permanently? It cannot be restored.").arg(size)
+        : tr("Delete %1 files (%2) permanently? They cannot be restored.").arg(QString::number(files), size);
+    const QString lost = GetWholeGroupsSelected() > 0 ? tr("No copy of these files will be left on this computer.")
+                                                      : QString();
+    if (!ConfirmDeletion(question, lost)) {
         return;
     }
     // The answer reaches the engine through the groups (see
@@ -465,6 +474,17 @@ void CDuplicateFileScanResult::slotClickedStopClean()
     ui->progressBar_Cleaning->hide();
 }
 
+bool CDuplicateFileScanResult::ConfirmDeletion(const QString& question, QString details)
+{
+    ZxMessageBox box(question, QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, this, true);
+    if (!details.isEmpty()) {
+        box.setDetailsText(details);
+    }
+    box.SetDefaultButton(ZxMessageBox::MSGBOX_NO);
+    box.exec();
+    return box.GetClickedBtn() == ZxMessageBox::MSGBOX_YES;
+}
+
 bool CDuplicateFileScanResult::Confirm(const QString& text, QString details, bool closedByCleanEnd)
 {
     ZxMessageBox box(text, QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, this, true);
@@ -507,20 +527,25 @@ void CDuplicateFileScanResult::slotClickedBackHome()
 
 // --- rows -------------------------------------------------------------------------------------
 
-QString CDuplicateFileScanResult::GetWarningToolTipsText(ENItemCleanStatus)
+QString CDuplicateFileScanResult::GetWarningToolTipsText(const CItemData* node)
 {
-    return CommonZxToolTips::ItemFailureText();
+    return CleanOutcomeText::ForNode(node);
 }
 
-void CDuplicateFileScanResult::SlotClickWarningIcon(ENItemCleanStatus cleanState, int Ypos)
+void CDuplicateFileScanResult::SlotClickWarningIcon(ENItemCleanStatus, int Ypos)
 {
     // The delegate's mark of the type column: 53 to 71 pixels into the cell,
     // 25 to 40 below its top (Ypos is the top less 45); the tip stays on the
     // list, under the header sentence.
     QWidget* list = ui->treeView_result->viewport();
     const int left = ui->treeView_result->header()->sectionViewportPosition(kTypeColumn);
-    const QRect mark(list->mapToGlobal(QPoint(left + 53, Ypos + 45 + 25)), QSize(18, 15));
-    CommonZxToolTips::GetInstance()->ShowBeside(GetWarningToolTipsText(cleanState), mark, list);
+    const QPoint inMark(left + 53, Ypos + 45 + 25);
+    const QRect mark(list->mapToGlobal(inMark), QSize(18, 15));
+    // The row of the mark (a failed row has its object: the clean worker
+    // made it).
+    const QModelIndex index = ui->treeView_result->indexAt(inMark);
+    const CItemData* node = index.isValid() && m_pTreeModel ? m_pTreeModel->itemFromIndex(index) : nullptr;
+    CommonZxToolTips::GetInstance()->ShowBeside(GetWarningToolTipsText(node), mark, list);
 }
 
 void CDuplicateFileScanResult::SlotItemClicked(const QModelIndex& index)

@@ -94,7 +94,8 @@ public:
     // Whether leaving needs no confirmation because nothing deletable is
     // left in a duplicate result (always false for large files).
     bool GetDuplicateFileReturnDirect();
-    static QString GetWarningToolTipsText(ENItemCleanStatus status);
+    // The tip of a failed file's mark: why its deletion failed.
+    static QString GetWarningToolTipsText(const CItemData* node);
 
     // Duplicate groups whose every file still listed is ticked: deleting
     // the selection would leave no copy of their content.
@@ -140,6 +141,8 @@ private:
     // A Yes/No question on the page; true only for Yes. With
     // closedByCleanEnd, signalCloseMessageBox closes it unanswered.
     bool Confirm(const QString& text, QString details, bool closedByCleanEnd = false);
+    // The question before a deletion, No the default; true only for Yes. details: a second line (none when empty).
+    bool ConfirmDeletion(const QString& question, QString details);
     // Announces rows [first, last] under `parent`, columns 0 and 1, as one
     // range (the check box and icon cells).
     void AnnounceCheckCells(const QModelIndex& parent, int first, int last);

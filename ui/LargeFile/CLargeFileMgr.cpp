@@ -70,16 +70,6 @@ void CLargeFileMgr::slotScanStop()
     }
 }
 
-qint64 CLargeFileMgr::DeletableSize() const
-{
-    const CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
-    qint64 total = 0;
-    for (int i = 0; root && i < root->DataCount(); ++i) {
-        total += root->ChildRef(i).FreedSize();  // the tree is flat: one leaf per file
-    }
-    return total;
-}
-
 bool CLargeFileMgr::SortsEveryLevel() const
 {
     return true;

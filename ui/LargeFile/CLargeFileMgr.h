@@ -8,9 +8,10 @@ class CLargeFileView;
 class QStackedWidget;
 
 // The controller of "Delete Large Files": owns the module page
-// (CLargeFileView), runs the engine's large-file scan (files of 50 MB and
-// more, wherever the engine looks) through the bridge, files the files it
-// reports into a flat item tree, shows the tree on the file result page
+// (CLargeFileView), runs the engine's large-file scan (files that hold 50 MB
+// and more of the disk, wherever the engine looks) through the bridge, files
+// the files it reports into a flat item tree, each listed by what deleting
+// it frees (CItemData::GetFreedSize), shows the tree on the file result page
 // (type 6), deletes the ticked files in one pass of the clean worker and
 // writes the sentences after the scan and the pass.
 //
@@ -40,9 +41,6 @@ protected:
     Words SentenceWords() const override;
     CFileModuleView* ModuleView() const override;
     bool SortsEveryLevel() const override;
-    // What deleting every listed file would give back: their allocated
-    // blocks, not their lengths (a sparse file frees almost nothing).
-    qint64 DeletableSize() const override;
     QString NoResultPageLogLine() const override;
     // The home folder: the user's own files are what the scan is for.
     std::vector<std::string> ReadFolders() const override;

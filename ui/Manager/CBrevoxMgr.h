@@ -127,7 +127,10 @@ public:
     bool ResetSeams();
 
 signals:
-    void SignalCleanDataResult(ST_ItemInfo* data, bool isSuccessed);
+    // outcome: an ENCleanOutcome telling why a failure failed, with the
+    // errno of CLEAN_OUTCOME_SYSTEM_ERROR in systemError.
+    void SignalCleanDataResult(ST_ItemInfo* data, bool isSuccessed, int outcome = CLEAN_OUTCOME_DONE,
+                               int systemError = 0);
     void SignalCleanDataEnd(int type);
     // The clean worker waits under HoldClean(true).
     void SignalCleanHeld();

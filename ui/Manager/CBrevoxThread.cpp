@@ -4,6 +4,8 @@
 #include "CItemData.h"
 #include "log/LogHandler.h"
 
+#include <platform/FileSystemIdentity.h>
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -282,11 +284,12 @@ void CBrevoxThread::Pause(std::unique_lock<std::mutex>& lock, int milliseconds)
     m_wake.wait_until(lock, deadline, [this] { return m_bStop.load() || m_bQuit; });
 }
 
-int CBrevoxThread::CleanOne(Task& task)
+int CBrevoxThread::CleanOne(Task& task, bool* asAdministrator)
 {
+    *asAdministrator = platform::CurrentFileSystemUid() == 0;
     if (!task.scanner || !task.record) {
-        OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d (no scanner or record)", 0, -1);
-        return -1;
+        OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d (no scanner or record)", 0, CLEAN_RESULT_WRONG_ITEM);
+        return CLEAN_RESULT_WRONG_ITEM;
     }
     const ST_ItemInfo& record = *task.record;
     const bool need = IsNeedRootToClean(record);
@@ -294,19 +297,21 @@ int CBrevoxThread::CleanOne(Task& task)
     const bool root = need && running;
     OSTREL_LOG_INFO("Clean %d Type, IsNeedRootToClean = %d, IsStartRootProcess = %d",
                     static_cast<int>(record.nThirdType), need ? 1 : 0, running ? 1 : 0);
-    int result = -1;
+    int result = CLEAN_RESULT_WRONG_ITEM;
     try {
         result = task.scanner->Clean(task.record.get(), root);
         if (result != 0 && root) {
-            // The server could not do it (or is gone): as the user.
-            result = task.scanner->Clean(task.record.get(), false);
+            // The server could not do it (or is gone): as the user, in this
+            // process, whose identity then tells what a refusal means.
+            const int serverResult = result;
+            result = ResultAfterServerFallback(serverResult, task.scanner->Clean(task.record.get(), false));
         }
     } catch (const std::exception& e) {
         OSTREL_LOG_ERROR("clean threw: %s", e.what());
-        result = -1;
+        result = CLEAN_RESULT_WRONG_ITEM;
     } catch (...) {
         OSTREL_LOG_ERROR("clean threw");
-        result = -1;
+        result = CLEAN_RESULT_WRONG_ITEM;
     }
     if (result != 0) {
         OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d", static_cast<int>(record.nThirdType), result);
@@ -358,8 +363,10 @@ void CBrevoxThread::run()
         // The item in hand is cleaned even when a stop comes during the pause.
         Pause(lock, pause);
         lock.unlock();
-        const int result = CleanOne(task);
+        bool asAdministrator = false;
+        const int result = CleanOne(task, &asAdministrator);
         Outcome outcome{Outcome::kResult, task.request, task.entry, result, task.type, std::move(task.record)};
+        outcome.asAdministrator = asAdministrator;
         task = Task();  // the scanner may go here
         lock.lock();
         m_outbox.push_back(std::move(outcome));
@@ -381,17 +388,22 @@ void CBrevoxThread::Deliver(const Outcome& outcome)
     }
     const Entry& entry = it->second[outcome.entry];
     const bool ok = outcome.result == 0;
+    const ENCleanOutcome why = CleanOutcomeOf(outcome.result, outcome.asAdministrator);
+    const int systemError = outcome.result > 0 ? outcome.result : 0;
     if (entry.callerRecord) {
-        emit SignalCleanDataResult(entry.callerRecord, ok);
+        emit SignalCleanDataResult(entry.callerRecord, ok, why, systemError);
         return;
     }
     if (!entry.node) {
         return;  // its tree is gone
     }
     if (outcome.type == FIRST_SCAN_APPS) {
-        emit SignalCleanDataResult(entry.node->GetItemInfo(), ok);
+        emit SignalCleanDataResult(entry.node->GetItemInfo(), ok, why, systemError);
         return;
     }
+    // Why it failed, before the status: the status's notices redraw the
+    // row and its mark.
+    entry.node->SetCleanOutcome(why, systemError);
     entry.node->SetCleanStatus(ok ? CLEAN_STATUS_CLEANED : CLEAN_STATUS_FAILED);
 }
 

@@ -24,7 +24,8 @@ class CItemData;
 // runs; once more without root when that fails) and posts (item, result) to
 // the interface thread. The interface thread alone touches the trees: it
 // walks the selection when a request comes, sets each item's clean status
-// (CLEANED or FAILED) when its result arrives, returns dropped items to IDLE,
+// (CLEANED or FAILED, with the outcome that tells why, CItemData::
+// SetCleanOutcome) when its result arrives, returns dropped items to IDLE,
 // and emits the two signals. Results reach the interface thread in batches,
 // so a bound tree model drops neighbouring rows at once.
 //
@@ -107,7 +108,10 @@ public:
     static bool IsNeedRootToClean(const ST_ItemInfo& item);
 
 signals:
-    void SignalCleanDataResult(ST_ItemInfo* data, bool isSuccessed);
+    // outcome: an ENCleanOutcome telling why a failure failed, with the
+    // errno of CLEAN_OUTCOME_SYSTEM_ERROR in systemError.
+    void SignalCleanDataResult(ST_ItemInfo* data, bool isSuccessed, int outcome = CLEAN_OUTCOME_DONE,
+                               int systemError = 0);
     // The first-level type of the last item taken (of the last request when
     // it queued nothing).
     void SignalCleanDataEnd(int type);
@@ -137,11 +141,13 @@ private:
         enum Kind { kResult, kDropped, kEnd, kHeld } kind;
         quint64 request;  // kEnd: every request up to this one is answered
         size_t entry;
-        int result;
+        int result;       // the engine's (CleanOutcome.h)
         int type;         // kEnd: the type the end carries
         // The copy that was cleaned, freed on the interface thread that made
         // it (freeing on another thread makes both wait for the allocator).
         RecordCopy record;
+        // The attempt that gave the result acted as root.
+        bool asAdministrator = false;
     };
     // One queued item (interface side).
     struct Entry {
@@ -155,7 +161,9 @@ private:
     void Deliver(const Outcome& outcome);
     // Under m_mutex (released while pausing).
     void Pause(std::unique_lock<std::mutex>& lock, int milliseconds);
-    int CleanOne(Task& task);
+    // The item's result (see ResultAfterServerFallback); *asAdministrator:
+    // whether the attempt that gave it acted as root.
+    int CleanOne(Task& task, bool* asAdministrator);
 
     // --- guarded by m_mutex -----------------------------------------------------
     // Standard primitives rather than QMutex: the thread checker sees them.

@@ -39,10 +39,15 @@ QString Identify(int type)
     return QString::number(type);
 }
 
-// The kinds of Google Chrome's data the engine does not read while Chrome
-// runs, in the order they are named.
-const int kSkippedWhileChromeRuns[] = {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY,
-                                       FOURTH_SCAN_AUTOFILL_VALUES};
+// The kinds of Google Chrome's data the engine neither reads nor erases
+// while Chrome runs (Chrome keeps them in use and writes them back), in the
+// order of the scan. Of the HTML5 storage only the cache folders are read
+// and erased then: its local storage is held like the others, so it is
+// named with them wherever it stayed, but not in what went unread (its
+// caches were read).
+const int kHeldWhileChromeRuns[] = {FOURTH_SCAN_LAST_SESSION,   FOURTH_SCAN_BROWSING_HISTORY,
+                                    FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_HTML5_STORAGE,
+                                    FOURTH_SCAN_AUTOFILL_VALUES,  FOURTH_SCAN_COOKIES};
 
 // The child of a node with that type number as its identify, or null.
 CItemData* ChildByType(const CItemData* node, int type)
@@ -253,8 +258,8 @@ void CPrivacyEraseMgr::slotScanStart()
 void CPrivacyEraseMgr::RunScan(bool followUp)
 {
     m_bFollowUpScan = followUp;
-    // The user's record, as stored (the settings are the user's own).
-    m_pUnfinished = std::make_unique<CUnfinishedErases>(CommonTools::GetCleanInfoPlistPath());
+    // The engine's record of the user's unfinished erases, as it is now.
+    m_pUnfinished = std::make_unique<CUnfinishedErases>(platform::HomeDir());
     m_seenKinds.clear();
     m_pDataFactory = std::make_unique<CDataFactory>();
     AddScanItem();
@@ -294,22 +299,61 @@ void CPrivacyEraseMgr::StartFollowUpScan(int erased)
     RunScan(true);
 }
 
-QString CPrivacyEraseMgr::SkippedNote() const
+QString CPrivacyEraseMgr::ChromeKindNames(const QList<int>& kinds) const
 {
     QStringList names;
-    for (int kind : kSkippedWhileChromeRuns) {
+    for (int kind : kinds) {
         names << CDataFactory::GetDisplayNameByType(kind);
     }
     //: Joins the names of data kinds in a list.
-    const QString separator = tr(", ");
-    return tr("Not read while Google Chrome was running: %1.").arg(names.join(separator));
+    return names.join(tr(", "));
+}
+
+QString CPrivacyEraseMgr::WhyChromeHoldsNote() const
+{
+    return tr("Google Chrome keeps these and its local storage in use and writes them back: while it runs, only "
+              "its cache folders can be erased.");
+}
+
+QString CPrivacyEraseMgr::SkippedNote() const
+{
+    QList<int> kinds;
+    for (int kind : kHeldWhileChromeRuns) {
+        if (kind != FOURTH_SCAN_HTML5_STORAGE) {
+            kinds << kind;
+        }
+    }
+    return tr("Not read while Google Chrome was running: %1.").arg(ChromeKindNames(kinds)) + QStringLiteral(" ") +
+           WhyChromeHoldsNote();
+}
+
+QString CPrivacyEraseMgr::NotErasedNote() const
+{
+    // The Chrome entries the erase left because Chrome ran (the engine
+    // refuses them then); none, no note.
+    const CItemData* chrome = ChildByType(ChildByType(Root(), SECOND_SCAN_ONLINE_TRACES), THIRD_SCAN_CHROME);
+    QList<int> kinds;
+    for (int kind : kHeldWhileChromeRuns) {
+        for (int i = 0; chrome != nullptr && i < chrome->DataCount(); ++i) {
+            const ST_ItemInfo* record = chrome->At(i)->GetItemInfo();
+            if (record != nullptr && record->nFourthType == kind &&
+                chrome->At(i)->m_eCleanStatus == CLEAN_STATUS_FAILED) {
+                kinds << kind;
+            }
+        }
+    }
+    if (kinds.isEmpty()) {
+        return QString();
+    }
+    return tr("Not erased while Google Chrome was running: %1.").arg(ChromeKindNames(kinds)) +
+           QStringLiteral(" ") + WhyChromeHoldsNote();
 }
 
 QString CPrivacyEraseMgr::FoundAfterQuitNote() const
 {
     const CItemData* chrome = ChildByType(ChildByType(Root(), SECOND_SCAN_ONLINE_TRACES), THIRD_SCAN_CHROME);
     QStringList found;
-    for (int kind : kSkippedWhileChromeRuns) {
+    for (int kind : kHeldWhileChromeRuns) {
         for (int i = 0; chrome != nullptr && i < chrome->DataCount(); ++i) {
             const ST_ItemInfo* record = chrome->At(i)->GetItemInfo();
             if (record != nullptr && record->nFourthType == kind) {
@@ -372,7 +416,9 @@ void CPrivacyEraseMgr::slotAddScanData(ST_ItemInfo* param)
         m_refreshTimer.start();
         if (!path.empty() && m_pPrivacyEraseView != nullptr) {
             const int count = m_pDataFactory->GetNumber();
-            OSTREL_LOG_DEBUG("path=%s size=%d", path.c_str(), count);
+            // The path is a recent item's address, a site's cookie or a
+            // message store: private, never logged. Its count is not.
+            OSTREL_LOG_DEBUG("privacy scan: %d entries so far", count);
             m_pPrivacyEraseView->UpdateScanningData(path, count);
         }
     }
@@ -505,48 +551,6 @@ void CPrivacyEraseMgr::AddUnfinishedKinds()
 
 // --- erasing -------------------------------------------------------------------------
 
-void CPrivacyEraseMgr::WatchDatabaseErases()
-{
-    StopWatchingErases();
-    std::vector<CItemData*> leaves;
-    std::vector<CItemData*> pending{Root()};
-    while (!pending.empty()) {
-        CItemData* node = pending.back();
-        pending.pop_back();
-        for (int i = 0; node != nullptr && i < node->DataCount(); ++i) {
-            CItemData* child = node->At(i);
-            if (child->DataCount() > 0) {
-                pending.push_back(child);
-            } else if (child->m_nCheckState == Qt::Checked) {
-                leaves.push_back(child);
-            }
-        }
-    }
-    for (CItemData* leaf : leaves) {
-        const ST_ItemInfo* record = leaf->GetItemInfo();
-        const QString kind = record != nullptr ? CUnfinishedErases::KindOf(*record) : QString();
-        if (kind.isEmpty()) {
-            continue;
-        }
-        // The clean worker sets the leaf's status on this thread when the
-        // engine answered; a cleaned leaf may leave the tree right after.
-        m_eraseWatches.push_back(connect(leaf, &CItemData::signalCleanFinish, this, [this, leaf, kind] {
-            const ENItemCleanStatus status = leaf->m_eCleanStatus;
-            if ((status == CLEAN_STATUS_CLEANED || status == CLEAN_STATUS_FAILED) && m_pUnfinished) {
-                m_pUnfinished->Record(kind, status == CLEAN_STATUS_CLEANED);
-            }
-        }));
-    }
-}
-
-void CPrivacyEraseMgr::StopWatchingErases()
-{
-    for (const QMetaObject::Connection& watch : m_eraseWatches) {
-        disconnect(watch);
-    }
-    m_eraseWatches.clear();
-}
-
 void CPrivacyEraseMgr::slotCleanStart()
 {
     if (m_pScanResult == nullptr) {
@@ -565,7 +569,6 @@ void CPrivacyEraseMgr::slotCleanStart()
         root->ResetCleanCache();
     }
     JudgeAppIsRunning();
-    WatchDatabaseErases();
     emit signalIsDisableButton(true);
     m_enPageOperateStatus = kPageCleaning;
     m_bStopClean = false;
@@ -640,7 +643,6 @@ void CPrivacyEraseMgr::FinishCleanRun()
 {
     OSTREL_LOG_DEBUG("clean finish");
     m_bCleanRunning = false;
-    StopWatchingErases();
     emit signalIsDisableButton(false);
     if (m_bReturnHomePending) {
         // The pass the results were waiting for has ended: now they may go.
@@ -690,10 +692,14 @@ void CPrivacyEraseMgr::FinishCleanRun()
                                            ItemWord(failedNow) + blank +
                                            (failedNow == 1 ? tr("failed.", "one item") : tr("failed.")));
     }
-    // Chrome still runs: what it held open was neither read nor erased.
-    const QString note =
-        m_bChromeSkipped ? SkippedNote() + QStringLiteral(" ") + tr("Quit Google Chrome and scan again to erase them.")
-                         : QString();
+    // Chrome still runs: what it held in use was neither read nor erased
+    // (the scan ran while it did), or was read but not erased (it started
+    // after the scan).
+    QString note = m_bChromeSkipped ? SkippedNote()
+                                    : (IsRunningAppByType(THIRD_SCAN_CHROME) ? NotErasedNote() : QString());
+    if (!note.isEmpty()) {
+        note += QStringLiteral(" ") + tr("Quit Google Chrome and scan again to erase them.");
+    }
     m_pScanResult->SetLabelCleanNote(note);
     m_pScanResult->SetCleanRemark(note);
     m_enPageOperateStatus = kPageCleanFinished;

@@ -6,6 +6,7 @@
 
 #include <BrevoxCore/ScanRecords.h>
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QSet>
@@ -34,17 +35,20 @@ class QStackedWidget;
 // category), which forgets them as root; every other kind is erased as the
 // user. Privacy categories are counted, not sized.
 //
-// While Google Chrome runs the engine reads neither its browsing and
-// download history nor its autofill values: the result page says so. When
-// an erase ends with Chrome no longer running (quit at the erase prompt),
-// the module scans again and shows what it now finds, nothing ticked, for
-// the user to choose; when Chrome still runs, the result page names what
-// was left and why. Nothing the user did not see is erased.
+// While Google Chrome runs the engine neither reads nor erases what Chrome
+// holds in use and writes back (its last session, browsing and download
+// history, autofill values, cookies and local storage; of its HTML5 storage
+// only the cache folders go): the result page says so, and why. When an
+// erase ends with Chrome no longer running (quit at the erase prompt), the
+// module scans again and shows what it now finds, nothing ticked, for the
+// user to choose; when Chrome still runs, the result page names what was
+// left and why, also when Chrome started only after the scan. Nothing the
+// user did not see is erased.
 //
-// A database's kind whose erase did not finish (CUnfinishedErases, kept
-// here per user and stored in the user's settings) is listed by every scan,
-// also without entries, marked for the page's tool tip, until an erase of
-// it succeeds; so is a kind whose database the scan found locked or damaged
+// A database's kind whose erase did not finish (CUnfinishedErases: the
+// engine records each such erase before it starts, per user) is listed by
+// every scan, also without entries, marked for the page's tool tip, until
+// an erase of it succeeds; so is a kind whose database the scan found locked or damaged
 // (the engine marks its record). Both marks travel in the record's nFlag
 // (kPrivacyFlag* bits), which the tree keeps with the leaf.
 //
@@ -92,8 +96,8 @@ public:
     // The results shown were scanned while Google Chrome ran, so some of its
     // data kinds were not read.
     bool IsChromeDataSkipped() const { return m_bChromeSkipped; }
-    // The database kinds whose last erase did not finish, as recorded (null
-    // before the first scan).
+    // The database kinds whose last erase did not finish, as recorded when
+    // the last scan started (null before the first scan).
     const CUnfinishedErases* GetUnfinishedErases() const { return m_pUnfinished.get(); }
 
 signals:
@@ -136,9 +140,16 @@ private:
     // failure the page goes home and says so); followUp: the scan after an
     // erase that found Chrome quit.
     void RunScan(bool followUp);
+    // The display names of the kinds, joined as a list.
+    QString ChromeKindNames(const QList<int>& kinds) const;
+    // Why Chrome's kinds wait while it runs, and that its caches do not.
+    QString WhyChromeHoldsNote() const;
     // "Not read while Google Chrome was running: ..." for the kinds the
-    // engine skips.
+    // engine skips, and why.
     QString SkippedNote() const;
+    // "Not erased while Google Chrome was running: ..." for the kinds of
+    // Chrome that the erase left failed, and why; "" when none.
+    QString NotErasedNote() const;
     // The skipped kinds the follow-up scan found, with their counts.
     QString FoundAfterQuitNote() const;
     // "item" below 2, else "items".
@@ -153,10 +164,6 @@ private:
     // At scan end: an unfinished kind the scan did not report is listed
     // without entries.
     void AddUnfinishedKinds();
-    // At erase start: each ticked leaf of a database's kind records the
-    // outcome of its erase (finished or not) when its status is set.
-    void WatchDatabaseErases();
-    void StopWatchingErases();
     void CreateScanResult();
     CItemData* Root() const;
 
@@ -185,7 +192,6 @@ private:
     int m_nFollowUpErased = 0;          // the entries that erase took
     std::unique_ptr<CUnfinishedErases> m_pUnfinished;  // read again at each scan start
     QSet<QString> m_seenKinds;          // the database kinds the running scan reported
-    std::vector<QMetaObject::Connection> m_eraseWatches;  // of the running erase
 
     static CPrivacyEraseMgr* m_pPrivacyEraseMgr;
 };

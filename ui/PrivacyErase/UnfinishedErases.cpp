@@ -1,21 +1,15 @@
 #include "UnfinishedErases.h"
 
-#include "PlistSettings.h"
+#include <BrevoxCore/EraseKinds.h>
+#include <platform/UnfinishedEraseRecord.h>
 
 #include <algorithm>
 
-namespace {
-
-const QString kUnfinishedKey = QStringLiteral("UnfinishedErases");
-const QChar kKindSeparator = QLatin1Char(',');
-
-}  // namespace
-
-CUnfinishedErases::CUnfinishedErases(const QString& settingsPath) : m_path(settingsPath)
+CUnfinishedErases::CUnfinishedErases(const std::string& home)
 {
-    const QString stored = CPlistSettings(m_path).String(kUnfinishedKey);
-    for (const QString& kind : stored.split(kKindSeparator, Qt::SkipEmptyParts)) {
-        // Only what this program writes: a damaged entry names no kind.
+    for (const std::string& text : platform::UnfinishedEraseRecord(home).Kinds()) {
+        const QString kind = QString::fromStdString(text);
+        // Only what the engine writes: a damaged line names no kind.
         if (ParseKind(kind, nullptr)) {
             m_kinds.insert(kind);
         }
@@ -24,25 +18,12 @@ CUnfinishedErases::CUnfinishedErases(const QString& settingsPath) : m_path(setti
 
 bool CUnfinishedErases::IsDatabaseKind(const ST_ItemInfo& item)
 {
-    switch (item.nThirdType) {
-    case THIRD_SCAN_CHROME:
-        return item.nFourthType == FOURTH_SCAN_BROWSING_HISTORY || item.nFourthType == FOURTH_SCAN_DOWNLOAD_HISTORY ||
-               item.nFourthType == FOURTH_SCAN_AUTOFILL_VALUES || item.nFourthType == FOURTH_SCAN_COOKIES;
-    case THIRD_SCAN_SAFARI:
-        return item.nFourthType == FOURTH_SCAN_BROWSING_HISTORY;
-    case THIRD_SCAN_IMESSAGE:
-        return true;
-    default:
-        return false;
-    }
+    return IsDatabaseEraseKind(item);
 }
 
 QString CUnfinishedErases::KindOf(const ST_ItemInfo& item)
 {
-    if (!IsDatabaseKind(item)) {
-        return QString();
-    }
-    return QStringLiteral("%1/%2").arg(static_cast<int>(item.nThirdType)).arg(static_cast<int>(item.nFourthType));
+    return QString::fromStdString(DatabaseEraseKind(item));
 }
 
 bool CUnfinishedErases::ParseKind(const QString& kind, ST_ItemInfo* levels)
@@ -89,19 +70,4 @@ QStringList CUnfinishedErases::Kinds() const
     QStringList kinds = m_kinds.values();
     std::sort(kinds.begin(), kinds.end());
     return kinds;
-}
-
-void CUnfinishedErases::Record(const QString& kind, bool finished)
-{
-    if (kind.isEmpty() || finished != m_kinds.contains(kind)) {
-        return;  // no change
-    }
-    if (finished) {
-        m_kinds.remove(kind);
-    } else {
-        m_kinds.insert(kind);
-    }
-    CPlistSettings settings(m_path);
-    settings.SetString(kUnfinishedKey, Kinds().join(kKindSeparator));
-    settings.Save();
 }

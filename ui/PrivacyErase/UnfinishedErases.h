@@ -6,23 +6,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 // The database kinds of private data (Google Chrome's histories, cookies
 // and autofill values, Safari's history, Messages' conversations) whose last
-// erase did not finish: the engine reported a failure, so rows may be gone
-// while their old pages stay in the file or its log. The program records
-// this itself from the erase results; it never infers it from the files.
-//
-// The privacy controller keeps the set in memory for a scan and an erase
-// run, read from and written through to the user's own settings (the
-// clean-info preferences under the home folder, key "UnfinishedErases"), so
-// that the next scan, also after a restart, lists the kind again until an
-// erase of it succeeds. A kind is "<third level>/<fourth level>" of its
-// item ("2019/3004": Chrome's browsing history). Interface thread only.
+// erase did not finish, as the engine recorded them for the user
+// (platform::UnfinishedEraseRecord, in the user's state folder): the engine
+// records an erase before its first change and forgets it once it finished,
+// so a kind whose erase failed, or was cut short by a crash or a power
+// loss, stays recorded. Rows, or their old pages, may then stay in the file.
+// The privacy controller reads the record at each scan start and lists
+// every recorded kind, also without entries, until an erase of it
+// succeeds. A kind is "<third level>/<fourth level>" of its item ("2019/3004":
+// Chrome's browsing history; BrevoxCore/EraseKinds.h). Interface thread only.
 class CUnfinishedErases
 {
 public:
-    // Reads the set stored in the settings file at path.
-    explicit CUnfinishedErases(const QString& settingsPath);
+    // Reads the record of the user whose home folder this is.
+    explicit CUnfinishedErases(const std::string& home);
 
     // Whether the item is one of a database's kinds (its erase rebuilds a
     // database); its nFlag then holds the kPrivacyFlag* bits.
@@ -36,15 +37,11 @@ public:
 
     bool Contains(const QString& kind) const { return m_kinds.contains(kind); }
     QStringList Kinds() const;
-    // Records the outcome of an erase of the kind and stores the set when it
-    // changed (a failed write is logged and the set still holds in memory).
-    void Record(const QString& kind, bool finished);
 
 private:
     // The levels of a kind written by KindOf into levels (may be null);
     // false for text that names no database kind.
     static bool ParseKind(const QString& kind, ST_ItemInfo* levels);
 
-    QString m_path;
     QSet<QString> m_kinds;
 };

@@ -1,5 +1,7 @@
 #include "CDataFactory.h"
 
+#include "CleanOutcomeText.h"
+
 #include "CItemData.h"
 #include "ChildIndex.h"
 #include "CSkin.h"
@@ -274,9 +276,10 @@ void CDataFactory::Push_Back4LargeFile(ST_ItemInfo* item)
     const int typeKind = item->nSecondType >= SECOND_SCAN_IMAGE && item->nSecondType <= SECOND_SCAN_OTHER
         ? item->nSecondType - SECOND_SCAN_IMAGE + 1
         : 0;
-    m_pRoot->AppendLeaf(*record, CItemData::kTextRecordName, CItemData::kTextRecordPath, Qt::Unchecked, false,
-                        typeKind);
-    m_pRoot->AddSizeAndCount(item->pData->llSize, CountOf(item->pData));
+    // Listed by what deleting it frees (CItemData), not by its length.
+    const CItemRef leaf = m_pRoot->AppendLeaf(*record, CItemData::kTextRecordName, CItemData::kTextRecordPath,
+                                              Qt::Unchecked, false, typeKind);
+    m_pRoot->AddSizeAndCount(leaf.Size(), CountOf(item->pData));
 }
 
 void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
@@ -511,7 +514,7 @@ QString CDataFactory::GetPrivacyToolTip(const ST_ItemInfo* record)
 
 QString CDataFactory::AdministratorNeededText()
 {
-    return QCoreApplication::translate("CDataFactory", "Administrator rights are needed to delete this item.");
+    return CleanOutcomeText::Text(CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0, QString());
 }
 
 QString CDataFactory::GetDisplayTypeByType(const int& type)

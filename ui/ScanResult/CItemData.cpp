@@ -84,12 +84,13 @@ qint64 LastUsedOf(const RecordFacts& facts)
     return facts.present && facts.first == FIRST_SCAN_LARGE_FILES && facts.hasTimes ? facts.lastUse : 0;
 }
 
-// Bytes deleting the item gives back: a large file's allocated blocks (0
-// while other names keep it), as its scan measured them; any other item's
-// listed size.
-qint64 FreedSizeOf(const RecordFacts& facts, qint64 listedSize)
+// Bytes deleting the item gives back, which is also the size its row, the
+// selection and every sum show: a large file's allocated blocks (0 while
+// other names keep it), as its scan measured them, not its length (the
+// record's size, which its clean compares); any other item's record size.
+qint64 FreedSizeOf(const RecordFacts& facts, qint64 recordSize)
 {
-    return facts.present && facts.first == FIRST_SCAN_LARGE_FILES && facts.hasTimes ? facts.freed : listedSize;
+    return facts.present && facts.first == FIRST_SCAN_LARGE_FILES && facts.hasTimes ? facts.freed : recordSize;
 }
 
 // These records carry a description, not a file, in strPath.
@@ -436,16 +437,6 @@ qint64 CItemRef::LastUsedDate() const
     return node ? node->GetLastUsedDate() : CItemData::LeafView{*CItemData::LeafOf(m_nSlot)}.LastUsed();
 }
 
-qint64 CItemRef::FreedSize() const
-{
-    const CItemData* node = ExistingObject();
-    if (node) {
-        return node->GetFreedSize();
-    }
-    const CItemData::Leaf& leaf = *CItemData::LeafOf(m_nSlot);
-    return FreedSizeOf(CItemData::LeafView{leaf}.Facts(), leaf.size);
-}
-
 bool CItemRef::HasRecord() const
 {
     const CItemData* node = ExistingObject();
@@ -647,7 +638,7 @@ CItemRef CItemData::AppendLeaf(const ST_ItemInfo& record, TextSource name, TextS
     leaf->typeKind = static_cast<quint8>(typeKind);
     leaf->isItem = isItem;
     const CompactRecord* compact = leaf->Record();
-    leaf->size = compact->Size();
+    leaf->size = FreedSizeOf(FactsOf(nullptr, compact), compact->Size());
     leaf->count = compact->Count() != 0 ? compact->Count() : 1;
     const Slot slot = reinterpret_cast<Slot>(leaf) | 1u;
     try {
@@ -916,7 +907,7 @@ void CItemData::SetItemInfo(ST_ItemInfo* record)
     }
     m_pItemInfo = record;
     const ST_BaseData* data = record ? record->pData : nullptr;
-    m_llSize = data ? data->llSize : 0;
+    m_llSize = data ? FreedSizeOf(FactsOf(record, nullptr), data->llSize) : 0;
     m_nCount = (data && data->nCount != 0) ? data->nCount : 1;
     if (!data || DataCount() != 0 || !m_pExtra) {
         return;
@@ -1244,6 +1235,12 @@ void CItemData::SetCLeaningStatus()
     if (m_pParent) {
         m_pParent->NoteCleaningChild(row());
     }
+}
+
+void CItemData::SetCleanOutcome(ENCleanOutcome outcome, int systemError)
+{
+    m_eCleanOutcome = outcome;
+    m_nCleanError = outcome == CLEAN_OUTCOME_SYSTEM_ERROR ? systemError : 0;
 }
 
 void CItemData::SetCleanStatus(const ENItemCleanStatus& status)

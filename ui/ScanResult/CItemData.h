@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BrevoxCore/CleanOutcome.h>
 #include <BrevoxCore/ScanRecords.h>
 
 #include <QObject>
@@ -71,8 +72,6 @@ public:
     int Items() const;
     bool IsOriginalFile() const;
     qint64 LastUsedDate() const;
-    // CItemData::GetFreedSize, without making an object.
-    qint64 FreedSize() const;
     // Whether the node holds a record (a leaf of a found item).
     bool HasRecord() const;
     // As CItemData::data.
@@ -179,7 +178,9 @@ public:
     // Seconds since 1970: a large file's modification time, else 0.
     qint64 GetLastUsedDate() const;
     // Bytes deleting this leaf gives back to the disk: a large file's
-    // allocated blocks (0 while other names keep the file), else GetSize().
+    // allocated blocks (0 while other names keep the file), not its length;
+    // else its record's size. A leaf lists these bytes (GetSize) until its
+    // clean ends.
     qint64 GetFreedSize() const;
     bool GetIsItemFlag() const { return m_bIsItem; }
     // The size text, or the item count for nodes that show counts.
@@ -233,10 +234,18 @@ public:
     // Walks from this node up to the root moving size and count by the
     // status, recomputing each node's status; the root then signals null.
     // The cleaned and failed sizes count `freed`, what the leaf gives back
-    // to the disk (GetFreedSize), not its listed size.
+    // to the disk (GetFreedSize).
     void UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int count, qint64 freed);
     // Recomputes this inner node's status from its selected children.
     void UpdateCleanStatus();
+
+    // Why the last clean of this node failed: CLEAN_OUTCOME_DONE until one
+    // failed, and for CLEAN_OUTCOME_SYSTEM_ERROR the system's error number
+    // (0 otherwise). The clean worker sets it with the result's status; the
+    // failure mark's tool tip tells it (CleanOutcomeText). Interface thread.
+    void SetCleanOutcome(ENCleanOutcome outcome, int systemError);
+    ENCleanOutcome GetCleanOutcome() const { return m_eCleanOutcome; }
+    int GetCleanError() const { return m_nCleanError; }
 
     // Written directly by the tree model, the result pages and the worker's
     // walk (interface thread). Change the check state through setData, the
@@ -394,5 +403,7 @@ private:
     quint8 m_nIconSource = 0;              // TextSource of the icon
     quint8 m_nTypeKind = 0;                // 1..6: shared file-kind text of 1020..1025
     bool m_bIsItem = false;
+    ENCleanOutcome m_eCleanOutcome = CLEAN_OUTCOME_DONE;
+    qint32 m_nCleanError = 0;              // errno of a CLEAN_OUTCOME_SYSTEM_ERROR
     std::unique_ptr<Extra> m_pExtra;       // texts, children, counters
 };

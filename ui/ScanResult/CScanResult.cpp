@@ -4,6 +4,7 @@
 #include "CSkin.h"
 #include "CThirdItem.h"
 #include "ClickLock.h"
+#include "CleanOutcomeText.h"
 #include "FormBuild.h"
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
@@ -606,6 +607,36 @@ void CScanResult::UpdataScanEnd()
     }
 }
 
+void CScanResult::ShowSizeSummary(qint64 listedSize)
+{
+    if (m_enScanType != FIRST_SCAN_JUNK) {
+        return;
+    }
+    ui->label_total_size->setText(TotalSizeText(listedSize));
+    ui->label_check_size->setText(SelectedSizeText());
+    ui->label_clean_result_describe->hide();
+    ui->label_clean_mark->hide();
+    ui->widget_checkSize->show();
+}
+
+QString CScanResult::TotalSizeText(qint64 listedSize) const
+{
+    QString total = CommonTools::TrasnferSizeToQString(listedSize);
+    if (IsChinese()) {
+        total += QStringLiteral("，");
+    }
+    return total;
+}
+
+QString CScanResult::SelectedSizeText()
+{
+    QString text = CommonTools::TrasnferSizeToQString(GetSelectedDatasize());
+    if (IsChinese()) {
+        text += QStringLiteral("。");
+    }
+    return text;
+}
+
 void CScanResult::UpdataWasteCleanEndTips(int failedCount, qint64 cleanedSize, qint64 failedSize,
                                           qint64 remainingSize)
 {
@@ -619,11 +650,7 @@ void CScanResult::UpdataWasteCleanEndTips(int failedCount, qint64 cleanedSize, q
                    tr("can be cleaned.");
     }
     // What is still listed; the failed items are among it already.
-    QString total = CommonTools::TrasnferSizeToQString(remainingSize);
-    if (IsChinese()) {
-        total += QStringLiteral("，");
-    }
-    ui->label_total_size->setText(total);
+    ui->label_total_size->setText(TotalSizeText(remainingSize));
     ui->label_clean_result_describe->setText(sentence);
     ui->label_clean_result_describe->show();
     ui->widget_checkSize->hide();
@@ -750,11 +777,7 @@ void CScanResult::slotCheckedDataSizeChanged()
     if (m_enScanType != FIRST_SCAN_JUNK) {
         return;
     }
-    QString text = CommonTools::TrasnferSizeToQString(GetSelectedDatasize());
-    if (IsChinese()) {
-        text += QStringLiteral("。");
-    }
-    ui->label_check_size->setText(text);
+    ui->label_check_size->setText(SelectedSizeText());
     if (!isHidden()) {
         if (ui->widget_checkSize->isHidden()) {
             ui->widget_checkSize->show();
@@ -848,7 +871,13 @@ void CScanResult::slotChickedWarningIcon(QString sIdentify)
             if (mark == nullptr || !mark->isVisible()) {
                 mark = item;
             }
-            CommonZxToolTips::GetInstance()->ShowBeside(CommonZxToolTips::CategoryFailureText(),
+            // The category's node: the root's child of that identify.
+            const CItemData* category = nullptr;
+            for (int i = 0; m_pRootData && i < m_pRootData->DataCount() && !category; ++i) {
+                const CItemData* child = m_pRootData->ChildRef(i).ExistingObject();
+                category = child && child->GetIdentify() == sIdentify ? child : nullptr;
+            }
+            CommonZxToolTips::GetInstance()->ShowBeside(CleanOutcomeText::ForCategory(category),
                                                         QRect(mark->mapToGlobal(QPoint(0, 0)), mark->size()),
                                                         ui->widget1);
             return;

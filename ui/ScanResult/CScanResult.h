@@ -70,9 +70,14 @@ public:
     void SetHeaderPage(EPageHeaderPage page);
     void UpdataCleanEnd();
     void UpdataScanEnd();
-    // The junk sentence after a scan or clean. remainingSize: the bytes still
+    // The junk sentence after a clean. remainingSize: the bytes still
     // listed, failed items included (the total shown).
     void UpdataWasteCleanEndTips(int failedCount, qint64 cleanedSize, qint64 failedSize, qint64 remainingSize);
+    // The junk header before any clean: the size summary ("X in total, Y
+    // selected."), with listedSize as the total; nothing is said to have
+    // been cleaned. Also for a page not shown yet (the deep page after a
+    // scan).
+    void ShowSizeSummary(qint64 listedSize);
     void SetProgressBarTotal();
     qint64 GetSelectedDatasize();
     Qt::CheckState GetCheckBoxAllState();
@@ -116,6 +121,10 @@ private:
     bool Confirm(const QString& text, QString details);
     void SetReadOnly(bool readOnly);
     static bool IsChinese();
+    // The size summary's two figures: the total listed, and what is
+    // selected now (with the Chinese punctuation after them).
+    QString TotalSizeText(qint64 listedSize) const;
+    QString SelectedSizeText();
 
     Ui_ScanResult* ui;
     int m_nCleanTotal = 0;

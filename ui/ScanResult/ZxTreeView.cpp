@@ -1,7 +1,9 @@
 #include "ZxTreeView.h"
 
+#include "CDataFactory.h"
 #include "CSkin.h"
 #include "CTreeDelegate.h"
+#include "CleanOutcomeText.h"
 #include "CommonZxToolTips.h"
 
 #include <QHeaderView>
@@ -255,21 +257,22 @@ void ZxTreeView::SlotItemClicked(const QModelIndex& index)
     m_pModel->valueChanged(m_pModel->index(index.row(), 1, parentIndex));
 }
 
-QString ZxTreeView::GetWarningToolTipsText(ENItemCleanStatus)
+QString ZxTreeView::GetWarningToolTipsText(const QModelIndex& index) const
 {
-    return CommonZxToolTips::ItemFailureText();
+    // A failed row has its object: the clean worker made it.
+    const CItemData* node = index.isValid() && m_pModel ? m_pModel->itemFromIndex(index) : nullptr;
+    // A row whose state explains a store left unchanged (a privacy database
+    // locked or damaged, an erase not finished) gives that as the reason.
+    return CleanOutcomeText::ForNode(node, CDataFactory::GetPrivacyStateText(node ? node->GetItemInfo() : nullptr));
 }
 
-void ZxTreeView::SlotClickWarningIcon(ENItemCleanStatus status, int Ypos)
+void ZxTreeView::SlotClickWarningIcon(ENItemCleanStatus, int Ypos)
 {
     // The mark of the size column (the delegate's box: 44 to 62 pixels into
     // the cell, Ypos its middle), in the list's own coordinates; the tip
     // stays on the list.
     const int left = header()->sectionViewportPosition(kSizeColumn);
     const QRect mark(viewport()->mapToGlobal(QPoint(left + 44, Ypos - 7)), QSize(18, 14));
-    // A row whose state explains the failure (a privacy database locked or
-    // damaged, an erase not finished) gives that as the reason.
-    const QString state = indexAt(QPoint(left + 50, Ypos)).data(Qt::ToolTipRole).toString();
-    CommonZxToolTips::GetInstance()->ShowBeside(state.isEmpty() ? GetWarningToolTipsText(status) : state, mark,
+    CommonZxToolTips::GetInstance()->ShowBeside(GetWarningToolTipsText(indexAt(QPoint(left + 50, Ypos))), mark,
                                                 viewport());
 }

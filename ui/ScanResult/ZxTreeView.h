@@ -42,7 +42,9 @@ public:
     void SetTreeViewType(ENSecondLevelScanType type) { m_enType = type; }
     void UpdataModelColumnSet();
     void SynchronizeAllCheckboxState(QModelIndex index, bool checked, CTreeModel* model);
-    QString GetWarningToolTipsText(ENItemCleanStatus status);
+    // The tip of a failed row's mark: why its clean failed (its outcome),
+    // or the state its record tells (CleanOutcomeText::ForNode).
+    QString GetWarningToolTipsText(const QModelIndex& index) const;
 
     // While read-only (a clean runs) the rows' boxes ignore presses.
     void SetReadOnly(bool readOnly);

@@ -33,6 +33,19 @@ namespace {
 constexpr int kRefreshMs = 70;     // the scanning labels change at most this often
 constexpr int kPathMaxWidth = 698;
 constexpr int kPageWidth = 860;  // the home page's tip may use it all
+// The summary's sentences wrap within this width, so that with the clean's
+// mark before them (34 pixels) they keep clear of the page's edges in every
+// language.
+constexpr int kSummarySentenceWidth = 700;
+
+// One of the summary's sentences: as wide as its text, up to
+// kSummarySentenceWidth, and wrapped below that.
+void SetSummarySentence(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    const int textWidth = label->fontMetrics().horizontalAdvance(text) + 2;
+    label->setFixedWidth(qMin(textWidth, kSummarySentenceWidth));
+}
 const char* const kGrey = "color:#808080;";
 const char* const kDark = "color:#333333;";
 const char* const kOrange = "color:#f07b0c;";
@@ -333,7 +346,8 @@ public:
         page_quickCleanResult = Make<QWidget>(nullptr, "page_quickCleanResult");
         auto* column = MakeBox<QVBoxLayout>(page_quickCleanResult, 0, 0, 40, 0, 40);
         widget_tips = Make<QWidget>(page_quickCleanResult, "widget_tips");
-        widget_tips->setFixedHeight(80);
+        // Taller when a sentence wraps (a clean that partly failed says so).
+        widget_tips->setMinimumHeight(80);
         auto* tipsRow = MakeBox<QHBoxLayout>(widget_tips, 0, 0, 0, 0, 0);
         tipsRow->addStretch();
         label_TipsVeryFast = MakeLabel(widget_tips, "label_TipsVeryFast", kDark, CSkin::FONT_STYLE_PX20);
@@ -347,13 +361,12 @@ public:
         auto* sentences = MakeBox<QVBoxLayout>(nullptr, 6, 0, 0, 0, 0);
         sentences->addStretch();
         label_quickCleanTips = MakeLabel(widget_tips, "label_quickCleanTips", kDark, CSkin::FONT_STYLE_PX20);
-        label_quickCleanTips->setMaximumHeight(30);
-        label_quickCleanTips->setAlignment(Qt::AlignCenter);
-        sentences->addWidget(label_quickCleanTips);
         label_deepCleanTips = MakeLabel(widget_tips, "label_deepCleanTips", kDark, CSkin::FONT_STYLE_PX20);
-        label_deepCleanTips->setMaximumHeight(30);
-        label_deepCleanTips->setAlignment(Qt::AlignCenter);
-        sentences->addWidget(label_deepCleanTips);
+        for (QLabel* sentence : {label_quickCleanTips, label_deepCleanTips}) {
+            sentence->setAlignment(Qt::AlignCenter);
+            sentence->setWordWrap(true);
+            sentences->addWidget(sentence, 0, Qt::AlignHCenter);
+        }
         sentences->addStretch();
         tipsRow->addLayout(sentences);
         tipsRow->addStretch();
@@ -706,10 +719,10 @@ void CWasteCleanMainView::UpdateQuickCleanResultData(long long quickNum, long lo
         deepSize = 0;
     }
     const QString blank = QStringLiteral(" ");
-    ui->label_quickCleanTips->setText(CommonTools::TrasnferSizeToQString(quickCleaned) + blank +
-                                      tr("have been quickly cleaned."));
-    ui->label_deepCleanTips->setText(CommonTools::TrasnferSizeToQString(deepSize) + blank +
-                                     tr("can be deeply cleaned."));
+    SetSummarySentence(ui->label_quickCleanTips,
+                       CommonTools::TrasnferSizeToQString(quickCleaned) + blank + tr("have been quickly cleaned."));
+    SetSummarySentence(ui->label_deepCleanTips,
+                       CommonTools::TrasnferSizeToQString(deepSize) + blank + tr("can be deeply cleaned."));
     ui->label_quickCleanSize->setText(CommonTools::TrasnferSizeToQString(quickSize));
     ui->label_deepCleanSize->setText(CommonTools::TrasnferSizeToQString(deepSize));
 }
@@ -718,8 +731,9 @@ void CWasteCleanMainView::SetCleanOutcome(bool deepClean, long long failedCount,
 {
     QLabel* sentence = deepClean ? ui->label_deepCleanTips : ui->label_quickCleanTips;
     if (failedCount > 0) {
-        sentence->setText(sentence->text() + QStringLiteral(" ") + CommonTools::TrasnferSizeToQString(failedSize) +
-                          QStringLiteral(" ") + tr("could not be cleaned."));
+        SetSummarySentence(sentence, sentence->text() + QStringLiteral(" ") +
+                                         CommonTools::TrasnferSizeToQString(failedSize) + QStringLiteral(" ") +
+                                         tr("could not be cleaned."));
     }
     ui->label_cleanMark->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::HeaderImage(failedCount > 0)));
     ui->label_cleanMark->show();
@@ -737,8 +751,8 @@ void CWasteCleanMainView::UpdateDeepCleanResultData(long long deepNum, long long
         ui->pushButton_ToDeepCleanView->hide();
         deepSize = 0;
     }
-    ui->label_deepCleanTips->setText(CommonTools::TrasnferSizeToQString(deepCleaned) + QStringLiteral(" ") +
-                                     tr("have been deeply cleaned."));
+    SetSummarySentence(ui->label_deepCleanTips, CommonTools::TrasnferSizeToQString(deepCleaned) + QStringLiteral(" ") +
+                                                    tr("have been deeply cleaned."));
     ui->label_deepCleanSize->setText(CommonTools::TrasnferSizeToQString(deepSize));
 }
 

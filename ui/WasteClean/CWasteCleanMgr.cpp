@@ -30,10 +30,6 @@ constexpr int kListed = CLEAN_STATUS_IDLE;
 constexpr int kCleaned = CLEAN_STATUS_CLEANED;
 constexpr int kFailed = CLEAN_STATUS_FAILED;
 
-// The engine's result for a root scan whose client could not reach the
-// task server.
-constexpr int kTaskServerUnreachable = -10000;
-
 // The quick categories in the order they are made (the scan end sorts them
 // by size), then the deep ones.
 const ENSecondLevelScanType kQuickCategories[] = {SECOND_SCAN_SYSTEM_JUNK, SECOND_SCAN_APP_JUNK,
@@ -401,7 +397,7 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
         return;  // another module's scan, or no scan of ours
     }
     const int result = CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_JUNK);
-    if (result == kTaskServerUnreachable && !m_bScannedAsUser && !m_bScanCancelled) {
+    if (result == CLIENT_ERR_NO_SERVER && !m_bScannedAsUser && !m_bScanCancelled) {
         RescanAsUser();
         return;
     }
@@ -440,12 +436,11 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
     }
     m_pWasteCleanMainView->UpdateQuickCleanResultState(m_bQuickHaveData, m_bDeepHaveData);
     ShowSystemFoldersNotice();
-    m_pQuickScanResult->UpdataWasteCleanEndTips(0, GetQuickCLeanSizeByCleanStatus(kCleaned),
-                                                GetQuickCLeanSizeByCleanStatus(kFailed),
-                                                GetQuickCLeanSizeByCleanStatus(kListed));
-    m_pDeepScanResult->UpdataWasteCleanEndTips(0, GetDeepCLeanSizeByCleanStatus(kCleaned),
-                                               GetDeepCLeanSizeByCleanStatus(kFailed),
-                                               GetDeepCLeanSizeByCleanStatus(kListed));
+    // Nothing of a new scan's lists has been cleaned: both pages show what
+    // is listed and what is selected, the deep one too while it waits
+    // behind the summary.
+    m_pQuickScanResult->ShowSizeSummary(GetQuickCLeanSizeByCleanStatus(kListed));
+    m_pDeepScanResult->ShowSizeSummary(GetDeepCLeanSizeByCleanStatus(kListed));
     if (!m_bQuickHaveData) {
         m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
         m_pWasteCleanMainView->UpdateQuickCleanResultData(
@@ -453,7 +448,6 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
             GetQuickCLeanSizeByCleanStatus(kCleaned), GetQuickCLeanSizeByCleanStatus(kListed),
             GetDeepCLeanSizeByCleanStatus(kListed));
     } else {
-        m_pQuickScanResult->UpdataScanEnd();
         m_pWasteCleanMainView->SetCurPage(ePageQuickClean);
     }
     if (result != 0 && !m_bScanCancelled) {

@@ -54,16 +54,6 @@ CommonZxToolTips::~CommonZxToolTips()
     }
 }
 
-QString CommonZxToolTips::ItemFailureText()
-{
-    return tr("This item could not be deleted for lack of permission.");
-}
-
-QString CommonZxToolTips::CategoryFailureText()
-{
-    return tr("Some items could not be deleted for lack of permission.");
-}
-
 QPoint CommonZxToolTips::PlaceBeside(const QRect& anchor, const QSize& size, const QRect& area, const QRect& screen)
 {
     // The room the tip may take: the area, within the screen.

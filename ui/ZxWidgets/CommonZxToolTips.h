@@ -41,12 +41,6 @@ public:
     // rules; `screen` is the available area of the screen).
     static QPoint PlaceBeside(const QRect& anchor, const QSize& size, const QRect& area, const QRect& screen);
 
-    // Why an item could not be deleted (the tip of a failure mark): on this
-    // platform the only cause the program cannot tell apart is a missing
-    // permission.
-    static QString ItemFailureText();
-    // The same for a category some of whose items could not be deleted.
-    static QString CategoryFailureText();
     void ShowToolTips();
     void HideToolTips();
     // Closes and deletes the tool tip; the main window calls it before quitting.

@@ -61,11 +61,6 @@ ZxMessageBox::ZxMessageBox(const QString& text, const QString& title, int button
                             static_cast<QWidget*>(ui->pushButton_cancel)}) {
         widget->setFont(font);
     }
-    // White buttons keep dark text except while pressed (blue image).
-    const QString dark = QStringLiteral("#333333");
-    const QString white = QStringLiteral("#ffffff");
-    ui->pushButton_ok->setTextColor(dark, dark, white, QString());
-    ui->pushButton_no->setTextColor(dark, dark, white, QString());
 
     connect(ui->pushButton_yes, &QPushButton::clicked, this, &ZxMessageBox::slotClose_yes);
     connect(ui->pushButton_no, &QPushButton::clicked, this, &ZxMessageBox::slotClose_no);
@@ -75,6 +70,12 @@ ZxMessageBox::ZxMessageBox(const QString& text, const QString& title, int button
     connect(ui->label, &QLabel::linkActivated, this, &ZxMessageBox::signallinkActivated);
 
     ApplyButtonVisibility();
+    for (int bit : {MSGBOX_NO, MSGBOX_CANCEL, MSGBOX_OK, MSGBOX_YES}) {
+        if ((m_nBtnStyle & bit) != 0) {
+            SetDefaultButton(bit);
+            break;
+        }
+    }
     ui->label_pic->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/tips_mark@2x.png")));
 }
 
@@ -84,10 +85,41 @@ void ZxMessageBox::ApplyImages()
 {
     ui->widget->setEnabledMouseDrag(this, true);
     ui->widget->setBackgroundImage(gSkin.GetImagePath() + QStringLiteral("Common/win_title_bg@2x.png"));
-    SetSkinImages(ui->pushButton_yes, kBlueImages);
-    SetSkinImages(ui->pushButton_cancel, kBlueImages);
-    SetSkinImages(ui->pushButton_no, kWhiteImages);
-    SetSkinImages(ui->pushButton_ok, kWhiteImages);
+    ApplyDefaultButton();
+}
+
+void ZxMessageBox::SetDefaultButton(int which)
+{
+    if (ButtonOf(which) == nullptr || (m_nBtnStyle & which) == 0) {
+        return;
+    }
+    m_nDefaultBtn = which;
+    ApplyDefaultButton();
+}
+
+void ZxMessageBox::ApplyDefaultButton()
+{
+    const QString dark = QStringLiteral("#333333");
+    const QString white = QStringLiteral("#ffffff");
+    for (int bit : {MSGBOX_YES, MSGBOX_NO, MSGBOX_OK, MSGBOX_CANCEL}) {
+        ZxStyleButton* button = ButtonOf(bit);
+        const bool isDefault = bit == m_nDefaultBtn;
+        // Enter presses the default whichever button has the focus (a
+        // button that took the focus never becomes the default), so what
+        // is drawn is what Enter does.
+        button->setAutoDefault(false);
+        button->setDefault(isDefault);
+        if (isDefault) {
+            SetSkinImages(button, kBlueImages);
+            button->setTextColor(white, white, white, white);
+            button->setFocus(Qt::OtherFocusReason);
+        } else {
+            // White, with dark text except while pressed (blue image).
+            SetSkinImages(button, kWhiteImages);
+            button->setTextColor(dark, dark, white, QString());
+        }
+        button->update();
+    }
 }
 
 void ZxMessageBox::ApplyButtonVisibility()

@@ -60,6 +60,13 @@ public:
     // The box reports an error or a failure, not a question: the warning
     // mark instead of the question mark.
     void ShowAsWarning();
+    // The button that Enter (and Return) presses, drawn as the default: blue
+    // with white text, every other button white. It has the focus when the
+    // box opens. Made with the box: the answer that changes nothing (No,
+    // else Cancel, else Ok), Yes only when it is the one button. A value
+    // that names no shown button changes nothing.
+    void SetDefaultButton(int which);
+    int DefaultButton() const { return m_nDefaultBtn; }
 
 signals:
     void signalContentClicked();
@@ -80,6 +87,8 @@ private slots:
 private:
     void ApplyImages();
     void ApplyButtonVisibility();
+    // Looks and key handling of the four buttons for m_nDefaultBtn.
+    void ApplyDefaultButton();
     ZxStyleButton* ButtonOf(int which) const;
     void CloseWith(int code);
 
@@ -87,5 +96,6 @@ private:
     QString m_strText;
     int m_nBtnStyle = 0;
     int m_nClickedBtn = MSGBOX_NONE;
+    int m_nDefaultBtn = MSGBOX_NONE;  // the button Enter presses
     std::unique_ptr<Ui::ZxMessageBox> ui;
 };

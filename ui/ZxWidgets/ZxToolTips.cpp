@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kHideDelayMs = 600;
 constexpr int kLineHeight = 20;  // pixels a wrapped line adds to the height
+// Pixels the tip's lines are broken short of the label's width: the label
+// breaks them by the sum of each word's rounded width, the text is drawn at
+// the exact ones, and a line a pixel too long would be broken again where
+// the tip has no room for another line.
+constexpr int kWrapInset = 6;
 
 }  // namespace
 
@@ -18,7 +23,7 @@ ZxToolTips::ZxToolTips(QWidget* parent)
     ui->setupUi(this);
     // Not the form's name: window lists show what the program is.
     setWindowTitle(QString::fromLatin1(ProductInfo::kProductName));
-    ui->label->SetPaddingWidth(0);
+    ui->label->SetPaddingWidth(kWrapInset);
     ui->label->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
     connect(&m_timerHideDelay, &QTimer::timeout, this, &ZxToolTips::timerHideDelayTimerOut);
     m_timerHideDelay.setSingleShot(true);

@@ -133,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+133"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+134"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+318"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
         <source>xx extensions in total.</source>
         <translation>共 xx 個延伸功能。</translation>
     </message>
@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+473"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+475"/>
         <source>The database is locked or damaged.</source>
         <translation>資料庫已被鎖定或已損壞。</translation>
     </message>
@@ -352,11 +352,6 @@
         <location line="+3"/>
         <source>Erase not finished.</source>
         <translation>清除未完成。</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Administrator rights are needed to delete this item.</source>
-        <translation>需要管理員權限才能刪除此項目。</translation>
     </message>
 </context>
 <context>
@@ -395,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+74"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
@@ -426,17 +421,22 @@
         <translation>找不到重複檔案。</translation>
     </message>
     <message>
-        <location line="+129"/>
-        <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation>已選取 %1 個檔案的所有副本。仍要刪除嗎？</translation>
+        <location line="+133"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>要永久刪除 1 個檔案（%1）嗎？刪除後無法復原。</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No copy of these files will be left on your Mac.</source>
-        <translation>你的 Mac 上將不會保留這些檔案的任何副本。</translation>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>要永久刪除 %1 個檔案（%2）嗎？刪除後無法復原。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+1"/>
+        <source>No copy of these files will be left on this computer.</source>
+        <translation>這台電腦上將不會保留這些檔案的任何副本。</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>正在取消…</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+52"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>確定要結束預覽嗎？</translation>
     </message>
@@ -461,7 +461,7 @@
         <translation>結束後將不會儲存結果。</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-221"/>
         <source>1 file has been deleted.</source>
         <translation>已刪除 1 個檔案。</translation>
     </message>
@@ -662,7 +662,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+440"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+242"/>
+        <location line="+246"/>
         <source>item</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+242"/>
+        <location line="-246"/>
+        <location line="+246"/>
         <source>items</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-244"/>
         <source>scanned.</source>
         <translation>已掃描。</translation>
     </message>
@@ -738,7 +738,7 @@
         <translation>清除失敗。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>請結束 Google Chrome 並重新掃描以清除這些資料。</translation>
     </message>
@@ -765,24 +765,34 @@
         <translation>仍可清除。</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-38"/>
         <source>erased, and</source>
         <translation>已清除，</translation>
     </message>
     <message>
-        <location line="-380"/>
-        <location line="+19"/>
+        <location line="-422"/>
+        <location line="+58"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>、</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-53"/>
+        <source>Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
+        <translation>Google Chrome 會佔用這些資料及其本機儲存空間並將其寫回：在它執行期間，只能清除其快取資料夾。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Not read while Google Chrome was running: %1.</source>
         <translation>Google Chrome 執行期間未讀取：%1。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>Not erased while Google Chrome was running: %1.</source>
+        <translation>Google Chrome 執行期間未清除：%1。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Nothing more was found after Google Chrome was quit.</source>
         <translation>結束 Google Chrome 後未發現更多資料。</translation>
     </message>
@@ -792,7 +802,7 @@
         <translation>結束 Google Chrome 後讀取到：%1。</translation>
     </message>
     <message>
-        <location line="+364"/>
+        <location line="+367"/>
         <source>failed.</source>
         <translation>清除失敗。</translation>
     </message>
@@ -987,7 +997,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+398"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+399"/>
         <source>Erase</source>
         <translation>清除</translation>
     </message>
@@ -1435,7 +1445,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+185"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>未掃描系統資料夾：掃描未以管理者權限執行。</translation>
     </message>
@@ -1453,6 +1463,64 @@
         <location line="+2"/>
         <source>Error code: %1</source>
         <translation>錯誤代碼：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanOutcomeText</name>
+    <message>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <source>Changed since the scan; kept.</source>
+        <translation>掃描後已變更，已保留。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>需要管理員權限才能刪除此項目。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit %1 to erase this item.</source>
+        <translation>請結束 %1 以清除此項目。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the program that uses it</source>
+        <translation>正在使用它的程式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task server could not be reached.</source>
+        <translation>無法連線到工作伺服器。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its copies are no longer known; scan again to delete it.</source>
+        <translation>已不再知道它的副本；請重新掃描後再刪除。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not what the scan found; kept.</source>
+        <translation>不是掃描找到的內容，已保留。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not finished; try again.</source>
+        <translation>未完成，請再試一次。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not be deleted: %1</source>
+        <translation>無法刪除：%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This item could not be deleted.</source>
+        <translation>無法刪除此項目。</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Some items could not be deleted; the mark of each tells why.</source>
+        <translation>部分項目無法刪除；每個項目的標記會說明原因。</translation>
     </message>
 </context>
 <context>
@@ -1494,19 +1562,6 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>請先結束以下 App，然後再繼續。</translation>
-    </message>
-</context>
-<context>
-    <name>CommonZxToolTips</name>
-    <message>
-        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+59"/>
-        <source>This item could not be deleted for lack of permission.</source>
-        <translation>由於權限不足，無法刪除此項目。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Some items could not be deleted for lack of permission.</source>
-        <translation>由於權限不足，部分項目無法刪除。</translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1776,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-487"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-449"/>
         <source>System Junk</source>
         <translation>系統垃圾</translation>
     </message>

@@ -133,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+133"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+134"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+318"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
         <source>xx extensions in total.</source>
         <translation>xx extensies in totaal.</translation>
     </message>
@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+473"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+475"/>
         <source>The database is locked or damaged.</source>
         <translation>De database is vergrendeld of beschadigd.</translation>
     </message>
@@ -352,11 +352,6 @@
         <location line="+3"/>
         <source>Erase not finished.</source>
         <translation>Wissen niet voltooid.</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Administrator rights are needed to delete this item.</source>
-        <translation>Er zijn beheerdersrechten nodig om dit onderdeel te verwijderen.</translation>
     </message>
 </context>
 <context>
@@ -395,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+74"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
@@ -426,17 +421,22 @@
         <translation>Geen dubbele bestanden gevonden.</translation>
     </message>
     <message>
-        <location line="+129"/>
-        <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation>Alle kopieën van %1 bestand(en) zijn geselecteerd. Toch verwijderen?</translation>
+        <location line="+133"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>1 bestand (%1) definitief verwijderen? Het kan niet worden teruggezet.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No copy of these files will be left on your Mac.</source>
-        <translation>Er blijft dan geen kopie van deze bestanden op je Mac over.</translation>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>%1 bestanden (%2) definitief verwijderen? Ze kunnen niet worden teruggezet.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+1"/>
+        <source>No copy of these files will be left on this computer.</source>
+        <translation>Er blijft dan geen kopie van deze bestanden op deze computer over.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>Annuleren…</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+52"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Weet je zeker dat je het voorbeeld wilt verlaten?</translation>
     </message>
@@ -461,7 +461,7 @@
         <translation>De resultaten worden niet bewaard.</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-221"/>
         <source>1 file has been deleted.</source>
         <translation>1 bestand is verwijderd.</translation>
     </message>
@@ -662,7 +662,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+440"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+242"/>
+        <location line="+246"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+242"/>
+        <location line="-246"/>
+        <location line="+246"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-244"/>
         <source>scanned.</source>
         <translation>gescand.</translation>
     </message>
@@ -738,7 +738,7 @@
         <translation>mislukt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Sluit Google Chrome af en scan opnieuw om ze te wissen.</translation>
     </message>
@@ -765,24 +765,34 @@
         <translation>nog te wissen.</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-38"/>
         <source>erased, and</source>
         <translation>gewist en</translation>
     </message>
     <message>
-        <location line="-380"/>
-        <location line="+19"/>
+        <location line="-422"/>
+        <location line="+58"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-53"/>
+        <source>Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
+        <translation>Google Chrome houdt deze gegevens en zijn lokale opslag in gebruik en schrijft ze terug: zolang het actief is, kunnen alleen de cachemappen worden gewist.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Not read while Google Chrome was running: %1.</source>
         <translation>Niet gelezen terwijl Google Chrome actief was: %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>Not erased while Google Chrome was running: %1.</source>
+        <translation>Niet gewist terwijl Google Chrome actief was: %1.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Nothing more was found after Google Chrome was quit.</source>
         <translation>Niets meer gevonden nadat Google Chrome was afgesloten.</translation>
     </message>
@@ -792,7 +802,7 @@
         <translation>Gelezen nadat Google Chrome was afgesloten: %1.</translation>
     </message>
     <message>
-        <location line="+364"/>
+        <location line="+367"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
     </message>
@@ -987,7 +997,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+398"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+399"/>
         <source>Erase</source>
         <translation>Wissen</translation>
     </message>
@@ -1435,7 +1445,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+185"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>De systeemmappen zijn niet gescand: de scan is uitgevoerd zonder beheerdersrechten.</translation>
     </message>
@@ -1453,6 +1463,64 @@
         <location line="+2"/>
         <source>Error code: %1</source>
         <translation>Foutcode: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanOutcomeText</name>
+    <message>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <source>Changed since the scan; kept.</source>
+        <translation>Gewijzigd sinds de scan; bewaard.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Er zijn beheerdersrechten nodig om dit onderdeel te verwijderen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit %1 to erase this item.</source>
+        <translation>Sluit %1 af om dit item te wissen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the program that uses it</source>
+        <translation>het programma dat het gebruikt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task server could not be reached.</source>
+        <translation>De taakserver kon niet worden bereikt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its copies are no longer known; scan again to delete it.</source>
+        <translation>De kopieën ervan zijn niet meer bekend; scan opnieuw om het te verwijderen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not what the scan found; kept.</source>
+        <translation>Niet wat de scan vond; bewaard.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not finished; try again.</source>
+        <translation>Niet voltooid; probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not be deleted: %1</source>
+        <translation>Kon niet worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This item could not be deleted.</source>
+        <translation>Dit item kon niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Some items could not be deleted; the mark of each tells why.</source>
+        <translation>Sommige items konden niet worden verwijderd; de markering van elk item vertelt waarom.</translation>
     </message>
 </context>
 <context>
@@ -1494,19 +1562,6 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Stop eerst de volgende apps voordat je verdergaat.</translation>
-    </message>
-</context>
-<context>
-    <name>CommonZxToolTips</name>
-    <message>
-        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+59"/>
-        <source>This item could not be deleted for lack of permission.</source>
-        <translation>Dit item kon niet worden verwijderd wegens onvoldoende rechten.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Some items could not be deleted for lack of permission.</source>
-        <translation>Sommige items konden niet worden verwijderd wegens onvoldoende rechten.</translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1776,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-487"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-449"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>

@@ -133,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+133"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+134"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+318"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
         <source>xx extensions in total.</source>
         <translation>xx extensions au total.</translation>
     </message>
@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+473"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+475"/>
         <source>The database is locked or damaged.</source>
         <translation>La base de données est verrouillée ou endommagée.</translation>
     </message>
@@ -352,11 +352,6 @@
         <location line="+3"/>
         <source>Erase not finished.</source>
         <translation>Effacement non terminé.</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Administrator rights are needed to delete this item.</source>
-        <translation>Des droits d&apos;administrateur sont nécessaires pour supprimer cet élément.</translation>
     </message>
 </context>
 <context>
@@ -395,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+74"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -426,17 +421,22 @@
         <translation>Aucun doublon trouvé.</translation>
     </message>
     <message>
-        <location line="+129"/>
-        <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation>Toutes les copies de %1 fichier(s) sont sélectionnées. Les supprimer quand même&#xa0;?</translation>
+        <location line="+133"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>Supprimer définitivement 1 fichier (%1)&#xa0;? Il ne pourra pas être restauré.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No copy of these files will be left on your Mac.</source>
-        <translation>Il ne restera aucune copie de ces fichiers sur votre Mac.</translation>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>Supprimer définitivement %1 fichiers (%2)&#xa0;? Ils ne pourront pas être restaurés.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+1"/>
+        <source>No copy of these files will be left on this computer.</source>
+        <translation>Il ne restera aucune copie de ces fichiers sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>Annulation…</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+52"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
@@ -461,7 +461,7 @@
         <translation>Les résultats ne seront pas conservés.</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-221"/>
         <source>1 file has been deleted.</source>
         <translation>1 fichier a été supprimé.</translation>
     </message>
@@ -662,7 +662,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+440"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+242"/>
+        <location line="+246"/>
         <source>item</source>
         <translation>élément</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+242"/>
+        <location line="-246"/>
+        <location line="+246"/>
         <source>items</source>
         <translation>éléments</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-244"/>
         <source>scanned.</source>
         <translation>analysés.</translation>
     </message>
@@ -738,7 +738,7 @@
         <translation>en échec.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Quittez Google Chrome et relancez l&apos;analyse pour les effacer.</translation>
     </message>
@@ -765,24 +765,34 @@
         <translation>encore à effacer.</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-38"/>
         <source>erased, and</source>
         <translation>effacés et</translation>
     </message>
     <message>
-        <location line="-380"/>
-        <location line="+19"/>
+        <location line="-422"/>
+        <location line="+58"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-53"/>
+        <source>Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
+        <translation>Google Chrome garde ces données et son stockage local en cours d&apos;utilisation et les réécrit&#xa0;: tant qu&apos;il est ouvert, seuls ses dossiers de cache peuvent être effacés.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Not read while Google Chrome was running: %1.</source>
         <translation>Non lus pendant l&apos;exécution de Google Chrome&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>Not erased while Google Chrome was running: %1.</source>
+        <translation>Non effacés pendant l&apos;exécution de Google Chrome&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Nothing more was found after Google Chrome was quit.</source>
         <translation>Rien d&apos;autre n&apos;a été trouvé après la fermeture de Google Chrome.</translation>
     </message>
@@ -792,7 +802,7 @@
         <translation>Lus après la fermeture de Google Chrome&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+364"/>
+        <location line="+367"/>
         <source>failed.</source>
         <translation>en échec.</translation>
     </message>
@@ -987,7 +997,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+398"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+399"/>
         <source>Erase</source>
         <translation>Effacer</translation>
     </message>
@@ -1435,7 +1445,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+185"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
     </message>
@@ -1453,6 +1463,64 @@
         <location line="+2"/>
         <source>Error code: %1</source>
         <translation>Code d&apos;erreur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanOutcomeText</name>
+    <message>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <source>Changed since the scan; kept.</source>
+        <translation>Modifié depuis l&apos;analyse&#xa0;; conservé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Des droits d&apos;administrateur sont nécessaires pour supprimer cet élément.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit %1 to erase this item.</source>
+        <translation>Quittez %1 pour effacer cet élément.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the program that uses it</source>
+        <translation>le programme qui l&apos;utilise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task server could not be reached.</source>
+        <translation>Le serveur de tâches n&apos;a pas pu être joint.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its copies are no longer known; scan again to delete it.</source>
+        <translation>Ses copies ne sont plus connues&#xa0;; relancez l&apos;analyse pour le supprimer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not what the scan found; kept.</source>
+        <translation>Ce n&apos;est pas ce que l&apos;analyse a trouvé&#xa0;; conservé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not finished; try again.</source>
+        <translation>Non terminé&#xa0;; réessayez.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not be deleted: %1</source>
+        <translation>Impossible de supprimer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This item could not be deleted.</source>
+        <translation>Cet élément n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Some items could not be deleted; the mark of each tells why.</source>
+        <translation>Certains éléments n&apos;ont pas pu être supprimés&#xa0;; la marque de chacun indique pourquoi.</translation>
     </message>
 </context>
 <context>
@@ -1494,19 +1562,6 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Veuillez quitter les applications suivantes avant de continuer.</translation>
-    </message>
-</context>
-<context>
-    <name>CommonZxToolTips</name>
-    <message>
-        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+59"/>
-        <source>This item could not be deleted for lack of permission.</source>
-        <translation>Cet élément n&apos;a pas pu être supprimé faute d&apos;autorisation.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Some items could not be deleted for lack of permission.</source>
-        <translation>Certains éléments n&apos;ont pas pu être supprimés faute d&apos;autorisation.</translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1776,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-487"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-449"/>
         <source>System Junk</source>
         <translation>Déchets système</translation>
     </message>

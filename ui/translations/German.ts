@@ -133,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+133"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+134"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+318"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
         <source>xx extensions in total.</source>
         <translation>xx Erweiterungen insgesamt.</translation>
     </message>
@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+473"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+475"/>
         <source>The database is locked or damaged.</source>
         <translation>Die Datenbank ist gesperrt oder beschädigt.</translation>
     </message>
@@ -352,11 +352,6 @@
         <location line="+3"/>
         <source>Erase not finished.</source>
         <translation>Löschen nicht abgeschlossen.</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Administrator rights are needed to delete this item.</source>
-        <translation>Zum Löschen dieses Objekts sind Administratorrechte erforderlich.</translation>
     </message>
 </context>
 <context>
@@ -395,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+74"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -426,17 +421,22 @@
         <translation>Keine Duplikate gefunden.</translation>
     </message>
     <message>
-        <location line="+129"/>
-        <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation>Alle Kopien von %1 Datei(en) sind ausgewählt. Trotzdem löschen?</translation>
+        <location line="+133"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>1 Datei (%1) endgültig löschen? Sie kann nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No copy of these files will be left on your Mac.</source>
-        <translation>Auf Ihrem Mac bleibt dann keine Kopie dieser Dateien übrig.</translation>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>%1 Dateien (%2) endgültig löschen? Sie können nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+1"/>
+        <source>No copy of these files will be left on this computer.</source>
+        <translation>Auf diesem Computer bleibt dann keine Kopie dieser Dateien übrig.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>Wird abgebrochen …</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+52"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Möchten Sie die Vorschau wirklich verlassen?</translation>
     </message>
@@ -461,7 +461,7 @@
         <translation>Die Ergebnisse werden beim Verlassen nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-221"/>
         <source>1 file has been deleted.</source>
         <translation>1 Datei wurde gelöscht.</translation>
     </message>
@@ -662,7 +662,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+440"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+242"/>
+        <location line="+246"/>
         <source>item</source>
         <translation>Element</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+242"/>
+        <location line="-246"/>
+        <location line="+246"/>
         <source>items</source>
         <translation>Elemente</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-244"/>
         <source>scanned.</source>
         <translation>gescannt.</translation>
     </message>
@@ -738,7 +738,7 @@
         <translation>fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Beenden Sie Google Chrome und scannen Sie erneut, um sie zu löschen.</translation>
     </message>
@@ -765,24 +765,34 @@
         <translation>noch zu löschen.</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-38"/>
         <source>erased, and</source>
         <translation>gelöscht und</translation>
     </message>
     <message>
-        <location line="-380"/>
-        <location line="+19"/>
+        <location line="-422"/>
+        <location line="+58"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-53"/>
+        <source>Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
+        <translation>Google Chrome hält diese Daten und seinen lokalen Speicher in Gebrauch und schreibt sie zurück: Solange es läuft, können nur seine Cache-Ordner gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Not read while Google Chrome was running: %1.</source>
         <translation>Nicht gelesen, solange Google Chrome lief: %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>Not erased while Google Chrome was running: %1.</source>
+        <translation>Nicht gelöscht, solange Google Chrome lief: %1.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Nothing more was found after Google Chrome was quit.</source>
         <translation>Nach dem Beenden von Google Chrome wurde nichts weiter gefunden.</translation>
     </message>
@@ -792,7 +802,7 @@
         <translation>Nach dem Beenden von Google Chrome gelesen: %1.</translation>
     </message>
     <message>
-        <location line="+364"/>
+        <location line="+367"/>
         <source>failed.</source>
         <translation>fehlgeschlagen.</translation>
     </message>
@@ -987,7 +997,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+398"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+399"/>
         <source>Erase</source>
         <translation>Löschen</translation>
     </message>
@@ -1435,7 +1445,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+185"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Die Systemordner wurden nicht gescannt: Der Scan lief ohne Administratorrechte.</translation>
     </message>
@@ -1453,6 +1463,64 @@
         <location line="+2"/>
         <source>Error code: %1</source>
         <translation>Fehlercode: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanOutcomeText</name>
+    <message>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <source>Changed since the scan; kept.</source>
+        <translation>Seit dem Scan geändert; behalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Zum Löschen dieses Objekts sind Administratorrechte erforderlich.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit %1 to erase this item.</source>
+        <translation>Beenden Sie %1, um dieses Objekt zu löschen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the program that uses it</source>
+        <translation>das Programm, das es verwendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task server could not be reached.</source>
+        <translation>Der Aufgabenserver war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its copies are no longer known; scan again to delete it.</source>
+        <translation>Seine Kopien sind nicht mehr bekannt; scannen Sie erneut, um es zu löschen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not what the scan found; kept.</source>
+        <translation>Nicht das, was der Scan gefunden hat; behalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not finished; try again.</source>
+        <translation>Nicht abgeschlossen; bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not be deleted: %1</source>
+        <translation>Konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This item could not be deleted.</source>
+        <translation>Dieses Objekt konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Some items could not be deleted; the mark of each tells why.</source>
+        <translation>Einige Objekte konnten nicht gelöscht werden; die Markierung jedes Objekts nennt den Grund.</translation>
     </message>
 </context>
 <context>
@@ -1494,19 +1562,6 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Bitte beenden Sie vor dem Fortfahren die folgenden Apps.</translation>
-    </message>
-</context>
-<context>
-    <name>CommonZxToolTips</name>
-    <message>
-        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+59"/>
-        <source>This item could not be deleted for lack of permission.</source>
-        <translation>Dieses Objekt konnte mangels Berechtigung nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Some items could not be deleted for lack of permission.</source>
-        <translation>Einige Objekte konnten mangels Berechtigung nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1776,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-487"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-449"/>
         <source>System Junk</source>
         <translation>Systemmüll</translation>
     </message>

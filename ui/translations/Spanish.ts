@@ -133,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+133"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+134"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+318"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
         <source>xx extensions in total.</source>
         <translation>xx extensiones en total.</translation>
     </message>
@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+473"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+475"/>
         <source>The database is locked or damaged.</source>
         <translation>La base de datos está bloqueada o dañada.</translation>
     </message>
@@ -352,11 +352,6 @@
         <location line="+3"/>
         <source>Erase not finished.</source>
         <translation>Borrado no terminado.</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Administrator rights are needed to delete this item.</source>
-        <translation>Se necesitan derechos de administrador para eliminar este elemento.</translation>
     </message>
 </context>
 <context>
@@ -395,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+74"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -426,17 +421,22 @@
         <translation>No se han encontrado archivos duplicados.</translation>
     </message>
     <message>
-        <location line="+129"/>
-        <source>All copies of %1 file(s) are selected. Delete them anyway?</source>
-        <translation>Están seleccionadas todas las copias de %1 archivo(s). ¿Eliminarlas igualmente?</translation>
+        <location line="+133"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>¿Eliminar 1 archivo (%1) de forma permanente? No se podrá restaurar.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>No copy of these files will be left on your Mac.</source>
-        <translation>No quedará ninguna copia de estos archivos en tu Mac.</translation>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>¿Eliminar %1 archivos (%2) de forma permanente? No se podrán restaurar.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+1"/>
+        <source>No copy of these files will be left on this computer.</source>
+        <translation>No quedará ninguna copia de estos archivos en este ordenador.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>Cancelando...</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+52"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>¿Seguro que quieres salir de la vista previa?</translation>
     </message>
@@ -461,7 +461,7 @@
         <translation>Si sales, los resultados no se guardarán.</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-221"/>
         <source>1 file has been deleted.</source>
         <translation>Se ha eliminado 1 archivo.</translation>
     </message>
@@ -662,7 +662,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+440"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+242"/>
+        <location line="+246"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+242"/>
+        <location line="-246"/>
+        <location line="+246"/>
         <source>items</source>
         <translation>elementos</translation>
     </message>
     <message>
-        <location line="-240"/>
+        <location line="-244"/>
         <source>scanned.</source>
         <translation>analizados.</translation>
     </message>
@@ -738,7 +738,7 @@
         <translation>no se ha podido borrar.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
         <translation>Cierre Google Chrome y vuelva a analizar para borrarlos.</translation>
     </message>
@@ -765,24 +765,34 @@
         <translation>aún se puede borrar.</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-38"/>
         <source>erased, and</source>
         <translation>borrados y</translation>
     </message>
     <message>
-        <location line="-380"/>
-        <location line="+19"/>
+        <location line="-422"/>
+        <location line="+58"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-53"/>
+        <source>Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
+        <translation>Google Chrome mantiene en uso estos datos y su almacenamiento local y los vuelve a escribir: mientras está abierto, solo se pueden borrar sus carpetas de caché.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Not read while Google Chrome was running: %1.</source>
         <translation>No leído mientras Google Chrome estaba abierto: %1.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>Not erased while Google Chrome was running: %1.</source>
+        <translation>No borrado mientras Google Chrome estaba abierto: %1.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Nothing more was found after Google Chrome was quit.</source>
         <translation>No se encontró nada más tras cerrar Google Chrome.</translation>
     </message>
@@ -792,7 +802,7 @@
         <translation>Leído tras cerrar Google Chrome: %1.</translation>
     </message>
     <message>
-        <location line="+364"/>
+        <location line="+367"/>
         <source>failed.</source>
         <translation>no se han podido borrar.</translation>
     </message>
@@ -987,7 +997,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+398"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+399"/>
         <source>Erase</source>
         <translation>Borrar</translation>
     </message>
@@ -1435,7 +1445,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+185"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>No se analizaron las carpetas del sistema: el análisis se realizó sin permisos de administrador.</translation>
     </message>
@@ -1453,6 +1463,64 @@
         <location line="+2"/>
         <source>Error code: %1</source>
         <translation>Código de error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CleanOutcomeText</name>
+    <message>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <source>Changed since the scan; kept.</source>
+        <translation>Ha cambiado desde el análisis; se conserva.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Administrator rights are needed to delete this item.</source>
+        <translation>Se necesitan derechos de administrador para eliminar este elemento.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit %1 to erase this item.</source>
+        <translation>Cierra %1 para borrar este elemento.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the program that uses it</source>
+        <translation>el programa que lo usa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task server could not be reached.</source>
+        <translation>No se ha podido contactar con el servidor de tareas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its copies are no longer known; scan again to delete it.</source>
+        <translation>Sus copias ya no se conocen; vuelve a analizar para eliminarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not what the scan found; kept.</source>
+        <translation>No es lo que encontró el análisis; se conserva.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not finished; try again.</source>
+        <translation>No terminado; inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not be deleted: %1</source>
+        <translation>No se ha podido eliminar: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This item could not be deleted.</source>
+        <translation>No se ha podido eliminar este elemento.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Some items could not be deleted; the mark of each tells why.</source>
+        <translation>No se han podido eliminar algunos elementos; la marca de cada uno indica por qué.</translation>
     </message>
 </context>
 <context>
@@ -1494,19 +1562,6 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Cierra las siguientes apps antes de continuar.</translation>
-    </message>
-</context>
-<context>
-    <name>CommonZxToolTips</name>
-    <message>
-        <location filename="../ZxWidgets/CommonZxToolTips.cpp" line="+59"/>
-        <source>This item could not be deleted for lack of permission.</source>
-        <translation>No se pudo eliminar este elemento por falta de permisos.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Some items could not be deleted for lack of permission.</source>
-        <translation>Algunos elementos no se pudieron eliminar por falta de permisos.</translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1776,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-487"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-449"/>
         <source>System Junk</source>
         <translation>Basura del sistema</translation>
     </message>

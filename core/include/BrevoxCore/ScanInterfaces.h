@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CleanOutcome.h"
 #include "ScanRecords.h"
 #include "ScanTypes.h"
 
@@ -31,7 +32,8 @@ class IFileScanner {
  public:
   virtual void Scan(bool bRoot, std::string path) = 0;
   virtual void Stop(bool bRoot) = 0;
-  // item points at an ST_ItemInfo; 0 means success.
+  // item points at an ST_ItemInfo; 0 means success, else a positive errno
+  // or an ENCleanResult or ENClientError value (CleanOutcome.h).
   virtual int Clean(void* item, bool bRoot) = 0;
   virtual void SetScanUserDir(std::string dir) = 0;
 

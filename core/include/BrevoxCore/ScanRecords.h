@@ -57,6 +57,8 @@ struct ST_BaseData {
   std::string strId;
   std::string strName;
   std::string strPath;
+  // The item's picture: an image file's path; for an AppImage the Icon value
+  // of its own desktop entry (an icon theme's name or a path); may be empty.
   std::string strIconPath;
   int64_t llSize = 0;  // bytes
   int32_t nCount = 0;
@@ -122,8 +124,8 @@ inline constexpr int32_t kDupFlagWholeGroupConfirmed = 0x100;
 // (another program holds it locked, or the file is damaged); nCount is
 // then 0. The kind is listed all the same, so that it can be erased.
 inline constexpr int32_t kPrivacyFlagUnreadable = 0x1;
-// The program sets this one on a kind whose last erase did not finish (it
-// keeps that record itself); the engine never sets it.
+// The program sets this one on a kind whose last erase did not finish, as
+// the engine recorded it (BrevoxCore/EraseKinds.h); a scan never sets it.
 inline constexpr int32_t kPrivacyFlagEraseUnfinished = 0x2;
 // Wi-Fi items (third level 2020, 2021): the network is a NetworkManager
 // connection and strId its UUID; without the bit, strId is the network's
@@ -131,6 +133,11 @@ inline constexpr int32_t kPrivacyFlagEraseUnfinished = 0x2;
 // task server on the item it cleans once its own check found that
 // connection (the bit does not travel with a clean request).
 inline constexpr int32_t kPrivacyFlagNetworkManager = 0x4;
+// Google Chrome's HTML5 storage item (2019/3001) carries this one when the
+// scan ran while Chrome did: the item counts the cache folders alone (the
+// local storage Chrome holds in use was not read), and its erase takes the
+// cache folders alone.
+inline constexpr int32_t kPrivacyFlagCachesOnly = 0x8;
 
 // One found item. It does not own pData: whoever made the record owns its
 // ST_BaseData (a scanner's local record, or the interface's heap copy).

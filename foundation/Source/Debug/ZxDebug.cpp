@@ -4,6 +4,7 @@
 
 #include <platform/Alert.h>
 
+#include "Source/Logging/LogText.h"
 #include "Source/Logging/ZxLog.h"
 #include "Source/Path/ZxPath.h"
 #include "Source/String/ZxString.h"
@@ -39,7 +40,9 @@ void DbgPrintAImp(const char* format, ...) {
   try {
     va_list args;
     va_start(args, format);
-    const std::string text = FormatArgs(format, args);
+    // The trace names what it works on unless the thread may not (root's
+    // lines about a user's files).
+    const std::string text = FormatLogText(format, args);
     va_end(args);
     // Development trace: to the engine's log at debug priority, a line each,
     // never to the terminal (a normal run prints only real warnings there).
@@ -48,7 +51,7 @@ void DbgPrintAImp(const char* format, ...) {
       size_t end = text.find('\n', begin);
       if (end == std::string::npos) end = text.size();
       const std::string line = text.substr(begin, end - begin);
-      if (line.find_first_not_of(" \t\r") != std::string::npos) log_handler("", "", 0, 700, "%s", line.c_str());
+      if (line.find_first_not_of(" \t\r") != std::string::npos) log_text("", "", 0, 700, line);
       begin = end + 1;
     }
   } catch (...) {

@@ -10,9 +10,10 @@
 #include <log4cpp/PatternLayout.hh>
 #include <log4cpp/Priority.hh>
 #include <log4cpp/PropertyConfigurator.hh>
-#include <log4cpp/RollingFileAppender.hh>
 
 #include "Source/File/ZxFile.h"
+#include "Source/Logging/LogFileAppender.h"
+#include "Source/Logging/LogText.h"
 #include "platform/AppFolders.h"
 #include "Source/Path/ZxPath.h"
 #include "Source/String/ZxString.h"
@@ -28,9 +29,7 @@ constexpr const char* kEngineLogName = "ZxBasicsUsing.log";
 constexpr const char* kDefaultLogName = "zxdriver.log";
 constexpr const char* kSharedAppenderName = "rootAppender";
 constexpr const char* kEngineLogPattern = "[%t] %d %m%n ";
-constexpr size_t kMaxLogBytes = 102400;
-constexpr unsigned kMaxLogBackups = 1;
-constexpr mode_t kLogFileMode = 0644;
+constexpr size_t kMaxLogBytes = 102400;  // then one backup, "<file>.1"
 constexpr int kPriorityError = 300;
 constexpr int kPriorityWarn = 400;
 constexpr int kPriorityInfo = 600;
@@ -59,13 +58,14 @@ bool RootTakesEngineFile(const log4cpp::Category& root, const std::string& name)
 
 void AttachRollingFile(log4cpp::Category& root, const std::string& name) {
   // Beside the executable, or where the interface's file goes when the
-  // bundle cannot be written; nowhere when neither can be had.
+  // bundle cannot be written (root's own folder for a root process);
+  // nowhere when none can be had.
   std::string folder = platform::LogFolder();
   if (folder.empty()) return;
   folder += "/";
 
-  auto appender = std::make_unique<log4cpp::RollingFileAppender>(name, folder + name, kMaxLogBytes,
-                                                                 kMaxLogBackups, true, kLogFileMode);
+  // The user's own file (0600), or root's in root's own folder.
+  auto appender = std::make_unique<LogFileAppender>(name, folder + name, kMaxLogBytes);
   auto layout = std::make_unique<log4cpp::PatternLayout>();
   layout->setConversionPattern(kEngineLogPattern);
   appender->setLayout(layout.release());  // the appender owns its layout
@@ -139,12 +139,21 @@ void log_handler(const char* function, const char* file, int line, int level, co
 
     va_list args;
     va_start(args, format);
-    std::unique_ptr<char[]> message(StrFormatArgBufferA(format, args));  // does not throw
+    const std::string message = FormatLogText(format, args);
     va_end(args);
-    if (!message || !message[0]) return;
-    WriteAtLevel(*root, level, function, file, line, message.get());
+    if (message.empty()) return;
+    WriteAtLevel(*root, level, function, file, line, message.c_str());
   } catch (...) {
     // A logging failure must never reach the engine's code.
+  }
+}
+
+void log_text(const char* function, const char* file, int line, int level, const std::string& text) {
+  try {
+    if (text.empty()) return;
+    log4cpp::Category* root = EngineRootFor(level);
+    if (root) WriteAtLevel(*root, level, function, file, line, text.c_str());
+  } catch (...) {
   }
 }
 

@@ -1,9 +1,9 @@
 // Engine logging: every engine line goes through log_handler to log4cpp's
 // root category. The first line that passes the root's priority attaches the
 // engine's own rolling file, Log/ZxBasicsUsing.log beside the executable (or
-// in the per-user state folder when the bundle cannot be written:
-// platform::LogFolder), unless somebody else already configured the root
-// (see setCategoryAppender).
+// in the per-user state folder when the bundle cannot be written, and in
+// root's own state folder for a root process: platform::LogFolder), unless
+// somebody else already configured the root (see setCategoryAppender).
 //
 // Priorities are log4cpp's numbers: 300 error, 400 warning, 600 information,
 // 700 debug; a line is written when the root's priority is at least its
@@ -34,15 +34,21 @@ extern std::atomic<log4cpp::Category*> g_root;
 
 // Writes one line: 300 as an error "(<file>:<function>, <line>)<message>",
 // 400 as a warning "(<function>)<message>", 600 as information and 700 as
-// debug with the message alone; other levels write nothing. The formatted
-// message is handed to log4cpp as finished text, so a "%" in a value is
-// written as is. Thread-safe.
+// debug with the message alone; other levels write nothing. The message is
+// formatted by FormatLogText (Source/Logging/LogText.h: a root thread
+// acting for a user names none of that user's files) and handed to log4cpp
+// as finished text, so a "%" in a value is written as is. Thread-safe.
 ZXLIB_EXPORT void log_handler(const char* function, const char* file, int line, int level, const char* format,
                               ...) __attribute__((format(printf, 5, 6)));
 
-// Makes a rolling file appender (102400 bytes, one backup, mode 0644, layout
-// "[%t] %d %m%n ") named `fileName` ("zxdriver.log" when null) in the Log
-// folder beside the executable (platform::LogFolder), and attaches it to the root category with
+// Writes one line of finished text as log_handler writes a formatted one
+// (no format is read from it). Thread-safe.
+void log_text(const char* function, const char* file, int line, int level, const std::string& text);
+
+// Makes a rolling file appender (LogFileAppender: 102400 bytes, one backup,
+// mode 0600, layout "[%t] %d %m%n ") named `fileName` ("zxdriver.log" when
+// null) in the Log folder beside the executable, or the user's or root's
+// state folder (platform::LogFolder), and attaches it to the root category with
 // priority 700 - unless the root holds exactly one appender and that one is
 // not "rootAppender" (somebody else set up logging: leave it alone), or the
 // root already holds an appender of that name. Sets g_root. Thread-safe.

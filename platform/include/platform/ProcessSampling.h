@@ -54,6 +54,11 @@ class ProcessSource {
   // /proc/PID/comm without its line end: the kernel's short name (15 bytes
   // at most); empty when it cannot be read.
   virtual std::string ReadShortName(int pid) = 0;
+  // The first argument after the program (argv[1]) from /proc/PID/cmdline,
+  // at most kMaxArgumentBytes of it; empty when there is none (a kernel
+  // thread, a process started without arguments or that rewrote its
+  // command line into one text) or it cannot be read.
+  virtual std::string ReadFirstArgument(int pid) = 0;
   // The processes this program runs under (its ancestors and its session
   // leader, SessionProcesses.h), read now: never listed, never signalled.
   virtual std::vector<int> SessionPids() = 0;
@@ -65,10 +70,16 @@ class ProcessSource {
   virtual int SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) = 0;
 };
 
+// Bytes of argv[1] that ReadFirstArgument gives at most.
+inline constexpr size_t kMaxArgumentBytes = 1024;
+
 // The real source, reading /proc.
 class ProcProcessSource : public ProcessSource {
  public:
-  ProcProcessSource();
+  // procRoot: a folder laid out as /proc. Tests give a fixture folder with
+  // chosen figures; signals are sent only through the system's own /proc
+  // (another root refuses them with EPERM).
+  explicit ProcProcessSource(const std::string& procRoot = "/proc");
   ~ProcProcessSource() override;
   ProcProcessSource(const ProcProcessSource&) = delete;
   ProcProcessSource& operator=(const ProcProcessSource&) = delete;
@@ -78,6 +89,7 @@ class ProcProcessSource : public ProcessSource {
   int64_t ReadResidentKb(int pid) override;
   std::string ReadExecutable(int pid) override;
   std::string ReadShortName(int pid) override;
+  std::string ReadFirstArgument(int pid) override;
   std::vector<int> SessionPids() override;
   int SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) override;
 
@@ -85,7 +97,8 @@ class ProcProcessSource : public ProcessSource {
   // In SessionPids(), or running a program of the session table.
   bool IsSessionProcess(int pid);
 
-  int m_procFd = -1;          // /proc, opened once; read-only use from any thread
+  int m_procFd = -1;          // the /proc folder, opened once; read-only use from any thread
+  bool m_systemProc = false;  // it is the system's /proc: signals may be sent
   uint64_t m_nsPerTick = 0;   // 1e9 / sysconf(_SC_CLK_TCK)
   int64_t m_pageKb = 4;       // sysconf(_SC_PAGESIZE) / 1024
 };
@@ -111,5 +124,10 @@ bool ParseProcStat(const std::string& text, uint64_t nsPerTick, int64_t pageKb, 
 
 // VmRSS of the text of /proc/PID/status, in KB; 0 when there is no such line.
 int64_t ParseVmRssKb(const std::string& statusText);
+
+// argv[1] of the bytes of /proc/PID/cmdline (arguments ended by NULs; the
+// last one's NUL may be missing when the text was cut); empty when there
+// is no second argument.
+std::string ParseFirstArgument(const std::string& cmdline);
 
 }  // namespace platform

@@ -7,6 +7,10 @@
 // element and its <bookmark:application> entries; a removal cuts exactly
 // those spans and keeps every other byte, and replaces the file atomically
 // (a temporary file in its folder, flushed, renamed over it) with its mode.
+// The temporary file is ".recently-used.xbel.ostrel-XXXXXX", a name only
+// this program uses; each removal first deletes such files an earlier one
+// left when it was cut short (each a whole copy of the list). GLib's own
+// temporary files ("recently-used.xbel.XXXXXX") are never touched.
 // Anything the scanner cannot delimit (an unclosed element, comment or
 // quote, an unknown entity, a nested bookmark) makes the file malformed:
 // nothing is listed from it and it is never rewritten.

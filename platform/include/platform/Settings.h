@@ -41,6 +41,13 @@ std::string SysRoot();
 // A relative text is returned unchanged.
 std::string SysPath(const std::string& absolutePath);
 
+// SysPath as the settings stand now (a value SetSysRoot gave, else
+// BREVOX_SYSROOT as the environment says now) without fixing the setting
+// for later reads: for what a process resolves before its settings may be
+// final (root's log folder at the first line, which the engine writes while
+// a program is still loading).
+std::string SysPathNow(const std::string& absolutePath);
+
 // The system's remembered Wi-Fi networks (airport preferences) under
 // SysRoot(): the engine reads and rewrites it; the program asks whether the
 // desktop user may rewrite it.

@@ -34,8 +34,19 @@ int EnsureDirectory(const std::string& dir, mode_t mode);
 int WriteFileAtomically(const std::string& path, const std::string& text, mode_t newMode);
 
 // The same for the entry `name` of the open folder dirFd: the temporary file
-// is made there (never through a link) and renamed over the entry.
-int WriteFileAtomicallyAt(int dirFd, const std::string& name, const std::string& text, mode_t newMode);
+// is made there (never through a link) and renamed over the entry. Its name
+// is "<name>.XXXXXX", or with tempPrefix "<tempPrefix>XXXXXX" (six letters
+// or digits).
+int WriteFileAtomicallyAt(int dirFd, const std::string& name, const std::string& text, mode_t newMode,
+                          const std::string& tempPrefix = std::string());
+
+// Removes what an earlier WriteFileAtomicallyAt with this tempPrefix left in
+// the open folder dirFd when it was cut short (killed, or the power lost
+// before its rename): the regular files of the calling user, never a link,
+// named exactly "<tempPrefix>XXXXXX". The prefix must be one only this
+// program writes with: other programs' temporary files are never touched.
+// How many went.
+size_t RemoveLeftTemporariesAt(int dirFd, const std::string& tempPrefix);
 
 // The lines of a text without their LF (a CR before it is dropped too); a
 // last line without LF still counts, an empty text has none.

@@ -114,6 +114,7 @@ TEST_F(AppImageTest, AnAppImageIsListedWithItsLeftovers) {
   EXPECT_EQ(item.item.nFirstType, FIRST_SCAN_APPS);
   EXPECT_EQ(item.data.strName, "Quillnote");
   EXPECT_EQ(item.data.strPath, appImage);
+  EXPECT_EQ(item.data.strIconPath, "appimagekit-quillnote") << "the Icon its own desktop entry names";
   EXPECT_EQ(Files(item), Expected());
   // Files count their bytes, folders their allocated size, as for bundles.
   int64_t size = appstest::ByteSize(appImage) + appstest::ByteSize(entry) + appstest::ByteSize(icon);

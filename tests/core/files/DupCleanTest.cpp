@@ -72,37 +72,37 @@ TEST_F(DupCleanTest, CopyGoesOnlyWhileItAndItsKeptFileAreUnchanged) {
   } cases[] = {
       {"unchanged", [](const std::string&, const std::string&) {}, 0, true},
       {"kept file gone", [](const std::string& kept, const std::string&) { ::unlink(kept.c_str()); },
-       kCleanContentChanged, false},
+       CLEAN_RESULT_CHANGED, false},
       {"kept file differs, same size",
        [&](const std::string& kept, const std::string&) {
          std::string other = content;
          other[123456] ^= 1;
          testenv::WriteFile(kept, other);
        },
-       kCleanContentChanged, false},
+       CLEAN_RESULT_CHANGED, false},
       {"kept file replaced by a link to the copy",
        [](const std::string& kept, const std::string& copy) {
          ::unlink(kept.c_str());
          MakeLink(copy, kept);
        },
-       kCleanContentChanged, false},
+       CLEAN_RESULT_CHANGED, false},
       {"copy changed", [&](const std::string&, const std::string& copy) { testenv::WriteFile(copy, content + "x"); },
-       kCleanContentChanged, false},
+       CLEAN_RESULT_CHANGED, false},
       {"copy changed, same size",
        [&](const std::string&, const std::string& copy) { testenv::WriteFile(copy, Bytes(300000, 2)); },
-       kCleanContentChanged, false},
+       CLEAN_RESULT_CHANGED, false},
       {"copy now a folder",
        [](const std::string&, const std::string& copy) {
          ::unlink(copy.c_str());
          testenv::WriteFile(copy + "/inside", "x");
        },
-       kCleanRefusedTarget, false},
+       CLEAN_RESULT_NOT_REGULAR_FILE, false},
       {"copy now a link to the kept file",
        [](const std::string& kept, const std::string& copy) {
          ::unlink(copy.c_str());
          MakeLink(kept, copy);
        },
-       kCleanRefusedTarget, false},
+       CLEAN_RESULT_NOT_REGULAR_FILE, false},
       {"copy already gone", [](const std::string&, const std::string& copy) { ::unlink(copy.c_str()); }, 0, true},
   };
   for (GroupSource source : {GroupSource::kOwnScan, GroupSource::kHandedOver, GroupSource::kHandedOverWithoutSizes})
@@ -131,16 +131,16 @@ TEST_F(DupCleanTest, ItemsCheckedWithoutScanKnowledgeAndWrongItems) {
   ASSERT_EQ(group.size(), 2u);
 
   RecordedEvent wrongType = group[1];
-  EXPECT_EQ(Clean(wrongType, FIRST_SCAN_APPS), kCleanWrongItem);
+  EXPECT_EQ(Clean(wrongType, FIRST_SCAN_APPS), CLEAN_RESULT_WRONG_ITEM);
   RecordedEvent badFlag = group[1];
   badFlag.data.nFlag = 7;
-  EXPECT_EQ(Clean(badFlag), kCleanWrongItem);
+  EXPECT_EQ(Clean(badFlag), CLEAN_RESULT_WRONG_ITEM);
   RecordedEvent wrongDigest = group[1];
   wrongDigest.data.strId = "0123456789abcdef0123456789abcdef";
-  EXPECT_EQ(Clean(wrongDigest), kCleanContentChanged);
+  EXPECT_EQ(Clean(wrongDigest), CLEAN_RESULT_CHANGED);
   RecordedEvent noDigest = group[1];
   noDigest.data.strId.clear();
-  EXPECT_EQ(Clean(noDigest), kCleanContentChanged);
+  EXPECT_EQ(Clean(noDigest), CLEAN_RESULT_CHANGED);
   EXPECT_TRUE(testenv::Exists(group[0].data.strPath) && testenv::Exists(group[1].data.strPath));
 
   // A copy no scan of this process reported: nothing says which other
@@ -148,18 +148,18 @@ TEST_F(DupCleanTest, ItemsCheckedWithoutScanKnowledgeAndWrongItems) {
   testenv::WriteFile(D("c.txt"), content);
   RecordedEvent unknown = group[1];
   unknown.data.strPath = D("c.txt");
-  EXPECT_EQ(Clean(unknown), kCleanNoDuplicateGroup);
+  EXPECT_EQ(Clean(unknown), CLEAN_RESULT_NO_DUPLICATE_GROUP);
   EXPECT_EQ(testenv::ReadFile(D("c.txt")), content);
   RecordedEvent unknownWholeGroup = unknown;
   unknownWholeGroup.data.nFlag |= kDupFlagWholeGroupConfirmed;
-  EXPECT_EQ(Clean(unknownWholeGroup), kCleanNoDuplicateGroup);
+  EXPECT_EQ(Clean(unknownWholeGroup), CLEAN_RESULT_NO_DUPLICATE_GROUP);
   EXPECT_EQ(testenv::ReadFile(D("c.txt")), content);
 
   // The kept file itself, when selected, goes once its content is confirmed.
   EXPECT_EQ(Clean(group[0]), 0);
   EXPECT_FALSE(testenv::Exists(group[0].data.strPath));
   EXPECT_TRUE(testenv::Exists(group[1].data.strPath));
-  EXPECT_EQ(Clean(group[1]), kCleanContentChanged) << "its kept file is gone now";
+  EXPECT_EQ(Clean(group[1]), CLEAN_RESULT_CHANGED) << "its kept file is gone now";
   EXPECT_TRUE(testenv::Exists(group[1].data.strPath)) << "the last copy stays";
 }
 
@@ -177,7 +177,7 @@ TEST_F(DupCleanTest, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
   // The kept file is only opened, never checked beforehand.
   ASSERT_EQ(::unlink(kept.c_str()), 0);
   ASSERT_EQ(::mkfifo(kept.c_str(), 0600), 0);
-  EXPECT_EQ(Clean(group[1]), kCleanContentChanged);
+  EXPECT_EQ(Clean(group[1]), CLEAN_RESULT_CHANGED);
   EXPECT_EQ(testenv::ReadFile(copy), content);
 
   // The copy swapped for a FIFO after the clean checked its path.
@@ -234,7 +234,7 @@ TEST_F(DupCleanTest, TheFileComparedWithIsNeverReachedThroughALinkNorTheCopyItse
       ASSERT_EQ(group[0].data.strPath, D("x/file.txt"));
       HandOver(group, source);
       c.change();
-      EXPECT_EQ(Clean(group[1]), kCleanContentChanged);
+      EXPECT_EQ(Clean(group[1]), CLEAN_RESULT_CHANGED);
       EXPECT_EQ(testenv::ReadFile(D("y/file.txt")), content) << "the last copy in the folder stays";
     }
 }
@@ -259,15 +259,15 @@ TEST_F(DupCleanTest, AMemberGoesOnlyWhileAnotherCopyOfItIsThere) {
     std::vector<bool> left;
   } cases[] = {
       {"the kept file ticked, its copies not", {}, {{0, false, 0}}, {false, true, true}},
-      {"the kept file ticked, its unticked copies changed", {1, 2}, {{0, false, kCleanContentChanged}}, {true, true, true}},
+      {"the kept file ticked, its unticked copies changed", {1, 2}, {{0, false, CLEAN_RESULT_CHANGED}}, {true, true, true}},
       {"the kept file ticked, one unticked copy changed", {1}, {{0, false, 0}}, {false, true, true}},
       {"two copies ticked, the unticked kept file changed",
        {0},
-       {{1, false, 0}, {2, false, kCleanContentChanged}},
+       {{1, false, 0}, {2, false, CLEAN_RESULT_CHANGED}},
        {true, false, true}},
       {"every file ticked without the whole-group answer",
        {},
-       {{1, false, 0}, {2, false, 0}, {0, false, kCleanContentChanged}},
+       {{1, false, 0}, {2, false, 0}, {0, false, CLEAN_RESULT_CHANGED}},
        {true, false, false}},
       {"every file ticked and the whole group confirmed",
        {},
@@ -275,7 +275,7 @@ TEST_F(DupCleanTest, AMemberGoesOnlyWhileAnotherCopyOfItIsThere) {
        {false, false, false}},
       {"the whole group confirmed, a copy changed since the scan",
        {2},
-       {{1, true, 0}, {2, true, kCleanContentChanged}, {0, true, 0}},
+       {{1, true, 0}, {2, true, CLEAN_RESULT_CHANGED}, {0, true, 0}},
        {false, false, true}},
   };
   for (const Case& c : cases) {

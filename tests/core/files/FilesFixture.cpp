@@ -24,6 +24,8 @@ void MakeSparse(const std::string& path, off_t size) {
   ::close(fd);
 }
 
+void MakeAllocated(const std::string& path, off_t size) { testenv::MakeAllocatedFile(path, size, size); }
+
 void SetTimes(const std::string& path, time_t atime, time_t mtime) {
   struct timespec times[2] = {{atime, 0}, {mtime, 0}};
   if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)

@@ -20,6 +20,9 @@ namespace files_test {
 
 // A file of `size` bytes that takes no disk space (a hole).
 void MakeSparse(const std::string& path, off_t size);
+// A file of `size` bytes that holds as many on the disk (its blocks
+// reserved, nothing written).
+void MakeAllocated(const std::string& path, off_t size);
 // Sets access and modification times in whole seconds (not following links).
 void SetTimes(const std::string& path, time_t atime, time_t mtime);
 void MakeLink(const std::string& target, const std::string& link);

@@ -203,7 +203,7 @@ TEST_F(FolderWalkTest, StopFromAnotherThreadEndsTheWalkAtTheNextEntry) {
 TEST_F(FolderWalkTest, LargeFileScanReportsTheSameItemsWithAnyThreadCount) {
   const std::string sys = m_env.sysroot();
   for (int i = 0; i < 30; ++i) {
-    MakeSparse(sys + "/Users/x/d" + std::to_string(i % 4) + "/big" + std::to_string(i) + ".mov", 52428800 + i);
+    MakeAllocated(sys + "/Users/x/d" + std::to_string(i % 4) + "/big" + std::to_string(i) + ".mov", 52428800 + i);
     MakeSparse(sys + "/Users/x/d" + std::to_string(i % 5) + "/small" + std::to_string(i), 52428799);
   }
   testenv::MakeDirs(sys + "/Applications/Tool.app/Contents");
@@ -217,7 +217,8 @@ TEST_F(FolderWalkTest, LargeFileScanReportsTheSameItemsWithAnyThreadCount) {
     std::vector<std::string> items;
     for (const RecordedEvent& e : cb.events())
       if (e.type == CALLBACK_SCAN_ITEM)
-        items.push_back(std::to_string(e.item.nSecondType) + " " + e.data.strPath + " " + std::to_string(e.data.llSize));
+        items.push_back(std::to_string(e.item.nSecondType) + " " + e.data.strPath + " " + std::to_string(e.data.llSize) +
+                        " " + std::to_string(e.data.pTimeData ? e.data.pTimeData->llFreedSize : -1));
     return items;
   };
   const std::vector<std::string> serial = scanWith("1");

@@ -1,6 +1,8 @@
 // The large-file scan offers files for deletion: a wrong size test, a
 // followed link or an entered protected folder puts the wrong file in front
-// of the user; a wrong Clean deletes what nobody selected.
+// of the user; a wrong Clean deletes what nobody selected. Files are large by
+// the blocks they hold on the disk, so the fixtures reserve real blocks
+// (fallocate) and make real holes (ftruncate).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -20,6 +22,9 @@ namespace {
 using namespace files_test;
 
 constexpr off_t kLimit = 52428800;
+// Less than the limit on the disk whatever the file system's block size
+// (up to 64 KiB).
+constexpr off_t kBelowLimit = kLimit - 65536;
 
 class LargeFileScanTest : public ::testing::Test {
  protected:
@@ -45,6 +50,12 @@ class LargeFileScanTest : public ::testing::Test {
     for (const RecordedEvent& e : FoundItems(m_cb)) out[e.data.strPath] = e;
     return out;
   }
+  // The paths of the files found, in path order.
+  std::vector<std::string> ListedPaths() {
+    std::vector<std::string> out;
+    for (const auto& found : FoundByPath()) out.push_back(found.first);
+    return out;
+  }
   std::vector<std::string> ProgressPaths() {
     std::vector<std::string> out;
     for (const RecordedEvent& e : ProgressItems(m_cb)) out.push_back(e.data.strPath);
@@ -56,24 +67,29 @@ class LargeFileScanTest : public ::testing::Test {
   RecordingCallback m_cb;
 };
 
+// A file is large by what it holds on the disk, from 50 MiB of blocks on,
+// whatever its length; it is reported with its length (what its clean
+// compares) and with what deleting it frees (its blocks).
 TEST_F(LargeFileScanTest, ReportsRegularFilesFromTheLimitWithKindSizeAndTime) {
   struct Case {
     const char* path;
-    off_t size;
-    int kind;  // 0: not reported
+    off_t length;
+    off_t allocated;  // the first bytes that hold blocks; the rest is a hole
+    int kind;         // 0: not reported
   } cases[] = {
-      {"/Users/x/exact.MOV", kLimit, 1023},
-      {"/Users/x/short.MOV", kLimit - 1, 0},
-      {"/Users/x/archive.7z", kLimit + 1, 1024},
-      {"/Users/x/photo.JPG", kLimit, 1020},
-      {"/Users/x/photo.jpeg", kLimit, 1025},
-      {"/Users/x/data", kLimit, 1025},
+      {"/Users/x/exact.MOV", kLimit, kLimit, 1023},
+      {"/Users/x/short.MOV", kBelowLimit, kBelowLimit, 0},
+      {"/Users/x/long-but-hollow.MOV", 3 * kLimit, kBelowLimit, 0},
+      {"/Users/x/archive.7z", kLimit + 1, kLimit + 1, 1024},
+      {"/Users/x/photo.JPG", kLimit, kLimit, 1020},
+      {"/Users/x/photo.jpeg", kLimit, kLimit, 1025},
+      {"/Users/x/data", kLimit, kLimit, 1025},
       // The suffix is taken from the whole path: "b/data" is no kind.
-      {"/Users/x/a.b/data", kLimit, 1025},
-      {"/top.zip", 3 * kLimit, 1024},
+      {"/Users/x/a.b/data", kLimit, kLimit, 1025},
+      {"/top.zip", 3 * kLimit, kLimit, 1024},
   };
   for (const Case& c : cases) {
-    MakeSparse(S(c.path), c.size);
+    testenv::MakeAllocatedFile(S(c.path), c.length, c.allocated);
     SetTimes(S(c.path), 1500000000, 1400000000);
   }
   // A link to a large file is not reported; the file itself is.
@@ -98,19 +114,68 @@ TEST_F(LargeFileScanTest, ReportsRegularFilesFromTheLimitWithKindSizeAndTime) {
     const std::string path = c.path;
     EXPECT_EQ(e.data.strName, path.substr(path.rfind('/') + 1));
     EXPECT_EQ(e.data.strIconPath, S(c.path));
-    EXPECT_EQ(e.data.llSize, c.size);
+    EXPECT_EQ(e.data.llSize, c.length);
     ASSERT_NE(e.data.pTimeData, nullptr);
     EXPECT_EQ(e.data.pTimeData->llLastUseTime, 1400000000) << "the modification time";
     EXPECT_EQ(e.data.pTimeData->llBirthTime, 0);
+    EXPECT_EQ(e.data.pTimeData->llFreedSize, testenv::FileAllocatedBytes(S(c.path))) << "its blocks";
+    EXPECT_GE(e.data.pTimeData->llFreedSize, kLimit);
   }
   EXPECT_EQ(found.size(), 7u);
+}
+
+// A sparse virtual machine image of 20 GiB holding 80 MiB is listed with the
+// 80 MiB, a file of 15 TiB holding nothing is not listed at all, and a file
+// with another name is listed once and frees nothing.
+TEST_F(LargeFileScanTest, SparseAndLinkedFilesAreListedByWhatDeletingThemFrees) {
+  const std::string image = S("/Users/x/VMs/disk.qcow2");
+  const std::string hollow = S("/Users/x/VMs/empty.img");
+  const std::string linked = S("/Users/x/Videos/film.mkv");
+  testenv::MakeAllocatedFile(image, 20LL << 30, 80LL << 20);
+  MakeSparse(hollow, static_cast<off_t>(15LL << 40));
+  MakeAllocated(linked, 320LL << 20);
+  MakeHardLink(linked, S("/Users/x/Desktop/film.mkv"));
+  ASSERT_LT(testenv::FileAllocatedBytes(image), 100LL << 20) << "this file system keeps holes";
+  Scan();
+
+  auto found = FoundByPath();
+  EXPECT_EQ(found.count(hollow), 0u) << "a file holding nothing is no large file";
+  ASSERT_EQ(found.count(image), 1u);
+  ASSERT_NE(found[image].data.pTimeData, nullptr);
+  EXPECT_EQ(found[image].data.llSize, 20LL << 30) << "its length, for the clean's check";
+  EXPECT_EQ(found[image].data.pTimeData->llFreedSize, testenv::FileAllocatedBytes(image));
+  EXPECT_GE(found[image].data.pTimeData->llFreedSize, 80LL << 20);
+  const size_t names = found.count(linked) + found.count(S("/Users/x/Desktop/film.mkv"));
+  ASSERT_EQ(names, 1u) << "one row for the file";
+  const RecordedEvent& film = found.count(linked) ? found[linked] : found[S("/Users/x/Desktop/film.mkv")];
+  ASSERT_NE(film.data.pTimeData, nullptr);
+  EXPECT_EQ(film.data.pTimeData->llFreedSize, 0) << "the other name keeps its blocks";
+  EXPECT_EQ(found.size(), 2u);
+}
+
+// The kernel's swap files (/proc/swaps under the system root) hold gigabytes
+// of the disk; they are never offered for deletion, wherever they lie, while
+// a file of the same size beside them is.
+TEST_F(LargeFileScanTest, SwapFilesAreNeverListed) {
+  testenv::WriteFile(S("/proc/swaps"),
+                     "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n"
+                     "/swapfile                               file\t\t51200\t\t0\t\t-2\n"
+                     "/Users/x/swap\\040space.img                file\t\t51200\t\t0\t\t-3\n"
+                     "/dev/sda3                               partition\t8388604\t\t0\t\t-4\n");
+  MakeAllocated(S("/swapfile"), kLimit);
+  MakeAllocated(S("/Users/x/swap space.img"), kLimit);
+  MakeAllocated(S("/Users/x/swap space.img.bak"), kLimit);
+  MakeAllocated(S("/swapfile2"), kLimit);
+  Scan();
+
+  EXPECT_EQ(ListedPaths(), (std::vector<std::string>{S("/Users/x/swap space.img.bak"), S("/swapfile2")}));
 }
 
 TEST_F(LargeFileScanTest, ProtectedFoldersAndBundlesAreAnnouncedButNeverEntered) {
   const char* protectedFolders[] = {"/Library", "/Library2", "/Volumes", "/Users/x/Pictures", "/Users/x/Foo.app",
                                     "/proc", "/sys", "/dev", "/run", "/usr"};
-  for (const char* folder : protectedFolders) MakeSparse(S(folder) + "/inner/big.bin", kLimit);
-  MakeSparse(S("/Users/x/Documents/big.bin"), kLimit);
+  for (const char* folder : protectedFolders) MakeAllocated(S(folder) + "/inner/big.bin", kLimit);
+  MakeAllocated(S("/Users/x/Documents/big.bin"), kLimit);
   Scan();
 
   auto found = FoundByPath();
@@ -125,12 +190,12 @@ TEST_F(LargeFileScanTest, ProtectedFoldersAndBundlesAreAnnouncedButNeverEntered)
 
 TEST_F(LargeFileScanTest, WalksBreadthFirstAnnouncingEveryFolderOnceAndNoLinkedFolder) {
   testenv::TempDir outside;
-  MakeSparse(outside.path() + "/elsewhere.bin", kLimit);
+  MakeAllocated(outside.path() + "/elsewhere.bin", kLimit);
   MakeLink(outside.path(), S("/Users/x/linked"));
-  MakeSparse(S("/a/b/c/deep.bin"), kLimit);
-  MakeSparse(S("/a/mid.bin"), kLimit);
-  MakeSparse(S("/z/y/mid2.bin"), kLimit);
-  MakeSparse(S("/top.bin"), kLimit);
+  MakeAllocated(S("/a/b/c/deep.bin"), kLimit);
+  MakeAllocated(S("/a/mid.bin"), kLimit);
+  MakeAllocated(S("/z/y/mid2.bin"), kLimit);
+  MakeAllocated(S("/top.bin"), kLimit);
   testenv::MakeDirs(S("/a/b/empty"));
   Scan();
 
@@ -165,16 +230,14 @@ TEST_F(LargeFileScanTest, OtherFileSystemsAreNotEntered) {
   testenv::MakeDirs(m_home + "/scratch");
   testenv::ScopedTmpfs scratch(m_home + "/scratch");
   ASSERT_TRUE(scratch.mounted());
-  MakeSparse(S("/data/ramdisk/inner/big.bin"), kLimit);
-  MakeSparse(S("/data/ramdisk/top.bin"), kLimit);
-  MakeSparse(S("/Users/x/scratch/big.bin"), kLimit);
-  MakeSparse(S("/data/beside.bin"), kLimit);
-  MakeSparse(S("/Users/x/Movies/film.mkv"), kLimit);
+  MakeAllocated(S("/data/ramdisk/inner/big.bin"), kLimit);
+  MakeAllocated(S("/data/ramdisk/top.bin"), kLimit);
+  MakeAllocated(S("/Users/x/scratch/big.bin"), kLimit);
+  MakeAllocated(S("/data/beside.bin"), kLimit);
+  MakeAllocated(S("/Users/x/Movies/film.mkv"), kLimit);
   Scan();
 
-  std::vector<std::string> listed;
-  for (const auto& found : FoundByPath()) listed.push_back(found.first);
-  EXPECT_EQ(listed, (std::vector<std::string>{S("/Users/x/Movies/film.mkv"), S("/data/beside.bin")}));
+  EXPECT_EQ(ListedPaths(), (std::vector<std::string>{S("/Users/x/Movies/film.mkv"), S("/data/beside.bin")}));
   const std::vector<std::string> progress = ProgressPaths();
   for (const char* folder : {"/data/ramdisk", "/Users/x/scratch"})
     EXPECT_EQ(std::count(progress.begin(), progress.end(), S(folder)), 1) << folder << ": announced once";
@@ -185,18 +248,21 @@ TEST_F(LargeFileScanTest, OtherFileSystemsAreNotEntered) {
 // the walk meets (breadth first: the shallower one), wherever the others
 // lie.
 TEST_F(LargeFileScanTest, AFileWithSeveralNamesIsListedOnce) {
-  MakeSparse(S("/Users/x/film.mkv"), kLimit);
+  MakeAllocated(S("/Users/x/film.mkv"), kLimit);
   MakeHardLink(S("/Users/x/film.mkv"), S("/Users/x/deeper/film-again.mkv"));
   MakeHardLink(S("/Users/x/film.mkv"), S("/Users/x/deeper/still/film-3.mkv"));
-  MakeSparse(S("/Library/Caches/disk.img"), kLimit);
+  MakeAllocated(S("/Library/Caches/disk.img"), kLimit);
   MakeHardLink(S("/Library/Caches/disk.img"), S("/Users/x/Downloads/disk.img"));
-  MakeSparse(S("/Users/x/other.mkv"), kLimit);
+  MakeAllocated(S("/Users/x/other.mkv"), kLimit);
   Scan();
 
-  std::vector<std::string> listed;
-  for (const auto& found : FoundByPath()) listed.push_back(found.first);
-  EXPECT_EQ(listed, (std::vector<std::string>{S("/Users/x/Downloads/disk.img"), S("/Users/x/film.mkv"),
-                                              S("/Users/x/other.mkv")}));
+  std::vector<long long> freed;
+  for (const auto& found : FoundByPath())
+    freed.push_back(found.second.data.pTimeData ? found.second.data.pTimeData->llFreedSize : -1);
+  EXPECT_EQ(ListedPaths(), (std::vector<std::string>{S("/Users/x/Downloads/disk.img"), S("/Users/x/film.mkv"),
+                                                     S("/Users/x/other.mkv")}));
+  // Deleting a name of a file with others frees nothing.
+  EXPECT_EQ(freed, (std::vector<long long>{0, 0, testenv::FileAllocatedBytes(S("/Users/x/other.mkv"))}));
 }
 
 // The user chose a file by the size and date the scan showed; a file that
@@ -215,14 +281,14 @@ TEST_F(LargeFileScanTest, CleanRefusesAFileThatChangedSinceTheScan) {
          MakeSparse(p, 2 * kLimit);
          SetTimes(p, 1500000000, 1400000000);
        },
-       kCleanContentChanged, false},
+       CLEAN_RESULT_CHANGED, false},
       {"rewritten at the same size", [](const std::string& p) { SetTimes(p, 1500000000, 1600000000); },
-       kCleanContentChanged, false},
+       CLEAN_RESULT_CHANGED, false},
   };
   std::vector<std::string> paths;
   for (size_t i = 0; i < std::size(cases); ++i) {
     paths.push_back(S("/Users/x/video" + std::to_string(i) + ".mov"));
-    MakeSparse(paths.back(), kLimit);
+    MakeAllocated(paths.back(), kLimit);
     SetTimes(paths.back(), 1500000000, 1400000000);
   }
   Scan();
@@ -253,20 +319,20 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
       {"file", [&] { testenv::WriteFile(S("/f/a.bin"), "x"); return S("/f/a.bin"); }, FIRST_SCAN_LARGE_FILES, 0, true},
       {"already gone", [&] { return S("/f/missing.bin"); }, FIRST_SCAN_LARGE_FILES, 0, true},
       {"another feature's item",
-       [&] { testenv::WriteFile(S("/f/b.bin"), "x"); return S("/f/b.bin"); }, FIRST_SCAN_APPS, kCleanWrongItem, false},
+       [&] { testenv::WriteFile(S("/f/b.bin"), "x"); return S("/f/b.bin"); }, FIRST_SCAN_APPS, CLEAN_RESULT_WRONG_ITEM, false},
       {"now a folder",
        [&] { testenv::WriteFile(S("/f/dir/inside"), "x"); return S("/f/dir"); }, FIRST_SCAN_LARGE_FILES,
-       kCleanRefusedTarget, false},
+       CLEAN_RESULT_NOT_REGULAR_FILE, false},
       {"now a link",
        [&] { MakeLink(target, S("/f/link.bin")); return S("/f/link.bin"); }, FIRST_SCAN_LARGE_FILES,
-       kCleanRefusedTarget, false},
+       CLEAN_RESULT_NOT_REGULAR_FILE, false},
       {"dot-dot path",
        [&] {
          testenv::WriteFile(S("/f/c.bin"), "x");
          testenv::MakeDirs(S("/f/sub"));
          return S("/f/sub/../c.bin");
        }, FIRST_SCAN_LARGE_FILES,
-       kCleanRefusedTarget, false},
+       CLEAN_RESULT_NOT_REGULAR_FILE, false},
       // A backslash is a name character here; the deletion helper would
       // take it for a separator and delete f/d/e.bin instead.
       {"backslash in the name",
@@ -275,7 +341,7 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
          testenv::WriteFile(S("/f/d\\e.bin"), "x");
          return S("/f/d\\e.bin");
        },
-       FIRST_SCAN_LARGE_FILES, kCleanRefusedTarget, false},
+       FIRST_SCAN_LARGE_FILES, CLEAN_RESULT_NOT_REGULAR_FILE, false},
   };
   testenv::WriteFile(target, "keep");
   CLargeFileScan scanner;
@@ -296,7 +362,7 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
   EXPECT_TRUE(testenv::Exists(S("/f/dir/inside")));
   EXPECT_TRUE(testenv::Exists(S("/f/c.bin")));
   EXPECT_EQ(testenv::ReadFile(S("/f/d/e.bin")), "other");
-  EXPECT_EQ(scanner.Clean(nullptr, false), kCleanWrongItem);
+  EXPECT_EQ(scanner.Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
 }
 
 }  // namespace

@@ -259,7 +259,8 @@ TEST_F(JunkCleanTest, ImmutableFileTakesThreeAttemptsAndFails) {
   const int result = Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &data), false, &printed);
   testenv::RunCommand("chattr -i '" + locked + "'");
   EXPECT_EQ(result, EPERM);
-  EXPECT_EQ(CountLines(printed, "strFilePath = " + locked + " nRet = 1 bIsRootScan = 0\n"), 3) << printed;
+  EXPECT_EQ(CountLines(printed, "strFilePath = " + locked + " nRet = 1 bIsRootScan = 0 (kind 1006/2000, 0 bytes)\n"), 3)
+      << printed;
   EXPECT_TRUE(testenv::Exists(locked));
 }
 

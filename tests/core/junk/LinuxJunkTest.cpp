@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -339,6 +341,86 @@ TEST_F(LinuxJunkTest, TheTrashRecordNeverChangesADeletesResult) {
   EXPECT_FALSE(testenv::Exists(m_tree.trash() + "/info/Old Folder.trashinfo"));
   EXPECT_EQ(testenv::ReadFile(m_tree.trash() + "/directorysizes"), bigSizes);
   EXPECT_EQ(testenv::ReadFile(notesInfo + "/stray"), "x");
+}
+
+// The bytes the files under the given paths hold, each file (device and
+// inode) once whatever number of names it has there; links not followed.
+long long DistinctAllocatedBytes(const std::vector<std::string>& paths) {
+  std::map<std::pair<dev_t, ino_t>, long long> files;
+  std::function<void(const std::string&)> add = [&](const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
+    if (!S_ISDIR(st.st_mode)) {
+      files.emplace(std::make_pair(st.st_dev, st.st_ino), static_cast<long long>(st.st_blocks) * 512);
+      return;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(path)) add(entry.path().string());
+  };
+  for (const std::string& path : paths) add(path);
+  long long total = 0;
+  for (const auto& file : files) total += file.second;
+  return total;
+}
+
+// A file with several names is one file. Another user's 20 MiB crash report
+// with 550 more names in /var/crash, and a cache file with a second name in
+// its own cache folder and a third in a trashed folder: every name is still
+// listed, but the scan's sums count each file once, with the first item
+// that holds it, whatever categories its names lie in.
+TEST_F(LinuxJunkTest, AFileWithSeveralNamesCountsOnceInTheScansSums) {
+  const std::string crash = m_env.sysroot() + "/var/crash";
+  const std::string report = crash + "/_usr_bin_hostile.1001.crash";
+  testenv::MakeAllocatedFile(report, 20 << 20, 20 << 20);
+  for (int i = 0; i < 550; ++i) {
+    ASSERT_EQ(::link(report.c_str(), (crash + "/_usr_bin_hostile.1001." + std::to_string(i) + ".crash").c_str()), 0);
+  }
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(report.c_str(), 65534, 65534), 0);  // another user's
+  }
+  const std::string blobs = m_env.home() + "/.cache/shared-blobs";
+  testenv::WriteFile(blobs + "/blob", std::string(300000, 'b'));
+  testenv::MakeDirs(blobs + "/sub");
+  ASSERT_EQ(::link((blobs + "/blob").c_str(), (blobs + "/sub/blob-again").c_str()), 0) << "same folder";
+  const std::string kept = m_tree.trashFiles() + "/Kept Folder";
+  testenv::MakeDirs(kept);
+  ASSERT_EQ(::link((blobs + "/blob").c_str(), (kept + "/blob").c_str()), 0);
+  testenv::WriteFile(m_tree.trash() + "/info/Kept Folder.trashinfo",
+                     "[Trash Info]\nPath=/home/u/Kept%20Folder\nDeletionDate=2024-01-02T03:04:05\n");
+  const long long reportBytes = testenv::FileAllocatedBytes(report);
+  const long long blobBytes = testenv::FileAllocatedBytes(blobs + "/blob");
+  ASSERT_GE(reportBytes, 20 << 20);
+
+  const auto items = Scan();
+  long long appLogFiles = 0;
+  int reportNames = 0;
+  int reportsCounted = 0;
+  long long all = 0;
+  std::vector<std::string> listed;
+  for (const auto& kv : items) {
+    const long long size = kv.second.data.llSize;
+    all += size;
+    listed.push_back(std::get<0>(kv.first));
+    if (std::get<2>(kv.first) == THIRD_SCAN_APP_LOG_FILES) appLogFiles += size;
+    if (std::get<0>(kv.first).find("_usr_bin_hostile.1001.") != std::string::npos) {
+      ++reportNames;
+      if (size != 0) {
+        ++reportsCounted;
+        EXPECT_EQ(size, reportBytes);
+      }
+    }
+  }
+  EXPECT_EQ(reportNames, 551) << "every name is listed";
+  EXPECT_EQ(reportsCounted, 1) << "the file's bytes are counted with one of them";
+  EXPECT_EQ(appLogFiles,
+            reportBytes + testenv::FileAllocatedBytes(crash + "/_usr_bin_quillnote.1000.crash"))
+      << "App Log Files";
+  const PlaceItem cacheItem{blobs, 1001, 2006};
+  const PlaceItem trashItem{kept, 1002, 2000};
+  ASSERT_TRUE(items.count(cacheItem));
+  ASSERT_TRUE(items.count(trashItem));
+  EXPECT_EQ(items.at(cacheItem).data.llSize + items.at(trashItem).data.llSize, blobBytes)
+      << "a folder holding the file's two names counts it once, the trashed folder holding the third adds nothing";
+  EXPECT_EQ(all, DistinctAllocatedBytes(listed)) << "the whole scan counts each file once";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include <filesystem>
 #include <stdexcept>
@@ -103,6 +104,30 @@ void OtherProcessConnection::Release() {
   m_pid = -1;
 }
 
+void LeaveHotJournal(const std::string& dbPath, const std::string& sql) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    sqlite3* db = nullptr;
+    // A cache of a few pages: the changed pages reach the file before the
+    // commit, as in a large transaction, and the journal holds the old ones.
+    const std::string all = "PRAGMA cache_size=2; BEGIN IMMEDIATE; " + sql;
+    if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, all.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      _exit(1);
+    raise(SIGKILL);  // no commit, no rollback, no close
+    _exit(2);
+  }
+  if (pid < 0) throw std::runtime_error("cannot fork to write " + dbPath);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+    throw std::runtime_error("the writer of " + dbPath + " did not get as far as its kill");
+  struct stat st;
+  if (::stat((dbPath + "-journal").c_str(), &st) != 0 || st.st_size == 0)
+    throw std::runtime_error("no journal left beside " + dbPath);
+}
+
 std::unique_ptr<OtherProcessConnection> MakeUnreadableHistory(const std::string& path, bool safari, bool locked) {
   for (const char* side : {"", "-wal", "-shm", "-journal"}) ::unlink((path + side).c_str());
   if (safari)
@@ -118,6 +143,39 @@ std::unique_ptr<OtherProcessConnection> MakeUnreadableHistory(const std::string&
   if (::stat(path.c_str(), &st) != 0 || ::truncate(path.c_str(), st.st_size / 2) != 0)
     throw std::runtime_error("cannot truncate " + path);
   return nullptr;
+}
+
+Listing Snapshot(const std::string& root) {
+  Listing listing;
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(root, ec))) return listing;
+  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const std::string path = it->path().string();
+    const std::string relative = fs::relative(it->path(), root).string();
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) continue;
+    std::string entry = std::to_string(st.st_mode & 07777) + ":" + std::to_string(st.st_uid) + ":";
+    if (S_ISLNK(st.st_mode))
+      entry += "link:" + fs::read_symlink(it->path(), ec).string();
+    else if (S_ISDIR(st.st_mode))
+      entry += "dir";
+    else
+      entry += "file:" + testenv::ReadFile(path);
+    listing[relative] = entry;
+  }
+  return listing;
+}
+
+std::set<std::string> Changed(const Listing& before, const Listing& after) {
+  std::set<std::string> changed;
+  for (const auto& entry : before) {
+    auto found = after.find(entry.first);
+    if (found == after.end() || found->second != entry.second) changed.insert(entry.first);
+  }
+  for (const auto& entry : after)
+    if (!before.count(entry.first)) changed.insert(entry.first);
+  return changed;
 }
 
 bool FileContains(const std::string& path, const std::string& bytes) {
@@ -177,14 +235,18 @@ const char* const kSafariHistoryRows =
     "INSERT INTO history_tags VALUES (1, 1, 200, 'Q1001', 'Alpha private topic', 600000200.5, 0);"
     "INSERT INTO history_items_to_tags VALUES (1, 1, 600000200.5);";
 
-// Chrome's History database as current Chrome versions lay it out (schema
-// version 67 and later): the addresses, the visits and everything Chrome
-// derives from them, the downloads with their address chains. Every table
-// that holds an address or a search of the browsing history has a row
-// naming "chrome-visited-one.example" or one of the "...-secret" searches.
+// The CREATE statements of Chrome's databases below are those a Chromium
+// 156 profile holds (its History schema version 70, Cookies 24, Top Sites 5,
+// Shortcuts 2, Favicons 9), read with sqlite3 from a fresh profile.
+
+// Chrome's History database as current Chrome versions lay it out: the
+// addresses, the visits and everything Chrome derives from them (journeys
+// included), the downloads with their address chains. Every table that
+// holds an address or a search of the browsing history has a row naming
+// "chrome-visited-one.example" or one of the "...-secret" searches.
 const char* const kChromeHistory =
     "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
-    "INSERT INTO meta VALUES ('mmap_status', '-1'), ('version', '67'), ('last_compatible_version', '16');"
+    "INSERT INTO meta VALUES ('mmap_status', '-1'), ('version', '70'), ('last_compatible_version', '16');"
     "CREATE TABLE urls(id INTEGER PRIMARY KEY AUTOINCREMENT,url LONGVARCHAR,title LONGVARCHAR,"
     "visit_count INTEGER DEFAULT 0 NOT NULL,typed_count INTEGER DEFAULT 0 NOT NULL,"
     "last_visit_time INTEGER NOT NULL,hidden INTEGER DEFAULT 0 NOT NULL);"
@@ -241,7 +303,17 @@ const char* const kChromeHistory =
     "PRIMARY KEY(visit_id,duplicate_visit_id))WITHOUT ROWID;"
     "CREATE TABLE visited_links(id INTEGER PRIMARY KEY AUTOINCREMENT,link_url_id INTEGER NOT NULL,"
     "top_level_url LONGVARCHAR NOT NULL,frame_url LONGVARCHAR NOT NULL,visit_count INTEGER DEFAULT 0 NOT NULL);"
-    "CREATE TABLE history_sync_metadata (storage_key INTEGER PRIMARY KEY NOT NULL,value BLOB);"
+    "CREATE TABLE history_sync_metadata (storage_key INTEGER PRIMARY KEY NOT NULL, value BLOB);"
+    "CREATE TABLE journeys (journey_id TEXT PRIMARY KEY NOT NULL, title TEXT NOT NULL, emoji TEXT, overview TEXT,"
+    " short_overview TEXT, creation_time_micros INTEGER NOT NULL);"
+    "CREATE INDEX journeys_creation_time_idx ON journeys (creation_time_micros);"
+    "CREATE TABLE journey_history_entries (journey_id TEXT NOT NULL, visit_timestamp_micros INTEGER NOT NULL,"
+    " PRIMARY KEY (journey_id, visit_timestamp_micros)) WITHOUT ROWID;"
+    "CREATE INDEX journey_history_entries_timestamp_idx ON journey_history_entries (visit_timestamp_micros);"
+    "CREATE TABLE journey_continuation_queries (id INTEGER PRIMARY KEY, journey_id TEXT NOT NULL, title TEXT NOT NULL,"
+    " prompt TEXT NOT NULL);"
+    "CREATE INDEX journey_continuation_queries_journey_id_idx ON journey_continuation_queries (journey_id);"
+    "CREATE TABLE journey_sync_metadata (storage_key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL);"
     "CREATE INDEX visits_url_index ON visits (url);"
     "CREATE INDEX visits_from_index ON visits (from_visit);"
     "CREATE INDEX visits_time_index ON visits (visit_time);"
@@ -278,6 +350,9 @@ const char* const kChromeHistory =
     "INSERT INTO cluster_keywords VALUES (1, 'cluster-keyword-secret', 1, 1, '');"
     "INSERT INTO visited_links (link_url_id, top_level_url, frame_url, visit_count) VALUES"
     " (1, 'https://chrome-visited-one.example/', 'https://chrome-visited-one.example/', 2);"
+    "INSERT INTO journeys VALUES ('j1', 'journey-title-secret', NULL, 'journey-overview-secret', NULL, 1);"
+    "INSERT INTO journey_history_entries VALUES ('j1', 13300000000000000);"
+    "INSERT INTO journey_continuation_queries VALUES (1, 'j1', 'journey-query-secret', 'journey-query-secret');"
     "INSERT INTO downloads VALUES"
     " (1, 'g1', '/Users/t/Downloads/chrome-download-secret.zip', '/Users/t/Downloads/chrome-download-secret.zip',"
     "  1, 10, 10, 1, 0, 0, x'', 2, 0, 2, 0, '', 'https://download-site-secret.example/', '', '', '', 'GET', '', '',"
@@ -293,8 +368,17 @@ const char* const kChromeWebData =
     "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
     "CREATE TABLE autofill (name VARCHAR, value VARCHAR, value_lower VARCHAR, date_created INTEGER DEFAULT 0,"
     " date_last_used INTEGER DEFAULT 0, count INTEGER DEFAULT 1, PRIMARY KEY (name, value));"
+    // Today's versions keep the form values with their fields' labels here,
+    // beside the older table.
+    "CREATE TABLE autocomplete (name VARCHAR, label VARCHAR, label_normalized VARCHAR, value VARCHAR,"
+    " value_lower VARCHAR, date_created INTEGER DEFAULT 0, date_last_used INTEGER DEFAULT 0, count INTEGER DEFAULT 1,"
+    " PRIMARY KEY (name, label, value));"
+    "CREATE INDEX autocomplete_value_date_last_used ON autocomplete(value, date_last_used);"
     "CREATE TABLE keywords (id INTEGER PRIMARY KEY, short_name VARCHAR NOT NULL, keyword VARCHAR NOT NULL,"
     " url VARCHAR NOT NULL);"
+    "INSERT INTO autocomplete (name, label, label_normalized, value, value_lower) VALUES"
+    " ('login', 'User name', 'user name', 'autocomplete-secret-login', 'autocomplete-secret-login'),"
+    " ('q', 'Search', 'search', 'autocomplete-secret-query', 'autocomplete-secret-query');"
     "INSERT INTO autofill (name, value, value_lower) VALUES"
     " ('email', 'autofill-secret@example.com', 'autofill-secret@example.com'), ('name', 'Ann', 'ann'),"
     " ('city', 'Oslo', 'oslo'), ('zip', '0150', '0150'), ('phone', '5550100', '5550100');"
@@ -302,12 +386,181 @@ const char* const kChromeWebData =
 
 const char* const kChromeCookies =
     "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
-    "INSERT INTO meta VALUES ('version', '12');"
-    "CREATE TABLE cookies(creation_utc INTEGER NOT NULL, host_key TEXT NOT NULL, name TEXT NOT NULL,"
-    " value TEXT NOT NULL, path TEXT NOT NULL, expires_utc INTEGER NOT NULL, is_secure INTEGER NOT NULL,"
-    " is_httponly INTEGER NOT NULL, last_access_utc INTEGER NOT NULL, encrypted_value BLOB DEFAULT '',"
-    " UNIQUE (host_key, name, path));"
-    "INSERT INTO cookies VALUES (1, '.example.com', 'sid', 'cookie-secret-value', '/', 0, 1, 1, 1, x''),"
-    " (2, 'news.example.org', 'lang', 'en', '/', 0, 0, 0, 2, x'');";
+    "INSERT INTO meta VALUES ('mmap_status', '-1'), ('version', '24'), ('last_compatible_version', '24');"
+    "CREATE TABLE cookies(creation_utc INTEGER NOT NULL,host_key TEXT NOT NULL,top_frame_site_key TEXT NOT NULL,"
+    "name TEXT NOT NULL,value TEXT NOT NULL,encrypted_value BLOB NOT NULL,path TEXT NOT NULL,"
+    "expires_utc INTEGER NOT NULL,is_secure INTEGER NOT NULL,is_httponly INTEGER NOT NULL,"
+    "last_access_utc INTEGER NOT NULL,has_expires INTEGER NOT NULL,is_persistent INTEGER NOT NULL,"
+    "priority INTEGER NOT NULL,samesite INTEGER NOT NULL,source_scheme INTEGER NOT NULL,"
+    "source_port INTEGER NOT NULL,last_update_utc INTEGER NOT NULL,source_type INTEGER NOT NULL,"
+    "has_cross_site_ancestor INTEGER NOT NULL);"
+    "CREATE UNIQUE INDEX cookies_unique_index ON cookies(host_key, top_frame_site_key, has_cross_site_ancestor,"
+    " name, path, source_scheme, source_port);"
+    "INSERT INTO cookies VALUES (1, '.example.com', '', 'sid', 'cookie-secret-value', x'', '/', 0, 1, 1, 1, 0, 0,"
+    " 1, 0, 2, 443, 1, 0, 0),"
+    " (2, 'news.example.org', '', 'lang', 'en', x'', '/', 0, 0, 0, 2, 0, 0, 1, -1, 2, 443, 2, 0, 0);";
+
+const char* const kChromeTopSites =
+    "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
+    "INSERT INTO meta VALUES ('mmap_status', '-1'), ('version', '5'), ('last_compatible_version', '5');"
+    "CREATE TABLE top_sites(url TEXT NOT NULL PRIMARY KEY,url_rank INTEGER NOT NULL,title TEXT NOT NULL);"
+    "INSERT INTO top_sites VALUES ('https://chrome-visited-one.example/secret', 0, 'top-site-title-secret'),"
+    " ('https://chrome-visited-three.example/', 1, 'Three');";
+
+const char* const kChromeShortcuts =
+    "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
+    "INSERT INTO meta VALUES ('mmap_status', '-1'), ('version', '2'), ('last_compatible_version', '1');"
+    "CREATE TABLE omni_box_shortcuts(id VARCHAR PRIMARY KEY,text VARCHAR,fill_into_edit VARCHAR,url VARCHAR,"
+    "document_type INTEGER,contents VARCHAR,contents_class VARCHAR,description VARCHAR,description_class VARCHAR,"
+    "transition INTEGER,type INTEGER,keyword VARCHAR,last_access_time INTEGER,number_of_hits INTEGER);"
+    "INSERT INTO omni_box_shortcuts VALUES ('5A1C0C2E-0001', 'shortcut-typed-secret',"
+    " 'https://chrome-visited-one.example/secret', 'https://chrome-visited-one.example/secret', 0,"
+    " 'chrome-visited-one.example/secret', '0,1', 'Chrome secret one', '0,0', 1, 0, '', 13300000000000000, 3);";
+
+const char* const kChromeNetworkActionPredictor =
+    "CREATE TABLE network_action_predictor(id TEXT PRIMARY KEY, user_text TEXT, url TEXT,"
+    " number_of_hits INTEGER, number_of_misses INTEGER);"
+    "CREATE TABLE resource_prefetch_predictor_metadata ( key TEXT, value INTEGER, PRIMARY KEY (key));"
+    "CREATE TABLE resource_prefetch_predictor_host_redirect ( key TEXT, proto BLOB, PRIMARY KEY(key));"
+    "CREATE TABLE resource_prefetch_predictor_origin ( key TEXT, proto BLOB, PRIMARY KEY(key));"
+    "CREATE TABLE lcp_critical_path_predictor ( key TEXT, proto BLOB, PRIMARY KEY(key));"
+    "CREATE TABLE lcp_critical_path_predictor_initiator_origin ( key TEXT, proto BLOB, PRIMARY KEY(key));"
+    "INSERT INTO resource_prefetch_predictor_metadata VALUES ('version', 1);"
+    "INSERT INTO network_action_predictor VALUES ('7E0B1D3A-0001', 'predictor-typed-secret',"
+    " 'https://chrome-visited-one.example/secret', 4, 0);"
+    "INSERT INTO resource_prefetch_predictor_origin VALUES ('predictor-host-secret.example',"
+    " x'0a1d7072656469636f722d686f73742d7365637265742e6578616d706c65');"
+    "INSERT INTO lcp_critical_path_predictor VALUES ('lcp-host-secret.example', x'08011000');";
+
+const char* const kChromeFavicons =
+    "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
+    "INSERT INTO meta VALUES ('mmap_status', '-1'), ('version', '9'), ('last_compatible_version', '9');"
+    "CREATE TABLE icon_mapping(id INTEGER PRIMARY KEY,page_url LONGVARCHAR NOT NULL,icon_id INTEGER,"
+    "page_url_type INTEGER DEFAULT 0);"
+    "CREATE TABLE favicons(id INTEGER PRIMARY KEY,url LONGVARCHAR NOT NULL,icon_type INTEGER DEFAULT 1);"
+    "CREATE TABLE favicon_bitmaps(id INTEGER PRIMARY KEY,icon_id INTEGER NOT NULL,last_updated INTEGER DEFAULT 0,"
+    "image_data BLOB,width INTEGER DEFAULT 0,height INTEGER DEFAULT 0,last_requested INTEGER DEFAULT 0);"
+    "CREATE INDEX icon_mapping_page_url_idx ON icon_mapping(page_url);"
+    "CREATE INDEX icon_mapping_icon_id_idx ON icon_mapping(icon_id);"
+    "CREATE INDEX favicons_url ON favicons(url);"
+    "CREATE INDEX favicon_bitmaps_icon_id ON favicon_bitmaps(icon_id);"
+    "INSERT INTO icon_mapping VALUES (1, 'https://chrome-visited-one.example/secret', 1, 0),"
+    " (2, 'https://chrome-visited-three.example/', 2, 0);"
+    "INSERT INTO favicons VALUES (1, 'https://favicon-host-secret.example/favicon.ico', 1),"
+    " (2, 'https://chrome-visited-three.example/favicon.ico', 1);"
+    "INSERT INTO favicon_bitmaps VALUES (1, 1, 13300000000000000, x'89504e47' || 'favicon-bitmap-secret', 16, 16, 0),"
+    " (2, 2, 13300000000000000, x'89504e47', 16, 16, 0);";
+
+namespace {
+
+// A file of Chrome's session commands ("SNSS", format version 3) naming a
+// tab's page and the value a GET form sent from it.
+std::string ChromeSessionFile(const std::string& url) {
+  std::string bytes("SNSS\x03\x00\x00\x00", 8);
+  const std::string command = std::string("\x06", 1) + url + std::string("\x00", 1);
+  bytes += static_cast<char>(command.size() & 0xff);
+  bytes += static_cast<char>(command.size() >> 8);
+  return bytes + command;
+}
+
+// A LevelDB folder as Chrome's storage keeps one: the log holds the values.
+void WriteLevelDb(const std::string& folder, const std::string& value) {
+  testenv::WriteFile(folder + "/CURRENT", "MANIFEST-000001\n");
+  testenv::WriteFile(folder + "/MANIFEST-000001", std::string("\x56\xf9\xb8\xf8\x1c\x00\x01\x01", 8));
+  testenv::WriteFile(folder + "/000003.log", std::string("\x00\x00\x00\x00\x20\x00\x01", 7) + value);
+}
+
+// Runs sql, which must change rows, on the database in PERSIST journal
+// mode, as a program whose journal keeps the old pages of its last write
+// (zeroed in its header only, so no hot journal): the journal then holds
+// the rows' text too.
+void KeepJournalOfLastWrite(const std::string& path, const std::string& sql) {
+  MakeDatabase(path, "PRAGMA journal_mode=PERSIST;" + sql);
+  if (testenv::ReadFile(path + "-journal").empty()) throw std::runtime_error("no journal of a write on " + path);
+}
+
+}  // namespace
+
+const char* const kChromeSessionMarker = "session-tab-secret.example";
+const char* const kChromeLegacySessionMarker = "legacy-session-secret.example";
+
+std::vector<std::string> ChromeMarkers(int kind) {
+  switch (kind) {
+    case 3001:  // HTML5 storage
+      return {"local-storage-secret", "session-storage-secret", "indexeddb-secret", "cache-secret"};
+    case 3002:  // autofill values
+      return {"autofill-secret@example.com", "autocomplete-secret-login", "autocomplete-secret-query"};
+    case 3003:  // last session
+      return {kChromeSessionMarker, kChromeLegacySessionMarker};
+    case 3004:  // browsing history
+      return {"chrome-visited-one.example", "chrome-search-secret", "annotated-search-secret", "cluster-label-secret",
+              "cluster-keyword-secret", "journey-title-secret", "top-site-title-secret", "shortcut-typed-secret",
+              "predictor-typed-secret", "predictor-host-secret", "lcp-host-secret", "favicon-host-secret",
+              "favicon-bitmap-secret"};
+    case 3005:  // cookies
+      return {"cookie-secret-value"};
+    case 3006:  // download history
+      return {"chrome-download-secret.zip", "download-chain-secret.example", "download-site-secret.example"};
+    default:
+      return {};
+  }
+}
+
+void MakeChromeSession(const std::string& profile, bool legacy) {
+  const std::string tab = std::string("https://") + kChromeSessionMarker + "/login?user=form-value";
+  testenv::WriteFile(profile + "/Sessions/Session_13300000000000000", ChromeSessionFile(tab));
+  testenv::WriteFile(profile + "/Sessions/Tabs_13300000000000000", ChromeSessionFile(tab));
+  testenv::WriteFile(profile + "/Sessions_Encrypted/Session_13300000000000001", ChromeSessionFile(tab));
+  if (!legacy) return;
+  const std::string old = std::string("https://") + kChromeLegacySessionMarker + "/";
+  for (const char* name : {"Last Session", "Last Tabs", "Current Session", "Current Tabs"})
+    testenv::WriteFile(profile + "/" + name, ChromeSessionFile(old));
+}
+
+void MakeChromeStorage(const std::string& profile, const std::string& caches) {
+  // A key of the site's storage: "_", its origin, a NUL, then the key and
+  // its value.
+  WriteLevelDb(profile + "/Local Storage/leveldb",
+               std::string("_https://site.example") + std::string(1, '\0') + "\x01local-storage-secret");
+  WriteLevelDb(profile + "/Session Storage", "map-1-session-storage-secret");
+  WriteLevelDb(profile + "/IndexedDB/https_site.example_0.indexeddb.leveldb", "indexeddb-secret");
+  testenv::WriteFile(caches + "/Cache/Cache_Data/index", "cache index");
+  testenv::WriteFile(caches + "/Cache/Cache_Data/f_000001", "cache-secret body");
+  testenv::WriteFile(caches + "/Code Cache/js/index-dir/the-real-index", "code cache index");
+}
+
+void MakeChromeProfile(const std::string& profile, const std::string& caches, bool legacySession) {
+  const struct {
+    const char* file;
+    const char* schema;
+    const char* lastWrite;  // a write whose old pages the journal keeps
+  } databases[] = {
+      {"History", kChromeHistory,
+       "UPDATE urls SET visit_count = visit_count + 1;"
+       " UPDATE journeys SET creation_time_micros = creation_time_micros + 1;"},
+      {"Web Data", kChromeWebData, "UPDATE autofill SET count = count + 1;"},
+      {"Network/Cookies", kChromeCookies, "UPDATE cookies SET last_access_utc = last_access_utc + 1;"},
+      {"Top Sites", kChromeTopSites, "UPDATE top_sites SET url_rank = url_rank + 1;"},
+      {"Shortcuts", kChromeShortcuts, "UPDATE omni_box_shortcuts SET number_of_hits = number_of_hits + 1;"},
+      {"Network Action Predictor", kChromeNetworkActionPredictor,
+       "UPDATE network_action_predictor SET number_of_hits = number_of_hits + 1;"},
+      {"Favicons", kChromeFavicons,
+       "UPDATE icon_mapping SET page_url_type = page_url_type + 1;"
+       " UPDATE favicon_bitmaps SET last_requested = last_requested + 1;"},
+  };
+  for (const auto& db : databases) {
+    MakeDatabase(profile + "/" + db.file, db.schema);
+    KeepJournalOfLastWrite(profile + "/" + db.file, db.lastWrite);
+  }
+  MakeChromeSession(profile, legacySession);
+  MakeChromeStorage(profile, caches);
+  // What no kind takes.
+  testenv::WriteFile(profile + "/Bookmarks",
+                     "{\"roots\": {\"bookmark_bar\": {\"children\": [{\"name\": \"Kept\", \"type\": \"url\","
+                     " \"url\": \"https://bookmark-kept.example/\"}]}}, \"version\": 1}\n");
+  testenv::WriteFile(profile + "/Preferences", "{\"profile\": {\"name\": \"Person 1\"}}");
+  MakeDatabase(profile + "/Login Data", "CREATE TABLE logins (origin_url VARCHAR NOT NULL, username_value VARCHAR);"
+                                        "INSERT INTO logins VALUES ('https://login-kept.example/', 'kept-user');");
+}
 
 }  // namespace privacytest

@@ -7,8 +7,11 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace privacytest {
 
@@ -19,6 +22,13 @@ void MakeDatabase(const std::string& path, const std::string& script, bool wal =
 long long CountRows(const std::string& path, const std::string& table);
 // Whether the bytes occur anywhere in the file.
 bool FileContains(const std::string& path, const std::string& bytes);
+
+// Every entry below root by relative path: kind, mode and, for files, the
+// bytes; links by their target.
+using Listing = std::map<std::string, std::string>;
+Listing Snapshot(const std::string& root);
+// Relative paths that were added, removed or changed between two listings.
+std::set<std::string> Changed(const Listing& before, const Listing& after);
 
 // Another program that has a database open, as the system's own agents
 // keep Safari's and Messages' databases: a child process with its own
@@ -47,16 +57,51 @@ class OtherProcessConnection {
   bool m_ready = false;
 };
 
+// A database whose writer died in the middle of a transaction, as a killed
+// or crashed program leaves it: a child process with a connection of its own
+// runs sql inside a write transaction, with a cache so small that changed
+// pages already reach the file, and is killed before it commits. The file
+// then holds half-written pages and "<db>-journal" (hot) the pages that
+// undo them. For rollback-journal databases; throws when no journal is left.
+void LeaveHotJournal(const std::string& dbPath, const std::string& sql);
+
 // Safari's History.db: the schema, and two visited sites with three visits
 // ("visited-alpha.example", "visited-beta.example") and a topic tag.
 extern const char* const kSafariHistorySchema;
 extern const char* const kSafariHistoryRows;
-// Chrome's History (addresses, visits, searches and downloads, each naming
-// "chrome-visited-one.example" or a "...-secret" text), Web Data (autofill
-// values, one "autofill-secret@example.com") and Cookies ("cookie-secret-value").
+// Chrome's History (addresses, visits, searches, journeys and downloads,
+// each naming "chrome-visited-one.example" or a "...-secret" text), Web
+// Data (autofill values, one "autofill-secret@example.com"), Cookies
+// ("cookie-secret-value"), and the databases that copy the browsing
+// history: Top Sites, Shortcuts, Network Action Predictor and Favicons.
 extern const char* const kChromeHistory;
 extern const char* const kChromeWebData;
 extern const char* const kChromeCookies;
+extern const char* const kChromeTopSites;
+extern const char* const kChromeShortcuts;
+extern const char* const kChromeNetworkActionPredictor;
+extern const char* const kChromeFavicons;
+
+// A default profile of today's Google Chrome as Chromium 156 lays it out,
+// at profile, its caches at caches: every database above (the cookies in
+// Network/), each with the journal Chrome keeps beside it holding the old
+// pages of its last write; the session in Sessions/ (Session_* and Tabs_*)
+// and Sessions_Encrypted/, with legacySession also the four single files
+// of older versions; the local storage (Local Storage/leveldb, Session
+// Storage, IndexedDB); the cache folders; and what no kind takes: the
+// bookmarks, the preferences and the saved logins.
+void MakeChromeProfile(const std::string& profile, const std::string& caches, bool legacySession = false);
+// Its parts: the session (Sessions/, Sessions_Encrypted/, with legacy the
+// single files too) ...
+void MakeChromeSession(const std::string& profile, bool legacy);
+// ... and the HTML5 storage: three files in the cache folders, three in
+// each LevelDB folder of the local storage.
+void MakeChromeStorage(const std::string& profile, const std::string& caches);
+// The texts that the data of one kind (the fourth level, 3001 to 3006) of
+// that profile holds, found in no other kind's files and in nothing the
+// profile keeps for no kind.
+std::vector<std::string> ChromeMarkers(int kind);
+extern const char* const kChromeSessionMarker;
 
 // A browser's history (Safari's History.db in log mode, else Chrome's
 // History) made anew at path and left as a scan may find it: held locked by

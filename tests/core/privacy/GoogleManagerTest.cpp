@@ -1,6 +1,7 @@
 // Google Chrome's traces in the default profile: counts per kind, erasures
-// that take exactly the rows or files of their kind, and the kinds that wait
-// while Chrome runs. Fixture databases have the tables Chrome keeps.
+// that take exactly the rows or files of their kind, wherever today's Chrome
+// or an older one keeps them, and the kinds that wait while Chrome runs.
+// The fixture profile has Chrome's own layout and schemas (FixtureDatabases.h).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,35 +16,37 @@ using namespace privacytest;
 
 namespace {
 
-// Chrome's default profile databases (FixtureDatabases.h).
 const char* const kHistory = kChromeHistory;
-const char* const kWebData = kChromeWebData;
-const char* const kCookies = kChromeCookies;
 
+// The kinds in the order of the scan.
+const ENFourthLevelScanType kChromeKinds[] = {FOURTH_SCAN_LAST_SESSION,   FOURTH_SCAN_BROWSING_HISTORY,
+                                              FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_HTML5_STORAGE,
+                                              FOURTH_SCAN_AUTOFILL_VALUES,  FOURTH_SCAN_COOKIES};
+
+// Whether the entry's relative path is the folder or file `top` or lies
+// below it.
+bool AtOrBelow(const std::string& relative, const std::string& top) {
+  return relative == top || relative.rfind(top + "/", 0) == 0;
+}
 
 class GoogleTest : public ::testing::Test {
  protected:
-  std::string Profile() const { return env.home() + "/Library/Application Support/Google/Chrome/Default"; }
-  std::string Caches() const { return env.home() + "/Library/Caches/Google/Chrome/Default"; }
+  // The default profile at Chrome for Linux's places (XDG defaults), and
+  // at Chrome for macOS's.
+  std::string Profile() const { return env.home() + "/.config/google-chrome/Default"; }
+  std::string Caches() const { return env.home() + "/.cache/google-chrome/Default"; }
+  std::string MacProfile() const { return env.home() + "/Library/Application Support/Google/Chrome/Default"; }
+  std::string MacCaches() const { return env.home() + "/Library/Caches/Google/Chrome/Default"; }
   std::string History() const { return Profile() + "/History"; }
-  static std::string Relative(const std::string& tail) {
-    return "Library/Application Support/Google/Chrome/Default/" + tail;
-  }
+  // Paths relative to the home folder, as Snapshot names them.
+  static std::string Relative(const std::string& tail) { return ".config/google-chrome/Default/" + tail; }
+  static std::string RelativeCache(const std::string& tail) { return ".cache/google-chrome/Default/" + tail; }
 
-  // The default profile at Chrome for Linux's places (XDG defaults).
-  std::string LinuxProfile() const { return env.home() + "/.config/google-chrome/Default"; }
-  std::string LinuxCaches() const { return env.home() + "/.cache/google-chrome/Default"; }
-
+  // Today's profile, with the session files of older versions too, a
+  // ".DS_Store" and a link among the caches.
   void MakeProfile() { MakeProfileAt(Profile(), Caches()); }
   void MakeProfileAt(const std::string& profile, const std::string& caches) {
-    MakeDatabase(profile + "/History", kHistory);
-    MakeDatabase(profile + "/Web Data", kWebData);
-    MakeDatabase(profile + "/Cookies", kCookies);
-    testenv::WriteFile(profile + "/Last Session", "session");
-    testenv::WriteFile(profile + "/Preferences", "{}");
-    testenv::WriteFile(caches + "/Cache/index", "index");
-    testenv::WriteFile(caches + "/Cache/data/f_000001", "cached");
-    testenv::WriteFile(caches + "/Code Cache/js/deep/0a1b", "code");
+    MakeChromeProfile(profile, caches, true);
     testenv::WriteFile(caches + "/Code Cache/.DS_Store", "finder");
     // A link inside the cache is neither followed by the count nor by the
     // erase: what it points at is not Chrome's.
@@ -51,13 +54,25 @@ class GoogleTest : public ::testing::Test {
     symlink((env.home() + "/Elsewhere").c_str(), (caches + "/Cache/link").c_str());
   }
 
+  // The files the HTML5 storage counts in a profile made by MakeProfileAt:
+  // the caches first, then the local storage.
+  static std::set<std::string> StorageFiles(const std::string& profile, const std::string& caches) {
+    std::set<std::string> files = {caches + "/Cache/Cache_Data/index", caches + "/Cache/Cache_Data/f_000001",
+                                   caches + "/Code Cache/js/index-dir/the-real-index"};
+    for (const std::string& db : {profile + "/Local Storage/leveldb", profile + "/Session Storage",
+                                  profile + "/IndexedDB/https_site.example_0.indexeddb.leveldb"})
+      for (const char* name : {"CURRENT", "MANIFEST-000001", "000003.log"}) files.insert(db + "/" + name);
+    return files;
+  }
+
   std::vector<Found> Scan(RecordingCallback& callback, std::atomic<bool>* cancel = nullptr) {
     CGoogleManager chrome;
     return RunScan(chrome, callback, cancel);
   }
 
-  static int Clean(ENFourthLevelScanType kind) {
+  static int Clean(ENFourthLevelScanType kind, int flag = 0) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, kind);
+    item.data.nFlag = flag;
     return CGoogleManager().Clean(item.get(), false);
   }
 
@@ -67,6 +82,80 @@ class GoogleTest : public ::testing::Test {
     for (const Found& f : items)
       if (f.second != SECOND_SCAN_NONE) kinds.emplace_back(f.fourth, f.data.nCount);
     return kinds;
+  }
+  static const Found* KindItem(const std::vector<Found>& items, int kind) {
+    for (const Found& f : items)
+      if (f.second != SECOND_SCAN_NONE && f.fourth == kind) return &f;
+    return nullptr;
+  }
+
+  // The entries of the home folder whose names or bytes hold the text;
+  // with journals false, databases' journals left out (an erase empties
+  // the journal of the database it rewrites, whatever kind's pages it held).
+  static std::vector<std::string> Holding(const Listing& listing, const std::string& text, bool journals = true) {
+    std::vector<std::string> found;
+    for (const auto& entry : listing) {
+      const bool journal = entry.first.size() > 8 && entry.first.compare(entry.first.size() - 8, 8, "-journal") == 0;
+      if (journal && !journals) continue;
+      if (entry.first.find(text) != std::string::npos || entry.second.find(text) != std::string::npos)
+        found.push_back(entry.first);
+    }
+    return found;
+  }
+  // The bytes of a file of the listing.
+  static std::string Bytes(const Listing& listing, const std::string& relative) {
+    const std::string& entry = listing.at(relative);
+    return entry.substr(entry.find(":file:") + 6);
+  }
+  // Writes the caches of MakeProfile again, as they were.
+  void RestoreCaches() {
+    testenv::WriteFile(Caches() + "/Cache/Cache_Data/index", "cache index");
+    testenv::WriteFile(Caches() + "/Cache/Cache_Data/f_000001", "cache-secret body");
+    testenv::WriteFile(Caches() + "/Code Cache/js/index-dir/the-real-index", "code cache index");
+    testenv::WriteFile(Caches() + "/Code Cache/.DS_Store", "finder");
+    symlink((env.home() + "/Elsewhere").c_str(), (Caches() + "/Cache/link").c_str());
+  }
+
+  // The entries a kind's erase takes or rewrites in a profile made by
+  // MakeProfile: its files and folders with everything below them, and
+  // each database's journal.
+  static std::set<std::string> EntriesOf(ENFourthLevelScanType kind, const Listing& before) {
+    std::vector<std::string> tops;
+    auto database = [&tops](const std::string& name) {
+      tops.push_back(Relative(name));
+      tops.push_back(Relative(name + "-journal"));
+    };
+    switch (kind) {
+      case FOURTH_SCAN_HTML5_STORAGE:
+        tops = {RelativeCache("Cache"), RelativeCache("Code Cache"), Relative("Local Storage"),
+                Relative("Session Storage"), Relative("IndexedDB")};
+        break;
+      case FOURTH_SCAN_AUTOFILL_VALUES:
+        database("Web Data");
+        break;
+      case FOURTH_SCAN_LAST_SESSION:
+        for (const char* name :
+             {"Last Session", "Last Tabs", "Current Session", "Current Tabs", "Sessions", "Sessions_Encrypted"})
+          tops.push_back(Relative(name));
+        break;
+      case FOURTH_SCAN_BROWSING_HISTORY:
+        for (const char* name : {"History", "Top Sites", "Shortcuts", "Network Action Predictor", "Favicons"})
+          database(name);
+        break;
+      case FOURTH_SCAN_COOKIES:
+        database("Network/Cookies");
+        break;
+      case FOURTH_SCAN_DOWNLOAD_HISTORY:
+        database("History");
+        break;
+      default:
+        break;
+    }
+    std::set<std::string> entries;
+    for (const auto& entry : before)
+      for (const std::string& top : tops)
+        if (AtOrBelow(entry.first, top)) entries.insert(entry.first);
+    return entries;
   }
 
   testenv::FixtureEnv env;
@@ -78,32 +167,39 @@ TEST_F(GoogleTest, ScanCountsEveryKindAndCreatesNothing) {
   RecordingCallback callback;
   const std::vector<Found> items = Scan(callback);
 
-  ASSERT_EQ(items.size(), 9u);
+  // The last session is one entry, shown by the first of its files found.
+  ASSERT_FALSE(items.empty());
   EXPECT_EQ(items[0].fourth, FOURTH_SCAN_LAST_SESSION);
   EXPECT_EQ(items[0].data.strName, "Last Session");
   EXPECT_EQ(items[0].data.strPath, Profile() + "/Last Session");
-  // Cache files are reported one by one as progress records, breadth first
-  // ("Cache" before "Code Cache"), then counted.
-  std::set<std::string> progress;
-  for (size_t i = 3; i < 6; ++i) {
-    EXPECT_EQ(items[i].second, SECOND_SCAN_NONE);
-    EXPECT_EQ(items[i].third, THIRD_SCAN_NONE);
-    EXPECT_EQ(items[i].fourth, FOURTH_SCAN_NONE);
-    EXPECT_EQ(items[i].data.strName, items[i].data.strPath.substr(items[i].data.strPath.rfind('/') + 1));
-    progress.insert(items[i].data.strPath);
-  }
-  EXPECT_EQ(progress, (std::set<std::string>{Caches() + "/Cache/index", Caches() + "/Cache/data/f_000001",
-                                             Caches() + "/Code Cache/js/deep/0a1b"}));
-  EXPECT_EQ(items[5].data.strPath, Caches() + "/Code Cache/js/deep/0a1b");
+  // Every file of the caches and of the local storage is reported as a
+  // progress record, the caches first ("Cache" before "Code Cache"), then
+  // counted; the ".DS_Store" and the link are not.
+  std::vector<std::string> progress;
   for (const Found& f : items) {
     EXPECT_EQ(f.first, FIRST_SCAN_PRIVACY);
     EXPECT_EQ(f.b, 1u);
-    if (f.second != SECOND_SCAN_NONE) {
+    if (f.second == SECOND_SCAN_NONE) {
+      EXPECT_EQ(f.third, THIRD_SCAN_NONE);
+      EXPECT_EQ(f.fourth, FOURTH_SCAN_NONE);
+      EXPECT_EQ(f.data.strName, f.data.strPath.substr(f.data.strPath.rfind('/') + 1));
+      progress.push_back(f.data.strPath);
+    } else {
       EXPECT_EQ(f.third, THIRD_SCAN_CHROME);
+      EXPECT_EQ(f.data.nFlag, 0) << f.fourth;
     }
   }
-  EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{
-                              {3003, 1}, {3004, 4}, {3006, 2}, {3001, 3}, {3002, 5}, {3005, 2}}));
+  const std::set<std::string> storage = StorageFiles(Profile(), Caches());
+  EXPECT_EQ(std::set<std::string>(progress.begin(), progress.end()), storage);
+  ASSERT_EQ(progress.size(), storage.size());
+  EXPECT_EQ(progress[0].rfind(Caches() + "/Cache/", 0), 0u) << progress[0];
+  EXPECT_EQ(progress[2], Caches() + "/Code Cache/js/index-dir/the-real-index");
+  EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{{3003, 1},
+                                                             {3004, 4},
+                                                             {3006, 2},
+                                                             {3001, static_cast<int>(storage.size())},
+                                                             {3002, 7},
+                                                             {3005, 2}}));
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
 }
 
@@ -111,17 +207,64 @@ TEST_F(GoogleTest, EmptyTablesAndAnEmptyProfileReportNothing) {
   MakeProfile();
   MakeDatabase(History(), "DELETE FROM urls;");
   RecordingCallback callback;
+  const int storage = static_cast<int>(StorageFiles(Profile(), Caches()).size());
   EXPECT_EQ(Kinds(Scan(callback)),
-            (std::vector<std::pair<int, int>>{{3003, 1}, {3006, 2}, {3001, 3}, {3002, 5}, {3005, 2}}));
+            (std::vector<std::pair<int, int>>{{3003, 1}, {3006, 2}, {3001, storage}, {3002, 7}, {3005, 2}}));
 
-  // A profile folder without databases, last session or caches.
-  testenv::RemoveTree(env.home() + "/Library");
-  testenv::MakeDirs(Profile());
+  // A profile folder without databases, session or storage.
+  testenv::RemoveTree(env.home() + "/.config");
+  testenv::RemoveTree(env.home() + "/.cache");
+  testenv::MakeDirs(Profile() + "/Sessions");  // as Chrome makes it at its first start
   testenv::MakeDirs(Caches() + "/Cache");
+  testenv::MakeDirs(Profile() + "/Local Storage/leveldb");
   const Listing before = Snapshot(env.home());
   RecordingCallback empty;
   EXPECT_TRUE(Scan(empty).empty());
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty()) << "a scan made a database";
+}
+
+// Each of the places of the last session and of the cookies, alone in the
+// profile: the kind is listed from it and erased there.
+TEST_F(GoogleTest, TheLastSessionAndTheCookiesAreFoundInEachOfTheirPlaces) {
+  const char* const sessions[] = {"Last Session",         "Last Tabs", "Current Session", "Current Tabs",
+                                  "Sessions/Session_13300000000000000", "Sessions/Tabs_13300000000000000",
+                                  "Sessions_Encrypted/Session_13300000000000001"};
+  for (const char* file : sessions) {
+    SCOPED_TRACE(file);
+    env.Renew();
+    testenv::WriteFile(Profile() + "/" + file, "SNSS session");
+    testenv::WriteFile(Profile() + "/Bookmarks", "{}");
+    RecordingCallback callback;
+    const std::vector<Found> items = Scan(callback);
+    EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{{3003, 1}}));
+    const std::string top = std::string(file).substr(0, std::string(file).find('/'));
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items[0].data.strPath, Profile() + "/" + top);
+    EXPECT_EQ(Clean(FOURTH_SCAN_LAST_SESSION), 0);
+    EXPECT_FALSE(testenv::Exists(Profile() + "/" + top));
+    EXPECT_EQ(testenv::ReadFile(Profile() + "/Bookmarks"), "{}");
+  }
+
+  for (const char* file : {"Network/Cookies", "Cookies"}) {
+    SCOPED_TRACE(file);
+    env.Renew();
+    MakeDatabase(Profile() + "/" + file, kChromeCookies);
+    RecordingCallback callback;
+    EXPECT_EQ(Kinds(Scan(callback)), (std::vector<std::pair<int, int>>{{3005, 2}}));
+    EXPECT_EQ(Clean(FOURTH_SCAN_COOKIES), 0);
+    EXPECT_EQ(CountRows(Profile() + "/" + file, "cookies"), 0);
+    EXPECT_FALSE(FileContains(Profile() + "/" + file, "cookie-secret-value"));
+  }
+  // Both places at once (a profile an older version left the old file in):
+  // counted and erased in both.
+  env.Renew();
+  MakeDatabase(Profile() + "/Network/Cookies", kChromeCookies);
+  MakeDatabase(Profile() + "/Cookies", kChromeCookies);
+  RecordingCallback both;
+  EXPECT_EQ(Kinds(Scan(both)), (std::vector<std::pair<int, int>>{{3005, 4}}));
+  EXPECT_EQ(Clean(FOURTH_SCAN_COOKIES), 0);
+  EXPECT_EQ(CountRows(Profile() + "/Network/Cookies", "cookies"), 0);
+  EXPECT_EQ(CountRows(Profile() + "/Cookies", "cookies"), 0);
 }
 
 TEST_F(GoogleTest, StopDuringTheCacheWalkEndsTheScan) {
@@ -133,76 +276,93 @@ TEST_F(GoogleTest, StopDuringTheCacheWalkEndsTheScan) {
   EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{{3003, 1}, {3004, 4}, {3006, 2}}));
 }
 
+// Each kind's erase on today's profile: every file, journal and folder of
+// the home is searched byte by byte (names and contents) for the kind's
+// texts, which are gone; every other entry, the bookmarks and the other
+// kinds' files among them, is byte-identical.
 TEST_F(GoogleTest, EachEraseTakesItsKindAndNothingElse) {
   struct Case {
     ENFourthLevelScanType kind;
-    std::set<std::string> changed;  // besides the cache folders for 3001
-    std::vector<std::pair<const char*, long long>> rows;  // database file, table, rows after
-    std::vector<const char*> goneTexts;  // readable nowhere in the home folder afterwards
+    std::vector<std::pair<const char*, long long>> rows;  // "database:table", rows after
   };
-  const std::string cacheBase = "Library/Caches/Google/Chrome/Default/";
   const Case cases[] = {
-      {FOURTH_SCAN_HTML5_STORAGE, {}, {}, {}},
-      {FOURTH_SCAN_AUTOFILL_VALUES, {Relative("Web Data")}, {{"Web Data:autofill", 0}, {"Web Data:keywords", 1}},
-       {"autofill-secret@example.com"}},
-      {FOURTH_SCAN_LAST_SESSION, {Relative("Last Session")}, {}, {}},
+      {FOURTH_SCAN_HTML5_STORAGE, {}},
+      {FOURTH_SCAN_AUTOFILL_VALUES, {{"Web Data:autofill", 0}, {"Web Data:autocomplete", 0}, {"Web Data:keywords", 1}}},
+      {FOURTH_SCAN_LAST_SESSION, {}},
       {FOURTH_SCAN_BROWSING_HISTORY,
-       {Relative("History")},
        {{"History:urls", 0}, {"History:visits", 0}, {"History:visit_source", 0}, {"History:keyword_search_terms", 0},
         {"History:segments", 0}, {"History:segment_usage", 0}, {"History:content_annotations", 0},
         {"History:context_annotations", 0}, {"History:clusters", 0}, {"History:clusters_and_visits", 0},
-        {"History:cluster_keywords", 0}, {"History:visited_links", 0}, {"History:downloads", 2},
-        {"History:downloads_url_chains", 3}, {"History:meta", 3}},
-       {"chrome-visited-one.example", "chrome-search-secret", "annotated-search-secret", "cluster-label-secret",
-        "cluster-keyword-secret"}},
-      {FOURTH_SCAN_COOKIES, {Relative("Cookies")}, {{"Cookies:cookies", 0}, {"Cookies:meta", 1}},
-       {"cookie-secret-value"}},
+        {"History:cluster_keywords", 0}, {"History:visited_links", 0}, {"History:journeys", 0},
+        {"History:journey_history_entries", 0}, {"History:journey_continuation_queries", 0},
+        {"History:downloads", 2}, {"History:downloads_url_chains", 3}, {"History:meta", 3},
+        {"Top Sites:top_sites", 0}, {"Top Sites:meta", 3}, {"Shortcuts:omni_box_shortcuts", 0},
+        {"Network Action Predictor:network_action_predictor", 0},
+        {"Network Action Predictor:resource_prefetch_predictor_origin", 0},
+        {"Network Action Predictor:lcp_critical_path_predictor", 0},
+        {"Network Action Predictor:resource_prefetch_predictor_metadata", 1}, {"Favicons:icon_mapping", 0},
+        {"Favicons:favicons", 0}, {"Favicons:favicon_bitmaps", 0}, {"Favicons:meta", 3}}},
+      {FOURTH_SCAN_COOKIES, {{"Network/Cookies:cookies", 0}, {"Network/Cookies:meta", 3}}},
       {FOURTH_SCAN_DOWNLOAD_HISTORY,
-       {Relative("History")},
        {{"History:downloads", 0}, {"History:downloads_url_chains", 0}, {"History:downloads_slices", 0},
-        {"History:urls", 4}, {"History:visits", 3}},
-       {"chrome-download-secret.zip", "download-chain-secret.example", "download-site-secret.example"}},
-      {FOURTH_SCAN_NONE, {}, {}, {}},
+        {"History:urls", 4}, {"History:visits", 3}}},
+      {FOURTH_SCAN_NONE, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    testenv::RemoveTree(env.home());
+    env.Renew();
     MakeProfile();
     const Listing before = Snapshot(env.home());
-    for (const char* text : c.goneTexts) {
-      bool found = false;
-      for (const auto& entry : before) found = found || entry.second.find(text) != std::string::npos;
-      ASSERT_TRUE(found) << text << " is not in the fixture";
+    const std::vector<std::string> gone = ChromeMarkers(c.kind);
+    for (const std::string& text : gone) {
+      // Each database kind's text is in its file and in the journal beside it.
+      const std::vector<std::string> holders = Holding(before, text);
+      ASSERT_FALSE(holders.empty()) << text << " is not in the fixture";
     }
-    std::set<std::string> expected = c.changed;
-    if (c.kind == FOURTH_SCAN_HTML5_STORAGE) {
-      for (const auto& entry : before)
-        if (entry.first.rfind(cacheBase + "Cache", 0) == 0 || entry.first.rfind(cacheBase + "Code Cache", 0) == 0)
-          expected.insert(entry.first);
+    for (const char* journal : {"History-journal", "Top Sites-journal", "Favicons-journal", "Network/Cookies-journal",
+                                "Web Data-journal"}) {
+      ASSERT_GT(testenv::ReadFile(Profile() + "/" + journal).size(), 0u) << journal << " keeps no old pages";
     }
     EXPECT_EQ(Clean(c.kind), 0);
-    EXPECT_EQ(Changed(before, Snapshot(env.home())), expected);
+    const Listing after = Snapshot(env.home());
+    // What changed is the kind's own files, nothing else.
+    const std::set<std::string> changed = Changed(before, after);
+    const std::set<std::string> own = EntriesOf(c.kind, before);
+    for (const std::string& entry : changed) EXPECT_TRUE(own.count(entry)) << entry << " changed";
+    for (const std::string& text : gone) EXPECT_TRUE(Holding(after, text).empty()) << text << " still readable";
+    // Every other kind's texts stay where they were.
+    for (ENFourthLevelScanType other : kChromeKinds) {
+      if (other == c.kind) continue;
+      for (const std::string& text : ChromeMarkers(other))
+        EXPECT_EQ(Holding(after, text, false), Holding(before, text, false)) << text;
+    }
+    for (const char* kept : {"Bookmarks", "Preferences", "Login Data"})
+      EXPECT_EQ(testenv::ReadFile(Profile() + "/" + kept), Bytes(before, Relative(kept))) << kept;
     for (const auto& r : c.rows) {
       const std::string fields = r.first;
       const size_t colon = fields.find(':');
       EXPECT_EQ(CountRows(Profile() + "/" + fields.substr(0, colon), fields.substr(colon + 1)), r.second) << fields;
     }
-    for (const auto& entry : Snapshot(env.home()))
-      for (const char* text : c.goneTexts)
-        EXPECT_EQ(entry.second.find(text), std::string::npos) << text << " still readable in " << entry.first;
   }
 }
 
-// A History of an older Chrome without the derived tables is erased all the
-// same; a History kept in write-ahead-log mode is left without the erased
-// rows in its log, or the erase says it is incomplete while another
-// program's read holds the log.
+// A History of an older Chrome without the derived tables, and copies of
+// it lacking tables of today's, are erased all the same; a History kept in
+// write-ahead-log mode is left without the erased rows in its log, or the
+// erase says it is incomplete while another program's read holds the log.
 TEST_F(GoogleTest, OlderHistoriesAndLogModeHistories) {
   MakeProfile();
   MakeDatabase(History(), "DROP TABLE clusters; DROP TABLE clusters_and_visits; DROP TABLE cluster_keywords;"
-                          "DROP TABLE visited_links; DROP TABLE content_annotations;");
+                          "DROP TABLE visited_links; DROP TABLE content_annotations; DROP TABLE journeys;");
+  MakeDatabase(Profile() + "/Favicons", "DROP TABLE favicon_bitmaps;");
+  MakeDatabase(Profile() + "/Network Action Predictor",
+               "DROP TABLE lcp_critical_path_predictor; DROP TABLE lcp_critical_path_predictor_initiator_origin;");
+  testenv::RemoveTree(Profile() + "/Shortcuts");
   EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
   EXPECT_EQ(CountRows(History(), "keyword_search_terms"), 0);
+  EXPECT_EQ(CountRows(Profile() + "/Favicons", "favicons"), 0);
+  EXPECT_EQ(CountRows(Profile() + "/Network Action Predictor", "network_action_predictor"), 0);
+  EXPECT_FALSE(testenv::Exists(Profile() + "/Shortcuts")) << "an erase made a database";
 
   testenv::RemoveTree(History());
   MakeDatabase(History(), kHistory, true);
@@ -210,7 +370,7 @@ TEST_F(GoogleTest, OlderHistoriesAndLogModeHistories) {
     ShortBusyWait shortWait;
     OtherProcessConnection reader(History(), true);
     ASSERT_TRUE(reader.Ready());
-    EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 1);
+    EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), CLEAN_RESULT_NOT_FINISHED);
     EXPECT_EQ(CountRows(History(), "urls"), 0);
   }
   OtherProcessConnection idle(History(), false);
@@ -218,6 +378,32 @@ TEST_F(GoogleTest, OlderHistoriesAndLogModeHistories) {
   EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
   for (const char* side : {"", "-wal"})
     EXPECT_FALSE(FileContains(History() + side, "chrome-search-secret")) << side;
+}
+
+// Each database of the browsing history is erased whole or not at all: one
+// that another program holds locked keeps every row of every table, the
+// others are erased, and the erase fails.
+TEST_F(GoogleTest, ABrowsingHistoryDatabaseIsErasedWholeOrNotAtAll) {
+  MakeProfile();
+  const std::string favicons = Profile() + "/Favicons";
+  const Listing before = Snapshot(Profile());
+  {
+    ShortBusyWait shortWait;
+    OtherProcessConnection holder(favicons, OtherProcessConnection::Hold::kExclusive);
+    ASSERT_TRUE(holder.Ready());
+    EXPECT_NE(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
+  }
+  EXPECT_EQ(CountRows(favicons, "icon_mapping"), 2);
+  EXPECT_EQ(CountRows(favicons, "favicons"), 2);
+  EXPECT_EQ(CountRows(favicons, "favicon_bitmaps"), 2);
+  EXPECT_EQ(CountRows(History(), "urls"), 0);
+  EXPECT_EQ(CountRows(Profile() + "/Top Sites", "top_sites"), 0);
+  EXPECT_EQ(CountRows(Profile() + "/Shortcuts", "omni_box_shortcuts"), 0);
+  EXPECT_EQ(testenv::ReadFile(favicons), Bytes(before, "Favicons"));
+  // Unlocked, the erase finishes.
+  EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
+  EXPECT_EQ(CountRows(favicons, "favicons"), 0);
+  EXPECT_FALSE(FileContains(favicons, "favicon-bitmap-secret"));
 }
 
 TEST_F(GoogleTest, MissingDatabasesAreNothingToEraseAndBrokenOnesFail) {
@@ -233,8 +419,9 @@ TEST_F(GoogleTest, MissingDatabasesAreNothingToEraseAndBrokenOnesFail) {
     ENFourthLevelScanType kind;
     int result;
   } const cases[] = {
-      {"not a database", "", FOURTH_SCAN_BROWSING_HISTORY, -2},
-      {"no downloads table", std::string(kHistory) + "DROP TABLE downloads;", FOURTH_SCAN_DOWNLOAD_HISTORY, 1},
+      {"not a database", "", FOURTH_SCAN_BROWSING_HISTORY, CLEAN_RESULT_NOT_FINISHED},
+      {"no downloads table", std::string(kHistory) + "DROP TABLE downloads;", FOURTH_SCAN_DOWNLOAD_HISTORY,
+       CLEAN_RESULT_NOT_FINISHED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -249,7 +436,11 @@ TEST_F(GoogleTest, MissingDatabasesAreNothingToEraseAndBrokenOnesFail) {
   }
 }
 
-TEST_F(GoogleTest, RunningChromeHoldsHistoryDownloadsAndAutofill) {
+// While Chrome runs it keeps its databases, its session, its cookies and
+// its local storage in use and writes them back: none of them is read or
+// erased, and each erase says so (CLEAN_RESULT_APP_RUNNING); the HTML5 storage is its caches
+// alone, marked as such, and those go.
+TEST_F(GoogleTest, RunningChromeHoldsEverythingButTheCaches) {
   MakeProfile();
   NamedProcess helper(env.root() + "/bin", "Google Chrome Helper");
   ASSERT_TRUE(helper.Running());
@@ -259,59 +450,92 @@ TEST_F(GoogleTest, RunningChromeHoldsHistoryDownloadsAndAutofill) {
   NamedProcess chrome(env.root() + "/bin", "Google Chrome");
   ASSERT_TRUE(chrome.Running());
   RecordingCallback callback;
-  EXPECT_EQ(Kinds(Scan(callback)), (std::vector<std::pair<int, int>>{{3003, 1}, {3001, 3}, {3005, 2}}));
+  const std::vector<Found> items = Scan(callback);
+  EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{{3001, 3}}));
+  const Found* storage = KindItem(items, FOURTH_SCAN_HTML5_STORAGE);
+  ASSERT_NE(storage, nullptr);
+  EXPECT_EQ(storage->data.nFlag, kPrivacyFlagCachesOnly);
 
   const Listing before = Snapshot(env.home());
-  for (ENFourthLevelScanType kind :
-       {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_AUTOFILL_VALUES})
-    EXPECT_EQ(Clean(kind), -1) << kind;
+  for (ENFourthLevelScanType kind : {FOURTH_SCAN_LAST_SESSION, FOURTH_SCAN_BROWSING_HISTORY,
+                                     FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_COOKIES})
+    EXPECT_EQ(Clean(kind), CLEAN_RESULT_APP_RUNNING) << kind;
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
-  for (ENFourthLevelScanType kind : {FOURTH_SCAN_COOKIES, FOURTH_SCAN_LAST_SESSION, FOURTH_SCAN_HTML5_STORAGE})
-    EXPECT_EQ(Clean(kind), 0) << kind;
-  EXPECT_EQ(CountRows(Profile() + "/Cookies", "cookies"), 0);
-  chrome.Stop();
+
+  // The storage item of a scan made before Chrome started counted the local
+  // storage too: the caches go, the local storage stays and the erase is
+  // not reported done.
+  EXPECT_EQ(Clean(FOURTH_SCAN_HTML5_STORAGE), CLEAN_RESULT_APP_RUNNING);
+  std::set<std::string> caches;
+  for (const auto& entry : before)
+    if (AtOrBelow(entry.first, RelativeCache("Cache")) || AtOrBelow(entry.first, RelativeCache("Code Cache")))
+      caches.insert(entry.first);
+  EXPECT_EQ(Changed(before, Snapshot(env.home())), caches);
+  for (const char* text : {"local-storage-secret", "session-storage-secret", "indexeddb-secret"})
+    EXPECT_FALSE(Holding(Snapshot(env.home()), text).empty()) << text;
+
+  // The item of the scan made while Chrome ran counted the caches alone:
+  // with them gone it is done, whether Chrome still runs or not, and the
+  // local storage the user never saw stays.
+  for (bool running : {true, false}) {
+    SCOPED_TRACE(running);
+    if (!running) chrome.Stop();
+    RestoreCaches();
+    ASSERT_TRUE(Changed(before, Snapshot(env.home())).empty());
+    EXPECT_EQ(Clean(FOURTH_SCAN_HTML5_STORAGE, kPrivacyFlagCachesOnly), 0);
+    EXPECT_EQ(Changed(before, Snapshot(env.home())), caches);
+  }
+
+  // Chrome quit: every kind goes.
+  EXPECT_EQ(Clean(FOURTH_SCAN_HTML5_STORAGE), 0);
+  EXPECT_EQ(Clean(FOURTH_SCAN_COOKIES), 0);
+  EXPECT_EQ(Clean(FOURTH_SCAN_LAST_SESSION), 0);
   EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
+  RecordingCallback after;
+  EXPECT_EQ(Kinds(Scan(after)), (std::vector<std::pair<int, int>>{{3006, 2}, {3002, 7}}));
 }
 
 TEST_F(GoogleTest, CacheThatCannotGoKeepsCodeCache) {
   MakeProfile();
   AllowOthersToEnter(env.root());
   // Unprivileged, the files of the root-owned "Cache" folder cannot be
-  // removed; "Code Cache" must then stay too.
+  // removed; "Code Cache" and the local storage must then stay too.
   const int result = RunAsNobody([] { return Clean(FOURTH_SCAN_HTML5_STORAGE); });
   EXPECT_EQ(result, EACCES);
-  EXPECT_TRUE(testenv::Exists(Caches() + "/Code Cache/js/deep/0a1b"));
-  EXPECT_TRUE(testenv::Exists(Caches() + "/Cache/index"));
+  EXPECT_TRUE(testenv::Exists(Caches() + "/Code Cache/js/index-dir/the-real-index"));
+  EXPECT_TRUE(testenv::Exists(Caches() + "/Cache/Cache_Data/index"));
+  EXPECT_TRUE(testenv::Exists(Profile() + "/Local Storage/leveldb/000003.log"));
 }
 
 TEST_F(GoogleTest, ForeignItemsAreRefused) {
   MakeProfile();
   const Listing before = Snapshot(env.home());
   CleanItem safari(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
-  EXPECT_EQ(CGoogleManager().Clean(safari.get(), false), -1);
-  EXPECT_EQ(CGoogleManager().Clean(nullptr, false), -1);
-  EXPECT_EQ(Clean(static_cast<ENFourthLevelScanType>(3007)), -1);
+  EXPECT_EQ(CGoogleManager().Clean(safari.get(), false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(CGoogleManager().Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(Clean(static_cast<ENFourthLevelScanType>(3007)), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
 }
 
-// Chrome for Linux keeps the same profile under ~/.config/google-chrome and
-// its caches under ~/.cache/google-chrome: the same kinds are reported, one
-// item per kind counting both places, and each erase takes its kind at both
-// and nothing else (another profile, the preferences, a link's target).
-TEST_F(GoogleTest, TheLinuxProfileIsScannedAndErasedWithTheMacOne) {
-  MakeProfileAt(LinuxProfile(), LinuxCaches());
-  testenv::WriteFile(env.home() + "/.config/google-chrome/Profile 1/Last Session", "other profile");
-  RecordingCallback linuxOnly;
-  const std::vector<Found> items = Scan(linuxOnly);
+// Chrome for macOS keeps the same profile under ~/Library: the same kinds
+// are reported, one item per kind counting both places, and each erase
+// takes its kind at both and nothing else (another profile, the
+// preferences, a link's target).
+TEST_F(GoogleTest, TheMacProfileIsScannedAndErasedWithTheLinuxOne) {
+  MakeProfileAt(MacProfile(), MacCaches());
+  testenv::WriteFile(env.home() + "/.config/google-chrome/Profile 1/Sessions/Session_1", "other profile");
+  RecordingCallback macOnly;
+  const std::vector<Found> items = Scan(macOnly);
   ASSERT_FALSE(items.empty());
-  EXPECT_EQ(items[0].data.strPath, LinuxProfile() + "/Last Session");
+  EXPECT_EQ(items[0].data.strPath, MacProfile() + "/Last Session");
+  const int storage = static_cast<int>(StorageFiles(MacProfile(), MacCaches()).size());
   EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{
-                              {3003, 1}, {3004, 4}, {3006, 2}, {3001, 3}, {3002, 5}, {3005, 2}}));
+                              {3003, 1}, {3004, 4}, {3006, 2}, {3001, storage}, {3002, 7}, {3005, 2}}));
 
   MakeProfile();
   RecordingCallback both;
   EXPECT_EQ(Kinds(Scan(both)), (std::vector<std::pair<int, int>>{
-                                   {3003, 2}, {3004, 8}, {3006, 4}, {3001, 6}, {3002, 10}, {3005, 4}}));
+                                   {3003, 2}, {3004, 8}, {3006, 4}, {3001, 2 * storage}, {3002, 14}, {3005, 4}}));
 
   struct Erase {
     ENFourthLevelScanType kind;
@@ -319,29 +543,37 @@ TEST_F(GoogleTest, TheLinuxProfileIsScannedAndErasedWithTheMacOne) {
     const char* table;
   };
   const Erase erases[] = {{FOURTH_SCAN_BROWSING_HISTORY, "History", "urls"},
+                          {FOURTH_SCAN_BROWSING_HISTORY, "Favicons", "favicons"},
                           {FOURTH_SCAN_DOWNLOAD_HISTORY, "History", "downloads"},
                           {FOURTH_SCAN_AUTOFILL_VALUES, "Web Data", "autofill"},
-                          {FOURTH_SCAN_COOKIES, "Cookies", "cookies"}};
+                          {FOURTH_SCAN_AUTOFILL_VALUES, "Web Data", "autocomplete"},
+                          {FOURTH_SCAN_COOKIES, "Network/Cookies", "cookies"}};
   for (const Erase& e : erases) {
     SCOPED_TRACE(e.kind);
-    const long long otherLinux = CountRows(LinuxProfile() + "/Cookies", "cookies");
+    const long long otherCookies = CountRows(Profile() + "/Network/Cookies", "cookies");
     EXPECT_EQ(Clean(e.kind), 0);
+    EXPECT_EQ(CountRows(MacProfile() + "/" + e.database, e.table), 0);
     EXPECT_EQ(CountRows(Profile() + "/" + e.database, e.table), 0);
-    EXPECT_EQ(CountRows(LinuxProfile() + "/" + e.database, e.table), 0);
     if (e.kind != FOURTH_SCAN_COOKIES) {
-      EXPECT_EQ(CountRows(LinuxProfile() + "/Cookies", "cookies"), otherLinux);
+      EXPECT_EQ(CountRows(Profile() + "/Network/Cookies", "cookies"), otherCookies);
     }
   }
   EXPECT_EQ(Clean(FOURTH_SCAN_LAST_SESSION), 0);
-  EXPECT_FALSE(testenv::Exists(Profile() + "/Last Session"));
-  EXPECT_FALSE(testenv::Exists(LinuxProfile() + "/Last Session"));
+  for (const std::string& profile : {MacProfile(), Profile()}) {
+    EXPECT_FALSE(testenv::Exists(profile + "/Last Session")) << profile;
+    EXPECT_FALSE(testenv::Exists(profile + "/Sessions")) << profile;
+  }
   EXPECT_EQ(Clean(FOURTH_SCAN_HTML5_STORAGE), 0);
-  for (const std::string& caches : {Caches(), LinuxCaches()}) {
+  for (const std::string& caches : {MacCaches(), Caches()}) {
     EXPECT_FALSE(testenv::Exists(caches + "/Cache")) << caches;
     EXPECT_FALSE(testenv::Exists(caches + "/Code Cache")) << caches;
   }
-  EXPECT_EQ(testenv::ReadFile(env.home() + "/.config/google-chrome/Profile 1/Last Session"), "other profile");
-  EXPECT_EQ(testenv::ReadFile(LinuxProfile() + "/Preferences"), "{}");
+  for (const std::string& profile : {MacProfile(), Profile()})
+    for (const char* folder : {"Local Storage", "Session Storage", "IndexedDB"})
+      EXPECT_FALSE(testenv::Exists(profile + "/" + folder)) << profile << " " << folder;
+  EXPECT_EQ(testenv::ReadFile(env.home() + "/.config/google-chrome/Profile 1/Sessions/Session_1"), "other profile");
+  EXPECT_TRUE(FileContains(Profile() + "/Preferences", "Person 1"));
+  EXPECT_TRUE(FileContains(MacProfile() + "/Bookmarks", "bookmark-kept.example"));
   EXPECT_EQ(testenv::ReadFile(env.home() + "/Elsewhere/keep.txt"), "keep");
   RecordingCallback after;
   EXPECT_TRUE(Kinds(Scan(after)).empty());
@@ -351,7 +583,7 @@ TEST_F(GoogleTest, TheLinuxProfileIsScannedAndErasedWithTheMacOne) {
 // Chrome running, as "Google Chrome" is; its helpers and look-alikes at
 // other paths are not. The process list is the test's own.
 TEST_F(GoogleTest, ChromeForLinuxRunningHoldsTheSameKinds) {
-  MakeProfileAt(LinuxProfile(), LinuxCaches());
+  MakeProfile();
   struct Case {
     const char* exePath;
     const char* cmdlinePath;
@@ -378,11 +610,12 @@ TEST_F(GoogleTest, ChromeForLinuxRunningHoldsTheSameKinds) {
     RecordingCallback callback;
     const std::vector<std::pair<int, int>> kinds = Kinds(Scan(callback));
     if (c.running) {
-      EXPECT_EQ(kinds, (std::vector<std::pair<int, int>>{{3003, 1}, {3001, 3}, {3005, 2}}));
+      EXPECT_EQ(kinds, (std::vector<std::pair<int, int>>{{3001, 3}}));
       const Listing before = Snapshot(env.home());
-      for (ENFourthLevelScanType kind :
-           {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_AUTOFILL_VALUES})
-        EXPECT_EQ(Clean(kind), -1) << kind;
+      for (ENFourthLevelScanType kind : {FOURTH_SCAN_LAST_SESSION, FOURTH_SCAN_BROWSING_HISTORY,
+                                         FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_AUTOFILL_VALUES,
+                                         FOURTH_SCAN_COOKIES})
+        EXPECT_EQ(Clean(kind), CLEAN_RESULT_APP_RUNNING) << kind;
       EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
     } else {
       EXPECT_EQ(kinds.size(), 6u);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -21,44 +22,12 @@
 
 #include <TestEnv.h>
 
+#include "scan/PrivacyScanner.h"
 #include "util/SqliteHandles.h"
 
 namespace fs = std::filesystem;
 
 namespace privacytest {
-
-Listing Snapshot(const std::string& root) {
-  Listing listing;
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(root, ec))) return listing;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    const std::string path = it->path().string();
-    const std::string relative = fs::relative(it->path(), root).string();
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0) continue;
-    std::string entry = std::to_string(st.st_mode & 07777) + ":" + std::to_string(st.st_uid) + ":";
-    if (S_ISLNK(st.st_mode))
-      entry += "link:" + fs::read_symlink(it->path(), ec).string();
-    else if (S_ISDIR(st.st_mode))
-      entry += "dir";
-    else
-      entry += "file:" + testenv::ReadFile(path);
-    listing[relative] = entry;
-  }
-  return listing;
-}
-
-std::set<std::string> Changed(const Listing& before, const Listing& after) {
-  std::set<std::string> changed;
-  for (const auto& entry : before) {
-    auto found = after.find(entry.first);
-    if (found == after.end() || found->second != entry.second) changed.insert(entry.first);
-  }
-  for (const auto& entry : after)
-    if (!before.count(entry.first)) changed.insert(entry.first);
-  return changed;
-}
 
 std::vector<Found> Items(const RecordingCallback& callback) {
   std::vector<Found> items;
@@ -82,6 +51,15 @@ std::vector<Found> RunScan(CFileScanner& scanner, RecordingCallback& callback, s
   scanner.SetCanclePtr(cancel ? cancel : &own);
   EXPECT_EQ(scanner.DoScan(""), 0);
   scanner.SetCanclePtr(nullptr);
+  return Items(callback);
+}
+
+std::vector<Found> ScanEveryPrivacySource(RecordingCallback& callback) {
+  CPrivacyScanner scanner;
+  scanner.SetCallback(&callback);
+  scanner.SetScanFirstType(FIRST_SCAN_PRIVACY);
+  scanner.SetBrowserPause(std::chrono::milliseconds(0));
+  scanner.Scan(false, "");
   return Items(callback);
 }
 

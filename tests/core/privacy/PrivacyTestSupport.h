@@ -19,15 +19,9 @@
 
 namespace privacytest {
 
-// MakeDatabase, CountRows, FileContains, OtherProcessConnection and the
-// browser databases are in FixtureDatabases.h.
-
-// Every entry below root by relative path: kind, mode and, for files, the
-// bytes; links by their target.
-using Listing = std::map<std::string, std::string>;
-Listing Snapshot(const std::string& root);
-// Relative paths that were added, removed or changed between two listings.
-std::set<std::string> Changed(const Listing& before, const Listing& after);
+// MakeDatabase, CountRows, FileContains, OtherProcessConnection, the
+// browser databases and the listings of folders (Snapshot, Changed) are in
+// FixtureDatabases.h.
 
 // One reported item: its four levels, the callback's second number and a
 // copy of its record.
@@ -42,6 +36,9 @@ std::vector<Found> Items(const RecordingCallback& callback);
 // flag, an empty path) and returns what it reported. The result of DoScan
 // is always 0.
 std::vector<Found> RunScan(CFileScanner& scanner, RecordingCallback& callback, std::atomic<bool>* cancel = nullptr);
+// A whole privacy scan as the front end runs it, without the pause between
+// the browsers; what it reported.
+std::vector<Found> ScanEveryPrivacySource(RecordingCallback& callback);
 // Rewrites an XML property list file in binary form.
 void ConvertToBinary(const std::string& path);
 

@@ -222,7 +222,7 @@ TEST_F(SafariTest, HistoryEraseLeavesNoVisitedAddressInTheFile) {
       ShortBusyWait shortWait;
       OtherProcessConnection agent(HistoryDb(), reading);
       ASSERT_TRUE(agent.Ready());
-      EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), reading ? -1 : 0);
+      EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), reading ? CLEAN_RESULT_NOT_FINISHED : 0);
       for (const char* table : {"history_visits", "history_items", "history_items_to_tags", "history_tags"})
         EXPECT_EQ(CountRows(HistoryDb(), table), 0) << table;
       EXPECT_EQ(CountRows(HistoryDb(), "metadata"), 1);
@@ -256,11 +256,11 @@ TEST_F(SafariTest, ErasingWhatIsNotThere) {
   } const cases[] = {
       {FOURTH_SCAN_HTML5_STORAGE, 0},
       {FOURTH_SCAN_AUTOFILL_VALUES, 0},
-      {FOURTH_SCAN_LAST_SESSION, 2},      // no last session to remove
+      {FOURTH_SCAN_LAST_SESSION, ENOENT},  // no last session to remove
       {FOURTH_SCAN_BROWSING_HISTORY, 0},  // no database: nothing to erase, none made
-      {FOURTH_SCAN_COOKIES, -1},          // no cookie with a domain
+      {FOURTH_SCAN_COOKIES, CLEAN_RESULT_NOT_FINISHED},  // no cookie with a domain
       {FOURTH_SCAN_DOWNLOAD_HISTORY, 0},
-      {FOURTH_SCAN_NONE, -1},
+      {FOURTH_SCAN_NONE, CLEAN_RESULT_WRONG_ITEM},
   };
   const Listing before = Snapshot(env.home());
   for (const auto& c : cases) EXPECT_EQ(Clean(c.kind), c.result) << c.kind;
@@ -288,7 +288,7 @@ TEST_F(SafariTest, BrokenFilesFailTheEraseAndStayAsTheyWere) {
     MakeProfile();
     c.spoil();
     const Listing before = Snapshot(env.home());
-    EXPECT_EQ(Clean(c.kind), -1);
+    EXPECT_EQ(Clean(c.kind), CLEAN_RESULT_NOT_FINISHED);
     EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
   }
 }
@@ -310,7 +310,7 @@ TEST_F(SafariTest, EveryCountedStorageEntryIsErasedOrTheEraseFails) {
        0},
       {"nested", {"nested/http_deep.localstorage", "nested/deeper/odd.localstorage"}, nullptr, 0},
       {"a counted entry that cannot go", {"file__0.localstorage", "safari-extension_1.localstorage"},
-       "file__0.localstorage", -1},
+       "file__0.localstorage", CLEAN_RESULT_NOT_FINISHED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -348,7 +348,7 @@ TEST_F(SafariTest, StorageThatCannotGoFailsTheErase) {
   MakeProfile();
   AllowOthersToEnter(env.root());
   // Unprivileged, nothing in the root-owned folder can be removed.
-  EXPECT_EQ(RunAsNobody([this] { return Clean(FOURTH_SCAN_HTML5_STORAGE); }), -1);
+  EXPECT_EQ(RunAsNobody([this] { return Clean(FOURTH_SCAN_HTML5_STORAGE); }), CLEAN_RESULT_NOT_FINISHED);
   EXPECT_TRUE(testenv::Exists(Safari() + "/LocalStorage/http_alpha.example_0.localstorage"));
   EXPECT_TRUE(testenv::Exists(Safari() + "/LocalStorage/https_beta.example_0.localstorage"));
 }
@@ -364,7 +364,7 @@ TEST_F(SafariTest, RunningSafariBlocksEveryEraseButCookies) {
   const Listing before = Snapshot(env.home());
   for (ENFourthLevelScanType kind : {FOURTH_SCAN_HTML5_STORAGE, FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_LAST_SESSION,
                                      FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY})
-    EXPECT_EQ(Clean(kind), 1) << kind;
+    EXPECT_EQ(Clean(kind), CLEAN_RESULT_APP_RUNNING) << kind;
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
   EXPECT_EQ(Clean(FOURTH_SCAN_COOKIES), 0);
   EXPECT_EQ(Changed(before, Snapshot(env.home())), std::set<std::string>{"Library/Cookies/Cookies.plist"});
@@ -378,9 +378,9 @@ TEST_F(SafariTest, ForeignItemsAreRefused) {
   CleanItem chrome(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
   CleanItem junk(FIRST_SCAN_JUNK, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
   CSafariManager safari(env.home());
-  EXPECT_EQ(safari.Clean(chrome.get(), false), -1);
-  EXPECT_EQ(safari.Clean(junk.get(), false), -1);
-  EXPECT_EQ(safari.Clean(nullptr, false), -1);
+  EXPECT_EQ(safari.Clean(chrome.get(), false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(safari.Clean(junk.get(), false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(safari.Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
 }
 

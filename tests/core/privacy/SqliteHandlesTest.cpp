@@ -3,10 +3,17 @@
 // of the SQL, report why something failed, and undo a half-done erase.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
+
 #include <TestEnv.h>
+#include <TestWait.h>
 
 #include "PrivacyTestSupport.h"
 #include "util/SqliteHandles.h"
@@ -19,6 +26,7 @@ namespace {
 class SqliteHandlesTest : public ::testing::Test {
  protected:
   std::string Db() const { return tmp.path() + "/data/store.db"; }
+  testenv::FixtureEnv env;  // where the holders' log lines go
   testenv::TempDir tmp;
 };
 
@@ -244,6 +252,82 @@ TEST_F(SqliteHandlesTest, StandInsForFunctionsOnlyTheOwningProgramRegisters) {
       {"", ""},
   };
   for (const auto& c : names) EXPECT_EQ(CSqliteDatabase::MissingFunctionName(c.error), c.name) << c.error;
+}
+
+// Whatever lies at a database's path that is no regular file - a FIFO, a
+// folder, a link (even to a real database) - fails the open with a reason at
+// once; a FIFO never makes the open wait for a writer.
+TEST_F(SqliteHandlesTest, WhatIsNoRegularFileFailsTheOpenWithoutWaiting) {
+  testenv::MakeDirs(tmp.path() + "/data");
+  const std::string real = tmp.path() + "/real.db";
+  MakeDatabase(real, "CREATE TABLE a (x); INSERT INTO a VALUES (1);");
+  const std::string realBytes = testenv::ReadFile(real);
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  } cases[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
+      {"a folder", [](const std::string& p) { testenv::MakeDirs(p); }, "a folder"},
+      {"a link to a database", [&real](const std::string& p) { ASSERT_EQ(symlink(real.c_str(), p.c_str()), 0); },
+       "symbolic link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::RemoveTree(Db());
+    c.make(Db());
+    for (bool readWrite : {false, true}) {
+      std::string error;
+      auto open = std::async(std::launch::async, [&] {
+        CSqliteDatabase db;
+        const OpenResult result = readWrite ? db.OpenReadWrite(Db()) : db.OpenReadOnly(Db());
+        error = db.LastError();
+        return result;
+      });
+      const bool ended = open.wait_for(std::chrono::milliseconds(testwait::kHangMs)) == std::future_status::ready;
+      if (!ended) {
+        // Free the reader stuck on the FIFO, so that the test can end.
+        const int writer = ::open(Db().c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+      }
+      ASSERT_TRUE(ended) << "the open waits";
+      EXPECT_EQ(open.get(), OpenResult::Failed);
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+  }
+  EXPECT_EQ(testenv::ReadFile(real), realBytes);
+}
+
+// A database whose last writer was killed in the middle of a transaction
+// (a hot journal beside it): a read refuses it as locked or damaged and
+// changes nothing, unless the caller allows the rollback; then the file is
+// back as it was before that transaction, every row there, the journal
+// done with.
+TEST_F(SqliteHandlesTest, AWriteLeftUnfinishedIsRolledBackOnlyWhenAllowed) {
+  MakeDatabase(Db(),
+               "CREATE TABLE urls (id INTEGER PRIMARY KEY, url TEXT);"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+               " INSERT INTO urls (url) SELECT 'https://kept-' || i || '.example/' || hex(randomblob(40)) FROM n;");
+  const std::string committed = testenv::ReadFile(Db());
+  LeaveHotJournal(Db(), "DELETE FROM urls;");
+  const std::string halfWritten = testenv::ReadFile(Db());
+  ASSERT_NE(halfWritten, committed) << "the killed writer's pages reached the file";
+
+  {
+    CSqliteDatabase db;
+    EXPECT_EQ(db.OpenReadOnly(Db(), CSqliteDatabase::HotJournal::Refuse), OpenResult::Failed);
+    EXPECT_TRUE(db.LastFailureLockedOrDamaged()) << db.LastError();
+    EXPECT_NE(db.LastError().find("middle of a write"), std::string::npos) << db.LastError();
+  }
+  EXPECT_EQ(testenv::ReadFile(Db()), halfWritten);
+  EXPECT_TRUE(testenv::Exists(Db() + "-journal"));
+
+  CSqliteDatabase db;
+  ASSERT_EQ(db.OpenReadOnly(Db(), CSqliteDatabase::HotJournal::RollBack), OpenResult::Ok) << db.LastError();
+  EXPECT_EQ(db.QueryInt64("SELECT count(*) FROM urls;"), 2000);
+  db.Close();
+  EXPECT_EQ(testenv::ReadFile(Db()), committed);
+  EXPECT_FALSE(testenv::Exists(Db() + "-journal"));
 }
 
 }  // namespace

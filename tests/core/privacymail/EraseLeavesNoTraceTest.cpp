@@ -1,5 +1,6 @@
 // What the erase of a database kind leaves in the files, for every database
-// the privacy scanners erase (Chrome's History, Cookies and Web Data,
+// the privacy scanners erase (Chrome's History and the databases that copy
+// it, Cookies and Web Data,
 // Safari's History.db, Messages' chat.db), each in its program's schema:
 // - nothing of the erased kind stays readable in the file, its log or its
 //   journal: neither the rows erased now nor those the program itself had
@@ -114,6 +115,24 @@ class EraseTraceTest : public ::testing::Test {
     long long keptRows;
     const char* keptText;                 // a text of the kept data
   };
+  // One of the databases that copy Chrome's browsing history, in its
+  // schema, with rows Chrome deleted itself (expired); erased with the
+  // browsing history. Its table of the version key stays.
+  Database ChromeHistoryCopy(const char* file, const char* schema, std::string expired,
+                             std::vector<std::string> erased, const char* keptTable, long long keptRows) {
+    const std::string path = Chrome(file);
+    return {file,
+            [path, schema, expired] {
+              MakeDatabase(path, schema);
+              AsItsProgram(path, expired);
+              return path;
+            },
+            [this] { return CleanChrome(FOURTH_SCAN_BROWSING_HISTORY); },
+            std::move(erased),
+            keptTable,
+            keptRows,
+            "version"};
+  }
   std::vector<Database> Databases() {
     return {
         {"Chrome History",
@@ -128,18 +147,41 @@ class EraseTraceTest : public ::testing::Test {
          [this] { return CleanChrome(FOURTH_SCAN_BROWSING_HISTORY); },
          {"chrome-visited-one.example", "chrome-search-secret", "cluster-keyword-secret", "expired-url-secret"},
          "downloads", 2, "download-chain-secret"},
+        // The databases that copy Chrome's browsing history go with it.
+        ChromeHistoryCopy("Top Sites", kChromeTopSites,
+                          WrittenThenDeleted("INSERT INTO top_sites", "'https://expired-top-secret.example/' || i, i, 't'",
+                                             "DELETE FROM top_sites WHERE url LIKE '%expired-top-secret%';"),
+                          {"top-site-title-secret", "chrome-visited-one.example", "expired-top-secret"}, "meta", 3),
+        ChromeHistoryCopy("Shortcuts", kChromeShortcuts,
+                          WrittenThenDeleted("INSERT INTO omni_box_shortcuts (id, text, url)",
+                                             "'old-' || i, 'expired-typed-secret', 'https://x.example/'",
+                                             "DELETE FROM omni_box_shortcuts WHERE id LIKE 'old-%';"),
+                          {"shortcut-typed-secret", "chrome-visited-one.example", "expired-typed-secret"}, "meta", 3),
+        ChromeHistoryCopy("Network Action Predictor", kChromeNetworkActionPredictor,
+                          WrittenThenDeleted("INSERT INTO network_action_predictor",
+                                             "'old-' || i, 'expired-predictor-secret', 'https://x.example/', 1, 0",
+                                             "DELETE FROM network_action_predictor WHERE id LIKE 'old-%';"),
+                          {"predictor-typed-secret", "predictor-host-secret", "expired-predictor-secret"},
+                          "resource_prefetch_predictor_metadata", 1),
+        ChromeHistoryCopy("Favicons", kChromeFavicons,
+                          WrittenThenDeleted("INSERT INTO icon_mapping (page_url, icon_id)",
+                                             "'https://expired-icon-page-secret.example/' || i, 1",
+                                             "DELETE FROM icon_mapping WHERE page_url LIKE '%expired-icon-page%';"),
+                          {"favicon-host-secret", "favicon-bitmap-secret", "chrome-visited-one.example",
+                           "expired-icon-page-secret"},
+                          "meta", 3),
         {"Chrome Cookies",
          [this] {
            MakeDatabase(Chrome("Cookies"), kChromeCookies);
            AsItsProgram(Chrome("Cookies"),
                         WrittenThenDeleted("INSERT INTO cookies",
-                                           "0, 'old' || i || '.example', 'n', 'expired-cookie-secret', '/', 0, 0, 0,"
-                                           " 0, x''",
+                                           "0, 'old' || i || '.example', '', 'n', 'expired-cookie-secret', x'', '/',"
+                                           " 0, 0, 0, 0, 0, 0, 1, -1, 2, 443, 0, 0, 0",
                                            "DELETE FROM cookies WHERE value = 'expired-cookie-secret';"));
            return Chrome("Cookies");
          },
          [this] { return CleanChrome(FOURTH_SCAN_COOKIES); },
-         {"cookie-secret-value", "expired-cookie-secret"}, "meta", 1, "version"},
+         {"cookie-secret-value", "expired-cookie-secret"}, "meta", 3, "version"},
         {"Chrome Web Data (autofill)",
          [this] {
            MakeDatabase(Chrome("Web Data"), kChromeWebData);

@@ -249,7 +249,7 @@ TEST_F(MessagesTest, ALockedAttachmentKeepsItsConversationAndEveryFile) {
     }
     EXPECT_EQ(result, EPERM);
     EXPECT_EQ(log.count("kept: an attachment cannot be deleted"), 1) << log.text();
-    EXPECT_EQ(log.count(Attachment("2/locked/second.jpg")), 1) << log.text();
+    EXPECT_EQ(log.count("second.jpg"), 0) << "an attachment's name is never logged: " << log.text();
     // The failing conversation is whole: its row, message, both attachment
     // rows and both files, byte for byte.
     EXPECT_EQ(store.Chats(), std::vector<int>{failing});
@@ -430,7 +430,7 @@ TEST_F(MessagesTest, AttachmentFilesStayWhenTheConversationIsNotErased) {
   MakeDatabase(store.path(), "CREATE TRIGGER keep_chat BEFORE DELETE ON chat BEGIN SELECT RAISE(ABORT, 'kept'); END;");
   const auto triggers = store.Triggers();
 
-  EXPECT_EQ(ScanAndClean(), -3);
+  EXPECT_EQ(ScanAndClean(), CLEAN_RESULT_NOT_FINISHED);
   EXPECT_EQ(store.Chats(), std::vector<int>{1});
   EXPECT_EQ(store.Rows("attachment"), 1);
   EXPECT_TRUE(testenv::Exists(Attachment("1/kept.jpg")));

@@ -277,7 +277,8 @@ TEST_F(PrivacyCleanTest, RecentItemsAreRemovedOneEntryAtATime) {
   {
     LogCapture log;
     EXPECT_EQ(clean("Same.txt", THIRD_SCAN_RECENT_DOCUMENTS), -2);
-    EXPECT_EQ(log.count("ERR:DeleteHistory fail! [/Users/tester/Same.txt]"), 3);
+    EXPECT_EQ(log.count("ERR:DeleteHistory fail! [recent item of kind 2024]"), 3);
+    EXPECT_EQ(log.count("Same.txt"), 0) << "the entry's name is never logged";
   }
   // The kind picks the list: a document name in the servers list, an
   // unknown kind, an entry without a name.

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <platform/TestStops.h>
+
+#include <ProbeKilledAtStep.h>
 #include <TestEnv.h>
 
 #include "../privacy/PrivacyTestSupport.h"
@@ -210,6 +213,60 @@ TEST_F(RecentFilesListTest, AMalformedListIsLeftUntouched) {
     EXPECT_FALSE(CFinderHistory::DeleteHistory(env.home(), &record));
     EXPECT_EQ(testenv::ReadFile(List()), text);
   }
+}
+
+// An erase killed after it wrote the new list and before the rename leaves
+// that whole copy under a name only this program uses, never one of GLib's
+// shape; the next erase removes it (and others of that name) first. GLib's
+// own temporary files, and what only looks like ours, stay.
+TEST_F(RecentFilesListTest, ACopyAKilledEraseLeftGoesAtTheNextOneAndGLibsFilesStay) {
+  testenv::WriteFile(List(), Whole());
+  const std::string folder = env.home() + "/.local/share";
+  const std::string glibs = folder + "/recently-used.xbel.Q7xZ2b";  // as g_file_set_contents names its own
+  testenv::WriteFile(glibs, Whole());
+  const std::string longer = folder + "/.recently-used.xbel.ostrel-Ab12Cd9";
+  testenv::WriteFile(longer, "not one of ours");
+  const std::string link = folder + "/.recently-used.xbel.ostrel-LnK000";
+  ASSERT_EQ(::symlink(List().c_str(), link.c_str()), 0);
+  const Listing before = Snapshot(folder);
+
+  // The server's record as the scan gives it (its address is its id, name
+  // and path), as the probe reads it.
+  const std::string address = "sftp://files.example.org/srv/share/";
+  const std::string kind = std::to_string(THIRD_SCAN_RECENT_SERVERS);
+  const std::string item = "ITEM\t1\t" + std::to_string(SECOND_SCAN_USAGE_TRACES) + "\t" + kind + "\t" +
+                           std::to_string(FOURTH_SCAN_NONE) + "\t0\t0\t" + kind + "\t0\t" + address + "\t" +
+                           address + "\t" + address + "\n";
+  ASSERT_TRUE(testenv::KillProbeCleanAtStep(
+      platform::kStepBeforeRename, FIRST_SCAN_PRIVACY, item,
+      {"HOME=" + env.home(), "XDG_DATA_HOME=" + folder, "XDG_STATE_HOME=" + env.home() + "/.local/state",
+       "BREVOX_SYSROOT=" + env.sysroot(), "BREVOX_BUNDLE_DIR=" + env.bundle()}));
+  EXPECT_EQ(testenv::ReadFile(List()), Whole()) << "the list is replaced only by the rename";
+  std::vector<std::string> added;
+  for (const auto& entry : Snapshot(folder))
+    if (!before.count(entry.first)) added.push_back(entry.first);
+  ASSERT_EQ(added.size(), 1u);
+  const std::string left = folder + "/" + added[0];
+  EXPECT_EQ(added[0].rfind(".recently-used.xbel.ostrel-", 0), 0u) << added[0];
+  EXPECT_EQ(added[0].size(), std::string(".recently-used.xbel.ostrel-").size() + 6) << added[0];
+  EXPECT_NE(testenv::ReadFile(left).find("report.odt"), std::string::npos) << "a whole copy of the list";
+  testenv::WriteFile(folder + "/.recently-used.xbel.ostrel-zz99ZZ", "another left earlier");
+
+  // The next erase (of another entry) removes every copy left, and leaves
+  // none of its own.
+  const std::vector<ST_BaseData> entries = Entries();
+  const ST_BaseData* gedit = Find(entries, THIRD_SCAN_RECENT_APPLICATIONS, "gedit");
+  ASSERT_NE(gedit, nullptr);
+  ST_BaseData record(*gedit);
+  ST_ItemInfo erase{FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_APPLICATIONS, FOURTH_SCAN_NONE,
+                    &record};
+  EXPECT_EQ(CPrivacyScanner().Clean(&erase, false), 0);
+  const Listing after = Snapshot(folder);
+  std::vector<std::string> changed;
+  for (const std::string& path : Changed(before, after)) changed.push_back(path);
+  EXPECT_EQ(changed, std::vector<std::string>{"recently-used.xbel"});
+  EXPECT_EQ(testenv::ReadFile(glibs), Whole());
+  EXPECT_EQ(testenv::ReadFile(longer), "not one of ours");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct FakeProcess {
     int64_t residentKb = 0;
     std::string exe;    // "" when unreadable
     std::string comm;
+    std::string firstArgument;  // argv[1]
 };
 
 class FakeProcesses : public platform::ProcessSource {
@@ -103,6 +104,12 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         auto it = m_processes.find(pid);
         return it == m_processes.end() ? std::string() : it->second.comm;
+    }
+    std::string ReadFirstArgument(int pid) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = m_processes.find(pid);
+        return it == m_processes.end() ? std::string() : it->second.firstArgument;
     }
     // The pids SessionPids() gives.
     void SetSessionPids(std::vector<int> pids)

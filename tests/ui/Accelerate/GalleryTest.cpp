@@ -194,6 +194,11 @@ TEST(AccelerateGallery, Pages)
     Save(view, "memory_stopping.png");
     hub->SoltRamMonitorDataChanged({Process(201, 0, 1500000, "chromium"), Process(202, 0, 524288, "thunderbird"),
                                     Process(203, 0, 98304, "ffmpeg"), Process(204, 0, 51200, "python3")});
+    // Still there at the next sample: thunderbird did not quit, and its row
+    // says so beside its button.
+    EXPECT_TRUE(shotcheck::Shown(memory->ItemAt(1), "btn_Prohibit"));
+    EXPECT_TRUE(shotcheck::Shown(memory->ItemAt(1), "label_failed"));
+    Save(view, "memory_did_not_quit.png");
 
     Choose(view, "widgetButton_StartAgent");
     CStartAgentView* agentsPage = CStartAgentMgr::GetInstance(nullptr)->View();

@@ -388,7 +388,12 @@ TEST(ProcessFigures, CpuAndMemoryTexts)
     const struct {
         int kb;
         const char* text;
-    } memory[] = {{51200, "51.20MB"}, {1500000, "1.50GB"}, {999, "999.00KB"}, {std::numeric_limits<int>::max(), "2147.48GB"}};
+    } memory[] = {{622836, "637.78MB"},
+                  {51200, "52.43MB"},
+                  {1500000, "1.54GB"},
+                  {976, "999.42KB"},
+                  {999, "1.02MB"},
+                  {std::numeric_limits<int>::max(), "2199.02GB"}};
     for (const auto& m : memory) {
         EXPECT_EQ(CRamAccelerateItem::MemoryText(m.kb), m.text) << m.kb;
     }
@@ -415,8 +420,8 @@ TEST(MemoryPage, SortsByMemoryAndSaysSoWhenEmpty)
     // CPU figures that would give the opposite order.
     Merge(view, {Rec(1, 90, 60000), Rec(2, 1, 1500000), Rec(3, 50, 51200)});
     EXPECT_EQ(Pids(view), (std::vector<int>{2, 1, 3}));
-    EXPECT_EQ(Child<QLabel>(view.ItemAt(0), "text_memery")->text(), "1.50GB");
-    EXPECT_EQ(Child<QLabel>(view.ItemAt(2), "text_memery")->text(), "51.20MB");
+    EXPECT_EQ(Child<QLabel>(view.ItemAt(0), "text_memery")->text(), "1.54GB");
+    EXPECT_EQ(Child<QLabel>(view.ItemAt(2), "text_memery")->text(), "52.43MB");
     Merge(view, {Rec(1, 90, 60000), Rec(2, 1, 1500000), Rec(3, 50, 2000000)});
     EXPECT_EQ(Pids(view), (std::vector<int>{3, 2, 1}));
     Merge(view, {});

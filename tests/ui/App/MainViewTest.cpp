@@ -8,6 +8,9 @@
 #include "ZxStyleDialog.h"
 
 #include <QCloseEvent>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -216,6 +219,34 @@ TEST(MainView, QuitAsksAndWarnsOnlyWhileCleaning)
         EXPECT_EQ(window.isVisible(), status == kPageCleaning) << status;
         EXPECT_EQ(fake.calls.stopCleans, status == kPageCleaning ? 1 : 0) << status;
     }
+}
+
+// Enter on the quit question presses the button drawn as its default: No,
+// blue, with the focus; the program stays.
+TEST(MainView, EnterOnTheQuitQuestionPressesTheButtonDrawnAsTheDefault)
+{
+    FakeMainWindow fake;
+    MainView& window = fake.window;
+    window.show();
+    QStringList drawnAsDefault;
+    QString focused;
+    programtest::AnswerNextModal([&](QWidget* modal) {
+        for (auto* button : modal->findChildren<ZxStyleButton*>(QRegularExpression(QStringLiteral("^pushButton_")))) {
+            const QImage shot = button->grab().toImage();
+            const QColor edge = shot.pixelColor(6, shot.height() / 2);
+            if (button->isVisible() && edge.blue() > edge.red() + 60) {
+                drawnAsDefault << button->objectName();
+            }
+        }
+        QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+        focused = target->objectName();
+        QTest::keyClick(target, Qt::Key_Return);
+    });
+    window.slotBtnClose();
+    EXPECT_EQ(drawnAsDefault, QStringList{QStringLiteral("pushButton_no")});
+    EXPECT_EQ(focused, QStringLiteral("pushButton_no"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(fake.calls.stopCleans, 0);
 }
 
 TEST(MainView, YesDuringACleanClosesWhenTheStoppedCleanEnds)

@@ -125,11 +125,10 @@ protected:
         shelltest::WriteLanguageIni(env, {{QStringLiteral("English"), QStringLiteral("English")}},
                                     {{QStringLiteral("English"), QStringLiteral("English_URL.xml")}});
         shelltest::WriteLinkFile(env, "English_URL.xml", shelltest::LinkFileXml({links}));
-        // A film of 60 MB (sparse: no blocks written), in a folder whose name
-        // has a blank.
+        // A film of 60 MB (its blocks reserved, nothing written), in a folder
+        // whose name has a blank.
         film = env.sysroot() + "/data/My Films/holiday film.mov";
-        testenv::WriteFile(film, "");
-        ASSERT_EQ(truncate(film.c_str(), 60000000), 0);
+        testenv::MakeAllocatedFile(film, 60000000, 60000000);
     }
 
     void TearDown() override
@@ -250,6 +249,7 @@ TEST_F(ProgramOnTheDesktop, AFileThatCannotBeDeletedSaysWhyBesideItsMark)
             CDuplicateFileScanResult* results = large->ResultPage();
             auto* all = Child(Child(results, "checkBox_checkAll"), "widgetCheckBoxButton");
             uitest::Click(all, QPoint(7, 7));
+            programdriver::AnswerNextBoxYes();  // "Delete ... permanently?"
             Click(Child(results, "pushButton_clean"));
             ASSERT_TRUE(WaitFor([&] { return large->GetPageOperateStatus() == kPageCleanFinished; }, 60000));
             ASSERT_EQ(large->DataFactory()->GetItemData()->GetFailedCount(), 1);
@@ -278,9 +278,11 @@ TEST_F(ProgramOnTheDesktop, AFileThatCannotBeDeletedSaysWhyBesideItsMark)
         }
         EXPECT_EQ(status, 0);
         EXPECT_TRUE(testenv::Exists(film));
-        // Why, in this system's terms: no authorisation to go back for.
+        // Why, as the system refused it: root is refused by the immutable
+        // flag (the system's own text), anybody else lacks the right.
         EXPECT_EQ(text.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
-                  QStringLiteral("This item could not be deleted for lack of permission."));
+                  root ? QStringLiteral("Could not be deleted: Operation not permitted")
+                       : QStringLiteral("Administrator rights are needed to delete this item."));
         // Where: on the list, under the header sentence, beside the mark
         // without hiding it, within the page.
         EXPECT_TRUE(page.contains(tip)) << "tip outside the page";

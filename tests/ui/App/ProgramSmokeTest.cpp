@@ -45,7 +45,7 @@ public:
     QString Program() const { return m_program; }
     QString LogText() const
     {
-        QFile log(QString::fromStdString(m_env.exeDir() + "/Log/Ostrel.log"));
+        QFile log(QString::fromStdString(testenv::ProgramLogDir(m_env) + "/Ostrel.log"));
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
     }
 

@@ -285,7 +285,10 @@ protected:
         uitest::Click(all, QPoint(7, 7));
         engine.HoldCleans(true);
         QWidget* clean = large->ResultPage()->findChild<QWidget*>(QStringLiteral("pushButton_clean"));
+        QuestionSeen deleteQuestion;
+        AnswerMessageBox(&deleteQuestion, "pushButton_yes");
         uitest::Click(clean, clean->rect().center());
+        ASSERT_EQ(deleteQuestion.count, 1);
         ASSERT_TRUE(engine.WaitForCleansStarted(1));
         ASSERT_EQ(large->GetPageOperateStatus(), kPageCleaning);
     }

@@ -159,9 +159,8 @@ std::string FailedLeaves(CItemData* node)
 }
 
 // Files, folders and links under a root: relative path -> what it is. A
-// file is its size and content digest; one of more than 64 MiB (a sparse
-// film here) its size, inode and status-change time, which any write
-// changes. Links are not followed.
+// file is its size and content digest; one of more than 64 MiB (the film
+// here) its size, inode and status-change time, which any write changes. Links are not followed.
 using Listing = std::map<std::string, std::string>;
 
 Listing ListTree(const std::string& root)
@@ -392,8 +391,7 @@ protected:
             junktest::WriteBytes(photo, 2400000, 'p');
         }
         film = s + "/data/Films/holiday.mov";
-        testenv::WriteFile(film, "");
-        ASSERT_EQ(truncate(film.c_str(), 1500000000), 0);  // sparse: no blocks written
+        testenv::MakeAllocatedFile(film, 180000000, 180000000);  // its blocks reserved, nothing written
 
         apptest::MakeBundle(s + "/Applications", "Sketchbook.app", "com.example.sketchbook", "Sketchbook");
         apptest::MakeBundle(s + "/Applications", "Viewer.app", "com.example.viewer", "Viewer");
@@ -555,6 +553,7 @@ protected:
         EXPECT_TRUE(ticked.count(photos[0]) + ticked.count(photos[1]) == 1);
         Picture("duplicates_results.png");
 
+        programdriver::AnswerNextBoxYes();  // "Delete ... permanently?"
         Click(Child(duplicates->ResultPage(), "pushButton_clean"));
         ASSERT_TRUE(WaitUntil([&] { return duplicates->GetPageOperateStatus() == kPageCleanFinished; }));
         selected.insert(ticked.begin(), ticked.end());
@@ -576,6 +575,7 @@ protected:
         ASSERT_EQ(ticked, ItemPaths{film});
         Picture("large_files_results.png");
 
+        programdriver::AnswerNextBoxYes();  // "Delete ... permanently?"
         Click(Child(large->ResultPage(), "pushButton_clean"));
         ASSERT_TRUE(WaitUntil([&] { return large->GetPageOperateStatus() == kPageCleanFinished; }));
         selected.insert(ticked.begin(), ticked.end());
@@ -716,6 +716,13 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
     for (auto* set : {&home.removed, &home.added, &home.changed}) {
         for (auto it = set->begin(); it != set->end();) {
             it = own(*it) ? set->erase(it) : std::next(it);
+        }
+    }
+    // The task server's records: its log in root's home of the system root.
+    const std::string serverRecords = testenv::RootHomeIn(env).substr(env.sysroot().size());
+    for (auto* set : {&sys.removed, &sys.added, &sys.changed}) {
+        for (auto it = set->begin(); it != set->end();) {
+            it = *it == serverRecords || it->rfind(serverRecords + "/", 0) == 0 ? set->erase(it) : std::next(it);
         }
     }
 

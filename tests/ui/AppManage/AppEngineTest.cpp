@@ -5,12 +5,16 @@
 // what runs from inside the application's bundle is ended.
 #include "AppManageFixture.h"
 #include "CloseProcessTip.h"
+#include "InstalledSoftware.h"
+#include "ZxDrawLabel.h"
 #include "NamedProcess.h"
 
 #include <platform/ProcessSampling.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QIcon>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -148,6 +152,56 @@ TEST_F(AppEngineTest, UninstallRemovesExactlyTheBundleAndItsLeftovers)
         EXPECT_TRUE(before.count(entry.first)) << entry.first << " was made";
     }
     EXPECT_TRUE(testenv::Exists(viewer + "/Contents/Info.plist"));
+}
+
+// An AppImage's row shows the icon its desktop entry names, as the desktop
+// finds it: an AppImage integration's entry names an icon it put into the
+// user's hicolor theme, which the desktop's own theme falls back to.
+TEST_F(AppEngineTest, AnAppImageRowShowsTheIconItsDesktopEntryNames)
+{
+    const std::string appImage = Home("/Applications/Quillnote-1.4.16-x86_64.AppImage");
+    testenv::WriteFile(appImage, std::string(4096, 'q'));
+    ASSERT_EQ(::chmod(appImage.c_str(), 0755), 0);
+    const std::string iconName = "appimagekit_0e3f5c_quillnote";
+    const std::string entry = testenv::InstallDesktopEntry(
+        Home("/.local/share/applications"), "appimagekit_0e3f5c-Quillnote.desktop",
+        "[Desktop Entry]\nType=Application\nName=Quillnote\nExec=\"" + appImage + "\" %U\nIcon=" + iconName + "\n");
+    const std::string icons = Home("/.local/share/icons");
+    QImage green(48, 48, QImage::Format_ARGB32);
+    green.fill(QColor(30, 160, 90));
+    testenv::MakeDirs(icons + "/hicolor/48x48/apps");
+    ASSERT_TRUE(green.save(QString::fromStdString(icons + "/hicolor/48x48/apps/" + iconName + ".png")));
+    // The system's themes: hicolor's index (as hicolor-icon-theme installs
+    // it) and the desktop's theme, which has no such icon.
+    const std::string system = Sys("/usr/share/icons");
+    testenv::WriteFile(system + "/hicolor/index.theme", "[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+                                                        "[48x48/apps]\nSize=48\nContext=Applications\nType=Threshold\n");
+    testenv::WriteFile(system + "/brevox-desktop/index.theme",
+                       "[Icon Theme]\nName=Brevox Desktop\nInherits=hicolor\nDirectories=48x48/apps\n\n"
+                       "[48x48/apps]\nSize=48\nContext=Applications\nType=Fixed\n");
+    testenv::MakeDirs(system + "/brevox-desktop/48x48/apps");
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QString::fromStdString(icons), QString::fromStdString(system)});
+    QIcon::setThemeName(QStringLiteral("brevox-desktop"));
+
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CAppItemInfo* row = RowNamed(mgr->GetAppScanResultView(), QStringLiteral("Quillnote"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetAppInfo()->pData->strIconPath, iconName);
+    auto* picture = row->findChild<ZxDrawLabel*>(QStringLiteral("label_icon"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->icon().name().toStdString(), iconName);
+    const QImage shot = uitest::Shot(picture);
+    EXPECT_TRUE(uitest::Near(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(30, 160, 90)));
+
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
+    for (const std::string& path : {appImage, entry}) {
+        fs::remove(path);
+    }
+    testenv::RemoveTree(icons);
 }
 
 // The Uninstall press asks first, listing the bundle and every leftover with

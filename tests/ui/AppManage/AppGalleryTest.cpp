@@ -1,7 +1,8 @@
 // Screenshots of the application manager for review, in
 // <build>/ui-gallery/AppManage/: the home panels, the loading page, the list
 // with four rows (one uninstalling, one failed), the list without
-// applications, the extension results and the results after a removal.
+// applications, the extension results and the results after a removal (and
+// after one that partly failed).
 #include "AppManageFixture.h"
 #include "GalleryPicture.h"
 
@@ -13,6 +14,8 @@
 #include <QDateTime>
 #include <QTableWidget>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace apptest;
 using enginetest::ScanScript;
@@ -217,6 +220,32 @@ TEST_F(AppGalleryTest, ExtensionResultsAndAfterRemoval)
     }
     EXPECT_TRUE(kinds.contains(QString::number(SECOND_SCAN_DICTIONARY_EXTENSIONS)));
     Shot("extensions-removed.png");
+}
+
+// A removal of which one extension failed: the header says so beside the
+// warning mark, and the failed extension's row is marked.
+TEST_F(AppGalleryTest, ExtensionsPartlyRemoved)
+{
+    ScanScript script;
+    script.items = {PluginSpec(SECOND_SCAN_INTERNET_EXTENSIONS, "/Library/Internet Plug-Ins/Flash Player.plugin", 24000000),
+                    PluginSpec(SECOND_SCAN_INTERNET_EXTENSIONS, "/Library/Internet Plug-Ins/Viewer.webplugin", 1200000),
+                    PluginSpec(SECOND_SCAN_QUICKLOOK_EXTENSIONS, "/Library/QuickLook/Markdown.qlgenerator", 340000)};
+    world->scripted.SetScan(FIRST_SCAN_PLUGINS, script);
+    world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
+        return item.pData->strPath.find("Viewer.webplugin") != std::string::npos ? EACCES : 0;
+    });
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_plugin")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CScanResult* page = mgr->GetPluginScanResult();
+    for (SecondItem* row : page->findChildren<SecondItem*>()) {
+        QWidget* image = row->findChild<QWidget*>(QStringLiteral("widgetCheckBoxButton"));
+        QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, image->rect().center());
+    }
+    page->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean"))->click();
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_TRUE(shotcheck::Shown(page, "label_clean_mark"));
+    EXPECT_TRUE(shotcheck::Shown(page, "label_clean_result_describe"));
+    Shot("extensions-partly-removed.png");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -344,8 +345,11 @@ TEST_F(DuplicateModule, AWholeGroupConfirmedIsDeletedEntirely)
     ASSERT_EQ(aGroup->m_nCheckState, Qt::Checked);
 
     auto yes = Answer(true);
-    ASSERT_TRUE(DeleteAndWait());
-    EXPECT_TRUE(yes->Seen());
+    Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(yes->Seen());
+    EXPECT_TRUE(yes->texts.contains(QStringLiteral("No copy of these files will be left on this computer.")))
+        << yes->texts.toStdString();
+    ASSERT_TRUE(WaitForStatus(kPageCleanFinished));
     for (const std::string& path : aFiles) {
         EXPECT_FALSE(testenv::Exists(path)) << path << ": the user chose every copy";
     }
@@ -528,7 +532,9 @@ TEST_F(DuplicateModule, WhatIsDeletedIsWhatTheListShowsTickedDuringTheDeletion)
 
         const size_t start = world->scripted.Calls(enginetest::Call::kClean).size();
         world->scripted.HoldCleans(true);
+        auto yes = Answer(true);
         Click(OnPage("pushButton_clean"));
+        ASSERT_TRUE(yes->Seen());
         ASSERT_TRUE(WaitUntil([&] { return Cleans() > before; })) << "the first file is being deleted";
         ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
         if (c.viaSelectAll) {
@@ -564,6 +570,8 @@ TEST_F(DuplicateModule, TheWholeGroupQuestionNoDeletesNothing)
     auto no = Answer(false);
     Click(OnPage("pushButton_clean"));
     ASSERT_TRUE(no->Seen());
+    EXPECT_TRUE(no->texts.contains(QStringLiteral("No copy of these files will be left on this computer.")))
+        << no->texts.toStdString();
     // The answer is acted on within the click: a delete would have been
     // handed to the clean worker before it returned.
     EXPECT_FALSE(world->bridge->IsCleaning());
@@ -638,6 +646,9 @@ TEST_F(DuplicateModule, NothingMoreIsDeletedWhileTheStopQuestionIsOpen)
         world->bridge->SetCleanPauseHook([gate](int ms) { (*gate)(ms); });
         QSignalSpy held(world->bridge, &CBrevoxMgr::SignalCleanHeld);
         int leftWhenHeld = -1;
+        auto deleteIt = Answer(true);
+        Click(OnPage("pushButton_clean"));
+        ASSERT_TRUE(deleteIt->Seen());
         BoxWatcher answer([&](ZxMessageBox* box) {
             gate->Open();
             if (WaitUntil([&] { return held.count() > 0; })) {
@@ -645,7 +656,6 @@ TEST_F(DuplicateModule, NothingMoreIsDeletedWhileTheStopQuestionIsOpen)
             }
             ClickButton(box, yes ? "pushButton_yes" : "pushButton_no");
         });
-        Click(OnPage("pushButton_clean"));
         ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
         ASSERT_TRUE(WaitUntil([&] { return gate->Reached(); }));
         Click(OnPage("pushButton_clean_cancel"));
@@ -794,6 +804,48 @@ TEST_F(DuplicateModule, Gallery)
     world->scripted.SetScan(FIRST_SCAN_DUPLICATES, enginetest::ScanScript());
     ASSERT_TRUE(ScanAndWait());
     SaveShot(world->stack, "DuplicateFile", "no_data.png");
+}
+
+// A deletion of which one copy failed: the header says what was deleted
+// and what failed beside the warning mark, and the failed copy is marked.
+TEST_F(DuplicateModule, GalleryOfAPartlyFailedDeletion)
+{
+    world->UseScriptedEngine();
+    enginetest::ScanScript script;
+    const std::string pictures = "/Users/tester/Pictures/";
+    script.items = {DuplicateSpec("summer", pictures + "Summer 2019/IMG_2041.JPG", 4200000, 0),
+                    DuplicateSpec("summer", pictures + "Imported/IMG_2041.JPG", 4200000, 1),
+                    DuplicateSpec("summer", pictures + "Imported/IMG_2041 (1).JPG", 4200000, 2),
+                    DuplicateSpec("report", "/Users/tester/Documents/Annual report.pdf", 1800000, 0),
+                    DuplicateSpec("report", "/Users/tester/Downloads/Annual report.pdf", 1800000, 1)};
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, script);
+    world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
+        return item.pData->strPath.find("(1)") != std::string::npos ? EACCES : 0;
+    });
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_TRUE(DeleteAndWait());  // Yes to its question
+    EXPECT_EQ(Root()->GetFailedCount(), 1);
+    EXPECT_TRUE(shotcheck::Shown(mgr->ResultPage(), "label_clean_mark"));
+    List()->expandAll();
+    SaveShot(world->stack, "DuplicateFile", "results_partly_failed.png");
+    mgr->slotShowHomeView();
+}
+
+// The one question before a deletion that takes every copy of some
+// content, in the pages' language.
+TEST_F(DuplicateModule, WholeGroupDeleteQuestionGallery)
+{
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, FailureScript());
+    ASSERT_TRUE(ScanAndWait());
+    TickFile(Root()->At(1)->At(0));  // the kept file too: every copy of the group
+    BoxWatcher asked([](ZxMessageBox* box) {
+        SaveBoxShot(box, "DuplicateFile", "delete_question_whole_group.png");
+        ClickButton(box, "pushButton_no");
+    });
+    Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(asked.Seen());
+    EXPECT_EQ(Cleans(), 0u);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace filetest {
 
+using uitest::ShownToolTip;
+
 // --- trees ---------------------------------------------------------------------------
 
 // One set of identical files: the first is the original the scan keeps.
@@ -199,8 +201,9 @@ public:
     CItemData* Node(const std::string& where) const { return model->itemFromIndex(Index(where)); }
 
     // Marks files failed the way the clean worker's results arrive (one
-    // batch), then ends the deletion as the controller does.
-    void Fail(const std::vector<std::string>& files)
+    // batch, each with why it failed), then ends the deletion as the
+    // controller does.
+    void Fail(const std::vector<std::string>& files, ENCleanOutcome why = CLEAN_OUTCOME_DONE, int systemError = 0)
     {
         std::vector<CItemData*> nodes;
         for (const std::string& file : files) {
@@ -209,6 +212,7 @@ public:
         {
             CItemData::NoticeBatch batch;
             for (CItemData* node : nodes) {
+                node->SetCleanOutcome(why, systemError);
                 node->SetCleanStatus(CLEAN_STATUS_FAILED);
             }
         }

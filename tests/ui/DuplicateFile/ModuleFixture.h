@@ -16,6 +16,8 @@
 
 #include <BrevoxCore/ScanInterfaces.h>
 
+#include <QApplication>
+#include <QPainter>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -126,10 +128,12 @@ protected:
         Click(Find("pushButton_scan"));
         return WaitForStatus(kPagePreview);
     }
+    // Delete, Yes to its question, and the deletion's end.
     bool DeleteAndWait()
     {
+        auto yes = Answer(true);
         Click(OnPage("pushButton_clean"));
-        return WaitForStatus(kPageCleanFinished);
+        return yes->Seen() && WaitForStatus(kPageCleanFinished);
     }
     CItemData* Root() const { return mgr->DataFactory()->GetItemData(); }
     QTreeView* List() const { return OnPage<QTreeView>("treeView_result"); }
@@ -174,18 +178,65 @@ inline itemtest::RecordSpec ProgressSpec(int first, const std::string& path)
     return desc;
 }
 
+// Writes a picture into the gallery's <module>/<name> (GalleryPicture.h).
+inline void SaveGalleryPicture(const QPixmap& shot, const char* module, const char* name)
+{
+    ASSERT_FALSE(shot.isNull()) << name;
+    EXPECT_TRUE(shot.save(gallery::Folder(QLatin1String(module)) + QLatin1Char('/') + QLatin1String(name), "PNG"))
+        << name;
+}
+
 // Saves a widget's picture, at a still moment, into the gallery's
-// <module>/<name> (GalleryPicture.h); every text the picture shows must be
-// whole (see shotcheck::TextsWhole).
+// <module>/<name>; every text the picture shows must be whole (see
+// shotcheck::TextsWhole).
 inline void SaveShot(QWidget* widget, const char* module, const char* name)
 {
     QCoreApplication::processEvents();
     EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
-    const QPixmap shot = gallery::Grab(widget);
-    ASSERT_FALSE(shot.isNull()) << name;
-    EXPECT_TRUE(shot.save(gallery::Folder(QLatin1String(module)) + QLatin1Char('/') + QLatin1String(name), "PNG"))
-        << name;
+    SaveGalleryPicture(gallery::Grab(widget), module, name);
     uitest::ExpectNoClippedText(widget, QLatin1String(module) + QLatin1Char('/') + QLatin1String(name));
+}
+
+// The shared tool tip (ZxToolTips) while it shows, or null.
+inline QWidget* ShownTipWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("ZxToolTips") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// SaveShot of `widget` with the shared tool tip drawn where it shows over
+// it (a window of its own, which a widget's picture leaves out); the tip's
+// texts must be whole too.
+inline void SaveShotWithTip(QWidget* widget, const char* module, const char* name)
+{
+    QCoreApplication::processEvents();
+    QWidget* tip = ShownTipWindow();
+    ASSERT_NE(tip, nullptr) << name;
+    EXPECT_TRUE(shotcheck::TextsWhole(widget)) << name;
+    EXPECT_TRUE(shotcheck::TextsWhole(tip)) << name;
+    QPixmap shot = gallery::Grab(widget);
+    ASSERT_FALSE(shot.isNull()) << name;
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(widget->mapFromGlobal(tip->mapToGlobal(QPoint(0, 0))), gallery::Grab(tip));
+    }
+    SaveGalleryPicture(shot, module, name);
+    const QString where = QLatin1String(module) + QLatin1Char('/') + QLatin1String(name);
+    uitest::ExpectNoClippedText(widget, where);
+    uitest::ExpectNoClippedText(tip, where);
+}
+
+// Saves the picture of an open message box (a window of its own) into the
+// gallery; its texts must be whole.
+inline void SaveBoxShot(QWidget* box, const char* module, const char* name)
+{
+    EXPECT_TRUE(shotcheck::TextsWhole(box)) << name;
+    SaveGalleryPicture(gallery::Grab(box), module, name);
+    uitest::ExpectNoClippedText(box, QLatin1String(module) + QLatin1Char('/') + QLatin1String(name));
 }
 
 }  // namespace filetest

@@ -9,6 +9,8 @@
 #include "TestEnv.h"
 #include "ZxToolTips.h"
 
+#include <cerrno>
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -100,7 +102,7 @@ TEST(FileResultDelegate, PressesByStateModuleAndButton)
 TEST(FileResultDelegate, FailedFileShowsTheWarningIconWhichExplainsTheFailure)
 {
     PageHarness page(FIRST_SCAN_LARGE_FILES, LargeTree(2));
-    page.Fail({"1"});
+    page.Fail({"1"}, CLEAN_OUTCOME_CHANGED_SINCE_SCAN);
     QCoreApplication::processEvents();
     EXPECT_EQ(page.Node("1")->m_nCheckState, CHECK_STATE_DISABLED);
 
@@ -122,19 +124,46 @@ TEST(FileResultDelegate, FailedFileShowsTheWarningIconWhichExplainsTheFailure)
     EXPECT_EQ(warnings.at(0).at(0).toInt(), CLEAN_STATUS_FAILED);
     EXPECT_EQ(warnings.at(0).at(1).toInt(), cell.y() - 45);
     // The page explains the failure in the shared tool tip.
-    ZxToolTips* tip = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* candidate = qobject_cast<ZxToolTips*>(widget); candidate && candidate->isVisible()) {
-            tip = candidate;
-        }
-    }
-    ASSERT_NE(tip, nullptr);
-    // (The tip wraps its text at its width.)
-    EXPECT_EQ(BoxText(tip).remove(QLatin1Char('\n')), QStringLiteral("This item could not be deleted for lack of permission."));
+    EXPECT_EQ(ShownToolTip(), QStringLiteral("Changed since the scan; kept."));
     page.Press(okCell.topLeft() + QPoint(60, 30));
     EXPECT_EQ(warnings.count(), 1) << "a row that did not fail has no warning to press";
     page.Press(page.CheckBoxPoint("1"));
     EXPECT_EQ(page.Node("1")->m_nCheckState, CHECK_STATE_DISABLED) << "a failed file cannot be ticked again";
+}
+
+// The mark's tip tells why the file was kept, from what its deletion came
+// to: never a missing permission the engine did not report.
+TEST(FileResultDelegate, TheMarksTipTellsWhyEachFileWasKept)
+{
+    const struct Case {
+        ENFirstLevelScanType type;
+        ENCleanOutcome why;
+        int systemError;
+        const char* tip;
+    } cases[] = {
+        {FIRST_SCAN_LARGE_FILES, CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0, "Changed since the scan; kept."},
+        {FIRST_SCAN_LARGE_FILES, CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0,
+         "Administrator rights are needed to delete this item."},
+        {FIRST_SCAN_LARGE_FILES, CLEAN_OUTCOME_SYSTEM_ERROR, EIO, "Could not be deleted: Input/output error"},
+        {FIRST_SCAN_LARGE_FILES, CLEAN_OUTCOME_SYSTEM_ERROR, EPERM, "Could not be deleted: Operation not permitted"},
+        {FIRST_SCAN_LARGE_FILES, CLEAN_OUTCOME_WRONG_ITEM, 0, "Not what the scan found; kept."},
+        {FIRST_SCAN_DUPLICATES, CLEAN_OUTCOME_NO_DUPLICATE_GROUP, 0,
+         "Its copies are no longer known; scan again to delete it."},
+        {FIRST_SCAN_DUPLICATES, CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0, "Changed since the scan; kept."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        const bool duplicates = c.type == FIRST_SCAN_DUPLICATES;
+        PageHarness page(c.type, duplicates ? TwoGroups() : LargeTree(2));
+        const std::string row = duplicates ? "0/1" : "1";
+        page.Fail({row}, c.why, c.systemError);
+        QCoreApplication::processEvents();
+        const QRect cell = page.view->visualRect(page.Index(row, 5));
+        page.Press(cell.topLeft() + QPoint(60, 30));
+        EXPECT_EQ(ShownToolTip(), QLatin1String(c.tip));
+        page.Press(cell.topLeft() + QPoint(60, 30));  // the same mark closes it
+        EXPECT_EQ(ShownToolTip(), QStringLiteral("(no tip)"));
+    }
 }
 
 TEST(FileResultDelegate, RevealButtonRevealsTheRowsFile)
@@ -356,7 +385,9 @@ TEST(FileResultPage, StopQuestionClosesItselfWhenTheDeletionEnds)
     PageHarness page(FIRST_SCAN_LARGE_FILES, LargeTree(3));
     page.ClickSelectAll();
     QSignalSpy stops(page.page.get(), &CDuplicateFileScanResult::signalCleanStop);
+    auto deleteIt = Answer(true);
     uitest::Click(page.DeleteButton(), QPoint(70, 15));
+    ASSERT_TRUE(deleteIt->Seen());
     page.page->SetHeaderPage(HEADER_PAGE_CLEANING);
     auto* cancel = page.page->findChild<QPushButton*>(QStringLiteral("pushButton_clean_cancel"));
     auto* tips = page.Label("label_cleaningTips");
@@ -389,29 +420,70 @@ TEST(FileResultPage, StopQuestionClosesItselfWhenTheDeletionEnds)
     EXPECT_FALSE(page.page->findChild<QProgressBar*>()->isHidden());
 }
 
-TEST(FileResultPage, DeletingEveryCopyOfSomeContentAsksFirst)
+// Delete removes files for good: it asks first, one question that names
+// how many files and how much, and says so when every copy of some content
+// is ticked. No is the default, drawn as such, and Enter answers it; only
+// Yes asks the controller to delete.
+TEST(FileResultPage, EveryDeletionIsAskedForFirstAndOnlyYesDeletes)
 {
-    {
-        // Copies only: no question.
-        PageHarness page(FIRST_SCAN_DUPLICATES, TwoGroups());
-        QSignalSpy cleans(page.page.get(), &CDuplicateFileScanResult::signalClean);
-        auto watcher = Answer(false);
-        uitest::Click(page.DeleteButton(), QPoint(70, 15));
-        // A question comes within the click, before the request to delete.
-        EXPECT_EQ(cleans.count(), 1);
-        EXPECT_FALSE(watcher->Seen());
-    }
-    for (bool yes : {false, true}) {
-        PageHarness page(FIRST_SCAN_DUPLICATES, TwoGroups());
-        page.ClickRow("1/0");  // group 1's original too: every copy of b
-        QSignalSpy cleans(page.page.get(), &CDuplicateFileScanResult::signalClean);
-        auto answer = Answer(yes);
-        uitest::Click(page.DeleteButton(), QPoint(70, 15));
-        ASSERT_TRUE(answer->Seen());
-        EXPECT_TRUE(answer->texts.contains(QStringLiteral("All copies of 1 file(s) are selected. Delete them anyway?")))
-            << answer->texts.toStdString();
-        EXPECT_EQ(cleans.count(), yes ? 1 : 0);
-        EXPECT_EQ(page.States(), "1[0 2 2] 2[2 2] all=1 del=1") << "the answer changes no selection";
+    const QString noCopyLeft = QStringLiteral("No copy of these files will be left on this computer.");
+    const QString oneLarge = CommonTools::TrasnferSizeToQString(60000001);
+    const QString twoLarge = CommonTools::TrasnferSizeToQString(120000001);
+    const QString everyB = CommonTools::TrasnferSizeToQString(8000);
+    const struct Case {
+        const char* what;
+        ENFirstLevelScanType type;
+        std::vector<std::string> tick;  // rows ticked before Delete (the duplicate page starts with its copies)
+        QString question;
+        bool wholeGroup;
+    } cases[] = {
+        {"one large file", FIRST_SCAN_LARGE_FILES, {"0"},
+         QStringLiteral("Delete 1 file (%1) permanently? It cannot be restored.").arg(oneLarge), false},
+        {"two large files", FIRST_SCAN_LARGE_FILES, {"0", "1"},
+         QStringLiteral("Delete 2 files (%1) permanently? They cannot be restored.").arg(twoLarge), false},
+        {"the copies only", FIRST_SCAN_DUPLICATES, {},
+         QStringLiteral("Delete 3 files (%1) permanently? They cannot be restored.")
+             .arg(CommonTools::TrasnferSizeToQString(7000)), false},
+        {"every file of group b", FIRST_SCAN_DUPLICATES, {"1/0"},
+         QStringLiteral("Delete 4 files (%1) permanently? They cannot be restored.").arg(everyB), true},
+    };
+    enum class Reply { kYes, kNo, kEnter, kEscape };
+    for (const Case& c : cases) {
+        for (Reply reply : {Reply::kNo, Reply::kEnter, Reply::kEscape, Reply::kYes}) {
+            SCOPED_TRACE(std::string(c.what) + ", reply " + std::to_string(static_cast<int>(reply)));
+            PageHarness page(c.type, c.type == FIRST_SCAN_DUPLICATES ? TwoGroups() : LargeTree(2));
+            for (const std::string& row : c.tick) {
+                page.ClickRow(row);
+            }
+            const std::string ticked = page.States();
+            QSignalSpy cleans(page.page.get(), &CDuplicateFileScanResult::signalClean);
+            bool noIsDefault = false;
+            bool noIsFocused = false;
+            std::function<void(ZxMessageBox*)> act = [&](ZxMessageBox* box) {
+                auto* no = box->findChild<ZxStyleButton*>(QStringLiteral("pushButton_no"));
+                auto* yes = box->findChild<ZxStyleButton*>(QStringLiteral("pushButton_yes"));
+                noIsDefault = no->isDefault() && !yes->isDefault();
+                noIsFocused = box->focusWidget() == no;
+                switch (reply) {
+                case Reply::kYes: ClickButton(box, "pushButton_yes"); break;
+                case Reply::kNo: ClickButton(box, "pushButton_no"); break;
+                case Reply::kEnter: QTest::keyClick(box->focusWidget(), Qt::Key_Return); break;
+                case Reply::kEscape: QTest::keyClick(box->focusWidget(), Qt::Key_Escape); break;
+                }
+            };
+            BoxWatcher answer(act);
+            uitest::Click(page.DeleteButton(), QPoint(70, 15));
+            ASSERT_TRUE(answer.Seen()) << "no question before deleting";
+            EXPECT_EQ(OpenBox(), nullptr) << "the answer closes the box";
+            EXPECT_TRUE(answer.texts.contains(c.question)) << answer.texts.toStdString();
+            EXPECT_EQ(answer.texts.contains(noCopyLeft), c.wholeGroup) << answer.texts.toStdString();
+            EXPECT_FALSE(answer.texts.contains(QStringLiteral("All copies")))
+                << "one question, not a second box: " << answer.texts.toStdString();
+            EXPECT_TRUE(noIsDefault) << "No is what Enter answers";
+            EXPECT_TRUE(noIsFocused);
+            EXPECT_EQ(cleans.count(), reply == Reply::kYes ? 1 : 0);
+            EXPECT_EQ(page.States(), ticked) << "the answer changes no selection";
+        }
     }
     {
         // A failed copy is still on the disk: ticking the rest is no whole group.

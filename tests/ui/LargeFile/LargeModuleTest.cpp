@@ -1,18 +1,27 @@
 // "Delete Large Files" from the user's side: the scan of the system root,
-// the one row a file of exactly 50 MiB gives (and a byte less does not), the
-// scanning labels, what Delete removes, and pictures of the result, cleaning
-// and closing views.
+// the rows of the files that hold 50 MiB of the disk (and not of those that
+// hold less, whatever their length), what each figure counts, the scanning
+// labels, what Delete removes, and pictures of the result, cleaning and
+// closing views.
 #include "CDataFactory.h"
 #include "CLargeFileMgr.h"
 #include "CLargeFileView.h"
 #include "ChildSorter.h"
+#include "CleanOutcomeText.h"
+#include "CommonZxToolTips.h"
 #include "ModuleFixture.h"
 
+#include <QFileInfo>
 #include <QMovie>
 #include <QProgressBar>
 #include <QSignalSpy>
 
+#include <cerrno>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,22 +35,24 @@ namespace {
 
 ::testing::Environment* const kCleanup = ::testing::AddGlobalTestEnvironment(new WorldCleanup);
 
-// A sparse file of the given length (no blocks written).
-void SparseFile(const std::string& path, off_t length)
+// Removes a test's files from the shared fixture root when the test ends,
+// however it ends, so the next test's scan does not list them.
+class FixtureFiles
 {
-    testenv::WriteFile(path, "");
-    const int fd = ::open(path.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::ftruncate(fd, length), 0);
-    ::close(fd);
-}
+public:
+    explicit FixtureFiles(std::string folder) : m_folder(std::move(folder)) {}
+    ~FixtureFiles() { testenv::RemoveTree(m_folder); }
+    FixtureFiles(const FixtureFiles&) = delete;
+    FixtureFiles& operator=(const FixtureFiles&) = delete;
 
-// What the disk holds of a file: its allocated blocks, in bytes.
-long long Allocated(const std::string& path)
-{
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_blocks) * 512 : -1;
-}
+private:
+    std::string m_folder;
+};
+
+// The files of the gallery's result pages.
+const char* const kGalleryNames[] = {"Holiday 2019.mov",        "Ubuntu-22.04-desktop-amd64.iso",
+                                     "Backup of the photo library.zip", "Lecture recording.mp4",
+                                     "Project archive.tar.gz",  "Virtual machine disk.vdi"};
 
 class LargeModule : public ModuleTest<CLargeFileMgr, CLargeFileView>
 {
@@ -55,6 +66,30 @@ protected:
     {
         return Find("page_scanning")->findChild<QLabel*>(QLatin1String(name));
     }
+    // The pictures' rows are typed as the engine types a file of that name:
+    // the file kinds of a real scan of files of the gallery's names.
+    std::map<std::string, int> EngineKinds()
+    {
+        std::map<std::string, int> kinds;
+        world->UseRealEngine();
+        const std::string data = world->env.sysroot() + "/gallery-kinds";
+        for (const char* name : kGalleryNames) {
+            testenv::MakeAllocatedFile(data + "/" + name, 60000000, 60000000);
+        }
+        if (ScanAndWait()) {
+            for (int i = 0; i < Root()->DataCount(); ++i) {
+                const CItemData* row = Root()->At(i);
+                for (int kind = SECOND_SCAN_IMAGE; kind <= SECOND_SCAN_OTHER; ++kind) {
+                    if (row->GetType() == CDataFactory::GetDisplayTypeByType(kind)) {
+                        kinds[QFileInfo(row->GetPath()).fileName().toStdString()] = kind;
+                    }
+                }
+            }
+        }
+        testenv::RemoveTree(data);
+        return kinds;
+    }
+
     void ClickSelectAll()
     {
         auto* box = OnPage<ZxStyleCheckBox>("checkBox_checkAll")
@@ -63,75 +98,167 @@ protected:
     }
 };
 
-// Rows show each file's length; what the sentences say can be and has been
-// deleted is what the disk gets back: a sparse file's length is not on it, a
-// written file's is.
+// Every figure of the page is what the disk gets back: a file is listed when
+// it holds 50 MiB of blocks, whatever its length (a 20 GiB virtual machine
+// image holding 80 MiB shows those 80 MiB; a 15 TiB file holding nothing is
+// not listed, nor a swap file the kernel's list names); its row, the
+// scanning counter, the header total, the selection and the sentences
+// before and after Delete all count its blocks.
 TEST_F(LargeModule, EndToEndWithTheRealEngine)
 {
     world->UseRealEngine();
-    const std::string data = world->env.sysroot() + "/data";
-    SparseFile(data + "/sparse-a.mov", 60000000);
-    SparseFile(data + "/sparse-b.mov", 60000000);
-    SparseFile(data + "/one-byte-short.mov", 52428799);
-    testenv::WriteFile(data + "/exactly-50MiB.mov", std::string(52428800, 'x'));
+    const std::string data = world->env.sysroot() + "/data/end-to-end";
+    const FixtureFiles files(data);
+    const FixtureFiles swaps(world->env.sysroot() + "/proc");
+    const std::string image = data + "/machine.qcow2";
+    const std::string exact = data + "/exactly-50MiB.mov";
+    testenv::MakeAllocatedFile(image, 20LL << 30, 80LL << 20);
+    testenv::MakeAllocatedFile(exact, 52428800, 52428800);
+    testenv::MakeAllocatedFile(data + "/one-block-short.mov", 52428800, 52428800 - 65536);
+    testenv::MakeAllocatedFile(data + "/hollow.img", 15LL << 40, 0);
+    testenv::MakeAllocatedFile(data + "/swap.img", 52428800, 52428800);
+    testenv::WriteFile(world->env.sysroot() + "/proc/swaps",
+                       "Filename\t\t\t\tType\t\tSize\t\tUsed\t\tPriority\n/data/end-to-end/swap.img   "
+                       "file\t\t51200\t\t0\t\t-2\n");
     testenv::WriteFile(data + "/small.txt", "small");
-    const long long onDisk = Allocated(data + "/sparse-a.mov") + Allocated(data + "/sparse-b.mov")
-        + Allocated(data + "/exactly-50MiB.mov");
-    ASSERT_GE(Allocated(data + "/exactly-50MiB.mov"), 52428800);
-    ASSERT_LT(Allocated(data + "/sparse-a.mov") + Allocated(data + "/sparse-b.mov"), 1000000)
-        << "this file system keeps holes";
+    ASSERT_LT(testenv::FileAllocatedBytes(image), 100LL << 20) << "this file system keeps holes";
+    const std::map<QString, qint64> onDisk{{QString::fromStdString(image), testenv::FileAllocatedBytes(image)},
+                                           {QString::fromStdString(exact), testenv::FileAllocatedBytes(exact)}};
+    const qint64 total = onDisk.begin()->second + onDisk.rbegin()->second;
 
     ASSERT_TRUE(ScanAndWait());
-    ASSERT_EQ(Root()->DataCount(), 3) << "the two sparse files and the file of 52,428,800 bytes";
     std::map<QString, qint64> rows;
     for (int i = 0; i < Root()->DataCount(); ++i) {
         rows[Root()->At(i)->GetPath()] = Root()->At(i)->GetSize();
         EXPECT_EQ(Root()->At(i)->m_nCheckState, Qt::Unchecked) << "nothing is ticked for the user";
     }
-    const std::map<QString, qint64> lengths{{QString::fromStdString(data + "/sparse-a.mov"), 60000000},
-                                            {QString::fromStdString(data + "/sparse-b.mov"), 60000000},
-                                            {QString::fromStdString(data + "/exactly-50MiB.mov"), 52428800}};
-    EXPECT_EQ(rows, lengths) << "rows show the files' lengths";
-    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" can be deleted."));
+    EXPECT_EQ(rows, onDisk) << "rows show the blocks each file holds";
+    ASSERT_EQ(Root()->DataCount(), 2);
+    EXPECT_EQ(Root()->At(0)->GetPath(), QString::fromStdString(image)) << "largest on the disk first";
+    EXPECT_EQ(Root()->At(0)->GetDisplaySize(), CommonTools::TrasnferSizeToQString(onDisk.at(QString::fromStdString(image))));
+    // The counter shows the running total of the rows met: never a length.
+    const QString counter = Scanning("label_size")->text();
+    const QStringList counted{CommonTools::TrasnferSizeToQString(0),
+                              CommonTools::TrasnferSizeToQString(onDisk.begin()->second),
+                              CommonTools::TrasnferSizeToQString(onDisk.rbegin()->second),
+                              CommonTools::TrasnferSizeToQString(total)};
+    EXPECT_TRUE(counted.contains(counter)) << counter.toStdString();
+    EXPECT_EQ(mgr->DataFactory()->GetSize(), total) << "what the counter counts";
+    EXPECT_EQ(OnPage<QLabel>("label_total_size")->text(), CommonTools::TrasnferSizeToQString(total));
+    EXPECT_EQ(Sentence(Page()), Figure(total) + QStringLiteral(" can be deleted."));
     EXPECT_FALSE(OnPage<QPushButton>("pushButton_clean")->isEnabled());
     EXPECT_EQ(Find<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_scanResult"));
 
     ClickSelectAll();
     EXPECT_EQ(Root()->At(0)->m_nCheckState, Qt::Checked);
+    EXPECT_EQ(OnPage<QLabel>("label_check_size")->text(), CommonTools::TrasnferSizeToQString(total)) << "selected";
     ASSERT_TRUE(DeleteAndWait());
-    EXPECT_FALSE(testenv::Exists(data + "/exactly-50MiB.mov"));
-    EXPECT_FALSE(testenv::Exists(data + "/sparse-a.mov"));
-    EXPECT_FALSE(testenv::Exists(data + "/sparse-b.mov"));
-    EXPECT_TRUE(testenv::Exists(data + "/one-byte-short.mov"));
-    EXPECT_TRUE(testenv::Exists(data + "/small.txt"));
-    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" has been deleted."));
-    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("3 files have been deleted."));
+    EXPECT_FALSE(testenv::Exists(exact));
+    EXPECT_FALSE(testenv::Exists(image));
+    for (const char* kept : {"/one-block-short.mov", "/hollow.img", "/swap.img", "/small.txt"}) {
+        EXPECT_TRUE(testenv::Exists(data + kept)) << kept;
+    }
+    EXPECT_EQ(Sentence(Page()), Figure(total) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("2 files have been deleted."));
     EXPECT_EQ(OnPage<QStackedWidget>("stackedWidget_title")->currentIndex(), HEADER_PAGE_RESULT);
 }
 
-// Deleting one name of a file with another frees nothing, nor do holes: the
-// sentences say so, though the rows show 110 MB.
-TEST_F(LargeModule, HolesAndFilesWithOtherNamesFreeNothing)
+// Deleting one name of a file with another frees nothing: its row shows 0,
+// the selection and the sentences count nothing for it, whatever its
+// length; the other name keeps the file.
+TEST_F(LargeModule, AFileWithOtherNamesFreesNothing)
 {
     world->UseRealEngine();
-    const std::string data = world->env.sysroot() + "/data";
-    SparseFile(data + "/sparse.mov", 60000000);
-    testenv::WriteFile(data + "/linked.mov", std::string(52428800, 'x'));
+    const std::string data = world->env.sysroot() + "/data/linked";
+    const FixtureFiles files(data);
+    const std::string plain = data + "/plain.mov";
+    testenv::MakeAllocatedFile(data + "/linked.mov", 320LL << 20, 320LL << 20);
     ASSERT_EQ(::link((data + "/linked.mov").c_str(), (data + "/other-name.mov").c_str()), 0);
-    ASSERT_LT(Allocated(data + "/sparse.mov"), 1000000) << "this file system keeps holes";
-    const long long onDisk = Allocated(data + "/sparse.mov");
+    testenv::MakeAllocatedFile(plain, 52428800, 52428800);
+    const qint64 plainBytes = testenv::FileAllocatedBytes(plain);
 
     ASSERT_TRUE(ScanAndWait());
     ASSERT_EQ(Root()->DataCount(), 2) << "one row per file, whatever number of names it has";
-    EXPECT_EQ(Root()->GetSize(), 60000000 + 52428800);
-    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" can be deleted."));
+    std::map<QString, qint64> rows;
+    for (int i = 0; i < Root()->DataCount(); ++i) {
+        rows[Root()->At(i)->GetPath()] = Root()->At(i)->GetSize();
+    }
+    EXPECT_EQ(rows.at(QString::fromStdString(plain)), plainBytes);
+    rows.erase(QString::fromStdString(plain));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.begin()->second, 0) << rows.begin()->first.toStdString();
+    EXPECT_EQ(OnPage<QLabel>("label_total_size")->text(), CommonTools::TrasnferSizeToQString(plainBytes));
+    EXPECT_EQ(Sentence(Page()), Figure(plainBytes) + QStringLiteral(" can be deleted."));
 
     ClickSelectAll();
+    EXPECT_EQ(OnPage<QLabel>("label_check_size")->text(), CommonTools::TrasnferSizeToQString(plainBytes))
+        << "selected";
     ASSERT_TRUE(DeleteAndWait());
-    EXPECT_FALSE(testenv::Exists(data + "/sparse.mov"));
+    EXPECT_FALSE(testenv::Exists(plain));
     EXPECT_NE(testenv::Exists(data + "/linked.mov"), testenv::Exists(data + "/other-name.mov"))
         << "the listed name is gone, the other keeps the file";
-    EXPECT_EQ(Sentence(Page()), Figure(onDisk) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(Sentence(Page()), Figure(plainBytes) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("2 files have been deleted."));
+}
+
+// Delete removes files for good, so it asks first: No, Escape and Enter
+// (No is the default) delete nothing; Yes deletes what is ticked, but a
+// file written since the scan is not the file the user chose: it stays, and
+// the mark beside it says why.
+TEST_F(LargeModule, OnlyYesDeletesAndAFileWrittenSinceTheScanIsKeptWithItsReason)
+{
+    world->UseRealEngine();
+    const std::string data = world->env.sysroot() + "/data";
+    const std::string film = data + "/film.mov";
+    const std::string recording = data + "/recording.mov";
+    testenv::MakeAllocatedFile(film, 60000000, 60000000);
+    testenv::MakeAllocatedFile(recording, 70000000, 70000000);
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    ClickSelectAll();
+    const QString question = QStringLiteral("Delete 2 files (%1) permanently? They cannot be restored.")
+                                 .arg(CommonTools::TrasnferSizeToQString(130000000));
+
+    const struct Reply {
+        const char* what;
+        std::function<void(ZxMessageBox*)> answer;
+    } refusals[] = {
+        {"No", [](ZxMessageBox* box) { ClickButton(box, "pushButton_no"); }},
+        {"Escape", [](ZxMessageBox* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Escape); }},
+        {"Enter", [](ZxMessageBox* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Return); }},
+    };
+    for (const Reply& reply : refusals) {
+        SCOPED_TRACE(reply.what);
+        BoxWatcher asked(reply.answer);
+        Click(OnPage("pushButton_clean"));
+        ASSERT_TRUE(asked.Seen());
+        EXPECT_TRUE(asked.texts.contains(question)) << asked.texts.toStdString();
+        EXPECT_FALSE(world->bridge->IsCleaning()) << "nothing was handed to the clean worker";
+        EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
+        EXPECT_TRUE(testenv::Exists(film));
+        EXPECT_TRUE(testenv::Exists(recording));
+        EXPECT_EQ(Root()->DataCount(), 2);
+    }
+
+    // The recording grows after the scan; Yes.
+    {
+        std::ofstream grow(recording, std::ios::app | std::ios::binary);
+        grow << "more";
+    }
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_FALSE(testenv::Exists(film));
+    EXPECT_TRUE(testenv::Exists(recording));
+    ASSERT_EQ(Root()->GetFailedCount(), 1);
+    ASSERT_EQ(Root()->DataCount(), 1);
+    CItemData* kept = Root()->At(0);
+    EXPECT_EQ(kept->GetPath(), QString::fromStdString(recording));
+    EXPECT_EQ(kept->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    QTreeView* list = List();
+    const QRect cell = list->visualRect(list->model()->index(0, 5));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(60, 30));
+    EXPECT_EQ(ShownToolTip(), QStringLiteral("Changed since the scan; kept."));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(60, 30));
+    ::unlink(recording.c_str());
 }
 
 // A long list is sorted in steps after the scan's end (here from 20 files
@@ -211,15 +338,15 @@ TEST_F(LargeModule, StopQuestionOfTheScan)
 
 // --- pictures -------------------------------------------------------------------------------------
 
-enginetest::ScanScript GalleryScan(int files)
+enginetest::ScanScript GalleryScan(int files, const std::map<std::string, int>& kinds)
 {
     enginetest::ScanScript script;
-    const char* names[] = {"Holiday 2019.mov", "Ubuntu-22.04-desktop-amd64.iso", "Backup of the photo library.zip",
-                           "Lecture recording.mp4", "Project archive.tar.gz", "Virtual machine disk.vdi"};
     for (int i = 0; i < files; ++i) {
-        const std::string name = names[i % 6];
-        itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO + (i % 3),
-                                                       "/Users/tester/Downloads/" + name, 52428800LL * (i + 1));
+        const std::string name = kGalleryNames[i % 6];
+        const auto kind = kinds.find(name);
+        itemtest::RecordSpec desc =
+            itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, kind == kinds.end() ? SECOND_SCAN_OTHER : kind->second,
+                               "/Users/tester/Downloads/" + name, 52428800LL * (i + 1));
         desc.lastUsed = 1546300800LL + 86400LL * 37 * i;
         script.items.push_back(desc);
     }
@@ -228,6 +355,14 @@ enginetest::ScanScript GalleryScan(int files)
 
 TEST_F(LargeModule, Gallery)
 {
+    const std::map<std::string, int> kinds = EngineKinds();
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"Holiday 2019.mov", SECOND_SCAN_VIDEO},
+                                                 {"Ubuntu-22.04-desktop-amd64.iso", SECOND_SCAN_OTHER},
+                                                 {"Backup of the photo library.zip", SECOND_SCAN_ARCHIVE},
+                                                 {"Lecture recording.mp4", SECOND_SCAN_VIDEO},
+                                                 {"Project archive.tar.gz", SECOND_SCAN_ARCHIVE},
+                                                 {"Virtual machine disk.vdi", SECOND_SCAN_OTHER}}));
+    mgr->slotShowHomeView();
     SaveShot(world->stack, "LargeFile", "home.png");
     view->ShowScaningPage();
     view->UpdateScanningData(QStringLiteral("/Users/tester/Library/Application Support/Some Application/Caches"),
@@ -236,7 +371,7 @@ TEST_F(LargeModule, Gallery)
     view->ShowHomeView();
 
     world->UseScriptedEngine();
-    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, GalleryScan(6));
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, GalleryScan(6, kinds));
     world->scripted.HoldCleans(true);
     ASSERT_TRUE(ScanAndWait());
     SaveShot(world->stack, "LargeFile", "results_last_used.png");
@@ -248,7 +383,9 @@ TEST_F(LargeModule, Gallery)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
     }
     SaveShot(world->stack, "LargeFile", "results_selected.png");
+    auto deleteIt = Answer(true);
     Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(deleteIt->Seen());
     ASSERT_TRUE(world->scripted.WaitForCleansStarted(1));
     SaveShot(world->stack, "LargeFile", "cleaning_header.png");
     auto yes = Answer(true);
@@ -270,6 +407,100 @@ TEST_F(LargeModule, Gallery)
     world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, enginetest::ScanScript());
     ASSERT_TRUE(ScanAndWait());
     SaveShot(world->stack, "LargeFile", "no_data.png");
+}
+
+// A deletion of which one file failed: the header says what was deleted
+// and what failed beside the warning mark, and the failed row is marked.
+TEST_F(LargeModule, GalleryOfAPartlyFailedDeletion)
+{
+    const std::map<std::string, int> kinds = EngineKinds();
+    world->UseScriptedEngine();
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, GalleryScan(6, kinds));
+    world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
+        return item.pData->strPath.find("Lecture recording") != std::string::npos ? EACCES : 0;
+    });
+    ASSERT_TRUE(ScanAndWait());
+    auto* list = OnPage<QTreeView>("treeView_result");
+    for (int row : {0, 1, 2}) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
+    }
+    ASSERT_TRUE(DeleteAndWait());  // Yes to its question
+    EXPECT_EQ(Root()->GetFailedCount(), 1);
+    EXPECT_TRUE(shotcheck::Shown(Page(), "label_clean_mark"));
+    SaveShot(world->stack, "LargeFile", "results_partly_failed.png");
+    mgr->slotShowHomeView();
+}
+
+// The question before a deletion, the files a deletion kept with their
+// marks, and the tip of each reason a file is kept, in the pages' language.
+TEST_F(LargeModule, DeleteQuestionAndKeptFilesGallery)
+{
+    world->UseScriptedEngine();
+    enginetest::ScanScript script;
+    const char* names[] = {"Holiday 2019.mov", "Lecture recording.mp4", "Virtual machine disk.vdi",
+                           "Concert 2018.mkv"};
+    for (int i = 0; i < 4; ++i) {
+        itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO,
+                                                       std::string("/home/tester/Videos/") + names[i],
+                                                       52428800LL * (4 - i));
+        desc.lastUsed = 1546300800LL + 86400LL * 37 * i;
+        script.items.push_back(desc);
+    }
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
+    // The first file was written since the scan, the second meets a disk
+    // error; the others go.
+    world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
+        const std::string& path = item.pData->strPath;
+        if (path.find("Holiday") != std::string::npos) {
+            return int(CLEAN_RESULT_CHANGED);
+        }
+        return path.find("Lecture") != std::string::npos ? EIO : 0;
+    });
+    ASSERT_TRUE(ScanAndWait());
+    ClickSelectAll();
+    BoxWatcher asked([](ZxMessageBox* box) {
+        SaveBoxShot(box, "LargeFile", "delete_question.png");
+        ClickButton(box, "pushButton_yes");
+    });
+    Click(OnPage("pushButton_clean"));
+    ASSERT_TRUE(asked.Seen());
+    ASSERT_TRUE(WaitForStatus(kPageCleanFinished));
+    world->scripted.SetCleaner(nullptr);
+    ASSERT_EQ(Root()->DataCount(), 2);
+    SaveShot(world->stack, "LargeFile", "kept_files.png");
+
+    // The marks of the two kept files, as the user presses them.
+    QTreeView* list = List();
+    const char* shots[] = {"tip_changed_since_scan.png", "tip_system_error.png"};
+    for (int row = 0; row < 2; ++row) {
+        const QRect cell = list->visualRect(list->model()->index(row, 5));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(60, 30));
+        SaveShotWithTip(world->stack, "LargeFile", shots[row]);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(60, 30));
+    }
+    // Every other reason a page's mark can give, in the same tip beside the
+    // first mark.
+    const struct Reason {
+        const char* shot;
+        QString text;
+    } reasons[] = {
+        {"tip_needs_administrator.png", CleanOutcomeText::Text(CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0, QString())},
+        {"tip_app_running.png", CleanOutcomeText::Text(CLEAN_OUTCOME_APP_RUNNING, 0, QStringLiteral("Google Chrome"))},
+        {"tip_server_unreachable.png", CleanOutcomeText::Text(CLEAN_OUTCOME_SERVER_UNREACHABLE, 0, QString())},
+        {"tip_no_duplicate_group.png", CleanOutcomeText::Text(CLEAN_OUTCOME_NO_DUPLICATE_GROUP, 0, QString())},
+        {"tip_wrong_item.png", CleanOutcomeText::Text(CLEAN_OUTCOME_WRONG_ITEM, 0, QString())},
+        {"tip_not_finished.png", CleanOutcomeText::Text(CLEAN_OUTCOME_NOT_FINISHED, 0, QString())},
+        {"tip_system_error_permission.png", CleanOutcomeText::Text(CLEAN_OUTCOME_SYSTEM_ERROR, EACCES, QString())},
+        {"tip_category.png", CleanOutcomeText::ForCategory(nullptr)},
+    };
+    const QRect cell = list->visualRect(list->model()->index(0, 5));
+    const QRect mark(list->viewport()->mapToGlobal(cell.topLeft() + QPoint(53, 25)), QSize(18, 15));
+    for (const Reason& reason : reasons) {
+        CommonZxToolTips::GetInstance()->ShowBeside(reason.text, mark, list->viewport());
+        SaveShotWithTip(world->stack, "LargeFile", reason.shot);
+        CommonZxToolTips::GetInstance()->HideToolTips();
+    }
 }
 
 }  // namespace

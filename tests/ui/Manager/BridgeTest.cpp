@@ -13,8 +13,12 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
 #include <mutex>
+#include <tuple>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +116,27 @@ protected:
         }
         category->m_nCheckState = unchecked ? Qt::PartiallyChecked : Qt::Checked;
         return category;
+    }
+
+    // Cleans a tree of one checked leaf made from `desc` (appended to
+    // `root`, which holds it) through a bridge of its own on `local`,
+    // asking for root, which it has when serverRuns. The leaf once the
+    // clean has ended, or null when no end came.
+    CItemData* CleanOneLeaf(ScriptedEngine& local, bool serverRuns, const RecordSpec& desc, CItemData& root)
+    {
+        CBrevoxMgr::Seams seams;
+        seams.bindEngine = [&local]() -> IBrevoxMgr* { return &local; };
+        seams.startRootProcess = [serverRuns] { return serverRuns; };
+        CBrevoxMgr own(seams);
+        own.SetCleanPauseHook([](int) {});
+        int ended = 0;
+        QObject::connect(&own, &CBrevoxMgr::SignalCleanDataEnd, &context, [&](int) { ++ended; });
+        auto* leaf = new CItemData(QStringLiteral("x"), QString(), &root, QString(), false);
+        root.Push_Back(leaf);
+        leaf->m_nCheckState = Qt::Checked;
+        leaf->SetItemInfo(MakeRecord(desc));
+        own.StartClean(&root, static_cast<ENFirstLevelScanType>(desc.first), true);
+        return WaitUntil([&] { return ended == 1; }) ? leaf : nullptr;
     }
 
     ScriptedEngine engine;
@@ -418,30 +443,107 @@ TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutOnFailure)
                                      "v", "/u/v"), true, 0, {false}, true},
     };
     for (const Case& c : cases) {
-        CBrevoxMgr::Seams seams;
         ScriptedEngine local;
         const int firstResult = c.firstResult;
         local.SetCleaner([firstResult](const ST_ItemInfo&, bool root) { return root ? firstResult : firstResult == -1 ? -1 : 0; });
-        seams.bindEngine = [&local]() -> IBrevoxMgr* { return &local; };
-        const bool runs = c.serverRuns;
-        seams.startRootProcess = [runs] { return runs; };
-        CBrevoxMgr own(seams);
-        own.SetCleanPauseHook([](int) {});
-        int ended = 0;
-        QObject::connect(&own, &CBrevoxMgr::SignalCleanDataEnd, &context, [&](int) { ++ended; });
         CItemData root(QString(), QString(), nullptr, QString(), false);
-        auto* leaf = new CItemData(QStringLiteral("x"), QString(), &root, QString(), false);
-        root.Push_Back(leaf);
-        leaf->m_nCheckState = Qt::Checked;
-        leaf->SetItemInfo(MakeRecord(c.desc));
-        own.StartClean(&root, static_cast<ENFirstLevelScanType>(c.desc.first), true);
-        ASSERT_TRUE(WaitUntil([&] { return ended == 1; })) << c.what;
+        CItemData* leaf = CleanOneLeaf(local, c.serverRuns, c.desc, root);
+        ASSERT_NE(leaf, nullptr) << c.what;
         std::vector<bool> roots;
         for (const Call& call : local.Calls(Call::kClean)) {
             roots.push_back(call.root);
         }
         EXPECT_EQ(roots, c.roots) << c.what;
         EXPECT_EQ(leaf->m_eCleanStatus, c.ok ? CLEAN_STATUS_CLEANED : CLEAN_STATUS_FAILED) << c.what;
+    }
+}
+
+// Each failed item keeps why it failed on its row, as the engine answered
+// it: from the attempt in this process after the task server could not be
+// reached, the server's unreachability when that attempt lacked rights.
+TEST_F(BridgeTest, EachFailedRowKeepsWhyItFailed)
+{
+    // Who the clean worker acts as: a refusal for lack of permission needs
+    // an administrator only when it is not one.
+    const bool worksAsRoot = geteuid() == 0;
+    const ENCleanOutcome refused = worksAsRoot ? CLEAN_OUTCOME_SYSTEM_ERROR : CLEAN_OUTCOME_NEEDS_ADMINISTRATOR;
+    const RecordSpec film = Fields(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "v",
+                                   "/u/v");
+    const RecordSpec copy = Fields(FIRST_SCAN_DUPLICATES, SECOND_SCAN_DOCUMENT, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
+                                   "d", "/u/d");
+    const RecordSpec trash = Fields(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "t",
+                                    "/u/t");
+    const RecordSpec network = Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS,
+                                      FOURTH_SCAN_NONE, "Net", "Net");
+    const RecordSpec history = Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME,
+                                      FOURTH_SCAN_BROWSING_HISTORY, "h", "/u/h");
+    const struct Case {
+        const char* what;
+        RecordSpec desc;
+        bool serverRuns;
+        int asRoot;  // the answer to a clean through the server
+        int own;     // the answer in this process
+        ENItemCleanStatus status;
+        ENCleanOutcome outcome;
+        int systemError;
+    } cases[] = {
+        {"deleted", film, false, 0, 0, CLEAN_STATUS_CLEANED, CLEAN_OUTCOME_DONE, 0},
+        {"written since the scan", film, false, 0, CLEAN_RESULT_CHANGED, CLEAN_STATUS_FAILED,
+         CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0},
+        {"a folder now", film, false, 0, CLEAN_RESULT_NOT_REGULAR_FILE, CLEAN_STATUS_FAILED, CLEAN_OUTCOME_WRONG_ITEM, 0},
+        {"refused for want of a permission", film, false, 0, EACCES, CLEAN_STATUS_FAILED, refused,
+         worksAsRoot ? EACCES : 0},
+        {"a disk error", film, false, 0, EIO, CLEAN_STATUS_FAILED, CLEAN_OUTCOME_SYSTEM_ERROR, EIO},
+        {"a copy without its group", copy, false, 0, CLEAN_RESULT_NO_DUPLICATE_GROUP, CLEAN_STATUS_FAILED,
+         CLEAN_OUTCOME_NO_DUPLICATE_GROUP, 0},
+        {"Chrome runs", history, false, 0, CLEAN_RESULT_APP_RUNNING, CLEAN_STATUS_FAILED, CLEAN_OUTCOME_APP_RUNNING, 0},
+        {"no server, and the user may not", trash, true, CLIENT_ERR_NO_SERVER, EPERM, CLEAN_STATUS_FAILED,
+         CLEAN_OUTCOME_SERVER_UNREACHABLE, 0},
+        {"no server, and the user may", trash, true, CLIENT_ERR_NO_SERVER, 0, CLEAN_STATUS_CLEANED, CLEAN_OUTCOME_DONE, 0},
+        {"no server, and the entry changed", trash, true, CLIENT_ERR_NO_REPLY, CLEAN_RESULT_CHANGED,
+         CLEAN_STATUS_FAILED, CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0},
+        {"no server for a network", network, true, CLIENT_ERR_SEND_FAILED, CLEAN_RESULT_NOT_FINISHED,
+         CLEAN_STATUS_FAILED, CLEAN_OUTCOME_SERVER_UNREACHABLE, 0},
+        {"without a server the user may not", trash, false, 0, EPERM, CLEAN_STATUS_FAILED, refused,
+         worksAsRoot ? EPERM : 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedEngine local;
+        const int asRoot = c.asRoot;
+        const int inProcess = c.own;
+        local.SetCleaner([asRoot, inProcess](const ST_ItemInfo&, bool root) { return root ? asRoot : inProcess; });
+        CItemData root(QString(), QString(), nullptr, QString(), false);
+        CItemData* leaf = CleanOneLeaf(local, c.serverRuns, c.desc, root);
+        ASSERT_NE(leaf, nullptr);
+        EXPECT_EQ(leaf->m_eCleanStatus, c.status);
+        EXPECT_EQ(leaf->GetCleanOutcome(), c.outcome);
+        EXPECT_EQ(leaf->GetCleanError(), c.systemError);
+    }
+}
+
+TEST_F(BridgeTest, AnUninstallsResultSaysWhyItFailed)
+{
+    engine.SetCleaner([](const ST_ItemInfo& item, bool root) {
+        return item.pData->strName == "Locked" ? (root ? CLIENT_ERR_NO_SERVER : EACCES) : 0;
+    });
+    std::vector<std::tuple<ST_ItemInfo*, bool, int, int>> told;
+    QObject::connect(bridge.get(), &CBrevoxMgr::SignalCleanDataResult, &context,
+                     [&](ST_ItemInfo* item, bool ok, int outcome, int systemError) {
+                         told.emplace_back(item, ok, outcome, systemError);
+                     });
+    std::vector<ST_ItemInfo*> apps;
+    for (const char* name : {"Notes", "Locked"}) {
+        apps.push_back(MakeRecord(Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, name,
+                                       std::string("/Applications/") + name + ".app")));
+        EXPECT_TRUE(bridge->AddCleanData(apps.back()));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return told.size() == 2 && !bridge->IsCleaning(); }));
+    EXPECT_EQ(told[0], std::make_tuple(apps[0], true, int(CLEAN_OUTCOME_DONE), 0));
+    EXPECT_EQ(told[1], std::make_tuple(apps[1], false, int(CLEAN_OUTCOME_SERVER_UNREACHABLE), 0))
+        << "the server that would have uninstalled it could not be reached";
+    for (ST_ItemInfo* app : apps) {
+        FreeRecord(app);
     }
 }
 

@@ -15,6 +15,8 @@
 #include "PlistSettings.h"
 #include "Privacy2Fixture.h"
 #include "PrivacyFixture.h"
+#include "LogCapture.h"
+#include "ProbeKilledAtStep.h"
 #include "ScanvoyProcess.h"
 #include "SecondItem.h"
 #include "TestEnv.h"
@@ -24,16 +26,22 @@
 #include <platform/Settings.h>
 #include <platform/SharedFileList.h>
 #include <platform/ToolRunner.h>
+#include <platform/TestStops.h>
+#include <platform/UnfinishedEraseRecord.h>
 
 #include <QLabel>
 
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
+#include <set>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace privacyui;
 using platform::SharedFileListType;
@@ -80,6 +88,7 @@ protected:
 
     std::string Safari() const { return env.home() + "/Library/Safari"; }
     std::string Chrome() const { return env.home() + "/Library/Application Support/Google/Chrome/Default"; }
+    std::string ChromeCaches() const { return env.home() + "/Library/Caches/Google/Chrome/Default"; }
     std::string Attachment() const { return env.home() + "/Library/Messages/Attachments/ab/photo.jpg"; }
 
     void WriteHome()
@@ -92,6 +101,10 @@ protected:
         privacytest::MakeDatabase(Chrome() + "/Web Data", privacytest::kChromeWebData);
         privacytest::MakeDatabase(Chrome() + "/Cookies", privacytest::kChromeCookies);
         testenv::WriteFile(Chrome() + "/Last Session", "session");
+        // Today's session folders and the HTML5 storage (the cache folders,
+        // the local storage).
+        privacytest::MakeChromeSession(Chrome(), false);
+        privacytest::MakeChromeStorage(Chrome(), ChromeCaches());
 
         privacy2::MessagesStore messages(env.home());
         for (int chat : {1, 2, 3}) {
@@ -193,6 +206,22 @@ protected:
         module->slotShowHomeView();
         ScanAndWait();
     }
+    // The files below a folder (0 when it is gone).
+    static int SizeBelow(const std::string& folder)
+    {
+        return testenv::Exists(folder) ? static_cast<int>(privacytest::Snapshot(folder).size()) : 0;
+    }
+    // Byte by byte, the profile: everything of Chrome's that it holds in use
+    // while it runs (the last session, the histories, the form values, the
+    // cookies, the local storage); the caches lie elsewhere.
+    privacytest::Listing HeldByChrome() const { return privacytest::Snapshot(Chrome()); }
+    // The database kinds the engine recorded as not finished, sorted.
+    std::vector<std::string> RecordedKinds() const
+    {
+        std::vector<std::string> kinds = platform::UnfinishedEraseRecord(env.home()).Kinds();
+        std::sort(kinds.begin(), kinds.end());
+        return kinds;
+    }
     bool DatabaseHolds(const std::string& db, const std::string& text) const
     {
         for (const char* side : {"", "-wal"}) {
@@ -221,12 +250,15 @@ TEST_F(PrivacyEndToEnd, AnEraseTakesEveryTickedKindAndLeavesTheUntickedOne)
     EXPECT_EQ(Entries({SECOND_SCAN_USAGE_TRACES}), 4);
     EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS}), 2);
     EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI}), 4);  // 3 visits, the form values
-    EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME}), 14);
+    // The last session, 4 addresses, 2 downloads, 3 cache and 9 local
+    // storage files, 7 form values (5 of the older table, 2 of today's),
+    // 2 cookies.
+    EXPECT_EQ(Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME}), 28);
     EXPECT_EQ(Entries({SECOND_SCAN_CHAT_DATA}), 3);  // the iMessage conversations
     EXPECT_EQ(Entries({SECOND_SCAN_MAIL_ATTACHMENTS}), 1);
     EXPECT_EQ(Entries({SECOND_SCAN_PHOTO_JUNK}), 1);
     const int found = module->GetDataFactory()->GetNumber();
-    EXPECT_EQ(found, 29);
+    EXPECT_EQ(found, 43);
     EXPECT_EQ(Label("label_clean_result_describe"), kOrange.arg(found) + QStringLiteral(" items scanned."));
     EXPECT_EQ(serverStarts, 0);  // the scan runs in this process
 
@@ -258,6 +290,11 @@ TEST_F(PrivacyEndToEnd, AnEraseTakesEveryTickedKindAndLeavesTheUntickedOne)
     EXPECT_EQ(CountRows(Chrome() + "/Web Data", "autofill"), 0);
     EXPECT_FALSE(DatabaseHolds(Chrome() + "/Web Data", "autofill-secret@example.com"));
     EXPECT_FALSE(testenv::Exists(Chrome() + "/Last Session"));
+    EXPECT_FALSE(testenv::Exists(Chrome() + "/Sessions"));
+    for (const std::string& folder :
+         {Chrome() + "/Local Storage", Chrome() + "/Session Storage", Chrome() + "/IndexedDB", ChromeCaches()}) {
+        EXPECT_EQ(SizeBelow(folder), 0) << folder;
+    }
     // ... and the unticked cookies as they were.
     EXPECT_EQ(CountRows(Chrome() + "/Cookies", "cookies"), 2);
     EXPECT_TRUE(FileContains(Chrome() + "/Cookies", "cookie-secret-value"));
@@ -329,11 +366,12 @@ TEST_F(PrivacyEndToEnd, ARunningBrowserIsQuitByItsExactNameBeforeItsDataIsErased
 }
 
 // Google Chrome runs when the scan starts and the user answers "Ignore": the
-// engine reads neither Chrome's histories nor its autofill values, and the
-// result page says so. Chrome's data is ticked and Chrome quit at the erase
-// prompt: what was ticked is erased, then what Chrome held open is scanned
-// and shown, unticked, for the user to choose; only what the user then ticks
-// goes.
+// engine reads none of what Chrome holds in use (its last session, histories,
+// form values, cookies, local storage), only its cache folders, and the
+// result page says so and why. Chrome's data is ticked and Chrome quit at
+// the erase prompt: what was ticked (the caches) is erased, then what Chrome
+// held is scanned and shown, unticked, for the user to choose; only what the
+// user then ticks goes.
 TEST_F(PrivacyEndToEnd, DataSkippedWhileChromeRanIsShownOnceChromeIsQuitAtTheErasePrompt)
 {
     const std::string history = Chrome() + "/History";
@@ -344,19 +382,22 @@ TEST_F(PrivacyEndToEnd, DataSkippedWhileChromeRanIsShownOnceChromeIsQuitAtTheEra
     ASSERT_GT(downloads, 0);
     ASSERT_GT(autofill, 0);
     const int safariVisits = CountRows(Safari() + "/History.db", "history_visits");
+    const privacytest::Listing profile = HeldByChrome();
 
     const std::unique_ptr<testenv::NamedProcess> chrome = ScanWhileChromeRuns();
-    // Only the last session and the cookies of Chrome are listed.
-    for (int kind : {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_AUTOFILL_VALUES}) {
+    // Only the cache folders of Chrome are listed.
+    for (int kind : {FOURTH_SCAN_LAST_SESSION, FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY,
+                     FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_COOKIES}) {
         EXPECT_EQ(Kind(THIRD_SCAN_CHROME, kind), nullptr) << kind;
     }
-    ASSERT_NE(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES), nullptr);
-    ASSERT_NE(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_LAST_SESSION), nullptr);
+    ASSERT_NE(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_HTML5_STORAGE), nullptr);
     const int chromeEntries = Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME});
-    EXPECT_EQ(chromeEntries, 3);  // two cookies, the last session
+    EXPECT_EQ(chromeEntries, 3);  // the three cache files
     EXPECT_TRUE(module->IsChromeDataSkipped());
-    const QString skipped = QStringLiteral("Not read while Google Chrome was running: Browsing History, Download "
-                                           "History, Autofill Values.");
+    const QString skipped = QStringLiteral(
+        "Not read while Google Chrome was running: Last Session, Browsing History, Download History, Autofill "
+        "Values, Cookies. Google Chrome keeps these and its local storage in use and writes them back: while it "
+        "runs, only its cache folders can be erased.");
     EXPECT_EQ(Label("label_clean_result_note"), skipped);
     EXPECT_FALSE(module->GetScanResult()->findChild<QLabel*>(QStringLiteral("label_clean_result_note"))->isHidden());
 
@@ -369,26 +410,25 @@ TEST_F(PrivacyEndToEnd, DataSkippedWhileChromeRanIsShownOnceChromeIsQuitAtTheEra
                           60000));
     EXPECT_EQ(erasePrompt.apps, QStringList{QStringLiteral("/Applications/Google Chrome.app")});
     EXPECT_EQ(chrome->WaitForEnd(), SIGTERM);
-    // What was ticked went; what the user never saw is all still there.
-    EXPECT_EQ(CountRows(Chrome() + "/Cookies", "cookies"), 0);
-    EXPECT_FALSE(testenv::Exists(Chrome() + "/Last Session"));
-    EXPECT_EQ(CountRows(history, "urls"), urls);
-    EXPECT_EQ(CountRows(history, "downloads"), downloads);
-    EXPECT_EQ(CountRows(Chrome() + "/Web Data", "autofill"), autofill);
+    // What was ticked went; what the user never saw is all still there, the
+    // local storage too, though Chrome no longer ran at the erase.
+    EXPECT_EQ(SizeBelow(ChromeCaches()), 0);
+    EXPECT_EQ(privacytest::Changed(profile, HeldByChrome()), std::set<std::string>{});
     EXPECT_EQ(CountRows(Safari() + "/History.db", "history_visits"), safariVisits);
 
-    // The result page, scanned again: Chrome's kinds it held open are listed
-    // now, nothing ticked.
+    // The result page, scanned again: Chrome's kinds it held are listed now,
+    // nothing ticked.
     EXPECT_FALSE(module->IsChromeDataSkipped());
     EXPECT_EQ(view->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
               QStringLiteral("page_scanResult"));
-    CItemData* historyKind = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
-    CItemData* downloadKind = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_DOWNLOAD_HISTORY);
-    CItemData* autofillKind = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_AUTOFILL_VALUES);
-    ASSERT_NE(historyKind, nullptr);
-    ASSERT_NE(downloadKind, nullptr);
-    ASSERT_NE(autofillKind, nullptr);
-    EXPECT_EQ(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES), nullptr) << "erased";
+    QStringList found;
+    for (int kind : {FOURTH_SCAN_LAST_SESSION, FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY,
+                     FOURTH_SCAN_HTML5_STORAGE, FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_COOKIES}) {
+        CItemData* leaf = Kind(THIRD_SCAN_CHROME, kind);
+        ASSERT_NE(leaf, nullptr) << kind;
+        found << QStringLiteral("%1 (%2)").arg(leaf->GetDisplayName()).arg(leaf->GetItems());
+    }
+    EXPECT_EQ(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_HTML5_STORAGE)->GetItems(), 9) << "the local storage alone";
     std::vector<CItemData*> leaves;
     Leaves(Root(), leaves);
     for (CItemData* leaf : leaves) {
@@ -399,27 +439,25 @@ TEST_F(PrivacyEndToEnd, DataSkippedWhileChromeRanIsShownOnceChromeIsQuitAtTheEra
                                                         kOrange.arg(listed) +
                                                         QStringLiteral(" items can still be erased."));
     EXPECT_EQ(Label("label_clean_result_note"),
-              QStringLiteral("Read after Google Chrome was quit: Browsing History (%1), Download History (%2), "
-                             "Autofill Values (%3).")
-                  .arg(historyKind->GetItems())
-                  .arg(downloadKind->GetItems())
-                  .arg(autofillKind->GetItems()));
+              QStringLiteral("Read after Google Chrome was quit: %1.").arg(found.join(QStringLiteral(", "))));
+    EXPECT_TRUE(found.first().startsWith(QStringLiteral("Last Session (1)"))) << found.first().toStdString();
 
     // The user ticks the browsing history alone: it goes, the rest stays.
-    ClickRow(module->GetScanResult(), NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES}), historyKind);
+    ClickRow(module->GetScanResult(), NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES}),
+             Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY));
     EraseAndWait();
     EXPECT_EQ(CountRows(history, "urls"), 0);
     EXPECT_EQ(CountRows(history, "downloads"), downloads);
     EXPECT_EQ(CountRows(Chrome() + "/Web Data", "autofill"), autofill);
+    EXPECT_EQ(CountRows(Chrome() + "/Cookies", "cookies"), 2);
     EXPECT_TRUE(Label("label_clean_result_note").isEmpty());
 }
 
 // Chrome still runs after the erase ("Ignore" at both prompts): what was
-// ticked is erased, and the page names what was left and why.
+// ticked (the caches) is erased, and the page names what was left and why.
 TEST_F(PrivacyEndToEnd, DataSkippedWhileChromeStillRunsIsNamedAfterTheErase)
 {
-    const std::string history = Chrome() + "/History";
-    const int urls = CountRows(history, "urls");
+    const privacytest::Listing profile = HeldByChrome();
     const std::unique_ptr<testenv::NamedProcess> chrome = ScanWhileChromeRuns();
     TickChrome();
     PromptSeen erasePrompt;
@@ -427,10 +465,14 @@ TEST_F(PrivacyEndToEnd, DataSkippedWhileChromeStillRunsIsNamedAfterTheErase)
     EraseAndWait();
     EXPECT_EQ(erasePrompt.shown, 1);
     EXPECT_FALSE(chrome->Ended());
-    EXPECT_EQ(CountRows(Chrome() + "/Cookies", "cookies"), 0) << "cookies are erased while Chrome runs";
-    EXPECT_EQ(CountRows(history, "urls"), urls);
-    const QString left = QStringLiteral("Not read while Google Chrome was running: Browsing History, Download "
-                                        "History, Autofill Values. Quit Google Chrome and scan again to erase them.");
+    EXPECT_EQ(Root()->GetFailedCount(), 0);
+    EXPECT_EQ(SizeBelow(ChromeCaches()), 0);
+    EXPECT_EQ(privacytest::Changed(profile, HeldByChrome()), std::set<std::string>{})
+        << "nothing Chrome holds is erased while it runs";
+    const QString left = QStringLiteral(
+        "Not read while Google Chrome was running: Last Session, Browsing History, Download History, Autofill "
+        "Values, Cookies. Google Chrome keeps these and its local storage in use and writes them back: while it "
+        "runs, only its cache folders can be erased. Quit Google Chrome and scan again to erase them.");
     EXPECT_EQ(Label("label_clean_title"), kOrangeBlank.arg(3) + QStringLiteral("items have been erased."));
     // The finished page's remark (the panes have labels of that name too).
     QWidget* finished = module->GetScanResult()->findChild<QWidget*>(QStringLiteral("page_clean_success"));
@@ -438,6 +480,82 @@ TEST_F(PrivacyEndToEnd, DataSkippedWhileChromeStillRunsIsNamedAfterTheErase)
     EXPECT_TRUE(finished->isVisible());
     EXPECT_EQ(finished->findChild<QLabel*>(QStringLiteral("label_clean_remark"))->text(), left);
     EXPECT_EQ(Label("label_clean_result_note"), left);
+}
+
+// Google Chrome starts after the scan and the user answers "Ignore" at the
+// erase prompt, every kind of Chrome's ticked: none of what Chrome holds in
+// use is erased (it would write it back) or reported erased: the session,
+// the cookies, the histories, the form values and the local storage stay
+// byte for byte, each of their rows failed; the cache folders go. The page
+// names what was left and why.
+TEST_F(PrivacyEndToEnd, WhatChromeHoldsIsNotErasedWhenItStartedAfterTheScan)
+{
+    ScanAndWait();
+    const int chromeEntries = Entries({SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME});
+    ASSERT_EQ(chromeEntries, 28);
+    const privacytest::Listing profile = HeldByChrome();
+    const std::string macos = env.root() + "/Applications/Google Chrome.app/Contents/MacOS";
+    testenv::NamedProcess chrome(macos, "Google Chrome");
+    ASSERT_TRUE(chrome.running());
+    ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+
+    TickChrome();
+    PromptSeen erasePrompt;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &erasePrompt);
+    EraseAndWait();
+    EXPECT_EQ(erasePrompt.apps, QStringList{QStringLiteral("/Applications/Google Chrome.app")});
+    EXPECT_FALSE(chrome.Ended());
+
+    EXPECT_EQ(privacytest::Changed(profile, HeldByChrome()), std::set<std::string>{});
+    EXPECT_EQ(SizeBelow(ChromeCaches()), 0) << "the cache folders may still go";
+    // Every kind failed, none counted as erased; the storage with them (its
+    // local storage stayed).
+    for (int kind : {FOURTH_SCAN_LAST_SESSION, FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY,
+                     FOURTH_SCAN_HTML5_STORAGE, FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_COOKIES}) {
+        CItemData* leaf = Kind(THIRD_SCAN_CHROME, kind);
+        ASSERT_NE(leaf, nullptr) << kind;
+        EXPECT_EQ(leaf->m_eCleanStatus, CLEAN_STATUS_FAILED) << kind;
+    }
+    EXPECT_EQ(Root()->GetCleanedCount(), 0);
+    EXPECT_EQ(Root()->GetFailedCount(), chromeEntries);
+    EXPECT_TRUE(Label("label_clean_title").contains(QStringLiteral("could not be erased.")))
+        << Label("label_clean_title").toStdString();
+    const QString left = QStringLiteral(
+        "Not erased while Google Chrome was running: Last Session, Browsing History, Download History, HTML5 "
+        "Storage, Autofill Values, Cookies. Google Chrome keeps these and its local storage in use and writes them "
+        "back: while it runs, only its cache folders can be erased. Quit Google Chrome and scan again to erase "
+        "them.");
+    EXPECT_EQ(Label("label_clean_result_note"), left);
+}
+
+// Chrome starts after the scan and is left running at the erase prompt
+// ("Ignore"): the engine erases none of what Chrome holds in use, and the
+// mark beside the browsing history says what to do about it.
+TEST_F(PrivacyEndToEnd, WhatARunningBrowserHoldsIsKeptAndItsMarkSaysToQuitIt)
+{
+    const std::string history = Chrome() + "/History";
+    const int urls = CountRows(history, "urls");
+    ASSERT_GT(urls, 0);
+    ScanAndWait();
+    CItemData* browsing = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+    ASSERT_NE(browsing, nullptr);
+
+    testenv::NamedProcess chrome(env.root() + "/Applications/Google Chrome.app/Contents/MacOS", "Google Chrome");
+    ASSERT_TRUE(chrome.running());
+    ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+    PromptSeen erasePrompt;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &erasePrompt);
+    EraseOnly({browsing});
+    EXPECT_EQ(erasePrompt.shown, 1);
+    EXPECT_FALSE(chrome.Ended());
+    EXPECT_EQ(CountRows(history, "urls"), urls) << "nothing erased under a running Chrome";
+
+    browsing = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+    ASSERT_NE(browsing, nullptr);
+    EXPECT_EQ(browsing->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(browsing->GetCleanOutcome(), CLEAN_OUTCOME_APP_RUNNING);
+    EXPECT_EQ(viewtest::PressFailureMark(module->GetScanResult(), NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES}), browsing),
+              QStringLiteral("Quit Google Chrome to erase this item."));
 }
 
 // Another program reads the histories while they are erased (Chrome's in
@@ -470,11 +588,8 @@ TEST_F(PrivacyEndToEnd, AnUnfinishedEraseStaysListedWithItsToolTipUntilAnEraseFi
     }
     EXPECT_EQ(CountRows(safari, "history_visits"), 0);
     EXPECT_EQ(CountRows(chrome, "urls"), 0);
-    const QStringList both{QStringLiteral("2018/3004"), QStringLiteral("2019/3004")};
-    ASSERT_NE(module->GetUnfinishedErases(), nullptr);
-    EXPECT_EQ(module->GetUnfinishedErases()->Kinds(), both);
-    EXPECT_EQ(CPlistSettings(CommonTools::GetCleanInfoPlistPath()).String(QStringLiteral("UnfinishedErases")),
-              both.join(QLatin1Char(',')));
+    // The engine recorded both erases before they began, and they stay so.
+    EXPECT_EQ(RecordedKinds(), (std::vector<std::string>{"2018/3004", "2019/3004"}));
 
     // Scanned again, twice (the record outlives a scan): both histories are
     // empty and listed with the tool tip; nothing else of Chrome's changed.
@@ -494,13 +609,56 @@ TEST_F(PrivacyEndToEnd, AnUnfinishedEraseStaysListedWithItsToolTipUntilAnEraseFi
     EraseOnly({Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY),
                Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY)});
     EXPECT_EQ(Root()->GetFailedCount(), 0);
-    EXPECT_TRUE(module->GetUnfinishedErases()->Kinds().isEmpty());
+    EXPECT_TRUE(RecordedKinds().empty());
     EXPECT_FALSE(DatabaseHolds(safari, "visited-alpha.example"));
     EXPECT_FALSE(DatabaseHolds(chrome, "chrome-visited-one.example"));
     Rescan();
     EXPECT_EQ(Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY), nullptr);
     EXPECT_EQ(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY), nullptr);
     EXPECT_NE(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_DOWNLOAD_HISTORY), nullptr);
+}
+
+// The program is killed while it erases Chrome's history (at the step where
+// the rows are deleted but not committed, and after the commit, before the
+// rebuild): the next scan lists the history with the tool tip "Erase not
+// finished.", with every address back (the write rolled back) or none
+// (committed); an erase that finishes takes the mark and the rows.
+TEST_F(PrivacyEndToEnd, AnEraseKilledMidwayIsListedAsNotFinishedAtTheNextScan)
+{
+    const std::string history = Chrome() + "/History";
+    const long long urls = CountRows(history, "urls");
+    ASSERT_GT(urls, 0);
+    const struct {
+        const char* step;
+        bool rowsBack;
+    } cases[] = {{platform::kStepEraseRowsDeleted, true}, {platform::kStepEraseRebuild, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        for (const char* side : {"", "-journal"}) {
+            ::unlink((history + side).c_str());
+        }
+        privacytest::MakeDatabase(history, privacytest::kChromeHistory);
+        ASSERT_TRUE(testenv::KillProbeCleanAtStep(
+            c.step, FIRST_SCAN_PRIVACY,
+            testenv::ProbeItemLine(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME,
+                                   FOURTH_SCAN_BROWSING_HISTORY),
+            {"HOME=" + env.home(), "XDG_STATE_HOME=" + env.home() + "/.local/state",
+             "BREVOX_SYSROOT=" + env.sysroot(), "BREVOX_BUNDLE_DIR=" + env.bundle()}))
+            << "the erase did not reach its step";
+
+        Rescan();
+        CItemData* listed = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+        ASSERT_NE(listed, nullptr) << "the history is left out";
+        EXPECT_EQ(ToolTip(listed), QStringLiteral("Erase not finished."));
+        EXPECT_EQ(listed->GetItemInfo()->pData->nCount, c.rowsBack ? urls : 0);
+
+        EraseOnly({listed});
+        EXPECT_EQ(Root()->GetFailedCount(), 0);
+        EXPECT_TRUE(RecordedKinds().empty());
+        EXPECT_EQ(CountRows(history, "urls"), 0);
+        Rescan();
+        EXPECT_EQ(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY), nullptr);
+    }
 }
 
 // A browser's history that another program holds locked, or that is cut to
@@ -696,6 +854,97 @@ TEST_F(PrivacyEndToEnd, ALockedOrDamagedHistoryIsListedWithItsToolTip)
         ASSERT_NE(history, nullptr);
         EXPECT_EQ(history->m_eCleanStatus, CLEAN_STATUS_FAILED);
         EXPECT_EQ(ToolTip(history), reason);
+    }
+}
+
+// Safari was killed in the middle of a write to its history (here kept in
+// rollback mode): while a Safari runs ("Ignore" at the prompt) the journal
+// may be its own, so the history is listed with "The database is locked or
+// damaged." and left as it is; once Safari has quit, the next scan rolls
+// the write back and lists every visit, unmarked.
+TEST_F(PrivacyEndToEnd, AWriteSafariLeftUnfinishedIsListedLockedWhileItRunsAndCountedAfter)
+{
+    const std::string history = Safari() + "/History.db";
+    for (const char* side : {"", "-wal", "-shm"}) {
+        ::unlink((history + side).c_str());
+    }
+    privacytest::MakeDatabase(history, std::string(privacytest::kSafariHistorySchema) + privacytest::kSafariHistoryRows);
+    const long long visits = CountRows(history, "history_visits");
+    privacytest::LeaveHotJournal(history, "DELETE FROM history_visits;");
+    const std::string halfWritten = testenv::ReadFile(history);
+    {
+        testenv::NamedProcess safari(env.root() + "/Applications/Safari.app/Contents/MacOS", "Safari");
+        ASSERT_TRUE(safari.running());
+        ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Safari"); }));
+        PromptSeen scanPrompt;
+        AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+        Rescan();
+        CItemData* listed = Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
+        ASSERT_NE(listed, nullptr) << "the history is left out";
+        EXPECT_EQ(ToolTip(listed), QStringLiteral("The database is locked or damaged."));
+        EXPECT_EQ(testenv::ReadFile(history), halfWritten);
+    }
+    ASSERT_TRUE(WaitUntil([] { return !platform::IsExecutableRunning("Safari"); }));
+    Rescan();
+    CItemData* counted = Kind(THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
+    ASSERT_NE(counted, nullptr);
+    EXPECT_TRUE(ToolTip(counted).isEmpty()) << ToolTip(counted).toStdString();
+    EXPECT_EQ(counted->GetItemInfo()->pData->nCount, visits);
+}
+
+// No log line names what is private: after a scan and an erase of
+// everything, neither the program's nor the engine's lines, nor their files
+// (the task server's, root's own, among them), hold an address, a title, a
+// form value, a cookie, a recent item's name or address, a network's or an
+// application's name, or an attachment's; they name kinds, counts and
+// results.
+TEST_F(PrivacyEndToEnd, NoLogNamesWhatIsPrivate)
+{
+    // The desktop's recent-files list: a server, a document, an application.
+    testenv::WriteFile(env.home() + "/.local/share/recently-used.xbel",
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""
+                       " xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                       "  <bookmark href=\"sftp://secret-server.example/share/\" added=\"2026-12-01T10:00:00Z\""
+                       " modified=\"2026-12-01T10:00:00Z\" visited=\"2026-12-01T10:00:00Z\"><info><metadata"
+                       " owner=\"http://freedesktop.org\"><bookmark:applications><bookmark:application"
+                       " name=\"SecretFiles\" exec=\"&apos;nautilus %u&apos;\" modified=\"2026-12-01T10:00:00Z\""
+                       " count=\"1\"/></bookmark:applications></metadata></info></bookmark>\n"
+                       "  <bookmark href=\"file:///home/tester/Letter%20to%20divorce%20lawyer.odt\""
+                       " added=\"2026-12-01T10:00:00Z\" modified=\"2026-12-01T10:00:00Z\""
+                       " visited=\"2026-12-01T10:00:00Z\"><title>Divorce letter</title><info><metadata"
+                       " owner=\"http://freedesktop.org\"><bookmark:applications><bookmark:application"
+                       " name=\"SecretWriter\" exec=\"&apos;soffice %u&apos;\" modified=\"2026-12-01T10:00:00Z\""
+                       " count=\"1\"/></bookmark:applications></metadata></info></bookmark>\n"
+                       "</xbel>\n");
+    testenv::LogCapture log;
+    ScanAndWait();
+    ASSERT_NE(NodeAt(Root(), {SECOND_SCAN_USAGE_TRACES}), nullptr);
+    ASSERT_GE(Entries({SECOND_SCAN_USAGE_TRACES}), 8) << "the recent-files list's items are listed";
+    ClickBox(SelectAllBox(module->GetScanResult()));
+    EraseAndWait();
+    EXPECT_EQ(Root()->GetFailedCount(), 0);
+
+    std::string written = log.text();
+    // The program's and the engine's files, and the task server's (root's
+    // own, in root's home of the fixture's system root).
+    for (const std::string& folder :
+         {testenv::ProgramLogDir(env), testenv::RootHomeIn(env) + "/.local/state/Ostrel/Log"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+            written += testenv::ReadFile(entry.path().string());
+        }
+    }
+    ASSERT_NE(written.find("privacy scan"), std::string::npos) << "no log line was seen";
+    const char* const privateTexts[] = {
+        "secret-server.example", "divorce", "Divorce", "SecretFiles", "SecretWriter",          // recent files
+        "FileServer", "Backup NAS", "Report.pages", "Calculator",                            // recent items
+        "visited-alpha.example", "Alpha private title", "chrome-visited-one.example",         // histories
+        "chrome-search-secret", "autofill-secret@example.com", "cookie-secret-value",         // Chrome
+        "HomeNet", "photo.jpg", "invoice.pdf", "IMG_0001",                                     // networks, files
+    };
+    for (const char* text : privateTexts) {
+        EXPECT_EQ(written.find(text), std::string::npos) << text << " is in a log";
     }
 }
 

@@ -111,12 +111,7 @@ inline ZxStyleCheckBox* SelectAllBox(CScanResult* page)
 // The pane that shows `category`.
 inline CThirdItem* Pane(CScanResult* page, CItemData* category)
 {
-    for (CThirdItem* pane : page->findChildren<CThirdItem*>()) {
-        if (pane->GetTreeView()->GetModel()->GetRootItem() == category) {
-            return pane;
-        }
-    }
-    return nullptr;
+    return viewtest::PaneOf(page, category);
 }
 
 // Unticks (or ticks) one row of a category's pane as a click on its box

@@ -105,7 +105,8 @@ TEST_F(PrivacyGallery, ChromeRunningDuringTheScan)
     AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
     const std::vector<RecordSpec> whileRunning = {
         Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY, "safari-history", 3),
-        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES, "chrome-cookies", 2),
+        // While Chrome runs, its cache folders are all of its data read.
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_HTML5_STORAGE, "chrome-caches", 3),
         Privacy(SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat-data", 3),
     };
     Scan(whileRunning);
@@ -123,7 +124,7 @@ TEST_F(PrivacyGallery, ChromeRunningDuringTheScan)
     Button(Page(), "pushButton_clean_back")->click();
 
     // Again, and this time Chrome is quit at the erase prompt: the new scan
-    // reads Chrome's histories and form values.
+    // reads what Chrome held in use.
     AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
     Scan(whileRunning);
     SelectAll();
@@ -132,6 +133,7 @@ TEST_F(PrivacyGallery, ChromeRunningDuringTheScan)
         Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "chrome-history", 4),
         Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_DOWNLOAD_HISTORY, "chrome-downloads", 2),
         Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_AUTOFILL_VALUES, "chrome-autofill", 5),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES, "chrome-cookies", 2),
     };
     engine.SetScan(FIRST_SCAN_PRIVACY, afterQuit);
     PromptSeen quit;

@@ -4,6 +4,7 @@
 // a clean runs.
 #include "CScanResult.h"
 #include "CThirdItem.h"
+#include "CleanOutcomeText.h"
 #include "SecondItem.h"
 #include "TestEnv.h"
 #include "ViewFixture.h"
@@ -25,6 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include <cerrno>
+#include <cstdlib>
 
 using namespace viewtest;
 
@@ -182,6 +186,44 @@ TEST_F(ScanResultTest, JunkSummaryAndEndSentencesInEnglish)
     ClickBox(RowBox(SECOND_SCAN_APP_JUNK));
     EXPECT_TRUE(Find<QLabel>("label_clean_result_describe")->isHidden());
     EXPECT_FALSE(Find<QWidget>("widget_checkSize")->isHidden());
+}
+
+// A failure the system refused names the system's reason, in the
+// interface language where the C library has it: its own translation
+// (libc-l10n) for a locale the system has. The locales are made here, as
+// localedef makes them, in a folder of the test's (LOCPATH); a language
+// whose locale the system lacks gets the C library's own English text.
+TEST_F(ScanResultTest, TheSystemsReasonIsInTheInterfaceLanguageWhereTheCLibraryHasIt)
+{
+    const std::string locales = env.root() + "/locales";
+    testenv::MakeDirs(locales);
+    for (const char* locale : {"de_DE", "ja_JP"}) {
+        int status = -1;
+        testenv::RunCommand(std::string("localedef -i ") + locale + " -f UTF-8 '" + locales + "/" + locale +
+                                ".UTF-8' 2>/dev/null",
+                            &status);
+        if (status != 0) {
+            GTEST_SKIP() << "localedef cannot make " << locale;
+        }
+    }
+    struct LocalePath {
+        explicit LocalePath(const std::string& path) { setenv("LOCPATH", path.c_str(), 1); }
+        ~LocalePath() { unsetenv("LOCPATH"); }
+    } localePath(locales);
+    const struct Case {
+        const char* language;
+        const char* reason;  // the C library's text for EPERM
+    } cases[] = {
+        {"English", "Operation not permitted"},
+        {"German", "Die Operation ist nicht erlaubt"},
+        {"Japanese", "許可されていない操作です"},
+        {"Dutch", "Operation not permitted"},  // no nl_NL locale made: the C library's own text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        UseLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(CleanOutcomeText::SystemErrorText(EPERM), QString::fromUtf8(c.reason));
+    }
 }
 
 TEST_F(ScanResultTest, JunkSummaryInChineseStandsTheWordsBeforeTheSizes)
@@ -466,6 +508,8 @@ TEST_F(ScanResultTest, RowsFollowTheirCategorysClean)
     Leaves(appJunk, leaves);
     appJunk->SetCleanStatus(CLEAN_STATUS_CLEANING);
     leaves[0]->SetCLeaningStatus();
+    // As the clean worker reports it: why, then the status.
+    leaves[0]->SetCleanOutcome(CLEAN_OUTCOME_SERVER_UNREACHABLE, 0);
     leaves[0]->SetCleanStatus(CLEAN_STATUS_FAILED);
     appJunk->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
     EXPECT_TRUE(shown(appRow, "label_pic_cleanFailed"));
@@ -479,8 +523,9 @@ TEST_F(ScanResultTest, RowsFollowTheirCategorysClean)
     ASSERT_EQ(warning.count(), 1);
     EXPECT_EQ(warning.at(0).at(0).toString(), QStringLiteral("1003"));
 
-    // The tip says why in this system's terms, on the card under the header
-    // sentence, beside the mark without hiding it.
+    // The tip says why its failed items failed (the one reason they share),
+    // on the card under the header sentence, beside the mark without hiding
+    // it.
     ZxToolTips* tip = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* candidate = qobject_cast<ZxToolTips*>(widget); candidate && candidate->isVisible()) {
@@ -489,7 +534,7 @@ TEST_F(ScanResultTest, RowsFollowTheirCategorysClean)
     }
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->findChild<QLabel*>(QStringLiteral("label"))->text().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(),
-              QStringLiteral("Some items could not be deleted for lack of permission."));
+              QStringLiteral("The task server could not be reached."));
     auto global = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect card = global(page->findChild<QWidget*>(QStringLiteral("widget1"))).intersected(screen);

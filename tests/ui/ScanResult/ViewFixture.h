@@ -6,6 +6,9 @@
 #include "CDataFactory.h"
 #include "ClippedText.h"
 #include "CItemData.h"
+#include "CScanResult.h"
+#include "CThirdItem.h"
+#include "CTreeModel.h"
 #include "CloseProcessTip.h"
 #include "CommonTools.h"
 #include "GalleryPicture.h"
@@ -15,12 +18,15 @@
 #include "PlistSettings.h"
 #include "QtTestWait.h"
 #include "ZxMessageBox.h"
+#include "ZxTreeView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTest>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -170,6 +176,41 @@ inline void SaveShot(QWidget* widget, const char* module, const char* name)
     const QString path = gallery::Folder(QLatin1String(module)) + QLatin1Char('/') + QLatin1String(name);
     EXPECT_TRUE(shot.save(path, "PNG")) << path.toStdString();
     uitest::ExpectNoClippedText(widget, QLatin1String(module) + QLatin1Char('/') + QLatin1String(name));
+}
+
+// The pane of a result page that shows `category`, or null.
+inline CThirdItem* PaneOf(CScanResult* page, CItemData* category)
+{
+    for (CThirdItem* pane : page->findChildren<CThirdItem*>()) {
+        if (pane->GetTreeView()->GetModel()->GetRootItem() == category) {
+            return pane;
+        }
+    }
+    return nullptr;
+}
+
+// Shows the pane of `category` with its rows open and presses the failure
+// mark of `row` as a user does (the mark of the size column); what the
+// shared tool tip then says (uitest::ShownToolTip).
+inline QString PressFailureMark(CScanResult* page, CItemData* category, CItemData* row)
+{
+    CThirdItem* pane = PaneOf(page, category);
+    if (pane == nullptr) {
+        return QStringLiteral("(no pane)");
+    }
+    page->findChild<QStackedWidget*>(QStringLiteral("stackedWidget_third"))->setCurrentWidget(pane);
+    ZxTreeView* view = pane->GetTreeView();
+    view->expandAll();
+    QCoreApplication::processEvents();
+    constexpr int kSizeColumn = 3;
+    const QRect cell = view->visualRect(view->GetModel()->indexFromItem(row, kSizeColumn));
+    if (!cell.isValid()) {
+        return QStringLiteral("(row not shown)");
+    }
+    view->scrollTo(view->GetModel()->indexFromItem(row, kSizeColumn));
+    const QRect shown = view->visualRect(view->GetModel()->indexFromItem(row, kSizeColumn));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, shown.topLeft() + QPoint(53, 25));
+    return uitest::ShownToolTip();
 }
 
 }  // namespace viewtest

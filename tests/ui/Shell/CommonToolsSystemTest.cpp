@@ -6,15 +6,18 @@
 
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
+#include <platform/VolumeSpace.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <csignal>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -239,6 +242,56 @@ TEST_F(SystemTools, RevealFallsBackToTheParentFolder)
     CommonTools::SetFileRevealer(nullptr);
     EXPECT_EQ(revealed, (QStringList{QStringLiteral("/data/a.txt"), QStringLiteral("/data/folder")}));
     EXPECT_EQ(urls.Opened(), (QStringList{QStringLiteral("file:///data/My Files"), QStringLiteral("file:///data")}));
+}
+
+// The home page's disk figures are df's: "Free Space" what the user may
+// still fill, "Occupied Space" what files hold, so blocks kept for root are
+// in neither.
+TEST_F(SystemTools, DiskFiguresAreThoseDfReports)
+{
+    const struct {
+        const char* what;
+        unsigned long frsize;
+        fsblkcnt_t blocks, bfree, bavail;
+        const char* freeText;
+        const char* usedText;
+        long long freeBytes;
+    } cases[] = {
+        {"5% kept for root", 4096, 61035156, 53300000, 50248242, "205.82GB", "31.68GB", 205816799232LL},
+        {"nothing kept", 4096, 1000000, 250000, 250000, "1.02GB", "3.07GB", 1024000000LL},
+        {"root filled what it keeps", 1024, 2000000, 50000, 0, "0.00KB", "2.00GB", 0},
+    };
+    struct Restore {
+        ~Restore() { platform::SetVolumeSpaceSource(nullptr); }
+    } restore;
+    for (const auto& c : cases) {
+        std::string asked;
+        platform::SetVolumeSpaceSource([&c, &asked](const std::string& path, struct statvfs* info) {
+            asked = path;
+            *info = {};
+            info->f_bsize = 4096;
+            info->f_frsize = c.frsize;
+            info->f_blocks = c.blocks;
+            info->f_bfree = c.bfree;
+            info->f_bavail = c.bavail;
+            return true;
+        });
+        QString freeText, usedText;
+        CommonTools::GetMacSpace(freeText, usedText);
+        EXPECT_EQ(freeText.toStdString(), c.freeText) << c.what;
+        EXPECT_EQ(usedText.toStdString(), c.usedText) << c.what;
+        EXPECT_EQ(CommonTools::GetAppDiskFreeSpace(), c.freeBytes) << c.what;
+        EXPECT_EQ(asked, CommonTools::GetAppDirPath().toStdString()) << "the program's own volume";
+    }
+    platform::SetVolumeSpaceSource([](const std::string&, struct statvfs*) {
+        errno = EIO;
+        return false;
+    });
+    QString freeText = QStringLiteral("x"), usedText = QStringLiteral("y");
+    CommonTools::GetMacSpace(freeText, usedText);
+    EXPECT_EQ(freeText, QString());
+    EXPECT_EQ(usedText, QString());
+    EXPECT_EQ(CommonTools::GetAppDiskFreeSpace(), -1);
 }
 
 TEST_F(SystemTools, DiskSpaceOfTheProgramsVolume)

@@ -8,6 +8,7 @@
 #include "CThirdItem.h"
 #include "CTreeDelegate.h"
 #include "CommonTools.h"
+#include "ImmutableFile.h"
 #include "JunkTreeFixture.h"
 #include "NamedProcess.h"
 #include "OtherUser.h"
@@ -66,21 +67,14 @@ protected:
     std::map<std::string, std::string> Listing() const
     {
         // The clean's own record (the last clean's property list and the
-        // folder made for it) and the server's files aside.
+        // folder made for it) and the server's files (its log in root's
+        // home) aside.
         return TreeListing(env.root(), {env.home() + "/.config", env.root() + "/task.sock",
-                                        env.root() + "/scanvoy.err", env.bundle()});
+                                        env.root() + "/scanvoy.err", env.bundle(), testenv::RootHomeIn(env)});
     }
 
     // The pane of a category on a result page.
-    static CThirdItem* PaneOf(CScanResult* page, CItemData* category)
-    {
-        for (CThirdItem* pane : page->findChildren<CThirdItem*>()) {
-            if (pane->GetTreeView()->GetModel()->GetRootItem() == category) {
-                return pane;
-            }
-        }
-        return nullptr;
-    }
+    static CThirdItem* PaneOf(CScanResult* page, CItemData* category) { return viewtest::PaneOf(page, category); }
 
     // Unticks a leaf through its row's box in the category's pane.
     void UntickThroughThePane(CScanResult* page, CItemData* category, CItemData* leaf)
@@ -159,6 +153,19 @@ protected:
         EXPECT_NE(viewtest::LeafByPath(Category(mgr->GetQuickDataFactory(), SECOND_SCAN_TRASH_BIN),
                                        QString::fromStdString(files.trash)),
                   nullptr);
+    }
+
+    // The server answered when the program looked and is gone when asked
+    // (its start says it runs; nothing listens on the socket): "Scan", a
+    // box the page shows answered with Ok (seen in *box).
+    void ScanWhileTheServerIsGone(BoxSeen* box)
+    {
+        bridge->SetRootProcessStarter([this] {
+            ++rootStarts;
+            return true;
+        });
+        AnswerNextBox(ZxMessageBox::MSGBOX_OK, box);
+        ScanAndWait();
     }
 
     JunkFiles files;
@@ -417,18 +424,55 @@ TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)
     EXPECT_EQ(Listing(), before);
 }
 
+// Another user's crash report of 20 MiB with 550 more names in /var/crash:
+// the root scan lists every name, and App Log Files, its category and the
+// page count the file once.
+TEST_F(JunkEndToEnd, HardLinkedCrashReportsCountOnceInTheRootScan)
+{
+    const std::string crash = env.sysroot() + "/var/crash";
+    const std::string report = crash + "/_usr_bin_hostile.1001.crash";
+    testenv::MakeAllocatedFile(report, 20 << 20, 20 << 20);
+    for (int i = 0; i < 550; ++i) {
+        const std::string name = crash + "/_usr_bin_hostile.1001." + std::to_string(i) + ".crash";
+        ASSERT_EQ(::link(report.c_str(), name.c_str()), 0);
+    }
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(report.c_str(), 65534, 65534), 0);  // another user's
+    }
+    auto* launcher = new ScanvoyLauncher(env);
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+    ScanAndWait();
+    ASSERT_TRUE(launcher->Running()) << launcher->starts << " start(s): " << launcher->ErrorText();
+    ASSERT_EQ(mgr->GetPageOperateStatus(), kPagePreview) << launcher->ErrorText();
+
+    CDataFactory* quick = mgr->GetQuickDataFactory();
+    CItemData* appJunk = Category(quick, SECOND_SCAN_APP_JUNK);
+    CItemData* appLogs = viewtest::ChildById(appJunk, THIRD_SCAN_APP_LOG_FILES);
+    ASSERT_NE(appLogs, nullptr);
+    EXPECT_EQ(appLogs->DataCount(), 552) << "every name, and the application's own crash report";
+    const long long logBytes = AllocatedBytes(report) + AllocatedBytes(files.crashReport);
+    EXPECT_EQ(appLogs->GetSize(), logBytes);
+    EXPECT_EQ(appLogs->GetDisplaySize(), CommonTools::TrasnferSizeToQString(logBytes)) << "the App Log Files row";
+    long long appJunkBytes = logBytes;
+    for (const std::string& cache : {files.vendorOne, files.vendorTwo}) {
+        appJunkBytes += AllocatedBytes(cache);
+    }
+    EXPECT_EQ(appJunk->GetSize(), appJunkBytes) << "App Junk";
+    long long everything = 0;
+    for (int i = 0; i < quick->GetItemData()->DataCount(); ++i) {
+        everything += quick->GetItemData()->At(i)->GetSize();
+    }
+    EXPECT_EQ(quick->GetItemData()->GetSize(), everything);
+    EXPECT_LT(everything, 2 * AllocatedBytes(report)) << "the page counts the report once";
+}
+
 // The server answered when the program looked, then went away: the root
 // scan's client cannot reach it (-10000), and the page scans as the user at
 // once and reaches its results, saying the system folders were not scanned.
 TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedRunsAgainAsTheUser)
 {
-    bridge->SetRootProcessStarter([this] {
-        ++rootStarts;
-        return true;
-    });
     BoxSeen box;
-    AnswerNextBox(ZxMessageBox::MSGBOX_OK, &box);
-    ScanAndWait();
+    ScanWhileTheServerIsGone(&box);
     ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
     EXPECT_EQ(rootStarts, 1);
@@ -436,6 +480,50 @@ TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedRunsAgainAsTheUser)
     ExpectTheUsersResults();
     EXPECT_FALSE(box.shown) << box.text.toStdString() << " " << box.details.toStdString();
     EXPECT_EQ(testenv::ReadFile(files.keep), "mine");
+}
+
+// The server answered when the program looked and is gone when the clean
+// comes: every ticked item goes to the task server, which cannot be
+// reached, then is cleaned in the program's own process. One item (the log,
+// immutable: not even root may delete it) cannot go there either: its mark,
+// and its category's, say the task server could not be reached, which is
+// what kept it.
+TEST_F(JunkEndToEnd, AnItemLeftBecauseTheTaskServerCouldNotBeReachedSaysSo)
+{
+    BoxSeen box;
+    ScanWhileTheServerIsGone(&box);
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    testenv::ImmutableFile stuck(files.log);
+    if (!stuck.ok()) {
+        GTEST_SKIP() << "the file system or the user cannot make a file immutable";
+    }
+    CDataFactory* quick = mgr->GetQuickDataFactory();
+    CItemData* systemJunk = Category(quick, SECOND_SCAN_SYSTEM_JUNK);
+    CItemData* log = viewtest::LeafByPath(systemJunk, QString::fromStdString(files.log));
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(log->m_nCheckState, Qt::Checked);
+    const int startsBefore = rootStarts;
+
+    CleanAndWait(mgr->GetQuickScanResult());
+    EXPECT_GT(rootStarts, startsBefore) << "the clean asked for the server";
+    EXPECT_FALSE(testenv::Exists(files.cacheAlpha)) << "cleaned in the program's own process";
+    EXPECT_TRUE(testenv::Exists(files.log));
+    ASSERT_EQ(log->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(log->GetCleanOutcome(), CLEAN_OUTCOME_SERVER_UNREACHABLE);
+
+    // What the user sees: the results again, the category's mark, the row's.
+    Press(view, "pushButton_ToQuickCleanView");
+    CScanResult* page = mgr->GetQuickScanResult();
+    for (SecondItem* row : page->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_SYSTEM_JUNK)) {
+            QWidget* mark = row->findChild<QWidget*>(QStringLiteral("label_pic_cleanFailed"));
+            ASSERT_NE(mark, nullptr);
+            ASSERT_TRUE(mark->isVisible());
+            QTest::mousePress(mark, Qt::LeftButton);
+            EXPECT_EQ(uitest::ShownToolTip(), QStringLiteral("The task server could not be reached."));
+        }
+    }
+    EXPECT_EQ(viewtest::PressFailureMark(page, systemJunk, log), QStringLiteral("The task server could not be reached."));
 }
 
 // While the engine's client waits for a server that does not answer as the

@@ -1,8 +1,9 @@
 // Screenshots of the junk page for review, in <build>/ui-gallery/WasteClean:
 // home with and without the Full Disk Access tip, scanning with a long path,
 // the quick result page, a clean at about half, the summaries after a quick
-// and a deep clean, a Mac with nothing to clean, and the results of a scan
-// that ran without the task server.
+// and a deep clean (also when some items failed, with the quick result page
+// then), a Mac with nothing to clean, and the results of a scan that ran
+// without the task server.
 #include "CItemData.h"
 #include "CommonTools.h"
 #include "GalleryPicture.h"
@@ -11,6 +12,8 @@
 #include "../ShotCheck.h"
 
 #include <QProgressBar>
+
+#include <cerrno>
 
 using namespace junktest;
 
@@ -170,6 +173,47 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
     CleanAndWait(mgr->GetDeepScanResult());
     EXPECT_TRUE(shotcheck::Shown(stack, "widget_p4_deepClean"));
     Shot("summary_deep.png");
+}
+
+// A clean of which some items failed: the summary says what could not be
+// cleaned beside the warning mark, and each result page's header says what
+// failed, in every language whole and clear of the lists.
+TEST_F(JunkGallery, PartlyFailedCleansAndTheirSummaries)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {GalleryItems(), 0});
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) {
+        const std::string path = item.pData ? item.pData->strPath : std::string();
+        return path.find("com.google.Chrome") != std::string::npos || path.find("Installer.dmg") != std::string::npos
+                   ? EACCES
+                   : 0;
+    });
+    ScanAndWait();
+    CleanAndWait(mgr->GetQuickScanResult());
+    EXPECT_TRUE(InFront(ePageQuickCleanResult));
+    EXPECT_TRUE(shotcheck::Shown(stack, "label_cleanMark"));
+    EXPECT_TRUE(shotcheck::Shown(stack, "label_quickCleanTips"));
+    Shot("summary_quick_partly_failed.png");
+
+    Press(view, "pushButton_ToQuickCleanView");
+    EXPECT_TRUE(InFront(ePageQuickClean));
+    EXPECT_TRUE(shotcheck::Shown(mgr->GetQuickScanResult(), "label_clean_result_describe"));
+    EXPECT_TRUE(shotcheck::Shown(mgr->GetQuickScanResult(), "label_clean_mark"));
+    Shot("result_quick_partly_failed.png");
+
+    mgr->SlotQuickCleanReturn();
+    EXPECT_TRUE(InFront(ePageQuickCleanResult));
+    Press(view, "pushButton_ToDeepCleanView");
+    for (SecondItem* row : mgr->GetDeepScanResult()->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS) ||
+            row->GetItemIdentify() == QString::number(SECOND_SCAN_IOS_JUNK)) {
+            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+        }
+    }
+    CleanAndWait(mgr->GetDeepScanResult());
+    EXPECT_TRUE(shotcheck::Shown(stack, "widget_p4_deepClean"));
+    EXPECT_TRUE(shotcheck::Shown(stack, "label_cleanMark"));
+    Shot("summary_deep_partly_failed.png");
 }
 
 TEST_F(JunkGallery, NothingToClean)

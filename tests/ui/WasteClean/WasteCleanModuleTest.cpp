@@ -9,6 +9,8 @@
 #include "CommonTools.h"
 #include "ModuleFixture.h"
 #include "SecondItem.h"
+#include "TestLanguage.h"
+#include "ClippedText.h"
 
 #include <QDate>
 #include <QEventLoop>
@@ -17,6 +19,11 @@
 #include <QTimer>
 
 #include <algorithm>
+
+#include <sys/statvfs.h>
+
+#include <platform/Settings.h>
+#include <platform/VolumeSpace.h>
 
 using namespace junktest;
 using viewtest::AnswerNextBox;
@@ -311,6 +318,113 @@ TEST_F(JunkModule, AScanThatFindsNothingShowsAVeryCleanMac)
     EXPECT_FALSE(Shown("pushButton_ToQuickCleanView"));
     EXPECT_FALSE(Shown("pushButton_ToDeepCleanView"));
     EXPECT_EQ(Find<QLabel>(view, "label_quickCleanSize")->styleSheet(), QStringLiteral("color:#808080;"));
+}
+
+// Before a clean the result pages say what is listed and what is selected;
+// nothing has been cleaned, and they never say "0.00KB have been cleaned".
+// The deep page too, which waits behind the summary while the scan ends.
+TEST_F(JunkModule, BeforeACleanTheResultPagesSayWhatIsListedNotWhatWasCleaned)
+{
+    const auto header = [this](CScanResult* page) {
+        std::string told;
+        for (const char* name : {"label_clean_result_describe", "label_total_size", "label_total",
+                                 "label_check_size", "label_check"}) {
+            QLabel* label = Find<QLabel>(page, name);
+            told += label->isVisibleTo(page) ? label->text().toStdString() + "|" : "-|";
+        }
+        return told + (Find<QLabel>(page, "label_clean_mark")->isVisibleTo(page) ? "mark" : "");
+    };
+    Scripted().SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    ScanAndWait();
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    EXPECT_EQ(header(mgr->GetQuickScanResult()), "-|11.00KB|in total,|11.00KB|selected.|");
+    EXPECT_EQ(header(mgr->GetDeepScanResult()), "-|13.00KB|in total,|0.00KB|selected.|");
+    mgr->SlotReturnMainview();
+
+    // Nothing to quick-clean: the scan ends on the summary, and its "View
+    // Details" leads to the deep page.
+    std::vector<itemtest::RecordSpec> deepOnly;
+    for (const itemtest::RecordSpec& item : JunkItems()) {
+        if (item.second == SECOND_SCAN_DOWNLOADS || item.second == SECOND_SCAN_IOS_JUNK) {
+            deepOnly.push_back(item);
+        }
+    }
+    Scripted().SetScan(FIRST_SCAN_JUNK, {deepOnly, 0});
+    ScanAndWait();
+    ASSERT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    Press(view, "pushButton_ToDeepCleanView");
+    ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
+    EXPECT_TRUE(mgr->GetDeepScanResult()->isVisible());
+    EXPECT_EQ(header(mgr->GetDeepScanResult()), "-|13.00KB|in total,|0.00KB|selected.|");
+    ClickBox(RowBox(mgr->GetDeepScanResult(), SECOND_SCAN_DOWNLOADS));
+    EXPECT_EQ(header(mgr->GetDeepScanResult()), "-|13.00KB|in total,|4.00KB|selected.|");
+}
+
+// The summary of a clean that partly failed fits its page in every
+// language: its sentences wrap clear of the page's edges (the German ones
+// are the longest), and the warning mark stands beside them, inside the
+// page. What the gallery's text check says of its picture, for each
+// language in every test run.
+TEST_F(JunkModule, APartlyFailedSummaryFitsItsPageInEveryLanguage)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.pData->strPath == "/h/.Trash/old.txt" ? 13 : 0; });
+    // The fixture's folders, which the language's installation replaces.
+    const std::string home = platform::HomeDir();
+    const std::string bundle = platform::BundleDir();
+    const auto useLanguage = [&](const QString& language) {
+        const bool taken = uitest::InstallBuildLanguage(language);
+        platform::SetHomeDir(home);
+        platform::SetBundleDir(bundle);
+        return taken;
+    };
+    for (const char* language :
+         {"English", "Chinese", "ChineseTW", "Spanish", "Italian", "French", "Japanese", "Portuguese", "Dutch", "German"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(useLanguage(QLatin1String(language)));
+        ScanAndWait();
+        CleanAndWait(mgr->GetQuickScanResult());
+        ASSERT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+        QWidget* summary = Find<QWidget>(view, "page_quickCleanResult");
+        auto* sentence = Find<QLabel>(view, "label_quickCleanTips");
+        auto* mark = Find<QLabel>(view, "label_cleanMark");
+        ASSERT_TRUE(sentence->isVisible() && mark->isVisible());
+        EXPECT_EQ(uitest::Describe(uitest::FindClippedTexts(summary)), QString());
+        const QRect text(sentence->mapTo(summary, QPoint(0, 0)), sentence->size());
+        const QRect picture(mark->mapTo(summary, QPoint(0, 0)), mark->size());
+        EXPECT_GE(picture.left(), 20) << "the mark keeps clear of the page's left edge";
+        EXPECT_LT(picture.right(), text.left()) << "the mark stands before the sentence";
+        EXPECT_LE(text.right(), summary->width() - 20) << "the sentence keeps clear of the right edge";
+        if (QLatin1String(language) == QLatin1String("German")) {
+            EXPECT_TRUE(sentence->text().contains(QStringLiteral("konnten nicht bereinigt werden")))
+                << sentence->text().toStdString();
+        }
+        mgr->SlotReturnMainview();
+    }
+    EXPECT_TRUE(useLanguage(uitest::PagesLanguage()));
+}
+
+// The home page's disk figures, from the file system of the program's
+// folder as df reports them: the blocks kept for root are neither free nor
+// occupied.
+TEST_F(JunkModule, TheHomePageShowsFreeAndOccupiedSpaceAsDfDoes)
+{
+    struct Restore {
+        ~Restore() { platform::SetVolumeSpaceSource(nullptr); }
+    } restore;
+    platform::SetVolumeSpaceSource([](const std::string&, struct statvfs* info) {
+        *info = {};
+        info->f_frsize = 4096;
+        info->f_blocks = 61035156;  // 250 GB
+        info->f_bfree = 53300000;   // 31.68 GB in files
+        info->f_bavail = 50248242;  // 5 % of the disk kept for root
+        return true;
+    });
+    view->Clear();
+    ASSERT_EQ(view->GetCurPage(), ePageMainView);
+    EXPECT_EQ(Text("label_freespace"), QStringLiteral("205.82GB"));
+    EXPECT_EQ(Text("label_usedspace"), QStringLiteral("31.68GB"));
 }
 
 TEST_F(JunkModule, ShowingThePageAgainKeepsARunningScanOrCleanOnlyARestingPageGoesHome)

@@ -98,8 +98,11 @@ protected:
         // The engine library keeps settings of its own: it finds the fixture
         // bundle through the environment.
         setenv("BREVOX_BUNDLE_DIR", m_env.bundle().c_str(), 1);
+        setenv("BREVOX_SYSROOT", m_env.sysroot().c_str(), 1);
     }
-    std::string LogDir() const { return m_env.exeDir() + "/Log"; }
+    // Where both files go: beside the executable, or root's own folder.
+    std::string LogDir() const { return testenv::ProgramLogDir(m_env); }
+    std::string BesideLogDir() const { return m_env.exeDir() + "/Log"; }
     std::string InterfaceLog() const { return LogDir() + "/Ostrel.log"; }
 
     testenv::FixtureEnv m_env;
@@ -263,23 +266,28 @@ TEST_F(LogSetup, EngineAndInterfaceLinesReachBothFiles)
     });
 }
 
+// A bundle whose Log folder cannot be made (a system install): a user's
+// files go to the user's state folder. A root process's go to root's own
+// folder in any case, never to one its environment names.
 TEST_F(LogSetup, UnwritableLogFolderFallsBackToTheStateFolder)
 {
     testenv::InOwnProcess([&] {
         // A file where the Log folder should be: it cannot be made, whatever the
         // user's rights (the tests may run as root).
-        testenv::WriteFile(LogDir(), "not a folder");
+        testenv::WriteFile(BesideLogDir(), "not a folder");
         const std::string state = m_env.root() + "/state";
         setenv("XDG_STATE_HOME", state.c_str(), 1);
+        const std::string expected = geteuid() == 0 ? LogDir() : state + "/Ostrel/Log";
         // As in the program: the engine's first line comes before InitLog.
         ZxLib::log_handler("InitFileCleanMgr", __FILE__, __LINE__, 600, "engine loaded");
         CaptureConsole console;
         InitLog(nullptr);
         OSTREL_LOG_INFO("kept elsewhere");
-        EXPECT_EQ(InterfaceLogDir(), state + "/Ostrel/Log");
-        EXPECT_EQ(InterfaceMessages(state + "/Ostrel/Log/Ostrel.log"), (std::vector<std::string>{kBanner, "kept elsewhere"}));
+        EXPECT_EQ(InterfaceLogDir(), expected);
+        EXPECT_EQ(InterfaceMessages(expected + "/Ostrel.log"), (std::vector<std::string>{kBanner, "kept elsewhere"}));
+        EXPECT_EQ(testenv::Exists(state), geteuid() != 0);
         // The engine's file lies beside the interface's.
-        const std::string engineFile = testenv::ReadFile(state + "/Ostrel/Log/ZxBasicsUsing.log");
+        const std::string engineFile = testenv::ReadFile(expected + "/ZxBasicsUsing.log");
         for (const char* line : {"engine loaded", kBanner, "kept elsewhere"}) {
             EXPECT_TRUE(Contains(engineFile, line)) << line << " missing in\n" << engineFile;
         }
@@ -289,13 +297,14 @@ TEST_F(LogSetup, UnwritableLogFolderFallsBackToTheStateFolder)
 TEST_F(LogSetup, StateFolderDefaultsUnderTheHome)
 {
     testenv::InOwnProcess([&] {
-        testenv::WriteFile(LogDir(), "not a folder");
+        testenv::WriteFile(BesideLogDir(), "not a folder");
         unsetenv("XDG_STATE_HOME");
         CaptureConsole console;
         InitLog(nullptr);
-        EXPECT_EQ(InterfaceLogDir(), m_env.home() + "/.local/state/Ostrel/Log");
-        EXPECT_EQ(InterfaceMessages(m_env.home() + "/.local/state/Ostrel/Log/Ostrel.log"),
-                  std::vector<std::string>{kBanner});
+        // Root's own state folder is in root's home, not in the one HOME names.
+        const std::string expected = geteuid() == 0 ? LogDir() : m_env.home() + "/.local/state/Ostrel/Log";
+        EXPECT_EQ(InterfaceLogDir(), expected);
+        EXPECT_EQ(InterfaceMessages(expected + "/Ostrel.log"), std::vector<std::string>{kBanner});
     });
 }
 

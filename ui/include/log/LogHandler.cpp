@@ -16,15 +16,14 @@
 #include <log4cpp/PatternLayout.hh>
 #include <log4cpp/Priority.hh>
 #include <log4cpp/PropertyConfigurator.hh>
-#include <log4cpp/RollingFileAppender.hh>
+
+#include "Source/Logging/LogFileAppender.h"
 
 namespace {
 
 constexpr const char* kConfigFileName = "log_config.ini";
 constexpr const char* kFilePattern = "%d %m%n";
-constexpr size_t kMaxLogBytes = 102400;
-constexpr unsigned kMaxLogBackups = 1;
-constexpr mode_t kLogFileMode = 0644;
+constexpr size_t kMaxLogBytes = 102400;  // then one backup, "<file>.1"
 // The formatted text keeps at most this many bytes (plus its NUL).
 constexpr size_t kMessageBuffer = 1023;
 
@@ -66,8 +65,8 @@ void ConfigureOrConsole(log4cpp::Category& root, const std::string& appDir)
 void AttachInterfaceFile(log4cpp::Category& root, const std::string& folder, const char* fileName)
 {
     const std::string path = folder + "/" + (fileName ? fileName : kDefaultLogFileName);
-    auto appender = std::make_unique<log4cpp::RollingFileAppender>(kInterfaceAppenderName, path, kMaxLogBytes,
-                                                                   kMaxLogBackups, true, kLogFileMode);
+    // The user's own file (0600), or root's in root's own folder.
+    auto appender = std::make_unique<ZxLib::LogFileAppender>(kInterfaceAppenderName, path, kMaxLogBytes);
     auto layout = std::make_unique<log4cpp::PatternLayout>();
     layout->setConversionPattern(kFilePattern);
     appender->setLayout(layout.release());

@@ -28,11 +28,11 @@ inline constexpr const char* kConsoleAppenderName = "stdin";
 // log_config.ini beside the executable when log4cpp accepts it, else a
 // console appender "stdin" with MyLogLayout on standard output (and the line
 // "configure problem <reason>" on standard error); then a rolling file
-// `fileName` ("Ostrel.log" when null; 102400 bytes, one backup, layout
-// "%d %m%n") in the Log folder beside the executable, or in the per-user
-// state folder when that folder cannot be written (platform::LogFolder, the
-// engine's file goes there too); root priority 700; then logs the start
-// banner. Interface thread,
+// `fileName` ("Ostrel.log" when null; 102400 bytes, one backup, mode 0600,
+// layout "%d %m%n") in the Log folder beside the executable, or in the
+// per-user state folder when that folder cannot be written, or in root's
+// own state folder for a root process (platform::LogFolder, the engine's
+// file goes there too); root priority 700; then logs the start banner. Interface thread,
 // before any window exists. Never throws.
 void InitLog(const char* fileName);
 

@@ -1,0 +1,93 @@
+// An engine clean cut short at a chosen step, as a kill, a crash or a power
+// loss would cut it: the build's brevox-probe cleans the given ITEM lines in
+// a child process with BREVOX_TEST_STOP_AT naming the step, so that it stops
+// itself there (platform::StopHereIfAsked); once it has stopped it is killed
+// with SIGKILL. No timing: the child's stop is the event waited for.
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace testenv {
+
+// The build's probe and engine (the bundle the build lays out).
+inline std::string BuildBundleFile(const std::string& relative) {
+  const char* bundle = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
+  return std::string(bundle ? bundle : "") + "/" + relative;
+}
+
+// Runs "brevox-probe clean <type>" on input in a child whose environment is
+// this process's with the NAME=VALUE settings of env put over it, and kills
+// it at the step. True when the child got there (it stopped and was
+// killed); false when it ended before the step or did not start.
+inline bool KillProbeCleanAtStep(const std::string& step, int type, const std::string& input,
+                                 const std::vector<std::string>& env) {
+  std::vector<std::string> envStore;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    bool replaced = name == "BREVOX_TEST_STOP_AT";
+    for (const std::string& given : env) replaced = replaced || given.substr(0, given.find('=')) == name;
+    if (!replaced) envStore.push_back(entry);
+  }
+  envStore.insert(envStore.end(), env.begin(), env.end());
+  envStore.push_back("BREVOX_TEST_STOP_AT=" + step);
+  std::vector<std::string> argStore = {BuildBundleFile("Contents/MacOS/brevox-probe"), "clean", std::to_string(type),
+                                       "--lib", BuildBundleFile("Contents/Frameworks/libBrevoxCore.so")};
+  std::vector<char*> argv, envp;
+  for (std::string& a : argStore) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (std::string& e : envStore) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  int in[2];
+  if (pipe2(in, O_CLOEXEC) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(in[0]);
+  if (spawned != 0) {
+    close(in[1]);
+    return false;
+  }
+  for (size_t done = 0; done < input.size();) {
+    const ssize_t n = write(in[1], input.data() + done, input.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  close(in[1]);
+  int status = 0;
+  while (waitpid(pid, &status, WUNTRACED) < 0 && errno == EINTR) {
+  }
+  const bool stopped = WIFSTOPPED(status);
+  if (stopped) {
+    kill(pid, SIGKILL);
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }
+  return stopped;
+}
+
+// The probe's ITEM line of an item without a record's texts.
+inline std::string ProbeItemLine(int first, int second, int third, int fourth) {
+  return "ITEM\t" + std::to_string(first) + "\t" + std::to_string(second) + "\t" + std::to_string(third) + "\t" +
+         std::to_string(fourth) + "\t0\t0\t0\t0\t\t\t\n";
+}
+
+}  // namespace testenv

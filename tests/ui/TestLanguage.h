@@ -1,0 +1,17 @@
+// The interface in another language, for the tests that check what it
+// shows there. Interface thread.
+#pragma once
+
+#include <QString>
+
+namespace uitest {
+
+// Installs the build's catalogue of `language` ("German", ...; the <key>.qm
+// of the build's Ostrel.app, which CTest names in BREVOX_BUNDLE_BUILD_DIR) as
+// the program's language start-up does. The settings' home and bundle then
+// name the build's: the caller puts its own back (FixtureEnv::Apply,
+// platform::ResetSettings). False when the build's bundle is not named or
+// the language was not taken.
+bool InstallBuildLanguage(const QString& language);
+
+}  // namespace uitest
