@@ -329,7 +329,12 @@ void CAppScanResultView::ScanOver()
     ui->progressBar_scaning->setValue(100);
     QTimer::singleShot(2000, this, &CAppScanResultView::slotUpdateScanStatus);
     // Oldest use first, never-used applications before all; no header shows
-    // a direction.
+    // a direction. Applications last used in the same second (two installed
+    // together and never opened since) stand in name order: the order they
+    // arrived in is the file system's, another on every disk.
+    s_SortPlan = eSortByName;
+    s_bDesc = false;
+    std::stable_sort(m_vecAppItem.begin(), m_vecAppItem.end(), &CAppScanResultView::CompareApp);
     SortData(eSortByFrequency, false);
 }
 

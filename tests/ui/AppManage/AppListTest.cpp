@@ -275,6 +275,31 @@ TEST_F(AppListTest, ArrivalOrderThenOldestUseFirstWithoutADirectionShown)
     }
 }
 
+// Applications last used in the same second stand in name order, whatever
+// order the scan found them in.
+TEST_F(AppListTest, ApplicationsUsedInTheSameSecondStandInNameOrder)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const struct {
+        const char* arrival[4];
+    } cases[] = {
+        {{"Quillnote", "Pixelforge", "editor", "Atlas"}},
+        {{"Atlas", "editor", "Pixelforge", "Quillnote"}},
+        {{"editor", "Quillnote", "Atlas", "Pixelforge"}},
+    };
+    for (const auto& c : cases) {
+        page = std::make_unique<CAppScanResultView>();
+        for (const char* name : c.arrival) {
+            // Atlas was never used; the others were installed together.
+            const bool used = QLatin1String(name) != QLatin1String("Atlas");
+            page->AddData(records.Add(AppRecord(name, 1000, now - 3 * kDay, used ? now - kDay : 0)));
+        }
+        page->ScanOver();
+        EXPECT_EQ(Names(page.get()), (QStringList{"Atlas", "editor", "Pixelforge", "Quillnote"}))
+            << c.arrival[0] << " first";
+    }
+}
+
 TEST_F(AppListTest, HeadersSortBothWaysAndShowTheirDirection)
 {
     AddFour();
