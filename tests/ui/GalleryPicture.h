@@ -1,14 +1,15 @@
 // What every picture of the gallery shares, so that a picture shows the
 // program on its fixture data and nothing of the machine that made it:
-// where it goes, the home and the disk the pages show, and the moment it is
-// taken (no hover of the window system's pointer, every animation on one
-// frame). Made twice, on another temporary folder, home and disk, the
+// where it goes, the home, the disk and the last clean the pages show, and
+// the moment it is taken (no hover of the window system's pointer, every
+// animation on one frame). Made twice, on another temporary folder, home and disk, the
 // pictures are the same to the byte (tests/ui/repeatable-pictures.sh).
 //
 // A program that uses it defines OSTREL_GALLERY_DEFAULT_DIR (the build's
 // ui-gallery folder). Interface thread only.
 #pragma once
 
+#include "CommonTools.h"
 #include "UiTestUtil.h"
 
 #include <platform/VolumeSpace.h>
@@ -76,6 +77,16 @@ inline void UseFixtureDisk()
         out->f_namemax = 255;
         return true;
     });
+}
+
+// The last clean the junk page's home shows ("Last Used", "Last Cleaned
+// Size"), kept in the settings of the current home: the pictures' user
+// cleaned up 1.27 GB at the start of the month.
+inline const char* const kLastCleanDate = "2026-12-01";
+inline constexpr long long kLastCleanBytes = 1'270'000'000;
+inline void WriteLastClean()
+{
+    CommonTools::SetLastCleanDateAndSize(QLatin1String(kLastCleanDate), kLastCleanBytes);
 }
 
 // The machine's disk again (a test that put the fixture's in place).

@@ -70,6 +70,8 @@ struct ProgramWindow {
         CPlistSettings choice(CommonTools::GetLanguagePlistPath());
         choice.SetString(QStringLiteral("CurrentLanguage"), uitest::PagesLanguage());
         choice.Save();
+        // The junk page's home reads it when it is made.
+        gallery::WriteLastClean();
         CommonTools::InitLanguageWith(QStringLiteral("English"));
         window = new MainView(nullptr);
         menu = new CMenuView(window, nullptr);
@@ -90,6 +92,7 @@ struct ProgramWindow {
             s_shared = new ProgramWindow;
         } else {
             s_shared->env.Renew();
+            gallery::WriteLastClean();
         }
         return *s_shared;
     }

@@ -80,12 +80,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -295,6 +298,13 @@ protected:
         WriteBundle();
         WriteHome();
         before = {ListTree(env.home()), ListTree(env.sysroot())};
+        // The AppImages were downloaded together an hour ago and not opened
+        // since: one last use for both, whichever second the listing's read
+        // of each fell in, so the list shows them in name order.
+        const struct timespec used[2] = {{::time(nullptr) - 3600, 0}, {0, UTIME_OMIT}};
+        for (const std::string& image : appImages) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, image.c_str(), used, AT_SYMLINK_NOFOLLOW), 0) << image;
+        }
     }
 
     void TearDown() override
@@ -390,14 +400,22 @@ protected:
         for (const std::string& photo : photos) {
             junktest::WriteBytes(photo, 2400000, 'p');
         }
+        // The film: its blocks reserved, nothing written, last changed on a
+        // summer's day. Its page shows the blocks it holds: 17,089 of 4 KiB,
+        // which read "70.00MB" also with the one or two index blocks a file
+        // system splitting it into many pieces adds (a fuller disk's), so
+        // the picture is the same on any disk.
         film = s + "/data/Films/holiday.mov";
-        testenv::MakeAllocatedFile(film, 180000000, 180000000);  // its blocks reserved, nothing written
+        testenv::MakeAllocatedFile(film, 17089LL * 4096, 17089LL * 4096);
+        const struct timespec filmed[2] = {{1786708800, 0}, {1786708800, 0}};  // 2026-08-14 12:00 UTC
+        ASSERT_EQ(::utimensat(AT_FDCWD, film.c_str(), filmed, AT_SYMLINK_NOFOLLOW), 0) << film;
 
         apptest::MakeBundle(s + "/Applications", "Sketchbook.app", "com.example.sketchbook", "Sketchbook");
         apptest::MakeBundle(s + "/Applications", "Viewer.app", "com.example.viewer", "Viewer");
-        for (const char* image : {"Applications/Quillnote-1.4.16-x86_64.AppImage", "Desktop/Pixelforge-2.3.AppImage"}) {
-            junktest::WriteBytes(h + "/" + image, 5200000, 'a');
-            chmod((h + "/" + image).c_str(), 0755);
+        appImages = {h + "/Applications/Quillnote-1.4.16-x86_64.AppImage", h + "/Desktop/Pixelforge-2.3.AppImage"};
+        for (const std::string& image : appImages) {
+            junktest::WriteBytes(image, 5200000, 'a');
+            chmod(image.c_str(), 0755);
         }
         testenv::WriteFile(h + "/.local/share/applications/appimagekit-quillnote.desktop",
                            "[Desktop Entry]\nType=Application\nName=Quillnote\nExec=\"" + h +
@@ -595,6 +613,10 @@ protected:
         }
         names.sort();
         EXPECT_EQ(names.join(',').toStdString(), "Pixelforge,Quillnote,Sketchbook,Viewer");
+        // The list as it rests, its scan's bar gone (it stays full for a
+        // moment after the scan).
+        auto* bar = Child<QProgressBar>(apps->GetAppScanResultView(), "progressBar_scaning");
+        ASSERT_TRUE(WaitUntil([bar] { return bar->isHidden(); }));
         Picture("applications.png");
     }
 
@@ -632,6 +654,7 @@ protected:
     std::string chromeHistory, recentFiles, mailDownload, recentDocuments;
     std::vector<std::string> photos;
     std::string film, systemLoginItem, userCopyOfSystemItem;
+    std::vector<std::string> appImages;
     std::pair<Listing, Listing> before;  // home, system root
 
     MainView* window = nullptr;

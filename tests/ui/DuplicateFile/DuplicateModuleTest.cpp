@@ -811,14 +811,7 @@ TEST_F(DuplicateModule, Gallery)
 TEST_F(DuplicateModule, GalleryOfAPartlyFailedDeletion)
 {
     world->UseScriptedEngine();
-    enginetest::ScanScript script;
-    const std::string pictures = "/Users/tester/Pictures/";
-    script.items = {DuplicateSpec("summer", pictures + "Summer 2019/IMG_2041.JPG", 4200000, 0),
-                    DuplicateSpec("summer", pictures + "Imported/IMG_2041.JPG", 4200000, 1),
-                    DuplicateSpec("summer", pictures + "Imported/IMG_2041 (1).JPG", 4200000, 2),
-                    DuplicateSpec("report", "/Users/tester/Documents/Annual report.pdf", 1800000, 0),
-                    DuplicateSpec("report", "/Users/tester/Downloads/Annual report.pdf", 1800000, 1)};
-    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, script);
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, GalleryScript());
     world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
         return item.pData->strPath.find("(1)") != std::string::npos ? EACCES : 0;
     });
@@ -836,9 +829,9 @@ TEST_F(DuplicateModule, GalleryOfAPartlyFailedDeletion)
 TEST_F(DuplicateModule, WholeGroupDeleteQuestionGallery)
 {
     world->UseScriptedEngine();
-    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, FailureScript());
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, GalleryScript());
     ASSERT_TRUE(ScanAndWait());
-    TickFile(Root()->At(1)->At(0));  // the kept file too: every copy of the group
+    TickFile(Root()->At(1)->At(0));  // the kept spreadsheet too: every copy of the group
     BoxWatcher asked([](ZxMessageBox* box) {
         SaveBoxShot(box, "DuplicateFile", "delete_question_whole_group.png");
         ClickButton(box, "pushButton_no");

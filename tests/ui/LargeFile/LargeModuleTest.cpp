@@ -346,7 +346,7 @@ enginetest::ScanScript GalleryScan(int files, const std::map<std::string, int>& 
         const auto kind = kinds.find(name);
         itemtest::RecordSpec desc =
             itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, kind == kinds.end() ? SECOND_SCAN_OTHER : kind->second,
-                               "/Users/tester/Downloads/" + name, 52428800LL * (i + 1));
+                               std::string(gallery::kHome) + "/Downloads/" + name, 52428800LL * (i + 1));
         desc.lastUsed = 1546300800LL + 86400LL * 37 * i;
         script.items.push_back(desc);
     }
@@ -365,7 +365,7 @@ TEST_F(LargeModule, Gallery)
     mgr->slotShowHomeView();
     SaveShot(world->stack, "LargeFile", "home.png");
     view->ShowScaningPage();
-    view->UpdateScanningData(QStringLiteral("/Users/tester/Library/Application Support/Some Application/Caches"),
+    view->UpdateScanningData(gallery::ShownPath(".local/share/Steam/steamapps/common/Portal 2"),
                              3221225472LL);
     SaveShot(world->stack, "LargeFile", "scanning.png");
     view->ShowHomeView();
@@ -428,6 +428,7 @@ TEST_F(LargeModule, GalleryOfAPartlyFailedDeletion)
     ASSERT_TRUE(DeleteAndWait());  // Yes to its question
     EXPECT_EQ(Root()->GetFailedCount(), 1);
     EXPECT_TRUE(shotcheck::Shown(Page(), "label_clean_mark"));
+    list->setCurrentIndex(QModelIndex());  // the rows as they rest, none chosen
     SaveShot(world->stack, "LargeFile", "results_partly_failed.png");
     mgr->slotShowHomeView();
 }
@@ -442,7 +443,7 @@ TEST_F(LargeModule, DeleteQuestionAndKeptFilesGallery)
                            "Concert 2018.mkv"};
     for (int i = 0; i < 4; ++i) {
         itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO,
-                                                       std::string("/home/tester/Videos/") + names[i],
+                                                       std::string(gallery::kHome) + "/Videos/" + names[i],
                                                        52428800LL * (4 - i));
         desc.lastUsed = 1546300800LL + 86400LL * 37 * i;
         script.items.push_back(desc);

@@ -52,7 +52,7 @@ protected:
             ++rootStarts;
             return true;
         });
-        CommonTools::SetLastCleanDateAndSize(QStringLiteral("2026-12-01"), 1270000000LL);
+        gallery::WriteLastClean();
         view->Clear();  // the home page reads the stored clean and the disk again
     }
     void TearDown() override
