@@ -14,4 +14,8 @@ namespace uitest {
 // the language was not taken.
 bool InstallBuildLanguage(const QString& language);
 
+// InstallBuildLanguage, then the settings' home and bundle that were in
+// force before (the caller's fixture's) again.
+bool UseBuildLanguage(const QString& language);
+
 }  // namespace uitest

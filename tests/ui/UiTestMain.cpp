@@ -49,6 +49,16 @@ bool InstallBuildLanguage(const QString& language)
     return CommonTools::GetCurLanguage() == language;
 }
 
+bool UseBuildLanguage(const QString& language)
+{
+    const std::string home = platform::HomeDir();
+    const std::string bundle = platform::BundleDir();
+    const bool taken = InstallBuildLanguage(language);
+    platform::SetHomeDir(home);
+    platform::SetBundleDir(bundle);
+    return taken;
+}
+
 }  // namespace uitest
 
 namespace {

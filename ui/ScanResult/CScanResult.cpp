@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +35,12 @@
 using formbuild::Image;
 
 namespace {
+
+// The header above the category card and the card, in pixels: together the
+// page's height less the line kept under the card for a notice. A header
+// that grows for a long remark takes its room from the card.
+constexpr int kHeaderHeight = 80;
+constexpr int kCardHeight = 590;
 
 // A row of one centred widget with a top margin.
 void AddCentredRow(QVBoxLayout* column, QWidget* widget, int top)
@@ -131,7 +138,7 @@ public:
         page_scan_show = Make<QWidget>(nullptr, "page_scan_show");
         layout_scan_show = MakeBox<QVBoxLayout>(page_scan_show, 0, 0, 0, 0, 0);
         stackedWidget_title = Make<QStackedWidget>(page_scan_show, "stackedWidget_title");
-        stackedWidget_title->setFixedHeight(80);
+        stackedWidget_title->setFixedHeight(kHeaderHeight);
 
         page_title_scanResult = Make<QWidget>(nullptr, "page_title_scanResult");
         layout_title_result = MakeBox<QHBoxLayout>(page_title_scanResult, 21, 25, 0, 30, 0);
@@ -193,7 +200,7 @@ public:
         stackedWidget_title->addWidget(page_title_scanResult);
 
         page_title_Cleaning = Make<QWidget>(nullptr, "page_title_Cleaning");
-        page_title_Cleaning->setFixedHeight(80);
+        page_title_Cleaning->setFixedHeight(kHeaderHeight);
         layout_title_cleaning = MakeBox<QVBoxLayout>(page_title_Cleaning, 0, 0, 0, 0, 0);
         label_gif_cancleing = Make<QLabel>(page_title_Cleaning, "label_gif_cancleing");
         label_gif_cancleing->setFixedHeight(3);
@@ -225,7 +232,7 @@ public:
         layout_scan_show->addWidget(stackedWidget_title);
 
         layout_card = MakeBox<QHBoxLayout>(nullptr, 0, 20, 0, 20, 0);
-        widget1 = Make<QWidget>(page_scan_show, "widget1", 819, 590);
+        widget1 = Make<QWidget>(page_scan_show, "widget1", 819, kCardHeight);
         widget1->setAttribute(Qt::WA_StyledBackground, true);
         widget1->setStyleSheet(QStringLiteral("background-color:#ffffff;border-radius:8px\n"));
         layout_widget1 = MakeBox<QHBoxLayout>(widget1, 0, 0, 0, 0, 0);
@@ -348,8 +355,35 @@ CScanResult::CScanResult(QWidget* parent, ENFirstLevelScanType type)
     : QWidget(parent), ui(new Ui_ScanResult), m_enScanType(type)
 {
     ui->setupUi(this);
+    // The remark's width is known once the header is laid out: the header
+    // then takes the height its lines need.
+    ui->label_clean_result_note->installEventFilter(this);
     InitView();
     InitConnect();
+}
+
+bool CScanResult::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->label_clean_result_note && event->type() == QEvent::Resize) {
+        FitHeaderToNote();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CScanResult::FitHeaderToNote()
+{
+    // The width the header's layout gave the sentence and the remark; none
+    // before it first laid the header out.
+    const int width = ui->layout_describe->geometry().width();
+    int header = kHeaderHeight;
+    if (!ui->label_clean_result_note->isHidden() && width > 0) {
+        // The sentence and every line of the remark (a translation can take
+        // four lines of remark), never more than half the card.
+        header = std::clamp(ui->layout_describe->heightForWidth(width), kHeaderHeight, kHeaderHeight + kCardHeight / 2);
+    }
+    ui->stackedWidget_title->setFixedHeight(header);
+    ui->page_title_Cleaning->setFixedHeight(header);
+    ui->widget1->setFixedHeight(kCardHeight - (header - kHeaderHeight));
 }
 
 CScanResult::~CScanResult()
@@ -540,12 +574,14 @@ void CScanResult::SetLabelCleanNote(const QString& text)
     ui->label_clean_result_note->setText(text);
     ui->label_clean_result_note->setVisible(!text.isEmpty());
     // Two lines of remark under the sentence fit the header once the
-    // sentence moves up.
+    // sentence moves up; more make the header taller (FitHeaderToNote, again
+    // when the header is laid out).
     if (text.isEmpty()) {
         ui->layout_describe->setContentsMargins(0, 15, 0, 9);
     } else {
         ui->layout_describe->setContentsMargins(0, 6, 0, 4);
     }
+    FitHeaderToNote();
 }
 
 void CScanResult::SetCleanRemark(const QString& text)

@@ -112,9 +112,13 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void InitView();
+    // The header as tall as its sentence and remark need (at least its own
+    // 80 px), the card shorter by as much.
+    void FitHeaderToNote();
     void InitConnect();
     // Asks a Yes/No question with a details line; true only for Yes. The box
     // closes by itself when the page is hidden.

@@ -3,8 +3,10 @@
 // to quit before a scan and before an erase, the erase loop over the
 // categories with its sentences, the task server asked for Wi-Fi networks
 // only, cancelling, a failed scan, and the guards around a running erase.
-#include "UiTestUtil.h"
+#include "ClippedText.h"
 #include "ScriptedModule.h"
+#include "TestLanguage.h"
+#include "UiTestUtil.h"
 
 #include <QPointer>
 
@@ -453,6 +455,58 @@ TEST_F(PrivacyModuleTest, AFailedScanIsShownAsAFailure)
         EXPECT_EQ(recorder->values, (std::vector<bool>{true, false}));
         module->slotShowHomeView();
     }
+}
+
+// Google Chrome runs through a scan and an erase: the remark of what it
+// kept from both stands whole under the header's sentence in every
+// language (the German and Spanish ones take four lines), above the card,
+// which keeps the line under it inside the page.
+TEST_F(PrivacyModuleTest, TheRemarkOfARunningChromeFitsTheHeaderInEveryLanguage)
+{
+    Run("Google Chrome");
+    const std::vector<RecordSpec> whileRunning = {
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY, "safari-history", 3),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_HTML5_STORAGE, "chrome-caches", 3),
+        Privacy(SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat-data", 3),
+    };
+    // Safari's history fails, so the erased list can be looked at again.
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) {
+        return item.nFourthType == FOURTH_SCAN_BROWSING_HISTORY ? -1 : 0;
+    });
+    const auto remarkFits = [this](const char* when) {
+        QCoreApplication::processEvents();  // the header's layout
+        auto* note = Page()->findChild<QLabel*>(QStringLiteral("label_clean_result_note"));
+        ASSERT_TRUE(note != nullptr && note->isVisible() && !note->text().isEmpty()) << when;
+        EXPECT_EQ(uitest::Describe(uitest::FindClippedTexts(Page())), QString()) << when;
+        const auto inPage = [this](const QWidget* widget) {
+            return QRect(widget->mapTo(Page(), QPoint(0, 0)), widget->size());
+        };
+        const QRect header = inPage(Page()->findChild<QWidget*>(QStringLiteral("stackedWidget_title")));
+        const QRect card = inPage(Page()->findChild<QWidget*>(QStringLiteral("widget1")));
+        EXPECT_LE(inPage(note).bottom(), header.bottom()) << when << ": the remark within the header";
+        EXPECT_GT(card.top(), header.bottom()) << when << ": the card below it";
+        EXPECT_LE(card.bottom(), Page()->height() - 20) << when << ": the line under the card inside the page";
+    };
+    for (const char* language :
+         {"English", "Chinese", "ChineseTW", "Spanish", "Italian", "French", "Japanese", "Portuguese", "Dutch", "German"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(uitest::UseBuildLanguage(QLatin1String(language)));
+        PromptSeen scanPrompt;
+        AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+        Scan(whileRunning);
+        ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
+        remarkFits("after the scan");
+
+        SelectAll();
+        PromptSeen erasePrompt;
+        AnswerNextPrompt(PromptAnswer::kIgnore, &erasePrompt);
+        Erase();
+        ASSERT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+        Button(Page(), "pushButton_clean_details")->click();
+        remarkFits("the list after the erase");
+        module->slotShowHomeView();
+    }
+    EXPECT_TRUE(uitest::UseBuildLanguage(uitest::PagesLanguage()));
 }
 
 }  // namespace

@@ -370,19 +370,10 @@ TEST_F(JunkModule, APartlyFailedSummaryFitsItsPageInEveryLanguage)
     enginetest::ScriptedEngine& engine = Scripted();
     engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
     engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.pData->strPath == "/h/.Trash/old.txt" ? 13 : 0; });
-    // The fixture's folders, which the language's installation replaces.
-    const std::string home = platform::HomeDir();
-    const std::string bundle = platform::BundleDir();
-    const auto useLanguage = [&](const QString& language) {
-        const bool taken = uitest::InstallBuildLanguage(language);
-        platform::SetHomeDir(home);
-        platform::SetBundleDir(bundle);
-        return taken;
-    };
     for (const char* language :
          {"English", "Chinese", "ChineseTW", "Spanish", "Italian", "French", "Japanese", "Portuguese", "Dutch", "German"}) {
         SCOPED_TRACE(language);
-        ASSERT_TRUE(useLanguage(QLatin1String(language)));
+        ASSERT_TRUE(uitest::UseBuildLanguage(QLatin1String(language)));
         ScanAndWait();
         CleanAndWait(mgr->GetQuickScanResult());
         ASSERT_EQ(view->GetCurPage(), ePageQuickCleanResult);
@@ -402,7 +393,7 @@ TEST_F(JunkModule, APartlyFailedSummaryFitsItsPageInEveryLanguage)
         }
         mgr->SlotReturnMainview();
     }
-    EXPECT_TRUE(useLanguage(uitest::PagesLanguage()));
+    EXPECT_TRUE(uitest::UseBuildLanguage(uitest::PagesLanguage()));
 }
 
 // The home page's disk figures, from the file system of the program's
