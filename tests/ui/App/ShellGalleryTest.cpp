@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -52,6 +53,24 @@ void Save(const QPixmap& shot, const QString& name)
     }
 }
 
+// The program's own language files (language.ini and each language's
+// links) as the build's bundle holds them, in the fixture's bundle: the
+// Help menu shows the entries a user of the gallery's language sees.
+// Without the build's bundle, the fixture's English and German ones with
+// every entry.
+void WriteProgramLanguageFiles(const testenv::FixtureEnv& env)
+{
+    const QDir shipped(qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR") + QStringLiteral("/Contents/Resources/Language"));
+    if (!qEnvironmentVariableIsSet("BREVOX_BUNDLE_BUILD_DIR") || !shipped.exists()) {
+        programtest::WriteLanguageFiles(env, programtest::AllMenuLinks());
+        return;
+    }
+    for (const QFileInfo& file : shipped.entryInfoList(QDir::Files)) {
+        testenv::WriteFile(shelltest::LanguageDir(env) + "/" + file.fileName().toStdString(),
+                           testenv::ReadFile(file.absoluteFilePath().toStdString()));
+    }
+}
+
 // The main window with its menu bar, over the real module controllers and
 // the fixture's disk. The controllers are made once per process on the page
 // stack of the first main window and keep it (the speed-up hub's CPU
@@ -64,7 +83,7 @@ struct ProgramWindow {
     ProgramWindow()
     {
         gallery::UseFixtureDisk();
-        programtest::WriteLanguageFiles(env, programtest::AllMenuLinks());
+        WriteProgramLanguageFiles(env);
         // The gallery's language when there is one (sizes in its units), as
         // the user's stored choice.
         CPlistSettings choice(CommonTools::GetLanguagePlistPath());
