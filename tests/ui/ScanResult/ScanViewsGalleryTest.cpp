@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 using namespace viewtest;
@@ -137,7 +139,9 @@ TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
     for (int i = 0; i < group->DataCount(); ++i) {
         group->At(i)->SetCLeaningStatus();
     }
+    // Refused by the system, as the clean worker reports it.
     cache->SetCleanStatus(CLEAN_STATUS_FAILED);
+    cache->SetCleanOutcome(CLEAN_OUTCOME_SYSTEM_ERROR, EACCES);
     system->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
     QCoreApplication::processEvents();
 
@@ -170,6 +174,7 @@ TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
                                tip->grab());
             tipShown = true;
             EXPECT_TRUE(shotcheck::TextsWhole(tip));
+            EXPECT_TRUE(shotcheck::ShowsPart(tip, QStringLiteral("Could not be deleted: ")));
         }
     }
     EXPECT_TRUE(tipShown);
