@@ -2,7 +2,8 @@
 # Set-up, build and run for a fresh Debian 12 machine.
 #
 #   tools/dev.sh run    install what is missing, build, start the program (without a
-#                       display: the engine's dry run over the home folder)
+#                       display: a dry run of every engine scanner, which deletes
+#                       nothing: tools/probe-summary.sh)
 #   tools/dev.sh test   install what is missing, build, run every test
 #   tools/dev.sh load [N]
 #                       install what is missing, build, then run the main build's
@@ -78,7 +79,7 @@ cmd_run() {
     exec "$bundle/Ostrel"
   fi
   log "no display (neither DISPLAY nor WAYLAND_DISPLAY is set): Ostrel cannot show its window here"
-  log "engine dry run over $HOME instead (nothing is deleted)"
+  log "a dry run of the engine instead"
   exec "$ROOT/tools/probe-summary.sh" "$bundle/brevox-probe" "$HOME"
 }
 

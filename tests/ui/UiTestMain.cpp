@@ -150,7 +150,10 @@ class TestScopeEnds : public ::testing::EmptyTestEventListener
 // Under LeakSanitizer: the offscreen platform plugin never frees its screen
 // (the QScreen, its private object and guard pointers); those are Qt's, not
 // leaks of the kit. Qt is built without frame pointers, so a report shows
-// only the allocating Qt function: each is named here.
+// only the allocating Qt function: each is named here. The C library's
+// newlocale, asked for a locale the machine does not have (the outcome
+// texts try the interface language's), leaves the split search path
+// behind (__argz_add_sep): the C library's, too.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
 {
     return "leak:libqoffscreen.so\n"
@@ -159,7 +162,8 @@ extern "C" __attribute__((visibility("default"))) const char* __lsan_default_sup
            "leak:QWindowSystemInterface::handleScreenAdded\n"
            "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n"
            "leak:QObject::QObject\n"
-           "leak:libfontconfig.so\n";
+           "leak:libfontconfig.so\n"
+           "leak:__argz_add_sep\n";
 }
 
 int main(int argc, char** argv)

@@ -28,7 +28,7 @@ namespace platform {
 bool IsSessionProgram(const std::string& executableName, const std::string& shortName);
 
 // The session table: exact names, and prefixes written with a final "*"
-// ("gnome-session*"), as the tests and the README list them.
+// ("gnome-session*"), as the tests and docs/linux.md list them.
 const std::vector<std::string>& SessionProgramTable();
 
 // The pids this program runs under, read now: its parent, the parent's
