@@ -23,6 +23,9 @@ set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 xvfb="$here/App/with-xvfb.sh"
+# A program of a pass that has not ended after this long (seconds) hangs:
+# it is ended and the pass fails, so a hang never holds up the whole run.
+deadline=600
 except=()
 while (($# >= 2)) && [[ "$1" == --except ]]; do
   except+=("$2")
@@ -41,17 +44,17 @@ pass() {
   local name="$1" tmp="$2" home="$3"
   local out="$work/$name/pictures" logs="$work/$name/logs"
   mkdir -p "$tmp" "$home" "$out" "$logs"
-  local pids=() programs=() i=0
+  local pids=() programs=() i
   local args=("${@:4}")
-  while ((i < ${#args[@]})); do
+  for ((i = 0; i + 1 < ${#args[@]}; i += 2)); do
     local program="${args[i]}" filter="${args[i + 1]}"
     local screen=1920x1080x24
     [[ "$(basename "$program")" == *WholeProgram* ]] && screen=2600x1700x24
     OSTREL_XVFB_SCREEN="$screen" TMPDIR="$tmp" HOME="$home" OSTREL_GALLERY_DIR="$out" \
-      "$xvfb" "$program" --gtest_filter="$filter" >"$logs/$(basename "$program").log" 2>&1 &
+      timeout --kill-after=30 "$deadline" "$xvfb" "$program" --gtest_filter="$filter" \
+      >"$logs/$(basename "$program").log" 2>&1 &
     pids+=("$!")
     programs+=("$program")
-    i=$((i + 2))
   done
   local status=0
   for i in "${!pids[@]}"; do

@@ -18,24 +18,24 @@
 namespace ZxLib {
 namespace {
 
-// One conversion's text, formatted alone with its own specification.
+// One conversion's text, formatted alone with its own directive.
 template <class T>
-std::string FormatOneValue(const std::string& spec, T value) {
+std::string FormatOneValue(const std::string& directive, T value) {
   char buffer[512];
-  const int n = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
+  const int n = std::snprintf(buffer, sizeof buffer, directive.c_str(), value);
   return n < 0 ? std::string() : std::string(buffer, std::min(static_cast<size_t>(n), sizeof buffer - 1));
 }
 
 // An integer conversion's text: its argument read with the type its length
 // gives it (h and hh arrive promoted to int), as the C library reads it.
 template <class Plain, class Long, class LongLong, class Max, class Size>
-std::string FormatInteger(const std::string& spec, const std::string& length, va_list& ap) {
-  if (length == "ll" || length == "q") return FormatOneValue(spec, va_arg(ap, LongLong));
-  if (length == "l") return FormatOneValue(spec, va_arg(ap, Long));
-  if (length == "j") return FormatOneValue(spec, va_arg(ap, Max));
-  if (length == "z") return FormatOneValue(spec, va_arg(ap, Size));
-  if (length == "t") return FormatOneValue(spec, va_arg(ap, ptrdiff_t));
-  return FormatOneValue(spec, va_arg(ap, Plain));
+std::string FormatInteger(const std::string& directive, const std::string& length, va_list& ap) {
+  if (length == "ll" || length == "q") return FormatOneValue(directive, va_arg(ap, LongLong));
+  if (length == "l") return FormatOneValue(directive, va_arg(ap, Long));
+  if (length == "j") return FormatOneValue(directive, va_arg(ap, Max));
+  if (length == "z") return FormatOneValue(directive, va_arg(ap, Size));
+  if (length == "t") return FormatOneValue(directive, va_arg(ap, ptrdiff_t));
+  return FormatOneValue(directive, va_arg(ap, Plain));
 }
 
 // The format with every %s written as kWithheldText: each conversion is
@@ -55,27 +55,27 @@ std::string FormatWithTextsWithheld(const char* format, va_list args) {
       out += '%';
       continue;
     }
-    std::string spec = "%";
-    while (*p != '\0' && std::strchr("-+ #0'", *p) != nullptr) spec += *p++;
+    std::string directive = "%";
+    while (*p != '\0' && std::strchr("-+ #0'", *p) != nullptr) directive += *p++;
     if (*p == '*') {
-      spec += std::to_string(va_arg(ap, int));
+      directive += std::to_string(va_arg(ap, int));
       ++p;
     } else {
-      while (std::isdigit(static_cast<unsigned char>(*p))) spec += *p++;
+      while (std::isdigit(static_cast<unsigned char>(*p))) directive += *p++;
     }
     if (*p == '.') {
-      spec += *p++;
+      directive += *p++;
       if (*p == '*') {
-        spec += std::to_string(va_arg(ap, int));
+        directive += std::to_string(va_arg(ap, int));
         ++p;
       } else {
-        while (std::isdigit(static_cast<unsigned char>(*p))) spec += *p++;
+        while (std::isdigit(static_cast<unsigned char>(*p))) directive += *p++;
       }
     }
     std::string length;
     while (*p != '\0' && std::strchr("hljztLq", *p) != nullptr) length += *p++;
     const char conversion = *p;
-    const std::string one = spec + length + conversion;
+    const std::string one = directive + length + conversion;
     const bool isLong = length == "l";
     switch (conversion) {
       case 'd':
