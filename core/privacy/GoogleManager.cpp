@@ -139,6 +139,9 @@ int CGoogleManager::DoScan(std::string /*path*/) {
   static constexpr Step kSteps[] = {&CGoogleManager::ScanLastSession,   &CGoogleManager::ScanBrowseHistory,
                                     &CGoogleManager::ScanDownloadHistory, &CGoogleManager::ScanLocalStorage,
                                     &CGoogleManager::ScanAutoFillCorrections, &CGoogleManager::ScanCookies};
+  // Asked once a scan: each question walks the process table twice, and
+  // the steps together take a few tens of milliseconds.
+  m_chromeRunsThisScan = ChromeRuns();
   for (Step step : kSteps)
     if ((this->*step)() == -1) break;
   return 0;
@@ -147,7 +150,7 @@ int CGoogleManager::DoScan(std::string /*path*/) {
 int CGoogleManager::ScanLastSession() {
   if (IsCancle()) return -1;
   // Chrome rewrites its session while it runs.
-  if (ChromeRuns()) return 0;
+  if (m_chromeRunsThisScan) return 0;
   // One entry per place that keeps any of the session's files, or a file
   // in one of its folders (Chrome makes them empty at its first start); the
   // item shows the first one found.
@@ -172,7 +175,7 @@ int CGoogleManager::ScanTable(const std::vector<std::string>& databases, const s
                               ENFourthLevelScanType kind) {
   if (IsCancle()) return -1;
   // Chrome keeps these databases locked and rewrites them while it runs.
-  if (ChromeRuns()) return 0;
+  if (m_chromeRunsThisScan) return 0;
   return QueryNumberBySqlite(databases, tables, kind);
 }
 
@@ -195,7 +198,7 @@ int CGoogleManager::ScanCookies() {
 int CGoogleManager::ScanLocalStorage() {
   if (IsCancle()) return -1;
   // While Chrome runs its local storage is in use: the caches alone.
-  const bool cachesOnly = ChromeRuns();
+  const bool cachesOnly = m_chromeRunsThisScan;
   const int files = CountFiles(StorageFolders(cachesOnly), true);
   if (files <= 0) return files;
   ST_BaseData record;
@@ -256,7 +259,7 @@ int CGoogleManager::QueryNumberBySqlite(const std::vector<std::string>& paths, c
   // count, so that no row hides behind it; while Chrome runs the journal
   // may be its own, and the kind is listed as locked or damaged instead.
   const CSqliteDatabase::HotJournal hot =
-      ChromeRuns() ? CSqliteDatabase::HotJournal::Refuse : CSqliteDatabase::HotJournal::RollBack;
+      m_chromeRunsThisScan ? CSqliteDatabase::HotJournal::Refuse : CSqliteDatabase::HotJournal::RollBack;
   for (const std::string& path : paths) {
     CSqliteDatabase db;
     // A scan only reads: a missing database stays missing.

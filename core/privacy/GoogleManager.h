@@ -134,4 +134,8 @@ class CGoogleManager : public CFileScanner {
   // Sends one item {1, second, third, fourth} with the record.
   void ReportItem(ENSecondLevelScanType second, ENThirdLevelScanType third, ENFourthLevelScanType fourth,
                   ST_BaseData* record);
+
+  // Whether Chrome ran when the current scan began (the scan's thread
+  // writes and reads it).
+  bool m_chromeRunsThisScan = false;
 };

@@ -194,7 +194,9 @@ int CDataFileScanner::DoScan(std::string /*path*/) {
   AddIgnorePath();
   if (m_access->ForUser()) m_SmartScan.SetRangeOpener([this](const std::string& root) { return ReachRange(root); });
   m_SmartScan.Scan();
-  ScanDamagedLoginItem();
+  // Root standing in for a user never reports damaged login items: the
+  // user's own process finds them with the user's PATH and joins them.
+  if (!m_access->ForUser()) ScanDamagedLoginItem();
   ScanDocumentPublishItem();
   ScanOldUpdateItem();
   return 0;

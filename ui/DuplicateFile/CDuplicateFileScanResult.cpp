@@ -423,7 +423,7 @@ void CDuplicateFileScanResult::slotClickedClean()
         : tr("Delete %1 files (%2) permanently? They cannot be restored.").arg(QString::number(files), size);
     const QString lost = GetWholeGroupsSelected() > 0 ? tr("No copy of these files will be left on this computer.")
                                                       : QString();
-    if (!ConfirmDeletion(question, lost)) {
+    if (!Confirm(question, lost)) {
         return;
     }
     // The answer reaches the engine through the groups (see
@@ -474,21 +474,13 @@ void CDuplicateFileScanResult::slotClickedStopClean()
     ui->progressBar_Cleaning->hide();
 }
 
-bool CDuplicateFileScanResult::ConfirmDeletion(const QString& question, QString details)
+bool CDuplicateFileScanResult::Confirm(const QString& text, QString details, bool closedByCleanEnd)
 {
-    ZxMessageBox box(question, QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, this, true);
+    // No is the default of a box that shows it.
+    ZxMessageBox box(text, QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, this, true);
     if (!details.isEmpty()) {
         box.setDetailsText(details);
     }
-    box.SetDefaultButton(ZxMessageBox::MSGBOX_NO);
-    box.exec();
-    return box.GetClickedBtn() == ZxMessageBox::MSGBOX_YES;
-}
-
-bool CDuplicateFileScanResult::Confirm(const QString& text, QString details, bool closedByCleanEnd)
-{
-    ZxMessageBox box(text, QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, this, true);
-    box.setDetailsText(details);
     if (closedByCleanEnd) {
         connect(this, &CDuplicateFileScanResult::signalCloseMessageBox, &box, &ZxMessageBox::slotCloseView);
     }

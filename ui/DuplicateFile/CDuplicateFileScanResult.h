@@ -138,11 +138,10 @@ private:
     void InitLook();
     void InitTree();
     void ShowClosingView(const QString& text);
-    // A Yes/No question on the page; true only for Yes. With
-    // closedByCleanEnd, signalCloseMessageBox closes it unanswered.
+    // A Yes/No question on the page, No the default; true only for Yes.
+    // details: a second line (none when empty). With closedByCleanEnd,
+    // signalCloseMessageBox closes it unanswered.
     bool Confirm(const QString& text, QString details, bool closedByCleanEnd = false);
-    // The question before a deletion, No the default; true only for Yes. details: a second line (none when empty).
-    bool ConfirmDeletion(const QString& question, QString details);
     // Announces rows [first, last] under `parent`, columns 0 and 1, as one
     // range (the check box and icon cells).
     void AnnounceCheckCells(const QModelIndex& parent, int first, int last);
