@@ -1,7 +1,8 @@
 // The engine's factory: makes and destroys scanners, drops what the
 // scanners keep between a scan and its cleans when told the results are
-// gone, and takes over the duplicate groups and the listed files' identities
-// another process's scan reported. Stateless; one instance lives for the whole process.
+// gone, and takes over the duplicate groups and the listed files'
+// identities another process's scan reported. Stateless; one instance
+// lives for the whole process.
 #pragma once
 
 #include "BrevoxCore/ScanInterfaces.h"

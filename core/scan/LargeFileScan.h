@@ -29,8 +29,8 @@ class CLargeFileScan : public CFileScanner {
   // folder, a link or anything but a regular file; CLEAN_RESULT_CHANGED when
   // it is not the file a scan of this process listed there (written since,
   // another file moved onto its name, or no scan here listed it and none
-  // was handed over); else the errno value of the failed deletion. bRoot is not used: this scanner always cleans
-  // in-process.
+  // was handed over); else the errno value of the failed deletion. bRoot is
+  // not used: this scanner always cleans in-process.
   int Clean(void* item, bool bRoot) override;
   // Always 0, also when stopped. The path is not used: the walk starts at
   // the system root.

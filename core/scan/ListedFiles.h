@@ -30,8 +30,8 @@
 struct ListedFileIdentity {
   dev_t dev = 0;
   ino_t ino = 0;
-  off_t length = 0;       // bytes
-  time_t modified = 0;    // whole seconds
+  off_t length = 0;     // bytes
+  time_t modified = 0;  // modification time, whole seconds
 };
 
 // The scope of the files handed over from another process's scan (and of
