@@ -7,8 +7,11 @@
 #include "scan/AppScanner.h"
 #include "scan/DataFileScanner.h"
 #include "scan/DupCleanGuard.h"
+#include "scan/DupWalkScope.h"
 #include "scan/DuplicateFile.h"
+#include "scan/LargeFileCleanCheck.h"
 #include "scan/LargeFileScan.h"
+#include "scan/ListedFiles.h"
 #include "scan/PluginScanner.h"
 #include "scan/PrivacyScanner.h"
 #include "util/LogManager.h"
@@ -82,13 +85,18 @@ void CBrevoxMgr::ForgetScanResults(ENFirstLevelScanType type) {
   // check every copy against its group); without this it would stay until
   // the next duplicate scan, tens of megabytes after a large folder.
   if (type == FIRST_SCAN_DUPLICATES) CDupKeptFiles::GetInstance().Clear();
+  if (type == FIRST_SCAN_LARGE_FILES || type == FIRST_SCAN_JUNK) CListedFiles::GetInstance().Forget(type);
 }
 
 bool CBrevoxMgr::AdoptDuplicateGroup(const std::vector<ST_BaseData>& items) {
   try {
     std::string why;
     const std::shared_ptr<const DupReportedGroup> group = DupGroupFromItems(items, &why);
-    if (!group) {
+    // A group is taken only as this process's own scan of its folder would
+    // have made it now, so a group handed over never reaches further than
+    // a scan: not into another mount, not through a link, not to another
+    // user's file.
+    if (!group || !DupGroupAsWalked(*group, &why)) {
       ZXLOG_INFO("[SCANTYPE:kDuplicateFile] group not taken over, %s", why.c_str());
       return false;
     }
@@ -96,6 +104,47 @@ bool CBrevoxMgr::AdoptDuplicateGroup(const std::vector<ST_BaseData>& items) {
     return true;
   } catch (...) {
     ZXLOG_ERROR("AdoptDuplicateGroup: out of memory");
+    return false;
+  }
+}
+
+namespace {
+
+bool HoldsListedFiles(ENFirstLevelScanType type) {
+  return type == FIRST_SCAN_LARGE_FILES || type == FIRST_SCAN_JUNK;
+}
+
+}  // namespace
+
+bool CBrevoxMgr::GetListedFile(ENFirstLevelScanType type, const std::string& path, ST_ListedFile* out) {
+  if (!out || !HoldsListedFiles(type)) return false;
+  try {
+    const std::optional<ListedFileIdentity> listed = CListedFiles::GetInstance().Lookup(type, path);
+    if (!listed) return false;
+    *out = ListedFileRecord(path, *listed);
+    return true;
+  } catch (...) {
+    ZXLOG_ERROR("GetListedFile: out of memory");
+    return false;
+  }
+}
+
+bool CBrevoxMgr::AdoptListedFile(ENFirstLevelScanType type, const ST_ListedFile& file) {
+  if (!HoldsListedFiles(type)) {
+    ZXLOG_INFO("listed file not taken over, type %d lists none", static_cast<int>(type));
+    return false;
+  }
+  const std::string& path = file.strPath;
+  if (!IsAbsoluteWithoutDots(path) || path.size() < 2 || path.back() == '/' || path.find("//") != std::string::npos) {
+    ZXLOG_INFO("listed file not taken over, not a plain absolute path: %s", path.c_str());
+    return false;
+  }
+  try {
+    // Until the next scan of the feature in this process.
+    CListedFiles::GetInstance().Remember(type, kListedHandedOver, path, ListedIdentityOf(file));
+    return true;
+  } catch (...) {
+    ZXLOG_ERROR("AdoptListedFile: out of memory");
     return false;
   }
 }

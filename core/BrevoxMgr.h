@@ -1,7 +1,8 @@
 // The engine's factory: makes and destroys scanners, drops what the
 // scanners keep between a scan and its cleans when told the results are
-// gone, and takes over the duplicate groups another process's scan
-// reported. Stateless; one instance lives for the whole process.
+// gone, and takes over the duplicate groups and the listed files'
+// identities another process's scan reported. Stateless; one instance
+// lives for the whole process.
 #pragma once
 
 #include "BrevoxCore/ScanInterfaces.h"
@@ -14,6 +15,8 @@ class CBrevoxMgr : public IBrevoxMgr {
   void ReleaseScanTrace(bool keep, const std::string& note) override;
   void ForgetScanResults(ENFirstLevelScanType type) override;
   bool AdoptDuplicateGroup(const std::vector<ST_BaseData>& items) override;
+  bool GetListedFile(ENFirstLevelScanType type, const std::string& path, ST_ListedFile* out) override;
+  bool AdoptListedFile(ENFirstLevelScanType type, const ST_ListedFile& file) override;
 
   static CBrevoxMgr& Instance();
 };

@@ -20,6 +20,7 @@
 #include "privacy/SafariManager.h"
 #include "scan/DocumentRevisions.h"
 #include "scan/LinuxJunkPlaces.h"
+#include "scan/ListedFiles.h"
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
 #include "util/IOSBackupParse.h"
@@ -160,6 +161,9 @@ CDataFileScanner::CDataFileScanner() = default;
 CDataFileScanner::~CDataFileScanner() = default;
 
 void CDataFileScanner::Scan(bool bRoot, std::string path) {
+  // A scan through the task server lists its downloads there: what an
+  // earlier scan of this process listed is no longer on the page.
+  if (bRoot) CListedFiles::GetInstance().BeginScan(FIRST_SCAN_JUNK, GetScanHomeDir());
   m_bJoinLoginItems = bRoot;
   CFileScanner::Scan(bRoot, std::move(path));
   m_bJoinLoginItems = false;
@@ -178,6 +182,7 @@ void CDataFileScanner::SendCallback(CallBackType type, unsigned long long a, uns
 int CDataFileScanner::DoScan(std::string /*path*/) {
   m_bCancel = false;
   m_countedFiles.Clear();
+  CListedFiles::GetInstance().BeginScan(FIRST_SCAN_JUNK, GetScanHomeDir());
   // Backups an interrupted run left moved aside are put back before
   // anything is read, and what this scan moves aside (AddScanIOSData) is put
   // back on every way out of it: end, cancel, failure, exception.
@@ -487,8 +492,13 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
     case THIRD_SCAN_DOCUMENTS:
     case THIRD_SCAN_APP_CACHE:
     case THIRD_SCAN_APP_LOG_FILES:
-    case THIRD_SCAN_DOWNLOADS:
     case THIRD_SCAN_UNUSED_DISK_IMAGES:
+      return ScanSystemCallBackData(subType, record);
+    case THIRD_SCAN_DOWNLOADS:
+      // A downloaded file is deleted only while it is the very file listed
+      // here (a folder is not held to this).
+      if (const struct stat* st = m_SmartScan.EntryStatus())
+        CListedFiles::GetInstance().Remember(FIRST_SCAN_JUNK, GetScanHomeDir(), record->strPath, *st);
       return ScanSystemCallBackData(subType, record);
     case THIRD_SCAN_ITUNES_CACHE:
     case THIRD_SCAN_BROKEN_DOWNLOADS:
@@ -748,6 +758,11 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
     case THIRD_SCAN_DOCUMENTS: result = DeleteDocumentPublishItem(data->strPath); break;
     case THIRD_SCAN_OUTDATED_UPDATES: result = CCheckFile::DeleteFile(data->strPath, data->bIsDir); break;
     default:
+      if (item->nSecondType == SECOND_SCAN_DOWNLOADS && !data->bIsDir) {
+        // Never a file moved onto the listed name since the scan.
+        result = DeleteListedFile(FIRST_SCAN_JUNK, data->strPath);
+        break;
+      }
       if (IsAptPackage(data->strPath) && linux_junk::AptHoldsLock(platform::AptArchivesLock())) {
         ZXLOG_WARN("junk clean: apt holds its lock: %s kept", data->strPath.c_str());
         result = EBUSY;

@@ -8,7 +8,8 @@
 // category (1001-1007) or as a progress item (1000); then it adds the items
 // no folder walk finds. Only the cancel flag is touched by another thread
 // (Stop). Clean deletes one selected item in-process, or hands it to the
-// task server when asked to run as root.
+// task server when asked to run as root. A downloaded file goes only while
+// it is the very file the scan listed (CListedFiles).
 //
 // The damaged login items are the user's own: whether an autostart entry's
 // program exists depends on the user's PATH. They are always listed and

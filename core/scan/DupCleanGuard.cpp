@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include <platform/FileSystemIdentity.h>
 #include <platform/HomeConfinement.h>
 #include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
@@ -24,11 +25,13 @@ namespace {
 constexpr size_t kVerifyBlock = 256 * 1024;
 
 // Opens path, which lies below root, without following a link in any of its
-// components below root; root itself is opened as given (the user chose it,
-// and the scan's walk followed it too). The kernel resolves the path in one
-// call (openat2 with RESOLVE_NO_SYMLINKS; glibc has no wrapper for it); a
+// components below root and without crossing into another mount; root
+// itself is opened as given (the user chose it, and the scan's walk followed
+// it too). The kernel resolves the path in one call (openat2 with
+// RESOLVE_NO_SYMLINKS and RESOLVE_NO_XDEV; glibc has no wrapper for it); a
 // kernel without it gets platform::OpenBelow's walk, one component at a
-// time. -1 with errno on failure, ELOOP for a link on the way.
+// time, and the file's device is compared with root's. -1 with errno on
+// failure, ELOOP for a link on the way, EXDEV for another mount.
 int OpenBelowWithoutLinks(const std::string& root, const std::string& path, int flags) {
   if (!platform::IsInsideFolder(path, root)) {
     errno = EXDEV;
@@ -45,18 +48,28 @@ int OpenBelowWithoutLinks(const std::string& root, const std::string& path, int 
   struct open_how how;
   std::memset(&how, 0, sizeof how);
   how.flags = static_cast<uint64_t>(flags | O_NOFOLLOW | O_CLOEXEC);
-  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+  // Nor into another mount: the walk never entered one.
+  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH | RESOLVE_NO_XDEV;
   const long fd = ::syscall(SYS_openat2, base.get(), path.c_str() + from, &how, sizeof how);
   // EAGAIN: a rename elsewhere raced the lookup; the walk below does not mind.
   if (fd >= 0 || (errno != ENOSYS && errno != EAGAIN)) return static_cast<int>(fd);
-  return platform::OpenBelow(root, path, flags);
+  UniqueFd below(platform::OpenBelow(root, path, flags));
+  struct stat rootSt, fileSt;
+  if (below.valid() && (::fstat(base.get(), &rootSt) != 0 || ::fstat(below.get(), &fileSt) != 0 ||
+                        rootSt.st_dev != fileSt.st_dev)) {
+    errno = EXDEV;
+    return -1;
+  }
+  return below.release();
 }
 
-// Opens a regular file without following a link at its last component or,
-// with a root, at any component below root. Non-blocking, so that a FIFO
-// (or device) put at the path after it was checked cannot hold the clean
-// thread in open(); whatever opened must then be a regular file, and only
-// that gets blocking reads back.
+// Opens a regular file of the acting user's (the thread's file-system
+// identity: the scan took no other user's file, and another user's file is
+// no copy to keep either) without following a link at its last component
+// or, with a root, at any component below root. Non-blocking, so that a
+// FIFO (or device) put at the path after it was checked cannot hold the
+// clean thread in open(); whatever opened must then be a regular file, and
+// only that gets blocking reads back.
 UniqueFd OpenRegular(const std::string& path, const std::string* root, struct stat* st) {
   constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
   auto openOnce = [&](int flags) {
@@ -64,7 +77,9 @@ UniqueFd OpenRegular(const std::string& path, const std::string* root, struct st
   };
   UniqueFd fd = openOnce(kFlags | O_NOATIME);
   if (!fd.valid() && errno == EPERM) fd = openOnce(kFlags);
-  if (!fd.valid() || ::fstat(fd.get(), st) != 0 || !S_ISREG(st->st_mode)) return UniqueFd();
+  if (!fd.valid() || ::fstat(fd.get(), st) != 0 || !S_ISREG(st->st_mode) ||
+      st->st_uid != platform::CurrentFileSystemUid())
+    return UniqueFd();
   const int status = ::fcntl(fd.get(), F_GETFL);
   if (status == -1 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) == -1) return UniqueFd();
   return fd;

@@ -90,7 +90,9 @@ struct DupCleanCheck {
 // device and inode), is still there with exactly the same bytes right now:
 // a member deleted earlier in this pass is gone, so the last copy never
 // goes. Members, and the item itself, are opened without following a link
-// anywhere below the folder the scan searched. On success *verified holds
-// the status of the file that was read, so the caller can make sure the
-// same file is still at the path when it deletes it. Logs why it refuses.
+// anywhere below the folder the scan searched and without crossing into
+// another mount, and count only while they are the acting user's own
+// files. On success *verified holds the status of the file that was read,
+// so the caller can make sure the same file is still at the path when it
+// deletes it. Logs why it refuses.
 bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, struct stat* verified);

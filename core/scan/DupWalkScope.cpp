@@ -1,13 +1,20 @@
 #include "scan/DupWalkScope.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <utility>
 
+#include <platform/FileSystemIdentity.h>
+#include <platform/MountPoints.h>
 #include <platform/PathRules.h>
+#include <platform/PosixHandles.h>
 
 #include "ZxLib.h"
+#include "scan/DupCleanGuard.h"
 #include "util/CheckFile.h"
 
 namespace {
@@ -30,9 +37,20 @@ bool DupIsWorkingTree(const std::string& folder) {
   return false;
 }
 
+// A folder a package manager fills: every node_modules folder (npm, yarn,
+// pnpm), and a Python virtual environment, which `python3 -m venv` (and
+// virtualenv) marks with a pyvenv.cfg at its top.
+bool DupIsPackageManagersFolder(const std::string& folder) {
+  const size_t slash = folder.rfind('/');
+  if (slash != std::string::npos && folder.compare(slash + 1, std::string::npos, "node_modules") == 0) return true;
+  struct stat st;
+  return ::lstat((folder + "/pyvenv.cfg").c_str(), &st) == 0;
+}
+
 }  // namespace
 
-CDupWalkScope::CDupWalkScope(std::string root) : m_root(std::move(root)), m_realRoot(DupResolvedPath(m_root)) {
+CDupWalkScope::CDupWalkScope(std::string root)
+    : m_root(std::move(root)), m_owner(platform::CurrentFileSystemUid()), m_realRoot(DupResolvedPath(m_root)) {
   auto rootLiesIn = [this](const std::string& place) {
     return platform::IsInsideFolder(m_root, place) ||
            (!m_realRoot.empty() && platform::IsInsideFolder(m_realRoot, place));
@@ -50,11 +68,13 @@ bool CDupWalkScope::SearchesRoot() const {
   return !CCheckFile::IsIngoreFile(m_root) && (m_realRoot.empty() || !CCheckFile::IsIngoreFile(m_realRoot));
 }
 
-bool CDupWalkScope::TakesFile(const char* name) { return name[0] != '.'; }
+bool CDupWalkScope::TakesFile(const char* name, const struct stat& st) const {
+  return name[0] != '.' && S_ISREG(st.st_mode) && st.st_uid == m_owner;
+}
 
 bool CDupWalkScope::EntersFolder(const std::string& path) const {
   const size_t slash = path.rfind('/');
-  if (slash == std::string::npos || !TakesFile(path.c_str() + slash + 1)) return false;
+  if (slash == std::string::npos || path[slash + 1] == '.') return false;  // hidden
   const bool relinked = !m_realRoot.empty() && m_realRoot != m_root && path.size() > m_root.size();
   const std::string realPath = relinked ? m_realRoot + path.substr(m_root.size()) : std::string();
   if (CCheckFile::IsIngoreFile(path) || (relinked && CCheckFile::IsIngoreFile(realPath))) return false;
@@ -65,6 +85,93 @@ bool CDupWalkScope::EntersFolder(const std::string& path) const {
   if (DupIsWorkingTree(path)) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] a version-control working tree, not searched: %s", path.c_str());
     return false;
+  }
+  if (DupIsPackageManagersFolder(path)) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] a package manager's folder, not searched: %s", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool CDupWalkScope::Reaches(const std::string& path, std::string* why, struct stat* file) const {
+  if (!platform::IsStrictlyInsideFolder(path, m_root)) {
+    *why = "not inside the folder";
+    return false;
+  }
+  // The chosen folder itself is followed when it is a link, as the walk
+  // follows it; nothing below it is.
+  UniqueFd dir(::open(m_root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid()) {
+    *why = "the folder cannot be read";
+    return false;
+  }
+  std::string walked = m_root == "/" ? std::string() : m_root;
+  size_t from = walked.size() + 1;
+  for (;;) {
+    const size_t slash = path.find('/', from);
+    const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+    if (name.empty() || name == "." || name == "..") {
+      *why = "not a plain path";
+      return false;
+    }
+    struct stat st;
+    if (::fstatat(dir.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      *why = "gone or unreadable";
+      return false;
+    }
+    const std::string here = walked + "/" + name;
+    if (slash == std::string::npos) {
+      if (!TakesFile(name.c_str(), st)) {
+        *why = "not a regular file of the user's, or hidden";
+        return false;
+      }
+      if (file) *file = st;
+      return true;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+      *why = "reached through a link";
+      return false;
+    }
+    if (platform::IsMountRootAt(dir.get(), name.c_str())) {
+      *why = "on another mount";
+      return false;
+    }
+    if (!EntersFolder(here)) {
+      *why = "in a place the scan leaves out";
+      return false;
+    }
+    UniqueFd next(::openat(dir.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat opened;
+    if (!next.valid() || ::fstat(next.get(), &opened) != 0 || opened.st_dev != st.st_dev ||
+        opened.st_ino != st.st_ino) {
+      *why = "changed while it was looked at";
+      return false;
+    }
+    dir = std::move(next);
+    walked = here;
+    from = slash + 1;
+  }
+}
+
+bool DupGroupAsWalked(const DupReportedGroup& group, std::string* why) {
+  const CDupWalkScope scope(group.root);
+  if (!scope.SearchesRoot()) {
+    *why = "its folder is never searched: " + group.root;
+    return false;
+  }
+  std::set<std::pair<dev_t, ino_t>> files;
+  for (const std::string& member : group.members) {
+    std::string stop;
+    struct stat st;
+    if (!scope.Reaches(member, &stop, &st)) {
+      *why = "a scan of " + group.root + " would not list " + member + " (" + stop + ")";
+      return false;
+    }
+    // The walk lists one path of each file.
+    if (!files.emplace(st.st_dev, st.st_ino).second) {
+      *why = "one file under two names: " + member;
+      return false;
+    }
   }
   return true;
 }

@@ -1,17 +1,29 @@
 // What the duplicate finder's walk takes in below the folder the user chose.
 // A group must hold the user's own copies only, so besides the protected
 // locations (CCheckFile::IsIngoreFile) the walk leaves out:
+//  - every file another user owns (root's scan: every file not root's):
+//    another user's copy is neither a file the user may choose to delete
+//    nor a kept copy that makes the user's own file redundant (its owner
+//    may change or delete it at any time, and any owner sets its times,
+//    which choose the file that stays);
 //  - hidden entries (a name beginning with "."), files and folders:
 //    programs keep their data there (a repository's .git, a profile);
 //  - version-control working trees (a folder holding .git, .hg, .svn or
 //    .bzr): their files belong to the repository, and deleting one of
 //    two clones' equal files breaks that clone;
+//  - the folders a package manager fills (a Python virtual environment, a
+//    folder holding pyvenv.cfg; every node_modules folder): two projects'
+//    equal packages are no copies to choose between, and deleting one
+//    breaks its project;
 //  - the desktop Trash and the cache folders
 //    (CCheckFile::TrashAndCacheFolders): an older copy lying there must
 //    never make the user's document the copy that goes.
 // Only what lies below the chosen folder is tested: a folder chosen in the
-// Trash, a cache, a hidden folder or a working tree (or one of them itself)
-// is searched, with the same rules for what it holds.
+// Trash, a cache, a hidden folder, a working tree or a package manager's
+// folder (or one of them itself) is searched, with the same rules for what
+// it holds. The walk itself stays on the chosen folder's mounts and follows
+// no link (CParallelFolderWalker); a group handed over from another
+// process is held to all of this (DupGroupAsWalked).
 //
 // Every folder is tested under two spellings: as walked from the folder as
 // chosen, and with the chosen folder's links resolved (a home reached
@@ -20,27 +32,48 @@
 // read nothing but the folder's own entries.
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
+
+struct DupReportedGroup;
 
 class CDupWalkScope {
  public:
   // root: the chosen folder, absolute, without repeated or trailing "/".
+  // The files taken are those of the user the calling thread acts as (its
+  // file-system identity).
   explicit CDupWalkScope(std::string root);
 
   // False when the chosen folder itself is protected: nothing is searched.
   bool SearchesRoot() const;
   // Whether the walk enters the sub-folder at path (root + "/...").
   bool EntersFolder(const std::string& path) const;
-  // Whether the walk takes a regular file of this name.
-  static bool TakesFile(const char* name);
+  // Whether the walk takes the entry of this name and status (read without
+  // following a link): a regular file of the scanning user's, not hidden.
+  bool TakesFile(const char* name, const struct stat& st) const;
+  // Whether a walk from the chosen folder reaches and takes the file at
+  // path (root + "/..."): every folder on the way a folder of the same
+  // mount (no link, no mount root) that EntersFolder lets in, and the file
+  // one TakesFile takes. *why says what stops it.
+  // *file (when given) receives the file's status.
+  bool Reaches(const std::string& path, std::string* why, struct stat* file = nullptr) const;
 
  private:
   bool IsLeftOutPlace(const std::string& path) const;
 
   std::string m_root;
+  uid_t m_owner;  // whose files the walk takes
   std::string m_realRoot;  // the chosen folder with every link resolved; empty when it cannot be
   // The Trash and cache folders the chosen folder does not lie in, each as
   // named and with its links resolved.
   std::vector<std::string> m_leftOutPlaces;
 };
+
+// Whether a group handed over from another process is one a duplicate scan
+// of its folder (group.root) would have made from what is there now: the
+// folder searched at all, and every member reached and taken by the walk
+// (CDupWalkScope::Reaches). *why says what is wrong.
+bool DupGroupAsWalked(const DupReportedGroup& group, std::string* why);

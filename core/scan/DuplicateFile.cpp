@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include <platform/FileSystemIdentity.h>
 #include <platform/PosixHandles.h>
 
 #include "BrevoxCore/ScanRecords.h"
@@ -45,7 +46,7 @@ class CDupWalkCollector : public IFolderQueueVisitor {
   bool OnFolder(const std::string& path) override { return m_scope.EntersFolder(path); }
 
   void OnFile(size_t folderSeq, const std::string& folder, const char* name, const struct stat& st) override {
-    if (!CDupWalkScope::TakesFile(name)) return;
+    if (!m_scope.TakesFile(name, st)) return;
     m_files.Add(folderSeq, folder, name, st);
     ST_BaseData data;
     data.strPath = folder + name;
@@ -149,12 +150,14 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
   // other links (outside the folder, or folded into this path by the table)
   // free nothing when deleted.
   std::set<uint32_t> linked;
+  const uid_t owner = platform::CurrentFileSystemUid();
   for (auto it = members.begin(); it != members.end();) {
     if (IsCancle()) return;
     const std::string path = m_files.Path(*it);
     struct stat st;
     const DupFileEntry& e = m_files[*it];
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == e.dev && st.st_ino == e.ino) {
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == e.dev && st.st_ino == e.ino &&
+        st.st_uid == owner) {
       if (st.st_nlink > 1) linked.insert(*it);
       ++it;
       continue;

@@ -5,7 +5,8 @@
 // that has other hard links). One device and inode is one file, listed by
 // the path met first (CDupContentGrouper); empty files are never grouped.
 // Content is confirmed byte for byte, never by a digest alone.
-// The walk leaves out hidden entries, working trees, the Trash and caches
+// The walk takes only the scanning user's own files and leaves out hidden
+// entries, working trees, package managers' folders, the Trash and caches
 // below the chosen folder (CDupWalkScope).
 // Deletes a selected item in the calling process, one attempt, only while
 // this process holds its group (its own scan's, or one handed over), after

@@ -1,17 +1,21 @@
 #include "scan/LargeFileScan.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <set>
 #include <unordered_set>
 #include <utility>
 
 #include <platform/LocalFileSystems.h>
+#include <platform/PosixHandles.h>
 #include <platform/Settings.h>
 
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "scan/LargeFileCleanCheck.h"
+#include "scan/ListedFiles.h"
 #include "scan/ParallelFolderWalker.h"
 #include "util/WalkThreads.h"
 #include "util/CheckFile.h"
@@ -19,6 +23,9 @@
 #include "util/SystemUtil.h"
 
 namespace {
+
+// The large-file scan lists for the whole machine: one list per process.
+constexpr const char* kLargeFileScope = kListedHandedOver;
 
 // Turns walked entries into items, on the scanning thread.
 class CLargeFileReporter : public IFolderQueueVisitor {
@@ -47,6 +54,9 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     // met. Deleting a name of a file with others frees nothing.
     if (st.st_nlink > 1 && !m_linkedFiles.emplace(st.st_dev, st.st_ino).second) return;
     ST_BaseData data;
+    // A file the user may not delete is listed all the same (it takes the
+    // disk's room), but as nothing the user can free.
+    if (IsOthersToDelete(folder, st)) data.nFlag |= kLargeFlagNotUsersToDelete;
     data.strName = name;
     data.strPath = std::move(path);
     data.strIconPath = data.strPath;
@@ -61,6 +71,8 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     // The suffix is taken from the whole path, as everywhere in the engine:
     // /x/a.b/data reads "b/data", which is no known kind.
     const int kind = GetFileTypeByPath(data.strPath);
+    // Its clean deletes this very file, never one moved onto its name.
+    CListedFiles::GetInstance().Remember(FIRST_SCAN_LARGE_FILES, kLargeFileScope, data.strPath, st);
     Send(static_cast<ENSecondLevelScanType>(kind), &data);
   }
 
@@ -71,6 +83,16 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     item.nSecondType = kind;
     item.pData = data;  // owned by the caller's local record
     m_scanner.SendCallback(CALLBACK_SCAN_ITEM, 0, FIRST_SCAN_LARGE_FILES, &item);
+  }
+
+  // Whether the folder's permissions keep the file from the scanning user:
+  // not writable and searchable for the user, or sticky and neither the
+  // file's nor the folder's owner (a read-only file system is no such
+  // refusal: the file is the user's all the same).
+  static bool IsOthersToDelete(const std::string& folder, const struct stat& st) {
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) return errno == EACCES;
+    return CCheckFile::FolderKeepsFromActingUser(fd.get(), st.st_uid, nullptr);
   }
 
   // A folder lies on its parent's file system unless it is a mount point:
@@ -98,6 +120,7 @@ CLargeFileScan::~CLargeFileScan() = default;
 
 int CLargeFileScan::DoScan(std::string /*path*/) {
   SetCanclePtr(&m_bCancel);
+  CListedFiles::GetInstance().BeginScan(FIRST_SCAN_LARGE_FILES, kLargeFileScope);
   CCheckFile::RereadSwapFiles();
   const std::string root = platform::SysPath("/");
   // The disk the system runs from and the user's home; never a share or a
@@ -123,5 +146,6 @@ int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
     ZXLOG_INFO("clean refused, changed since the scan: %s", data->strPath.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  return CCheckFile::DeleteFile(data->strPath, false);
+  // Nor is another file put in its place with the same length and time.
+  return DeleteListedFile(FIRST_SCAN_LARGE_FILES, data->strPath);
 }

@@ -6,7 +6,10 @@
 // application bundles and the mount points of other file systems (all but
 // the root's and the home's local ones) are announced as progress but never
 // entered; a protected file (a swap file) is never reported; links are never
-// followed. Deletes a selected file in the calling process, one attempt.
+// followed. A file the scanning user may not delete (see
+// kLargeFlagNotUsersToDelete) is reported with that flag. Deletes a selected
+// file in the calling process, one attempt, only while it is the very file
+// the scan listed (CListedFiles).
 #pragma once
 
 #include <atomic>
@@ -23,9 +26,11 @@ class CLargeFileScan : public CFileScanner {
 
   // 0 when the file was deleted or is already gone; CLEAN_RESULT_WRONG_ITEM for an
   // item of another feature; CLEAN_RESULT_NOT_REGULAR_FILE when the path is now a
-  // folder, a link or anything but a regular file; else the errno value of
-  // the failed deletion. bRoot is not used: this scanner always cleans
-  // in-process.
+  // folder, a link or anything but a regular file; CLEAN_RESULT_CHANGED when
+  // it is not the file a scan of this process listed there (written since,
+  // another file moved onto its name, or no scan here listed it and none
+  // was handed over); else the errno value of the failed deletion. bRoot is
+  // not used: this scanner always cleans in-process.
   int Clean(void* item, bool bRoot) override;
   // Always 0, also when stopped. The path is not used: the walk starts at
   // the system root.

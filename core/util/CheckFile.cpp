@@ -17,6 +17,7 @@
 
 #include <plist/plist.h>
 
+#include <platform/FileSystemIdentity.h>
 #include <platform/HomeConfinement.h>
 #include <platform/LinuxPlaces.h>
 #include <platform/LocalFileSystems.h>
@@ -404,24 +405,32 @@ int CCheckFile::DeleteSpecailFile(std::string path) {
   return err == ENOENT ? 0 : err;
 }
 
-int CCheckFile::CheckFileDeletable(std::string path) {
+namespace {
+
+// Opens the folder of the entry at path as a deletion of it does (runs of
+// slashes folded) and reads the entry's status in it, without following a
+// link. 0, or the errno value of what failed: ENOENT when the entry or its
+// folder is gone.
+int StatInDeletionFolder(std::string path, UniqueFd* parent, std::string* name, struct stat* st) {
   while (path.find("//") != std::string::npos) ZxLib::StrReplaceAllA(path, "//", "/");
+  if (int err = OpenParentFolder(path, parent, name)) return err;
+  return ::fstatat(parent->get(), name->c_str(), st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+int CCheckFile::CheckFileDeletable(std::string path) {
   std::string name;
   UniqueFd parent;
-  if (int err = OpenParentFolder(path, &parent, &name)) return err == ENOENT ? 0 : err;
   struct stat st;
-  if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
-  // The acting user's right to change the folder (as the file system
-  // judges it: the effective, or file-system, identity).
-  if (::faccessat(parent.get(), ".", W_OK | X_OK, AT_EACCESS) != 0) return errno;
+  if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOENT ? 0 : err;
+  int refused = 0;
+  FolderKeepsFromActingUser(parent.get(), st.st_uid, &refused);
+  if (refused) return refused;
   constexpr int kLocked = FS_IMMUTABLE_FL | FS_APPEND_FL;
   int flags = 0;
   // A file system without these flags has nothing that locks an entry.
   if (::ioctl(parent.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & kLocked)) return EPERM;
-  struct stat folder;
-  if (::fstat(parent.get(), &folder) != 0) return errno;
-  const uid_t me = ::geteuid();
-  if ((folder.st_mode & S_ISVTX) && me != 0 && me != st.st_uid && me != folder.st_uid) return EPERM;
   if (S_ISLNK(st.st_mode)) return 0;  // a link carries no flags of its own
   // Opened without following a link and without blocking on a FIFO, only
   // to read the flags; an entry that cannot be opened shows none.
@@ -435,6 +444,41 @@ int CCheckFile::CheckFileDeletable(std::string path) {
       if (std::strcmp(child->d_name, ".") != 0 && std::strcmp(child->d_name, "..") != 0) return ENOTEMPTY;
   }
   return 0;
+}
+
+bool CCheckFile::FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* err) {
+  int refused = 0;
+  bool kept = false;
+  // The acting user's right to change the folder, as the file system
+  // judges it (the effective, or file-system, identity).
+  if (::faccessat(folderFd, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+    refused = errno;
+    kept = refused == EACCES;
+  } else {
+    struct stat folder;
+    // The kernel's sticky test is made with the file-system identity, which
+    // a root thread acting for a user has taken.
+    const uid_t me = platform::CurrentFileSystemUid();
+    if (::fstat(folderFd, &folder) != 0) {
+      refused = errno;
+    } else if ((folder.st_mode & S_ISVTX) && me != 0 && me != entryOwner && me != folder.st_uid) {
+      refused = EPERM;
+      kept = true;
+    }
+  }
+  if (err) *err = refused;
+  return kept;
+}
+
+int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
+                                 int refused) {
+  std::string name;
+  UniqueFd parent;
+  struct stat st;
+  if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOENT ? 0 : err;
+  if (S_ISDIR(st.st_mode) || !isSame(st)) return refused;
+  if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return 0;
+  return errno == ENOENT ? 0 : errno;
 }
 
 int CCheckFile::DeleteSpecailDir(std::string path) {

@@ -7,8 +7,10 @@
 // system root setting changes).
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,21 @@ class CCheckFile {
   // immutable or append-only, or a sticky folder keeps another owner's
   // entry; ENOTEMPTY a folder with entries.
   static int CheckFileDeletable(std::string path);
+  // Whether the permissions of the open folder folderFd keep an entry of it
+  // owned by entryOwner from the acting user (the thread's file-system
+  // identity): the folder is not writable and searchable for the user, or a
+  // sticky folder keeps another owner's entry. *err (when given) receives
+  // the errno value a removal would meet for the folder's sake: EACCES for
+  // the permissions, EPERM for the sticky bit, or what else the access
+  // test met (EROFS, or EPERM for an immutable folder: then the result is
+  // false); 0 when nothing stands in the way.
+  static bool FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* err);
+  // DeleteSpecailFile of a non-folder entry, only while isSame holds for its
+  // status, read without following a link in the very folder it is then
+  // unlinked from: 0 (also when nothing is there), `refused` when isSame is
+  // false, else the errno value of the failure.
+  static int DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
+                              int refused);
   // Removes a tree without ever following a symbolic link: a link is removed
   // itself, at the top and inside. Never enters another mount: a folder
   // that is the root of a mount (the top one included) stays with all it

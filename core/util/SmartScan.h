@@ -10,6 +10,8 @@
 // comparisons (range nesting, sub-type lookup, skipped folders, suffixes).
 #pragma once
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <functional>
 #include <map>
@@ -85,6 +87,9 @@ class CSmartScan {
   // What the entry being handed to the callback holds (its llSize is the
   // tally's total). Valid during the call only.
   const folder_size::Tally& EntrySize() const { return m_entrySize; }
+  // The status of the entry being handed to the callback, read without
+  // following a link; null for a folder. Valid during the call only.
+  const struct stat* EntryStatus() const { return m_entryStatus; }
 
   // Walks every range; true when all were walked, false when there was
   // nothing to walk or the walk was cancelled (also during the last range).
@@ -123,4 +128,5 @@ class CSmartScan {
   std::unique_ptr<CFolderSizePool> m_sizePool;
   bool m_sizePoolTried = false;  // within the current range
   folder_size::Tally m_entrySize;  // of the entry being reported
+  const struct stat* m_entryStatus = nullptr;  // of the file being reported
 };

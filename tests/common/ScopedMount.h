@@ -1,6 +1,8 @@
-// A real mount for a test's life: a bind mount of a folder, or an empty
-// tmpfs, on a folder of the test's own tree. Mounting needs root; without it
-// (or where the system refuses) ok() is false and the test skips. The mount
+// A real mount for a test's life: a bind mount of a folder, an empty tmpfs,
+// or a bindfs view of a folder (Debian's bindfs through FUSE: the folder's
+// files under another device number with the same inodes), on a folder of
+// the test's own tree. Mounting needs root; without it (or where the system
+// refuses, or FUSE cannot run) ok() is false and the test skips. The mount
 // is detached when the guard ends, whatever the test did, so nothing stays
 // mounted and the tree's removal afterwards never reaches into the source.
 // Declare the guard after the fixture whose tree it mounts into.
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,6 +26,25 @@ class ScopedMount {
   }
   // Mounts an empty tmpfs on target (an existing folder).
   static ScopedMount Tmpfs(const std::string& target) { return ScopedMount("none", target, "tmpfs", 0); }
+  // Shows source at target (both existing folders) through bindfs, as a
+  // user runs it.
+  static ScopedMount BindFs(const std::string& source, const std::string& target) {
+    ScopedMount mount(target);
+    if (::access("/usr/bin/bindfs", X_OK) != 0) {
+      mount.m_error = "bindfs is not installed (Debian package bindfs)";
+    } else if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+      mount.m_error = "FUSE cannot run here: /dev/fuse is not usable";
+    } else if (::geteuid() != 0) {
+      mount.m_error = "mounting needs root";
+    } else {
+      const std::string command = "/usr/bin/bindfs '" + source + "' '" + target + "' 2>/dev/null";
+      if (std::system(command.c_str()) == 0)
+        mount.m_mounted = true;
+      else
+        mount.m_error = "bindfs could not mount on " + target + " (FUSE cannot run here?)";
+    }
+    return mount;
+  }
 
   ScopedMount(ScopedMount&& other) noexcept
       : m_target(std::move(other.m_target)), m_error(std::move(other.m_error)), m_mounted(other.m_mounted) {
@@ -40,6 +62,7 @@ class ScopedMount {
   const std::string& error() const { return m_error; }
 
  private:
+  explicit ScopedMount(const std::string& target) : m_target(target) {}
   ScopedMount(const char* source, const std::string& target, const char* type, unsigned long flags)
       : m_target(target) {
     if (::geteuid() != 0) {

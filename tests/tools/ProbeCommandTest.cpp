@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "ProbeFormat.h"
+#include "ScopedMount.h"
 #include "TestEnv.h"
 
 namespace {
@@ -73,10 +74,14 @@ TEST_F(ProbeCommandTest, BadArgumentsAndMissingLibraryFail) {
                // Only the duplicate finder takes a folder.
                {"scan 6 /tmp", 2},
                {"scan 0 /tmp --no-progress", 2},
-               // Only a duplicate clean takes the scan's lines.
-               {"clean 6 --groups /tmp/scan.txt", 2},
+               // Only a clean of duplicates, large files or junk takes the
+               // scan's lines.
+               {"clean 1 --groups /tmp/scan.txt", 2},
+               {"clean 3 --scan /tmp/scan.txt", 2},
                {"scan 5 /tmp --groups /tmp/scan.txt", 2},
+               {"scan 6 --scan /tmp/scan.txt", 2},
                {"clean 5 --groups", 2},
+               {"clean 6 --scan", 2},
                {"scan 0 --lib /nonexistent/libBrevoxCore.so", 3}};
   for (const Case& c : cases) {
     int status = -1;
@@ -115,7 +120,8 @@ TEST_F(ProbeCommandTest, CleanSkipsProgressRecordsAndMalformedLines) {
 // The duplicate scan and its clean as two runs of the probe: the clean's
 // process holds no group of its own. Without the scan's lines it deletes no
 // duplicate; with them, a copy goes only while its kept file, reached
-// without a link below the folder, still holds the same bytes.
+// without a link below the folder, still holds the same bytes, and the
+// group only while a scan would still make it.
 TEST_F(ProbeCommandTest, ADuplicateCleanInAnotherProcessNeedsTheScansGroup) {
   const std::string dups = m_env.home() + "/Dups";
   const std::string kept = dups + "/x/contract.pdf", copy = dups + "/y/contract.pdf";
@@ -130,12 +136,14 @@ TEST_F(ProbeCommandTest, ADuplicateCleanInAnotherProcessNeedsTheScansGroup) {
       {"unchanged, the scan's lines not given", [] {}, false, "-4", true},
       {"unchanged, the scan's lines given", [] {}, true, "0", false},
       {"the kept file changed", [&] { testenv::WriteFile(kept, std::string(30000, 'd')); }, true, "-3", true},
+      // The scan's walk would not reach the kept file through the link: the
+      // group is not taken at all.
       {"the kept file's folder now a link to the copy's",
        [&] {
          ASSERT_EQ(::rename((dups + "/x").c_str(), (m_env.root() + "/x-old").c_str()), 0);
          ASSERT_EQ(::symlink((dups + "/y").c_str(), (dups + "/x").c_str()), 0);
        },
-       true, "-3", true},
+       true, "-4", true},
       {"the kept file changed, the scan's lines not given",
        [&] { testenv::WriteFile(kept, std::string(30000, 'd')); }, false, "-4", true},
   };
@@ -173,6 +181,144 @@ TEST_F(ProbeCommandTest, ADuplicateCleanInAnotherProcessNeedsTheScansGroup) {
       EXPECT_EQ(testenv::ReadFile(copy), content) << "the last copy of these bytes stays";
     }
   }
+}
+
+// The ITEM lines of a probe's output that name path, and the LISTED line
+// right after each.
+struct PrintedFile {
+  std::string item;
+  std::string listed;
+};
+PrintedFile PrintedFor(const std::string& out, const std::string& path) {
+  PrintedFile printed;
+  std::istringstream lines(out);
+  bool after = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (after && line.rfind("LISTED\t", 0) == 0) printed.listed = line;
+    after = false;
+    const std::vector<std::string> f = probe::SplitFields(line);
+    if (f.size() == 12 && f[0] == "ITEM" && f[2] != "1000" && f[11] == path) {
+      printed.item = line;
+      after = true;
+    }
+  }
+  return printed;
+}
+
+// A large file's clean and a download's run in a process that did not scan.
+// Each file's ITEM line is followed by a LISTED line with what the scan saw
+// of it (the ITEM lines keep their fields); handed those (--scan, as
+// --groups hands a duplicate clean its groups), the clean deletes the very
+// file listed, and neither a file moved onto its name (mv keeps the length
+// and modification second) nor, without them, anything at all.
+TEST_F(ProbeCommandTest, ALargeFileOrDownloadCleanInAnotherProcessNeedsWhatTheScanSaw) {
+  struct Page {
+    const char* type;
+    std::string folder;  // holds vm-a.img and vm-b.img
+  } pages[] = {
+      {"6", m_env.sysroot() + "/data/VMs"},
+      {"0", m_env.home() + "/Downloads"},
+  };
+  struct Case {
+    const char* name;
+    bool withScanLines;
+    bool moved;  // vm-b moved onto vm-a after the scan
+    const char* result;
+  } cases[] = {
+      {"unchanged, the scan's lines given", true, false, "0"},
+      {"unchanged, the scan's lines not given", false, false, "-3"},
+      {"vm-b moved onto vm-a, the scan's lines given", true, true, "-3"},
+  };
+  for (const Page& page : pages)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string("type ") + page.type + ", " + c.name);
+      const std::string a = page.folder + "/vm-a.img", b = page.folder + "/vm-b.img";
+      testenv::RemoveTree(page.folder);
+      testenv::MakeAllocatedFile(a, 60000000, 60000000);
+      testenv::MakeAllocatedFile(b, 60000000, 60000000);
+      int status = -1;
+      testenv::RunCommand("touch -d '2020-02-02 10:00:00' '" + a + "' '" + b + "'", &status);
+      ASSERT_EQ(status, 0);
+      struct stat bBefore;
+      ASSERT_EQ(::lstat(b.c_str(), &bBefore), 0);
+
+      const std::string scan = Run(std::string("scan ") + page.type + " --no-progress", &status);
+      ASSERT_EQ(status, 0) << Stderr();
+      const PrintedFile printed = PrintedFor(scan, a);
+      ASSERT_FALSE(printed.item.empty()) << scan;
+      ASSERT_FALSE(printed.listed.empty()) << "what the scan saw of it follows the file's line\n" << scan;
+      EXPECT_EQ(probe::SplitFields(printed.listed).size(), 7u) << printed.listed;
+      testenv::WriteFile(m_env.root() + "/scan.txt", scan);
+
+      if (c.moved) testenv::RunCommand("mv '" + b + "' '" + a + "'", &status);
+      const std::string out = Run(std::string("clean ") + page.type +
+                                      (c.withScanLines ? " --scan '" + m_env.root() + "/scan.txt'" : ""),
+                                  &status, printed.item + "\n");
+      EXPECT_EQ(status, 0) << Stderr();
+      EXPECT_EQ(out, std::string("CLEAN\t") + c.result + "\t" + a + "\n") << Stderr();
+      struct stat after;
+      const bool left = ::lstat(a.c_str(), &after) == 0;
+      EXPECT_EQ(left, std::string(c.result) != "0");
+      if (c.moved && left) {
+        EXPECT_EQ(after.st_ino, bBefore.st_ino) << "vm-b's content stays, where it was moved";
+      }
+    }
+  testenv::RemoveTree(m_env.sysroot() + "/data");
+  testenv::RemoveTree(m_env.home() + "/Downloads");
+}
+
+// bindfs shows a folder at a second place under another device number with
+// the same inodes: the same file twice, which no scan lists as a pair (the
+// walk never enters another mount). A group naming the file and its view,
+// handed to a clean in another process, is no group a scan makes: it is
+// refused (-4) and the file stays, whichever side claims to be the copy.
+// The same lines naming a real pair delete the copy.
+TEST_F(ProbeCommandTest, TheSameFileSeenThroughBindfsIsNoCopyOfItself) {
+  const std::string docs = m_env.home() + "/Documents", mirror = m_env.home() + "/mirror";
+  const std::string thesis = docs + "/thesis.pdf";
+  const std::string content(40000, 't');
+  testenv::WriteFile(thesis, content);
+  testenv::MakeDirs(mirror);
+  const testmount::ScopedMount view = testmount::ScopedMount::BindFs(docs, mirror);
+  if (!view.ok()) GTEST_SKIP() << view.error();
+  struct stat real, seen;
+  ASSERT_EQ(::stat(thesis.c_str(), &real), 0);
+  ASSERT_EQ(::stat((mirror + "/thesis.pdf").c_str(), &seen), 0);
+  ASSERT_NE(real.st_dev, seen.st_dev);
+  ASSERT_EQ(real.st_ino, seen.st_ino) << "bindfs shows the same inode";
+
+  int status = -1;
+  const std::string scan = Run("scan 5 '" + m_env.home() + "' --no-progress", &status);
+  ASSERT_EQ(status, 0) << Stderr();
+  EXPECT_EQ(scan.find("ITEM\t"), std::string::npos) << "no group\n" << scan;
+  EXPECT_EQ(scan.find(mirror), std::string::npos) << "the scan never enters the view\n" << scan;
+
+  const std::string digest = testenv::RunCommand("md5sum < '" + thesis + "' | cut -c1-32");
+  ASSERT_EQ(digest.size(), 33u) << digest;
+  auto line = [&](const std::string& path, int flag) {
+    return "ITEM\t5\t1021\t2000\t3000\t40000\t0\t" + std::to_string(flag) + "\t0\t" + digest.substr(0, 32) +
+           "\tthesis.pdf\t" + path;
+  };
+  struct Case {
+    const char* name;
+    std::string kept, copy;
+    const char* result;
+  } cases[] = {
+      {"the view handed over as the copy", thesis, mirror + "/thesis.pdf", "-4"},
+      {"the file handed over as the copy", mirror + "/thesis.pdf", thesis, "-4"},
+      {"a real pair (control)", thesis, docs + "/old/thesis.pdf", "0"},
+  };
+  testenv::WriteFile(docs + "/old/thesis.pdf", content);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::WriteFile(m_env.root() + "/groups.txt", "BEGIN\n" + line(c.kept, 0) + "\n" + line(c.copy, 1) + "\nEND\t0\t5\n");
+    const std::string out =
+        Run("clean 5 --groups '" + m_env.root() + "/groups.txt'", &status, line(c.copy, 1) + "\n");
+    EXPECT_EQ(status, 0) << Stderr();
+    EXPECT_EQ(out, std::string("CLEAN\t") + c.result + "\t" + c.copy + "\n") << Stderr();
+    EXPECT_EQ(testenv::ReadFile(thesis), content) << "the one file stays";
+  }
+  EXPECT_FALSE(testenv::Exists(docs + "/old/thesis.pdf")) << "the real copy went";
 }
 
 }  // namespace

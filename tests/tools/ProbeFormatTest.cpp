@@ -112,4 +112,50 @@ TEST(ProbeFormatTest, DuplicateGroupsFollowTheScansLines) {
   for (const std::string& p : problems) EXPECT_TRUE(p.rfind("line 10:", 0) == 0 || p.rfind("line 13:", 0) == 0) << p;
 }
 
+// What a scan saw of a listed file travels as a LISTED line of the scan's
+// output: the clean of the same type takes back exactly what was printed,
+// whatever the path holds; lines of another type are passed over, and a
+// malformed one is named.
+TEST(ProbeFormatTest, ListedFilesFollowTheScansLines) {
+  ST_ListedFile big;
+  big.strPath = "/h/a\tb\\c\nd.img";
+  big.llDevice = 18446744073709551615ULL;
+  big.llInode = 123456789012345ULL;
+  big.llLength = 60000000;
+  big.llModified = -5;
+  ST_ListedFile download;
+  download.strPath = "/h/Downloads/setup.pkg";
+  download.llDevice = 2049;
+  download.llInode = 7;
+  download.llLength = 0;
+  download.llModified = 1700000000;
+  const std::vector<std::string> lines = {
+      "BEGIN",
+      "ITEM\t6\t1025\t2000\t3000\t60000000\t0\t0\t0\t\ta.img\t/h/a.img",
+      probe::FormatListed(6, big),
+      probe::FormatListed(0, download),
+      "LISTED\t6\t1\t2",
+      "LISTED\t6\tx\t2\t3\t4\t/h/bad",
+      "LISTED\t6\t1\t2\t-3\t4\t/h/negative",
+      "END\t0\t6",
+  };
+  EXPECT_EQ(lines[2].rfind("LISTED\t6\t18446744073709551615\t123456789012345\t60000000\t-5\t", 0), 0u) << lines[2];
+  std::vector<std::string> problems;
+  const std::vector<ST_ListedFile> large = probe::ListedFilesInLines(lines, 6, &problems);
+  ASSERT_EQ(large.size(), 1u);
+  EXPECT_EQ(large[0].strPath, big.strPath);
+  EXPECT_EQ(large[0].llDevice, big.llDevice);
+  EXPECT_EQ(large[0].llInode, big.llInode);
+  EXPECT_EQ(large[0].llLength, big.llLength);
+  EXPECT_EQ(large[0].llModified, big.llModified);
+  EXPECT_EQ(problems.size(), 3u);
+  for (const std::string& p : problems)
+    EXPECT_TRUE(p.rfind("line 5:", 0) == 0 || p.rfind("line 6:", 0) == 0 || p.rfind("line 7:", 0) == 0) << p;
+  problems.clear();
+  const std::vector<ST_ListedFile> junk = probe::ListedFilesInLines(lines, 0, &problems);
+  ASSERT_EQ(junk.size(), 1u);
+  EXPECT_EQ(junk[0].strPath, download.strPath);
+  EXPECT_EQ(junk[0].llInode, 7u);
+}
+
 }  // namespace

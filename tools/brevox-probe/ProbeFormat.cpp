@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <climits>
 #include <cstdlib>
 
 namespace probe {
@@ -149,6 +150,57 @@ std::vector<std::vector<ST_BaseData>> DuplicateGroupsInLines(const std::vector<s
     open = true;
   }
   return groups;
+}
+
+std::string FormatListed(int firstType, const ST_ListedFile& file) {
+  return "LISTED\t" + std::to_string(firstType) + "\t" + std::to_string(file.llDevice) + "\t" +
+         std::to_string(file.llInode) + "\t" + std::to_string(file.llLength) + "\t" +
+         std::to_string(file.llModified) + "\t" + Escape(file.strPath);
+}
+
+namespace {
+
+bool ParseUnsigned(const std::string& text, uint64_t* out) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  errno = 0;
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  *out = v;
+  return true;
+}
+
+}  // namespace
+
+std::vector<ST_ListedFile> ListedFilesInLines(const std::vector<std::string>& lines, int type,
+                                              std::vector<std::string>* problems) {
+  std::vector<ST_ListedFile> files;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("LISTED\t", 0) != 0) continue;
+    const std::vector<std::string> f = SplitFields(lines[i]);
+    const std::string where = "line " + std::to_string(i + 1) + ": ";
+    long long first = 0;
+    ST_ListedFile file;
+    if (f.size() != 7 || !ParseInt(f[1], INT32_MIN, INT32_MAX, &first)) {
+      problems->push_back(where + "expected LISTED and 6 tab-separated fields");
+      continue;
+    }
+    if (first != type) continue;
+    long long length = 0, modified = 0;
+    if (!ParseUnsigned(f[2], &file.llDevice) || !ParseUnsigned(f[3], &file.llInode) ||
+        !ParseInt(f[4], 0, INT64_MAX, &length) || !ParseInt(f[5], INT64_MIN, INT64_MAX, &modified)) {
+      problems->push_back(where + "bad device, inode, length or time");
+      continue;
+    }
+    if (!Unescape(f[6], &file.strPath)) {
+      problems->push_back(where + "bad escape in '" + f[6] + "'");
+      continue;
+    }
+    file.llLength = length;
+    file.llModified = modified;
+    files.push_back(std::move(file));
+  }
+  return files;
 }
 
 }  // namespace probe

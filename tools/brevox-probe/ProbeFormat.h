@@ -1,6 +1,10 @@
 // The probe's line format: fields separated by tabs; a tab, new line or
 // backslash inside a text is written as \t, \n, \\.
 //   ITEM <first> <second> <third> <fourth> <size> <count> <flag> <isdir> <id> <name> <path>
+//   LISTED <first> <device> <inode> <length> <modified> <path>
+// A LISTED line follows the ITEM line of a file whose clean must find the
+// very file the scan listed (a large file, a download): what the scan saw
+// of it, for a clean in another process (IBrevoxMgr::AdoptListedFile).
 #pragma once
 
 #include <string>
@@ -34,5 +38,12 @@ bool ParseItem(const std::string& line, ST_ItemInfo* item, ST_BaseData* data, st
 // sentence in *problems ("line N: why").
 std::vector<std::vector<ST_BaseData>> DuplicateGroupsInLines(const std::vector<std::string>& lines,
                                                              std::vector<std::string>* problems);
+
+std::string FormatListed(int firstType, const ST_ListedFile& file);
+// The listed files of first type `type` in the lines a scan printed (its
+// LISTED lines), in their order. Other lines are passed over; a malformed
+// LISTED line is passed over with a sentence in *problems ("line N: why").
+std::vector<ST_ListedFile> ListedFilesInLines(const std::vector<std::string>& lines, int type,
+                                              std::vector<std::string>* problems);
 
 }  // namespace probe

@@ -1,15 +1,19 @@
 // brevox-probe: runs one engine scanner from the command line.
 //
 //   brevox-probe scan TYPE [FOLDER] [--user-dir DIR] [--root] [--no-progress] [--lib PATH]
-//   brevox-probe clean TYPE [--groups FILE] [--root] [--lib PATH]   (ITEM lines on standard input)
+//   brevox-probe clean TYPE [--scan FILE] [--root] [--lib PATH]   (ITEM lines on standard input)
 //
 // The engine is loaded with dlopen from the bundle's Frameworks folder (or
 // --lib), as the task server does. Output: one line per callback (BEGIN,
-// ITEM ..., END <result> <first type>) or per cleaned item (CLEAN <result>
-// <path>). A duplicate is deleted only while the engine holds its group,
-// and a clean runs in a process that did not scan: --groups hands the engine
-// the groups of the scan's lines in FILE first; without it every duplicate
-// is refused (-4). Exit status 0 when it ran, 2 for bad arguments (or a
+// ITEM ..., END <result> <first type>), after the ITEM line of a large file
+// or a download a LISTED line with what the scan saw of it, or one line per
+// cleaned item (CLEAN <result> <path>). A clean runs in a process that did
+// not scan, and the engine deletes a duplicate only while it holds its
+// group, a large file or a download only while it is the very file the scan
+// listed: --scan FILE (or --groups FILE, its older name) hands the engine
+// what the scan's lines in FILE say first (the duplicate groups, the listed
+// files); without it every duplicate is refused (-4), and every large file
+// and download (-3). Exit status 0 when it ran, 2 for bad arguments (or a
 // FILE that cannot be read), 3 when the library cannot be loaded or set up.
 #include <dlfcn.h>
 
@@ -33,11 +37,13 @@ constexpr int kExitNoLibrary = 3;
 void Usage() {
   std::fprintf(stderr,
                "usage: brevox-probe scan TYPE [FOLDER] [--user-dir DIR] [--root] [--no-progress] [--lib PATH]\n"
-               "       brevox-probe clean TYPE [--groups FILE] [--root] [--lib PATH]   (reads ITEM lines on standard input)\n"
+               "       brevox-probe clean TYPE [--scan FILE] [--root] [--lib PATH]   (reads ITEM lines on standard input)\n"
                "TYPE: 0 junk, 1 privacy, 3 applications, 4 extensions, 5 duplicates, 6 large files\n"
                "FOLDER: the folder a duplicate scan (type 5) searches; no other type takes one\n"
-               "--groups FILE: the lines a duplicate scan printed; its groups let a type 5 clean check each\n"
-               "  copy against the others (without it, every duplicate is refused with -4)\n"
+               "--scan FILE (or --groups FILE): the lines the scan printed, for a clean of type 0, 5 or 6: a\n"
+               "  duplicate goes only while another copy of its group holds its bytes, a large file or a\n"
+               "  download only while it is the very file listed (without it, every duplicate is refused\n"
+               "  with -4, every large file and download with -3)\n"
                "Exit status: 0 when it ran, 2 for bad arguments, 3 when the library cannot be loaded\n");
 }
 
@@ -103,10 +109,11 @@ bool SeparateResultsFromTraces() {
   return true;
 }
 
-// Prints every callback as a line (scan thread = main thread).
+// Prints every callback as a line (scan thread = main thread), and after a
+// listed file's line what the engine keeps of it for its clean.
 class PrintingCallback : public CCallBack {
  public:
-  explicit PrintingCallback(bool withProgress) : m_withProgress(withProgress) {}
+  PrintingCallback(IBrevoxMgr* mgr, bool withProgress) : m_mgr(mgr), m_withProgress(withProgress) {}
   int OnStateChange(CallBackType type, unsigned long long a, unsigned long long b, void* data) override {
     switch (type) {
       case CALLBACK_SCAN_BEGIN:
@@ -117,6 +124,10 @@ class PrintingCallback : public CCallBack {
         if (!item) break;
         if (!m_withProgress && item->nSecondType == SECOND_SCAN_NONE) break;
         Emit(probe::FormatItem(*item));
+        ST_ListedFile listed;
+        if (item->pData && item->nSecondType != SECOND_SCAN_NONE &&
+            m_mgr->GetListedFile(item->nFirstType, item->pData->strPath, &listed))
+          Emit(probe::FormatListed(item->nFirstType, listed));
         break;
       }
       case CALLBACK_SCAN_END:
@@ -127,6 +138,7 @@ class PrintingCallback : public CCallBack {
   }
 
  private:
+  IBrevoxMgr* m_mgr;
   bool m_withProgress;
 };
 
@@ -136,7 +148,7 @@ struct Options {
   std::string folder;
   std::string userDir;
   bool hasUserDir = false;
-  std::string groupsFile;  // clean of type 5: the scan's lines
+  std::string scanFile;  // clean of type 0, 5 or 6: the scan's lines
   bool root = false;
   bool progress = true;
   std::string lib;
@@ -162,6 +174,12 @@ bool ParseType(const char* text, int* out) {
 // walks its own places.
 constexpr int kTypeTakingFolder = 5;
 
+// The cleans that check an item against what the scan kept of it: the
+// duplicates' groups, the large files and downloads' identities.
+bool TakesScanLines(int type) {
+  return type == FIRST_SCAN_DUPLICATES || type == FIRST_SCAN_LARGE_FILES || type == FIRST_SCAN_JUNK;
+}
+
 bool ParseArgs(int argc, char** argv, Options* o) {
   if (argc < 3) return false;
   o->command = argv[1];
@@ -178,9 +196,9 @@ bool ParseArgs(int argc, char** argv, Options* o) {
       if (++i >= argc) return false;
       o->userDir = argv[i];
       o->hasUserDir = true;
-    } else if (a == "--groups" && o->command == "clean") {
+    } else if ((a == "--scan" || a == "--groups") && o->command == "clean") {
       if (++i >= argc) return false;
-      o->groupsFile = argv[i];
+      o->scanFile = argv[i];
     } else if (a == "--lib") {
       if (++i >= argc) return false;
       o->lib = argv[i];
@@ -196,16 +214,17 @@ bool ParseArgs(int argc, char** argv, Options* o) {
                  o->type, kTypeTakingFolder);
     return false;
   }
-  if (!o->groupsFile.empty() && o->type != kTypeTakingFolder) {
-    std::fprintf(stderr, "brevox-probe: only a duplicate clean (type %d) takes --groups\n", kTypeTakingFolder);
+  if (!o->scanFile.empty() && !TakesScanLines(o->type)) {
+    std::fprintf(stderr, "brevox-probe: only a clean of type 0, 5 or 6 takes the scan's lines (--scan)\n");
     return false;
   }
   return true;
 }
 
-// Hands the engine the duplicate groups of a scan's lines. False when the
-// file cannot be read.
-bool AdoptGroupsOf(IBrevoxMgr* mgr, const std::string& file) {
+// Hands the engine what a scan's lines say for a clean of `type`: the
+// duplicate groups, or the listed files. False when the file cannot be
+// read.
+bool AdoptScanLinesOf(IBrevoxMgr* mgr, int type, const std::string& file) {
   std::ifstream in(file);
   if (!in) {
     std::fprintf(stderr, "brevox-probe: cannot read the scan's lines in %s\n", file.c_str());
@@ -218,10 +237,17 @@ bool AdoptGroupsOf(IBrevoxMgr* mgr, const std::string& file) {
     return false;
   }
   std::vector<std::string> problems;
-  for (const std::vector<ST_BaseData>& group : probe::DuplicateGroupsInLines(lines, &problems))
-    if (!mgr->AdoptDuplicateGroup(group))
-      std::fprintf(stderr, "brevox-probe: the group of %s is no group (see the engine log); its files stay\n",
-                   group.front().strPath.c_str());
+  if (type == FIRST_SCAN_DUPLICATES) {
+    for (const std::vector<ST_BaseData>& group : probe::DuplicateGroupsInLines(lines, &problems))
+      if (!mgr->AdoptDuplicateGroup(group))
+        std::fprintf(stderr, "brevox-probe: the group of %s is no group (see the engine log); its files stay\n",
+                     group.front().strPath.c_str());
+  } else {
+    for (const ST_ListedFile& listed : probe::ListedFilesInLines(lines, type, &problems))
+      if (!mgr->AdoptListedFile(static_cast<ENFirstLevelScanType>(type), listed))
+        std::fprintf(stderr, "brevox-probe: %s not taken over (see the engine log); it stays\n",
+                     listed.strPath.c_str());
+  }
   for (const std::string& problem : problems)
     std::fprintf(stderr, "brevox-probe: %s %s skipped\n", file.c_str(), problem.c_str());
   return true;
@@ -233,7 +259,7 @@ int RunClean(IBrevoxMgr* mgr, const Options& o) {
     std::fprintf(stderr, "brevox-probe: no scanner for type %d\n", o.type);
     return kExitBadArgs;
   }
-  if (!o.groupsFile.empty() && !AdoptGroupsOf(mgr, o.groupsFile)) {
+  if (!o.scanFile.empty() && !AdoptScanLinesOf(mgr, o.type, o.scanFile)) {
     mgr->DestroyScanner(scanner);
     return kExitBadArgs;
   }
@@ -294,7 +320,7 @@ int main(int argc, char** argv) {
   if (o.command == "clean") {
     rc = RunClean(mgr, o);
   } else {
-    PrintingCallback callback(o.progress);
+    PrintingCallback callback(mgr, o.progress);
     IFileScanner* scanner = mgr->CreateScanner(static_cast<ENFirstLevelScanType>(o.type), &callback);
     if (!scanner) {
       std::fprintf(stderr, "brevox-probe: no scanner for type %d\n", o.type);

@@ -29,6 +29,9 @@ constexpr int kRevealSide = 24;
 constexpr int kChildShift = 22;
 
 const QColor kSelectionFill(0xe8, 0xf1, 0xf8);
+// How much of a locked row's icon and texts shows: #333333 on white reads
+// about as the grey (#b3b3b3) of the junk page's locked rows.
+constexpr qreal kLockedRowOpacity = 0.4;
 
 std::unique_ptr<QLabel> MakeReferenceLabel(int side)
 {
@@ -113,7 +116,17 @@ const QPixmap& CDuplicateFileDelegate::FileIconPixmap(const QString& path) const
 void CDuplicateFileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const
 {
-    switch (index.column()) {
+    // A row the scan listed locked (a large file of another user's) has a
+    // foreground of its own; the list's style sheet sets the text colour of
+    // every row, so the row's icon and texts are drawn faded instead. Its
+    // box shows the locked image, and its reveal button stays as it is.
+    const int column = index.column();
+    const bool faded = column >= 1 && column <= 5 && index.data(Qt::ForegroundRole).isValid();
+    painter->save();
+    if (faded) {
+        painter->setOpacity(kLockedRowOpacity);
+    }
+    switch (column) {
     case 0: paint_CheckBox(painter, option, index); break;
     case 1: paint_FileIcon(painter, option, index); break;
     case 2: QStyledItemDelegate::paint(painter, option, index); break;
@@ -123,6 +136,7 @@ void CDuplicateFileDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     case 6: paint_FindPath(painter, option, index); break;
     default: break;
     }
+    painter->restore();
 }
 
 void CDuplicateFileDelegate::FillSelection(QPainter* painter, const QStyleOptionViewItem& option,

@@ -277,9 +277,12 @@ void CDataFactory::Push_Back4LargeFile(ST_ItemInfo* item)
         ? item->nSecondType - SECOND_SCAN_IMAGE + 1
         : 0;
     // Listed by what deleting it frees (CItemData), not by its length.
+    const bool selectable = (item->pData->nFlag & kLargeFlagNotUsersToDelete) == 0;
     const CItemRef leaf = m_pRoot->AppendLeaf(*record, CItemData::kTextRecordName, CItemData::kTextRecordPath,
-                                              Qt::Unchecked, false, typeKind);
-    m_pRoot->AddSizeAndCount(leaf.Size(), CountOf(item->pData));
+                                              selectable ? Qt::Unchecked : CHECK_STATE_DISABLED, false, typeKind);
+    if (selectable) {
+        m_pRoot->AddSizeAndCount(leaf.Size(), CountOf(item->pData));
+    }
 }
 
 void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
@@ -515,6 +518,12 @@ QString CDataFactory::GetPrivacyToolTip(const ST_ItemInfo* record)
 QString CDataFactory::AdministratorNeededText()
 {
     return CleanOutcomeText::Text(CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0, QString());
+}
+
+QString CDataFactory::OtherUsersFileText()
+{
+    return QCoreApplication::translate("CDataFactory",
+                                       "This file belongs to another user; it cannot be deleted from your account.");
 }
 
 QString CDataFactory::GetDisplayTypeByType(const int& type)

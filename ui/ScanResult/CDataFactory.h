@@ -40,7 +40,9 @@ public:
     // and left out of its ancestors' sizes and counts: it is not among what
     // can be cleaned.
     void Push_Back4Weste(ST_ItemInfo* item, bool selectable = true);
-    // Large files: one leaf per file directly under the root.
+    // Large files: one leaf per file directly under the root. A file the
+    // user may not delete (kLargeFlagNotUsersToDelete) is listed locked and
+    // left out of the root's size and count, as Push_Back4Weste's.
     void Push_Back4LargeFile(ST_ItemInfo* item);
     // Duplicates: group per strId, one leaf per copy (copies checked, the
     // original, nFlag 0, unchecked).
@@ -88,6 +90,8 @@ public:
     // The tool tip of a found item listed locked because the desktop user
     // may not delete it (context "CDataFactory").
     static QString AdministratorNeededText();
+    // Why a large file the user may not delete is locked.
+    static QString OtherUsersFileText();
 
 private:
     static std::string_view IdentifyOf(const CItemData* node);

@@ -183,14 +183,17 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
         // that have either are objects; found files kept compact have none);
         // why a row the desktop user may not delete is locked.
         QString tip;
-        if (CommonTools::GetCurWorkModel() == FIRST_SCAN_LARGE_FILES) {
+        const bool largeFiles = CommonTools::GetCurWorkModel() == FIRST_SCAN_LARGE_FILES;
+        if (largeFiles) {
             tip = node.Data(kLargeFilePathColumn).toString();
         } else if (const CItemData* object = node.ExistingObject()) {
             tip = CDataFactory::GetPrivacyToolTip(object->GetItemInfo());
         }
         if (IsLockedFromTheScan(node)) {
-            tip = tip.isEmpty() ? CDataFactory::AdministratorNeededText()
-                                : tip + QLatin1Char('\n') + CDataFactory::AdministratorNeededText();
+            // A large file is locked when its folder keeps it for another
+            // user; a junk row when the scan ran without administrator rights.
+            const QString why = largeFiles ? CDataFactory::OtherUsersFileText() : CDataFactory::AdministratorNeededText();
+            tip = tip.isEmpty() ? why : tip + QLatin1Char('\n') + why;
         }
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }

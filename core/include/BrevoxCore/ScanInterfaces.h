@@ -73,9 +73,34 @@ class IBrevoxMgr {
   // the deepest folder that holds them all. Until the next duplicate scan
   // or ForgetScanResults. False, with a log line, when the items are no
   // group (fewer than two files, not one shared 32-digit digest, a path
-  // that is not plain and absolute).
+  // that is not plain and absolute), or not a group a duplicate scan of
+  // that folder would have made now: every member a regular file of the
+  // calling user's, reached from the folder without a link, on its mount,
+  // in no place the scan leaves out (hidden entries, working trees,
+  // package managers' folders, the Trash and caches).
   virtual bool AdoptDuplicateGroup(const std::vector<ST_BaseData>& items) {
     (void)items;
+    return false;
+  }
+  // A large file (type 6) or a download of the junk scan (type 0) is
+  // deleted only while it is the very file a scan of this process listed
+  // at its path (the same device, inode, length and modification second),
+  // or one handed over here. GetListedFile gives what a scan of this
+  // process saw of the file it listed at path (false when none listed it),
+  // so that a program scanning for a clean in another process (the probe)
+  // can pass it on; that process hands it over with AdoptListedFile, before
+  // its cleans. Until the next scan of the type or ForgetScanResults. False,
+  // with a log line, for another type or a path that is not plain and
+  // absolute.
+  virtual bool GetListedFile(ENFirstLevelScanType type, const std::string& path, ST_ListedFile* out) {
+    (void)type;
+    (void)path;
+    (void)out;
+    return false;
+  }
+  virtual bool AdoptListedFile(ENFirstLevelScanType type, const ST_ListedFile& file) {
+    (void)type;
+    (void)file;
     return false;
   }
 

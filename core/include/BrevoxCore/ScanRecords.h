@@ -139,6 +139,25 @@ inline constexpr int32_t kPrivacyFlagNetworkManager = 0x4;
 // cache folders alone.
 inline constexpr int32_t kPrivacyFlagCachesOnly = 0x8;
 
+// Large-file items (first level 6): nFlag carries this bit when the file
+// lies where the scanning user may not delete it (its folder is not
+// writable and searchable for the user, or a sticky folder keeps it for its
+// owner). The page lists it unticked and not selectable, and counts it in
+// nothing that can be deleted.
+inline constexpr int32_t kLargeFlagNotUsersToDelete = 0x1;
+
+// What a scan saw of a regular file it listed (a large file, a download):
+// the identity a clean of that file checks, so that a file moved onto the
+// listed path since is not deleted in its place. Handed from the process
+// that scanned to one that cleans (IBrevoxMgr::AdoptListedFile).
+struct ST_ListedFile {
+  std::string strPath;
+  uint64_t llDevice = 0;
+  uint64_t llInode = 0;
+  int64_t llLength = 0;    // bytes
+  int64_t llModified = 0;  // modification time, Unix seconds
+};
+
 // One found item. It does not own pData: whoever made the record owns its
 // ST_BaseData (a scanner's local record, or the interface's heap copy).
 struct ST_ItemInfo {

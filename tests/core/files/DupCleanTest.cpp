@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "FilesFixture.h"
@@ -357,8 +360,9 @@ TEST_F(DupCleanTest, TheGroupsGoWhenTheInterfaceDropsTheResults) {
 namespace {
 
 // What another process hands over must be a group as a scan reports it;
-// anything else is refused and leaves nothing behind. Its members are
-// reached without a link below the deepest folder that holds them all.
+// anything else is refused. Its members are reached without a link below
+// the deepest folder that holds them all. (The shape of the items alone:
+// whether a scan of that folder would list them is the next test's.)
 TEST(DupGroupHandOverTest, OnlyAGroupIsTakenOverWithTheFolderThatHoldsItsMembers) {
   const std::string digest = "0123456789abcdef0123456789abcdef";
   auto item = [&](const std::string& path, int flag, long long size = 10, const std::string& id = "") {
@@ -392,28 +396,152 @@ TEST(DupGroupHandOverTest, OnlyAGroupIsTakenOverWithTheFolderThatHoldsItsMembers
       {"another flag", {item("/h/a", 0), item("/h/b", 2)}, nullptr, 0},
       {"nothing", {}, nullptr, 0},
   };
-  IBrevoxMgr* engine = nullptr;
-  ASSERT_TRUE(InitFileCleanMgr(&engine));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CDupKeptFiles::GetInstance().Clear();
-    EXPECT_EQ(engine->AdoptDuplicateGroup(c.items), c.root != nullptr);
+    std::string why;
+    const auto group = DupGroupFromItems(c.items, &why);
+    EXPECT_EQ(group != nullptr, c.root != nullptr);
     if (!c.root) {
-      EXPECT_EQ(CDupKeptFiles::GetInstance().Size(), 0u);
+      EXPECT_FALSE(why.empty());
       continue;
     }
+    ASSERT_NE(group, nullptr) << why;
+    EXPECT_EQ(group->root, c.root);
+    EXPECT_EQ(group->length, c.length);
+    EXPECT_EQ(group->members.size(), c.items.size());
     for (const ST_BaseData& d : c.items) {
-      const auto group = CDupKeptFiles::GetInstance().Lookup(d.strPath, digest);
-      ASSERT_NE(group, nullptr) << d.strPath;
-      EXPECT_EQ(group->root, c.root);
-      EXPECT_EQ(group->length, c.length);
-      EXPECT_EQ(group->members.size(), c.items.size());
+      EXPECT_NE(std::find(group->members.begin(), group->members.end(), d.strPath), group->members.end());
       if ((d.nFlag & ~kDupFlagWholeGroupConfirmed) == 0) {
         EXPECT_EQ(group->members.front(), d.strPath) << "the kept file first";
       }
     }
   }
+}
+
+// A group handed over from another process is taken only as this process's
+// own scan of its folder would have made it from what is there now: every
+// member a regular file of the user's, reached without a link, on the
+// folder's mount, in no place the scan leaves out, each file once. Any
+// other group is refused: nothing is held, and its files' cleans find no
+// group (-4), whatever the items claim.
+TEST(DupGroupHandOverTest, AGroupIsTakenOnlyAsAScanWouldHaveMadeIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+  testenv::FixtureEnv env;
+  const std::string f = env.home() + "/Folder";
+  const std::string content = Bytes(20000, 5);
+  auto group = [&](const std::vector<std::string>& rel) {
+    std::vector<ST_BaseData> items;
+    for (size_t i = 0; i < rel.size(); ++i) {
+      ST_BaseData d;
+      d.strId = Md5Of(f + "/x/a.bin");
+      d.strPath = f + "/" + rel[i];
+      d.nFlag = i == 0 ? 0 : 1;
+      d.llSize = static_cast<long long>(content.size());
+      items.push_back(d);
+    }
+    return items;
+  };
+  struct Case {
+    const char* name;
+    std::function<bool()> arrange;  // false: this machine cannot make the case (skipped)
+    std::vector<std::string> members;
+    bool taken;
+  } cases[] = {
+      {"two copies the scan lists", [] { return true; }, {"x/a.bin", "y/a.bin"}, true},
+      {"a member reached through a link to a folder",
+       [&] { return ::symlink((f + "/y").c_str(), (f + "/l").c_str()) == 0; }, {"x/a.bin", "l/a.bin"}, false},
+      {"a member that is a link", [&] { return ::symlink((f + "/y/a.bin").c_str(), (f + "/x/b.bin").c_str()) == 0; },
+       {"x/b.bin", "y/a.bin"}, false},
+      {"a member in a hidden folder",
+       [&] {
+         testenv::WriteFile(f + "/.h/a.bin", content);
+         return true;
+       },
+       {"x/a.bin", ".h/a.bin"}, false},
+      {"a member in a node_modules folder",
+       [&] {
+         testenv::WriteFile(f + "/node_modules/p/a.bin", content);
+         return true;
+       },
+       {"x/a.bin", "node_modules/p/a.bin"}, false},
+      {"a member in a virtual environment",
+       [&] {
+         testenv::WriteFile(f + "/venv/pyvenv.cfg", "home = /usr/bin\n");
+         testenv::WriteFile(f + "/venv/lib/a.bin", content);
+         return true;
+       },
+       {"x/a.bin", "venv/lib/a.bin"}, false},
+      {"a member in a working tree",
+       [&] {
+         testenv::MakeDirs(f + "/repo/.git");
+         testenv::WriteFile(f + "/repo/a.bin", content);
+         return true;
+       },
+       {"x/a.bin", "repo/a.bin"}, false},
+      {"another user's member", [&] { return ::chown((f + "/y/a.bin").c_str(), 54321, 54321) == 0; },
+       {"x/a.bin", "y/a.bin"}, false},
+      {"one file under two names",
+       [&] {
+         MakeHardLink(f + "/x/a.bin", f + "/z/a.bin");
+         return true;
+       },
+       {"x/a.bin", "z/a.bin"}, false},
+      {"a member gone", [] { return true; }, {"x/a.bin", "y/a.bin", "z/gone.bin"}, false},
+  };
+  IBrevoxMgr* engine = nullptr;
+  ASSERT_TRUE(InitFileCleanMgr(&engine));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(f);
+    testenv::WriteFile(f + "/x/a.bin", content);
+    testenv::WriteFile(f + "/y/a.bin", content);
+    testenv::MakeDirs(f + "/z");
+    if (!c.arrange()) {
+      ADD_FAILURE() << "the case could not be arranged: " << std::strerror(errno);
+      continue;
+    }
+    CDupKeptFiles::GetInstance().Clear();
+    EXPECT_EQ(engine->AdoptDuplicateGroup(group(c.members)), c.taken);
+    EXPECT_EQ(CDupKeptFiles::GetInstance().Size(), c.taken ? c.members.size() : 0u);
+    // The copy's clean: deleted only when the group was taken.
+    ST_BaseData copy = group(c.members)[1];
+    ST_ItemInfo info;
+    info.nFirstType = FIRST_SCAN_DUPLICATES;
+    info.nSecondType = SECOND_SCAN_OTHER;
+    info.pData = &copy;
+    CDuplicateFile cleaner;
+    EXPECT_EQ(cleaner.Clean(&info, false), c.taken ? 0 : CLEAN_RESULT_NO_DUPLICATE_GROUP);
+    EXPECT_EQ(testenv::ReadFile(f + "/x/a.bin"), content) << "the kept file stays";
+  }
   CDupKeptFiles::GetInstance().Clear();
+}
+
+// Another user's file is never "another copy": a copy whose only other
+// copy now belongs to someone else stays, and so does a copy that is no
+// longer the user's own.
+TEST_F(DupCleanTest, AnotherUsersFileIsNoCopyToKeepNorOneToDelete) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+  const std::string content = Bytes(20000, 8);
+  struct Case {
+    const char* name;
+    const char* givenAway;  // the file that becomes another user's after the scan
+  } cases[] = {
+      {"the kept file given to another user", "x/file.txt"},
+      {"the copy given to another user", "y/file.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(m_env.home() + "/Dups");
+    testenv::WriteFile(D("x/file.txt"), content);
+    testenv::WriteFile(D("y/file.txt"), content);
+    SetTimes(D("x/file.txt"), 1000, 1000);
+    const std::vector<RecordedEvent> group = ScanGroup();
+    ASSERT_EQ(group.size(), 2u);
+    ASSERT_EQ(group[1].data.strPath, D("y/file.txt"));
+    ASSERT_EQ(::chown(D(c.givenAway).c_str(), 54321, 54321), 0);
+    EXPECT_EQ(Clean(group[1]), CLEAN_RESULT_CHANGED);
+    EXPECT_EQ(testenv::ReadFile(D("y/file.txt")), content);
+  }
 }
 
 }  // namespace

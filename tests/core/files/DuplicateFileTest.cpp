@@ -486,6 +486,38 @@ TEST_F(DuplicateFileTest, AFailedScanEndsWithAnErrorAndAStopStaysAStop) {
   EXPECT_EQ(PathSets(GroupsOf(cb)), (GroupSet{{D("a1"), D("s/a2")}}));
 }
 
+// In a shared folder another user can copy the user's file and set the
+// copy's access time far back (any owner sets its times): were it grouped,
+// it would be the kept file and the user's own the copy that goes, and its
+// owner could delete it next. The scan groups only the scanning user's own
+// files (root's: root's): another user's file is listed nowhere and keeps
+// nothing.
+TEST_F(DuplicateFileTest, AnotherUsersFilesNeverJoinAGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to another user";
+  const std::string thesis = Bytes(30000, 31), data = Bytes(20000, 32);
+  Write("desk/thesis.txt", thesis);
+  Write("evil/aaa.txt", thesis);
+  Write("mine/a.bin", data);
+  Write("mine/b.bin", data);
+  Write("evil/b-older.bin", data);
+  for (const char* theirs : {"evil/aaa.txt", "evil/b-older.bin"}) {
+    ASSERT_EQ(::chown(D(theirs).c_str(), 54321, 54321), 0);
+    SetTimes(D(theirs), 31536000, 31536000);  // 1971
+  }
+  SetTimes(D("mine/b.bin"), 1000000000, 1000000000);
+  HookedCallback cb;
+  Scan(D(), cb);
+  const std::vector<ReportedGroup> groups = GroupsOf(cb);
+  EXPECT_EQ(PathSets(groups), (GroupSet{{D("mine/a.bin"), D("mine/b.bin")}}));
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].items[0].data.strPath, D("mine/b.bin")) << "the user's own older file stays";
+  for (const RecordedEvent& e : cb.events()) EXPECT_EQ(e.data.strPath.find("/evil/"), std::string::npos);
+  DeleteCopies(groups);
+  for (const char* left : {"desk/thesis.txt", "evil/aaa.txt", "mine/b.bin", "evil/b-older.bin"})
+    EXPECT_TRUE(testenv::Exists(D(left))) << left;
+  EXPECT_FALSE(testenv::Exists(D("mine/a.bin")));
+}
+
 }  // namespace
 
 namespace {
@@ -624,6 +656,59 @@ TEST_F(DupDesktopHomeTest, TrashCachesHiddenFoldersAndRepositoriesNeverJoinAGrou
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("XDG_CACHE_HOME");
   }
+}
+
+// The packages a package manager put in two projects are equal file for
+// file, but no copies to choose between: deleting one side breaks its
+// project. Two Python virtual environments (made by `python3 -m venv`) and
+// two node_modules trees are passed over like working trees, while the
+// projects' own equal files are grouped; a virtual environment or a
+// node_modules folder chosen itself is searched, by the same rules below it.
+TEST_F(DupDesktopHomeTest, PackageManagersFoldersNeverJoinAGroupUnlessChosen) {
+  const std::string h = m_env.home();
+  const std::string p = h + "/Projects";
+  for (const char* project : {"/a", "/b"}) {
+    int status = -1;
+    const std::string out = testenv::RunCommand(DesktopEnv() + "/usr/bin/python3 -m venv --without-pip '" + p +
+                                                    project + "/venv' 2>&1",
+                                                &status);
+    if (status != 0) GTEST_SKIP() << "Debian's python3 -m venv cannot run here (python3-venv): " << out;
+    testenv::WriteFile(p + project + "/notes.txt", Bytes(5000, 41));
+    testenv::WriteFile(p + project + "/node_modules/left-pad/index.js", Bytes(3000, 42));
+    testenv::WriteFile(p + project + "/node_modules/left-pad/LICENSE", Bytes(1500, 43));
+    testenv::WriteFile(p + project + "/node_modules/right-pad/LICENSE", Bytes(1500, 43));
+    testenv::WriteFile(p + project + "/node_modules/right-pad/node_modules/inner/LICENSE", Bytes(1500, 43));
+    testenv::WriteFile(p + project + "/venv/share/doc/one.txt", Bytes(2500, 44));
+    testenv::WriteFile(p + project + "/venv/share/doc/two.txt", Bytes(2500, 44));
+  }
+  // What venv made is equal in both environments: a scan that entered them
+  // would group it.
+  ASSERT_TRUE(testenv::Exists(p + "/a/venv/pyvenv.cfg"));
+  ASSERT_EQ(testenv::ReadFile(p + "/a/venv/bin/Activate.ps1"), testenv::ReadFile(p + "/b/venv/bin/Activate.ps1"));
+  ASSERT_FALSE(testenv::ReadFile(p + "/a/venv/bin/Activate.ps1").empty());
+
+  const std::map<std::string, GroupSet> expected = {
+      {p, {{p + "/a/notes.txt", p + "/b/notes.txt"}}},
+      {p + "/a/node_modules", {{p + "/a/node_modules/left-pad/LICENSE", p + "/a/node_modules/right-pad/LICENSE"}}},
+      {p + "/a/venv", {{p + "/a/venv/share/doc/one.txt", p + "/a/venv/share/doc/two.txt"}}},
+  };
+  for (const auto& chosen : expected) {
+    SCOPED_TRACE(chosen.first);
+    HookedCallback cb;
+    Scan(chosen.first, cb);
+    EXPECT_EQ(PathSets(GroupsOf(cb)), chosen.second);
+    for (const RecordedEvent& e : cb.events()) {
+      if (e.type != CALLBACK_SCAN_ITEM) continue;  // the files found and the files read
+      ASSERT_EQ(e.data.strPath.rfind(chosen.first + "/", 0), 0u) << e.data.strPath;
+      const std::string below = e.data.strPath.substr(chosen.first.size());
+      for (const char* never : {"/venv/", "/node_modules/"})
+        EXPECT_EQ(below.find(never), std::string::npos) << e.data.strPath;
+    }
+  }
+  int status = -1;
+  testenv::RunCommand(p + "/a/venv/bin/python -c 'import sys; sys.exit(0 if sys.prefix != sys.base_prefix else 1)'",
+                      &status);
+  EXPECT_EQ(status, 0) << "the environment works";
 }
 
 // The user may search one of those places on purpose: a folder chosen in

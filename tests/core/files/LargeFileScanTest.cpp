@@ -16,6 +16,7 @@
 #include "TestEnv.h"
 #include "scan/LargeFileCleanCheck.h"
 #include "scan/LargeFileScan.h"
+#include "scan/ListedFiles.h"
 
 namespace {
 
@@ -315,8 +316,12 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
     ENFirstLevelScanType type;
     int expected;
     bool gone;  // whether the path should be gone afterwards
+    bool listed = true;  // what stands at the path was handed over as a scan's listed file
   } cases[] = {
       {"file", [&] { testenv::WriteFile(S("/f/a.bin"), "x"); return S("/f/a.bin"); }, FIRST_SCAN_LARGE_FILES, 0, true},
+      {"a file no scan of this process listed",
+       [&] { testenv::WriteFile(S("/f/unlisted.bin"), "x"); return S("/f/unlisted.bin"); }, FIRST_SCAN_LARGE_FILES,
+       CLEAN_RESULT_CHANGED, false, false},
       {"already gone", [&] { return S("/f/missing.bin"); }, FIRST_SCAN_LARGE_FILES, 0, true},
       {"another feature's item",
        [&] { testenv::WriteFile(S("/f/b.bin"), "x"); return S("/f/b.bin"); }, FIRST_SCAN_APPS, CLEAN_RESULT_WRONG_ITEM, false},
@@ -345,12 +350,28 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
   };
   testenv::WriteFile(target, "keep");
   CLargeFileScan scanner;
+  IBrevoxMgr* engine = nullptr;
+  ASSERT_TRUE(InitFileCleanMgr(&engine));
+  engine->ForgetScanResults(FIRST_SCAN_LARGE_FILES);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ST_BaseData data;
     data.strPath = c.make();
     struct stat st;
-    if (::lstat(data.strPath.c_str(), &st) == 0) data.llSize = st.st_size;  // as the scan reported it
+    if (::lstat(data.strPath.c_str(), &st) == 0) {
+      data.llSize = st.st_size;  // as the scan reported it
+      // What a scan in another process saw of it, handed over as to the
+      // probe's clean.
+      ST_ListedFile listed;
+      listed.strPath = data.strPath;
+      listed.llDevice = st.st_dev;
+      listed.llInode = st.st_ino;
+      listed.llLength = st.st_size;
+      listed.llModified = st.st_mtim.tv_sec;
+      if (c.listed) {
+        EXPECT_EQ(engine->AdoptListedFile(FIRST_SCAN_LARGE_FILES, listed), IsAbsoluteWithoutDots(data.strPath));
+      }
+    }
     ST_ItemInfo item;
     item.nFirstType = c.type;
     item.nSecondType = SECOND_SCAN_OTHER;
@@ -363,6 +384,82 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
   EXPECT_TRUE(testenv::Exists(S("/f/c.bin")));
   EXPECT_EQ(testenv::ReadFile(S("/f/d/e.bin")), "other");
   EXPECT_EQ(scanner.Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
+}
+
+// mv (like cp -p, rsync -a and tar x) leaves a file with the length and
+// modification second of its source: a file moved onto a listed path after
+// the scan passes the length and time test, yet it is another file, whose
+// content may exist nowhere else. Only the very file the scan listed (its
+// device and inode) goes; in a process that did not scan, only with what
+// the scan saw of it handed over.
+TEST_F(LargeFileScanTest, AFileMovedOntoAListedPathIsKept) {
+  const std::string a = S("/Users/x/VMs/vm-a.img"), b = S("/Users/x/VMs/vm-b.img");
+  IBrevoxMgr* engine = nullptr;
+  ASSERT_TRUE(InitFileCleanMgr(&engine));
+  struct Case {
+    const char* name;
+    const char* afterScan;  // a shell command, run in the folder; "" for none
+    bool forgetTheScan;     // the clean's process holds nothing of the scan
+    bool handOver;          // ... but is handed what the scan saw
+    int expected;
+    bool aIsB;  // what stands at vm-a afterwards is vm-b (moved there)
+  } cases[] = {
+      {"unchanged", "", false, false, 0, false},
+      {"vm-b moved onto vm-a", "mv vm-b.img vm-a.img", false, false, CLEAN_RESULT_CHANGED, true},
+      {"vm-a moved aside, vm-b moved in its place", "mv vm-a.img vm-a.old && mv vm-b.img vm-a.img", false, false,
+       CLEAN_RESULT_CHANGED, true},
+      {"unchanged, cleaned in a process that did not scan", "", true, false, CLEAN_RESULT_CHANGED, false},
+      {"unchanged, the scan handed over", "", true, true, 0, false},
+      {"vm-b moved onto vm-a, the scan handed over", "mv vm-b.img vm-a.img", true, true, CLEAN_RESULT_CHANGED, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(S("/Users/x/VMs"));
+    MakeAllocated(a, 60000000);
+    MakeAllocated(b, 60000000);
+    SetTimes(a, 1500000000, 1400000000);
+    SetTimes(b, 1500000000, 1400000000);  // the same length and second, as the tools leave them
+    struct stat bBefore;
+    ASSERT_EQ(::lstat(b.c_str(), &bBefore), 0);
+    RecordingCallback cb;
+    CLargeFileScan scanner;
+    RunScanQuietly(scanner, FIRST_SCAN_LARGE_FILES, &cb, "");
+    RecordedEvent reported;
+    size_t listedA = 0;
+    for (const RecordedEvent& e : FoundItems(cb))
+      if (e.data.strPath == a) {
+        reported = e;
+        ++listedA;
+      }
+    ASSERT_EQ(listedA, 1u);
+    reported.item.pData = &reported.data;
+    ST_ListedFile seen;
+    ASSERT_TRUE(engine->GetListedFile(FIRST_SCAN_LARGE_FILES, a, &seen)) << "what the scan saw of vm-a";
+    if (c.forgetTheScan) engine->ForgetScanResults(FIRST_SCAN_LARGE_FILES);
+    if (c.handOver) {
+      ASSERT_TRUE(engine->AdoptListedFile(FIRST_SCAN_LARGE_FILES, seen));
+    }
+    if (*c.afterScan) {
+      int status = -1;
+      testenv::RunCommand("cd '" + S("/Users/x/VMs") + "' && " + c.afterScan, &status);
+      ASSERT_EQ(status, 0);
+    }
+    struct stat before;
+    ASSERT_EQ(::lstat(a.c_str(), &before), 0);
+    ASSERT_EQ(before.st_size, reported.data.llSize) << "the length test alone passes";
+    ASSERT_EQ(before.st_mtim.tv_sec, reported.data.pTimeData->llLastUseTime) << "the time test alone passes";
+    CLargeFileScan cleaner;  // the clean worker's own scanner
+    ST_ItemInfo item = reported.item;
+    item.pData = &reported.data;
+    EXPECT_EQ(cleaner.Clean(&item, false), c.expected);
+    struct stat after;
+    const bool left = ::lstat(a.c_str(), &after) == 0;
+    EXPECT_EQ(left, c.expected != 0);
+    if (left) {
+      EXPECT_EQ(after.st_ino == bBefore.st_ino, c.aIsB) << "what stands at vm-a stays as it was";
+    }
+  }
+  engine->ForgetScanResults(FIRST_SCAN_LARGE_FILES);
 }
 
 }  // namespace

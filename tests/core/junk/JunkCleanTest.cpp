@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include <platform/Settings.h>
@@ -253,6 +254,7 @@ TEST_F(JunkCleanTest, ImmutableFileTakesThreeAttemptsAndFails) {
   int status = -1;
   testenv::RunCommand("chattr +i '" + locked + "' 2>/dev/null", &status);
   if (status != 0) GTEST_SKIP() << "chattr not available on this file system";
+  Scan();  // a downloaded file goes only as the file a scan of this process listed
   ST_BaseData data;
   data.strPath = locked;
   std::string printed;
@@ -303,6 +305,51 @@ TEST_F(JunkCleanTest, FailuresAreReportedAndDeleteNothing) {
   ST_ItemInfo noData = Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, nullptr);
   EXPECT_EQ(scanner.Clean(&noData, false), -1);
   EXPECT_EQ(Listing(), before);
+}
+
+// A file moved onto a listed download's name after the scan (mv keeps its
+// length and modification second) is another file, whose content may exist
+// nowhere else: it stays, "changed since the scan". The file the scan
+// listed goes, and so does a listed folder (folders are not held to this);
+// a process that did not scan deletes no downloaded file.
+TEST_F(JunkCleanTest, ADownloadMovedOntoAListedNameIsKept) {
+  const std::string dl = m_tree.home() + "/Downloads";
+  const std::string elsewhere = m_tree.root() + "/elsewhere";
+  testenv::WriteFile(elsewhere + "/setup.pkg", std::string(3000, 'n'));  // the listed one's length
+  int status = -1;
+  testenv::RunCommand("touch -r '" + dl + "/setup.pkg' '" + elsewhere + "/setup.pkg'", &status);
+  ASSERT_EQ(status, 0);
+  std::map<std::string, RecordedEvent> listed;
+  for (const RecordedEvent& e : Scan())
+    if (e.type == CALLBACK_SCAN_ITEM && e.item.nSecondType == SECOND_SCAN_DOWNLOADS) listed[e.data.strPath] = e;
+  for (const char* name : {"/setup.pkg", "/x.dmg", "/Stuff"}) ASSERT_EQ(listed.count(dl + name), 1u) << name;
+  testenv::RunCommand("mv '" + elsewhere + "/setup.pkg' '" + dl + "/setup.pkg'", &status);
+  ASSERT_EQ(status, 0);
+
+  struct Case {
+    const char* name;
+    bool forgetTheScan;  // a process that did not scan
+    int expected;
+  } cases[] = {
+      {"/setup.pkg", false, CLEAN_RESULT_CHANGED},
+      {"/x.dmg", true, CLEAN_RESULT_CHANGED},
+      {"/x.dmg", false, 0},
+      {"/Stuff", false, 0},
+  };
+  IBrevoxMgr* engine = nullptr;
+  ASSERT_TRUE(InitFileCleanMgr(&engine));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ST_ListedFile seen;
+    const bool held = engine->GetListedFile(FIRST_SCAN_JUNK, dl + c.name, &seen);
+    if (c.forgetTheScan) engine->ForgetScanResults(FIRST_SCAN_JUNK);
+    ST_BaseData data = listed[dl + c.name].data;
+    EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &data), false), c.expected);
+    EXPECT_EQ(testenv::Exists(dl + c.name), c.expected != 0);
+    if (c.forgetTheScan && held) engine->AdoptListedFile(FIRST_SCAN_JUNK, seen);  // as the scan left it
+  }
+  EXPECT_EQ(testenv::ReadFile(dl + "/setup.pkg"), std::string(3000, 'n')) << "the file moved there stays whole";
+  engine->ForgetScanResults(FIRST_SCAN_JUNK);
 }
 
 TEST_F(JunkCleanTest, RevisionDatabaseThatCannotBeCopiedFails) {

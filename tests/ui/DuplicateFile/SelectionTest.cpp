@@ -76,6 +76,36 @@ TEST(FileResultSelection, LargeFileTable)
     RunCases(FIRST_SCAN_LARGE_FILES, [] { return LargeTree(3); }, cases);
 }
 
+// A large file the user may not delete (another user's, as the scan marks
+// it) is listed locked from the start: its box ignores presses, Select All
+// passes it over, and it counts in nothing that can be deleted.
+TEST(FileResultSelection, AFileTheUserMayNotDeleteIsNeverSelected)
+{
+    auto tree = [] {
+        auto factory = std::make_unique<CDataFactory>();
+        for (int i = 0; i < 3; ++i) {
+            ST_ItemInfo* file = itemtest::LargeFile("/data/file" + std::to_string(i) + ".mov", 60000000LL + i,
+                                                    1500000000LL + 86400LL * i);
+            if (i == 1) {
+                file->pData->nFlag |= kLargeFlagNotUsersToDelete;
+            }
+            factory->Push_Back4LargeFile(file);
+        }
+        factory->SortBySize();
+        return factory;
+    };
+    const SelectionCase cases[] = {
+        {"listed locked, nothing ticked", {}, {}, "0 3 0 all=0 del=0"},
+        {"its box ignores presses", {}, {"1"}, "0 3 0 all=0 del=0"},
+        {"Select All ticks the user's files only", {}, {"all"}, "2 3 2 all=2 del=1"},
+        {"Select All twice clears them", {}, {"all", "all"}, "0 3 0 all=0 del=0"},
+    };
+    RunCases(FIRST_SCAN_LARGE_FILES, tree, cases);
+    const std::unique_ptr<CDataFactory> listed = tree();
+    EXPECT_EQ(listed->GetSize(), 60000000LL + 60000002LL) << "what can be deleted leaves it out";
+    EXPECT_EQ(listed->GetItemData()->DataCount(), 3) << "listed all the same";
+}
+
 TEST(FileResultSelection, SelectedSizeAndCountCountTickedFilesOnly)
 {
     PageHarness page(FIRST_SCAN_DUPLICATES, TwoGroups());

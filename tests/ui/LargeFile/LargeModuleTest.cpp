@@ -10,13 +10,17 @@
 #include "CleanOutcomeText.h"
 #include "CommonZxToolTips.h"
 #include "ModuleFixture.h"
+#include "OtherUser.h"
 
 #include <QFileInfo>
 #include <QMovie>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -24,6 +28,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -261,6 +266,115 @@ TEST_F(LargeModule, OnlyYesDeletesAndAFileWrittenSinceTheScanIsKeptWithItsReason
     ::unlink(recording.c_str());
 }
 
+// The whole process acts as another user (its effective ids and groups,
+// which every thread takes), for the life of the object; root again after.
+class ActingAs
+{
+public:
+    ActingAs(uid_t uid, gid_t gid)
+    {
+        m_groups.resize(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
+        if (!m_groups.empty() && getgroups(static_cast<int>(m_groups.size()), m_groups.data()) < 0) {
+            m_groups.clear();
+        }
+        m_active = setgroups(1, &gid) == 0 && setegid(gid) == 0 && seteuid(uid) == 0;
+    }
+    ~ActingAs()
+    {
+        if (seteuid(0) != 0 || setegid(0) != 0 || setgroups(m_groups.size(), m_groups.data()) != 0) {
+            std::abort();  // the rest of the run must not go on as the user
+        }
+    }
+    ActingAs(const ActingAs&) = delete;
+    ActingAs& operator=(const ActingAs&) = delete;
+    bool Active() const { return m_active; }
+
+private:
+    std::vector<gid_t> m_groups;
+    bool m_active = false;
+};
+
+// Run as an ordinary user on a shared machine, many large files are other
+// users' (their builds under /tmp): the scan lists them, each greyed,
+// unticked and not selectable, with a tip that says whose it is, and none
+// counts in what can be deleted; Select All and Delete take the user's own
+// files, and the files of others stay.
+TEST_F(LargeModule, OtherUsersFilesAreListedButNeitherSelectableNorCounted)
+{
+    if (!testenv::OtherUser::Available()) {
+        GTEST_SKIP() << "needs root and useradd to scan as an ordinary user";
+    }
+    world->UseRealEngine();
+    const std::string data = world->env.sysroot() + "/data/shared-machine";
+    const FixtureFiles files(data);
+    testenv::OtherUser user;
+    ASSERT_TRUE(user.Create("bxlarge", world->env.root() + "/home-bxlarge"));
+    for (const std::string& folder : {world->env.root(), world->env.sysroot()}) {
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);  // the user walks the system root
+    }
+    const std::string mine = data + "/alex/film.mov";
+    const std::string build = data + "/build-bob/out.img";    // root's folder and file
+    const std::string shared = data + "/tmp/cache-bob.iso";   // root's file in a sticky folder
+    testenv::MakeAllocatedFile(mine, 60000000, 60000000);
+    testenv::MakeAllocatedFile(build, 900000000, 900000000);
+    testenv::MakeAllocatedFile(shared, 70000000, 70000000);
+    for (const std::string& path : {data + "/alex", mine}) {
+        ASSERT_EQ(chown(path.c_str(), user.uid(), user.gid()), 0);
+    }
+    ASSERT_EQ(chmod((data + "/tmp").c_str(), 01777), 0);
+    const qint64 mineBytes = testenv::FileAllocatedBytes(mine);
+    const QString tipText = CDataFactory::OtherUsersFileText();
+    ASSERT_EQ(tipText, QStringLiteral("This file belongs to another user; it cannot be deleted from your account."));
+    {
+        ActingAs asUser(user.uid(), user.gid());
+        ASSERT_TRUE(asUser.Active());
+        ASSERT_TRUE(ScanAndWait());
+        ASSERT_EQ(Root()->DataCount(), 3) << "every large file is listed";
+        QTreeView* list = List();
+        std::map<QString, int> rows;
+        for (int i = 0; i < Root()->DataCount(); ++i) {
+            rows[Root()->At(i)->GetPath()] = i;
+        }
+        for (const std::string& theirs : {build, shared}) {
+            SCOPED_TRACE(theirs);
+            const int row = rows.at(QString::fromStdString(theirs));
+            EXPECT_EQ(Root()->At(row)->m_nCheckState, CHECK_STATE_DISABLED) << "unticked, not selectable";
+            EXPECT_EQ(list->model()->data(list->model()->index(row, 0)).toInt(), CHECK_STATE_DISABLED);
+            EXPECT_EQ(list->model()->data(list->model()->index(row, 2), Qt::ToolTipRole).toString(),
+                      QString::fromStdString(theirs) + QLatin1Char('\n') + tipText);
+            // Its box ignores a press.
+            const QRect cell = list->visualRect(list->model()->index(row, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
+            EXPECT_EQ(Root()->At(row)->m_nCheckState, CHECK_STATE_DISABLED);
+        }
+        // The tip as the pointer rests on the name.
+        const QRect name = list->visualRect(list->model()->index(rows.at(QString::fromStdString(build)), 2));
+        const QPoint at = name.topLeft() + QPoint(5, 5);
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &help);
+        EXPECT_TRUE(QToolTip::text().contains(tipText)) << QToolTip::text().toStdString();
+        QToolTip::hideText();
+        const int own = rows.at(QString::fromStdString(mine));
+        EXPECT_EQ(Root()->At(own)->m_nCheckState, Qt::Unchecked);
+        EXPECT_EQ(list->model()->data(list->model()->index(own, 2), Qt::ToolTipRole).toString(),
+                  QString::fromStdString(mine));
+
+        EXPECT_EQ(Sentence(Page()), Figure(mineBytes) + QStringLiteral(" can be deleted."));
+        EXPECT_EQ(OnPage<QLabel>("label_total_size")->text(), CommonTools::TrasnferSizeToQString(mineBytes));
+        ClickSelectAll();
+        EXPECT_EQ(OnPage<QLabel>("label_check_size")->text(), CommonTools::TrasnferSizeToQString(mineBytes));
+        ASSERT_TRUE(DeleteAndWait());
+        EXPECT_FALSE(testenv::Exists(mine));
+        // The other users' files are still listed, and none of them can be
+        // deleted.
+        EXPECT_EQ(Root()->DataCount(), 2);
+        EXPECT_EQ(Sentence(Page()), Figure(mineBytes) + QStringLiteral(" has been deleted, ") + Figure(0)
+                      + QStringLiteral(" can be deleted."));
+    }
+    EXPECT_TRUE(testenv::Exists(build));
+    EXPECT_TRUE(testenv::Exists(shared));
+}
+
 // A long list is sorted in steps after the scan's end (here from 20 files
 // on): the page shows it, largest first, once the order is in place.
 TEST_F(LargeModule, ALongListIsShownLargestFirstAfterSortingInSteps)
@@ -407,6 +521,28 @@ TEST_F(LargeModule, Gallery)
     world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, enginetest::ScanScript());
     ASSERT_TRUE(ScanAndWait());
     SaveShot(world->stack, "LargeFile", "no_data.png");
+}
+
+// Files of other users among the user's: greyed and without a box to
+// tick, counted in nothing the header says can be deleted.
+TEST_F(LargeModule, GalleryOfOtherUsersFiles)
+{
+    const std::map<std::string, int> kinds = EngineKinds();
+    world->UseScriptedEngine();
+    enginetest::ScanScript script = GalleryScan(4, kinds);
+    for (const char* build : {"/tmp/build-sam/linux-6.1/vmlinux.o", "/tmp/build-sam/chromium/out/libbase.a"}) {
+        itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_OTHER, build, 734003200LL);
+        desc.lastUsed = 1546300800LL;
+        desc.flag = kLargeFlagNotUsersToDelete;
+        script.items.push_back(desc);
+    }
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
+    ASSERT_TRUE(ScanAndWait());
+    EXPECT_EQ(Root()->DataCount(), 6);
+    EXPECT_EQ(Sentence(Page()), Figure(52428800LL * 10) + QStringLiteral(" can be deleted."));
+    List()->setCurrentIndex(QModelIndex());
+    SaveShot(world->stack, "LargeFile", "results_other_users_files.png");
+    mgr->slotShowHomeView();
 }
 
 // A deletion of which one file failed: the header says what was deleted
