@@ -606,7 +606,7 @@ TEST_F(GoogleTest, ChromeForLinuxRunningHoldsTheSameKinds) {
     process.cmdlinePath = c.cmdlinePath;
     process.uid = static_cast<long>(geteuid());
     platform::SetProcessListSource([process] { return std::vector<platform::ProcessInfo>{process}; });
-    EXPECT_EQ(CGoogleManager::ChromeRuns(), c.running);
+    EXPECT_EQ(CGoogleManager().BrowserRuns(), c.running);
     RecordingCallback callback;
     const std::vector<std::pair<int, int>> kinds = Kinds(Scan(callback));
     if (c.running) {
