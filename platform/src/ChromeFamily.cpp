@@ -105,9 +105,14 @@ bool IsProfileFolderInUse(const std::string& userDataFolder) {
   return IsProfileLockInUse(ReadProfileLock(userDataFolder));
 }
 
-bool ChromeBrowserRuns(ChromeBrowser browser, const std::string& home) {
+bool ChromeBrowserProfileInUse(ChromeBrowser browser, const std::string& home) {
   for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home))
     if (IsProfileFolderInUse(place.userData)) return true;
+  return false;
+}
+
+bool ChromeBrowserRuns(ChromeBrowser browser, const std::string& home) {
+  if (ChromeBrowserProfileInUse(browser, home)) return true;
   const BrowserFacts& facts = Facts(browser);
   return IsExecutableRunning(facts.name) || IsExecutablePathRunning(facts.linuxExecutable);
 }

@@ -133,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+134"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+135"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -143,7 +143,7 @@
         <translation>Uninstall</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Never Used</translation>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Manage All Apps on Your Mac</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-243"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>No Results</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+214"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Uninstall failed. Please return to Home page and try again.</translation>
     </message>
@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+475"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+514"/>
         <source>The database is locked or damaged.</source>
         <translation>The database is locked or damaged.</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>Cancelling...</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+44"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Are you sure you want to quit the preview?</translation>
     </message>
@@ -461,7 +461,7 @@
         <translation>The results will not be saved after you quit.</translation>
     </message>
     <message>
-        <location line="-221"/>
+        <location line="-213"/>
         <source>1 file has been deleted.</source>
         <translation>1 file has been deleted.</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>CDuplicateFileView</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+52"/>
+        <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
         <source>Delete Duplicate Files on Your Mac</source>
         <translation>Delete Duplicate Files on Your Mac</translation>
     </message>
@@ -548,7 +548,7 @@
         <translation>The program will only display the currently scanned data after you stop.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>can be deleted.</source>
         <translation>can be deleted.</translation>
     </message>
@@ -662,7 +662,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+440"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+454"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Are you sure you want to stop the process?</translation>
     </message>
@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+246"/>
+        <location line="+202"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-246"/>
-        <location line="+246"/>
+        <location line="-202"/>
+        <location line="+202"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-200"/>
         <source>scanned.</source>
         <translation>scanned.</translation>
     </message>
@@ -710,7 +710,7 @@
         <translation>scanned.</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+162"/>
         <source>have been erased.</source>
         <translation>have been erased.</translation>
     </message>
@@ -770,7 +770,7 @@
         <translation>erased, and</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-380"/>
         <location line="+58"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -802,7 +802,7 @@
         <translation>Read after Google Chrome was quit: %1.</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+325"/>
         <source>failed.</source>
         <translation>failed.</translation>
     </message>
@@ -903,12 +903,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+226"/>
         <source>This process did not quit. Press again to end it.</source>
         <translation>This process did not quit. Press again to end it.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+136"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>This process could not be stopped: it has already ended.</translation>
     </message>
@@ -997,7 +997,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+399"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+433"/>
         <source>Erase</source>
         <translation>Erase</translation>
     </message>
@@ -1049,7 +1049,7 @@
         <translation>Successfully Erased!</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+155"/>
         <source>have been cleaned successfully.</source>
         <translation>have been cleaned successfully.</translation>
     </message>
@@ -1069,7 +1069,7 @@
         <translation>can be cleaned.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+176"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Are you sure you want to stop the erase process?</translation>
@@ -1402,7 +1402,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+565"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Are you sure you want to stop the process?</translation>
     </message>
@@ -1432,7 +1432,7 @@
         <translation>can be deeply cleaned.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>have been deeply cleaned.</source>
         <translation>have been deeply cleaned.</translation>
     </message>
@@ -1526,7 +1526,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+100"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1776,7 +1776,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-449"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-488"/>
         <source>System Junk</source>
         <translation>System Junk</translation>
     </message>
@@ -1802,28 +1802,28 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+51"/>
+        <location line="-52"/>
+        <location line="+53"/>
         <source>Unused Disk Images</source>
         <translation>Unused Disk Images</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-51"/>
         <source>Chat Data</source>
         <translation>Chat Data</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-63"/>
         <source>Mail Attachments</source>
         <translation>Mail Attachments</translation>
     </message>
@@ -1961,6 +1961,11 @@
         <location line="+1"/>
         <source>Chrome</source>
         <translation>Chrome</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chromium</source>
+        <translation>Chromium</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2118,7 +2123,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-508"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-559"/>
         <source>in total</source>
         <translation>in total</translation>
     </message>
@@ -2169,12 +2174,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+213"/>
+        <location line="+242"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Erase Mac usage traces and private data.</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-241"/>
         <source>View Details</source>
         <translation>View Details</translation>
     </message>
@@ -2261,7 +2266,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-305"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
         <source>Clean Up Your Mac</source>
         <translation>Clean Up Your Mac</translation>
     </message>

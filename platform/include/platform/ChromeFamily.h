@@ -63,6 +63,10 @@ ProfileLock ReadProfileLock(const std::string& userDataFolder);
 bool IsProfileLockInUse(const ProfileLock& lock);
 bool IsProfileFolderInUse(const std::string& userDataFolder);
 
+// Whether a user-data folder of the browser in that home is in use (its
+// lock held, or another host's).
+bool ChromeBrowserProfileInUse(ChromeBrowser browser, const std::string& home);
+
 // Whether the browser runs for the calling user: a user-data folder of the
 // home in use, or a process of the user (the file-system user: the desktop
 // user in a root thread that acts for that user) whose executable is the
