@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kMaxBookmarksBytes = 64u * 1024 * 1024;
 // Deeper nesting is no file a browser wrote; it is refused rather than
 // risking the stack.
-constexpr int kMaxDepth = 256;
+constexpr int kMaxJsonDepth = 256;
 
 // A reader of JSON (RFC 8259) that keeps the text of every member named
 // "url" whose value is a string.
@@ -32,7 +32,7 @@ class UrlCollector {
 
  private:
   bool Value(int depth) {
-    if (depth > kMaxDepth || m_pos >= m_text.size()) return false;
+    if (depth > kMaxJsonDepth || m_pos >= m_text.size()) return false;
     switch (m_text[m_pos]) {
       case '{':
         return Object(depth + 1);

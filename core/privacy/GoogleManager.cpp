@@ -406,20 +406,29 @@ int CGoogleManager::EraseFavicons(const Place& place) {
     }
     keep.Finalize();
     // Each table is passed over where a version lacks it; an icon is kept
-    // while a kept mapping names it, a bitmap while its icon stays.
+    // while a kept mapping names it, a bitmap while its icon stays (with no
+    // table to keep them by, none is kept).
     const struct {
       const char* table;
+      const char* keptBy;  // the table the kept rows are named in
       const char* sql;
+      const char* sqlWithoutKeeper;
     } steps[] = {
-        {"icon_mapping", "DELETE FROM icon_mapping WHERE page_url NOT IN (SELECT url FROM temp.kept_pages);"},
-        {"favicons",
-         "DELETE FROM favicons WHERE id NOT IN (SELECT icon_id FROM icon_mapping WHERE icon_id IS NOT NULL);"},
-        {"favicon_bitmaps", "DELETE FROM favicon_bitmaps WHERE icon_id NOT IN (SELECT id FROM favicons);"},
+        {"icon_mapping", nullptr, "DELETE FROM icon_mapping WHERE page_url NOT IN (SELECT url FROM temp.kept_pages);",
+         nullptr},
+        {"favicons", "icon_mapping",
+         "DELETE FROM favicons WHERE id NOT IN (SELECT icon_id FROM icon_mapping WHERE icon_id IS NOT NULL);",
+         "DELETE FROM favicons;"},
+        {"favicon_bitmaps", "favicons", "DELETE FROM favicon_bitmaps WHERE icon_id NOT IN (SELECT id FROM favicons);",
+         "DELETE FROM favicon_bitmaps;"},
     };
     for (const auto& step : steps) {
       const std::optional<bool> present = db.FindTable(step.table);
       if (!present) return fail();
-      if (*present && !db.Exec(step.sql)) return fail();
+      if (!*present) continue;
+      const std::optional<bool> keeper = step.keptBy ? db.FindTable(step.keptBy) : std::optional<bool>(true);
+      if (!keeper) return fail();
+      if (!db.Exec(*keeper ? step.sql : step.sqlWithoutKeeper)) return fail();
     }
     if (!db.Exec("DROP TABLE temp.kept_pages;")) return fail();
     platform::StopHereIfAsked(platform::kStepEraseRowsDeleted);

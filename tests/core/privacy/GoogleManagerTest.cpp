@@ -803,6 +803,14 @@ TEST_F(ChromiumTest, BookmarkedPagesKeepTheirIcons) {
     for (const char* text : {"chrome-visited-one.example", "favicon-host-secret", "favicon-bitmap-secret"})
       EXPECT_FALSE(FileContains(favicons, text)) << text;
   }
+  // A version without the pages' mappings names no kept page: no icon stays.
+  env.Renew();
+  MakeChromium();
+  const std::string favicons = ChromiumProfile() + "/Favicons";
+  MakeDatabase(favicons, "DROP TABLE icon_mapping;");
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), 0);
+  EXPECT_EQ(CountRows(favicons, "favicons"), 0);
+  EXPECT_EQ(CountRows(favicons, "favicon_bitmaps"), 0);
 }
 
 TEST(ChromeBookmarksTest, EveryUrlMemberIsRead) {
