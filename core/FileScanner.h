@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,18 @@ class CFileScanner : public IFileScanner {
 
   ENFirstLevelScanType GetScanFirstType() const { return m_eFirstType; }
 
+  // What must happen before a clean's first change (the privacy scanner
+  // records a database's erase as unfinished there): 0 to go on, else an
+  // errno value. Set by the owner that made this scanner for one clean,
+  // before Clean, on the cleaning thread.
+  void SetBeforeFirstChange(std::function<int()> hook) { m_beforeFirstChange = std::move(hook); }
+
  protected:
+  // Called by a clean right before its first change (a refusal before it
+  // changes nothing, and leaves no trace). 0 to go on; else the errno value
+  // the clean returns, changing nothing. May be called more than once.
+  int BeforeFirstChange() { return m_beforeFirstChange ? m_beforeFirstChange() : 0; }
+
   // DoScan with every exception turned into a failed result (-1).
   int DoScanGuarded(const std::string& path);
 
@@ -55,4 +67,5 @@ class CFileScanner : public IFileScanner {
   ENFirstLevelScanType m_eFirstType = FIRST_SCAN_JUNK;
   std::vector<ENSecondLevelScanType> m_vecScanDataType;  // junk scanner only
   std::string m_strScanHomeDir;
+  std::function<int()> m_beforeFirstChange;
 };

@@ -6,20 +6,21 @@
 
 #include <cstring>
 #include <deque>
+#include <optional>
+#include <set>
 #include <vector>
 
-#include <platform/LinuxPlaces.h>
 #include <platform/PosixHandles.h>
-#include <platform/ProcessTable.h>
+#include <platform/TestStops.h>
 
 #include "ZxLib.h"
+#include "privacy/ChromeBookmarks.h"
 #include "util/CheckFile.h"
 #include "util/SqliteHandles.h"
 #include "util/SystemUtil.h"
 
 namespace {
 
-constexpr const char* kChromeProcess = "Google Chrome";
 constexpr const char* kChromeProfile = "Default";
 
 constexpr const char* kHistoryDb = "History";
@@ -41,6 +42,10 @@ constexpr const char* kLastSessionName = "Last Session";
 // local storage folders (in the profile).
 constexpr const char* kChromeCacheFolders[] = {"Cache", "Code Cache"};
 constexpr const char* kChromeStorageFolders[] = {"Local Storage", "Session Storage", "IndexedDB"};
+// Erased with the local storage, never counted: the quota manager's list
+// of the origins that held storage, and the storage buckets (Chrome makes
+// the list again at its start, empty, so a count would list it forever).
+constexpr const char* kChromeQuotaFolder = "WebStorage";
 
 // The browsing history is more than the address list the scan counts: the
 // visits, the search terms typed, the most-visited segments and the notes
@@ -54,6 +59,13 @@ const std::vector<std::string> kHistoryRelated = {
     "journeys",         "journey_history_entries", "journey_continuation_queries"};
 // A download's address chain (every redirect) and its partial slices.
 const std::vector<std::string> kDownloadRelated = {"downloads_url_chains", "downloads_slices"};
+// What Chrome restores its download list from at its next start when only
+// History's rows went: Safe Browsing's record of the last download, and the
+// download records in the LevelDB store that several of its features share
+// (their other records are settings Chrome downloads or derives again, not
+// the user's: the bookmarks, settings and passwords live elsewhere), so the
+// whole store goes and Chrome makes it anew.
+constexpr const char* kDownloadCopies[] = {"DownloadMetadata", "shared_proto_db"};
 
 // The other databases that keep the browsing history's addresses, titles
 // and typed text, with the tables that do; each table is passed over where
@@ -72,27 +84,39 @@ const ChromeHistoryCopy kChromeHistoryCopies[] = {
     {"Network Action Predictor",
      {"network_action_predictor", "resource_prefetch_predictor_host_redirect", "resource_prefetch_predictor_origin",
       "lcp_critical_path_predictor", "lcp_critical_path_predictor_initiator_origin"}},
-    // Which page showed which icon. With every page's mapping gone no icon
-    // is mapped by any page any more, so the icons' addresses and images
-    // go with them.
-    {"Favicons", {"icon_mapping", "favicons", "favicon_bitmaps"}},
+    // The sites visited, with the times of the user's activity on them and
+    // of their redirects (bounce tracking mitigations).
+    {"DIPS", {"bounces", "popups"}},
 };
+// The user-data folder's own copy of every address visited with its query
+// (form values sent by GET among them), for the segmentation platform's
+// models; shared by the profiles.
+constexpr const char* kUkmDatabase = "segmentation_platform/ukm_db";
+const std::vector<std::string> kUkmTables = {"urls", "metrics"};
+// Which page showed which icon. The icons of pages no bookmark names go with
+// their pages' addresses (and so their own addresses and images); those of
+// bookmarked pages stay, as Chrome's own "clear history" keeps them.
+constexpr const char* kFaviconsDb = "Favicons";
+constexpr const char* kBookmarksFile = "Bookmarks";
 
 }  // namespace
 
-CGoogleManager::CGoogleManager() = default;
+CGoogleManager::CGoogleManager(platform::ChromeBrowser browser) : m_browser(browser) {}
 
 CGoogleManager::~CGoogleManager() = default;
 
-bool CGoogleManager::ChromeRuns() {
-  return CheckProcessIsRunning(kChromeProcess) || platform::IsExecutablePathRunning(platform::kLinuxChromeExecutable);
+bool CGoogleManager::BrowserRuns() { return platform::ChromeBrowserRuns(m_browser, GetScanHomeDir()); }
+
+ENThirdLevelScanType CGoogleManager::ThirdLevel() const {
+  return m_browser == platform::ChromeBrowser::kChromium ? THIRD_SCAN_CHROMIUM : THIRD_SCAN_CHROME;
 }
 
 std::vector<CGoogleManager::Place> CGoogleManager::Places() {
-  const std::string home = GetScanHomeDir();
   const std::string profile = std::string("/") + kChromeProfile;
-  return {{home + "/Library/Application Support/Google/Chrome" + profile, home + "/Library/Caches/Google/Chrome" + profile},
-          {platform::ChromeLinuxProfilesDir(home) + profile, platform::ChromeLinuxCachesDir(home) + profile}};
+  std::vector<Place> places;
+  for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(m_browser, GetScanHomeDir()))
+    places.push_back({place.userData + profile, place.caches + profile, place.userData});
+  return places;
 }
 
 std::vector<std::string> CGoogleManager::ProfileFiles(const char* name) {
@@ -141,7 +165,7 @@ int CGoogleManager::DoScan(std::string /*path*/) {
                                     &CGoogleManager::ScanAutoFillCorrections, &CGoogleManager::ScanCookies};
   // Asked once a scan: each question walks the process table twice, and
   // the steps together take a few tens of milliseconds.
-  m_chromeRunsThisScan = ChromeRuns();
+  m_chromeRunsThisScan = BrowserRuns();
   for (Step step : kSteps)
     if ((this->*step)() == -1) break;
   return 0;
@@ -167,7 +191,7 @@ int CGoogleManager::ScanLastSession() {
   }
   if (record.nCount == 0) return 0;
   record.strName = kLastSessionName;
-  ReportItem(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_LAST_SESSION, &record);
+  ReportItem(SECOND_SCAN_ONLINE_TRACES, ThirdLevel(), FOURTH_SCAN_LAST_SESSION, &record);
   return 1;
 }
 
@@ -204,7 +228,7 @@ int CGoogleManager::ScanLocalStorage() {
   ST_BaseData record;
   record.nCount = files;
   record.nFlag = cachesOnly ? kPrivacyFlagCachesOnly : 0;
-  ReportItem(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_HTML5_STORAGE, &record);
+  ReportItem(SECOND_SCAN_ONLINE_TRACES, ThirdLevel(), FOURTH_SCAN_HTML5_STORAGE, &record);
   return 1;
 }
 
@@ -281,7 +305,7 @@ int CGoogleManager::QueryNumberBySqlite(const std::vector<std::string>& paths, c
   ST_BaseData record;
   record.nCount = static_cast<int32_t>(total);
   record.nFlag = unreadable ? kPrivacyFlagUnreadable : 0;
-  ReportItem(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, kind, &record);
+  ReportItem(SECOND_SCAN_ONLINE_TRACES, ThirdLevel(), kind, &record);
   return 1;
 }
 
@@ -339,17 +363,95 @@ int CGoogleManager::EraseBrowsingHistory() {
   int result = EraseEach(ProfileFiles(kHistoryDb), [this](const std::string& db) {
     return EraseTables(db.c_str(), {"urls"}, kHistoryRelated);
   });
+  auto keepFirst = [&result](int next) {
+    if (result == 0) result = next;
+  };
   for (const ChromeHistoryCopy& copy : kChromeHistoryCopies) {
-    const int copied = EraseEach(ProfileFiles(copy.database), [this, &copy](const std::string& db) {
+    keepFirst(EraseEach(ProfileFiles(copy.database), [this, &copy](const std::string& db) {
       return EraseTables(db.c_str(), {}, copy.tables);
-    });
-    if (result == 0) result = copied;
+    }));
   }
+  const std::vector<Place> places = Places();
+  keepFirst(EraseEach(places, [this](const Place& place) { return EraseFavicons(place); }));
+  keepFirst(EraseEach(places, [this](const Place& place) {
+    return EraseTables((place.userData + "/" + kUkmDatabase).c_str(), {}, kUkmTables);
+  }));
   return result;
 }
 
+int CGoogleManager::EraseFavicons(const Place& place) {
+  const std::string path = place.profile + "/" + kFaviconsDb;
+  CSqliteDatabase db;
+  if (const int opened = OpenForErase(path.c_str(), db)) return opened;
+  if (!db.IsOpen()) return 0;
+  // Unreadable bookmarks keep no icon: the pages' addresses are what the
+  // user asked to erase, and an icon comes back at the next visit.
+  const std::set<std::string> bookmarked = ReadChromeBookmarkedUrls(place.profile + "/" + kBookmarksFile)
+                                               .value_or(std::set<std::string>());
+  auto fail = [&path, &db]() {
+    ZXLOG_ERROR("ERR: erase of icons in Chrome database %s: %s", path.c_str(), db.LastError().c_str());
+    return CLEAN_RESULT_NOT_FINISHED;
+  };
+  // The list of kept pages stays in memory, never in a temporary file.
+  if (!db.EnableSecureDelete() || !db.Exec("PRAGMA temp_store=MEMORY;")) return fail();
+  {
+    CSqliteTransaction transaction(db);
+    if (!transaction.Began()) return fail();
+    if (!db.Exec("CREATE TEMP TABLE kept_pages(url TEXT PRIMARY KEY);")) return fail();
+    CSqliteStatement keep;
+    if (!keep.Prepare(db, "INSERT OR IGNORE INTO temp.kept_pages VALUES (?1);")) return fail();
+    for (const std::string& url : bookmarked) {
+      if (!keep.BindText(1, url) || !keep.Run()) return fail();
+      keep.Reset();
+    }
+    keep.Finalize();
+    // Each table is passed over where a version lacks it; an icon is kept
+    // while a kept mapping names it, a bitmap while its icon stays (with no
+    // table to keep them by, none is kept).
+    const struct {
+      const char* table;
+      const char* keptBy;  // the table the kept rows are named in
+      const char* sql;
+      const char* sqlWithoutKeeper;
+    } steps[] = {
+        {"icon_mapping", nullptr, "DELETE FROM icon_mapping WHERE page_url NOT IN (SELECT url FROM temp.kept_pages);",
+         nullptr},
+        {"favicons", "icon_mapping",
+         "DELETE FROM favicons WHERE id NOT IN (SELECT icon_id FROM icon_mapping WHERE icon_id IS NOT NULL);",
+         "DELETE FROM favicons;"},
+        {"favicon_bitmaps", "favicons", "DELETE FROM favicon_bitmaps WHERE icon_id NOT IN (SELECT id FROM favicons);",
+         "DELETE FROM favicon_bitmaps;"},
+    };
+    for (const auto& step : steps) {
+      const std::optional<bool> present = db.FindTable(step.table);
+      if (!present) return fail();
+      if (!*present) continue;
+      const std::optional<bool> keeper = step.keptBy ? db.FindTable(step.keptBy) : std::optional<bool>(true);
+      if (!keeper) return fail();
+      if (!db.Exec(*keeper ? step.sql : step.sqlWithoutKeeper)) return fail();
+    }
+    if (!db.Exec("DROP TABLE temp.kept_pages;")) return fail();
+    platform::StopHereIfAsked(platform::kStepEraseRowsDeleted);
+    if (!transaction.Commit()) return fail();
+  }
+  return RebuildAfterErase(path.c_str(), db);
+}
+
+int CGoogleManager::EraseDownloadHistory() {
+  int result = EraseEach(ProfileFiles(kHistoryDb), [this](const std::string& db) {
+    return EraseTables(db.c_str(), {"downloads"}, kDownloadRelated);
+  });
+  // The copies go after the list itself, also when one place failed: the
+  // browser would bring every download of them back.
+  std::vector<std::string> copies;
+  for (const Place& place : Places())
+    for (const char* name : kDownloadCopies) copies.push_back(place.profile + "/" + name);
+  const int copied = EraseEach(copies, [](const std::string& copy) { return CCheckFile::DeleteSpecailDir(copy); });
+  return result != 0 ? result : copied;
+}
+
 int CGoogleManager::EraseStorage(bool cachesOnly) {
-  const bool chromeRuns = ChromeRuns();
+  const bool chromeRuns = BrowserRuns();
   // In each place "Code Cache" goes only after "Cache" went, and the local
   // storage only after both, so that a failure is retried from the start.
   const int result = EraseEach(Places(), [this, cachesOnly, chromeRuns](const Place& place) {
@@ -358,7 +460,9 @@ int CGoogleManager::EraseStorage(bool cachesOnly) {
     if (cachesOnly || chromeRuns) return 0;
     for (const char* name : kChromeStorageFolders)
       if (const int failed = CCheckFile::DeleteSpecailDir(place.profile + "/" + name)) return failed;
-    return 0;
+    // The origins that held it go last: while any storage is left, its
+    // origin stays listed.
+    return CCheckFile::DeleteSpecailDir(place.profile + "/" + kChromeQuotaFolder);
   });
   if (result != 0 || cachesOnly || !chromeRuns) return result;
   // Chrome started after the scan that counted its local storage: the
@@ -372,7 +476,7 @@ int CGoogleManager::EraseStorage(bool cachesOnly) {
 int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
   const ST_ItemInfo* info = static_cast<const ST_ItemInfo*>(item);
   if (!info || info->nFirstType != FIRST_SCAN_PRIVACY || info->nSecondType != SECOND_SCAN_ONLINE_TRACES ||
-      info->nThirdType != THIRD_SCAN_CHROME) {
+      info->nThirdType != ThirdLevel()) {
     ZXLOG_INFO("ERR: CGoogleManager clean FirstLayerType = %d, SecondLayerType = %d, ThirdLayerType = %d",
                info ? static_cast<int>(info->nFirstType) : 0, info ? static_cast<int>(info->nSecondType) : 0,
                info ? static_cast<int>(info->nThirdType) : 0);
@@ -386,11 +490,12 @@ int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
     ZXLOG_INFO("ERR: CGoogleManager clean of unknown kind %d", static_cast<int>(kind));
     return CLEAN_RESULT_WRONG_ITEM;
   }
-  // Chrome holds every other kind in use and would write it back.
-  if (ChromeRuns()) {
-    ZXLOG_INFO("Chrome runs: kind %d not erased", static_cast<int>(kind));
+  // The browser holds every other kind in use and would write it back.
+  if (BrowserRuns()) {
+    ZXLOG_INFO("%s runs: kind %d not erased", platform::ChromeBrowserName(m_browser), static_cast<int>(kind));
     return CLEAN_RESULT_APP_RUNNING;
   }
+  if (const int refused = BeforeFirstChange()) return refused;
   switch (kind) {
     case FOURTH_SCAN_AUTOFILL_VALUES:
       return EraseEach(ProfileFiles(kWebDataDb),
@@ -408,9 +513,7 @@ int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
       return EraseEach(CookieFiles(),
                        [this](const std::string& db) { return DeleteTable(db.c_str(), "delete from cookies;"); });
     case FOURTH_SCAN_DOWNLOAD_HISTORY:
-      return EraseEach(ProfileFiles(kHistoryDb), [this](const std::string& db) {
-        return EraseTables(db.c_str(), {"downloads"}, kDownloadRelated);
-      });
+      return EraseDownloadHistory();
     default:
       return CLEAN_RESULT_WRONG_ITEM;  // not reached: the kinds were checked above
   }

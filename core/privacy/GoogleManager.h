@@ -1,10 +1,11 @@
-// Google Chrome's traces in the default profile: the last session, the
-// browsing and download history, the HTML5 storage (the local storage and
-// the caches), the autofill values and the cookies. The profile is looked
-// for at both of its places: the macOS one under ~/Library and the Linux one
-// ($XDG_CONFIG_HOME/google-chrome, its caches in $XDG_CACHE_HOME/
-// google-chrome); each kind is one item whose count covers both, and an
-// erase takes the kind at both.
+// The traces of a browser of Chrome's family (Google Chrome, third level
+// 2019, or Chromium, 2029: platform/ChromeFamily.h) in its default
+// profile: the last session, the browsing and download history, the HTML5
+// storage (the local storage and the caches), the autofill values and the
+// cookies. The profile is looked for at both of the browser's places: the
+// macOS one under ~/Library and the Linux one ($XDG_CONFIG_HOME/google-chrome
+// or chromium, its caches in $XDG_CACHE_HOME); each kind is one item whose
+// count covers both, and an erase takes the kind at both.
 //
 // Where each kind lives, in each place's profile folder:
 //   - the last session: the single files of older versions ("Last Session",
@@ -15,30 +16,41 @@
 //   - the browsing history: "History" (the addresses counted, with every
 //     table derived from them), and the copies Chrome keeps of its
 //     addresses, titles and typed text in "Top Sites", "Shortcuts",
-//     "Network Action Predictor" and "Favicons";
-//   - the download history: "History";
-//   - the HTML5 storage: "Local Storage", "Session Storage" and "IndexedDB",
-//     and the caches' "Cache" and "Code Cache" folders;
+//     "Network Action Predictor", "Favicons" (but for the icons of
+//     bookmarked pages, as Chrome's own "clear history" keeps them) and
+//     "DIPS" (the sites visited), and in the user-data folder's
+//     "segmentation_platform/ukm_db" (every address with its query);
+//   - the download history: "History", and the copies Chrome restores it
+//     from: "DownloadMetadata" and "shared_proto_db" (a LevelDB store of
+//     records several features share, none of them the user's own: the
+//     whole folder goes, Chrome makes it anew);
+//   - the HTML5 storage: "Local Storage", "Session Storage", "IndexedDB"
+//     and "WebStorage" (the quota manager's list of the origins that held
+//     storage, and the storage buckets), and the caches' "Cache" and "Code
+//     Cache" folders;
 //   - the autofill values: "Web Data";
 //   - the cookies: "Network/Cookies" (today's place) and "Cookies".
 //
-// Chrome keeps its databases, its session, its cookies and its local
+// The browser keeps its databases, its session, its cookies and its local
 // storage in use while it runs and writes what it holds in memory back over
 // an erase: while it runs, those kinds are neither read nor erased (an
-// erase reports CLEAN_RESULT_APP_RUNNING), and the HTML5 storage is its cache folders only (the
-// item then carries kPrivacyFlagCachesOnly, and its erase, whenever it
-// runs, takes the cache folders only: the local storage was not shown).
-// Chrome runs when a process of the user is "Google Chrome" or has the
-// executable /opt/google/chrome/chrome (ChromeRuns()).
+// erase reports CLEAN_RESULT_APP_RUNNING and changes nothing), and the HTML5
+// storage is its cache folders only (the item then carries
+// kPrivacyFlagCachesOnly, and its erase, whenever it runs, takes the cache
+// folders only: the local storage was not shown). Whether it runs is
+// platform::ChromeBrowserRuns: a user-data folder's lock held, or a process
+// of its executables (BrowserRuns()).
 //
 // Deletes rows of Chrome's databases and leaves the database files in
 // place. Made by the privacy scanner for one scan step, and again for each
-// Chrome item that is cleaned; runs on the caller's thread. The home folder
-// is the user's the process runs as (no argument).
+// item of its browser that is cleaned; runs on the caller's thread. The home
+// folder is the user's the process runs as unless SetScanUserDir gives one.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include <platform/ChromeFamily.h>
 
 #include "FileScanner.h"
 
@@ -46,7 +58,7 @@ class CSqliteDatabase;
 
 class CGoogleManager : public CFileScanner {
  public:
-  CGoogleManager();
+  explicit CGoogleManager(platform::ChromeBrowser browser = platform::ChromeBrowser::kGoogleChrome);
   ~CGoogleManager() override;
 
   // Clean results: 0 done (also when the database is missing: nothing to
@@ -54,11 +66,12 @@ class CGoogleManager : public CFileScanner {
   // opened, the delete statement failed, the file could not be rebuilt
   // after the delete, or another program's open read keeps the old pages in
   // the database's write-ahead log (logged; the rows are gone, a later
-  // clean finishes the rebuild); CLEAN_RESULT_APP_RUNNING when Chrome runs
-  // (every kind but the HTML5 storage; for that one when its local storage,
-  // which was shown, had to stay); CLEAN_RESULT_WRONG_ITEM for an item that
-  // is not a Chrome item; for the last session and the storage folders
-  // CCheckFile's result. The browsing history takes the rows of every table
+  // clean finishes the rebuild); CLEAN_RESULT_APP_RUNNING when the browser
+  // runs (every kind but the HTML5 storage; for that one when its local
+  // storage, which was shown, had to stay); CLEAN_RESULT_WRONG_ITEM for an
+  // item that is not this browser's; for the last session, the storage
+  // folders and the download records' copies CCheckFile's result; the
+  // errno value of BeforeFirstChange when it refuses. The browsing history takes the rows of every table
   // that holds the same addresses and searches, in each of its databases,
   // the download history the downloads' address chains; each database in
   // one transaction. Always in this process: the root flag is not used.
@@ -82,8 +95,11 @@ class CGoogleManager : public CFileScanner {
   int QueryNumberBySqlite(const std::vector<std::string>& paths, const std::vector<std::string>& tables,
                           const ENFourthLevelScanType& kind);
 
-  // Whether Google Chrome runs for the calling user (either executable).
-  static bool ChromeRuns();
+  // Whether the browser runs on the scan's home (its profile's lock, or
+  // one of its executables for the calling user).
+  bool BrowserRuns();
+  // The item's third level: THIRD_SCAN_CHROME or THIRD_SCAN_CHROMIUM.
+  ENThirdLevelScanType ThirdLevel() const;
   // Runs a fixed delete statement; result as Clean's for databases.
   int DeleteTable(const char* path, const char* sql);
   // Empties the required tables and those of related that exist, in one
@@ -101,10 +117,12 @@ class CGoogleManager : public CFileScanner {
   static int RebuildAfterErase(const char* path, CSqliteDatabase& db);
   // Logs why the erased rows stay readable; CLEAN_RESULT_NOT_FINISHED.
   static int EraseIncomplete(const char* path, CSqliteDatabase& db);
-  // One place of the default profile: its folder and its caches' folder.
+  // One place of the default profile: its folder, its caches' folder, and
+  // the user-data folder that holds it.
   struct Place {
     std::string profile;
     std::string caches;
+    std::string userData;
   };
   // The macOS place, then the Linux one, for the scan's home folder.
   std::vector<Place> Places();
@@ -126,6 +144,11 @@ class CGoogleManager : public CFileScanner {
   int CountFilesBelow(const std::string& folder, bool reportProgress);
   // The browsing history: History and the databases that copy it.
   int EraseBrowsingHistory();
+  // Favicons: the icons of pages no bookmark of the profile names.
+  int EraseFavicons(const Place& place);
+  // The download history: History's tables, then the copies the browser
+  // restores it from.
+  int EraseDownloadHistory();
   // The HTML5 storage; cachesOnly: the item counted the caches alone.
   int EraseStorage(bool cachesOnly);
   // One database step: -1 when stopped; 0 while Chrome runs.
@@ -135,7 +158,8 @@ class CGoogleManager : public CFileScanner {
   void ReportItem(ENSecondLevelScanType second, ENThirdLevelScanType third, ENFourthLevelScanType fourth,
                   ST_BaseData* record);
 
-  // Whether Chrome ran when the current scan began (the scan's thread
+  platform::ChromeBrowser m_browser;
+  // Whether the browser ran when the current scan began (the scan's thread
   // writes and reads it).
   bool m_chromeRunsThisScan = false;
 };

@@ -164,6 +164,7 @@ int ImessageManager::Clean(void* item, bool bRoot) {
   std::map<int64_t, std::string> sessions;
   const int listed = GetChatSessions(sessions, upTo);
   if (listed != 0) return listed;
+  if (const int err = BeforeFirstChange()) return err;
   // A conversation that cannot be erased stays whole and does not keep the
   // others: they are erased, and the first failure is the result.
   int result = 0;

@@ -282,6 +282,7 @@ int CSafariManager::Clean(void* item, bool bRoot) {
   // Safari rewrites its files while it runs; the cookie store is shared
   // with other programs and may be changed at any time.
   if (kind != SAFARI_DATA_COOKIES && CheckProcessIsRunning(kSafariProcess)) return CLEAN_RESULT_APP_RUNNING;
+  if (const int err = BeforeFirstChange()) return err;
   switch (kind) {
     case SAFARI_DATA_HTML5_STORAGE: {
       // Both prefixes are tried even when the first fails, so one stuck entry

@@ -31,14 +31,17 @@ ScannerPtr MakeForHome(const std::string& home) {
 // The remembered networks are the system's, not the home folder's.
 ScannerPtr MakeWifi(const std::string& /*home*/) { return std::make_unique<CWifiHistory>(); }
 
-// Chrome's scanner takes no folder when made; it is given the privacy
-// scanner's own, like the others, so a scan of another user's folder reads
-// that user's profile.
-ScannerPtr MakeChrome(const std::string& home) {
-  auto chrome = std::make_unique<CGoogleManager>();
+// Chrome's scanner (Google Chrome's or Chromium's) takes no folder when
+// made; it is given the privacy scanner's own, like the others, so a scan of
+// another user's folder reads that user's profile.
+template <platform::ChromeBrowser browser>
+ScannerPtr MakeChromeFamily(const std::string& home) {
+  auto chrome = std::make_unique<CGoogleManager>(browser);
   chrome->SetScanUserDir(home);
   return chrome;
 }
+constexpr MakeScanner MakeChrome = MakeChromeFamily<platform::ChromeBrowser::kGoogleChrome>;
+constexpr MakeScanner MakeChromium = MakeChromeFamily<platform::ChromeBrowser::kChromium>;
 
 // The sub-scanners in the order their items reach the user. The product
 // pauses before Chrome's step; the pause is kept so a scan paces as it
@@ -53,6 +56,7 @@ constexpr ScanStep kScanSteps[] = {
     {MakeForHome<CPhotosScanner>, "Photos", false},
     {MakeForHome<CSafariManager>, "Safari", false},
     {MakeChrome, "Chrome", true},
+    {MakeChromium, "Chromium", false},
     {MakeForHome<CEmailScanner>, "Mail", false},
     {MakeForHome<ImessageManager>, "Messages", false},
 };
@@ -76,6 +80,8 @@ MakeScanner CleanerOf(const ST_ItemInfo& item) {
           return MakeForHome<CSafariManager>;
         case THIRD_SCAN_CHROME:
           return MakeChrome;
+        case THIRD_SCAN_CHROMIUM:
+          return MakeChromium;
         default:
           return nullptr;
       }
@@ -129,24 +135,33 @@ int CPrivacyScanner::Clean(void* item, bool bRoot) {
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(static_cast<ST_ItemInfo*>(item));
   const std::string kind = DatabaseEraseKind(*static_cast<const ST_ItemInfo*>(item));
   platform::UnfinishedEraseRecord record(GetScanHomeDir());
-  // Before the first change: whatever ends this erase early, a failure or
-  // the end of the process, the next scans list the kind until an erase of
-  // it finishes. Unrecorded, it does not start.
-  if (!kind.empty()) {
+  // Recorded right before the owner's first change: whatever ends this
+  // erase early from there on, a failure or the end of the process, the
+  // next scans list the kind until an erase of it finishes. Unrecorded, it
+  // does not start, and the system's reason is the result. An erase refused
+  // before any change (the browser runs) records nothing and clears nothing.
+  bool recorded = false;
+  int recordError = 0;  // a record that failed is not tried again by the retries
+  m_beforeDatabaseChange = [&]() -> int {
+    if (kind.empty() || recorded || recordError != 0) return recordError;
     if (const int err = record.Begin(kind)) {
       ZXLOG_ERROR("ERR: erase of kind %s not started: it cannot be recorded (%s)", kind.c_str(), std::strerror(err));
-      return -1;
+      recordError = err;
+      return err;
     }
-  }
+    recorded = true;
+    return 0;
+  };
   int result = -1;
   try {
     result = CleanTryData(item, false);
   } catch (const std::exception& e) {
     ZXLOG_ERROR("ERR: privacy clean failed: %s", e.what());
   }
+  m_beforeDatabaseChange = nullptr;
   if (!kind.empty()) {
     if (result != 0) {
-      ZXLOG_INFO("erase of kind %s did not finish (%d): it stays listed", kind.c_str(), result);
+      if (recorded) ZXLOG_INFO("erase of kind %s did not finish (%d): it stays listed", kind.c_str(), result);
     } else if (const int err = record.Finish(kind)) {
       ZXLOG_WARN("erase of kind %s finished, but it stays recorded as unfinished (%s)", kind.c_str(),
                  std::strerror(err));
@@ -180,5 +195,7 @@ int CPrivacyScanner::CleanData(void* item, bool bRoot) {
   if (!make) return -1;
   // Clean sends root requests away before they get here, so the owner
   // cleans in this process (Chrome's always does).
-  return make(GetScanHomeDir())->Clean(info, bRoot);
+  ScannerPtr owner = make(GetScanHomeDir());
+  owner->SetBeforeFirstChange(m_beforeDatabaseChange);
+  return owner->Clean(info, bRoot);
 }

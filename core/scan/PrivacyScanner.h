@@ -1,5 +1,5 @@
 // Privacy scanner (first level 1): reports the user's recent items itself,
-// then runs the Wi-Fi, Photos, Safari, Chrome, Mail and Messages scanners
+// then runs the Wi-Fi, Photos, Safari, Chrome, Chromium, Mail and Messages scanners
 // one after the other on its own callback and cancel flag. A clean hands the
 // item to the scanner that owns its kind (made for that one item), or
 // removes a recent item itself.
@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,12 +25,14 @@ class CPrivacyScanner : public CFileScanner {
   ~CPrivacyScanner() override;
 
   // With bRoot the task server's result for the item; else CleanTryData's.
-  // 0 done; -1 a null item or one of another kind, or a database's kind
-  // whose erase could not be recorded first (nothing changed); -2 a recent
-  // item that could not be removed; otherwise the owning scanner's result.
-  // The erase of a database's kind (BrevoxCore/EraseKinds.h) is recorded
-  // as unfinished for the scan's home before it starts and forgotten once
-  // it finished (platform::UnfinishedEraseRecord).
+  // 0 done; -1 a null item or one of another kind; -2 a recent item that
+  // could not be removed; otherwise the owning scanner's result, or the
+  // errno value of a database's kind whose erase could not be recorded
+  // first (nothing changed). The erase of a database's kind
+  // (BrevoxCore/EraseKinds.h) is recorded as unfinished for the scan's home
+  // right before its owner's first change and forgotten once it finished
+  // (platform::UnfinishedEraseRecord); an erase refused before any change
+  // records nothing.
   int Clean(void* item, bool bRoot) override;
   // Always 0: a sub-scanner that fails only reports fewer items.
   int DoScan(std::string path) override;
@@ -48,4 +51,7 @@ class CPrivacyScanner : public CFileScanner {
   std::unique_ptr<CFinderHistory> m_pFinderHistory;  // the last scan's recent items
   std::atomic<bool> m_bCancel{false};  // the scan's flag, shared with every sub-scanner
   std::chrono::milliseconds m_browserPause{1000};
+  // During Clean: records the item's database kind before the owner's first
+  // change (CFileScanner::SetBeforeFirstChange), on the cleaning thread.
+  std::function<int()> m_beforeDatabaseChange;
 };

@@ -1,5 +1,6 @@
 #include "platform/LinuxPlaces.h"
 
+#include "platform/ChromeFamily.h"
 #include "platform/DesktopSettings.h"
 #include "platform/PathRules.h"
 #include "platform/PosixHandles.h"
@@ -288,7 +289,8 @@ std::string ProgramConfigFolder() { return XdgConfigHome() + "/" + kProgramFolde
 std::string RunLogFolder() { return XdgStateHome() + "/" + kProgramFolderName + "/brevoxLog"; }
 
 std::string LinuxExecutableOfApp(const std::string& appName) {
-  return appName == "Google Chrome" ? kLinuxChromeExecutable : std::string();
+  ChromeBrowser browser;
+  return ChromeBrowserOfName(appName, &browser) ? ChromeBrowserLinuxExecutable(browser) : std::string();
 }
 
 std::string ChromeLinuxProfilesDir(const std::string& home) { return XdgConfigHome(home) + "/google-chrome"; }

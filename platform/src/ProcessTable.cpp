@@ -212,6 +212,21 @@ int TerminateProcessesAtPath(const std::string& path) {
   return TerminateUserProcessesWhere([&path](const std::string& exe) { return exe == path; });
 }
 
+int TerminateUserProcess(int pid) {
+  const long user = static_cast<long>(getuid());
+  if (pid <= 0 || pid == getpid()) return 0;
+  UniqueDir proc = UniqueDir::Open("/proc");
+  if (!proc.get()) return 0;
+  const std::string name = std::to_string(pid);
+  UniqueFd pidFd(OpenPidFd(pid));
+  if (!pidFd.valid() && errno != ENOSYS) return 0;  // gone
+  // Checked after the pidfd pins the process: a pid handed on since is not
+  // the one the caller meant.
+  if (ReadOwner(dirfd(proc.get()), name) != user) return 0;
+  if (pidFd.valid()) return SendThroughPidFd(pidFd.get(), SIGTERM) == 0 ? 1 : 0;
+  return kill(static_cast<pid_t>(pid), SIGTERM) == 0 ? 1 : 0;  // kernels without pidfds
+}
+
 namespace {
 
 SwappableFunction<ProcessListSource>& ProcessSourceSlot() {

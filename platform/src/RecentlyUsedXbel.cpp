@@ -3,6 +3,7 @@
 #include "platform/HomeConfinement.h"
 #include "platform/PosixHandles.h"
 #include "platform/TextFileIo.h"
+#include "platform/Utf8.h"
 #include "TextHelpers.h"
 
 #include <fcntl.h>
@@ -59,22 +60,7 @@ bool DecodeXmlText(const std::string& raw, std::string* out) {
       char* stop = nullptr;
       const unsigned long code = std::strtoul(digits.c_str(), &stop, hex ? 16 : 10);
       if (*stop != '\0' || code == 0 || code > 0x10FFFF) return false;
-      // UTF-8 of the code point.
-      if (code < 0x80) {
-        out->push_back(static_cast<char>(code));
-      } else if (code < 0x800) {
-        out->push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-      } else if (code < 0x10000) {
-        out->push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-      } else {
-        out->push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out->push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-      }
+      AppendUtf8(code, out);
     } else {
       return false;
     }

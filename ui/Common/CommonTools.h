@@ -208,7 +208,9 @@ public:
     // Ends (SIGTERM) every process of this user whose executable is named
     // exactly `name`, and those running the application's Linux build
     // (platform::LinuxExecutableOfApp: Chrome's /opt/google/chrome/chrome);
-    // an empty name does nothing.
+    // for a browser of Chrome's family ("Google Chrome", "Chromium") also
+    // the user's process that holds its profile's lock
+    // (platform::EndChromeBrowser); an empty name does nothing.
     static void KillProcess(QString name);
     // Reveals the file or folder in the file manager; an empty path does
     // nothing.

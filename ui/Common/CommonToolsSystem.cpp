@@ -6,8 +6,10 @@
 #include "ProductInfo.h"
 #include "log/LogHandler.h"
 
+#include <platform/ChromeFamily.h>
 #include <platform/LinuxPlaces.h>
 #include <platform/ProcessTable.h>
+#include <platform/Settings.h>
 #include <platform/VolumeSpace.h>
 
 #include <QCoreApplication>
@@ -154,8 +156,16 @@ void CommonTools::KillProcess(QString name)
         ProcessKiller()(name);
         return;
     }
-    const int ended = platform::TerminateProcessesNamed(QFile::encodeName(name).toStdString());
     const QByteArray text = name.toUtf8();
+    platform::ChromeBrowser browser;
+    if (platform::ChromeBrowserOfName(text.toStdString(), &browser)) {
+        // Its executables, and the process that holds its profile's lock
+        // (another build of the family, started on the profile).
+        const int ended = platform::EndChromeBrowser(browser, platform::HomeDir());
+        OSTREL_LOG_INFO("asked %d process(es) of %s to end", ended, text.constData());
+        return;
+    }
+    const int ended = platform::TerminateProcessesNamed(QFile::encodeName(name).toStdString());
     OSTREL_LOG_INFO("asked %d process(es) named \"%s\" to end", ended, text.constData());
     const std::string linuxExecutable = platform::LinuxExecutableOfApp(text.toStdString());
     if (!linuxExecutable.empty()) {

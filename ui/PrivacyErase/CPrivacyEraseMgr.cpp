@@ -13,6 +13,7 @@
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 
+#include <platform/ChromeFamily.h>
 #include <platform/LinuxPlaces.h>
 #include <platform/Settings.h>
 
@@ -97,6 +98,7 @@ void CPrivacyEraseMgr::InitData()
     m_mapAppPath.insert(SECOND_SCAN_CHAT_DATA, (messagesFolder + QStringLiteral("Messages.app")).toStdString());
     m_mapAppPath.insert(THIRD_SCAN_SAFARI, "/Applications/Safari.app");
     m_mapAppPath.insert(THIRD_SCAN_CHROME, "/Applications/Google Chrome.app");
+    m_mapAppPath.insert(THIRD_SCAN_CHROMIUM, "/Applications/Chromium.app");
     m_bIsMacOS1014OrLater = true;
     if (CommonTools::CompareVersion(version, QStringLiteral("10.15")) < 0 &&
         CommonTools::CompareVersion(version, QStringLiteral("10.14")) < 0) {
@@ -165,6 +167,13 @@ bool CPrivacyEraseMgr::IsRunningAppByType(const int& type)
     const std::string name =
         CommonTools::GetAppName(QString::fromStdString(m_mapAppPath.value(type))).toUtf8().toStdString();
     CAppleSystemFunction* system = CAppleSystemFunction::GetInstance();
+    // A browser of Chrome's family runs while its profile's lock is held,
+    // whatever its executable.
+    platform::ChromeBrowser browser;
+    if (platform::ChromeBrowserOfName(name, &browser) &&
+        platform::ChromeBrowserProfileInUse(browser, platform::HomeDir())) {
+        return true;
+    }
     // The application's Linux build (Chrome in /opt/google/chrome) runs too.
     return system->CheckProcessRunning(name, PROCESS_TYPE_APP_EXECUTABLE) ||
            system->CheckExecutablePathRunning(platform::LinuxExecutableOfApp(name));
@@ -181,6 +190,7 @@ void CPrivacyEraseMgr::ExitApp()
         }
     };
     addWhenRunning(THIRD_SCAN_CHROME);
+    addWhenRunning(THIRD_SCAN_CHROMIUM);
     if (m_bIsMacOS1014OrLater) {
         addWhenRunning(SECOND_SCAN_CHAT_DATA);
         addWhenRunning(THIRD_SCAN_SAFARI);
@@ -223,6 +233,8 @@ void CPrivacyEraseMgr::JudgeAppIsRunning()
                     m_bNeedRoot = true;
                 } else if (id == Identify(THIRD_SCAN_CHROME)) {
                     addWhenRunning(THIRD_SCAN_CHROME);
+                } else if (id == Identify(THIRD_SCAN_CHROMIUM)) {
+                    addWhenRunning(THIRD_SCAN_CHROMIUM);
                 } else if (id == Identify(THIRD_SCAN_SAFARI)) {
                     addWhenRunning(THIRD_SCAN_SAFARI);
                 }

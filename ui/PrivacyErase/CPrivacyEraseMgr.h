@@ -25,7 +25,7 @@ class QStackedWidget;
 
 // The "Erase Private Data" module end to end: owns its page, asks the user
 // to quit the applications whose data it reads or erases (Messages, Safari,
-// Google Chrome) before a scan and before an erase, runs the privacy scan in
+// Google Chrome, Chromium) before a scan and before an erase, runs the privacy scan in
 // this process through the engine bridge (CBrevoxMgr), files every record
 // into one tree of five categories (Chat Data, Mail Attachments, Photo Junk,
 // Online Traces, Usage Traces), shows the tree on a result page whose action
@@ -88,7 +88,7 @@ public:
     CScanResult* GetScanResult() const { return m_pScanResult; }
     CDataFactory* GetDataFactory() const { return m_pDataFactory.get(); }
     bool IsMacOS1014OrLater() const { return m_bIsMacOS1014OrLater; }
-    // The bundle path looked for under a type number (1008, 2018, 2019).
+    // The bundle path looked for under a type number (1008, 2018, 2019, 2029).
     QString GetAppPath(int type) const;
     // The current or last erase run included a Wi-Fi sub-category.
     bool IsNeedRoot() const { return m_bNeedRoot; }
@@ -122,8 +122,8 @@ private:
 
     void InitConnect();
     void AddScanItem();
-    // The prompt before a scan: Chrome, and from 10.14 on Messages and
-    // Safari, each when it runs.
+    // The prompt before a scan: Chrome and Chromium, and from 10.14 on
+    // Messages and Safari, each when it runs.
     void ExitApp();
     // The prompt before an erase, by the selected categories; sets
     // m_bNeedRoot when a Wi-Fi sub-category is selected.

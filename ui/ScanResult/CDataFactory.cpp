@@ -73,6 +73,8 @@ const TypeName kTypeNames[] = {
     {THIRD_SCAN_FACE_CACHE, QT_TRANSLATE_NOOP("QObject", "Face Cache"), "DataIcon/face_cache@2x.png"},
     {THIRD_SCAN_SAFARI, QT_TRANSLATE_NOOP("QObject", "Safari"), "DataIcon/safari@2x.png"},
     {THIRD_SCAN_CHROME, QT_TRANSLATE_NOOP("QObject", "Chrome"), "DataIcon/chrome@2x.png"},
+    // Chromium's profile: Chrome's kinds, Chrome's picture of the family.
+    {THIRD_SCAN_CHROMIUM, QT_TRANSLATE_NOOP("QObject", "Chromium"), "DataIcon/chrome@2x.png"},
     {THIRD_SCAN_OPEN_NETWORKS, QT_TRANSLATE_NOOP("QObject", "Open Networks"), "DataIcon/open_networks_icon@2x.png"},
     {THIRD_SCAN_SECURE_NETWORKS, QT_TRANSLATE_NOOP("QObject", "Secure Networks"), "DataIcon/secure_wifi_icon@2x.png"},
     {THIRD_SCAN_RECENT_APPLICATIONS, QT_TRANSLATE_NOOP("QObject", "Recently Launched Application"),
@@ -420,6 +422,39 @@ void CDataFactory::AddItemInfo(const ENSecondLevelScanType& type, const bool& is
 
 namespace {
 
+// Chromium's rows follow Google Chrome's under Online Traces, whatever their
+// counts: the browser and its open-source base side by side.
+void KeepChromiumAfterChrome(CItemData* node)
+{
+    if (node->GetIdentify() != QString::number(SECOND_SCAN_ONLINE_TRACES)) {
+        return;  // only the category's sub-groups; no leaf is made into an object
+    }
+    int chrome = -1;
+    int chromium = -1;
+    for (int i = 0; i < node->DataCount(); ++i) {
+        const QString id = node->At(i)->GetIdentify();
+        if (id == QString::number(THIRD_SCAN_CHROME)) {
+            chrome = i;
+        } else if (id == QString::number(THIRD_SCAN_CHROMIUM)) {
+            chromium = i;
+        }
+    }
+    if (chrome < 0 || chromium < 0 || chromium == chrome + 1) {
+        return;
+    }
+    std::vector<CItemData*> order;
+    for (int i = 0; i < node->DataCount(); ++i) {
+        if (i == chromium) {
+            continue;
+        }
+        order.push_back(node->At(i));
+        if (i == chrome) {
+            order.push_back(node->At(chromium));
+        }
+    }
+    node->ReorderChildren(order);
+}
+
 template <typename SortOne>
 void SortEveryLevel(CItemData* root, SortOne sortOne)
 {
@@ -441,7 +476,10 @@ void CDataFactory::SortBySize()
 
 void CDataFactory::SortByNumber()
 {
-    SortEveryLevel(m_pRoot, [](CItemData* node) { node->SortByNumber(); });
+    SortEveryLevel(m_pRoot, [](CItemData* node) {
+        node->SortByNumber();
+        KeepChromiumAfterChrome(node);
+    });
 }
 
 // --- vocabulary -------------------------------------------------------------------------
@@ -471,7 +509,7 @@ QString CDataFactory::GetPrivacyStateText(const ST_ItemInfo* record)
     // nFlag holds these bits only on the items of a database's kind.
     if (record == nullptr || record->pData == nullptr || record->nFirstType != FIRST_SCAN_PRIVACY ||
         (record->nThirdType != THIRD_SCAN_SAFARI && record->nThirdType != THIRD_SCAN_CHROME &&
-         record->nThirdType != THIRD_SCAN_IMESSAGE)) {
+         record->nThirdType != THIRD_SCAN_CHROMIUM && record->nThirdType != THIRD_SCAN_IMESSAGE)) {
         return QString();
     }
     const int flags = record->pData->nFlag;

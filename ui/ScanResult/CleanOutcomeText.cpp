@@ -138,6 +138,8 @@ QString CleanOutcomeText::ProgramOf(const ST_ItemInfo* record)
     switch (record->nThirdType) {
     case THIRD_SCAN_CHROME:
         return QStringLiteral("Google Chrome");
+    case THIRD_SCAN_CHROMIUM:
+        return QStringLiteral("Chromium");
     case THIRD_SCAN_SAFARI:
         return QStringLiteral("Safari");
     default:

@@ -32,7 +32,7 @@ public:
     static QString ForCategory(const CItemData* category);
 
     // The program whose data a record is, as its name is shown ("Google
-    // Chrome", "Safari"); empty when the record names none.
+    // Chrome", "Chromium", "Safari"); empty when the record names none.
     static QString ProgramOf(const ST_ItemInfo* record);
 
     // The system's text for an error number, in the interface language where

@@ -8,8 +8,10 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleWidget.h"
 
+#include <platform/ChromeFamily.h>
 #include <platform/LinuxPlaces.h>
 #include <platform/ProcessTable.h>
+#include <platform/Settings.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,7 +40,8 @@ constexpr int kQuitPollMs = 20;
 
 // The names among `names` of which some process of the user still runs: one
 // whose executable bears the name, or runs the application's Linux build
-// (platform::LinuxExecutableOfApp).
+// (platform::LinuxExecutableOfApp), or, for a browser of Chrome's family,
+// holds its profile's lock.
 QSet<QString> StillRunning(const QSet<QString>& names)
 {
     QHash<QString, QString> linuxBuilds;  // executable path -> application name
@@ -49,6 +52,14 @@ QSet<QString> StillRunning(const QSet<QString>& names)
         }
     }
     QSet<QString> running;
+    // A browser of Chrome's family runs while its profile's lock is held.
+    for (const QString& name : names) {
+        platform::ChromeBrowser browser;
+        if (platform::ChromeBrowserOfName(name.toUtf8().toStdString(), &browser) &&
+            platform::ChromeBrowserProfileInUse(browser, platform::HomeDir())) {
+            running.insert(name);
+        }
+    }
     const long uid = static_cast<long>(getuid());
     for (const platform::ProcessInfo& process : platform::RunningProcesses()) {
         if (process.uid != uid || process.exeName.empty()) {

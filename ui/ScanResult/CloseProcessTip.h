@@ -41,7 +41,9 @@ private:
 // run; the prompt lists them and offers "Quit All" and "Ignore". Quitting an
 // application ends the user's processes whose executable bears exactly the
 // bundle's name, or that run its Linux build (Chrome's
-// /opt/google/chrome/chrome), then waits (a few seconds at most) until they have exited,
+// /opt/google/chrome/chrome, Chromium's /usr/lib/chromium/chromium), and for
+// a browser of Chrome's family the process that holds its profile's lock,
+// then waits (a few seconds at most) until they have exited and the lock is let go,
 // so the caller's operation does not race an application writing its files
 // on the way out. The prompt tells its caller only how it was left.
 //

@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+479"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
         <source>The database is locked or damaged.</source>
         <translation>Die Datenbank ist gesperrt oder beschädigt.</translation>
     </message>
@@ -667,7 +667,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+442"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+454"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -1531,7 +1531,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+100"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1781,7 +1781,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-496"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-534"/>
         <source>System Junk</source>
         <translation>Systemmüll</translation>
     </message>
@@ -1807,28 +1807,28 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>Downloads</source>
         <translation>Downloads</translation>
     </message>
     <message>
-        <location line="-50"/>
-        <location line="+51"/>
+        <location line="-52"/>
+        <location line="+53"/>
         <source>Unused Disk Images</source>
         <translation>Ungenutzte Images</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-51"/>
         <source>Chat Data</source>
         <translation>Chatdaten</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>Messages</source>
         <translation>Nachrichten</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-63"/>
         <source>Mail Attachments</source>
         <translation>Mail-Anhänge</translation>
     </message>
@@ -1966,6 +1966,11 @@
         <location line="+1"/>
         <source>Chrome</source>
         <translation>Chrome</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chromium</source>
+        <translation>Chromium</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1,4 +1,5 @@
-// The privacy kinds whose erase changes a database: Google Chrome's browsing
+// The privacy kinds whose erase changes a database: Google Chrome's (and
+// Chromium's, recorded under their own third level) browsing
 // and download histories, autofill values and cookies, Safari's history,
 // Messages' conversations. An erase of one that is cut short (a failure, a
 // kill, a crash, a power loss) may leave rows, or their old pages, in the
@@ -15,6 +16,7 @@
 inline bool IsDatabaseEraseKind(const ST_ItemInfo& item) {
   switch (item.nThirdType) {
     case THIRD_SCAN_CHROME:
+    case THIRD_SCAN_CHROMIUM:
       return item.nFourthType == FOURTH_SCAN_BROWSING_HISTORY || item.nFourthType == FOURTH_SCAN_DOWNLOAD_HISTORY ||
              item.nFourthType == FOURTH_SCAN_AUTOFILL_VALUES || item.nFourthType == FOURTH_SCAN_COOKIES;
     case THIRD_SCAN_SAFARI:

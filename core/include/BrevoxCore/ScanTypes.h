@@ -75,6 +75,9 @@ enum ENThirdLevelScanType : int {
   THIRD_SCAN_DOWNLOADS = 2026,
   THIRD_SCAN_TRASH = 2027,
   THIRD_SCAN_UNUSED_DISK_IMAGES = 2028,
+  // Chromium's data, the same kinds as Google Chrome's (2019), from its own
+  // profile.
+  THIRD_SCAN_CHROMIUM = 2029,
 };
 
 // The browser data kind of Safari and Chrome items.

@@ -90,7 +90,8 @@ std::string ChromeLinuxProfilesDir(const std::string& home);
 std::string ChromeLinuxCachesDir(const std::string& home);
 
 // The executable of the Linux build of an application the program knows by
-// its bundle name ("Google Chrome" gives kLinuxChromeExecutable); empty for
+// its bundle name ("Google Chrome" gives kLinuxChromeExecutable, "Chromium"
+// Debian's /usr/lib/chromium/chromium: ChromeFamily.h); empty for
 // an application without one. Names compare exactly.
 std::string LinuxExecutableOfApp(const std::string& appName);
 

@@ -70,6 +70,12 @@ int TerminateProcessesNamed(const std::string& name);
 // nothing. Returns how many processes were signalled.
 int TerminateProcessesAtPath(const std::string& path);
 
+// The same for one process known by its pid (a program that named itself,
+// as a browser does in its profile's lock): SIGTERM only when it is the
+// calling user's (real user id) and not this process, checked again through
+// a pidfd. 1 when it was signalled, else 0.
+int TerminateUserProcess(int pid);
+
 // True when some process of the calling user (RunningProcesses()) has an
 // exeName equal to name exactly (case and length). The user is the calling
 // thread's file-system user: the desktop user in a root thread that acts for

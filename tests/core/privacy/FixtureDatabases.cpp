@@ -479,7 +479,37 @@ void KeepJournalOfLastWrite(const std::string& path, const std::string& sql) {
   if (testenv::ReadFile(path + "-journal").empty()) throw std::runtime_error("no journal of a write on " + path);
 }
 
+// A file of Chromium 156's profile (chromium-156/README.md).
+std::string ChromiumFile(const std::string& name) {
+  const std::string path = std::string(BREVOX_CHROMIUM_FIXTURE_DIR) + "/" + name;
+  if (!fs::exists(path)) throw std::runtime_error("no fixture file " + path);
+  return path;
+}
+
 }  // namespace
+
+void MakeChromeUserDataCopies(const std::string& userData, const std::string& profile) {
+  // As Chromium made them (dumped and loaded again), in their journal modes.
+  MakeDatabase(userData + "/segmentation_platform/ukm_db", testenv::ReadFile(ChromiumFile("ukm_db.sql")), true);
+  MakeDatabase(profile + "/DIPS", testenv::ReadFile(ChromiumFile("DIPS.sql")), true);
+  // One origin more than the visit left, named by no other kind's data.
+  MakeDatabase(profile + "/WebStorage/QuotaManager",
+               testenv::ReadFile(ChromiumFile("QuotaManager.sql")) +
+                   "INSERT INTO buckets (storage_key, host, name, use_count, last_accessed, last_modified, expiration,"
+                   " quota, persistent, durability) VALUES ('https://quota-origin-secret.example/',"
+                   " 'quota-origin-secret.example', '_default', 1, 13441838178247688, 13441838166934484, 0, 0, 0, 0);");
+  testenv::MakeDirs(profile + "/WebStorage/1/IndexedDB");
+  testenv::WriteFile(profile + "/WebStorage/1/IndexedDB/indexeddb.leveldb", "bucket of quota-origin-secret.example");
+  std::error_code ec;
+  fs::copy(ChromiumFile("shared_proto_db"), profile + "/shared_proto_db", fs::copy_options::recursive, ec);
+  if (ec) throw std::runtime_error("cannot copy shared_proto_db: " + ec.message());
+  // Safe Browsing's record of the last download (a protocol buffer this
+  // Chromium build, without Safe Browsing's service, does not write):
+  // written here, naming the download's address.
+  testenv::WriteFile(profile + "/DownloadMetadata",
+                     std::string("\x0a\x3a\x08\x01\x12\x36", 6) +
+                         "https://download-metadata-secret.example/download-secret.bin");
+}
 
 const char* const kChromeSessionMarker = "session-tab-secret.example";
 const char* const kChromeLegacySessionMarker = "legacy-session-secret.example";
@@ -487,7 +517,8 @@ const char* const kChromeLegacySessionMarker = "legacy-session-secret.example";
 std::vector<std::string> ChromeMarkers(int kind) {
   switch (kind) {
     case 3001:  // HTML5 storage
-      return {"local-storage-secret", "session-storage-secret", "indexeddb-secret", "cache-secret"};
+      return {"local-storage-secret", "session-storage-secret", "indexeddb-secret", "cache-secret",
+              "quota-origin-secret"};
     case 3002:  // autofill values
       return {"autofill-secret@example.com", "autocomplete-secret-login", "autocomplete-secret-query"};
     case 3003:  // last session
@@ -496,11 +527,16 @@ std::vector<std::string> ChromeMarkers(int kind) {
       return {"chrome-visited-one.example", "chrome-search-secret", "annotated-search-secret", "cluster-label-secret",
               "cluster-keyword-secret", "journey-title-secret", "top-site-title-secret", "shortcut-typed-secret",
               "predictor-typed-secret", "predictor-host-secret", "lcp-host-secret", "favicon-host-secret",
-              "favicon-bitmap-secret"};
+              "favicon-bitmap-secret",
+              // Chromium's copies in ukm_db (the addresses with the form's
+              // values) and DIPS (the hosts).
+              "visited-two.example", "form-field-secret", "form-email-secret"};
     case 3005:  // cookies
       return {"cookie-secret-value"};
     case 3006:  // download history
-      return {"chrome-download-secret.zip", "download-chain-secret.example", "download-site-secret.example"};
+      return {"chrome-download-secret.zip", "download-chain-secret.example", "download-site-secret.example",
+              // The copies Chromium restores the list from.
+              "download-secret.bin", "download-metadata-secret"};
     default:
       return {};
   }
@@ -554,6 +590,7 @@ void MakeChromeProfile(const std::string& profile, const std::string& caches, bo
   }
   MakeChromeSession(profile, legacySession);
   MakeChromeStorage(profile, caches);
+  MakeChromeUserDataCopies(fs::path(profile).parent_path().string(), profile);
   // What no kind takes.
   testenv::WriteFile(profile + "/Bookmarks",
                      "{\"roots\": {\"bookmark_bar\": {\"children\": [{\"name\": \"Kept\", \"type\": \"url\","

@@ -91,7 +91,13 @@ extern const char* const kChromeFavicons;
 // Storage, IndexedDB); the cache folders; and what no kind takes: the
 // bookmarks, the preferences and the saved logins.
 void MakeChromeProfile(const std::string& profile, const std::string& caches, bool legacySession = false);
-// Its parts: the session (Sessions/, Sessions_Encrypted/, with legacy the
+// Its parts: the copies of the browsing history, the download records and
+// the storage's origins that Chromium 156 keeps (chromium-156/README.md):
+// the user-data folder's segmentation_platform/ukm_db, the profile's DIPS,
+// WebStorage/QuotaManager (with a storage bucket), shared_proto_db and
+// DownloadMetadata ...
+void MakeChromeUserDataCopies(const std::string& userData, const std::string& profile);
+// ... the session (Sessions/, Sessions_Encrypted/, with legacy the
 // single files too) ...
 void MakeChromeSession(const std::string& profile, bool legacy);
 // ... and the HTML5 storage: three files in the cache folders, three in

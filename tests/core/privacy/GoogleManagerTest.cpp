@@ -9,7 +9,11 @@
 #include <TestEnv.h>
 #include <platform/ProcessTable.h>
 
+#include <climits>
+#include <fstream>
+
 #include "PrivacyTestSupport.h"
+#include "privacy/ChromeBookmarks.h"
 #include "privacy/GoogleManager.h"
 
 using namespace privacytest;
@@ -41,6 +45,7 @@ class GoogleTest : public ::testing::Test {
   // Paths relative to the home folder, as Snapshot names them.
   static std::string Relative(const std::string& tail) { return ".config/google-chrome/Default/" + tail; }
   static std::string RelativeCache(const std::string& tail) { return ".cache/google-chrome/Default/" + tail; }
+  static std::string RelativeUserData(const std::string& tail) { return ".config/google-chrome/" + tail; }
 
   // Today's profile, with the session files of older versions too, a
   // ".DS_Store" and a link among the caches.
@@ -125,10 +130,14 @@ class GoogleTest : public ::testing::Test {
       tops.push_back(Relative(name));
       tops.push_back(Relative(name + "-journal"));
     };
+    // A write-ahead-log database of the profile or of the user-data folder.
+    auto logDatabase = [&tops](const std::string& relative) {
+      for (const char* side : {"", "-wal", "-shm"}) tops.push_back(relative + side);
+    };
     switch (kind) {
       case FOURTH_SCAN_HTML5_STORAGE:
-        tops = {RelativeCache("Cache"), RelativeCache("Code Cache"), Relative("Local Storage"),
-                Relative("Session Storage"), Relative("IndexedDB")};
+        tops = {RelativeCache("Cache"),     RelativeCache("Code Cache"), Relative("Local Storage"),
+                Relative("Session Storage"), Relative("IndexedDB"),      Relative("WebStorage")};
         break;
       case FOURTH_SCAN_AUTOFILL_VALUES:
         database("Web Data");
@@ -141,12 +150,16 @@ class GoogleTest : public ::testing::Test {
       case FOURTH_SCAN_BROWSING_HISTORY:
         for (const char* name : {"History", "Top Sites", "Shortcuts", "Network Action Predictor", "Favicons"})
           database(name);
+        logDatabase(Relative("DIPS"));
+        logDatabase(RelativeUserData("segmentation_platform/ukm_db"));
         break;
       case FOURTH_SCAN_COOKIES:
         database("Network/Cookies");
         break;
       case FOURTH_SCAN_DOWNLOAD_HISTORY:
         database("History");
+        tops.push_back(Relative("shared_proto_db"));
+        tops.push_back(Relative("DownloadMetadata"));
         break;
       default:
         break;
@@ -301,7 +314,8 @@ TEST_F(GoogleTest, EachEraseTakesItsKindAndNothingElse) {
         {"Network Action Predictor:resource_prefetch_predictor_origin", 0},
         {"Network Action Predictor:lcp_critical_path_predictor", 0},
         {"Network Action Predictor:resource_prefetch_predictor_metadata", 1}, {"Favicons:icon_mapping", 0},
-        {"Favicons:favicons", 0}, {"Favicons:favicon_bitmaps", 0}, {"Favicons:meta", 3}}},
+        {"Favicons:favicons", 0}, {"Favicons:favicon_bitmaps", 0}, {"Favicons:meta", 3}, {"DIPS:bounces", 0},
+        {"DIPS:config", 1}, {"DIPS:meta", 3}}},
       {FOURTH_SCAN_COOKIES, {{"Network/Cookies:cookies", 0}, {"Network/Cookies:meta", 3}}},
       {FOURTH_SCAN_DOWNLOAD_HISTORY,
        {{"History:downloads", 0}, {"History:downloads_url_chains", 0}, {"History:downloads_slices", 0},
@@ -606,7 +620,7 @@ TEST_F(GoogleTest, ChromeForLinuxRunningHoldsTheSameKinds) {
     process.cmdlinePath = c.cmdlinePath;
     process.uid = static_cast<long>(geteuid());
     platform::SetProcessListSource([process] { return std::vector<platform::ProcessInfo>{process}; });
-    EXPECT_EQ(CGoogleManager::ChromeRuns(), c.running);
+    EXPECT_EQ(CGoogleManager().BrowserRuns(), c.running);
     RecordingCallback callback;
     const std::vector<std::pair<int, int>> kinds = Kinds(Scan(callback));
     if (c.running) {
@@ -622,6 +636,196 @@ TEST_F(GoogleTest, ChromeForLinuxRunningHoldsTheSameKinds) {
     }
     platform::SetProcessListSource(nullptr);
   }
+}
+
+// --- Chromium ---------------------------------------------------------------------
+
+class ChromiumTest : public GoogleTest {
+ protected:
+  std::string UserData() const { return env.home() + "/.config/chromium"; }
+  std::string ChromiumProfile() const { return UserData() + "/Default"; }
+  std::string ChromiumCaches() const { return env.home() + "/.cache/chromium/Default"; }
+  void MakeChromium() {
+    MakeChromeProfile(ChromiumProfile(), ChromiumCaches(), true);
+    // A bookmarked page's icon, which the history's erase keeps.
+    MakeDatabase(ChromiumProfile() + "/Favicons",
+                 "INSERT INTO icon_mapping VALUES (3, 'https://bookmark-kept.example/', 3, 0);"
+                 "INSERT INTO favicons VALUES (3, 'https://bookmark-kept.example/icon-kept.png', 1);"
+                 "INSERT INTO favicon_bitmaps VALUES (3, 3, 13300000000000000, x'89504e47' || 'bookmark-icon-kept',"
+                 " 16, 16, 0);");
+  }
+  std::vector<Found> ScanChromium() {
+    CGoogleManager chromium(platform::ChromeBrowser::kChromium);
+    RecordingCallback callback;
+    return RunScan(chromium, callback, nullptr);
+  }
+  static int CleanChromium(ENFourthLevelScanType kind) {
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, kind);
+    return CGoogleManager(platform::ChromeBrowser::kChromium).Clean(item.get(), false);
+  }
+  void Lock(const std::string& target) {
+    ::unlink((UserData() + "/SingletonLock").c_str());
+    if (!target.empty()) {
+      ASSERT_EQ(::symlink(target.c_str(), (UserData() + "/SingletonLock").c_str()), 0);
+    }
+  }
+  static std::string ThisHost() {
+    char name[HOST_NAME_MAX + 1] = {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
+  }
+  // A pid no process can have: above the kernel's largest.
+  static long PidOfNoProcess() {
+    std::ifstream in("/proc/sys/kernel/pid_max");
+    long max = 4194304;
+    in >> max;
+    return max + 1;
+  }
+};
+
+// Chromium's profile (~/.config/chromium, ~/.cache/chromium) is read and
+// erased as Chrome's, as items of its own third level; Chrome's stays.
+TEST_F(ChromiumTest, ItsProfileIsReadAsItemsOfItsOwn) {
+  MakeChromium();
+  MakeProfile();
+  const std::vector<Found> items = ScanChromium();
+  const int storage = static_cast<int>(StorageFiles(ChromiumProfile(), ChromiumCaches()).size());
+  EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{
+                              {3003, 1}, {3004, 4}, {3006, 2}, {3001, storage}, {3002, 7}, {3005, 2}}));
+  for (const Found& f : items) {
+    if (f.second != SECOND_SCAN_NONE) {
+      EXPECT_EQ(f.third, THIRD_SCAN_CHROMIUM);
+    }
+  }
+  // Chrome's scanner and eraser leave Chromium's profile alone, and the
+  // other way round; an item of the other browser is refused.
+  const Listing chromium = Snapshot(UserData());
+  EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
+  EXPECT_TRUE(Changed(chromium, Snapshot(UserData())).empty());
+  CleanItem chromeItem(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES);
+  EXPECT_EQ(CGoogleManager(platform::ChromeBrowser::kChromium).Clean(chromeItem.get(), false),
+            CLEAN_RESULT_WRONG_ITEM);
+  const Listing chrome = Snapshot(env.home() + "/.config/google-chrome");
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_COOKIES), 0);
+  EXPECT_EQ(CountRows(ChromiumProfile() + "/Network/Cookies", "cookies"), 0);
+  EXPECT_TRUE(Changed(chrome, Snapshot(env.home() + "/.config/google-chrome")).empty());
+}
+
+// Its lock decides whether Chromium runs on the profile: held by a living
+// process of this host or another host's, every kind but the caches is
+// left unread and refused, changing nothing; a stale lock is no browser.
+TEST_F(ChromiumTest, TheProfileLockHoldsEveryKindButTheCaches) {
+  MakeChromium();
+  NamedProcess holder(env.root() + "/bin", "chromium-held-lock");
+  ASSERT_TRUE(holder.Running());
+  const struct {
+    const char* name;
+    std::string target;
+    bool inUse;
+  } cases[] = {
+      {"held", ThisHost() + "-" + std::to_string(holder.Pid()), true},
+      {"another host's", "nas.example.org-" + std::to_string(PidOfNoProcess()), true},
+      {"stale", ThisHost() + "-" + std::to_string(PidOfNoProcess()), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lock(c.target);
+    const std::vector<Found> items = ScanChromium();
+    if (!c.inUse) {
+      EXPECT_EQ(Kinds(items).size(), 6u);
+      continue;
+    }
+    EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{{3001, 3}}));
+    const Listing before = Snapshot(env.home());
+    for (ENFourthLevelScanType kind : {FOURTH_SCAN_LAST_SESSION, FOURTH_SCAN_BROWSING_HISTORY,
+                                       FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_COOKIES})
+      EXPECT_EQ(CleanChromium(kind), CLEAN_RESULT_APP_RUNNING) << kind;
+    EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
+  }
+}
+
+// With every kind erased, a search of the whole user-data folder and its
+// caches, byte by byte, finds no address, host, form value or text of any
+// kind: only what the user did not tick (the bookmarks, the saved logins,
+// the icon of the bookmarked page) and the preferences keep theirs.
+TEST_F(ChromiumTest, EveryKindErasedLeavesNoTraceInTheWholeFolder) {
+  MakeChromium();
+  const Listing before = Snapshot(env.home());
+  std::vector<std::string> gone;
+  for (ENFourthLevelScanType kind : kChromeKinds)
+    for (const std::string& text : ChromeMarkers(kind)) gone.push_back(text);
+  // The real profile's own addresses and values (chromium-156/README.md).
+  for (const char* text : {"visited-one.example", "visited-two.example", "download-host-secret.example",
+                           "submitted1.html", "form-field-secret", "form-email-secret", "download-secret.bin"})
+    gone.push_back(text);
+  for (const std::string& text : gone) ASSERT_FALSE(Holding(before, text).empty()) << text << " not in the fixture";
+  for (ENFourthLevelScanType kind : kChromeKinds) EXPECT_EQ(CleanChromium(kind), 0) << kind;
+  const Listing after = Snapshot(env.home());
+  for (const std::string& text : gone) EXPECT_TRUE(Holding(after, text).empty()) << text << " still readable";
+  // What stays: the bookmarks and the saved logins, and the bookmarked
+  // page's icon with its image.
+  EXPECT_TRUE(FileContains(ChromiumProfile() + "/Bookmarks", "bookmark-kept.example"));
+  EXPECT_EQ(CountRows(ChromiumProfile() + "/Login Data", "logins"), 1);
+  EXPECT_EQ(CountRows(ChromiumProfile() + "/Favicons", "icon_mapping"), 1);
+  EXPECT_EQ(CountRows(ChromiumProfile() + "/Favicons", "favicon_bitmaps"), 1);
+  EXPECT_TRUE(FileContains(ChromiumProfile() + "/Favicons", "bookmark-icon-kept"));
+  EXPECT_TRUE(ScanChromium().empty());
+}
+
+// The history's erase keeps the icons of the pages the bookmarks name, as
+// Chrome's own "clear history" does; bookmarks that cannot be read keep
+// none (the pages' addresses are what the user asked to erase).
+TEST_F(ChromiumTest, BookmarkedPagesKeepTheirIcons) {
+  const struct {
+    const char* name;
+    const char* bookmarks;  // nullptr: no file
+    long long mappings;
+  } cases[] = {
+      {"bookmarked", "{\"roots\": {\"bookmark_bar\": {\"children\": [{\"type\": \"url\","
+                     " \"url\": \"https://bookmark-kept.example/\"}]}}}", 1},
+      {"escaped in the file", "{\"roots\": {\"other\": {\"children\": [{\"url\":"
+                              " \"https:\\/\\/bookmark-kept.ex\\u0061mple\\/\"}]}}}", 1},
+      {"no bookmarks", nullptr, 0},
+      {"not JSON", "{\"roots\": {\"url\": \"https://bookmark-kept.example/\"", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    env.Renew();
+    MakeChromium();
+    ::unlink((ChromiumProfile() + "/Bookmarks").c_str());
+    if (c.bookmarks) testenv::WriteFile(ChromiumProfile() + "/Bookmarks", c.bookmarks);
+    EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), 0);
+    const std::string favicons = ChromiumProfile() + "/Favicons";
+    EXPECT_EQ(CountRows(favicons, "icon_mapping"), c.mappings);
+    EXPECT_EQ(CountRows(favicons, "favicons"), c.mappings);
+    EXPECT_EQ(CountRows(favicons, "favicon_bitmaps"), c.mappings);
+    EXPECT_EQ(FileContains(favicons, "bookmark-icon-kept"), c.mappings > 0);
+    for (const char* text : {"chrome-visited-one.example", "favicon-host-secret", "favicon-bitmap-secret"})
+      EXPECT_FALSE(FileContains(favicons, text)) << text;
+  }
+  // A version without the pages' mappings names no kept page: no icon stays.
+  env.Renew();
+  MakeChromium();
+  const std::string favicons = ChromiumProfile() + "/Favicons";
+  MakeDatabase(favicons, "DROP TABLE icon_mapping;");
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), 0);
+  EXPECT_EQ(CountRows(favicons, "favicons"), 0);
+  EXPECT_EQ(CountRows(favicons, "favicon_bitmaps"), 0);
+}
+
+TEST(ChromeBookmarksTest, EveryUrlMemberIsRead) {
+  const auto urls = ChromeBookmarkedUrlsOfText(
+      "{\"checksum\": \"x\", \"roots\": {\"bookmark_bar\": {\"children\": [{\"id\": \"5\", \"meta_info\": {\"k\":"
+      " [1, -2.5e3, true, false, null]}, \"name\": \"\\u00e6\\ud83d\\ude00\", \"type\": \"url\", \"url\":"
+      " \"https://a.example/?q=\\\"x\\\"\"}, {\"type\": \"folder\", \"children\": [{\"url\": \"https://b.example/\"}]}]}},"
+      " \"version\": 1}");
+  ASSERT_TRUE(urls);
+  EXPECT_EQ(*urls, (std::set<std::string>{"https://a.example/?q=\"x\"", "https://b.example/"}));
+  for (const char* bad : {"", "{", "{\"url\": \"a\",}", "[1 2]", "{\"url\": \"\\ud83d\"}", "{} x",
+                          "{\"a\": \"tab\there\"}"})
+    EXPECT_FALSE(ChromeBookmarkedUrlsOfText(bad)) << bad;
+  // Nesting deeper than any browser writes is refused, not followed.
+  EXPECT_FALSE(ChromeBookmarkedUrlsOfText(std::string(100000, '[') + std::string(100000, ']')));
 }
 
 }  // namespace

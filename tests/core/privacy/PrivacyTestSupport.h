@@ -64,6 +64,7 @@ class NamedProcess {
   NamedProcess& operator=(const NamedProcess&) = delete;
   // Whether it started and shows in the process table under its name.
   bool Running() const;
+  pid_t Pid() const { return m_pid; }
   void Stop();
 
  private:

@@ -9,10 +9,13 @@
 //   kind is skipped, with a log line.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <string>
@@ -28,6 +31,7 @@
 #include <TestWait.h>
 
 #include "../privacy/PrivacyTestSupport.h"
+#include "BrevoxCore/CleanOutcome.h"
 #include "Privacy2Fixture.h"
 #include "privacy/GoogleManager.h"
 #include "privacy/SafariManager.h"
@@ -256,16 +260,88 @@ TEST_F(InterruptedEraseTest, AnEraseKilledAtAnyStepStaysRecordedUntilAnEraseFini
   }
 }
 
-// An erase that cannot be recorded first does not start: nothing changes.
-TEST_F(InterruptedEraseTest, AnEraseThatCannotBeRecordedChangesNothing) {
+// An erase that cannot be recorded first does not start: nothing changes,
+// and its result is the system's reason, which the row shows ("Could not be
+// deleted: ..."), not a bare failure.
+TEST_F(InterruptedEraseTest, AnEraseThatCannotBeRecordedChangesNothingAndSaysWhy) {
   const long long urls = MakeChromeHistory();
   // The state folder's place is taken by a file.
   testenv::WriteFile(env.home() + "/.local/state", "not a folder");
   CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
   testenv::LogCapture log;
-  EXPECT_NE(CPrivacyScanner().Clean(item.get(), false), 0);
+  const int result = CPrivacyScanner().Clean(item.get(), false);
+  EXPECT_EQ(result, ENOTDIR);
+  EXPECT_EQ(CleanOutcomeOf(result, false), CLEAN_OUTCOME_SYSTEM_ERROR);
   EXPECT_EQ(CountRows(ChromeFile("History"), "urls"), urls);
   EXPECT_EQ(log.count("erase of kind 2019/3004 not started: it cannot be recorded"), 1) << log.text();
+}
+
+// The same where the state folder is read-only or its disk is full (a
+// memory file system mounted there: root only).
+TEST_F(InterruptedEraseTest, AnEraseOnAReadOnlyOrFullStateFolderSaysWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system on the state folder needs root";
+  const long long urls = MakeChromeHistory();
+  const std::string state = env.home() + "/.local/state";
+  testenv::MakeDirs(state);
+  const struct {
+    const char* name;
+    unsigned long flags;
+    const char* options;
+    int expected;
+  } cases[] = {
+      {"read-only", MS_RDONLY, "size=1m", EROFS},
+      {"full", 0, "size=4k", ENOSPC},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(::mount("tmpfs", state.c_str(), "tmpfs", c.flags, c.options), 0) << std::strerror(errno);
+    struct Unmount {
+      std::string folder;
+      ~Unmount() { ::umount2(folder.c_str(), MNT_DETACH); }
+    } unmount{state};
+    if (c.expected == ENOSPC) {
+      // The record's folder exists; its one page of room is taken.
+      testenv::MakeDirs(state + "/Ostrel");
+      testenv::WriteFile(state + "/filler", std::string(4096, 'f'));
+    }
+    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+    const int result = CPrivacyScanner().Clean(item.get(), false);
+    EXPECT_EQ(result, c.expected) << std::strerror(result > 0 ? result : 0);
+    EXPECT_EQ(CleanOutcomeOf(result, false), CLEAN_OUTCOME_SYSTEM_ERROR);
+    EXPECT_EQ(CountRows(ChromeFile("History"), "urls"), urls);
+  }
+}
+
+// An erase refused before any change (the browser runs on its profile)
+// records nothing, and leaves an earlier unfinished erase recorded.
+TEST_F(InterruptedEraseTest, AnEraseRefusedBeforeAnyChangeLeavesTheRecordAsItWas) {
+  MakeChromeHistory();
+  // Chromium holds its profile: its lock names this host and this process.
+  char host[256] = {};
+  ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+  const std::string chromium = env.home() + "/.config/chromium";
+  MakeDatabase(chromium + "/Default/History", kChromeHistory);
+  ASSERT_EQ(::symlink((std::string(host) + "-" + std::to_string(::getpid())).c_str(),
+                      (chromium + "/SingletonLock").c_str()),
+            0);
+  ASSERT_EQ(::symlink((std::string(host) + "-" + std::to_string(::getpid())).c_str(),
+                      (env.home() + "/.config/google-chrome/SingletonLock").c_str()),
+            0);
+  platform::UnfinishedEraseRecord record(env.home());
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "after a crash" : "no record");
+    if (earlier) {
+      ASSERT_EQ(record.Begin("2029/3006"), 0);
+    }
+    for (int third : {THIRD_SCAN_CHROME, THIRD_SCAN_CHROMIUM}) {
+      for (ENFourthLevelScanType kind : {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY,
+                                         FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_COOKIES}) {
+        CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, static_cast<ENThirdLevelScanType>(third), kind);
+        EXPECT_EQ(CPrivacyScanner().Clean(item.get(), false), CLEAN_RESULT_APP_RUNNING) << third << "/" << kind;
+      }
+    }
+    EXPECT_EQ(record.Kinds(), earlier ? std::vector<std::string>{"2029/3006"} : std::vector<std::string>{});
+  }
 }
 
 }  // namespace

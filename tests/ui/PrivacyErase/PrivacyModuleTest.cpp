@@ -3,12 +3,15 @@
 // to quit before a scan and before an erase, the erase loop over the
 // categories with its sentences, the task server asked for Wi-Fi networks
 // only, cancelling, a failed scan, and the guards around a running erase.
+#include "CleanOutcomeText.h"
 #include "ClippedText.h"
 #include "ScriptedModule.h"
 #include "TestLanguage.h"
 #include "UiTestUtil.h"
 
 #include <QPointer>
+
+#include <unistd.h>
 
 using namespace privacyui;
 using viewtest::AnswerNextBox;
@@ -194,6 +197,99 @@ TEST_F(PrivacyModuleTest, ChromeForLinuxRunningBringsTheSamePrompt)
     Scan(FullScan());
     EXPECT_EQ(seen.shown, 1);
     EXPECT_EQ(killed, QStringList{"Google Chrome"});
+}
+
+// Chromium's profile has rows of its own, named "Chromium" and listed after
+// Google Chrome's whatever their counts. Chromium runs while its profile's
+// lock is held (by a living process of this host, or by another host):
+// the prompts name it, "Quit All" asks it to quit, and its rows that the
+// engine refused say to quit Chromium.
+TEST_F(PrivacyModuleTest, ChromiumHasRowsOfItsOwnAndItsProfileLockBringsThePrompt)
+{
+    const std::vector<RecordSpec> scan = {
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "chromium-history", 9),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_COOKIES, "chromium-cookies", 5),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES, "chrome-cookies", 2),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY, "safari-history", 3),
+    };
+    const std::string userData = env.home() + "/.config/chromium";
+    const std::string lock = userData + "/SingletonLock";
+    testenv::MakeDirs(userData);
+    char host[256] = {};
+    ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+    const std::string held = std::string(host) + "-" + std::to_string(::getpid());
+    const QStringList chromium{QStringLiteral("/Applications/Chromium.app")};
+    struct Case {
+        const char* what;
+        std::string target;  // empty: no lock
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"held", held, chromium},
+        {"another host's", "laptop.example-1", chromium},
+        // Beyond the largest pid the kernel hands out: no process.
+        {"stale", std::string(host) + "-99999999", {}},
+        {"no lock", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(lock.c_str());
+        if (!c.target.empty()) {
+            ASSERT_EQ(::symlink(c.target.c_str(), lock.c_str()), 0);
+        }
+        PromptSeen seen;
+        if (!c.listed.isEmpty()) {
+            AnswerNextPrompt(PromptAnswer::kIgnore, &seen);
+        }
+        Scan(scan);
+        EXPECT_EQ(seen.apps, c.listed);
+        CItemData* online = Category(SECOND_SCAN_ONLINE_TRACES);
+        ASSERT_NE(online, nullptr);
+        QStringList order;
+        for (int i = 0; i < online->DataCount(); ++i) {
+            order << online->At(i)->GetIdentify();
+        }
+        // By count Chromium (14) would lead, Safari (3) and Chrome (2) follow.
+        EXPECT_EQ(order, (QStringList{"2018", "2019", "2029"}));
+        EXPECT_EQ(ChildById(online, THIRD_SCAN_CHROMIUM)->GetDisplayName(), QStringLiteral("Chromium"));
+        module->slotShowHomeView();
+    }
+
+    // An erase while it holds its profile: the prompt names it; after
+    // "Ignore" the engine refuses its kinds, and their rows say why.
+    ASSERT_EQ(::symlink(held.c_str(), lock.c_str()), 0);
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) {
+        return item.nThirdType == THIRD_SCAN_CHROMIUM ? CLEAN_RESULT_APP_RUNNING : 0;
+    });
+    PromptSeen beforeScan;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &beforeScan);
+    Scan(scan);
+    ClickCategory(SECOND_SCAN_ONLINE_TRACES);
+    PromptSeen seen;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &seen);
+    Erase();
+    EXPECT_EQ(seen.apps, chromium);
+    std::vector<CItemData*> leaves;
+    Leaves(ChildById(Category(SECOND_SCAN_ONLINE_TRACES), THIRD_SCAN_CHROMIUM), leaves);
+    ASSERT_EQ(leaves.size(), 2u);
+    for (CItemData* leaf : leaves) {
+        EXPECT_EQ(leaf->m_eCleanStatus, CLEAN_STATUS_FAILED);
+        EXPECT_EQ(CleanOutcomeText::ForNode(leaf), QStringLiteral("Quit Chromium to erase this item."));
+    }
+    module->slotShowHomeView();
+
+    // "Quit All" asks Chromium to quit (its lock's process among it), and
+    // waits until the lock is let go.
+    CommonTools::SetProcessKiller([this, lock](const QString& name) {
+        killed.append(name);
+        ::unlink(lock.c_str());
+    });
+    PromptSeen quit;
+    AnswerNextPrompt(PromptAnswer::kQuitAll, &quit);
+    Scan(scan);
+    EXPECT_EQ(quit.apps, chromium);
+    EXPECT_EQ(killed, QStringList{"Chromium"});
+    EXPECT_FALSE(testenv::Exists(lock));
 }
 
 TEST_F(PrivacyModuleTest, BeforeAnEraseTheSelectedKindsDecideThePromptAndTheTaskServer)

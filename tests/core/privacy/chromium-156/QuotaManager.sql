@@ -1,0 +1,18 @@
+PRAGMA foreign_keys=OFF;
+BEGIN TRANSACTION;
+CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);
+INSERT INTO meta VALUES('mmap_status','-1');
+INSERT INTO meta VALUES('version','11');
+INSERT INTO meta VALUES('last_compatible_version','11');
+INSERT INTO meta VALUES('IsBucketsBootstrapped','1');
+INSERT INTO meta VALUES('IsMediaLicenseDatabaseRemoved','1');
+CREATE TABLE buckets(id INTEGER PRIMARY KEY AUTOINCREMENT, storage_key TEXT NOT NULL, host TEXT NOT NULL, name TEXT NOT NULL, use_count INTEGER NOT NULL, last_accessed INTEGER NOT NULL, last_modified INTEGER NOT NULL, expiration INTEGER NOT NULL, quota INTEGER NOT NULL, persistent INTEGER NOT NULL, durability INTEGER NOT NULL) STRICT;
+INSERT INTO buckets VALUES(1,'http://visited-one.example/','visited-one.example','_default',4,13441838178247688,13441838166934484,0,0,0,0);
+DELETE FROM sqlite_sequence;
+INSERT INTO sqlite_sequence VALUES('buckets',1);
+CREATE UNIQUE INDEX buckets_by_storage_key ON buckets(storage_key, name);
+CREATE INDEX buckets_by_host ON buckets(host);
+CREATE INDEX buckets_by_last_accessed ON buckets(last_accessed);
+CREATE INDEX buckets_by_last_modified ON buckets(last_modified);
+CREATE INDEX buckets_by_expiration ON buckets(expiration);
+COMMIT;
