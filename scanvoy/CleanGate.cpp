@@ -128,8 +128,10 @@ void DecideIdentity(const PeerInfo& peer, CleanOrder* order) {
 // of that UUID and that name (never a wired, VPN or other one), and the
 // scanner then deletes that connection and nothing else. Any other item
 // names an entry of the airport preferences, which the scanner edits and
-// nothing else.
-void DecideWifi(const ST_ItemInfo& request, CleanOrder* order) {
+// nothing else. Root sees every connection; a connection the peer may not
+// see (connection.permissions names other users) is another user's and
+// stays.
+void DecideWifi(const ST_ItemInfo& request, const PeerInfo& peer, CleanOrder* order) {
   const ST_BaseData& asked = *request.pData;
   if (asked.strPath.empty()) return Refuse(order, "no network name");
   order->item.nFirstType = FIRST_SCAN_PRIVACY;
@@ -149,6 +151,8 @@ void DecideWifi(const ST_ItemInfo& request, CleanOrder* order) {
     case platform::WifiLookup::Outcome::Found:
       break;
   }
+  if (!platform::VisibleToUser(found.connection, peer.uid))
+    return Refuse(order, "a Wi-Fi connection the user may not see (another user's)");
   if (found.connection.ssid != asked.strPath) return Refuse(order, "the Wi-Fi connection has another name");
   order->item.nThirdType = found.connection.open ? THIRD_SCAN_OPEN_NETWORKS : THIRD_SCAN_SECURE_NETWORKS;
   order->data.nFlag = kPrivacyFlagNetworkManager;
@@ -193,7 +197,7 @@ std::unique_ptr<CleanOrder> DecideClean(const ST_ItemInfo& request, const PeerIn
       if (order->refusal.empty()) DecideIdentity(peer, order.get());
       break;
     case FIRST_SCAN_PRIVACY:
-      DecideWifi(request, order.get());
+      DecideWifi(request, peer, order.get());
       break;
     default:
       Refuse(order.get(), "item kind is not cleaned as root");
