@@ -33,27 +33,15 @@ void ActAs(CleanOrder* order, uid_t uid, gid_t gid) {
 
 void ActAsPeer(CleanOrder* order, const PeerInfo& peer) { ActAs(order, peer.uid, peer.gid); }
 
-bool EndsWithDeb(const std::string& path) {
-  return path.size() > 4 && path.compare(path.size() - 4, 4, ".deb") == 0;
-}
-
-// The system's folders a junk scan reads as root: logs, caches, crash
-// reports, diagnostics, and applications (superseded versions of bundles
-// that root alone wrote); on Linux the logs below /var/log but its
-// journal, the crash reports of /var/crash and the packages directly in
-// apt's archives folder.
-bool InSystemJunkFolder(const std::string& path) {
-  for (const char* folder : {"/private/var/log", "/Library/Logs", "/Library/Caches",
-                             "/Library/Application Support/CrashReporter", "/private/var/db/diagnostics",
-                             "/Applications"})
-    if (platform::IsStrictlyInsideFolder(path, platform::SysPath(folder))) return true;
-  for (const std::string& folder : platform::SystemJunkFolders()) {
-    const std::optional<std::string> inside = platform::PartInsideFolder(path, folder);
-    if (!inside || inside->empty()) continue;
-    if (folder == platform::AptArchivesFolder()) return inside->find('/') == std::string::npos && EndsWithDeb(path);
-    return !platform::IsInsideFolder(path, platform::SystemJournalFolder());
-  }
-  return false;
+// A crash report goes as root only while it is root's or the peer's (the
+// scan listed no other); one that is gone is left to the peer's identity,
+// which can take nothing of anyone else's. Refused otherwise.
+void DecideCrashReport(const std::string& path, const PeerInfo& peer, CleanOrder* order) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return ActAsPeer(order, peer);
+  if (!S_ISREG(st.st_mode) || (st.st_uid != 0 && st.st_uid != peer.uid))
+    return Refuse(order, "a crash report that is neither root's nor the user's");
+  ActAs(order, 0, 0);
 }
 
 // Junk: the request must be covered by the user's last junk scan; the item
@@ -68,9 +56,17 @@ void DecideJunk(const ST_ItemInfo& request, const PeerInfo& peer, const CReporte
   order->item.pData = &order->data;
   order->home = match->home;
   const CReportedItems::Identity& found = match->foundBy;
+  // The system's folders a junk scan reads as root (platform's one list:
+  // logs, caches, crash reports, diagnostics, downloaded packages, and
+  // superseded versions of bundles that root alone wrote), each by what its
+  // kind lists: on Linux the logs below /var/log but its journal, the crash
+  // reports directly in /var/crash, the packages directly in apt's folder.
+  const std::optional<platform::SystemJunkFolder> system = platform::SystemJunkFolderOf(order->data.strPath);
   if (found.uid != 0)
     ActAs(order, found.uid, found.gid);
-  else if (InSystemJunkFolder(order->data.strPath) || order->item.nThirdType == THIRD_SCAN_DOCUMENTS)
+  else if (system && system->kind == platform::SystemJunkKind::CrashReports)
+    DecideCrashReport(order->data.strPath, peer, order);
+  else if (system || order->item.nThirdType == THIRD_SCAN_DOCUMENTS)
     ActAs(order, 0, 0);
   else
     ActAsPeer(order, peer);
@@ -128,8 +124,10 @@ void DecideIdentity(const PeerInfo& peer, CleanOrder* order) {
 // of that UUID and that name (never a wired, VPN or other one), and the
 // scanner then deletes that connection and nothing else. Any other item
 // names an entry of the airport preferences, which the scanner edits and
-// nothing else.
-void DecideWifi(const ST_ItemInfo& request, CleanOrder* order) {
+// nothing else. Root sees every connection; a connection the peer may not
+// see (connection.permissions names other users) is another user's and
+// stays.
+void DecideWifi(const ST_ItemInfo& request, const PeerInfo& peer, CleanOrder* order) {
   const ST_BaseData& asked = *request.pData;
   if (asked.strPath.empty()) return Refuse(order, "no network name");
   order->item.nFirstType = FIRST_SCAN_PRIVACY;
@@ -149,6 +147,8 @@ void DecideWifi(const ST_ItemInfo& request, CleanOrder* order) {
     case platform::WifiLookup::Outcome::Found:
       break;
   }
+  if (!platform::VisibleToUser(found.connection, peer.uid))
+    return Refuse(order, "a Wi-Fi connection the user may not see (another user's)");
   if (found.connection.ssid != asked.strPath) return Refuse(order, "the Wi-Fi connection has another name");
   order->item.nThirdType = found.connection.open ? THIRD_SCAN_OPEN_NETWORKS : THIRD_SCAN_SECURE_NETWORKS;
   order->data.nFlag = kPrivacyFlagNetworkManager;
@@ -193,7 +193,7 @@ std::unique_ptr<CleanOrder> DecideClean(const ST_ItemInfo& request, const PeerIn
       if (order->refusal.empty()) DecideIdentity(peer, order.get());
       break;
     case FIRST_SCAN_PRIVACY:
-      DecideWifi(request, order.get());
+      DecideWifi(request, peer, order.get());
       break;
     default:
       Refuse(order.get(), "item kind is not cleaned as root");

@@ -10,9 +10,11 @@
 // CleanPolicy.h stay a second line.
 //
 // A junk item is deleted as root only when the scan found it as root in the
-// system's junk folders (or it is a stored document version, which lives in
-// the system's store); everything else is deleted with the identity that
-// found it, which for a user's peer is the user.
+// system's junk folders (platform::SystemJunkFolders, by each folder's
+// kind), and a crash report only while it is root's or the user's (or it is
+// a stored document version, which lives in the system's store); everything
+// else is deleted with the identity that found it, which for a user's peer
+// is the user.
 #pragma once
 
 #include <memory>

@@ -114,16 +114,20 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
 
 namespace {
 
-// System folders whose content the root-cleaning features report: caches and
-// logs, crash reports, applications and extensions, stored document versions;
-// on Linux the system junk folders (the clean gate says what of them goes).
+// System folders whose content the root-cleaning features report: the
+// system junk folders (platform's one list; the clean gate says what of
+// them goes), and the folders of applications, their extensions and
+// leftovers, and stored document versions.
 bool InReportedSystemFolder(const std::string& path) {
-  for (const char* folder : {"/Library", "/Applications", "/private/var/log", "/private/var/folders",
-                             "/private/var/db/diagnostics", "/.DocumentRevisions-V100",
+  for (const char* folder : {"/Library", "/Applications", "/private/var/folders", "/.DocumentRevisions-V100",
                              "/System/Volumes/Data/.DocumentRevisions-V100"})
     if (platform::IsInsideFolder(path, platform::SysPath(folder))) return true;
-  for (const std::string& folder : platform::SystemJunkFolders())
-    if (platform::IsStrictlyInsideFolder(path, folder)) return true;
+  for (const platform::SystemJunkFolder& folder : platform::SystemJunkFolders()) {
+    // A folder that is one item is reported itself.
+    if (folder.kind == platform::SystemJunkKind::WholeFolder ? platform::IsInsideFolder(path, folder.path)
+                                                             : platform::IsStrictlyInsideFolder(path, folder.path))
+      return true;
+  }
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include "privacy/WifiHistory.h"
 
+#include <unistd.h>
+
 #include <platform/NetworkManager.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
@@ -80,6 +82,9 @@ void CWifiHistory::ScanNetworkManager() {
   for (const std::string& line : listing.passedOver) ZXLOG_WARN("Wi-Fi connection passed over: %s", line.c_str());
   for (const platform::WifiConnection& network : listing.networks) {
     if (IsCancle()) return;
+    // Another user's private connection is none of this user's (NetworkManager
+    // shows it to root only).
+    if (!platform::VisibleToUser(network, ::geteuid())) continue;
     ST_BaseData record;
     record.strPath = network.ssid;
     // The row shows the whole name, "/" and all (a row's name is otherwise

@@ -264,53 +264,100 @@ void CDataFileScanner::AddScanSystem() {
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Developer/Xcode/DerivedData/ModuleCache", home), THIRD_SCAN_XCODE_JUNK);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Developer/Xcode/DerivedData", home), THIRD_SCAN_XCODE_JUNK);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Logs", home), THIRD_SCAN_SYSTEM_LOG_FILES);
-  AddSystemRoot(platform::SysPath("/private/var/log"), THIRD_SCAN_SYSTEM_LOG_FILES);
-  AddSystemRoot(platform::SysPath("/Library/Logs"), THIRD_SCAN_SYSTEM_LOG_FILES);
+  AddSystemJunkRoots(platform::SystemJunkRow::SystemLogFiles);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Caches", home), THIRD_SCAN_SYSTEM_CACHE);
   AddTypedRoot(platform::XdgCacheHome(m_strScanHomeDir), THIRD_SCAN_SYSTEM_CACHE);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Preferences", home), THIRD_SCAN_CORRUPTED_PREFERENCES);
-  CheckSystemAndCallBackData();
-  ScanRotatedLogs();
+  ReportSystemJunkFolders(platform::SystemJunkRow::SystemLogFiles);
+}
+
+namespace {
+
+// The item kind (walker sub-type) of a system junk folder's row.
+int SubTypeOfRow(platform::SystemJunkRow row) {
+  switch (row) {
+    case platform::SystemJunkRow::SystemLogFiles: return THIRD_SCAN_SYSTEM_LOG_FILES;
+    case platform::SystemJunkRow::OutdatedUpdates: return THIRD_SCAN_OUTDATED_UPDATES;
+    case platform::SystemJunkRow::AppCache: return THIRD_SCAN_APP_CACHE;
+    case platform::SystemJunkRow::AppLogFiles: return THIRD_SCAN_APP_LOG_FILES;
+  }
+  return -1;
+}
+
+}  // namespace
+
+// The folders of the row whose entries the walker lists, one level, as root.
+void CDataFileScanner::AddSystemJunkRoots(platform::SystemJunkRow row) {
+  for (const platform::SystemJunkFolder& folder : platform::SystemJunkFolders())
+    if (folder.row == row && folder.kind == platform::SystemJunkKind::Entries)
+      AddSystemRoot(folder.path, SubTypeOfRow(row));
+}
+
+// The folders of the row that the scanner lists itself, before the walk.
+// (Superseded versions come after the walk: ScanOldUpdateItem.)
+void CDataFileScanner::ReportSystemJunkFolders(platform::SystemJunkRow row) {
+  for (const platform::SystemJunkFolder& folder : platform::SystemJunkFolders()) {
+    if (folder.row != row) continue;
+    const int subType = SubTypeOfRow(row);
+    switch (folder.kind) {
+      case platform::SystemJunkKind::WholeFolder: CheckSystemAndCallBackData(folder.path, subType); break;
+      case platform::SystemJunkKind::RotatedLogs: ScanRotatedLogs(folder, subType); break;
+      case platform::SystemJunkKind::CrashReports: ScanCrashReports(folder.path, subType); break;
+      case platform::SystemJunkKind::Packages: ScanAptPackages(folder.path, subType); break;
+      case platform::SystemJunkKind::Entries:
+      case platform::SystemJunkKind::OldVersions: break;
+    }
+  }
 }
 
 // The old logs logrotate and savelog left beside their live logs,
-// anywhere below /var/log but in the journal; the live logs are the
+// anywhere below the folder but in its journal; the live logs are the
 // system's and stay. Read as root.
-void CDataFileScanner::ScanRotatedLogs() {
-  const std::string logs = platform::SystemLogFolder();
+void CDataFileScanner::ScanRotatedLogs(const platform::SystemJunkFolder& logs, int subType) {
   const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
   if (asRoot && !asRoot->Active()) return;
-  const UniqueFd folder = m_access ? m_access->OpenFolder(logs, true)
-                                   : UniqueFd(::open(logs.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const UniqueFd folder = m_access ? m_access->OpenFolder(logs.path, true)
+                                   : UniqueFd(::open(logs.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
-  const std::string journal = NameOf(platform::SystemJournalFolder());
-  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs), journal, ReportFoundAs(THIRD_SCAN_SYSTEM_LOG_FILES));
+  linux_junk::ForEachRotatedLog(folder.get(), WalkerForm(logs.path), logs.except, ReportFoundAs(subType));
+}
+
+// The crash reports of root and of the user the scan serves; another
+// user's report, apport's lock and the upload markers are never listed
+// (the markers go with their report). Read as root.
+void CDataFileScanner::ScanCrashReports(const std::string& reports, int subType) {
+  const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
+  if (asRoot && !asRoot->Active()) return;
+  const UniqueFd folder = m_access ? m_access->OpenFolder(reports, true)
+                                   : UniqueFd(::open(reports.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return;
+  const uid_t user = m_access ? m_access->UserUid() : ::geteuid();
+  linux_junk::ForEachCrashReport(folder.get(), WalkerForm(reports), {0, user}, ReportFoundAs(subType));
 }
 
 // The packages apt downloaded, directly in its archives folder; none while
 // apt holds its lock (it may be installing them). Read as root.
-void CDataFileScanner::ScanAptPackages() {
-  const std::string archives = platform::AptArchivesFolder();
+void CDataFileScanner::ScanAptPackages(const std::string& archives, int subType) {
   const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
   if (asRoot && !asRoot->Active()) return;
-  if (linux_junk::AptHoldsLock(platform::AptArchivesLock())) {
-    ZXLOG_INFO("junk scan: apt holds %s: its packages are not listed", platform::AptArchivesLock().c_str());
+  const std::string lock = PackageLockOf(archives + "/x.deb");
+  if (linux_junk::AptHoldsLock(lock)) {
+    ZXLOG_INFO("junk scan: apt holds %s: its packages are not listed", lock.c_str());
     return;
   }
   const UniqueFd folder = m_access ? m_access->OpenFolder(archives, true)
                                    : UniqueFd(::open(archives.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
-  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), ReportFoundAs(THIRD_SCAN_APP_CACHE));
+  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), ReportFoundAs(subType));
 }
 
-void CDataFileScanner::CheckSystemAndCallBackData() {
+void CDataFileScanner::CheckSystemAndCallBackData(const std::string& diagnostics, int subType) {
   const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
-  const std::string diagnostics = platform::SysPath("/private/var/db/diagnostics");
   if (!ZxLib::PathExistA(diagnostics)) return;
   ST_BaseData data;
   data.strPath = diagnostics;
   data.bIsDir = true;
-  SendSizedEntry(THIRD_SCAN_SYSTEM_LOG_FILES, &data, CCheckFile::GetFileDirPhycicalTally(diagnostics));
+  SendSizedEntry(subType, &data, CCheckFile::GetFileDirPhycicalTally(diagnostics));
 }
 
 void CDataFileScanner::AddScanITunes() {
@@ -322,12 +369,12 @@ void CDataFileScanner::AddScanITunes() {
 void CDataFileScanner::AddScanAppData() {
   const char* home = m_strScanHomeDir.c_str();
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Caches", home), THIRD_SCAN_APP_CACHE);
-  AddSystemRoot(platform::SysPath("/Library/Caches"), THIRD_SCAN_APP_CACHE);
+  AddSystemJunkRoots(platform::SystemJunkRow::AppCache);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Application Support/CrashReporter", home), THIRD_SCAN_APP_LOG_FILES);
-  AddSystemRoot(platform::SysPath("/Library/Application Support/CrashReporter"), THIRD_SCAN_APP_LOG_FILES);
+  AddSystemJunkRoots(platform::SystemJunkRow::AppLogFiles);
   AddTypedRoot(platform::XdgCacheHome(m_strScanHomeDir), THIRD_SCAN_APP_CACHE);
-  AddSystemRoot(platform::CrashReportFolder(), THIRD_SCAN_APP_LOG_FILES);
-  ScanAptPackages();
+  ReportSystemJunkFolders(platform::SystemJunkRow::AppLogFiles);
+  ReportSystemJunkFolders(platform::SystemJunkRow::AppCache);
 }
 
 void CDataFileScanner::AddScanTrash() {
@@ -422,14 +469,8 @@ void CDataFileScanner::AddScanIOSData() {
 void CDataFileScanner::AddScanOther() { m_SmartScan.OnlyAddScanDir(m_strScanHomeDir, -1); }
 
 void CDataFileScanner::AddIgnorePath() {
-  static const char* const kIgnored[] = {
-      "/Korvane_Full_Backup",   "/Korvane_WhatsApp_Backup",   "/Korvane_iCloud_Backup",
-      "/Library/Application Support/korvane", "/Library/Caches/CloudKit",
-      "/Library/Application Support/AddressBook", "/Library/Calendars", "/Library/Reminders",
-      "/Library/CloudStorage",  "/Library/Mobile Documents",  "/Pictures"};
-  for (const char* folder : kIgnored) m_SmartScan.AddIgnoreDir(m_strScanHomeDir + folder);
-  const std::string pictures = platform::XdgUserDir("PICTURES", m_strScanHomeDir);
-  if (RootKey(pictures) != RootKey(m_strScanHomeDir + "/Pictures")) m_SmartScan.AddIgnoreDir(pictures);
+  // Missing ones are refused by the walker and skipped.
+  for (const std::string& folder : platform::JunkWalkSkippedFolders(m_strScanHomeDir)) m_SmartScan.AddIgnoreDir(folder);
 }
 
 // ---------------------------------------------------------------------------
@@ -642,7 +683,8 @@ void CDataFileScanner::ScanDocumentPublishItem() {
 }
 
 void CDataFileScanner::ScanOldUpdateItem() {
-  ScanAppOldUpdateItemFromPath(platform::SysPath("/Applications"), true);
+  for (const platform::SystemJunkFolder& folder : platform::SystemJunkFolders())
+    if (folder.kind == platform::SystemJunkKind::OldVersions) ScanAppOldUpdateItemFromPath(folder.path, true);
   for (const std::string& desktop : platform::UserFolderPlaces("Desktop", m_strScanHomeDir))
     ScanAppOldUpdateItemFromPath(desktop, false);
 }
@@ -757,23 +799,30 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
     case THIRD_SCAN_DAMAGED_LOGIN_ITEMS: result = DeleteDamagedLoginItem(data->strPath); break;
     case THIRD_SCAN_DOCUMENTS: result = DeleteDocumentPublishItem(data->strPath); break;
     case THIRD_SCAN_OUTDATED_UPDATES: result = CCheckFile::DeleteFile(data->strPath, data->bIsDir); break;
-    default:
+    default: {
       if (item->nSecondType == SECOND_SCAN_DOWNLOADS && !data->bIsDir) {
         // Never a file moved onto the listed name since the scan.
         result = DeleteListedFile(FIRST_SCAN_JUNK, data->strPath);
         break;
       }
-      if (IsAptPackage(data->strPath) && linux_junk::AptHoldsLock(platform::AptArchivesLock())) {
+      const std::string lock = PackageLockOf(data->strPath);
+      if (!lock.empty() && linux_junk::AptHoldsLock(lock)) {
         ZXLOG_WARN("junk clean: apt holds its lock: %s kept", data->strPath.c_str());
         result = EBUSY;
         break;
       }
+      const std::optional<platform::SystemJunkFolder> system = platform::SystemJunkFolderOf(data->strPath);
+      struct stat report;
+      const bool crashReport = system && system->kind == platform::SystemJunkKind::CrashReports &&
+                               ::lstat(data->strPath.c_str(), &report) == 0 && S_ISREG(report.st_mode);
       // A backup is a folder whatever its record says.
       result = CCheckFile::DeleteFile(data->strPath, third == THIRD_SCAN_IOS_DEVICE_BACKUPS || data->bIsDir);
+      if (result == 0 && crashReport) DeleteCrashReportMarkers(data->strPath, report.st_uid);
       // The entry is gone: what is left of its Trash record changes nothing
       // of that (ForgetTrashed logs it).
       if (result == 0 && item->nSecondType == SECOND_SCAN_TRASH_BIN) ForgetTrashed(data->strPath);
       break;
+    }
   }
   putBack.reset();
   // The kind and size beside the path: root's log, whose lines name no
@@ -799,10 +848,21 @@ int CDataFileScanner::DeleteDamagedLoginItem(const std::string& fileId) {
   return -1;
 }
 
-bool CDataFileScanner::IsAptPackage(const std::string& path) const {
-  const std::string folder = WalkerForm(platform::AptArchivesFolder());
-  const std::optional<std::string> inside = platform::PartInsideFolder(path, folder);
-  return inside && !inside->empty() && inside->find('/') == std::string::npos;
+std::string CDataFileScanner::PackageLockOf(const std::string& path) const {
+  const std::optional<platform::SystemJunkFolder> folder = platform::SystemJunkFolderOf(WalkerForm(path));
+  if (!folder || folder->kind != platform::SystemJunkKind::Packages) return {};
+  return folder->path + "/lock";
+}
+
+void CDataFileScanner::DeleteCrashReportMarkers(const std::string& report, uid_t owner) {
+  const std::string stem = report.substr(0, report.size() - std::string(".crash").size());
+  for (const char* suffix : {".upload", ".uploaded"}) {
+    const std::string marker = stem + suffix;
+    struct stat st;
+    if (::lstat(marker.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_uid != 0 && st.st_uid != owner)) continue;
+    if (::unlink(marker.c_str()) != 0 && errno != ENOENT)
+      ZXLOG_WARN("junk clean: crash report deleted, its marker %s kept (errno %d)", marker.c_str(), errno);
+  }
 }
 
 // A trashed entry of the desktop Trash leaves its .trashinfo and its

@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include <platform/LinuxPlaces.h>
+
 #include "FileScanner.h"
 #include "scan/LinuxJunkPlaces.h"
 #include "util/CountedFiles.h"
@@ -58,9 +60,14 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   // Registration, in the order of the category list.
   void AddScanPathDir();
   void AddScanSystem();
-  void CheckSystemAndCallBackData();
-  void ScanRotatedLogs();
-  void ScanAptPackages();
+  // The system junk folders of one row and kind (platform's one list),
+  // each as that kind is listed.
+  void AddSystemJunkRoots(platform::SystemJunkRow row);
+  void ReportSystemJunkFolders(platform::SystemJunkRow row);
+  void CheckSystemAndCallBackData(const std::string& folder, int subType);
+  void ScanRotatedLogs(const platform::SystemJunkFolder& folder, int subType);
+  void ScanCrashReports(const std::string& folder, int subType);
+  void ScanAptPackages(const std::string& folder, int subType);
   void AddScanITunes();
   void AddScanAppData();
   void AddScanTrash();
@@ -110,7 +117,12 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   int CleanData(ST_ItemInfo* item, bool bRoot);
   int DeleteDamagedLoginItem(const std::string& fileId);
   int DeleteDocumentPublishItem(const std::string& path);
-  bool IsAptPackage(const std::string& path) const;
+  // The lock file of the packages folder path lies directly in; empty for
+  // a path that is no such package.
+  std::string PackageLockOf(const std::string& path) const;
+  // After a crash report's deletion: its ".upload" and ".uploaded" markers
+  // beside it, of root or of the report's owner.
+  void DeleteCrashReportMarkers(const std::string& report, uid_t owner);
   // Removes a deleted trashed entry's Trash record; a failure is logged.
   void ForgetTrashed(const std::string& path);
 

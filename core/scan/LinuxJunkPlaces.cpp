@@ -143,6 +143,16 @@ void ForEachAptPackage(int archivesFd, const std::string& archivesPath, const Fo
   });
 }
 
+void ForEachCrashReport(int reportsFd, const std::string& reportsPath, std::initializer_list<uid_t> owners,
+                        const FoundEntry& found) {
+  ListEntries(reportsFd, [&](const std::string& name, const struct stat& st) {
+    if (!S_ISREG(st.st_mode) || !EndsWith(name, ".crash")) return true;
+    bool owned = false;
+    for (uid_t owner : owners) owned = owned || st.st_uid == owner;
+    return !owned || found(reportsPath + "/" + name, st);
+  });
+}
+
 void ForEachTrashedLink(int filesFd, const std::string& filesPath, const FoundEntry& found) {
   ListEntries(filesFd, [&](const std::string& name, const struct stat& st) {
     if (!S_ISLNK(st.st_mode)) return true;

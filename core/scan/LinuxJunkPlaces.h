@@ -1,8 +1,8 @@
 // The junk of the Linux places that a walk of one folder level does not
 // give as it is: rotated logs beside their live logs anywhere below the
 // system's log folder (its journal left out), the packages apt downloaded,
-// the links in the Trash, and the bookkeeping of the desktop Trash for an
-// entry deleted from it.
+// the crash reports of the users a scan serves, the links in the Trash, and
+// the bookkeeping of the desktop Trash for an entry deleted from it.
 //
 // Functions of the scanning or cleaning thread; they read with the
 // identity the thread has (the caller takes root's for the system places).
@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace linux_junk {
@@ -44,6 +45,13 @@ bool AptHoldsLock(const std::string& lockPath);
 // Every regular file "*.deb" directly in the open folder archivesFd (path
 // archivesPath); its sub-folders (partial/) and other files are not listed.
 void ForEachAptPackage(int archivesFd, const std::string& archivesPath, const FoundEntry& found);
+
+// Every regular file "*.crash" directly in the open folder reportsFd (path
+// reportsPath) that one of owners owns: apport's crash reports of those
+// users. Another user's report, apport's ".lock" and the ".upload" and
+// ".uploaded" markers are not listed.
+void ForEachCrashReport(int reportsFd, const std::string& reportsPath, std::initializer_list<uid_t> owners,
+                        const FoundEntry& found);
 
 // Every symbolic link directly in the open Trash folder filesFd (path
 // filesPath): a trashed link is a trashed entry like any other, though

@@ -179,9 +179,10 @@ struct ProtectedList {
   std::string home;
   std::string sysroot;
   bool built = false;
-  std::vector<std::string> entries;  // matched as text prefixes
-  std::vector<std::string> folders;  // matched as whole path components, the home left out
+  std::vector<std::string> entries;  // each protects itself and what lies inside it
+  std::vector<std::string> folders;  // the same, the home left out
   std::vector<std::string> swapFiles;  // matched as whole paths, wherever they lie
+  std::vector<std::string> pictures;  // the home's pictures folders, for their photo libraries
 };
 
 ProtectedList& Protected() {
@@ -198,15 +199,10 @@ void ReadProtectedSwapFiles(ProtectedList& list) {
 }
 
 void BuildProtectedList(ProtectedList& list, const std::string& home) {
-  list.entries.clear();
   // The maker's own backup and support folders, and the user's libraries
-  // that must never be offered for deletion.
-  for (const char* sub : {"/Korvane_Full_Backup", "/Korvane_WhatsApp_Backup", "/Korvane_iCloud_Backup",
-                          "/Library/Application Support/korvane", "/Library/Caches/CloudKit",
-                          "/Library/Caches/CloudKit", "/Library/Application Support/AddressBook",
-                          "/Library/Calendars", "/Library/Reminders", "/Library/CloudStorage",
-                          "/Library/Mobile Documents", "/Pictures", "/.Trash"})
-    list.entries.push_back(home + sub);
+  // that must never be offered for deletion (platform's one list).
+  list.entries = platform::ProtectedHomeFolders(home);
+  list.pictures = platform::UserFolderPlaces("Pictures", home);
   const std::string homeRoot = platform::SysPath("/home");
   const bool homeUnderHome = platform::IsStrictlyInsideFolder(home, homeRoot);
   for (const char* root : {"/Applications", "/System", "/Users/Shared", "/Library", "/bin", "/cores", "/home",
@@ -219,8 +215,7 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
   // Linux: kernel and device trees (/proc/kcore would read as a huge file),
   // the other mount folders beside /Volumes, and the system's own files
   // (boot images, configuration, package caches, virtual machine disks,
-  // snaps). Only these folders and what lies in them: /devdata or
-  // /media-library are ordinary folders.
+  // snaps).
   list.folders.clear();
   for (const char* root : {"/proc", "/sys", "/dev", "/run", "/mnt", "/media", "/boot", "/etc", "/var", "/srv", "/snap",
                            "/lost+found"})
@@ -558,9 +553,15 @@ bool CCheckFile::IsIngoreFile(std::string path) {
       list.sysroot = sysroot;
       list.built = true;
     }
-    // A plain prefix test: /Library also covers /Library2.
+    // A path that is not absolute, or that steps with "." or "..", could
+    // name anything: it is searched nowhere.
+    if (!platform::IsInsideFolder(path, "/")) return true;
+    // Each entry is that folder and what lies inside it, never a longer
+    // name: /opt is no /optical, ~/Pictures no ~/Pictures-old.
     for (const std::string& entry : list.entries)
-      if (path.compare(0, entry.size(), entry) == 0) return true;
+      if (platform::IsInsideFolder(path, entry)) return true;
+    // The home's pictures are the user's own, a photo library among them not.
+    if (platform::IsInPhotoLibrary(path, list.pictures)) return true;
     // A home that lies in one of these folders (/var/home on image-based
     // systems) stays the user's: only the rest of the folder is protected.
     for (const std::string& swap : list.swapFiles)

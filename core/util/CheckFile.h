@@ -98,7 +98,12 @@ class CCheckFile {
   static int CopyFile(std::string source, std::string destination);
   static int RenameFile(std::string source, std::string destination);
   static unsigned int SwapInt32Data(unsigned int value);
-  // True for a path in a protected location or naming an application bundle.
+  // True for a path in a protected location or naming an application bundle:
+  // the home's protected folders (platform::ProtectedHomeFolders) and a photo
+  // library in its pictures folders, the system's own folders, the kernel's
+  // swap files. Each location is that folder and what lies inside it, never
+  // a longer name. A path that is not absolute or steps with "." or ".."
+  // counts as protected.
   static bool IsIngoreFile(std::string path);
   // The folders where the desktop and programs keep copies of their own,
   // never the user's: the desktop Trash ($XDG_DATA_HOME/Trash) and the cache

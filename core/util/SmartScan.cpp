@@ -9,6 +9,7 @@
 
 #include <platform/FileInfo.h>
 #include <platform/MountPoints.h>
+#include <platform/PathRules.h>
 
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
@@ -104,11 +105,11 @@ bool CSmartScan::AddIgnoreDir(std::string path) {
   }
   const std::string key = ZxLib::StrLowerA(Normalise(path));
   for (auto it = m_vecIgnoreDir.begin(); it != m_vecIgnoreDir.end();) {
-    if (key.find(*it) != std::string::npos) {
+    if (platform::IsInsideFolder(key, *it)) {
       DbgPrintA("WARN:该搜索路径[%s]已存在于[%s]中!\n", key.c_str(), it->c_str());
       return false;
     }
-    if (it->find(key) != std::string::npos) {
+    if (platform::IsInsideFolder(*it, key)) {
       DbgPrintA("WARN:移除搜索路径:%s,使用新的搜索路径:%s!\n", it->c_str(), key.c_str());
       it = m_vecIgnoreDir.erase(it);
       continue;
@@ -204,8 +205,9 @@ int CSmartScan::ParseFileSubType(const std::string& folder) const {
 }
 
 bool CSmartScan::IsIgnored(const std::string& lowerPath) const {
+  // The skipped folder and what lies inside it, never a longer name.
   for (const std::string& skip : m_vecIgnoreDir)
-    if (lowerPath.find(skip) != std::string::npos) return true;
+    if (platform::IsInsideFolder(lowerPath, skip)) return true;
   return false;
 }
 

@@ -78,8 +78,8 @@ class CSmartScan {
   bool AddScanDir(std::string path, int subType, int level);
   // Registers a range without a sub-type.
   bool OnlyAddScanDir(std::string path, int level);
-  // Registers a folder to skip (matched as a case-insensitive substring of
-  // every folder's full path).
+  // Registers a folder to skip: that folder and what lies inside it, its
+  // path compared ignoring case by whole components (never a longer name).
   bool AddIgnoreDir(std::string path);
   // Replaces how range roots are opened (by default by their path, without
   // following a link at the root when the process is root).

@@ -307,12 +307,143 @@ std::vector<std::string> AppImageFolders(const std::string& home) {
   return folders;
 }
 
-std::string SystemLogFolder() { return SysPath("/var/log"); }
-std::string SystemJournalFolder() { return SysPath("/var/log/journal"); }
-std::string CrashReportFolder() { return SysPath("/var/crash"); }
-std::string AptArchivesFolder() { return SysPath("/var/cache/apt/archives"); }
-std::string AptArchivesLock() { return SysPath("/var/cache/apt/archives/lock"); }
+namespace {
 
-std::vector<std::string> SystemJunkFolders() { return {SystemLogFolder(), CrashReportFolder(), AptArchivesFolder()}; }
+constexpr const char* kSystemLogPath = "/var/log";
+constexpr const char* kJournalName = "journal";
+constexpr const char* kCrashReportPath = "/var/crash";
+constexpr const char* kAptArchivesPath = "/var/cache/apt/archives";
+constexpr const char* kPackagesLockName = "lock";
+
+struct SystemJunkRowData {
+  const char* path;
+  SystemJunkKind kind;
+  SystemJunkRow row;
+  const char* except;
+};
+
+// In the order the junk scan reads them within each row.
+constexpr SystemJunkRowData kSystemJunkFolders[] = {
+    {"/private/var/log", SystemJunkKind::Entries, SystemJunkRow::SystemLogFiles, ""},
+    {"/Library/Logs", SystemJunkKind::Entries, SystemJunkRow::SystemLogFiles, ""},
+    {"/private/var/db/diagnostics", SystemJunkKind::WholeFolder, SystemJunkRow::SystemLogFiles, ""},
+    {kSystemLogPath, SystemJunkKind::RotatedLogs, SystemJunkRow::SystemLogFiles, kJournalName},
+    {"/Applications", SystemJunkKind::OldVersions, SystemJunkRow::OutdatedUpdates, ""},
+    {"/Library/Caches", SystemJunkKind::Entries, SystemJunkRow::AppCache, ""},
+    {"/Library/Application Support/CrashReporter", SystemJunkKind::Entries, SystemJunkRow::AppLogFiles, ""},
+    {kCrashReportPath, SystemJunkKind::CrashReports, SystemJunkRow::AppLogFiles, ""},
+    {kAptArchivesPath, SystemJunkKind::Packages, SystemJunkRow::AppCache, ""},
+};
+
+std::mutex& ExtraJunkFoldersLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::vector<SystemJunkFolder>& ExtraJunkFolders() {
+  static auto* folders = new std::vector<SystemJunkFolder>();  // lives until exit
+  return *folders;
+}
+
+bool EndsWithName(const std::string& name, const char* suffix) {
+  const size_t n = std::char_traits<char>::length(suffix);
+  return name.size() > n && name.compare(name.size() - n, n, suffix) == 0;
+}
+
+// Relative to the home. The junk walk skips the first group and the
+// pictures folders; the protected list holds the first group and .Trash.
+constexpr const char* kHomeBackupsAndLibraries[] = {
+    "Korvane_Full_Backup",
+    "Korvane_WhatsApp_Backup",
+    "Korvane_iCloud_Backup",
+    "Library/Application Support/korvane",
+    "Library/Caches/CloudKit",
+    "Library/Application Support/AddressBook",
+    "Library/Calendars",
+    "Library/Reminders",
+    "Library/CloudStorage",
+    "Library/Mobile Documents",
+};
+constexpr const char* kMacTrashName = ".Trash";
+constexpr const char* kPhotoLibrarySuffix = ".photoslibrary";
+
+}  // namespace
+
+std::string SystemLogFolder() { return SysPath(kSystemLogPath); }
+std::string SystemJournalFolder() { return SystemLogFolder() + "/" + kJournalName; }
+std::string CrashReportFolder() { return SysPath(kCrashReportPath); }
+std::string AptArchivesFolder() { return SysPath(kAptArchivesPath); }
+std::string AptArchivesLock() { return AptArchivesFolder() + "/" + kPackagesLockName; }
+
+std::vector<SystemJunkFolder> SystemJunkFolders() {
+  std::vector<SystemJunkFolder> folders;
+  for (const SystemJunkRowData& row : kSystemJunkFolders)
+    folders.push_back({SysPath(row.path), row.kind, row.row, row.except});
+  std::lock_guard<std::mutex> guard(ExtraJunkFoldersLock());
+  for (const SystemJunkFolder& extra : ExtraJunkFolders()) folders.push_back(extra);
+  return folders;
+}
+
+bool HasSystemJunkShape(const SystemJunkFolder& folder, const std::string& path) {
+  const std::optional<std::string> inside = PartInsideFolder(path, folder.path);
+  if (!inside || inside->empty()) return false;
+  const bool direct = inside->find('/') == std::string::npos;
+  switch (folder.kind) {
+    case SystemJunkKind::Entries:
+    case SystemJunkKind::WholeFolder:
+    case SystemJunkKind::OldVersions:
+      return true;
+    case SystemJunkKind::RotatedLogs:
+      return folder.except.empty() || !IsInsideFolder(path, folder.path + "/" + folder.except);
+    case SystemJunkKind::CrashReports:
+      return direct && EndsWithName(*inside, ".crash");
+    case SystemJunkKind::Packages:
+      return direct && EndsWithName(*inside, ".deb");
+  }
+  return false;
+}
+
+std::optional<SystemJunkFolder> SystemJunkFolderOf(const std::string& path) {
+  for (const SystemJunkFolder& folder : SystemJunkFolders())
+    if (HasSystemJunkShape(folder, path)) return folder;
+  return std::nullopt;
+}
+
+ScopedExtraSystemJunkFolder::ScopedExtraSystemJunkFolder(SystemJunkFolder folder) : m_path(folder.path) {
+  std::lock_guard<std::mutex> guard(ExtraJunkFoldersLock());
+  ExtraJunkFolders().push_back(std::move(folder));
+}
+
+ScopedExtraSystemJunkFolder::~ScopedExtraSystemJunkFolder() {
+  std::lock_guard<std::mutex> guard(ExtraJunkFoldersLock());
+  std::vector<SystemJunkFolder>& extras = ExtraJunkFolders();
+  for (auto it = extras.begin(); it != extras.end(); ++it)
+    if (it->path == m_path) {
+      extras.erase(it);
+      break;
+    }
+}
+
+std::vector<std::string> JunkWalkSkippedFolders(const std::string& home) {
+  std::vector<std::string> folders;
+  for (const char* relative : kHomeBackupsAndLibraries) folders.push_back(InHome(home, relative));
+  for (const std::string& pictures : UserFolderPlaces("Pictures", home)) folders.push_back(pictures);
+  return folders;
+}
+
+std::vector<std::string> ProtectedHomeFolders(const std::string& home) {
+  std::vector<std::string> folders;
+  for (const char* relative : kHomeBackupsAndLibraries) folders.push_back(InHome(home, relative));
+  folders.push_back(InHome(home, kMacTrashName));
+  return folders;
+}
+
+bool IsInPhotoLibrary(const std::string& path, const std::vector<std::string>& pictureFolders) {
+  for (const std::string& pictures : pictureFolders) {
+    const std::optional<std::string> inside = PartInsideFolder(path, pictures);
+    if (!inside || inside->empty()) continue;
+    if (EndsWithName(inside->substr(0, inside->find('/')), kPhotoLibrarySuffix)) return true;
+  }
+  return false;
+}
 
 }  // namespace platform

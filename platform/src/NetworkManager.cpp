@@ -3,6 +3,8 @@
 #include "platform/TextFileIo.h"
 #include "platform/ToolRunner.h"
 
+#include <pwd.h>
+
 #include <cctype>
 
 namespace platform {
@@ -10,6 +12,7 @@ namespace {
 
 constexpr const char* kNmSsidField = "802-11-wireless.ssid";
 constexpr const char* kNmKeyMgmtField = "802-11-wireless-security.key-mgmt";
+constexpr const char* kNmPermissionsField = "connection.permissions";
 
 // Runs nmcli; empty when it answered, else why not.
 std::string RunNmcli(const std::vector<std::string>& args, std::string* output) {
@@ -31,63 +34,88 @@ struct NmConnectionRow {
   std::string type;
 };
 
-// The connections NetworkManager holds, as (UUID, type); a line that is not
-// NAME:UUID:TYPE with a UUID is passed over.
+// The connections NetworkManager shows the caller, as (UUID, type); a line
+// that is not UUID:TYPE with a UUID is passed over.
 std::string NmListConnections(std::vector<NmConnectionRow>* rows) {
   std::string output;
-  const std::string problem = RunNmcli({"-t", "-f", "NAME,UUID,TYPE", "connection", "show"}, &output);
+  const std::string problem = RunNmcli({"-t", "-f", "UUID,TYPE", "connection", "show"}, &output);
   if (!problem.empty()) return problem;
   for (const std::string& line : textfile::SplitLines(output)) {
     const std::vector<std::string> fields = SplitTerseFields(line);
-    if (fields.size() == 3 && IsConnectionUuid(fields[1])) rows->push_back({fields[1], fields[2]});
+    if (fields.size() == 2 && IsConnectionUuid(fields[0])) rows->push_back({fields[0], fields[1]});
   }
   return {};
 }
 
-// A terse value with its escapes undone, colons kept.
-std::string NmUnescapedValue(const std::string& text) {
-  const std::vector<std::string> parts = SplitTerseFields(text);
-  std::string value;
-  for (size_t i = 0; i < parts.size(); ++i) value += (i ? ":" : "") + parts[i];
-  return value;
-}
-
-bool NmLineHasField(const std::string& line, const std::string& field) {
-  return line.size() > field.size() && line.compare(0, field.size(), field) == 0 && line[field.size()] == ':';
-}
-
-// Name and security of the Wi-Fi connection uuid; empty when read, else why
-// not. A line that starts with no field asked for continues the value
-// before it (a network name may hold a line break).
-std::string NmReadWifiDetails(const std::string& uuid, WifiConnection* network) {
+// One setting of connection uuid (`nmcli -g FIELD`): empty when read, else
+// why not. *present is false when the connection lacks the setting.
+std::string NmReadValue(const std::string& uuid, const char* field, std::string* value, bool* present) {
   std::string output;
-  const std::string problem = RunNmcli(
-      {"-t", "-f", std::string(kNmSsidField) + "," + kNmKeyMgmtField, "connection", "show", "uuid", uuid}, &output);
+  const std::string problem = RunNmcli({"-g", field, "connection", "show", "uuid", uuid}, &output);
   if (!problem.empty()) return problem;
-  std::string ssid, keyMgmt;
-  bool haveSsid = false;
-  std::string* value = nullptr;
-  for (const std::string& line : textfile::SplitLines(output)) {
-    std::string* field = NmLineHasField(line, kNmSsidField)     ? &ssid
-                         : NmLineHasField(line, kNmKeyMgmtField) ? &keyMgmt
-                                                                : nullptr;
-    if (!field) {
-      if (value) *value += "\n" + NmUnescapedValue(line);
-      continue;
-    }
-    // The value is everything after the field's own colon.
-    *field = NmUnescapedValue(line.substr(line.find(':') + 1));
-    haveSsid = haveSsid || field == &ssid;
-    value = field;
+  *present = !output.empty();
+  value->clear();
+  if (*present && !ReadGetValue(output, value)) return std::string("a cut-short answer for ") + field;
+  return {};
+}
+
+// The user names of "user:NAME" entries joined by "," (the escapes undone).
+std::vector<std::string> NmPermittedUsers(const std::string& permissions) {
+  std::vector<std::string> users;
+  size_t start = 0;
+  while (start < permissions.size()) {
+    size_t comma = permissions.find(',', start);
+    if (comma == std::string::npos) comma = permissions.size();
+    const std::string entry = permissions.substr(start, comma - start);
+    // An entry of another kind than "user" names nobody this program knows:
+    // kept as it is, so that it matches no user.
+    users.push_back(entry.compare(0, 5, "user:") == 0 ? entry.substr(5) : entry);
+    start = comma + 1;
   }
+  return users;
+}
+
+// Name, security and permissions of the Wi-Fi connection uuid; empty when
+// read, else why not.
+std::string NmReadWifiDetails(const std::string& uuid, WifiConnection* network) {
+  std::string ssid, keyMgmt, permissions;
+  bool haveSsid = false, haveKeyMgmt = false, havePermissions = false;
+  std::string problem = NmReadValue(uuid, kNmSsidField, &ssid, &haveSsid);
+  if (problem.empty()) problem = NmReadValue(uuid, kNmKeyMgmtField, &keyMgmt, &haveKeyMgmt);
+  if (problem.empty()) problem = NmReadValue(uuid, kNmPermissionsField, &permissions, &havePermissions);
+  if (!problem.empty()) return problem;
   if (!haveSsid || ssid.empty()) return "no network name";
   network->uuid = uuid;
   network->ssid = ssid;
   network->open = keyMgmt.empty();
+  network->users = NmPermittedUsers(permissions);
   return {};
 }
 
 }  // namespace
+
+bool ReadGetValue(const std::string& answer, std::string* value) {
+  value->clear();
+  if (answer.empty() || answer.back() != '\n') return false;
+  const size_t end = answer.size() - 1;
+  for (size_t i = 0; i < end; ++i) {
+    if (answer[i] == '\\' && i + 1 < end && (answer[i + 1] == ':' || answer[i + 1] == '\\')) ++i;
+    *value += answer[i];
+  }
+  return true;
+}
+
+bool VisibleToUser(const WifiConnection& network, uid_t uid) {
+  if (uid == 0 || network.users.empty()) return true;
+  std::vector<char> buf(16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  if (getpwuid_r(uid, &entry, buf.data(), buf.size(), &found) != 0 || !found || !found->pw_name) return false;
+  const std::string name = found->pw_name;
+  for (const std::string& user : network.users)
+    if (user == name) return true;
+  return false;
+}
 
 std::vector<std::string> SplitTerseFields(const std::string& line) {
   std::vector<std::string> fields(1);

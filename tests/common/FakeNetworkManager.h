@@ -1,9 +1,13 @@
 // A stand-in for NetworkManager's nmcli: a shell script that answers the
-// three calls the engine makes (the connection list, one connection's
-// Wi-Fi name and key management, a delete by UUID) from the connections a
-// test gives it, in nmcli's terse form with its escapes, and records every
-// call's user id and argument vector. A delete by anyone but root is
-// refused, as NetworkManager refuses it for a system connection.
+// calls the engine makes (the connection list, one value of one connection
+// at a time, a delete by UUID) from the connections a test gives it, in the
+// form NetworkManager 1.42's nmcli answers them (recorded on Debian 12:
+// tests/platform/nm-recorded/), and records every call's user id and
+// argument vector. Each connection may name the users who may see it
+// (connection.permissions); anyone else, root aside, neither lists it nor
+// reads or deletes it ("no such connection profile", "unknown connection"),
+// as NetworkManager hides it. A delete by anyone but root is refused, as
+// NetworkManager refuses it for a system connection.
 //
 // The script lies in toolDir (put that first in BREVOX_TOOL_DIR); its
 // answers and its record in stateDir. Both folders are made for everyone to
@@ -33,6 +37,17 @@ struct NmConnection {
   std::string keyMgmt;  // Wi-Fi only; empty: an open network (no security setting)
 };
 
+// The value of one field as nmcli -g answers it: ":" and "\" escaped, then a
+// line break.
+inline std::string NmGetAnswer(const std::string& value) {
+  std::string out;
+  for (char c : value) {
+    if (c == ':' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\n";
+}
+
 class FakeNetworkManager {
  public:
   struct Call {
@@ -53,33 +68,47 @@ class FakeNetworkManager {
   std::string Tool() const { return m_toolDir + "/nmcli"; }
   const std::string& toolDir() const { return m_toolDir; }
 
-  // nmcli's escapes in terse output.
-  static std::string Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-      if (c == ':' || c == '\\') out += '\\';
-      out += c;
-    }
-    return out;
-  }
-
-  // The connections NetworkManager holds from now on; forgets the calls.
+  // The connections NetworkManager holds from now on, every user's; forgets
+  // the calls.
   void Hold(const std::vector<NmConnection>& connections) {
     std::filesystem::remove_all(m_state + "/show");
     MakeDirs(m_state + "/show");
     ::chmod((m_state + "/show").c_str(), 0755);
     std::string list;
     for (const NmConnection& c : connections) {
-      list += Escape(c.name) + ":" + c.uuid + ":" + c.type + "\n";
-      std::string show;
+      list += c.uuid + ":" + c.type + "\n";
+      const std::string folder = m_state + "/show/" + c.uuid;
+      MakeDirs(folder);
+      ::chmod(folder.c_str(), 0755);
       if (c.type == "802-11-wireless") {
-        show = "802-11-wireless.ssid:" + Escape(c.ssid) + "\n";
-        if (!c.keyMgmt.empty()) show += "802-11-wireless-security.key-mgmt:" + Escape(c.keyMgmt) + "\n";
+        WriteShared(folder + "/802-11-wireless.ssid", NmGetAnswer(c.ssid), 0644);
+        if (!c.keyMgmt.empty())
+          WriteShared(folder + "/802-11-wireless-security.key-mgmt", NmGetAnswer(c.keyMgmt), 0644);
       }
-      WriteShared(m_state + "/show/" + c.uuid, show, 0644);
+      WriteShared(folder + "/connection.permissions", "\n", 0644);
+      WriteShared(folder + "/users", "", 0644);
     }
     WriteShared(m_state + "/list", list, 0644);
     ClearCalls();
+  }
+
+  // Connection uuid is seen from now on only by root and the users named
+  // (its connection.permissions: "user:NAME" for each).
+  void Permit(const std::string& uuid, const std::vector<std::string>& users) {
+    const std::string folder = m_state + "/show/" + uuid;
+    std::string permissions, names;
+    for (const std::string& user : users) {
+      permissions += (permissions.empty() ? "" : ",") + std::string("user:") + user;
+      names += user + "\n";
+    }
+    WriteShared(folder + "/connection.permissions", NmGetAnswer(permissions), 0644);
+    WriteShared(folder + "/users", names, 0644);
+  }
+
+  // Replaces the answer to "-g FIELD" for connection uuid with these very
+  // bytes (a recorded answer).
+  void Answer(const std::string& uuid, const std::string& field, const std::string& bytes) {
+    WriteShared(m_state + "/show/" + uuid + "/" + field, bytes, 0644);
   }
 
   // Every call fails from now on, as nmcli does where NetworkManager does
@@ -125,10 +154,15 @@ class FakeNetworkManager {
     return uuids;
   }
 
-  // The argument vectors the engine sends.
-  static std::vector<std::string> ListCall() { return {"-t", "-f", "NAME,UUID,TYPE", "connection", "show"}; }
-  static std::vector<std::string> ShowCall(const std::string& uuid) {
-    return {"-t", "-f", "802-11-wireless.ssid,802-11-wireless-security.key-mgmt", "connection", "show", "uuid", uuid};
+  // The argument vectors the engine sends: the list, and the three values
+  // it reads of one Wi-Fi connection, one call each.
+  static std::vector<std::string> ListCall() { return {"-t", "-f", "UUID,TYPE", "connection", "show"}; }
+  static std::vector<std::string> GetCall(const std::string& field, const std::string& uuid) {
+    return {"-g", field, "connection", "show", "uuid", uuid};
+  }
+  static std::vector<std::vector<std::string>> ShowCalls(const std::string& uuid) {
+    return {GetCall("802-11-wireless.ssid", uuid), GetCall("802-11-wireless-security.key-mgmt", uuid),
+            GetCall("connection.permissions", uuid)};
   }
   static std::vector<std::string> DeleteCall(const std::string& uuid) {
     return {"connection", "delete", "uuid", uuid};
@@ -145,22 +179,30 @@ class FakeNetworkManager {
            "state='" + m_state + "'\n"
            "{ printf '%s' \"$(id -u)\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >>\"$state/calls\"\n"
            "if [ -e \"$state/down\" ]; then echo 'Error: NetworkManager is not running.' >&2; exit 8; fi\n"
-           "known() { case \"$1\" in ''|*/*|.|..) return 1;; esac; [ -f \"$state/show/$1\" ]; }\n"
-           "if [ $# -eq 5 ] && [ \"$1|$2|$3|$4|$5\" = '-t|-f|NAME,UUID,TYPE|connection|show' ]; then\n"
-           "  cat \"$state/list\"; exit 0\n"
+           "me=$(id -un); root=$(id -u)\n"
+           // Known and seen by the caller: root sees every connection, anyone
+           // else one that names no user or names them.
+           "known() {\n"
+           "  case \"$1\" in ''|*/*|.|..) return 1;; esac; [ -d \"$state/show/$1\" ] || return 1\n"
+           "  [ \"$root\" = 0 ] && return 0; [ -s \"$state/show/$1/users\" ] || return 0\n"
+           "  grep -qxF \"$me\" \"$state/show/$1/users\"\n"
+           "}\n"
+           "if [ $# -eq 5 ] && [ \"$1|$2|$3|$4|$5\" = '-t|-f|UUID,TYPE|connection|show' ]; then\n"
+           "  while IFS= read -r line; do known \"${line%%:*}\" && printf '%s\\n' \"$line\"; done <\"$state/list\"; exit 0\n"
            "fi\n"
-           "if [ $# -eq 7 ] && [ \"$1|$2|$3|$4|$5|$6\" = "
-           "'-t|-f|802-11-wireless.ssid,802-11-wireless-security.key-mgmt|connection|show|uuid' ]; then\n"
-           "  if known \"$7\"; then cat \"$state/show/$7\"; exit 0; fi\n"
-           "  echo \"Error: $7 - no such connection profile.\" >&2; exit 10\n"
+           "if [ $# -eq 6 ] && [ \"$1|$3|$4|$5\" = '-g|connection|show|uuid' ]; then\n"
+           "  case \"$2\" in 802-11-wireless.ssid|802-11-wireless-security.key-mgmt|connection.permissions) ;;\n"
+           "    *) echo \"Error: invalid field '$2'.\" >&2; exit 2;; esac\n"
+           "  if known \"$6\"; then [ -f \"$state/show/$6/$2\" ] && cat \"$state/show/$6/$2\"; exit 0; fi\n"
+           "  echo \"Error: $6 - no such connection profile.\" >&2; exit 10\n"
            "fi\n"
            "if [ $# -eq 4 ] && [ \"$1|$2|$3\" = 'connection|delete|uuid' ]; then\n"
            "  known \"$4\" || { echo \"Error: unknown connection '$4'.\" >&2; exit 10; }\n"
-           "  if [ \"$(id -u)\" != 0 ]; then\n"
+           "  if [ \"$root\" != 0 ]; then\n"
            "    echo 'Error: Connection deletion failed: Insufficient privileges' >&2; exit 1\n"
            "  fi\n"
-           "  rm -f \"$state/show/$4\"\n"
-           "  grep -v -F \":$4:\" \"$state/list\" >\"$state/list.new\"; mv -f \"$state/list.new\" \"$state/list\"\n"
+           "  rm -rf \"$state/show/$4\"\n"
+           "  grep -v -F \"$4:\" \"$state/list\" >\"$state/list.new\"; mv -f \"$state/list.new\" \"$state/list\"\n"
            "  echo \"Connection successfully deleted.\"; exit 0\n"
            "fi\n"
            "echo 'Error: argument not understood.' >&2; exit 2\n";

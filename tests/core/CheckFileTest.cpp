@@ -115,25 +115,28 @@ TEST(CheckFileTest, ProtectedLocations) {
     bool protectedPath;
   } cases[] = {
       {"/Library/Caches", true},          {"/usr/local", true},        {"/Volumes/Data/x", true},
-      {"/Users/x/Pictures/a.jpg", true},  {"/Users/x/.Trash", true},   {"/Applications.txt", true},
-      {"/Users/x/Desktop/Some.app", true}, {"/usrlocal", true},        {"/Users/x/Documents", false},
+      {"/Users/x/Pictures/a.jpg", false}, {"/Users/x/.Trash", true},   {"/Applications.txt", false},
+      {"/Users/x/Desktop/Some.app", true}, {"/usrlocal", false},       {"/Users/x/Documents", false},
       {"/Users/x/Library/Caches", false}, {"/ab", false},              {"/proc/kcore", true},
       {"/sys/kernel", true},              {"/dev/sda", true},          {"/run/user/0", true},
       {"/mnt/disk", true},                {"/media/usb", true},        {"/home/other/big.iso", true},
       {"/Users/x/Library/Calendars/c", true},
-      // The Part's own entries are text prefixes; the kernel, device and
-      // mount folders added for Linux are whole folders only.
+      // Every entry is that folder and what lies in it, never a longer name.
       {"/proc", true},                    {"/dev/", true},             {"/media/usb/movie.mkv", true},
       {"/devdata/big.iso", false},        {"/runtime/x", false},       {"/system-backup/a.img", false},
       {"/media-library/film.mkv", false}, {"/mntdisk", false},         {"/sysadmin", false},
-      {"/procedures.pdf", false},         {"/opt2", true},             {"/Library2", true},
+      {"/procedures.pdf", false},         {"/opt2", false},            {"/Library2", false},
+      {"/Users/x/.Trash2/a", false},      {"/Library/", true},
+      // A path that is not absolute or steps with "." or ".." names nothing
+      // a scan may search.
+      {"relative/x", true},               {"/Users/x/Documents/../Library/Calendars", true},
   };
   for (const Case& c : cases) EXPECT_EQ(CCheckFile::IsIngoreFile(c.path), c.protectedPath) << c.path;
 
   // A home under /home leaves /home open: it is where the user's files are.
   platform::SetHomeDir("/home/tester");
   EXPECT_FALSE(CCheckFile::IsIngoreFile("/home/tester/Videos/big.mkv"));
-  EXPECT_TRUE(CCheckFile::IsIngoreFile("/home/tester/Pictures/a.png"));
+  EXPECT_FALSE(CCheckFile::IsIngoreFile("/home/tester/Pictures/a.png"));
 
   // Every system entry resolves under the system root.
   platform::SetSysRoot("/fixture/root");
@@ -198,10 +201,48 @@ TEST(CheckFileTest, LinuxSystemFoldersAndSwapFilesAreProtected) {
   // stays the user's, but for what is protected in every home.
   platform::SetHomeDir(S("/var/home/tester"));
   EXPECT_FALSE(CCheckFile::IsIngoreFile(S("/var/home/tester/Videos/big.mkv")));
-  EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/home/tester/Pictures/a.png")));
+  EXPECT_FALSE(CCheckFile::IsIngoreFile(S("/var/home/tester/Pictures/a.png")));
+  EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/home/tester/Library/Calendars/c")));
   EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/home/other/big.mkv")));
   EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/lib/docker/big.img")));
   EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/home/tester/.swapfile"))) << "a swap file in the home too";
+}
+
+// On a Linux home the pictures folders (~/Pictures and the desktop's own,
+// here a localised "Bilder") are the user's own like Documents: only a
+// photo library directly in one of them stays protected. And no entry hides
+// a longer name: ~/Pictures-old, /optical (beside /opt) and /network-share
+// (beside /net) are searched.
+TEST(CheckFileTest, TheHomesPicturesAreTheUsersOwnButForAPhotoLibrary) {
+  testenv::FixtureEnv env;
+  const std::string h = env.home();
+  const std::string s = env.sysroot();
+  testenv::WriteFile(h + "/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  testenv::MakeDirs(h + "/Bilder");
+  testenv::MakeDirs(h + "/Pictures");
+  const struct {
+    std::string path;
+    bool protectedPath;
+  } cases[] = {
+      {h + "/Pictures/a.jpg", false},
+      {h + "/Pictures", false},
+      {h + "/Pictures-old/a.jpg", false},
+      {s + "/optical/x", false},
+      {s + "/opt/x", true},
+      {s + "/network-share/x", false},
+      {s + "/net/x", true},
+      {h + "/Bilder/a.jpg", false},
+      {h + "/Documents/a.jpg", false},
+      {h + "/Pictures/Photos Library.photoslibrary", true},
+      {h + "/Pictures/Photos Library.photoslibrary/resources/media/master/IMG_1.jpg", true},
+      {h + "/Bilder/Family.photoslibrary/database/Photos.sqlite", true},
+      {h + "/Pictures/2024/Old.photoslibrary/x", false},  // only a library directly in the folder
+      {h + "/Pictures/notes.photoslibrary.txt", false},
+      {h + "/Documents/Family.photoslibrary/x", false},
+      {h + "/Library/Calendars/c", true},
+      {h + "/.Trash/a.jpg", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CCheckFile::IsIngoreFile(c.path), c.protectedPath) << c.path;
 }
 
 // Independent sum of st_blocks x 512 over every non-folder, non-link entry.

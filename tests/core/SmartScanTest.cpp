@@ -174,10 +174,12 @@ TEST_F(SmartScanTest, SkippedFoldersAndLinks) {
   testenv::MakeDirs(P("R/pictures"));
   ASSERT_TRUE(walker.AddIgnoreDir(P("R/pictures")));
   walker.Scan();
-  // The skipped text is matched anywhere in a folder's full path, ignoring case.
+  // The skipped folder and what lies in it, its path compared ignoring
+  // case, never a longer name.
   EXPECT_EQ(rec.seen.count(P("R/pictures")), 0u);
-  EXPECT_EQ(rec.seen.count(P("R/Pictures2")), 0u);
-  EXPECT_EQ(rec.seen.count(P("R/Pictures2/b")), 0u);
+  EXPECT_EQ(rec.seen.count(P("R/pictures/a")), 0u);
+  EXPECT_EQ(rec.seen.count(P("R/Pictures2")), 1u);
+  EXPECT_EQ(rec.seen.count(P("R/Pictures2/b")), 1u);
   EXPECT_EQ(rec.seen.count(P("R/y/x/pictures/z/c")), 1u) << "another folder of the same name is walked";
   EXPECT_EQ(rec.seen.count(P("R/keep/d")), 1u);
   EXPECT_EQ(rec.seen.count(P("R/keep/link")), 0u) << "links are neither reported nor followed";

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -51,6 +52,87 @@ TEST(LinuxPlacesTest, SystemPlacesLieUnderTheSystemRoot) {
   EXPECT_EQ(platform::CrashReportFolder(), s + "/var/crash");
   EXPECT_EQ(platform::AptArchivesFolder(), s + "/var/cache/apt/archives");
   EXPECT_EQ(platform::AptArchivesLock(), s + "/var/cache/apt/archives/lock");
+}
+
+// The system junk folders, macOS's and Linux's, each under the system root
+// with its kind, which says what of it has the shape of junk; one added for
+// a while is in the list and its junk has a folder, and goes again.
+TEST(LinuxPlacesTest, SystemJunkFoldersSayWhatOfThemIsJunk) {
+  testenv::FixtureEnv env;
+  const std::string& s = env.sysroot();
+  for (const platform::SystemJunkFolder& folder : platform::SystemJunkFolders())
+    EXPECT_EQ(folder.path.compare(0, s.size() + 1, s + "/"), 0) << folder.path;
+  const struct {
+    std::string path;
+    bool junk;
+  } cases[] = {
+      {s + "/var/crash/_usr_bin_foo.1000.crash", true},
+      {s + "/var/crash/.lock", false},
+      {s + "/var/crash/_usr_bin_foo.1000.upload", false},
+      {s + "/var/crash/_usr_bin_foo.1000.uploaded", false},
+      {s + "/var/crash/.crash", false},
+      {s + "/var/crash/sub/x.crash", false},
+      {s + "/var/crash", false},
+      {s + "/var/crashes/x.crash", false},
+      {s + "/var/log/syslog.1", true},
+      {s + "/var/log/apt/history.log.1.gz", true},
+      {s + "/var/log/journal/0123/system.journal", false},
+      {s + "/var/log", false},
+      {s + "/var/logs/x.1", false},
+      {s + "/var/cache/apt/archives/vim_9.0_amd64.deb", true},
+      {s + "/var/cache/apt/archives/partial/half.deb", false},
+      {s + "/var/cache/apt/archives/lock", false},
+      {s + "/var/cache/apt/pkgcache.bin", false},
+      {s + "/Library/Caches/com.example", true},
+      {s + "/Library/Logs/x.log", true},
+      {s + "/private/var/db/diagnostics/x", true},
+      {s + "/Applications/Foo.app/Contents/Versions/1.0", true},
+      {s + "/var/spool/oldjobs/job", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::SystemJunkFolderOf(c.path).has_value(), c.junk) << c.path;
+  EXPECT_EQ(platform::SystemJunkFolderOf(s + "/var/crash/x.crash")->kind, platform::SystemJunkKind::CrashReports);
+  EXPECT_EQ(platform::SystemJunkFolderOf(s + "/var/log/a.1")->except, "journal");
+
+  const size_t count = platform::SystemJunkFolders().size();
+  {
+    const platform::ScopedExtraSystemJunkFolder added(
+        {s + "/var/spool/oldjobs", platform::SystemJunkKind::Packages, platform::SystemJunkRow::AppCache, ""});
+    EXPECT_EQ(platform::SystemJunkFolders().size(), count + 1);
+    EXPECT_TRUE(platform::SystemJunkFolderOf(s + "/var/spool/oldjobs/a.deb").has_value());
+    EXPECT_FALSE(platform::SystemJunkFolderOf(s + "/var/spool/oldjobs/job").has_value());
+  }
+  EXPECT_EQ(platform::SystemJunkFolders().size(), count);
+  EXPECT_FALSE(platform::SystemJunkFolderOf(s + "/var/spool/oldjobs/a.deb").has_value());
+}
+
+// The folders of a home the junk walk and the whole-disk and duplicate
+// scans leave alone: the pictures folders only for the junk walk, the
+// Trash only for the others.
+TEST(LinuxPlacesTest, ProtectedHomeFoldersAreOneListReadTwoWays) {
+  testenv::FixtureEnv env;
+  const std::string& h = env.home();
+  testenv::WriteFile(h + "/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  testenv::MakeDirs(h + "/Bilder");
+  const std::vector<std::string> walk = platform::JunkWalkSkippedFolders(h);
+  const std::vector<std::string> kept = platform::ProtectedHomeFolders(h);
+  auto has = [](const std::vector<std::string>& list, const std::string& path) {
+    return std::find(list.begin(), list.end(), path) != list.end();
+  };
+  for (const char* library : {"/Library/Calendars", "/Korvane_Full_Backup", "/Library/Mobile Documents"}) {
+    EXPECT_TRUE(has(walk, h + library)) << library;
+    EXPECT_TRUE(has(kept, h + library)) << library;
+  }
+  EXPECT_TRUE(has(walk, h + "/Pictures"));
+  EXPECT_TRUE(has(walk, h + "/Bilder"));
+  EXPECT_FALSE(has(kept, h + "/Pictures"));
+  EXPECT_FALSE(has(kept, h + "/Bilder"));
+  EXPECT_TRUE(has(kept, h + "/.Trash"));
+  EXPECT_FALSE(has(walk, h + "/.Trash"));
+  const std::vector<std::string> pictures = platform::UserFolderPlaces("Pictures", h);
+  EXPECT_TRUE(platform::IsInPhotoLibrary(h + "/Bilder/Family.photoslibrary/x", pictures));
+  EXPECT_TRUE(platform::IsInPhotoLibrary(h + "/Pictures/Photos Library.photoslibrary", pictures));
+  EXPECT_FALSE(platform::IsInPhotoLibrary(h + "/Pictures/a.jpg", pictures));
+  EXPECT_FALSE(platform::IsInPhotoLibrary(h + "/Pictures/.photoslibrary/x", pictures));
 }
 
 TEST(LinuxPlacesTest, UserDirLinesAreReadLikeTheShellReadsThem) {

@@ -1,12 +1,14 @@
 // NetworkManager's remembered Wi-Fi networks through nmcli (a stand-in that
-// answers from a fixture in nmcli's terse form and records its calls): what
-// is listed and with which name and security, the escapes undone, and
-// which connection a forget may delete.
+// answers from a fixture as NetworkManager's nmcli answers, recorded in
+// tests/platform/nm-recorded/, and records its calls): what is listed and
+// with which name, security and permissions, and which connection a forget
+// may delete.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include <platform/NetworkManager.h>
 #include <platform/ToolRunner.h>
@@ -112,10 +114,108 @@ TEST_F(NetworkManagerTest, EveryWifiConnectionIsListedWithItsNameAndSecurity) {
     EXPECT_EQ(listing.networks[i].ssid, expected[i].ssid) << i;
     EXPECT_EQ(listing.networks[i].open, expected[i].open) << i;
   }
-  EXPECT_EQ(Vectors(), (std::vector<std::vector<std::string>>{
-                           FakeNetworkManager::ListCall(), FakeNetworkManager::ShowCall(kCafeOpen),
-                           FakeNetworkManager::ShowCall(kCafeSecure), FakeNetworkManager::ShowCall(kUpstairs)}));
+  std::vector<std::vector<std::string>> calls = {FakeNetworkManager::ListCall()};
+  for (const char* uuid : {kCafeOpen, kCafeSecure, kUpstairs})
+    for (const std::vector<std::string>& call : FakeNetworkManager::ShowCalls(uuid)) calls.push_back(call);
+  EXPECT_EQ(Vectors(), calls);
   for (const FakeNetworkManager::Call& call : nm.Calls()) EXPECT_EQ(call.uid, geteuid());
+}
+
+// Names as NetworkManager 1.42's nmcli gives them (recorded.txt beside
+// record.sh in tests/platform/nm-recorded/): each value is asked for alone
+// and read whole, so a name holding "\\", "\:", or a line break and what
+// looks like another field is listed exactly, never as another network's
+// name and never hidden; a name that is not UTF-8 is listed as nmcli
+// converts it. The stand-in answers these names with the very bytes the
+// recording holds.
+TEST_F(NetworkManagerTest, NamesAreReadExactlyFromRecordedAnswers) {
+  const struct {
+    const char* uuid;
+    const char* ssid;        // the connection's SSID bytes
+    const char* recorded;    // nmcli -g 802-11-wireless.ssid, recorded
+    const char* keyMgmt;     // recorded: "" for none
+    const char* listed;      // the name listed
+  } cases[] = {
+      {"7d5c2a10-1111-4222-8333-000000000001", "dbl\\\\slash", "dbl\\\\\\\\slash\n", "", "dbl\\\\slash"},
+      {"7d5c2a10-1111-4222-8333-000000000002", "esc\\:colon", "esc\\\\\\:colon\n", "wpa-psk\n", "esc\\:colon"},
+      {"7d5c2a10-1111-4222-8333-000000000003", "Evil\n802-11-wireless.ssid:Home", "Evil\n802-11-wireless.ssid\\:Home\n",
+       "wpa-psk\n", "Evil\n802-11-wireless.ssid:Home"},
+      {"7d5c2a10-1111-4222-8333-000000000004", "Cafe\n802-11-wireless.ssid:", "Cafe\n802-11-wireless.ssid\\:\n", "",
+       "Cafe\n802-11-wireless.ssid:"},
+      {"7d5c2a10-1111-4222-8333-000000000005", "Caf\xe9", "Caf\xc3\xa9\n", "", "Caf\xc3\xa9"},
+  };
+  std::vector<NmConnection> held;
+  for (const auto& c : cases) held.push_back({"any", c.uuid, "802-11-wireless", c.ssid, ""});
+  nm.Hold(held);
+  for (const auto& c : cases) {
+    // The stand-in's own answer is the recorded one, but for the name that
+    // nmcli converts.
+    if (std::string(c.ssid) == c.listed) {
+      EXPECT_EQ(testenv::NmGetAnswer(c.ssid), c.recorded) << c.uuid;
+    }
+    nm.Answer(c.uuid, "802-11-wireless.ssid", c.recorded);
+    nm.Answer(c.uuid, "802-11-wireless-security.key-mgmt", c.keyMgmt);
+  }
+  const platform::WifiListing listing = platform::ListWifiConnections();
+  ASSERT_TRUE(listing.answered) << listing.problem;
+  EXPECT_TRUE(listing.passedOver.empty());
+  ASSERT_EQ(listing.networks.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(listing.networks[i].uuid, cases[i].uuid);
+    EXPECT_EQ(listing.networks[i].ssid, cases[i].listed) << cases[i].uuid;
+    EXPECT_EQ(listing.networks[i].open, std::string(cases[i].keyMgmt).empty()) << cases[i].uuid;
+    EXPECT_TRUE(listing.networks[i].users.empty());
+  }
+  // A forget compares the name read the same way: the one that looked like
+  // "Home" is no network called "Home".
+  EXPECT_EQ(platform::ForgetWifiConnection(Network(cases[2].uuid, "Home")).outcome,
+            platform::WifiForget::Outcome::NotThatNetwork);
+  EXPECT_EQ(platform::ForgetWifiConnection(Network(cases[2].uuid, cases[2].listed)).outcome,
+            platform::WifiForget::Outcome::Forgotten);
+}
+
+TEST(GetValueTest, TheWholeAnswerButItsLastLineBreakIsTheValue) {
+  const struct {
+    const char* answer;
+    bool read;
+    const char* value;
+  } cases[] = {
+      {"Cafe\n", true, "Cafe"},
+      {"\n", true, ""},
+      {"a\\:b\\\\c\n", true, "a:b\\c"},
+      {"two\nlines\n", true, "two\nlines"},
+      {"trailing\\\n", true, "trailing\\"},
+      {"other\\escape\n", true, "other\\escape"},
+      {"cut short", false, ""},
+      {"", false, ""},
+  };
+  for (const auto& c : cases) {
+    std::string value = "left over";
+    EXPECT_EQ(platform::ReadGetValue(c.answer, &value), c.read) << c.answer;
+    if (c.read) {
+      EXPECT_EQ(value, c.value) << c.answer;
+    }
+  }
+}
+
+// A connection may name the users who see it (connection.permissions, as
+// nmcli prints it: "user\\:NAME" entries joined by ","): listed with those
+// names, visible to them and to root, to no one else; none named: everyone's.
+TEST_F(NetworkManagerTest, PermissionsNameWhoMaySeeAConnection) {
+  nm.Permit(kCafeSecure, {"nobody", "daemon"});
+  nm.Permit(kUpstairs, {"nobody"});
+  const platform::WifiListing listing = platform::ListWifiConnections();
+  ASSERT_EQ(listing.networks.size(), 3u) << "root lists every connection";
+  EXPECT_TRUE(listing.networks[0].users.empty());
+  EXPECT_EQ(listing.networks[1].users, (std::vector<std::string>{"nobody", "daemon"}));
+  EXPECT_EQ(listing.networks[2].users, (std::vector<std::string>{"nobody"}));
+  const uid_t nobody = 65534, daemonUid = 1, rootUid = 0, unknown = 4000000000u;
+  EXPECT_TRUE(platform::VisibleToUser(listing.networks[0], unknown)) << "everyone's";
+  EXPECT_TRUE(platform::VisibleToUser(listing.networks[1], daemonUid));
+  EXPECT_TRUE(platform::VisibleToUser(listing.networks[2], nobody));
+  EXPECT_TRUE(platform::VisibleToUser(listing.networks[2], rootUid));
+  EXPECT_FALSE(platform::VisibleToUser(listing.networks[2], daemonUid));
+  EXPECT_FALSE(platform::VisibleToUser(listing.networks[2], unknown));
 }
 
 // A network name that holds a line break continues on the next line.
@@ -130,7 +230,8 @@ TEST_F(NetworkManagerTest, ANameOverTwoLinesIsReadWhole) {
 // A Wi-Fi connection whose details cannot be read is passed over, the
 // others are listed; nmcli failing or missing lists nothing.
 TEST_F(NetworkManagerTest, WhatCannotBeReadIsLeftOut) {
-  testenv::RemoveTree(env.root() + "/nm-state/show/" + kCafeSecure);
+  // Listed, but its name cannot be read.
+  nm.Answer(kCafeSecure, "802-11-wireless.ssid", "");
   platform::WifiListing listing = platform::ListWifiConnections();
   ASSERT_TRUE(listing.answered);
   ASSERT_EQ(listing.networks.size(), 2u);
@@ -188,9 +289,10 @@ TEST_F(NetworkManagerTest, AForgetDeletesExactlyThatWifiConnection) {
   nm.ClearCalls();
   const platform::WifiForget forget = platform::ForgetWifiConnection(Network(kCafeSecure, "Cafe"));
   EXPECT_EQ(forget.outcome, Outcome::Forgotten) << forget.problem;
-  EXPECT_EQ(Vectors(), (std::vector<std::vector<std::string>>{FakeNetworkManager::ListCall(),
-                                                              FakeNetworkManager::ShowCall(kCafeSecure),
-                                                              FakeNetworkManager::DeleteCall(kCafeSecure)}));
+  std::vector<std::vector<std::string>> calls = {FakeNetworkManager::ListCall()};
+  for (const std::vector<std::string>& call : FakeNetworkManager::ShowCalls(kCafeSecure)) calls.push_back(call);
+  calls.push_back(FakeNetworkManager::DeleteCall(kCafeSecure));
+  EXPECT_EQ(Vectors(), calls);
   std::vector<std::string> left = {kCafeOpen, kUpstairs, kWired, kVpn};
   std::sort(left.begin(), left.end());
   EXPECT_EQ(nm.Uuids(), left);

@@ -26,11 +26,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include <platform/AppFolders.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/Settings.h>
 #include <platform/ToolRunner.h>
 
@@ -1100,6 +1102,96 @@ TEST_F(HostileUserTest, RootDeletesAsRootOnlyWhatItFoundAsRootInTheSystemFolders
     for (const std::string& path : c.gone) EXPECT_FALSE(testenv::Exists(path)) << path;
     for (const std::string& path : c.kept) EXPECT_TRUE(testenv::Exists(path)) << path;
   }
+}
+
+// apport's /var/crash (mode 1777) holds the desktop user's report, another
+// user's (readable by that user only), root's, apport's .lock and the upload
+// markers. The desktop user's root scan lists the user's and root's reports
+// only; a clean of the other user's report or of the lock is refused and
+// both stay; the user's report goes with its markers (the other user's
+// marker stays). A report the other user put under a listed name after the
+// scan is refused too.
+TEST_F(HostileUserTest, RootListsAndCleansOnlyTheUsersAndRootsCrashReports) {
+  const std::string crash = m_env.sysroot() + "/var/crash";
+  testenv::MakeDirs(crash);
+  ASSERT_EQ(chmod(crash.c_str(), 01777), 0);
+  const std::string mine = crash + "/_usr_bin_foo." + std::to_string(m_desk.uid) + ".crash";
+  const std::string mineStem = mine.substr(0, mine.size() - 6);
+  const std::string theirs = crash + "/_usr_bin_bar." + std::to_string(m_other.uid) + ".crash";
+  const std::string roots = crash + "/_usr_sbin_daemon.0.crash";
+  WriteGiven(mine, std::string(3000, 'm'), m_desk);
+  WriteGiven(mineStem + ".upload", "", m_desk);
+  testenv::WriteFile(mineStem + ".uploaded", "");
+  WriteGiven(theirs, std::string(3000, 't'), m_other);
+  WriteGiven(theirs.substr(0, theirs.size() - 6) + ".upload", "", m_other);
+  for (const std::string& report : {mine, theirs}) ASSERT_EQ(chmod(report.c_str(), 0640), 0);
+  testenv::WriteFile(roots, std::string(3000, 'r'));
+  testenv::WriteFile(crash + "/.lock", "");
+  StartServer(Settings());
+  const Run scan = ScanAs(m_desk, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+
+  std::set<std::string> listed;
+  for (std::istringstream lines(scan.out); !lines.eof();) {
+    std::string line;
+    std::getline(lines, line);
+    const size_t at = line.find("\t" + crash + "/");
+    if (line.rfind("ITEM\t", 0) == 0 && at != std::string::npos) listed.insert(line.substr(at + 1));
+  }
+  EXPECT_EQ(listed, (std::set<std::string>{mine, roots})) << scan.out;
+
+  const std::string mineLine = ItemLineFor(scan.out, mine);
+  ASSERT_FALSE(mineLine.empty()) << scan.out;
+  const std::string prefix = mineLine.substr(0, mineLine.rfind('\t') + 1);
+  const std::string before = Fingerprint(crash);
+  for (const std::string& hostile : {theirs, crash + "/.lock", theirs.substr(0, theirs.size() - 6) + ".upload"})
+    EXPECT_NE(CleanAs(m_desk, 0, prefix + hostile), 0) << hostile;
+  EXPECT_EQ(Fingerprint(crash), before);
+
+  // The other user's file under the name the scan listed: refused, kept.
+  ASSERT_EQ(::rename(mine.c_str(), (mine + ".away").c_str()), 0);
+  WriteGiven(mine, "the other user's", m_other);
+  EXPECT_NE(CleanAs(m_desk, 0, mineLine), 0);
+  EXPECT_EQ(testenv::ReadFile(mine), "the other user's");
+  ASSERT_EQ(::rename((mine + ".away").c_str(), mine.c_str()), 0);
+
+  EXPECT_EQ(CleanAs(m_desk, 0, mineLine), 0);
+  for (const std::string& gone : {mine, mineStem + ".upload", mineStem + ".uploaded"})
+    EXPECT_FALSE(testenv::Exists(gone)) << gone;
+  for (const std::string& kept : {theirs, theirs.substr(0, theirs.size() - 6) + ".upload", crash + "/.lock", roots})
+    EXPECT_TRUE(testenv::Exists(kept)) << kept;
+  const std::string rootsLine = ItemLineFor(scan.out, roots);
+  EXPECT_EQ(CleanAs(m_desk, 0, rootsLine), 0) << rootsLine;
+  EXPECT_FALSE(testenv::Exists(roots));
+}
+
+// A system junk folder added to the one list (platform::SystemJunkFolders)
+// is listed by the desktop user's root scan, passes the server's gate and
+// is cleaned as root; without it the same file is neither listed nor
+// cleaned.
+TEST_F(HostileUserTest, AJunkFolderAddedToTheListIsListedGatedAndCleaned) {
+  const std::string folder = m_env.sysroot() + "/var/spool/oldjobs";
+  const std::string job = folder + "/job-1.log";
+  testenv::WriteFile(job, std::string(2000, 'j'));
+  StartServer(Settings());
+  const std::string line = "ITEM\t0\t1003\t2011\t3000\t0\t0\t0\t0\t\tjob-1.log\t" + job;
+  {
+    const Run scan = ScanAs(m_desk, 0);
+    ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+    EXPECT_TRUE(ItemLineFor(scan.out, job).empty()) << scan.out;
+    EXPECT_NE(CleanAs(m_desk, 0, line), 0);
+    EXPECT_TRUE(testenv::Exists(job));
+  }
+  const platform::ScopedExtraSystemJunkFolder added(
+      {folder, platform::SystemJunkKind::Entries, platform::SystemJunkRow::AppLogFiles, ""});
+  const Run scan = ScanAs(m_desk, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+  const std::string listed = ItemLineFor(scan.out, job);
+  ASSERT_FALSE(listed.empty()) << scan.out;
+  EXPECT_EQ(listed.rfind("ITEM\t0\t1003\t2011\t", 0), 0u) << listed;
+  // Root's file in root's folder: only root can have deleted it.
+  EXPECT_EQ(CleanAs(m_desk, 0, listed), 0);
+  EXPECT_FALSE(testenv::Exists(job));
 }
 
 // The launchctl stand-in run as root over a state folder the desktop user

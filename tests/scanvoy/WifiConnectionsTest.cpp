@@ -218,4 +218,177 @@ TEST_F(WifiConnectionsTest, TheUsersScanListsTheNetworksAndTheServerForgetsExact
   EXPECT_EQ(m_nm.Uuids(), left);
 }
 
+// Another user's private connection (connection.permissions names only
+// them): the desktop user's scan does not list it, nor may the user delete
+// it with nmcli; a forget request naming its UUID and name is refused by
+// the server, which sees every connection as root, with a log line that
+// names no network. A connection that names the desktop user too is the
+// user's to forget.
+TEST_F(WifiConnectionsTest, AnotherUsersPrivateConnectionIsNeitherListedNorForgotten) {
+  testenv::OtherUser other;
+  ASSERT_TRUE(other.Create("bxwifio", m_env.root() + "/home/other"));
+  constexpr const char* kPrivate = "7d5c2a10-1111-4222-8333-000000000006";
+  constexpr const char* kShared = "7d5c2a10-1111-4222-8333-000000000007";
+  m_nm.Hold({
+      {"Private", kPrivate, "802-11-wireless", "Private", "wpa-psk"},
+      {"Shared", kShared, "802-11-wireless", "Shared", "wpa-psk"},
+      {"Cafe", kCafeOpen, "802-11-wireless", "Cafe", ""},
+  });
+  m_nm.Permit(kPrivate, {other.name()});
+  m_nm.Permit(kShared, {m_desk.name(), other.name()});
+
+  const testenv::OtherUser::Ran scan = Probe({"scan", "1", "--no-progress"});
+  ASSERT_EQ(scan.status, 0) << scan.out;
+  std::set<std::string> listed;
+  for (const WifiLine& line : WifiLines(scan.out)) listed.insert(line.id);
+  EXPECT_EQ(listed, (std::set<std::string>{kShared, kCafeOpen})) << scan.out;
+  // What the user's own nmcli answers.
+  const testenv::OtherUser::Ran own =
+      m_desk.Run({m_nm.Tool(), "connection", "delete", "uuid", kPrivate}, {"PATH=/usr/bin:/bin"});
+  EXPECT_NE(own.status, 0);
+  EXPECT_EQ(m_nm.Uuids(), (std::vector<std::string>{kCafeOpen, kPrivate, kShared}));
+
+  // The request names the other user's connection exactly, as a scan of
+  // theirs would list it: refused, nothing asked to be deleted.
+  const std::string privateLine = "ITEM\t1\t1011\t2021\t3000\t0\t0\t4\t0\t" + std::string(kPrivate) + "\tPrivate\tPrivate";
+  m_nm.ClearCalls();
+  EXPECT_NE(Forget(privateLine), 0);
+  EXPECT_TRUE(m_nm.DeleteCalls().empty());
+  EXPECT_EQ(m_nm.Uuids(), (std::vector<std::string>{kCafeOpen, kPrivate, kShared}));
+  const std::string log = testenv::ReadFile(m_env.root() + "/scanvoy.err");
+  EXPECT_NE(log.find("may not see"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Private"), std::string::npos) << "the log names no network:\n" << log;
+  EXPECT_EQ(log.find(kPrivate), std::string::npos) << "the log names no network:\n" << log;
+
+  // The connection that names the desktop user is theirs to forget.
+  std::string sharedLine;
+  for (const WifiLine& line : WifiLines(scan.out))
+    if (line.id == kShared) sharedLine = line.line;
+  ASSERT_FALSE(sharedLine.empty());
+  m_nm.ClearCalls();
+  EXPECT_EQ(Forget(sharedLine), 0) << testenv::ReadFile(m_env.root() + "/scanvoy.err");
+  EXPECT_EQ(m_nm.DeleteCalls(), std::vector<std::string>{kShared});
+  EXPECT_EQ(m_nm.Uuids(), (std::vector<std::string>{kCafeOpen, kPrivate}));
+}
+
+// The same with a real NetworkManager (Debian's network-manager), where
+// this machine can run one: NetworkManager with its keyfile plugin on a
+// private system bus, in a network and mount namespace of its own, holds
+// Wi-Fi profiles without a Wi-Fi device; the real Scanvoy and the desktop
+// user's brevox-probe run in that namespace too. The desktop user's scan
+// lists every name exactly (a line break and what looks like another field
+// included) and not the other user's private connection; the server
+// refuses to forget that one, or a connection under a name it does not
+// have, and forgets the one asked for under its exact name.
+TEST(RealNetworkManagerTest, TheServerForgetsOnlyWhatTheDesktopUserMaySeeByItsExactName) {
+  if (!testenv::OtherUser::Available()) GTEST_SKIP() << "needs root and useradd to act for throw-away users";
+  for (const char* tool : {"/usr/sbin/NetworkManager", "/usr/bin/nmcli", "/usr/bin/dbus-daemon", "/usr/bin/unshare",
+                           "/usr/bin/setpriv"})
+    if (access(tool, X_OK) != 0) GTEST_SKIP() << tool << " is missing (Debian's network-manager, dbus, util-linux)";
+  int status = -1;
+  testenv::RunCommand("unshare -n -m true 2>&1", &status);
+  if (status != 0) GTEST_SKIP() << "this machine cannot make a network and mount namespace";
+  testenv::FixtureEnv env;
+  chmod(env.root().c_str(), 0755);
+  testenv::MakeDirs(env.root() + "/home");
+  chmod((env.root() + "/home").c_str(), 0755);
+  testenv::OtherUser desk, other;
+  ASSERT_TRUE(desk.Create("bxnmd", env.root() + "/home/desk"));
+  ASSERT_TRUE(other.Create("bxnmo", env.root() + "/home/other"));
+  const std::string w = env.root() + "/nm";
+  testenv::MakeDirs(w);
+  testenv::MakeDirs(env.root() + "/run");
+  const std::string state = desk.home() + ".state";
+  testenv::MakeDirs(state);
+  ASSERT_EQ(chown(state.c_str(), desk.uid(), desk.gid()), 0);
+  const std::string socket = env.root() + "/run/task.sock";
+  const std::string bundle = BuildBundle();
+
+  constexpr const char* kPrivate = "7d5c2a10-1111-4222-8333-000000000006";
+  constexpr const char* kMine = "7d5c2a10-1111-4222-8333-000000000007";
+  constexpr const char* kHome = "7d5c2a10-1111-4222-8333-000000000003";
+  constexpr const char* kSlash = "7d5c2a10-1111-4222-8333-000000000001";
+  // Keyfile profiles: SSIDs as the byte lists NetworkManager writes.
+  auto bytes = [](const std::string& text) {
+    std::string list;
+    for (unsigned char c : text) list += std::to_string(c) + ";";
+    return list;
+  };
+  auto profile = [&](const std::string& file, const std::string& uuid, const std::string& ssid, bool secure,
+                     const std::string& permissions) {
+    std::string text = "[connection]\nid=" + file + "\nuuid=" + uuid + "\ntype=wifi\n";
+    if (!permissions.empty()) text += "permissions=user:" + permissions + ":;\n";
+    text += "[wifi]\nmode=infrastructure\nssid=" + bytes(ssid) + "\n";
+    if (secure) text += "[wifi-security]\nkey-mgmt=wpa-psk\npsk=password123\n";
+    text += "[ipv4]\nmethod=auto\n[ipv6]\nmethod=auto\n";
+    testenv::WriteFile(w + "/profiles/" + file + ".nmconnection", text);
+    chmod((w + "/profiles/" + file + ".nmconnection").c_str(), 0600);
+  };
+  profile("private", kPrivate, "Private", true, other.name());
+  profile("mine", kMine, "Mine", true, desk.name());
+  profile("home", kHome, "Evil\n802-11-wireless.ssid:Home", true, "");
+  profile("slash", kSlash, "dbl\\\\slash", false, "");
+
+  // The clean requests, in the probe's line form ("\n" for a line break,
+  // "\\" for a backslash).
+  const auto item = [](const std::string& uuid, const std::string& name, int third) {
+    return "ITEM\t1\t1011\t" + std::to_string(third) + "\t3000\t0\t0\t4\t0\t" + uuid + "\t" + name + "\t" + name + "\n";
+  };
+  const std::string evil = "Evil\\n802-11-wireless.ssid:Home";
+  testenv::WriteFile(w + "/clean1.in", item(kPrivate, "Private", 2021));
+  testenv::WriteFile(w + "/clean2.in", item(kHome, "Home", 2021));
+  testenv::WriteFile(w + "/clean3.in", item(kHome, evil, 2021));
+
+  const std::string common = "BREVOX_TASK_SOCKET=" + socket + " BREVOX_SYSROOT=" + env.sysroot() +
+                             " BREVOX_TEST_PROCESS_PARENT=" + std::to_string(getpid()) + " PATH=/usr/bin:/bin";
+  const std::string asDesk = "setpriv --reuid=" + std::to_string(desk.uid()) + " --regid=" +
+                             std::to_string(desk.gid()) + " --clear-groups env -i " + common +
+                             " BREVOX_TASK_SERVER_UID=0 BREVOX_CLIENT_CONNECT_TRIES=100"
+                             " BREVOX_CLIENT_CONNECT_PAUSE_MS=100 HOME=" + desk.home() + " XDG_STATE_HOME=" + state +
+                             " " + bundle + "/Contents/MacOS/brevox-probe";
+  const std::string script =
+      "set -e\n"
+      "W='" + w + "'\n"
+      "for d in /run/dbus /run/NetworkManager /var/lib/NetworkManager /etc/NetworkManager/system-connections; do\n"
+      "  mkdir -p $d; mount -t tmpfs tmpfs $d; done\n"
+      "cp \"$W\"/profiles/* /etc/NetworkManager/system-connections/\n"
+      "printf '[main]\\nplugins=keyfile\\nauth-polkit=false\\n' >/run/NetworkManager/test.conf\n"
+      "dbus-daemon --config-file=/usr/share/dbus-1/system.conf --fork --print-pid=3 3>\"$W/dbus.pid\"\n"
+      "NetworkManager --no-daemon --config=/run/NetworkManager/test.conf >\"$W/nm.log\" 2>&1 &\n"
+      "nm=$!; scanvoy=\n"
+      "trap 'kill $scanvoy $nm $(cat \"$W/dbus.pid\") 2>/dev/null; wait' EXIT\n"
+      "i=0; until [ \"$(nmcli -t -f UUID connection show 2>/dev/null | wc -l)\" -ge 4 ]; do\n"
+      "  i=$((i + 1)); [ $i -lt 1200 ] || { echo 'NetworkManager did not start' >&2; exit 3; }; sleep 0.05; done\n"
+      "env -i " + common + " BREVOX_ENGINE_LIB=" + bundle + "/Contents/Frameworks/libBrevoxCore.so BREVOX_BUNDLE_DIR=" +
+      env.bundle() + " PKEXEC_UID=" + std::to_string(desk.uid()) + " " + bundle +
+      "/Contents/MacOS/Scanvoy >\"$W/scanvoy.out\" 2>\"$W/scanvoy.err\" &\n"
+      "scanvoy=$!\n"
+      + asDesk + " scan 1 --no-progress >\"$W/scan.out\"\n"
+      "for n in 1 2 3; do " + asDesk + " clean 1 --root <\"$W/clean$n.in\" >\"$W/clean$n.out\"; done\n"
+      "nmcli -t -f UUID connection show >\"$W/left.out\"\n";
+  testenv::WriteFile(w + "/run.sh", script);
+  const std::string out = testenv::RunCommand("unshare -n -m sh '" + w + "/run.sh' 2>&1", &status);
+  ASSERT_EQ(status, 0) << out << testenv::ReadFile(w + "/nm.log") << testenv::ReadFile(w + "/scanvoy.err");
+
+  const std::string scan = testenv::ReadFile(w + "/scan.out");
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const WifiLine& line : WifiLines(scan)) listed.insert({line.id, line.path});
+  const std::set<std::pair<std::string, std::string>> expected = {
+      {kMine, "Mine"}, {kHome, evil}, {kSlash, "dbl\\\\\\\\slash"}};
+  EXPECT_EQ(listed, expected) << scan;
+  const auto result = [&](int n) {
+    const std::string clean = testenv::ReadFile(w + "/clean" + std::to_string(n) + ".out");
+    return clean.rfind("CLEAN\t", 0) == 0 ? std::atoi(clean.c_str() + 6) : 99999;
+  };
+  EXPECT_NE(result(1), 0) << "another user's private connection";
+  EXPECT_NE(result(2), 0) << "a connection under a name it does not have";
+  EXPECT_EQ(result(3), 0) << testenv::ReadFile(w + "/scanvoy.err");
+  const std::string left = testenv::ReadFile(w + "/left.out");
+  for (const char* uuid : {kPrivate, kMine, kSlash}) EXPECT_NE(left.find(uuid), std::string::npos) << uuid;
+  EXPECT_EQ(left.find(kHome), std::string::npos) << left;
+  const std::string log = testenv::ReadFile(w + "/scanvoy.err");
+  EXPECT_NE(log.find("may not see"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Private"), std::string::npos) << log;
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // folders the pages name. Home places follow the XDG base-folder variables
 // (an absolute value wins, else the usual folder under HomeDir()); system
 // places lie under SysPath() like every system path. Scanners ask here and
-// nowhere else, so a test points them all at a fixture tree.
+// nowhere else, so a test points them all at a fixture tree. The lists of
+// places more than one part reads (the system junk folders, the home's
+// protected folders) are kept here once, as data.
 //
 // What a place holds is listed as junk or deleted with an application, so a
 // folder the environment or user-dirs.dirs gives is taken only when it
@@ -20,6 +22,7 @@
 // Thread-safe as long as nobody changes the environment.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,11 +112,72 @@ std::string CrashReportFolder();   // /var/crash
 std::string AptArchivesFolder();   // /var/cache/apt/archives
 std::string AptArchivesLock();     // /var/cache/apt/archives/lock
 
-// The system folders whose junk a junk scan lists as root (rotated logs,
-// crash reports, downloaded packages): the one list the scan's places, the
-// task server's clean gate and its clean policy are made from. What of each
-// is junk is the scan's and the gate's business (never the journal, only
-// packages directly in the archives folder).
-std::vector<std::string> SystemJunkFolders();
+// The system folders whose junk a junk scan lists as root, macOS's and the
+// Linux desktop's, as data: the one list that the junk scan's system places
+// (what it lists, by each folder's kind), the task server's clean gate
+// (what root may delete of them, by the same kind) and its clean policy
+// (which system folders a clean may reach at all) read. A folder added
+// here is listed, cleaned as root and let through the gate.
+enum class SystemJunkKind {
+  Entries,       // each entry directly in it, walked one level
+  WholeFolder,   // the folder itself, as one item
+  OldVersions,   // superseded versions in Contents/Versions of the application bundles in it
+  RotatedLogs,   // old logs beside their live logs anywhere below it, never in its sub-folder `except`
+  CrashReports,  // "*.crash" files directly in it of root or of the user the scan serves (with
+                 // their ".upload"/".uploaded" markers when they go); nothing else (apport's .lock)
+  Packages,      // "*.deb" files directly in it; none while a process holds a lock on its "lock"
+};
+// The junk row of what a folder holds.
+enum class SystemJunkRow { SystemLogFiles, OutdatedUpdates, AppCache, AppLogFiles };
+struct SystemJunkFolder {
+  std::string path;  // under the system root
+  SystemJunkKind kind;
+  SystemJunkRow row;
+  std::string except;  // RotatedLogs: the sub-folder that is never junk (the journal); else empty
+};
+std::vector<SystemJunkFolder> SystemJunkFolders();
+
+// Whether path has the shape of junk of that folder by its kind: strictly
+// inside (Entries, WholeFolder, OldVersions), strictly inside but not in
+// `except` (RotatedLogs), directly inside with the kind's suffix
+// (CrashReports ".crash", Packages ".deb"). Only the shape: whose a file
+// is, and whether a live log is beside it, are for the caller to check.
+bool HasSystemJunkShape(const SystemJunkFolder& folder, const std::string& path);
+// The system junk folder whose junk path has the shape of, if any.
+std::optional<SystemJunkFolder> SystemJunkFolderOf(const std::string& path);
+
+// For tests: a folder added to SystemJunkFolders() while the object lives.
+class ScopedExtraSystemJunkFolder {
+ public:
+  explicit ScopedExtraSystemJunkFolder(SystemJunkFolder folder);
+  ~ScopedExtraSystemJunkFolder();
+  ScopedExtraSystemJunkFolder(const ScopedExtraSystemJunkFolder&) = delete;
+  ScopedExtraSystemJunkFolder& operator=(const ScopedExtraSystemJunkFolder&) = delete;
+
+ private:
+  std::string m_path;
+};
+
+// The folders of a home that scans leave alone, as data: the maker's
+// backup and support folders, the user's libraries that must never be
+// offered for deletion (macOS's address book, calendars, ...), macOS's
+// photo-library folder and the Trash. Each protects that folder and what
+// lies inside it, never a longer name ("Pictures" never "Pictures-old").
+// The junk scan's walk of the home leaves out JunkWalkSkippedFolders; the
+// whole-disk and duplicate scans leave out ProtectedHomeFolders (the
+// protected list of CCheckFile::IsIngoreFile).
+// Skipped by the junk walk: the backups, the libraries and the pictures
+// folders (macOS keeps its photo library there; the walk never offered
+// anything of it). Missing ones included.
+std::vector<std::string> JunkWalkSkippedFolders(const std::string& home);
+// Protected from the whole-disk and duplicate scans: the backups, the
+// libraries and the home's .Trash. On Linux the pictures folders
+// (~/Pictures and the desktop's own) are the user's like Documents: only a
+// photo library in them (IsInPhotoLibrary) stays protected.
+std::vector<std::string> ProtectedHomeFolders(const std::string& home);
+// Whether path is, or lies in, a "*.photoslibrary" package directly in one
+// of the pictures folders (UserFolderPlaces("Pictures", home), which a
+// caller asking often keeps).
+bool IsInPhotoLibrary(const std::string& path, const std::vector<std::string>& pictureFolders);
 
 }  // namespace platform

@@ -1,22 +1,40 @@
 // The Wi-Fi networks a Linux desktop remembers: NetworkManager's connections
 // of type 802-11-wireless, read and deleted through its command-line client
-// nmcli (Debian's network-manager package), always with an argument vector:
-//   -t -f NAME,UUID,TYPE connection show
-//       one line per connection, NAME:UUID:TYPE
-//   -t -f 802-11-wireless.ssid,802-11-wireless-security.key-mgmt connection show uuid UUID
-//       one line per field, FIELD:VALUE (no key management line, or an
-//       empty one, for an open network)
+// nmcli (Debian's network-manager package), always with an argument vector,
+// and every value read in a form that cannot be misread:
+//   -t -f UUID,TYPE connection show
+//       one line per connection the caller may see, UUID:TYPE (neither
+//       holds a ":", a "\" or a line break; no name is read here)
+//   -g 802-11-wireless.ssid connection show uuid UUID
+//   -g 802-11-wireless-security.key-mgmt connection show uuid UUID
+//   -g connection.permissions connection show uuid UUID
+//       each the one value asked for and a line break, ":" written "\:" and
+//       "\" written "\\" (nothing else is escaped): the whole answer but its
+//       last line break is the value, whatever line breaks and field names
+//       a network's name holds. A setting the connection lacks gives no
+//       output at all (no key management: an open network). Permissions
+//       are "user:NAME" entries joined by ","; none: every user's.
 //   connection delete uuid UUID
-// In this terse output a ":" inside a value reads "\:" and a "\" reads "\\".
+// (Several fields in one call would not do: nmcli's terse output of one
+// connection puts one field a line and escapes nothing, so a name holding
+// a line break and "802-11-wireless.ssid:Home" would read as "Home".)
+// nmcli gives a name that is not UTF-8 in UTF-8, converted from the
+// locale's character sets (a NUL byte ends it): that text is the name the
+// list shows and a forget compares.
 //
-// Reading is open to every local user; deleting a connection that belongs
-// to the system takes root. nmcli is found as every tool is (ToolRunner.h):
+// Reading is open to every local user, who sees only the connections that
+// name no user or name them; root sees every one. Deleting a connection
+// that belongs to the system takes root, so the task server, which asks as
+// root, forgets only a connection the desktop user may see
+// (VisibleToUser). nmcli is found as every tool is (ToolRunner.h):
 // $BREVOX_TOOL_DIR, then $PATH, and as root only where nobody else can
 // change it. Where there is no nmcli, or NetworkManager does not run,
 // nothing is listed and nothing is deleted.
 //
 // Thread-safe: nothing here keeps state; each call runs its own nmcli.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <vector>
@@ -31,9 +49,17 @@ inline constexpr int kNmcliTimeoutMs = 10000;
 // One remembered Wi-Fi network: a connection of type 802-11-wireless.
 struct WifiConnection {
   std::string uuid;
-  std::string ssid;   // the network's name, escapes undone
+  std::string ssid;   // the network's name, exactly as nmcli gives it
   bool open = false;  // no key management
+  // The users connection.permissions names; empty: every user may see and
+  // use the connection.
+  std::vector<std::string> users;
 };
+
+// Whether the user of that id may see the connection: root every one,
+// another user one that names no user or names them (by the name the
+// password database gives the id).
+bool VisibleToUser(const WifiConnection& network, uid_t uid);
 
 struct WifiListing {
   // False when nmcli is missing or failed (NetworkManager does not run);
@@ -77,6 +103,11 @@ struct WifiForget {
 // Deletes the connection of network.uuid, only when FindWifiConnection
 // finds it as a Wi-Fi connection whose name is network.ssid.
 WifiForget ForgetWifiConnection(const WifiConnection& network);
+
+// The value of one "-g FIELD" answer: the answer without its last line
+// break, "\:" and "\\" undone; false when the answer does not end in a line
+// break (cut short). A backslash before any other character stays.
+bool ReadGetValue(const std::string& answer, std::string* value);
 
 // The fields of one line of nmcli's terse output: split at each ":" not
 // escaped, with "\:" and "\\" undone ("a\:b:c" gives "a:b" and "c"). A

@@ -13,6 +13,8 @@
 #include <map>
 #include <stdexcept>
 
+#include <platform/PathRules.h>
+
 #include "../EngineLogFile.h"
 #include "BindMount.h"
 #include "FilesFixture.h"
@@ -320,22 +322,27 @@ TEST_F(DuplicateFileTest, OneProgressItemPerRegularFileMet) {
   EXPECT_TRUE(FoundItems(cb).empty());
 }
 
+// A photo library in the pictures folder, another volume, the home's
+// .Trash: never searched, however the folder is named. The pictures folder
+// itself is the user's own and is searched (below).
 TEST_F(DuplicateFileTest, ProtectedOrMalformedFoldersAreNeverSearched) {
   const std::string pictures = m_env.home() + "/Pictures";
-  testenv::WriteFile(pictures + "/a.jpg", "photo");
-  testenv::WriteFile(pictures + "/sub/b.jpg", "photo");
+  const std::string library = pictures + "/Photos Library.photoslibrary";
+  testenv::WriteFile(library + "/a.jpg", "photo");
+  testenv::WriteFile(library + "/sub/b.jpg", "photo");
+  testenv::WriteFile(library + "/sub/c.jpg", "photo");
   testenv::WriteFile(m_env.sysroot() + "/Volumes/Backup/a", "same");
   testenv::WriteFile(m_env.sysroot() + "/Volumes/Backup/b", "same");
   testenv::WriteFile(m_env.home() + "/.Trash/a", "same");
   testenv::WriteFile(m_env.home() + "/.Trash/b", "same");
-  MakeLink(pictures, D("pics"));
-  const std::string folders[] = {pictures,
-                                 pictures + "/",
-                                 pictures + "/sub",
-                                 m_env.home() + "//Pictures",
+  MakeLink(library, D("pics"));
+  const std::string folders[] = {library,
+                                 library + "/",
+                                 library + "/sub",
+                                 m_env.home() + "//Pictures/Photos Library.photoslibrary",
                                  m_env.sysroot() + "/Volumes/Backup",
                                  m_env.home() + "/.Trash",
-                                 D("../Pictures"),
+                                 D("../Pictures/Photos Library.photoslibrary"),
                                  D("pics"),
                                  "relative/Pictures"};
   for (const std::string& folder : folders) {
@@ -344,13 +351,47 @@ TEST_F(DuplicateFileTest, ProtectedOrMalformedFoldersAreNeverSearched) {
     EXPECT_EQ(cb.count(CALLBACK_SCAN_ITEM), 0) << folder;
   }
   // Searching the home folder leaves its protected folders out, and does
-  // not follow the link into them.
+  // not follow the link into them; the pictures beside the library are
+  // searched.
   Write("a.jpg", "photo");
+  testenv::WriteFile(pictures + "/a.jpg", "photo");
   HookedCallback cb;
   Scan(m_env.home(), cb);
   for (const RecordedEvent& e : ProgressItems(cb))
-    EXPECT_EQ(e.data.strPath.find(pictures), std::string::npos) << e.data.strPath;
-  EXPECT_TRUE(GroupsOf(cb).empty());
+    EXPECT_EQ(e.data.strPath.find(library), std::string::npos) << e.data.strPath;
+  EXPECT_EQ(PathSets(GroupsOf(cb)), (GroupSet{{D("a.jpg"), pictures + "/a.jpg"}}));
+}
+
+// The pictures folders are the user's own on Linux, like Documents: a scan
+// of ~/Pictures (or of the desktop's own pictures folder) finds its copies,
+// and a folder whose name only begins like a protected one is searched.
+TEST_F(DuplicateFileTest, ThePicturesFoldersAreSearched) {
+  const std::string h = m_env.home();
+  testenv::WriteFile(h + "/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  const struct {
+    std::string file;
+    std::string copy;
+  } pairs[] = {
+      {h + "/Pictures/2024/beach.jpg", h + "/Pictures/export/beach.jpg"},
+      {h + "/Pictures/scan.png", h + "/Pictures/scan (1).png"},
+      {h + "/Pictures/clip.mp4", h + "/Pictures/old/clip.mp4"},
+      {h + "/Bilder/a.jpg", h + "/Bilder/b.jpg"},
+      {h + "/Pictures-old/a.jpg", h + "/Pictures-old/copy of a.jpg"},
+  };
+  int n = 0;
+  for (const auto& p : pairs) {
+    const std::string content = "picture " + std::to_string(n++);
+    testenv::WriteFile(p.file, content);
+    testenv::WriteFile(p.copy, content);
+  }
+  for (const std::string& folder : {h + "/Pictures", h + "/Bilder", h + "/Pictures-old"}) {
+    HookedCallback cb;
+    Scan(folder, cb);
+    GroupSet expected;
+    for (const auto& p : pairs)
+      if (platform::IsInsideFolder(p.file, folder)) expected.insert({p.file, p.copy});
+    EXPECT_EQ(PathSets(GroupsOf(cb)), expected) << folder;
+  }
 }
 
 TEST_F(DuplicateFileTest, EmptyFolderTextIsLoggedAndFindsNothing) {

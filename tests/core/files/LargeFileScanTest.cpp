@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <platform/Settings.h>
 
@@ -172,16 +173,20 @@ TEST_F(LargeFileScanTest, SwapFilesAreNeverListed) {
   EXPECT_EQ(ListedPaths(), (std::vector<std::string>{S("/Users/x/swap space.img.bak"), S("/swapfile2")}));
 }
 
+// The user's pictures are searched like Documents (a film there is listed),
+// and no protected folder hides a longer name (/Library2, /optical).
 TEST_F(LargeFileScanTest, ProtectedFoldersAndBundlesAreAnnouncedButNeverEntered) {
-  const char* protectedFolders[] = {"/Library", "/Library2", "/Volumes", "/Users/x/Pictures", "/Users/x/Foo.app",
+  const char* protectedFolders[] = {"/Library", "/Volumes", "/Users/x/Foo.app", "/opt",
                                     "/proc", "/sys", "/dev", "/run", "/usr"};
   for (const char* folder : protectedFolders) MakeAllocated(S(folder) + "/inner/big.bin", kLimit);
-  MakeAllocated(S("/Users/x/Documents/big.bin"), kLimit);
+  const std::vector<std::string> searched = {S("/Users/x/Documents/big.bin"), S("/Users/x/Pictures/holiday.mkv"),
+                                             S("/Library2/inner/big.bin"), S("/optical/big.bin")};
+  for (const std::string& file : searched) MakeAllocated(file, kLimit);
   Scan();
 
-  auto found = FoundByPath();
-  ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found.begin()->first, S("/Users/x/Documents/big.bin"));
+  const std::vector<std::string> listed = ListedPaths();
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()),
+            std::set<std::string>(searched.begin(), searched.end()));
   const std::vector<std::string> progress = ProgressPaths();
   for (const char* folder : protectedFolders) {
     EXPECT_EQ(std::count(progress.begin(), progress.end(), S(folder)), 1) << folder << ": announced once";

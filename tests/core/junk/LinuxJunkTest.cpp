@@ -362,8 +362,8 @@ long long DistinctAllocatedBytes(const std::vector<std::string>& paths) {
   return total;
 }
 
-// A file with several names is one file. Another user's 20 MiB crash report
-// with 550 more names in /var/crash, and a cache file with a second name in
+// A file with several names is one file. A 20 MiB crash report with 550
+// more names in /var/crash, and a cache file with a second name in
 // its own cache folder and a third in a trashed folder: every name is still
 // listed, but the scan's sums count each file once, with the first item
 // that holds it, whatever categories its names lie in.
@@ -373,9 +373,6 @@ TEST_F(LinuxJunkTest, AFileWithSeveralNamesCountsOnceInTheScansSums) {
   testenv::MakeAllocatedFile(report, 20 << 20, 20 << 20);
   for (int i = 0; i < 550; ++i) {
     ASSERT_EQ(::link(report.c_str(), (crash + "/_usr_bin_hostile.1001." + std::to_string(i) + ".crash").c_str()), 0);
-  }
-  if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(report.c_str(), 65534, 65534), 0);  // another user's
   }
   const std::string blobs = m_env.home() + "/.cache/shared-blobs";
   testenv::WriteFile(blobs + "/blob", std::string(300000, 'b'));

@@ -424,9 +424,10 @@ TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)
     EXPECT_EQ(Listing(), before);
 }
 
-// Another user's crash report of 20 MiB with 550 more names in /var/crash:
-// the root scan lists every name, and App Log Files, its category and the
-// page count the file once.
+// A crash report of 20 MiB with 550 more names in /var/crash (root's, or
+// the user's: another user's would not be listed): the root scan lists
+// every name, and App Log Files, its category and the page count the file
+// once.
 TEST_F(JunkEndToEnd, HardLinkedCrashReportsCountOnceInTheRootScan)
 {
     const std::string crash = env.sysroot() + "/var/crash";
@@ -435,9 +436,6 @@ TEST_F(JunkEndToEnd, HardLinkedCrashReportsCountOnceInTheRootScan)
     for (int i = 0; i < 550; ++i) {
         const std::string name = crash + "/_usr_bin_hostile.1001." + std::to_string(i) + ".crash";
         ASSERT_EQ(::link(report.c_str(), name.c_str()), 0);
-    }
-    if (geteuid() == 0) {
-        ASSERT_EQ(::chown(report.c_str(), 65534, 65534), 0);  // another user's
     }
     auto* launcher = new ScanvoyLauncher(env);
     system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
