@@ -217,9 +217,11 @@ TEST_F(FolderSizeTest, StopEndsTheWalkAtTheNextEntry) {
 
 // A file with several names is one file: a count holds it once wherever
 // its names lie below the counted folder (the pool's threads and the serial
-// count alike), and a scan that settles its counts against its counted
-// files gives its bytes to the first count settled and none to the later
-// ones; a file with one name counts in full every time.
+// count alike), and a scan that meets every count it reports, then settles
+// them, gives its bytes to the first count settled and none to the later
+// ones, when the scan met every name of it; a name the scan never met keeps
+// the file, which then counts in no count; a file with one name counts in
+// full every time.
 TEST(CountedFilesTest, AFileWithSeveralNamesCountsOnceInACountAndInAScan) {
   testenv::TempDir dir;
   const std::string caches = dir.path() + "/Caches";
@@ -251,7 +253,7 @@ TEST(CountedFilesTest, AFileWithSeveralNamesCountsOnceInACountAndInAScan) {
   CFolderSizePool pool(3);
   ASSERT_GT(pool.StartedThreads(), 0u);
   CCountedFiles scan;
-  long long settled = 0;
+  std::vector<folder_size::Tally> counts;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = caches + "/" + c.name;
@@ -260,14 +262,33 @@ TEST(CountedFilesTest, AFileWithSeveralNamesCountsOnceInACountAndInAScan) {
     folder_size::Tally pooled;
     ASSERT_TRUE(pool.Wait(pool.Start(folder.get(), c.name, path), [] { return false; }, &pooled));
     EXPECT_EQ(pooled.Total(), c.alone) << "the pool's threads";
-    const long long now = scan.Settle(pooled);
-    EXPECT_EQ(now, c.alone - (&c == &cases[0] ? 0 : sharedBytes)) << "the shared file, once in the scan";
+    EXPECT_TRUE(pooled.HasLinkedFiles());
+    scan.Meet(pooled);
+    counts.push_back(std::move(pooled));
+  }
+  long long settled = 0;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    int32_t notes = -1;
+    const long long now = scan.Settle(counts[i], &notes);
+    EXPECT_EQ(now, cases[i].alone - (i == 0 ? 0 : sharedBytes)) << "the shared file, once in the scan";
+    EXPECT_EQ(notes, i == 0 ? 0 : kFreedCountedElsewhere);
     settled += now;
   }
   EXPECT_EQ(settled, CCheckFile::GetFileDirPhycicalSize(caches)) << "the scan's sum is the whole tree's size";
+
+  // Another scan that meets two of the three folders: the file's names in
+  // the third keep it, so neither count holds it.
   scan.Clear();
-  EXPECT_EQ(scan.Settle(CCheckFile::GetFileDirPhycicalTally(caches + "/two")), cases[1].alone)
-      << "another scan counts it again";
+  const folder_size::Tally two = CCheckFile::GetFileDirPhycicalTally(caches + "/two");
+  const folder_size::Tally three = CCheckFile::GetFileDirPhycicalTally(caches + "/three");
+  scan.Meet(two);
+  scan.Meet(three);
+  int32_t notes = 0;
+  EXPECT_EQ(scan.Settle(two, &notes), cases[1].alone - sharedBytes);
+  EXPECT_EQ(notes, kFreedKeptByOtherNames);
+  EXPECT_EQ(scan.Settle(three, &notes), cases[2].alone - sharedBytes);
+  EXPECT_EQ(notes, kFreedKeptByOtherNames);
 }
 
 }  // namespace

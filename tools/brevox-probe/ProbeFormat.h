@@ -1,6 +1,8 @@
 // The probe's line format: fields separated by tabs; a tab, new line or
 // backslash inside a text is written as \t, \n, \\.
 //   ITEM <first> <second> <third> <fourth> <size> <count> <flag> <isdir> <id> <name> <path>
+// <flag> leaves out the kFreed* bits (ScanRecords.h): scripts read a
+// duplicate's role there.
 #pragma once
 
 #include <string>

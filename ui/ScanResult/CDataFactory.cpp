@@ -308,7 +308,7 @@ void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
     }
     // The file's id is its group's key: kept once, by the group.
     group->AppendLeaf(*record, CItemData::kTextRecordPath, CItemData::kTextExplicit,
-                      data->nFlag != 0 ? Qt::Checked : Qt::Unchecked, false, 0);
+                      DupRole(data->nFlag) != 0 ? Qt::Checked : Qt::Unchecked, false, 0);
     group->AddSizeAndCount(size, count);
     m_pRoot->AddSizeAndCount(size, count);
 }
@@ -508,6 +508,26 @@ QString CDataFactory::GetPrivacyToolTip(const ST_ItemInfo* record)
         if (!line.isEmpty()) {
             lines << line;
         }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString CDataFactory::GetFreedToolTip(int flag)
+{
+    QStringList lines;
+    if (flag & kFreedKeptByOtherNames) {
+        lines << QCoreApplication::translate(
+            "CDataFactory", "Deleting it frees nothing of files that have other names this list does not hold: "
+                            "those names keep them on the disk.");
+    }
+    if (flag & kFreedSharedBlocks) {
+        lines << QCoreApplication::translate(
+            "CDataFactory", "Deleting it frees nothing of the blocks it shares with other files (copies made with "
+                            "reflink, snapshots).");
+    }
+    if (flag & kFreedCountedElsewhere) {
+        lines << QCoreApplication::translate(
+            "CDataFactory", "Files that another item of this list names too are counted with that item.");
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -88,6 +88,10 @@ public:
     // The tool tip of a found item listed locked because the desktop user
     // may not delete it (context "CDataFactory").
     static QString AdministratorNeededText();
+    // Why a found item frees less than it holds on the disk, from the
+    // kFreed* bits of its record's flag (ScanRecords.h), a line per reason;
+    // empty when none is set.
+    static QString GetFreedToolTip(int flag);
 
 private:
     static std::string_view IdentifyOf(const CItemData* node);

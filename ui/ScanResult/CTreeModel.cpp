@@ -192,6 +192,11 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
             tip = tip.isEmpty() ? CDataFactory::AdministratorNeededText()
                                 : tip + QLatin1Char('\n') + CDataFactory::AdministratorNeededText();
         }
+        // Why the row counts less than the item holds on the disk.
+        const QString freed = CDataFactory::GetFreedToolTip(node.RecordFlag());
+        if (!freed.isEmpty()) {
+            tip = tip.isEmpty() ? freed : tip + QLatin1Char('\n') + freed;
+        }
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     if (node && role == Qt::ForegroundRole) {

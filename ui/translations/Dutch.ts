@@ -133,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+134"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+135"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -143,7 +143,7 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Nooit gebruikt</translation>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
         <source>xx extensions in total.</source>
         <translation>xx extensies in totaal.</translation>
     </message>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Beheer alle apps op je Mac</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-243"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Geen resultaten</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+214"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Verwijderen mislukt. Ga terug naar de startpagina en probeer het opnieuw.</translation>
     </message>
@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+475"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+476"/>
         <source>The database is locked or damaged.</source>
         <translation>De database is vergrendeld of beschadigd.</translation>
     </message>
@@ -352,6 +352,21 @@
         <location line="+3"/>
         <source>Erase not finished.</source>
         <translation>Wissen niet voltooid.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Deleting it frees nothing of files that have other names this list does not hold: those names keep them on the disk.</source>
+        <translation>Verwijderen maakt niets vrij van bestanden met andere namen die niet in deze lijst staan: die namen houden ze op de schijf.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Deleting it frees nothing of the blocks it shares with other files (copies made with reflink, snapshots).</source>
+        <translation>Verwijderen maakt niets vrij van de blokken die het met andere bestanden deelt (kopieën gemaakt met reflink, snapshots).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Files that another item of this list names too are counted with that item.</source>
+        <translation>Bestanden die ook een ander onderdeel van deze lijst noemt, worden bij dat onderdeel geteld.</translation>
     </message>
 </context>
 <context>
@@ -451,7 +466,7 @@
         <translation>Annuleren…</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+44"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Weet je zeker dat je het voorbeeld wilt verlaten?</translation>
     </message>
@@ -461,7 +476,7 @@
         <translation>De resultaten worden niet bewaard.</translation>
     </message>
     <message>
-        <location line="-221"/>
+        <location line="-213"/>
         <source>1 file has been deleted.</source>
         <translation>1 bestand is verwijderd.</translation>
     </message>
@@ -474,7 +489,7 @@
 <context>
     <name>CDuplicateFileView</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+52"/>
+        <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
         <source>Delete Duplicate Files on Your Mac</source>
         <translation>Verwijder dubbele bestanden op je Mac</translation>
     </message>
@@ -548,7 +563,7 @@
         <translation>Dan worden alleen de tot nu toe gescande gegevens getoond.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>can be deleted.</source>
         <translation>kan worden verwijderd.</translation>
     </message>
@@ -662,7 +677,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+440"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+442"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -688,18 +703,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+246"/>
+        <location line="+202"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-246"/>
-        <location line="+246"/>
+        <location line="-202"/>
+        <location line="+202"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-200"/>
         <source>scanned.</source>
         <translation>gescand.</translation>
     </message>
@@ -710,7 +725,7 @@
         <translation>gescand.</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+162"/>
         <source>have been erased.</source>
         <translation>gewist.</translation>
     </message>
@@ -770,7 +785,7 @@
         <translation>gewist en</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-380"/>
         <location line="+58"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -802,7 +817,7 @@
         <translation>Gelezen nadat Google Chrome was afgesloten: %1.</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+325"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
     </message>
@@ -903,12 +918,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+226"/>
         <source>This process did not quit. Press again to end it.</source>
         <translation>Dit proces is niet afgesloten. Druk nogmaals om het te beëindigen.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+136"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Dit proces kan niet worden gestopt: het is al beëindigd.</translation>
     </message>
@@ -997,7 +1012,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+399"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+433"/>
         <source>Erase</source>
         <translation>Wissen</translation>
     </message>
@@ -1049,7 +1064,7 @@
         <translation>Gewist!</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+155"/>
         <source>have been cleaned successfully.</source>
         <translation>is opgeschoond.</translation>
     </message>
@@ -1069,7 +1084,7 @@
         <translation>kan nog worden opgeschoond.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+176"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Weet je zeker dat je het wissen wilt stoppen?</translation>
@@ -1402,7 +1417,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+565"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -1432,7 +1447,7 @@
         <translation>grondig op te schonen.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>have been deeply cleaned.</source>
         <translation>grondig opgeschoond.</translation>
     </message>
@@ -1511,6 +1526,21 @@
         <location line="+2"/>
         <source>Could not be deleted: %1</source>
         <translation>Kon niet worden verwijderd: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The task server&apos;s scan did not list it; scan again to delete it.</source>
+        <translation>De scan van de taakserver heeft het niet vermeld; scan opnieuw om het te verwijderen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It belongs to another user; the task server does not delete it.</source>
+        <translation>Het is van een andere gebruiker; de taakserver verwijdert het niet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It lies outside the folders the task server cleans; kept.</source>
+        <translation>Het ligt buiten de mappen die de taakserver opschoont; bewaard.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1776,7 +1806,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-449"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-500"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>
@@ -2118,7 +2148,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-508"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-559"/>
         <source>in total</source>
         <translation>in totaal</translation>
     </message>
@@ -2169,12 +2199,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+213"/>
+        <location line="+242"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Wis gebruikssporen en privégegevens op je Mac.</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-241"/>
         <source>View Details</source>
         <translation>Details bekijken</translation>
     </message>
@@ -2261,7 +2291,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-305"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
         <source>Clean Up Your Mac</source>
         <translation>Ruim je Mac op</translation>
     </message>

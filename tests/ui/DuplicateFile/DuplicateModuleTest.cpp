@@ -191,6 +191,9 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
     for (const std::string& path : aFiles) testenv::WriteFile(path, a);
     for (const std::string& path : bFiles) testenv::WriteFile(path, b);
     testenv::WriteFile(dir + "/unique.bin", u);
+    // What deleting a copy frees: the blocks it holds, as every page counts.
+    const qint64 aBlocks = testenv::FileAllocatedBytes(aFiles[0]);
+    const qint64 bBlocks = testenv::FileAllocatedBytes(bFiles[0]);
 
     Browse(QString::fromStdString(dir));
     QSignalSpy locks(mgr, &CDuplicateFileMgr::signalIsDisableButton);
@@ -201,7 +204,7 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
     EXPECT_EQ(Root()->At(1)->DataCount(), 2);
     EXPECT_EQ(RowStates(Root()), "1[0 2 2] 1[0 2]") << "every copy ticked, the originals not";
     // Every file but the one that stays in each group.
-    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * 3000 + 2000) + QStringLiteral(" can be deleted."));
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * aBlocks + bBlocks) + QStringLiteral(" can be deleted."));
     std::vector<std::string> kept;
     for (int g = 0; g < Root()->DataCount(); ++g) {
         kept.push_back(Root()->At(g)->At(0)->GetPath().toStdString());
@@ -222,7 +225,7 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
     EXPECT_EQ(testenv::ReadFile(kept[1]), b);
     EXPECT_EQ(testenv::ReadFile(dir + "/unique.bin"), u);
 
-    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * 3000 + 2000) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * aBlocks + bBlocks) + QStringLiteral(" has been deleted."));
     EXPECT_EQ(Root()->DataCount(), 0) << "a group left with its original alone leaves the results";
     EXPECT_EQ(mgr->ResultPage()->findChild<QLabel*>(QStringLiteral("label_clean_remark"))->text(),
               QStringLiteral("3 files have been deleted."))
@@ -242,8 +245,9 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
 
 // Hard links are one file, listed once; a file that keeps other links frees
 // nothing, so it counts 0 bytes in "can be deleted", in the selection and in
-// what was freed; "can be deleted" leaves one file of each group out, and
-// after a deletion the header states what is left.
+// what was freed, and its tool tip says why; every other file counts the
+// blocks it holds, as the other pages do; "can be deleted" leaves one file
+// of each group out, and after a deletion the header states what is left.
 TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
 {
     world->UseRealEngine();
@@ -266,6 +270,10 @@ TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
         const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, (dir + original).c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
     }
+    const qint64 aBlocks = testenv::FileAllocatedBytes(dir + "/sub/a2.txt");
+    const qint64 bBlocks = testenv::FileAllocatedBytes(dir + "/b1.doc");
+    const qint64 cBlocks = testenv::FileAllocatedBytes(dir + "/c1.bin");
+    ASSERT_GT(aBlocks, 3000) << "the file system counts whole blocks";
 
     Browse(QString::fromStdString(dir));
     ASSERT_TRUE(ScanAndWait());
@@ -280,15 +288,22 @@ TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
     // a1's second link is not listed; a1 and b2 keep other links.
     ASSERT_EQ(files.size(), 7u);
     EXPECT_EQ(files.count("/sub/deeper/a1-link.txt"), 0u);
-    const std::map<std::string, qint64> sizes = {{"/a1.txt", 0},    {"/sub/a2.txt", 3000}, {"/sub/a3.txt", 3000},
-                                                 {"/b1.doc", 2000}, {"/sub/b2.doc", 0},    {"/c1.bin", 1000},
-                                                 {"/sub/c2.bin", 1000}};
+    const std::map<std::string, qint64> sizes = {
+        {"/a1.txt", 0},       {"/sub/a2.txt", aBlocks}, {"/sub/a3.txt", aBlocks}, {"/b1.doc", bBlocks},
+        {"/sub/b2.doc", 0},   {"/c1.bin", cBlocks},     {"/sub/c2.bin", cBlocks}};
+    const QString otherNames = QStringLiteral(
+        "Deleting it frees nothing of files that have other names this list does not hold: those names keep them "
+        "on the disk.");
+    auto* model = static_cast<CTreeModel*>(List()->model());
     for (const auto& [path, size] : sizes) {
         ASSERT_TRUE(files.count(path)) << path;
         EXPECT_EQ(files[path]->GetSize(), size) << path;
         EXPECT_EQ(files[path]->isOriginalFile(), path == "/a1.txt" || path == "/b1.doc" || path == "/c1.bin") << path;
+        // The row's tool tip says why it frees nothing.
+        const QString tip = model->indexFromItem(files[path], 0).data(Qt::ToolTipRole).toString();
+        EXPECT_EQ(tip.contains(otherNames), size == 0) << path << ": " << tip.toStdString();
     }
-    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3000 + 3000 + 0 + 1000) + QStringLiteral(" can be deleted."));
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(aBlocks + aBlocks + 0 + cBlocks) + QStringLiteral(" can be deleted."));
     List()->expandAll();
     SaveShot(world->stack, "DuplicateFile", "results_hard_links.png");
 
@@ -298,8 +313,8 @@ TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
     auto* total = OnPage<QLabel>("label_total_size");
     auto* selected = OnPage<QLabel>("label_check_size");
     EXPECT_FALSE(OnPage("widget_checkSize")->isHidden());
-    EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(10000));
-    EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(6000));
+    EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(2 * aBlocks + bBlocks + 2 * cBlocks));
+    EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(2 * aBlocks));
 
     ASSERT_TRUE(DeleteAndWait());
     for (const char* gone : {"/sub/a2.txt", "/sub/a3.txt", "/sub/b2.doc"}) {
@@ -309,16 +324,16 @@ TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
         EXPECT_TRUE(testenv::Exists(dir + kept)) << kept;
     }
     EXPECT_EQ(testenv::ReadFile(outside + "/b2-link.doc"), b) << "b2's content lives on under its other link";
-    // 6000 bytes freed (b2 freed nothing); c2 is what can still be deleted,
-    // and the total is what is listed now.
-    EXPECT_EQ(Sentence(mgr->ResultPage()),
-              Figure(6000) + QStringLiteral(" has been deleted, ") + Figure(1000) + QStringLiteral(" can be deleted."));
+    // a2's and a3's blocks freed (b2 freed nothing); c2 is what can still be
+    // deleted, and the total is what is listed now.
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * aBlocks) + QStringLiteral(" has been deleted, ") +
+                                               Figure(cBlocks) + QStringLiteral(" can be deleted."));
     EXPECT_FALSE(OnPage("label_clean_result_describe")->isHidden());
     ASSERT_EQ(Root()->DataCount(), 1);
     TickFile(files["/sub/c2.bin"]);
     EXPECT_FALSE(OnPage("widget_checkSize")->isHidden());
-    EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(2000));
-    EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(1000));
+    EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(2 * cBlocks));
+    EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(cBlocks));
     SaveShot(world->stack, "DuplicateFile", "results_after_deleting_hard_links.png");
 }
 
@@ -334,6 +349,8 @@ TEST_F(DuplicateModule, AWholeGroupConfirmedIsDeletedEntirely)
     const std::vector<std::string> bFiles = {dir + "/b1.doc", dir + "/sub/b2.doc"};
     for (const std::string& path : aFiles) testenv::WriteFile(path, a);
     for (const std::string& path : bFiles) testenv::WriteFile(path, b);
+    const qint64 aBlocks = testenv::FileAllocatedBytes(aFiles[0]);
+    const qint64 bBlocks = testenv::FileAllocatedBytes(bFiles[0]);
 
     Browse(QString::fromStdString(dir));
     ASSERT_TRUE(ScanAndWait());
@@ -357,7 +374,7 @@ TEST_F(DuplicateModule, AWholeGroupConfirmedIsDeletedEntirely)
         EXPECT_EQ(testenv::Exists(path), path == bKept) << path;
     }
     EXPECT_EQ(testenv::ReadFile(bKept), b);
-    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3 * 3000 + 2000) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3 * aBlocks + bBlocks) + QStringLiteral(" has been deleted."));
 }
 
 enginetest::ScanScript FailureScript();
