@@ -27,6 +27,7 @@ PACKAGES=(
   qtbase5-dev qttools5-dev-tools libxcb1-dev
   xvfb xauth fonts-dejavu-core fonts-noto-cjk
   e2fsprogs fdupes dbus-daemon systemd desktop-file-utils libglib2.0-bin git
+  xfsprogs
 )
 
 log() { printf '\n== %s\n' "$*"; }

@@ -19,11 +19,13 @@
 #include <platform/PosixHandles.h>
 
 #include "BrevoxCore/ScanRecords.h"
+#include "ReflinkFs.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
 #include "util/CheckFile.h"
 #include "util/CountedFiles.h"
 #include "util/FolderSizePool.h"
+#include "util/SharedBlocks.h"
 #include "util/SmartScan.h"
 #include "util/WalkThreads.h"
 
@@ -289,6 +291,52 @@ TEST(CountedFilesTest, AFileWithSeveralNamesCountsOnceInACountAndInAScan) {
   EXPECT_EQ(notes, kFreedKeptByOtherNames);
   EXPECT_EQ(scan.Settle(three, &notes), cases[2].alone - sharedBytes);
   EXPECT_EQ(notes, kFreedKeptByOtherNames);
+}
+
+// A copy made with reflink shares every block with its original: deleting
+// either alone frees none of them, so a count holds neither and notes why;
+// a file of its own beside them counts its blocks. On a file system that
+// cannot share blocks nothing is asked.
+TEST(CountedFilesTest, FilesWhoseBlocksOthersShareCountNothing) {
+  testenv::TempDir dir;
+  const std::string mount = dir.path() + "/xfs";
+  testenv::MakeDirs(mount);
+  testenv::ReflinkFs fs(dir.path() + "/xfs.img", mount);
+  if (!fs.ok()) GTEST_SKIP() << fs.error();
+  const std::string original = mount + "/cache/original.bin";
+  const std::string copy = mount + "/cache/copy.bin";
+  const std::string own = mount + "/cache/own.bin";
+  std::string content(1 << 20, '\0');
+  for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 2654435761u) >> 13);
+  testenv::WriteFile(original, content);
+  ASSERT_TRUE(testenv::ReflinkFs::ReflinkCopy(original, copy));
+  testenv::WriteFile(own, std::string(200000, 'o'));
+  ::sync();  // the extents on the disk, as a scan long after the copy finds them
+
+  struct Case {
+    const std::string& path;
+    bool shares;
+  } cases[] = {{original, true}, {copy, true}, {own, false}};
+  for (const Case& c : cases) {
+    struct stat st;
+    ASSERT_EQ(::lstat(c.path.c_str(), &st), 0) << c.path;
+    EXPECT_GT(st.st_blocks, 0) << c.path << ": both hold the blocks by the count of each";
+    EXPECT_EQ(shared_blocks::SharesBlocks(c.path, st), c.shares) << c.path;
+  }
+  const folder_size::Tally tally = CCheckFile::GetFileDirPhycicalTally(mount + "/cache");
+  EXPECT_EQ(tally.Total(), testenv::FileAllocatedBytes(own));
+  EXPECT_EQ(tally.Notes(), kFreedSharedBlocks);
+  CCountedFiles scan;
+  scan.Meet(tally);
+  int32_t notes = 0;
+  EXPECT_EQ(scan.Settle(tally, &notes), testenv::FileAllocatedBytes(own));
+  EXPECT_EQ(notes, kFreedSharedBlocks);
+
+  // The image itself, on the test's own file system: not one that shares.
+  const std::string image = dir.path() + "/xfs.img";
+  struct stat st;
+  ASSERT_EQ(::lstat(image.c_str(), &st), 0);
+  EXPECT_FALSE(shared_blocks::SharesBlocks(image, st));
 }
 
 }  // namespace

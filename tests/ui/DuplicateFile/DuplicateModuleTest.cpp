@@ -9,6 +9,9 @@
 #include "GalleryPicture.h"
 #include "ModuleFixture.h"
 #include "Functions.h"
+#include "ImmutableFile.h"
+#include "PlainUser.h"
+#include "ReflinkFs.h"
 #include "Unreadable.h"
 
 #include <QFileDialog>
@@ -335,6 +338,130 @@ TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
     EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(2 * cBlocks));
     EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(cBlocks));
     SaveShot(world->stack, "DuplicateFile", "results_after_deleting_hard_links.png");
+}
+
+// Every row counts the blocks a file holds, as the other pages do (a
+// 63,943-byte cv.odt holds 65,536), and a copy made with reflink
+// ("cp --reflink=always" on XFS) shares every block with its original, so
+// neither frees anything when deleted: both count 0 B, and their tool tips
+// say why.
+TEST_F(DuplicateModule, RowsCountBlocksAndAReflinkedCopyFreesNothing)
+{
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/Reflinked";
+    testenv::MakeDirs(dir);
+    const std::string imagePath = world->env.root() + "/dup-xfs.img";
+    struct RemoveImage {
+        std::string path;
+        ~RemoveImage() { ::unlink(path.c_str()); }
+    } removeImage{imagePath};
+    testenv::ReflinkFs fs(imagePath, dir);
+    if (!fs.ok()) {
+        GTEST_SKIP() << fs.error();
+    }
+    std::string cv(63943, '\0');
+    for (size_t i = 0; i < cv.size(); ++i) {
+        cv[i] = static_cast<char>((i * 7919) >> 5);
+    }
+    testenv::WriteFile(dir + "/cv.odt", cv);
+    ASSERT_TRUE(testenv::ReflinkFs::ReflinkCopy(dir + "/cv.odt", dir + "/cv copy.odt"));
+    const std::string notes(63943, 'n');
+    testenv::WriteFile(dir + "/notes.txt", notes);
+    testenv::WriteFile(dir + "/notes copy.txt", notes);
+    ::sync();
+    const qint64 noteBlocks = testenv::FileAllocatedBytes(dir + "/notes copy.txt");
+    EXPECT_EQ(noteBlocks, 65536) << "this file system's blocks of 4 KiB";
+
+    Browse(QString::fromStdString(dir));
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    std::map<std::string, CItemData*> files;
+    for (int g = 0; g < Root()->DataCount(); ++g) {
+        for (int f = 0; f < Root()->At(g)->DataCount(); ++f) {
+            files[Root()->At(g)->At(f)->GetPath().toStdString().substr(dir.size())] = Root()->At(g)->At(f);
+        }
+    }
+    ASSERT_EQ(files.size(), 4u);
+    const QString shared = QStringLiteral(
+        "Deleting it frees nothing of the blocks it shares with other files (copies made with reflink, snapshots).");
+    for (const char* path : {"/cv.odt", "/cv copy.odt"}) {
+        EXPECT_EQ(files[path]->GetSize(), 0) << path;
+        EXPECT_EQ(files[path]->GetDisplaySize(), CommonTools::TrasnferSizeToQString(0)) << path;
+        EXPECT_EQ(RowTip(files[path]), shared) << path;
+    }
+    for (const char* path : {"/notes.txt", "/notes copy.txt"}) {
+        EXPECT_EQ(files[path]->GetSize(), noteBlocks) << path;
+        EXPECT_EQ(files[path]->GetDisplaySize(), CommonTools::TrasnferSizeToQString(65536)) << path;
+        EXPECT_EQ(RowTip(files[path]), QString()) << path;
+    }
+    // One of the notes stays; the other can be deleted, and frees its blocks.
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(noteBlocks) + QStringLiteral(" can be deleted."));
+}
+
+// What a desktop user may not delete says what the system said, never that
+// administrator rights are needed (duplicates are never cleaned as root): a
+// copy made immutable ("chattr +i") and a copy in a folder the user made
+// read-only ("chmod 555"), deleted by the user's program.
+TEST_F(DuplicateModule, ACopyTheUserMayNotDeleteShowsTheSystemsReason)
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (geteuid() != 0 || !testenv::AsPlainUser::Ids(&uid, &gid)) {
+        GTEST_SKIP() << "needs root and a plain user to act as";
+    }
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/Theirs";
+    const std::string a(3000, 'a'), b(2000, 'b');
+    testenv::WriteFile(dir + "/a.txt", a);
+    testenv::WriteFile(dir + "/zz-stuck/a.txt", a);
+    testenv::WriteFile(dir + "/b.txt", b);
+    testenv::WriteFile(dir + "/zz-read-only/b.txt", b);
+    // The originals: the files accessed longest ago.
+    for (const char* original : {"/a.txt", "/b.txt"}) {
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir + original).c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    testenv::RunCommand("chown -R " + std::to_string(uid) + ":" + std::to_string(gid) + " '" + dir + "'");
+    for (const std::string& folder : {world->env.root(), world->env.root() + "/home", world->env.home()}) {
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0) << folder;  // the user reaches the folder
+    }
+    testenv::ImmutableFile immutable(dir + "/zz-stuck/a.txt");
+    if (!immutable.ok()) {
+        GTEST_SKIP() << "the file system cannot make a file immutable";
+    }
+    ASSERT_EQ(::chmod((dir + "/zz-read-only").c_str(), 0555), 0);
+    struct Writable {
+        std::string folder;
+        ~Writable() { ::chmod(folder.c_str(), 0755); }
+    } writable{dir + "/zz-read-only"};
+
+    Browse(QString::fromStdString(dir));
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    {
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        ASSERT_TRUE(DeleteAndWait());
+    }
+    const std::map<std::string, QString> expected = {
+        {dir + "/zz-stuck/a.txt", QStringLiteral("Could not be deleted: Operation not permitted")},
+        {dir + "/zz-read-only/b.txt", QStringLiteral("Could not be deleted: Permission denied")}};
+    for (const auto& [path, tip] : expected) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(testenv::Exists(path));
+        CItemData* row = nullptr;
+        for (int g = 0; g < Root()->DataCount(); ++g) {
+            for (int f = 0; f < Root()->At(g)->DataCount(); ++f) {
+                if (Root()->At(g)->At(f)->GetPath().toStdString() == path) {
+                    row = Root()->At(g)->At(f);
+                }
+            }
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->m_eCleanStatus, CLEAN_STATUS_FAILED);
+        EXPECT_EQ(row->GetCleanOutcome(), CLEAN_OUTCOME_SYSTEM_ERROR);
+        EXPECT_EQ(MarkTip(row), tip);
+    }
 }
 
 // Every copy of a content ticked, the kept file too, and "Yes" to the

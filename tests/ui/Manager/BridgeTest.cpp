@@ -7,6 +7,7 @@
 #include "CTreeModel.h"
 #include "EventLoopWait.h"
 #include "ItemRecords.h"
+#include "PlainUser.h"
 #include "ScriptedEngine.h"
 
 #include <QEventLoop>
@@ -21,7 +22,6 @@
 #include <platform/FileSystemIdentity.h>
 
 #include <ostream>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -42,25 +42,6 @@ CleanOutcome NotFinished()
     return CleanOutcome{CLEAN_OUTCOME_NOT_FINISHED, 0};
 }
 
-// The file-system identity of a plain user ("nobody") on this thread for
-// the object's life, as a desktop user's program has it; the clean worker
-// takes it on for what this thread asks it to clean. Inactive (the caller
-// skips) where the process cannot take another identity.
-class AsPlainUser
-{
-public:
-    AsPlainUser()
-    {
-        const struct passwd* nobody = getpwnam("nobody");
-        if (nobody != nullptr && geteuid() == 0) {
-            m_ids = std::make_unique<platform::ScopedFileSystemIds>(true, nobody->pw_uid, nobody->pw_gid);
-        }
-    }
-    bool Active() const { return m_ids && m_ids->Active(); }
-
-private:
-    std::unique_ptr<platform::ScopedFileSystemIds> m_ids;
-};
 
 struct Received {
     int first;
@@ -515,7 +496,7 @@ TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutOnFailure)
 // identity the clean worker takes on.
 TEST_F(BridgeTest, EachFailedRowKeepsWhyItFailed)
 {
-    const AsPlainUser user;
+    const testenv::AsPlainUser user;
     if (!user.Active()) {
         GTEST_SKIP() << "needs root to act as a plain user";
     }
