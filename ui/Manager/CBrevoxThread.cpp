@@ -316,8 +316,8 @@ int CBrevoxThread::CleanOne(Task& task, bool* rightsWouldHelp)
     const bool root = need && running;
     OSTREL_LOG_INFO("Clean %d Type, IsNeedRootToClean = %d, IsStartRootProcess = %d",
                     static_cast<int>(record.nThirdType), need ? 1 : 0, running ? 1 : 0);
-    // As the page that asked: the same identity as this thread's but in a
-    // test that acts as another user, where it takes that user's.
+    // With the identity of the thread that asked (as a rule this thread's
+    // own): a clean never acts with rights the page that asked lacks.
     const platform::ScopedFileSystemIds identity(true, task.uid, task.gid);
     if (!identity.Active()) {
         OSTREL_LOG_ERROR("Clean %d Type failed: cannot act as uid %u", static_cast<int>(record.nThirdType),

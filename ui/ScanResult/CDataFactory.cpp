@@ -516,18 +516,15 @@ QString CDataFactory::GetFreedToolTip(int flag)
 {
     QStringList lines;
     if (flag & kFreedKeptByOtherNames) {
-        lines << QCoreApplication::translate(
-            "CDataFactory", "Deleting it frees nothing of files that have other names this list does not hold: "
-                            "those names keep them on the disk.");
+        lines << QCoreApplication::translate("CDataFactory",
+                                             "Frees nothing: other names of this file, not in this list, keep it on the disk.");
     }
     if (flag & kFreedSharedBlocks) {
-        lines << QCoreApplication::translate(
-            "CDataFactory", "Deleting it frees nothing of the blocks it shares with other files (copies made with "
-                            "reflink, snapshots).");
+        lines << QCoreApplication::translate("CDataFactory",
+                                             "Frees nothing: other files share its blocks (reflink copies, snapshots).");
     }
     if (flag & kFreedCountedElsewhere) {
-        lines << QCoreApplication::translate(
-            "CDataFactory", "Files that another item of this list names too are counted with that item.");
+        lines << QCoreApplication::translate("CDataFactory", "Counted once, with another name of this file in this list.");
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -143,7 +143,7 @@
         <translation>解除安裝</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>從未使用</translation>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>管理你的 Mac 上的所有 App</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>沒有結果</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>解除安裝失敗。請返回首頁後再試一次。</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>確定要結束預覽嗎？</translation>
     </message>
@@ -355,18 +355,18 @@
     </message>
     <message>
         <location line="+40"/>
-        <source>Deleting it frees nothing of files that have other names this list does not hold: those names keep them on the disk.</source>
-        <translation>刪除後不會釋放那些在此清單之外還有其他名稱的檔案：這些名稱會讓它們留在磁碟上。</translation>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>不釋放空間：此檔案在清單之外的其他名稱會讓它留在磁碟上。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Deleting it frees nothing of the blocks it shares with other files (copies made with reflink, snapshots).</source>
-        <translation>刪除後不會釋放它與其他檔案共用的資料區塊（以 reflink 製作的副本、快照）。</translation>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>不釋放空間：其他檔案共用它的資料區塊（reflink 副本、快照）。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Files that another item of this list names too are counted with that item.</source>
-        <translation>此清單中另一項也指向的檔案，計入那一項。</translation>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>只計一次，計入此清單中該檔案的另一個名稱。</translation>
     </message>
 </context>
 <context>
@@ -1806,7 +1806,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-500"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-498"/>
         <source>System Junk</source>
         <translation>系統垃圾</translation>
     </message>

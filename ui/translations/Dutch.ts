@@ -143,7 +143,7 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Nooit gebruikt</translation>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Beheer alle apps op je Mac</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>Geen resultaten</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Verwijderen mislukt. Ga terug naar de startpagina en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Weet je zeker dat je het voorbeeld wilt verlaten?</translation>
     </message>
@@ -355,18 +355,18 @@
     </message>
     <message>
         <location line="+40"/>
-        <source>Deleting it frees nothing of files that have other names this list does not hold: those names keep them on the disk.</source>
-        <translation>Verwijderen maakt niets vrij van bestanden met andere namen die niet in deze lijst staan: die namen houden ze op de schijf.</translation>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>Maakt niets vrij: andere namen van dit bestand, buiten deze lijst, houden het op de schijf.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Deleting it frees nothing of the blocks it shares with other files (copies made with reflink, snapshots).</source>
-        <translation>Verwijderen maakt niets vrij van de blokken die het met andere bestanden deelt (kopieën gemaakt met reflink, snapshots).</translation>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>Maakt niets vrij: andere bestanden delen de blokken (reflink-kopieën, snapshots).</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Files that another item of this list names too are counted with that item.</source>
-        <translation>Bestanden die ook een ander onderdeel van deze lijst noemt, worden bij dat onderdeel geteld.</translation>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>Eén keer geteld, bij een andere naam van dit bestand in deze lijst.</translation>
     </message>
 </context>
 <context>
@@ -1806,7 +1806,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-500"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-498"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>

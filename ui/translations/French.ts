@@ -143,7 +143,7 @@
         <translation>Désinstaller</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Jamais utilisée</translation>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Gérez toutes les applications de votre Mac</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>Aucun résultat</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Échec de la désinstallation. Revenez à l&apos;accueil et réessayez.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
@@ -355,18 +355,18 @@
     </message>
     <message>
         <location line="+40"/>
-        <source>Deleting it frees nothing of files that have other names this list does not hold: those names keep them on the disk.</source>
-        <translation>Le supprimer ne libère rien des fichiers qui ont d&apos;autres noms absents de cette liste&#xa0;: ces noms les gardent sur le disque.</translation>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>Ne libère rien&#xa0;: d&apos;autres noms de ce fichier, absents de cette liste, le gardent sur le disque.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Deleting it frees nothing of the blocks it shares with other files (copies made with reflink, snapshots).</source>
-        <translation>Le supprimer ne libère rien des blocs qu&apos;il partage avec d&apos;autres fichiers (copies faites par reflink, instantanés).</translation>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>Ne libère rien&#xa0;: d&apos;autres fichiers partagent ses blocs (copies reflink, instantanés).</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Files that another item of this list names too are counted with that item.</source>
-        <translation>Les fichiers qu&apos;un autre élément de cette liste nomme aussi sont comptés avec cet élément.</translation>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>Compté une fois, avec un autre nom de ce fichier dans cette liste.</translation>
     </message>
 </context>
 <context>
@@ -1806,7 +1806,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-500"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-498"/>
         <source>System Junk</source>
         <translation>Déchets système</translation>
     </message>

@@ -143,7 +143,7 @@
         <translation>Deinstallieren</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Nie verwendet</translation>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Alle Apps auf Ihrem Mac verwalten</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>Keine Ergebnisse</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Deinstallation fehlgeschlagen. Bitte kehren Sie zur Startseite zurück und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Möchten Sie die Vorschau wirklich verlassen?</translation>
     </message>
@@ -355,18 +355,18 @@
     </message>
     <message>
         <location line="+40"/>
-        <source>Deleting it frees nothing of files that have other names this list does not hold: those names keep them on the disk.</source>
-        <translation>Das Löschen gibt nichts von Dateien frei, die weitere Namen außerhalb dieser Liste haben: Diese Namen halten sie auf dem Datenträger.</translation>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>Gibt nichts frei: Weitere Namen dieser Datei außerhalb dieser Liste halten sie auf dem Datenträger.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Deleting it frees nothing of the blocks it shares with other files (copies made with reflink, snapshots).</source>
-        <translation>Das Löschen gibt nichts von den Blöcken frei, die es mit anderen Dateien teilt (Kopien per Reflink, Snapshots).</translation>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>Gibt nichts frei: Andere Dateien teilen ihre Blöcke (Reflink-Kopien, Snapshots).</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Files that another item of this list names too are counted with that item.</source>
-        <translation>Dateien, die auch ein anderer Eintrag dieser Liste nennt, werden bei diesem Eintrag gezählt.</translation>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>Einmal gezählt, bei einem anderen Namen dieser Datei in dieser Liste.</translation>
     </message>
 </context>
 <context>
@@ -1806,7 +1806,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-500"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-498"/>
         <source>System Junk</source>
         <translation>Systemmüll</translation>
     </message>

@@ -143,7 +143,7 @@
         <translation>Disinstalla</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Mai usata</translation>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Gestisci tutte le app del tuo Mac</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>Nessun risultato</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Disinstallazione non riuscita. Torna alla pagina Home e riprova.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Vuoi davvero uscire dall&apos;anteprima?</translation>
     </message>
@@ -355,18 +355,18 @@
     </message>
     <message>
         <location line="+40"/>
-        <source>Deleting it frees nothing of files that have other names this list does not hold: those names keep them on the disk.</source>
-        <translation>Eliminarlo non libera nulla dei file che hanno altri nomi non presenti in questo elenco: quei nomi li mantengono sul disco.</translation>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>Non libera nulla: altri nomi di questo file, non in questo elenco, lo mantengono sul disco.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Deleting it frees nothing of the blocks it shares with other files (copies made with reflink, snapshots).</source>
-        <translation>Eliminarlo non libera nulla dei blocchi che condivide con altri file (copie fatte con reflink, snapshot).</translation>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>Non libera nulla: altri file ne condividono i blocchi (copie reflink, snapshot).</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Files that another item of this list names too are counted with that item.</source>
-        <translation>I file che anche un altro elemento di questo elenco nomina sono contati con quell&apos;elemento.</translation>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>Contato una volta, con un altro nome di questo file in questo elenco.</translation>
     </message>
 </context>
 <context>
@@ -1806,7 +1806,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-500"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-498"/>
         <source>System Junk</source>
         <translation>Residui di sistema</translation>
     </message>

@@ -143,7 +143,7 @@
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>未使用</translation>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Mac のすべてのアプリを管理</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>結果なし</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>アンインストールに失敗しました。ホームに戻ってもう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>プレビューを終了してもよろしいですか？</translation>
     </message>
@@ -355,18 +355,18 @@
     </message>
     <message>
         <location line="+40"/>
-        <source>Deleting it frees nothing of files that have other names this list does not hold: those names keep them on the disk.</source>
-        <translation>このリストにない別の名前を持つファイルは、削除しても空き容量になりません。その名前がディスク上に残します。</translation>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>空き容量は増えません：このリストにない別の名前がファイルをディスクに残します。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Deleting it frees nothing of the blocks it shares with other files (copies made with reflink, snapshots).</source>
-        <translation>ほかのファイルと共有しているブロック（reflink によるコピー、スナップショット）は、削除しても空き容量になりません。</translation>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>空き容量は増えません：ほかのファイルとブロックを共有しています（reflink コピー、スナップショット）。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Files that another item of this list names too are counted with that item.</source>
-        <translation>このリストの別の項目も指しているファイルは、その項目で数えます。</translation>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>このリストにある同じファイルの別の名前で、一度だけ数えます。</translation>
     </message>
 </context>
 <context>
@@ -1806,7 +1806,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-500"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-498"/>
         <source>System Junk</source>
         <translation>システムジャンク</translation>
     </message>

@@ -294,9 +294,8 @@ TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
     const std::map<std::string, qint64> sizes = {
         {"/a1.txt", 0},       {"/sub/a2.txt", aBlocks}, {"/sub/a3.txt", aBlocks}, {"/b1.doc", bBlocks},
         {"/sub/b2.doc", 0},   {"/c1.bin", cBlocks},     {"/sub/c2.bin", cBlocks}};
-    const QString otherNames = QStringLiteral(
-        "Deleting it frees nothing of files that have other names this list does not hold: those names keep them "
-        "on the disk.");
+    const QString otherNames =
+        QStringLiteral("Frees nothing: other names of this file, not in this list, keep it on the disk.");
     auto* model = static_cast<CTreeModel*>(List()->model());
     for (const auto& [path, size] : sizes) {
         ASSERT_TRUE(files.count(path)) << path;
@@ -383,7 +382,7 @@ TEST_F(DuplicateModule, RowsCountBlocksAndAReflinkedCopyFreesNothing)
     }
     ASSERT_EQ(files.size(), 4u);
     const QString shared = QStringLiteral(
-        "Deleting it frees nothing of the blocks it shares with other files (copies made with reflink, snapshots).");
+        "Frees nothing: other files share its blocks (reflink copies, snapshots).");
     for (const char* path : {"/cv.odt", "/cv copy.odt"}) {
         EXPECT_EQ(files[path]->GetSize(), 0) << path;
         EXPECT_EQ(files[path]->GetDisplaySize(), CommonTools::TrasnferSizeToQString(0)) << path;

@@ -239,7 +239,7 @@ TEST_F(LargeModule, AReflinkedCopyFreesNothingAndSaysWhy)
     }
     ASSERT_EQ(rows.size(), 3u);
     const QString shared = QStringLiteral(
-        "Deleting it frees nothing of the blocks it shares with other files (copies made with reflink, snapshots).");
+        "Frees nothing: other files share its blocks (reflink copies, snapshots).");
     for (const std::string& path : {original, copy}) {
         ASSERT_TRUE(rows.count(path)) << path;
         EXPECT_EQ(rows[path]->GetSize(), 0) << path;

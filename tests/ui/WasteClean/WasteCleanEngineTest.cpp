@@ -665,12 +665,12 @@ TEST_F(JunkEndToEnd, ATrashEntryWhoseFileLivesOnElsewhereCountsNothing)
             .data(Qt::ToolTipRole)
             .toString();
     };
-    EXPECT_EQ(tipOf(report), QStringLiteral("Deleting it frees nothing of files that have other names this list does "
-                                            "not hold: those names keep them on the disk."));
+    EXPECT_EQ(tipOf(report),
+              QStringLiteral("Frees nothing: other names of this file, not in this list, keep it on the disk."));
     CItemData* secondDraft = draft->GetSize() == 0 ? draft : draftCopy;
     CItemData* firstDraft = secondDraft == draft ? draftCopy : draft;
     EXPECT_EQ(tipOf(secondDraft),
-              QStringLiteral("Files that another item of this list names too are counted with that item."));
+              QStringLiteral("Counted once, with another name of this file in this list."));
     EXPECT_EQ(tipOf(firstDraft), QString());
 }
 
