@@ -23,7 +23,11 @@ bool IsOwnedBy(const std::string& path, uid_t uid) {
   return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid;
 }
 
-void Refuse(CleanOrder* order, const std::string& why) { order->refusal = why; }
+// why: for root's log; result: what the reply answers (CleanOutcome.h).
+void Refuse(CleanOrder* order, const std::string& why, int result = CLEAN_RESULT_WRONG_ITEM) {
+  order->refusal = why;
+  order->refusalResult = result;
+}
 
 void ActAs(CleanOrder* order, uid_t uid, gid_t gid) {
   order->asUser = uid != 0;
@@ -40,7 +44,7 @@ void DecideCrashReport(const std::string& path, const PeerInfo& peer, CleanOrder
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return ActAsPeer(order, peer);
   if (!S_ISREG(st.st_mode) || (st.st_uid != 0 && st.st_uid != peer.uid))
-    return Refuse(order, "a crash report that is neither root's nor the user's");
+    return Refuse(order, "a crash report that is neither root's nor the user's", CLEAN_RESULT_OTHER_USERS);
   ActAs(order, 0, 0);
 }
 
@@ -50,7 +54,7 @@ void DecideCrashReport(const std::string& path, const PeerInfo& peer, CleanOrder
 // found as root in the system's store, and only the store is touched).
 void DecideJunk(const ST_ItemInfo& request, const PeerInfo& peer, const CReportedItems& reports, CleanOrder* order) {
   std::optional<CReportedItems::Match> match = reports.Find(peer.uid, request);
-  if (!match) return Refuse(order, "not an item the user's last junk scan reported");
+  if (!match) return Refuse(order, "not an item the user's last junk scan reported", CLEAN_RESULT_NOT_LISTED);
   order->item = match->item;
   order->data = match->data;
   order->item.pData = &order->data;
@@ -75,11 +79,11 @@ void DecideJunk(const ST_ItemInfo& request, const PeerInfo& peer, const CReporte
 // Applications and plug-ins: the server's own scanner of that kind, run now
 // for the peer, must list exactly the requested bundle.
 void DecideByOwnScan(const ST_ItemInfo& request, const PeerInfo& peer, IBrevoxMgr* manager, CleanOrder* order) {
-  if (!manager) return Refuse(order, "no engine");
+  if (!manager) return Refuse(order, "no engine", CLEAN_RESULT_NOT_FINISHED);
   order->collector = std::make_unique<CReportCollector>();
   IFileScanner* made = manager->CreateScanner(request.nFirstType, order->collector.get());
   order->scanner = std::make_unique<CScannerHandle>(manager, made);
-  if (!made) return Refuse(order, "no scanner for the kind");
+  if (!made) return Refuse(order, "no scanner for the kind", CLEAN_RESULT_NOT_FINISHED);
   made->SetScanUserDir(peer.home);
   made->Scan(false, "");
   const std::string& path = request.pData->strPath;
@@ -92,8 +96,10 @@ void DecideByOwnScan(const ST_ItemInfo& request, const PeerInfo& peer, IBrevoxMg
     order->home = peer.home;
     return;
   }
-  Refuse(order, request.nFirstType == FIRST_SCAN_APPS ? "not an application the server's own scan lists for the user"
-                                                       : "not a plug-in the server's own scan lists for the user");
+  Refuse(order,
+         request.nFirstType == FIRST_SCAN_APPS ? "not an application the server's own scan lists for the user"
+                                               : "not a plug-in the server's own scan lists for the user",
+         CLEAN_RESULT_NOT_LISTED);
 }
 
 // The identity an application or plug-in clean of a peer other than root
@@ -115,7 +121,7 @@ void DecideIdentity(const PeerInfo& peer, CleanOrder* order) {
     ActAsPeer(order, peer);
     return;
   }
-  Refuse(order, "an application that neither root nor the user alone owns");
+  Refuse(order, "an application that neither root nor the user alone owns", CLEAN_RESULT_OTHER_USERS);
 }
 
 // A remembered Wi-Fi network: only its name and which one it is go to the
@@ -141,15 +147,16 @@ void DecideWifi(const ST_ItemInfo& request, const PeerInfo& peer, CleanOrder* or
   const platform::WifiLookup found = platform::FindWifiConnection(asked.strId);
   switch (found.outcome) {
     case platform::WifiLookup::Outcome::Unavailable:
-      return Refuse(order, "NetworkManager could not be asked: " + found.problem);
+      return Refuse(order, "NetworkManager could not be asked: " + found.problem, CLEAN_RESULT_NOT_FINISHED);
     case platform::WifiLookup::Outcome::NotWifi:
-      return Refuse(order, "not a Wi-Fi connection NetworkManager holds");
+      return Refuse(order, "not a Wi-Fi connection NetworkManager holds", CLEAN_RESULT_NOT_LISTED);
     case platform::WifiLookup::Outcome::Found:
       break;
   }
   if (!platform::VisibleToUser(found.connection, peer.uid))
-    return Refuse(order, "a Wi-Fi connection the user may not see (another user's)");
-  if (found.connection.ssid != asked.strPath) return Refuse(order, "the Wi-Fi connection has another name");
+    return Refuse(order, "a Wi-Fi connection the user may not see (another user's)", CLEAN_RESULT_OTHER_USERS);
+  if (found.connection.ssid != asked.strPath)
+    return Refuse(order, "the Wi-Fi connection has another name", CLEAN_RESULT_CHANGED);
   order->item.nThirdType = found.connection.open ? THIRD_SCAN_OPEN_NETWORKS : THIRD_SCAN_SECURE_NETWORKS;
   order->data.nFlag = kPrivacyFlagNetworkManager;
 }
@@ -178,7 +185,7 @@ std::unique_ptr<CleanOrder> DecideClean(const ST_ItemInfo& request, const PeerIn
   // The path rules first: kinds cleaned as root, no unsafe path.
   const CleanPlan plan = PlanClean(request, peer);
   if (!plan.refusal.empty()) {
-    Refuse(order.get(), plan.refusal);
+    Refuse(order.get(), plan.refusal, plan.refusalResult);
     return order;
   }
   if (plan.asPeer) ActAsPeer(order.get(), peer);

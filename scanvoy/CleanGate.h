@@ -59,6 +59,8 @@ class CScannerHandle {
 // One clean the server has decided on. Not copyable: item points at data.
 struct CleanOrder {
   std::string refusal;  // empty when the clean may run
+  // The clean result a refusal answers (CleanOutcome.h).
+  int refusalResult = CLEAN_RESULT_WRONG_ITEM;
   ST_ItemInfo item;     // what the scanner cleans; pData is &data
   ST_BaseData data;
   std::string home;     // the scanner's home folder for the clean; empty: the scanner's own

@@ -69,7 +69,10 @@ bool IsPeerAllowed(const PeerInfo& peer, bool haveDesktopUser, uid_t desktopUid)
   return peer.uid == 0 || (haveDesktopUser && peer.uid == desktopUid);
 }
 
-std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
+std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer, int* result) {
+  int unused = 0;
+  int& refused = result ? *result : unused;
+  refused = CLEAN_RESULT_WRONG_ITEM;
   std::string path = rawPath;
   if (path.size() > 1 && path.back() == '/') path.pop_back();
   if (path.empty() || path[0] != '/') return "not an absolute path";
@@ -83,6 +86,7 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
     ++components;
     start = end + 1;
   }
+  refused = CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS;
   if (components < 2) return "\"/\" or a top-level folder";
   const std::string root = platform::SysRoot();
   if (!root.empty() && platform::IsInsideFolder(path, root)) {
@@ -93,6 +97,7 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
     if (platform::IsInsideFolder(path, folder)) return std::string("inside the system folder ") + folder;
     if (!root.empty() && platform::IsInsideFolder(path, platform::SysPath(folder))) return std::string("inside the system folder ") + folder;
   }
+  refused = CLEAN_RESULT_WRONG_ITEM;
   // No symbolic link: a link could send the deletion elsewhere. Below the
   // peer's home folder, whose own path may hold links (it comes from the
   // password database, and deletions walk down from it without following
@@ -104,11 +109,13 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer) {
     if (lstat(prefix.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return "a symbolic link in " + prefix;
     if (slash == std::string::npos) break;
   }
+  refused = CLEAN_RESULT_OTHER_USERS;
   if (peer.uid != 0) {
     for (const std::string& home : OtherHomes(peer.uid))
       if (platform::IsInsideFolder(path, home) && !(peer.home.size() > 1 && platform::IsInsideFolder(path, peer.home)))
         return "inside another user's home " + home;
   }
+  refused = CLEAN_RESULT_WRONG_ITEM;  // no refusal
   return {};
 }
 
@@ -149,7 +156,7 @@ CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer) {
   if (item.nFirstType == FIRST_SCAN_PRIVACY) return plan;
   const bool peerIsRoot = peer.uid == 0;
   const std::string& path = item.pData->strPath;
-  plan.refusal = CheckCleanPath(path, peer);
+  plan.refusal = CheckCleanPath(path, peer, &plan.refusalResult);
   if (!plan.refusal.empty() || peerIsRoot) return plan;
   if (peer.home.size() > 1 && platform::IsInsideFolder(path, peer.home)) {
     // Stored document versions live in the system's store, which only root
@@ -157,7 +164,10 @@ CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer) {
     plan.asPeer = !(item.nFirstType == FIRST_SCAN_JUNK && item.nThirdType == THIRD_SCAN_DOCUMENTS);
     return plan;
   }
-  if (!InReportedSystemFolder(path)) plan.refusal = "outside the peer's home and the cleaned system folders";
+  if (!InReportedSystemFolder(path)) {
+    plan.refusal = "outside the peer's home and the cleaned system folders";
+    plan.refusalResult = CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS;
+  }
   return plan;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/types.h>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "BrevoxCore/ScanRecords.h"
 
 struct PeerInfo {
@@ -30,6 +31,9 @@ bool IsPeerAllowed(const PeerInfo& peer, bool haveDesktopUser, uid_t desktopUid)
 // How a clean request may run.
 struct CleanPlan {
   std::string refusal;  // empty when the clean may run
+  // The clean result a refusal answers (CleanOutcome.h): the server's own
+  // refusals, or CLEAN_RESULT_WRONG_ITEM for a request of no allowed form.
+  int refusalResult = CLEAN_RESULT_WRONG_ITEM;
   // Run with the peer's file-system identity (its own files in its home):
   // whatever the path turns out to reach, the deletion can do no more than
   // the peer could do itself.
@@ -48,4 +52,7 @@ std::string CheckCleanRequest(const ST_ItemInfo& item, const PeerInfo& peer);
 // The path rules alone (absolute, no "." or ".." or empty components, no
 // symbolic link in any component, not "/" or a top-level folder, not a
 // system location, not inside another user's home for a non-root peer).
-std::string CheckCleanPath(const std::string& path, const PeerInfo& peer);
+// *result, when given, receives the clean result a refusal answers: another
+// user's home CLEAN_RESULT_OTHER_USERS, "/", a top-level or a system folder
+// CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS, any other CLEAN_RESULT_WRONG_ITEM.
+std::string CheckCleanPath(const std::string& path, const PeerInfo& peer, int* result = nullptr);

@@ -185,7 +185,7 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
   ST_ItemInfo item;
   ST_BaseData data;
   CTransformData::DecodeItem(&request, &item, &data);
-  int result = CLEAN_RESULT_WRONG_ITEM;  // refused, or no identity to act with
+  int result = CLEAN_RESULT_NOT_FINISHED;  // an exception ended it
   try {
     CheckTraceHold trace(m_manager);
     std::unique_ptr<CleanOrder> order = DecideClean(item, m_peer, m_manager, *m_rules.reports);
@@ -198,12 +198,13 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
                     static_cast<long long>(data.llSize), static_cast<unsigned>(m_peer.uid), order->refusal.c_str());
       trace.Release(false, line);
       ServerError("%s", line);
+      result = order->refusalResult;
     } else {
       trace.Release(true, "");
       IFileScanner* cleaner = order->scanner ? order->scanner->get() : scanner;
       if (!order->home.empty()) cleaner->SetScanUserDir(order->home);
       platform::ScopedFileSystemIds identity(order->asUser, order->uid, order->gid);
-      result = identity.Active() ? cleaner->Clean(&order->item, false) : CLEAN_RESULT_WRONG_ITEM;
+      result = identity.Active() ? cleaner->Clean(&order->item, false) : identity.Error();
     }
   } catch (...) {
     ServerError("clean of an item of kind %d/%d/%d/%d for uid %u ended with an exception",

@@ -30,7 +30,7 @@ CAppFileRemover::Outcome CAppFileRemover::Remove(const std::string& path, bool i
   if (InUsersFolders(path)) {
     const auto asUser = m_access.AsUser();
     if (!asUser->Active()) {
-      *error = EPERM;
+      *error = asUser->Error();
       return Outcome::Failed;
     }
     return deleteNow();
@@ -42,7 +42,7 @@ CAppFileRemover::Outcome CAppFileRemover::Remove(const std::string& path, bool i
   {
     const auto asRoot = m_access.AsRoot();
     if (!asRoot->Active()) {
-      *error = EPERM;
+      *error = asRoot->Error();
       return Outcome::Failed;
     }
     struct stat st;
@@ -57,7 +57,7 @@ CAppFileRemover::Outcome CAppFileRemover::Remove(const std::string& path, bool i
   if (usersAlone) {
     const auto asUser = m_access.AsUser();
     if (!asUser->Active()) {
-      *error = EPERM;
+      *error = asUser->Error();
       return Outcome::Failed;
     }
     return deleteNow();

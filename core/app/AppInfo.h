@@ -70,8 +70,9 @@ class CAppInfo {
   // the leftovers found for this application, then, for the developer
   // tools, the simulator folder under homeDir (not counted in the size).
   // countLeftovers false: the size is the bundle's alone (another copy of
-  // the application counts the leftovers). The reported record lists every
-  // file (pAppFiles). Writes the result to the per-run application log.
+  // the application is installed, so the uninstall of this one keeps the
+  // leftovers). The reported record lists every file (pAppFiles). Writes
+  // the result to the per-run application log.
   void ScanAppFile(const AppFileMap& leftovers, const std::string& homeDir, bool countLeftovers = true);
 
   // Looks again at what exists now (the bundle and its leftovers in the

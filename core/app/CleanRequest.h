@@ -24,12 +24,16 @@ inline bool GetPlainPathName(const std::string& path, std::string* last) {
   return true;
 }
 
-// Runs attempt until it returns 0, kCleanAttempts times at most; the last result.
+// Runs attempt until it returns 0, kCleanAttempts times at most: 0, or the
+// first attempt's result. A retry finds what the first attempt left (an
+// uninstall stopped half-way has no bundle left to read): the first failure
+// says why.
 inline int CleanWithRetries(const std::function<int()>& attempt) {
-  int result = -1;
+  int first = 0;
   for (int i = 0; i < kCleanAttempts; ++i) {
-    result = attempt();
-    if (result == 0) break;
+    const int result = attempt();
+    if (result == 0) return 0;
+    if (i == 0) first = result;
   }
-  return result;
+  return first;
 }

@@ -1,5 +1,7 @@
 #include "privacy/FinderHistory.h"
 
+#include "BrevoxCore/CleanOutcome.h"
+
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -99,8 +101,12 @@ std::vector<ST_BaseData> EnumXbelHistory(const std::string& home) {
   return entries;
 }
 
-// Removes the recent-files list's entry of the record; true when one went.
-bool DeleteXbelHistory(const std::string& home, const ST_BaseData& data) {
+// A list's rewrite that failed, as a clean result: a malformed list is left
+// unchanged with no reason of the system's.
+int ListFailure(int status) { return status == EBADMSG ? CLEAN_RESULT_NOT_FINISHED : status; }
+
+// Removes the recent-files list's entry of the record (see DeleteHistory).
+int DeleteXbelHistory(const std::string& home, const ST_BaseData& data) {
   const std::string path = platform::RecentlyUsedXbelPath(home);
   size_t removed = 0;
   int status = 0;
@@ -115,7 +121,7 @@ bool DeleteXbelHistory(const std::string& home, const ST_BaseData& data) {
   }
   if (status != 0) {
     ZXLOG_WARN("recent files list %s not rewritten: %s", path.c_str(), std::strerror(status));
-    return false;
+    return ListFailure(status);
   }
   // An application is only named inside bookmarks: when the same erase has
   // taken every bookmark that named it, it is no longer a recent
@@ -124,9 +130,9 @@ bool DeleteXbelHistory(const std::string& home, const ST_BaseData& data) {
   // application's name is the user's private data: never logged.)
   if (removed == 0 && data.nFlag == THIRD_SCAN_RECENT_APPLICATIONS) {
     ZXLOG_INFO("recent application no longer in %s: nothing left to erase", path.c_str());
-    return true;
+    return 0;
   }
-  return removed > 0;
+  return removed > 0 ? 0 : CLEAN_RESULT_CHANGED;
 }
 
 }  // namespace
@@ -164,10 +170,10 @@ void CFinderHistory::EnumHistory() {
   for (ST_BaseData& entry : recentFiles) m_vecHistory.push_back(std::move(entry));
 }
 
-bool CFinderHistory::DeleteHistory(const std::string& home, const ST_BaseData* pData) {
-  if (!pData) return false;
+int CFinderHistory::DeleteHistory(const std::string& home, const ST_BaseData* pData) {
+  if (!pData) return CLEAN_RESULT_WRONG_ITEM;
   const std::optional<SharedFileListType> type = ListOfKind(pData->nFlag);
-  if (!type) return false;
+  if (!type) return CLEAN_RESULT_WRONG_ITEM;
   if (!pData->strId.empty()) return DeleteXbelHistory(home, *pData);
   platform::SharedFileList list(*type, home);
   const std::string& name = pData->strName;
@@ -186,9 +192,9 @@ bool CFinderHistory::DeleteHistory(const std::string& home, const ST_BaseData* p
   if (status != 0) {
     DbgPrintA("ERR:Remove fail 0x%x\n", static_cast<unsigned>(status));
     ZXLOG_WARN("recent items list %s not rewritten: %s", list.Path().c_str(), std::strerror(status));
-    return false;
+    return ListFailure(status);
   }
-  if (removed == 0) return false;
+  if (removed == 0) return CLEAN_RESULT_CHANGED;
   DbgPrintA("ERR:Remove SUCCESS! [recent item of kind %d]\n", kind);
-  return true;
+  return 0;
 }

@@ -38,14 +38,15 @@ class CFinderHistory {
   // Removes the first entry of the list named by pData->nFlag whose display
   // name equals pData->strName and whose path (as EnumHistory reports it)
   // equals pData->strPath, byte for byte. Works on the list as it is
-  // now, so it needs no enumerated object. True when an entry was removed;
-  // false for another nFlag, a null record, no such entry, or a list that
-  // could not be read or rewritten (left unchanged).
+  // now, so it needs no enumerated object. A clean result: 0 when an entry
+  // was removed; CLEAN_RESULT_WRONG_ITEM for a null record or another
+  // nFlag; CLEAN_RESULT_CHANGED when no such entry is there any more;
+  // CLEAN_RESULT_NOT_FINISHED for a malformed list, the system's errno for
+  // one that could not be read or rewritten (either left unchanged).
   // A record with an strId is the recent-files list's: the bookmarks of
   // that address go (the applications: that name's entries of every
-  // bookmark), every other byte of the list stays; a malformed list is
-  // left untouched (false).
-  static bool DeleteHistory(const std::string& home, const ST_BaseData* pData);
+  // bookmark), every other byte of the list stays.
+  static int DeleteHistory(const std::string& home, const ST_BaseData* pData);
 
  private:
   std::string m_strHome;

@@ -4,8 +4,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <cstring>
-#include <set>
 
 #include <platform/PosixHandles.h>
 #include <platform/Settings.h>
@@ -234,15 +235,14 @@ int CAppScanner::DoScan(std::string /*path*/) {
   if (apps.empty()) return 0;
 
   // Copies of one application (one bundle identifier, or one name without
-  // one) share their data: the first copy reported (the Desktop's before
-  // /Applications', then directory order) counts the leftovers in its size,
-  // the others count their bundle alone, so the data is not counted twice.
-  // Each copy still lists them: the last copy to be uninstalled takes them.
-  std::set<std::string> counted;
+  // one) share their data: the uninstall of a copy while another stays
+  // installed removes its bundle alone (CleanData), so such a copy counts
+  // its bundle alone; the last copy left counts the data it takes. Each copy
+  // still lists the data (the page shows it with the last copy listed).
+  const std::vector<InstalledBundle> bundles = InstalledBundles();
   for (size_t i = 0; i < apps.size(); ++i) {
-    const std::string key = AppCopyKey(keys[i]);
-    const bool countLeftovers = counted.insert(key).second;
-    apps[i]->ScanAppFile(leftovers[i], home, countLeftovers);
+    const bool dataStays = AnotherCopyIn(bundles, apps[i]->GetAppInfo()->strPath, keys[i]);
+    apps[i]->ScanAppFile(leftovers[i], home, !dataStays);
     ST_ItemInfo item;
     item.nFirstType = FIRST_SCAN_APPS;
     item.pData = apps[i]->GetAppInfo();
@@ -263,23 +263,30 @@ int CAppScanner::CleanTryData(ST_ItemInfo* item, bool bRoot) {
 }
 
 int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
-  if (!item || item->nFirstType != FIRST_SCAN_APPS || !item->pData) return -1;
+  if (!item || item->nFirstType != FIRST_SCAN_APPS || !item->pData) return CLEAN_RESULT_WRONG_ITEM;
   const std::string path = item->pData->strPath;
   const std::string home = GetScanHomeDir();
   if (!IsUninstallablePath(path, home)) {
     ZXLOG_WARN("uninstall refused: not an application bundle path: %s", path.c_str());
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   const AppFileConfigMap table = InitAppFileConfig(home);  // logged as the process (see DoScan)
   // Made with the identity the caller gave: root's only for an application
   // the task server found root's alone (CAppFileRemover).
   m_access = std::make_unique<CRootScanAccess>(home);
   const auto asUser = m_access->AsUser();
-  if (!asUser->Active()) return -1;
+  if (!asUser->Active()) return asUser->Error();
   CAppInfo app;
   std::string name;
   const bool appImage = GetPlainPathName(path, &name) && appimage::IsAppImageName(name);
-  if (!(appImage ? app.InitAppImage(path) : app.Init(path))) return -2;
+  if (!(appImage ? app.InitAppImage(path) : app.Init(path))) {
+    // Gone, or no longer the application the scan read; or its status
+    // cannot be read, for the system's reason.
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 && errno != ENOENT && errno != ENOTDIR) return errno;
+    ZXLOG_INFO("uninstall of %s: not the application the scan found", path.c_str());
+    return CLEAN_RESULT_CHANGED;
+  }
   if (AnotherCopyInstalled(path, app.GetKeys())) {
     // The data belongs to the copy that stays: only this bundle goes.
     ZXLOG_INFO("uninstall of %s: another copy stays installed, its data is kept", path.c_str());
@@ -289,11 +296,16 @@ int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
 }
 
 bool CAppScanner::AnotherCopyInstalled(const std::string& bundlePath, const ST_AppKeys& keys) {
+  return AnotherCopyIn(InstalledBundles(), bundlePath, keys);
+}
+
+bool CAppScanner::AnotherCopyIn(const std::vector<InstalledBundle>& installed, const std::string& bundlePath,
+                                const ST_AppKeys& keys) {
   const std::string key = AppCopyKey(keys);
   if (key.empty()) return false;
   struct stat self;
   const bool selfKnown = ::stat(bundlePath.c_str(), &self) == 0;
-  for (const InstalledBundle& other : InstalledBundles()) {
+  for (const InstalledBundle& other : installed) {
     if (other.path == bundlePath || AppCopyKey(other.keys) != key) continue;
     // The same bundle reached by another path (a linked or mounted folder)
     // is no other copy.

@@ -71,6 +71,9 @@ class CAppScanner : public CFileScanner {
   // Whether a bundle other than the one at bundlePath (another folder, not
   // the same one reached by another path) is a copy of the application.
   bool AnotherCopyInstalled(const std::string& bundlePath, const ST_AppKeys& keys);
+  // The same among the bundles given (InstalledBundles, read once).
+  static bool AnotherCopyIn(const std::vector<InstalledBundle>& installed, const std::string& bundlePath,
+                            const ST_AppKeys& keys);
 
   // A folder listed for applications, opened as m_access reads it.
   UniqueFd OpenAppFolder(const std::string& folder) const;

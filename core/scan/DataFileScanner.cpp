@@ -25,6 +25,7 @@
 #include "util/ClientProcess.h"
 #include "util/IOSBackupParse.h"
 #include "util/IOSBackupRelocate.h"
+#include "util/SharedBlocks.h"
 #include "util/SystemUtil.h"
 
 namespace {
@@ -183,6 +184,7 @@ int CDataFileScanner::DoScan(std::string /*path*/) {
   m_bCancel = false;
   m_countedFiles.Clear();
   CListedFiles::GetInstance().BeginScan(FIRST_SCAN_JUNK, GetScanHomeDir());
+  m_deferred.clear();
   // Backups an interrupted run left moved aside are put back before
   // anything is read, and what this scan moves aside (AddScanIOSData) is put
   // back on every way out of it: end, cancel, failure, exception.
@@ -204,6 +206,7 @@ int CDataFileScanner::DoScan(std::string /*path*/) {
   if (!m_access->ForUser()) ScanDamagedLoginItem();
   ScanDocumentPublishItem();
   ScanOldUpdateItem();
+  SendDeferredItems();
   return 0;
 }
 
@@ -622,7 +625,7 @@ linux_junk::FoundEntry CDataFileScanner::ReportFoundAs(int kind) {
     ST_BaseData data;
     data.strPath = path;
     folder_size::Tally size;
-    size.Add(st);
+    size.Add(st, shared_blocks::SharesBlocks(path, st));
     SendSizedEntry(kind, &data, size);
     return !IsCancle();
   };
@@ -632,9 +635,32 @@ void CDataFileScanner::SendItem(int secondType, int thirdType, unsigned long lon
   // Settled once: an entry is one item at most, and a progress item counts
   // in no category.
   if (secondType != SECOND_SCAN_NONE && m_reportedSize) {
-    data->llSize = m_countedFiles.Settle(*m_reportedSize);
+    const folder_size::Tally& size = *m_reportedSize;
     m_reportedSize = nullptr;
+    m_countedFiles.Meet(size);
+    if (size.HasLinkedFiles()) {
+      // Whether the scan lists every name of its files is known at the end.
+      m_deferred.push_back(DeferredItem{secondType, thirdType, b, *data, size});
+      return;
+    }
+    int32_t notes = 0;
+    data->llSize = m_countedFiles.Settle(size, &notes);
+    data->nFlag = (data->nFlag & ~kFreedNotes) | notes;
   }
+  EmitItem(secondType, thirdType, b, data);
+}
+
+void CDataFileScanner::SendDeferredItems() {
+  for (DeferredItem& item : m_deferred) {
+    int32_t notes = 0;
+    item.data.llSize = m_countedFiles.Settle(item.size, &notes);
+    item.data.nFlag = (item.data.nFlag & ~kFreedNotes) | notes;
+    EmitItem(item.secondType, item.thirdType, item.b, &item.data);
+  }
+  m_deferred.clear();
+}
+
+void CDataFileScanner::EmitItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data) {
   ST_ItemInfo item;
   item.nFirstType = FIRST_SCAN_JUNK;
   item.nSecondType = static_cast<ENSecondLevelScanType>(secondType);
@@ -670,7 +696,7 @@ void CDataFileScanner::ScanDocumentPublishItem() {
   // user's, and a root scan reports only those in its home folder.
   const auto asRoot = m_access ? m_access->AsRoot() : nullptr;
   CDocumentRevisionDb db;
-  if (!db.Open()) return;
+  if (db.Open() != 0) return;
   db.ForEachDocument([this](const std::string& path, long long bytes) {
     if (IsCancle()) return false;
     if (m_access && m_access->ForUser() && !m_access->InHome(path)) return true;
@@ -758,7 +784,7 @@ int CDataFileScanner::Clean(void* item, bool bRoot) {
   auto* info = static_cast<ST_ItemInfo*>(item);
   if (!info || !info->pData) {
     ZXLOG_WARN("junk clean: no item");
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
   return CleanTryData(info);
@@ -777,13 +803,13 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
   // folder among them): it is never a thing to delete.
   if (item->nSecondType == SECOND_SCAN_NONE) {
     ZXLOG_WARN("junk clean: progress item refused: %s", data->strPath.c_str());
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   // Damaged login items are named by their entry's file id; every other
   // item by its absolute path.
   if (third != THIRD_SCAN_DAMAGED_LOGIN_ITEMS && (data->strPath.empty() || data->strPath[0] != '/')) {
     ZXLOG_WARN("junk clean: not an absolute path: %s", data->strPath.c_str());
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   const std::string home = GetScanHomeDir();
   const bool relocate = third == THIRD_SCAN_IOS_DEVICE_BACKUPS && IsMajaveOS(14, 10);
@@ -835,17 +861,22 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
 // Hides the damaged login item of that file id: the user's autostart file
 // of that id gets Hidden=true. Only an entry listed now under exactly this
 // id whose program is still missing: one that resolves again was not what
-// the scan reported, and another entry is never touched, whatever it starts
-// or is named.
+// the scan reported (CLEAN_RESULT_CHANGED), and another entry is never
+// touched, whatever it starts or is named (CLEAN_RESULT_WRONG_ITEM when no
+// entry of that id is listed).
 int CDataFileScanner::DeleteDamagedLoginItem(const std::string& fileId) {
   const platform::LoginItems list(m_strScanHomeDir);
   for (const platform::LoginItem& item : list.Snapshot().items) {
-    if (item.fileName != fileId || item.resolves()) continue;
+    if (item.fileName != fileId) continue;
+    if (item.resolves()) {
+      ZXLOG_INFO("login item %s starts its program again: kept", fileId.c_str());
+      return CLEAN_RESULT_CHANGED;
+    }
     const int err = list.Hide(item);
     if (err) ZXLOG_WARN("cannot hide login item %s in %s (errno %d)", item.fileName.c_str(), list.UserDir().c_str(), err);
     return err;
   }
-  return -1;
+  return CLEAN_RESULT_WRONG_ITEM;
 }
 
 std::string CDataFileScanner::PackageLockOf(const std::string& path) const {
@@ -877,6 +908,6 @@ void CDataFileScanner::ForgetTrashed(const std::string& path) {
 
 int CDataFileScanner::DeleteDocumentPublishItem(const std::string& path) {
   CDocumentRevisionDb db;
-  if (!db.Open()) return -2;
+  if (const int opened = db.Open()) return opened;
   return db.DeleteVersionsOf(path);
 }

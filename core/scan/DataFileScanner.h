@@ -95,8 +95,12 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   bool ScanTrashCallBackData(ST_BaseData* data);
   bool ScanOtherCallBackData(ST_BaseData* data);
   // A junk item (second type other than 1000) gets the size its entry holds
-  // that no earlier item of the scan counted.
+  // that no earlier item of the scan counted (see m_countedFiles); one that
+  // holds files with several names waits for the scan's end (m_deferred).
   void SendItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data);
+  void EmitItem(int secondType, int thirdType, unsigned long long b, ST_BaseData* data);
+  // Settles and reports the items that waited, in the order met.
+  void SendDeferredItems();
   // Reports an entry of the scanner's own listings, which holds `size`.
   void SendSizedEntry(int kind, ST_BaseData* data, const folder_size::Tally& size);
   // Reports each file a listing of the Linux places finds as an item of
@@ -130,8 +134,19 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   // The files the scan's items have counted: every junk item's size is
   // settled here (SendItem), so a file with several names in the scan's
   // places counts once in its categories' sums, with the first item that
-  // holds it. Emptied by DoScan.
+  // holds it, and not at all when a name outside the listing keeps it.
+  // Emptied by DoScan.
   CCountedFiles m_countedFiles;
+  // Items holding files with several names, reported at the scan's end,
+  // once every name the scan lists has been met.
+  struct DeferredItem {
+    int secondType = 0;
+    int thirdType = 0;
+    unsigned long long b = 0;
+    ST_BaseData data;
+    folder_size::Tally size;
+  };
+  std::vector<DeferredItem> m_deferred;
   // What the entry being reported holds, while it is reported: the walker's
   // entry, or the one a listing of the scanner's own found.
   const folder_size::Tally* m_reportedSize = nullptr;

@@ -8,6 +8,7 @@
 
 #include <platform/Settings.h>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "ZxLib.h"
 #include "util/CheckFile.h"
 #include "util/IOSBackupRelocate.h"
@@ -81,25 +82,28 @@ std::string CDocumentRevisionDb::StoreRoot() {
 
 std::string CDocumentRevisionDb::DatabasePath() { return StoreRoot() + "db-V1/db.sqlite"; }
 
-bool CDocumentRevisionDb::Open() {
+int CDocumentRevisionDb::Open() {
   const std::string source = DatabasePath();
   if (!ZxLib::PathEntryExistA(source)) {
     ZXLOG_INFO("revision database not found: %s", source.c_str());
-    return false;
+    return CLEAN_RESULT_CHANGED;
   }
   std::string dir = TempBase() + "/brevox-revdb-XXXXXX";
   if (!::mkdtemp(dir.data())) {
-    ZXLOG_WARN("revision database: cannot make a private folder in %s: %s", TempBase().c_str(), std::strerror(errno));
-    return false;
+    const int error = errno;
+    ZXLOG_WARN("revision database: cannot make a private folder in %s: %s", TempBase().c_str(), std::strerror(error));
+    return error;
   }
   m_copyDir = dir;
   const std::string copy = dir + "/db.sqlite";
   // A checkpointed database has no "-wal" file: then there is nothing more to copy.
+  errno = 0;
   const bool copied = ZxLib::FileCopyFileA(source, copy) &&
                       (!ZxLib::PathEntryExistA(source + "-wal") || ZxLib::FileCopyFileA(source + "-wal", copy + "-wal"));
   if (!copied) {
+    const int error = errno;
     ZXLOG_WARN("revision database: cannot copy %s", source.c_str());
-    return false;
+    return error != 0 ? error : CLEAN_RESULT_NOT_FINISHED;
   }
   sqlite3* db = nullptr;
   // Read-write on the private copy: SQLite replays the copied "-wal" into it.
@@ -109,9 +113,9 @@ bool CDocumentRevisionDb::Open() {
     DbgPrintA("[ScanDocumentPublishItem] open db error!\n");
     ZXLOG_WARN("revision database: cannot open the copy: %s", db ? sqlite3_errmsg(db) : "out of memory");
     m_db.reset();
-    return false;
+    return CLEAN_RESULT_NOT_FINISHED;
   }
-  return true;
+  return 0;
 }
 
 void CDocumentRevisionDb::ForEachDocument(const std::function<bool(const std::string& path, long long bytes)>& report) {
@@ -131,11 +135,11 @@ void CDocumentRevisionDb::ForEachDocument(const std::function<bool(const std::st
 }
 
 int CDocumentRevisionDb::DeleteVersionsOf(const std::string& path) {
-  if (!m_db) return -2;
+  if (!m_db) return CLEAN_RESULT_NOT_FINISHED;
   Statement lookup = Prepare(m_db.get(), "select file_storage_id from files where file_path = ?;");
   Statement generations =
       Prepare(m_db.get(), "select generation_path from generations where generation_storage_id = ?;");
-  if (!lookup || !generations) return -2;
+  if (!lookup || !generations) return CLEAN_RESULT_NOT_FINISHED;
   sqlite3_bind_text(lookup.get(), 1, path.c_str(), -1, SQLITE_TRANSIENT);
   const sqlite3_int64 storageId = sqlite3_step(lookup.get()) == SQLITE_ROW ? sqlite3_column_int64(lookup.get(), 0) : -1;
   sqlite3_bind_int64(generations.get(), 1, storageId);
@@ -158,7 +162,7 @@ int CDocumentRevisionDb::DeleteVersionsOf(const std::string& path) {
   }
   if (rc != SQLITE_DONE) {
     ZXLOG_WARN("revision database: reading versions failed: %s", sqlite3_errmsg(m_db.get()));
-    return -2;
+    return CLEAN_RESULT_NOT_FINISHED;
   }
   return result;
 }

@@ -28,9 +28,11 @@ class CDocumentRevisionDb {
   static std::string StoreRoot();
   static std::string DatabasePath();
 
-  // Copies the database privately and opens the copy; false (with a log
-  // line) when the copy or the open fails.
-  bool Open();
+  // Copies the database privately and opens the copy: 0, else (with a log
+  // line) a clean result: CLEAN_RESULT_CHANGED when there is no database
+  // any more, the system's errno when the private copy cannot be made,
+  // CLEAN_RESULT_NOT_FINISHED when the copy cannot be opened.
+  int Open();
 
   // For each document whose name has a document-package suffix and whose
   // stored versions that exist add up to more than 0 bytes, calls
@@ -39,7 +41,7 @@ class CDocumentRevisionDb {
 
   // Deletes the stored version files of the document at path. 0 when all
   // were deleted or there were none, the first failing deletion's result,
-  // or -2 when the database cannot be read.
+  // or CLEAN_RESULT_NOT_FINISHED when the database cannot be read.
   int DeleteVersionsOf(const std::string& path);
 
  private:

@@ -187,7 +187,6 @@ std::string DeepestCommonFolder(const std::vector<std::string>& paths) {
 
 std::shared_ptr<const DupReportedGroup> DupGroupFromItems(const std::vector<ST_BaseData>& items, std::string* why) {
   auto group = std::make_shared<DupReportedGroup>();
-  group->length = 0;
   for (const ST_BaseData& item : items) {
     std::string digest = item.strId;
     ZxLib::StrToLower(digest);
@@ -200,7 +199,7 @@ std::shared_ptr<const DupReportedGroup> DupGroupFromItems(const std::vector<ST_B
       *why = "items of two digests: " + item.strPath;
       return nullptr;
     }
-    const int role = item.nFlag & ~kDupFlagWholeGroupConfirmed;
+    const int role = DupRole(item.nFlag);
     if (role != 0 && role != 1) {
       *why = "an item that is neither a kept file nor a copy: " + item.strPath;
       return nullptr;
@@ -216,13 +215,13 @@ std::shared_ptr<const DupReportedGroup> DupGroupFromItems(const std::vector<ST_B
       group->members.insert(group->members.begin(), item.strPath);
     else
       group->members.push_back(item.strPath);
-    group->length = std::max<long long>(group->length, item.llSize);
   }
   if (group->members.size() < 2) {
     *why = "fewer than two files";
     return nullptr;
   }
-  if (group->length <= 0) group->length = kDupLengthUnknown;
+  // An item's size is what deleting it frees, not its length.
+  group->length = kDupLengthUnknown;
   group->root = DeepestCommonFolder(group->members);
   return group;
 }

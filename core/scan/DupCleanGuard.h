@@ -4,8 +4,8 @@
 //
 // CDupKeptFiles remembers, for every file the duplicate scans of this
 // process reported, its group: the digest, the length of its files (an
-// item's size is what deleting it frees, 0 for a file with other hard
-// links, so the length is kept here), the folder the scan searched and
+// item's size is what deleting it frees, its blocks or nothing, so the
+// length is kept here), the folder the scan searched and
 // every member's path, the kept file first. The scan thread writes it, the
 // clean thread reads it: guarded by a mutex. A group is shared by its
 // members, so a million reported files cost their paths once more. Each
@@ -25,8 +25,8 @@
 #include "BrevoxCore/ScanRecords.h"
 
 // A length the scan's report does not give (a group handed over from
-// another process whose every member has other links): the digest and the
-// comparison with another member decide alone.
+// another process: its items' sizes are what deleting them frees): the
+// digest and the comparison with another member decide alone.
 inline constexpr long long kDupLengthUnknown = -1;
 
 struct DupReportedGroup {
@@ -40,13 +40,13 @@ struct DupReportedGroup {
 };
 
 // The group that another process's duplicate scan reported, rebuilt from
-// that scan's items of one group (the kept file, nFlag 0, and its copies,
-// nFlag 1, in any order): the digest they share, their paths, the length
-// (the largest item size: an item's size is 0 only for a file with other
-// links; kDupLengthUnknown when all are 0) and the deepest folder that holds
-// them all. Null, with *why set, when the items are no group: fewer than two
-// distinct paths, a digest that is not 32 hexadecimal digits or not shared,
-// a flag other than 0 or 1, a path that is not plain and absolute.
+// that scan's items of one group (the kept file, role 0, and its copies,
+// role 1, in any order): the digest they share, their paths, the length
+// kDupLengthUnknown (an item's size is what deleting it frees) and the
+// deepest folder that holds them all. Null, with *why set, when the items
+// are no group: fewer than two distinct paths, a digest that is not 32
+// hexadecimal digits or not shared, a role other than 0 or 1, a path that
+// is not plain and absolute.
 std::shared_ptr<const DupReportedGroup> DupGroupFromItems(const std::vector<ST_BaseData>& items, std::string* why);
 
 class CDupKeptFiles {

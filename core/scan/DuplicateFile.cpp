@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include <platform/FileSystemIdentity.h>
@@ -22,6 +22,8 @@
 #include "scan/ParallelFolderWalker.h"
 #include "util/WalkThreads.h"
 #include "util/CheckFile.h"
+#include "util/CountedFiles.h"
+#include "util/SharedBlocks.h"
 #include "util/SystemUtil.h"
 
 namespace {
@@ -146,10 +148,12 @@ bool CDuplicateFile::JudgeDuplicateFile() {
 
 void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members) {
   // Leave out what is no longer the file that was read: the kept file must
-  // be chosen among files that are still there. Members whose file has
-  // other links (outside the folder, or folded into this path by the table)
-  // free nothing when deleted.
-  std::set<uint32_t> linked;
+  // be chosen among files that are still there. Each member's size is what
+  // deleting it frees: the blocks it holds, nothing when its file has other
+  // links (outside the folder, or folded into this path by the table) or
+  // another file shares its blocks (a copy made with reflink); its flag
+  // notes why.
+  std::map<uint32_t, std::pair<int64_t, int32_t>> freedAndNotes;
   const uid_t owner = platform::CurrentFileSystemUid();
   for (auto it = members.begin(); it != members.end();) {
     if (IsCancle()) return;
@@ -158,7 +162,10 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
     const DupFileEntry& e = m_files[*it];
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == e.dev && st.st_ino == e.ino &&
         st.st_uid == owner) {
-      if (st.st_nlink > 1) linked.insert(*it);
+      int32_t notes = 0;
+      if (st.st_nlink > 1) notes |= kFreedKeptByOtherNames;
+      if (shared_blocks::SharesBlocks(path, st)) notes |= kFreedSharedBlocks;
+      freedAndNotes[*it] = {notes != 0 ? 0 : folder_size::AllocatedBytes(st), notes};
       ++it;
       continue;
     }
@@ -178,16 +185,14 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
   }
   if (IsCancle()) return;
 
-  // Each member's size is what deleting it frees.
-  auto freed = [&](uint32_t m) -> int64_t { return linked.count(m) ? 0 : m_files[m].size; };
   const std::string keptPath = m_files.Path(kept);
   ST_BaseData data;
   data.strId = digest;
   data.strName = CCheckFile::GetFileNameByPath(keptPath, false);
   data.strPath = keptPath;
   data.strIconPath = keptPath;
-  data.llSize = freed(kept);
-  data.nFlag = 0;
+  data.llSize = freedAndNotes[kept].first;
+  data.nFlag = freedAndNotes[kept].second;
   // The clean thread checks each member against the others (DupCleanGuard).
   auto reported = std::make_shared<DupReportedGroup>();
   reported->digest = digest;
@@ -201,10 +206,10 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
   SendItem(kind, &data);
   for (uint32_t m : members) {
     if (m == kept) continue;
-    data.nFlag = 1;
+    data.nFlag = 1 | freedAndNotes[m].second;
     data.strPath = m_files.Path(m);
     data.strIconPath = data.strPath;
-    data.llSize = freed(m);
+    data.llSize = freedAndNotes[m].first;
     SendItem(kind, &data);
   }
 }
@@ -231,7 +236,7 @@ void CDuplicateFile::Release() {
 int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   const ST_BaseData* data = CleanItemData(item, FIRST_SCAN_DUPLICATES, "CDuplicateFile");
   if (!data) return CLEAN_RESULT_WRONG_ITEM;
-  const int role = data->nFlag & ~kDupFlagWholeGroupConfirmed;
+  const int role = DupRole(data->nFlag);
   if (role != 0 && role != 1) {
     ZXLOG_INFO("ERR: CDuplicateFile clean flag = %d", data->nFlag);
     return CLEAN_RESULT_WRONG_ITEM;

@@ -1,8 +1,10 @@
 // Duplicate finder (first-level type 5): the groups of files with identical
 // content under a folder the user chose. Each group is reported in ascending
 // order of its MD5 text: first the file that stays (nFlag 0), then its copies
-// (nFlag 1), each with the bytes deleting it frees as its size (0 for a file
-// that has other hard links). One device and inode is one file, listed by
+// (nFlag 1), each with the bytes deleting it frees as its size: the blocks
+// it holds, 0 for a file that has other hard links or whose blocks another
+// file shares, with the reason among its flag's kFreed* bits (DupRole reads
+// the role). One device and inode is one file, listed by
 // the path met first (CDupContentGrouper); empty files are never grouped.
 // Content is confirmed byte for byte, never by a digest alone.
 // The walk takes only the scanning user's own files and leaves out hidden

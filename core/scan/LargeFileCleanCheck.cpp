@@ -40,11 +40,13 @@ bool CheckCleanTarget(const std::string& path, struct stat* st, int* result) {
     return false;
   }
   if (::lstat(path.c_str(), st) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) {
       *result = 0;  // already gone: what the user asked for
       return false;
     }
-    ZXLOG_INFO("clean refused, status unreadable (%s): %s", std::strerror(errno), path.c_str());
+    ZXLOG_INFO("clean refused, status unreadable (%s): %s", std::strerror(error), path.c_str());
+    *result = error;  // the system's reason
     return false;
   }
   if (S_ISREG(st->st_mode)) return true;

@@ -29,7 +29,7 @@ const ST_BaseData* CleanItemData(void* item, ENFirstLevelScanType own, const cha
 // for a regular file: the caller goes on to delete it. Otherwise false with
 // *result the clean's result: 0 when nothing is there any more;
 // CLEAN_RESULT_NOT_REGULAR_FILE, with a log line, for a folder, a link or any other
-// kind, for a path that could be rewritten on the way to the file system
+// kind, or for a path that could be rewritten on the way to the file system
 // (relative, "." or ".." parts, a backslash: the deletion helper takes those
-// for separators), or when the status cannot be read.
+// for separators); the system's errno when the status cannot be read.
 bool CheckCleanTarget(const std::string& path, struct stat* st, int* result);

@@ -20,6 +20,7 @@
 #include "util/WalkThreads.h"
 #include "util/CheckFile.h"
 #include "util/CountedFiles.h"
+#include "util/SharedBlocks.h"
 #include "util/SystemUtil.h"
 
 namespace {
@@ -66,8 +67,11 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     data.pTimeData->llLastUseTime = st.st_mtim.tv_sec;
     // What the page shows and deleting this name frees: the blocks the file
     // holds, nothing while another name keeps it (only one name of such a
-    // file is ever listed).
-    data.pTimeData->llFreedSize = st.st_nlink > 1 ? 0 : allocated;
+    // file is ever listed) or another file shares its blocks; the row's tip
+    // says which.
+    if (st.st_nlink > 1) data.nFlag |= kFreedKeptByOtherNames;
+    if (shared_blocks::SharesBlocks(data.strPath, st)) data.nFlag |= kFreedSharedBlocks;
+    data.pTimeData->llFreedSize = (data.nFlag & kFreedNotes) != 0 ? 0 : allocated;
     // The suffix is taken from the whole path, as everywhere in the engine:
     // /x/a.b/data reads "b/data", which is no known kind.
     const int kind = GetFileTypeByPath(data.strPath);

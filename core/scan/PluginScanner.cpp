@@ -121,16 +121,16 @@ int CPluginScanner::CleanTryData(ST_ItemInfo* item, bool bRoot) {
 }
 
 int CPluginScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
-  if (!item) return -1;
+  if (!item) return CLEAN_RESULT_WRONG_ITEM;
   if (item->nFirstType != FIRST_SCAN_PLUGINS) {
     ZXLOG_INFO("plugin clean: not a plug-in item (first type %d)", static_cast<int>(item->nFirstType));
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
-  if (!item->pData) return -1;
+  if (!item->pData) return CLEAN_RESULT_WRONG_ITEM;
   const std::string& path = item->pData->strPath;
   if (!IsPluginPath(path)) {
     ZXLOG_WARN("plugin clean refused: not a plug-in path: %s", path.c_str());
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   // The status of the path itself: a plug-in that has become a link is
   // removed as a link, never the folder it points to.

@@ -131,7 +131,7 @@ int CPrivacyScanner::DoScan(std::string /*path*/) {
 }
 
 int CPrivacyScanner::Clean(void* item, bool bRoot) {
-  if (!item) return -1;
+  if (!item) return CLEAN_RESULT_WRONG_ITEM;
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(static_cast<ST_ItemInfo*>(item));
   const std::string kind = DatabaseEraseKind(*static_cast<const ST_ItemInfo*>(item));
   platform::UnfinishedEraseRecord record(GetScanHomeDir());
@@ -152,7 +152,7 @@ int CPrivacyScanner::Clean(void* item, bool bRoot) {
     recorded = true;
     return 0;
   };
-  int result = -1;
+  int result = CLEAN_RESULT_NOT_FINISHED;  // unless the erase ends
   try {
     result = CleanTryData(item, false);
   } catch (const std::exception& e) {
@@ -176,23 +176,24 @@ int CPrivacyScanner::CleanTryData(void* item, bool bRoot) {
 
 int CPrivacyScanner::CleanData(void* item, bool bRoot) {
   ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
-  if (!info) return -1;
+  if (!info) return CLEAN_RESULT_WRONG_ITEM;
   if (info->nFirstType != FIRST_SCAN_PRIVACY) {
     ZXLOG_INFO("ERR: CPrivacyScanner clean type = %d", static_cast<int>(info->nFirstType));
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   if (info->nSecondType == SECOND_SCAN_USAGE_TRACES) {
     const ST_BaseData* pFinderInfo = info->pData;
     // Reported as the product does, then refused: nothing names the entry.
     DbgAssertExA(pFinderInfo != NULL, "ERR: recent item without data");
-    if (!pFinderInfo) return -1;
-    if (CFinderHistory::DeleteHistory(GetScanHomeDir(), pFinderInfo)) return 0;
+    if (!pFinderInfo) return CLEAN_RESULT_WRONG_ITEM;
+    const int result = CFinderHistory::DeleteHistory(GetScanHomeDir(), pFinderInfo);
+    if (result == 0) return 0;
     // The entry's name and address are the user's private data: its kind.
     ZXLOG_INFO("ERR:DeleteHistory fail! [recent item of kind %d]", static_cast<int>(pFinderInfo->nFlag));
-    return -2;
+    return result;
   }
   const MakeScanner make = CleanerOf(*info);
-  if (!make) return -1;
+  if (!make) return CLEAN_RESULT_WRONG_ITEM;
   // Clean sends root requests away before they get here, so the owner
   // cleans in this process (Chrome's always does).
   ScannerPtr owner = make(GetScanHomeDir());

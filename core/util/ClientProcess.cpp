@@ -276,7 +276,7 @@ int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner*
 }
 
 int CClientProcess::ExcuteCleanTask(ST_ItemInfo* item) {
-  if (!item) return -1;
+  if (!item) return CLEAN_RESULT_WRONG_ITEM;
   const ClientSettings s = GetSettings();
   auto request = std::make_unique<TAGSTSCANCOMMAND>();
   if (!CTransformData::TransDataToDoNothing(item, request.get(), SCAN_CMD_CLEAN)) {

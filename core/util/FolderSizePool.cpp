@@ -54,7 +54,7 @@ bool CountEntries(int dirFd, const std::string& path, Tally* tally, std::vector<
       folders->emplace_back(entry->d_name);
       continue;
     }
-    tally->Add(st);
+    tally->AddAt(fd, entry->d_name, st);
   }
   return true;
 }

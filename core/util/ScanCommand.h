@@ -81,9 +81,10 @@ static_assert(offsetof(TAGSTSCANCOMMAND, nSize) == 0 && offsetof(TAGSTSCANCOMMAN
 namespace wire {
 // 0 SCAN_DATA_COMMON_FILE (1040 bytes). The id (a Wi-Fi network's key)
 // follows the first 528 bytes, which peers built before it read alone; they
-// leave it zero, an empty id.
-inline constexpr int kCommonIsDir = 0, kCommonSize = 8, kCommonPath = 16, kCommonPathWidth = 512, kCommonId = 528,
-                     kCommonIdWidth = 512;
+// leave it zero, an empty id. The flag holds the junk item's kFreed* bits
+// (ScanRecords.h) alone, in bytes peers built before it leave zero.
+inline constexpr int kCommonIsDir = 0, kCommonFlag = 4, kCommonSize = 8, kCommonPath = 16, kCommonPathWidth = 512,
+                     kCommonId = 528, kCommonIdWidth = 512;
 // 1 SCAN_DATA_BACKUP_FILE (848 bytes)
 inline constexpr int kBackupEncrypted = 0, kBackupDate = 4, kBackupSize = 8, kBackupName = 16, kBackupProductType = 80,
                      kBackupSerial = 144, kBackupVersion = 208, kBackupId = 272, kBackupShortWidth = 64,

@@ -301,7 +301,7 @@ bool CSmartScan::ScanDirAt(folder_walk::FolderChain& chain, const std::string& f
     data.strPath = fullPath;
     int subType = folderSubType;
     m_entrySize = folder_size::Tally();
-    if (!isDir) m_entrySize.Add(st);
+    if (!isDir) m_entrySize.AddAt(here, name, st);
     const bool wasCounted = index < counts.size() && counts[index];
     if (wasCounted && !pool->Wait(counts[index], [this] { return IsCancle(); }, &m_entrySize)) return true;
     CheckScanFile(here, name, &data, &subType, S_ISREG(st.st_mode), &m_entrySize, wasCounted);

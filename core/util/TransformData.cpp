@@ -60,6 +60,7 @@ bool EncodePayload(const ST_BaseData& d, int kind, TAGSTSCANCOMMAND* r) {
   switch (kind) {
     case SCAN_DATA_COMMON_FILE:
       Put<uint8_t>(r, kCommonIsDir, d.bIsDir ? 1 : 0);
+      Put<int32_t>(r, kCommonFlag, d.nFlag & kFreedNotes);
       Put<int64_t>(r, kCommonSize, d.llSize);
       return PutText(r, kCommonPath, kCommonPathWidth, d.strPath) && PutText(r, kCommonId, kCommonIdWidth, d.strId);
     case SCAN_DATA_BACKUP_FILE: {
@@ -133,6 +134,7 @@ void CTransformData::DecodeItem(const TAGSTSCANCOMMAND* r, ST_ItemInfo* item, ST
   switch (r->nDataType) {
     case SCAN_DATA_COMMON_FILE:
       d->bIsDir = Get<uint8_t>(r, kCommonIsDir) != 0;
+      d->nFlag = Get<int32_t>(r, kCommonFlag) & kFreedNotes;
       d->llSize = Get<int64_t>(r, kCommonSize);
       d->strPath = GetText(r, kCommonPath, kCommonPathWidth);
       d->strId = GetText(r, kCommonId, kCommonIdWidth);
@@ -196,7 +198,7 @@ int CTransformData::TransDataToDoSomething(void* target, const TAGSTSCANCOMMAND*
                                    static_cast<unsigned long long>(record->nFirstType), &item);
   }
   auto* scanner = static_cast<IFileScanner*>(target);
-  if (!scanner) return -1;
+  if (!scanner) return CLEAN_RESULT_WRONG_ITEM;
   return scanner->Clean(&item, false);
 }
 

@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace platform {
@@ -30,11 +31,15 @@ ScopedFileSystemIds::ScopedFileSystemIds(bool use, uid_t uid, gid_t gid) {
     if (getgroups(count, m_oldGroups.data()) != count) m_oldGroups.clear();
   }
   const bool groupsSet = syscall(SYS_setgroups, 1, &gid) == 0;
+  const int groupsError = groupsSet ? 0 : errno;
   // Group first: once the user id is no longer root, the group cannot change.
   setfsgid(gid);
   setfsuid(uid);
   m_switched = true;
   m_active = groupsSet && CurrentFileSystemUid() == uid && CurrentFileSystemGid() == gid;
+  // setfsuid and setfsgid report no error: a refused switch leaves the old
+  // identity, which only the lack of a privilege explains.
+  if (!m_active) m_error = groupsError != 0 ? groupsError : EPERM;
   if (!m_active) std::fprintf(stderr, "cannot act as uid %u: nothing done\n", static_cast<unsigned>(uid));
 }
 

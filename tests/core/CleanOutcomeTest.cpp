@@ -12,37 +12,47 @@ namespace {
 TEST(CleanOutcomeTest, EveryResultReadsAsOneOutcome) {
   const struct Case {
     int result;
-    bool asAdministrator;
-    ENCleanOutcome outcome;
+    bool rightsWouldHelp;
+    CleanOutcome outcome;
   } cases[] = {
-      {0, false, CLEAN_OUTCOME_DONE},
-      {0, true, CLEAN_OUTCOME_DONE},
-      // A plain user refused for lack of permission needs an administrator;
-      // root refused so (an immutable file) has the system's reason.
-      {EACCES, false, CLEAN_OUTCOME_NEEDS_ADMINISTRATOR},
-      {EPERM, false, CLEAN_OUTCOME_NEEDS_ADMINISTRATOR},
-      {EACCES, true, CLEAN_OUTCOME_SYSTEM_ERROR},
-      {EPERM, true, CLEAN_OUTCOME_SYSTEM_ERROR},
-      {EIO, false, CLEAN_OUTCOME_SYSTEM_ERROR},
-      {EBUSY, true, CLEAN_OUTCOME_SYSTEM_ERROR},
-      {ENOENT, false, CLEAN_OUTCOME_SYSTEM_ERROR},
-      {CLEAN_RESULT_WRONG_ITEM, false, CLEAN_OUTCOME_WRONG_ITEM},
-      {CLEAN_RESULT_NOT_REGULAR_FILE, true, CLEAN_OUTCOME_WRONG_ITEM},
-      {CLEAN_RESULT_NOT_FINISHED, false, CLEAN_OUTCOME_NOT_FINISHED},
-      {CLEAN_RESULT_CHANGED, false, CLEAN_OUTCOME_CHANGED_SINCE_SCAN},
-      {CLEAN_RESULT_NO_DUPLICATE_GROUP, false, CLEAN_OUTCOME_NO_DUPLICATE_GROUP},
-      {CLEAN_RESULT_APP_RUNNING, true, CLEAN_OUTCOME_APP_RUNNING},
-      {CLIENT_ERR_NO_SERVER, false, CLEAN_OUTCOME_SERVER_UNREACHABLE},
-      {CLIENT_ERR_SEND_FAILED, false, CLEAN_OUTCOME_SERVER_UNREACHABLE},
-      {CLIENT_ERR_NO_REPLY, true, CLEAN_OUTCOME_SERVER_UNREACHABLE},
+      {0, false, {CLEAN_OUTCOME_DONE, 0}},
+      {0, true, {CLEAN_OUTCOME_DONE, 0}},
+      // A refusal for lack of permission needs an administrator only for an
+      // item cleaned as root that no task server of its scan cleaned, in a
+      // process without root's rights; any other (an immutable file, a
+      // folder the user made read-only, a large file) has the system's
+      // reason.
+      {EACCES, true, {CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0}},
+      {EPERM, true, {CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0}},
+      {EACCES, false, {CLEAN_OUTCOME_SYSTEM_ERROR, EACCES}},
+      {EPERM, false, {CLEAN_OUTCOME_SYSTEM_ERROR, EPERM}},
+      {EIO, true, {CLEAN_OUTCOME_SYSTEM_ERROR, EIO}},
+      {EBUSY, false, {CLEAN_OUTCOME_SYSTEM_ERROR, EBUSY}},
+      {ENOENT, true, {CLEAN_OUTCOME_SYSTEM_ERROR, ENOENT}},
+      {CLEAN_RESULT_WRONG_ITEM, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
+      {CLEAN_RESULT_NOT_REGULAR_FILE, true, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
+      {CLEAN_RESULT_NOT_FINISHED, false, {CLEAN_OUTCOME_NOT_FINISHED, 0}},
+      {CLEAN_RESULT_CHANGED, false, {CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0}},
+      {CLEAN_RESULT_NO_DUPLICATE_GROUP, false, {CLEAN_OUTCOME_NO_DUPLICATE_GROUP, 0}},
+      {CLEAN_RESULT_APP_RUNNING, true, {CLEAN_OUTCOME_APP_RUNNING, 0}},
+      // The task server's refusals, each its own.
+      {CLEAN_RESULT_NOT_LISTED, true, {CLEAN_OUTCOME_NOT_LISTED, 0}},
+      {CLEAN_RESULT_OTHER_USERS, false, {CLEAN_OUTCOME_OTHER_USERS, 0}},
+      {CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS, true, {CLEAN_OUTCOME_OUTSIDE_ROOT_FOLDERS, 0}},
+      {CLIENT_ERR_NO_SERVER, false, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
+      {CLIENT_ERR_SEND_FAILED, false, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
+      {CLIENT_ERR_NO_REPLY, true, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       // Numbers no scanner answers: no reason is made up for them.
-      {-7, false, CLEAN_OUTCOME_WRONG_ITEM},
-      {-9999, false, CLEAN_OUTCOME_WRONG_ITEM},
-      {-10003, false, CLEAN_OUTCOME_WRONG_ITEM},
+      {-10, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
+      {-9999, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
+      {-10003, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(CleanOutcomeOf(c.result, c.asAdministrator), c.outcome)
-        << c.result << (c.asAdministrator ? " as root" : " as a user");
+  for (const Case& c : cases) {
+    const CleanOutcome outcome = CleanOutcomeOf(c.result, c.rightsWouldHelp);
+    EXPECT_EQ(outcome.why, c.outcome.why) << c.result << (c.rightsWouldHelp ? " (rights would help)" : "");
+    EXPECT_EQ(outcome.systemError, c.outcome.systemError) << c.result;
+    EXPECT_EQ(outcome.Succeeded(), c.result == 0) << c.result;
+  }
 }
 
 // The results are the wire's: the task server answers them in its clean
@@ -54,12 +64,15 @@ TEST(CleanOutcomeTest, TheNumbersStayAsTheWireCarriesThem) {
   EXPECT_EQ(CLEAN_RESULT_NO_DUPLICATE_GROUP, -4);
   EXPECT_EQ(CLEAN_RESULT_APP_RUNNING, -5);
   EXPECT_EQ(CLEAN_RESULT_NOT_REGULAR_FILE, -6);
+  EXPECT_EQ(CLEAN_RESULT_NOT_LISTED, -7);
+  EXPECT_EQ(CLEAN_RESULT_OTHER_USERS, -8);
+  EXPECT_EQ(CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS, -9);
   EXPECT_EQ(CLIENT_ERR_NO_SERVER, -10000);
   EXPECT_EQ(CLIENT_ERR_SEND_FAILED, -10001);
   EXPECT_EQ(CLIENT_ERR_NO_REPLY, -10002);
 }
 
-TEST(CleanOutcomeTest, AfterAnUnreachableServerTheOwnAttemptsReasonCountsUnlessItLackedRights) {
+TEST(CleanOutcomeTest, AfterAnUnreachableOrRefusingServerTheOwnAttemptsReasonCountsUnlessItLackedRights) {
   const struct Case {
     const char* what;
     int server;
@@ -74,10 +87,19 @@ TEST(CleanOutcomeTest, AfterAnUnreachableServerTheOwnAttemptsReasonCountsUnlessI
       {"held by a running browser", CLIENT_ERR_NO_SERVER, CLEAN_RESULT_APP_RUNNING, CLEAN_RESULT_APP_RUNNING},
       {"no item of the feature", CLIENT_ERR_NO_SERVER, CLEAN_RESULT_WRONG_ITEM, CLEAN_RESULT_WRONG_ITEM},
       {"a system error of its own", CLIENT_ERR_NO_SERVER, EIO, EIO},
-      // The server answered: its refusal is no unreachable server, the own
-      // attempt's reason counts.
-      {"the server refused", CLEAN_RESULT_WRONG_ITEM, EACCES, EACCES},
+      // The server refused it: its refusal is the cause when the own attempt
+      // lacked rights; a request of no allowed form is no refusal of its own.
+      {"not listed by the server's scan", CLEAN_RESULT_NOT_LISTED, EACCES, CLEAN_RESULT_NOT_LISTED},
+      {"another user's", CLEAN_RESULT_OTHER_USERS, EPERM, CLEAN_RESULT_OTHER_USERS},
+      {"outside the server's folders", CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS, CLEAN_RESULT_NOT_FINISHED,
+       CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS},
+      {"refused, and the own attempt did it", CLEAN_RESULT_NOT_LISTED, 0, 0},
+      {"refused, and the own attempt found it changed", CLEAN_RESULT_NOT_LISTED, CLEAN_RESULT_CHANGED,
+       CLEAN_RESULT_CHANGED},
+      {"a request of no allowed form", CLEAN_RESULT_WRONG_ITEM, EACCES, EACCES},
+      // The server tried and failed: the own attempt's reason counts.
       {"the server failed too", EACCES, EACCES, EACCES},
+      {"an immutable file, as the user and as root", EPERM, EPERM, EPERM},
   };
   for (const Case& c : cases) EXPECT_EQ(ResultAfterServerFallback(c.server, c.own), c.reported) << c.what;
 }

@@ -19,11 +19,13 @@
 #include <platform/PosixHandles.h>
 
 #include "BrevoxCore/ScanRecords.h"
+#include "ReflinkFs.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
 #include "util/CheckFile.h"
 #include "util/CountedFiles.h"
 #include "util/FolderSizePool.h"
+#include "util/SharedBlocks.h"
 #include "util/SmartScan.h"
 #include "util/WalkThreads.h"
 
@@ -217,9 +219,11 @@ TEST_F(FolderSizeTest, StopEndsTheWalkAtTheNextEntry) {
 
 // A file with several names is one file: a count holds it once wherever
 // its names lie below the counted folder (the pool's threads and the serial
-// count alike), and a scan that settles its counts against its counted
-// files gives its bytes to the first count settled and none to the later
-// ones; a file with one name counts in full every time.
+// count alike), and a scan that meets every count it reports, then settles
+// them, gives its bytes to the first count settled and none to the later
+// ones, when the scan met every name of it; a name the scan never met keeps
+// the file, which then counts in no count; a file with one name counts in
+// full every time.
 TEST(CountedFilesTest, AFileWithSeveralNamesCountsOnceInACountAndInAScan) {
   testenv::TempDir dir;
   const std::string caches = dir.path() + "/Caches";
@@ -251,7 +255,7 @@ TEST(CountedFilesTest, AFileWithSeveralNamesCountsOnceInACountAndInAScan) {
   CFolderSizePool pool(3);
   ASSERT_GT(pool.StartedThreads(), 0u);
   CCountedFiles scan;
-  long long settled = 0;
+  std::vector<folder_size::Tally> counts;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = caches + "/" + c.name;
@@ -260,14 +264,79 @@ TEST(CountedFilesTest, AFileWithSeveralNamesCountsOnceInACountAndInAScan) {
     folder_size::Tally pooled;
     ASSERT_TRUE(pool.Wait(pool.Start(folder.get(), c.name, path), [] { return false; }, &pooled));
     EXPECT_EQ(pooled.Total(), c.alone) << "the pool's threads";
-    const long long now = scan.Settle(pooled);
-    EXPECT_EQ(now, c.alone - (&c == &cases[0] ? 0 : sharedBytes)) << "the shared file, once in the scan";
+    EXPECT_TRUE(pooled.HasLinkedFiles());
+    scan.Meet(pooled);
+    counts.push_back(std::move(pooled));
+  }
+  long long settled = 0;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    int32_t notes = -1;
+    const long long now = scan.Settle(counts[i], &notes);
+    EXPECT_EQ(now, cases[i].alone - (i == 0 ? 0 : sharedBytes)) << "the shared file, once in the scan";
+    EXPECT_EQ(notes, i == 0 ? 0 : kFreedCountedElsewhere);
     settled += now;
   }
   EXPECT_EQ(settled, CCheckFile::GetFileDirPhycicalSize(caches)) << "the scan's sum is the whole tree's size";
+
+  // Another scan that meets two of the three folders: the file's names in
+  // the third keep it, so neither count holds it.
   scan.Clear();
-  EXPECT_EQ(scan.Settle(CCheckFile::GetFileDirPhycicalTally(caches + "/two")), cases[1].alone)
-      << "another scan counts it again";
+  const folder_size::Tally two = CCheckFile::GetFileDirPhycicalTally(caches + "/two");
+  const folder_size::Tally three = CCheckFile::GetFileDirPhycicalTally(caches + "/three");
+  scan.Meet(two);
+  scan.Meet(three);
+  int32_t notes = 0;
+  EXPECT_EQ(scan.Settle(two, &notes), cases[1].alone - sharedBytes);
+  EXPECT_EQ(notes, kFreedKeptByOtherNames);
+  EXPECT_EQ(scan.Settle(three, &notes), cases[2].alone - sharedBytes);
+  EXPECT_EQ(notes, kFreedKeptByOtherNames);
+}
+
+// A copy made with reflink shares every block with its original: deleting
+// either alone frees none of them, so a count holds neither and notes why;
+// a file of its own beside them counts its blocks. On a file system that
+// cannot share blocks nothing is asked.
+TEST(CountedFilesTest, FilesWhoseBlocksOthersShareCountNothing) {
+  testenv::TempDir dir;
+  const std::string mount = dir.path() + "/xfs";
+  testenv::MakeDirs(mount);
+  testenv::ReflinkFs fs(dir.path() + "/xfs.img", mount);
+  if (!fs.ok()) GTEST_SKIP() << fs.error();
+  const std::string original = mount + "/cache/original.bin";
+  const std::string copy = mount + "/cache/copy.bin";
+  const std::string own = mount + "/cache/own.bin";
+  std::string content(1 << 20, '\0');
+  for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 2654435761u) >> 13);
+  testenv::WriteFile(original, content);
+  ASSERT_TRUE(testenv::ReflinkFs::ReflinkCopy(original, copy));
+  testenv::WriteFile(own, std::string(200000, 'o'));
+  ::sync();  // the extents on the disk, as a scan long after the copy finds them
+
+  struct Case {
+    const std::string& path;
+    bool shares;
+  } cases[] = {{original, true}, {copy, true}, {own, false}};
+  for (const Case& c : cases) {
+    struct stat st;
+    ASSERT_EQ(::lstat(c.path.c_str(), &st), 0) << c.path;
+    EXPECT_GT(st.st_blocks, 0) << c.path << ": both hold the blocks by the count of each";
+    EXPECT_EQ(shared_blocks::SharesBlocks(c.path, st), c.shares) << c.path;
+  }
+  const folder_size::Tally tally = CCheckFile::GetFileDirPhycicalTally(mount + "/cache");
+  EXPECT_EQ(tally.Total(), testenv::FileAllocatedBytes(own));
+  EXPECT_EQ(tally.Notes(), kFreedSharedBlocks);
+  CCountedFiles scan;
+  scan.Meet(tally);
+  int32_t notes = 0;
+  EXPECT_EQ(scan.Settle(tally, &notes), testenv::FileAllocatedBytes(own));
+  EXPECT_EQ(notes, kFreedSharedBlocks);
+
+  // The image itself, on the test's own file system: not one that shares.
+  const std::string image = dir.path() + "/xfs.img";
+  struct stat st;
+  ASSERT_EQ(::lstat(image.c_str(), &st), 0);
+  EXPECT_FALSE(shared_blocks::SharesBlocks(image, st));
 }
 
 }  // namespace

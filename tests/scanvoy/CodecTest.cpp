@@ -61,6 +61,26 @@ TEST(CodecTest, JunkFileIsACommonFilePayload) {
   ExpectBytes(r, Golden().header(0, 1, 0, 1001, 2006, 3000).u8(32, 1).i64(40, 0x0102030405LL).text(48, "/Users/x/Library/Caches/Foo"));
 }
 
+// Why a junk item frees less than it holds travels in the flag word of the
+// common layout (bytes older peers leave zero); no other bit of the flag
+// crosses.
+TEST(CodecTest, AJunkItemsReasonsForItsSizeTravelInItsFlag) {
+  Item item(0, 1002, 2000, 3000);
+  item.data.strPath = "/home/x/.local/share/Trash/files/report.pdf";
+  item.data.nFlag = kFreedKeptByOtherNames | kFreedSharedBlocks | kPrivacyFlagNetworkManager;
+  TAGSTSCANCOMMAND r;
+  ASSERT_TRUE(CTransformData::TransDataToDoNothing(&item.info, &r, 1));
+  ExpectBytes(r, Golden()
+                     .header(0, 1, 0, 1002, 2000, 3000)
+                     .i32(36, kFreedKeptByOtherNames | kFreedSharedBlocks)
+                     .text(48, "/home/x/.local/share/Trash/files/report.pdf"));
+  ST_ItemInfo decoded;
+  ST_BaseData data;
+  CTransformData::DecodeItem(&r, &decoded, &data);
+  EXPECT_EQ(data.nFlag, kFreedKeptByOtherNames | kFreedSharedBlocks);
+  EXPECT_EQ(data.llSize, 0);
+}
+
 TEST(CodecTest, BackupApplicationPluginFinderMailCountLayouts) {
   {
     Item item(0, 1005, 2012, 3000);

@@ -14,12 +14,24 @@
 
 #include <platform/Settings.h>
 
+#include "CleanGate.h"
 #include "CleanPolicy.h"
 #include "FakeEngine.h"
 #include "ScanvoyServer.h"
 #include "TestEnv.h"
 
 namespace {
+
+// A System Junk item of `third` at path, whose data is *data.
+ST_ItemInfo SystemJunk(const std::string& path, int third, ST_BaseData* data) {
+  data->strPath = path;
+  ST_ItemInfo item;
+  item.nFirstType = FIRST_SCAN_JUNK;
+  item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
+  item.nThirdType = static_cast<ENThirdLevelScanType>(third);
+  item.pData = data;
+  return item;
+}
 
 PeerInfo Peer(uid_t uid, const std::string& home) {
   PeerInfo p;
@@ -125,12 +137,7 @@ TEST(PolicyTest, OtherPeersCleanTheirHomeAsThemselvesAndOnlyReportedSystemFolder
   };
   for (const Case& c : cases) {
     ST_BaseData data;
-    data.strPath = c.path;
-    ST_ItemInfo item;
-    item.nFirstType = FIRST_SCAN_JUNK;
-    item.nSecondType = SECOND_SCAN_SYSTEM_JUNK;
-    item.nThirdType = static_cast<ENThirdLevelScanType>(c.third);
-    item.pData = &data;
+    const ST_ItemInfo item = SystemJunk(c.path, c.third, &data);
     const CleanPlan plan = PlanClean(item, desk);
     EXPECT_EQ(plan.refusal.empty(), c.allowed) << c.path << ": " << plan.refusal;
     if (c.allowed) {
@@ -148,6 +155,63 @@ TEST(PolicyTest, OtherPeersCleanTheirHomeAsThemselvesAndOnlyReportedSystemFolder
   item.pData = &login;
   EXPECT_FALSE(PlanClean(item, desk).refusal.empty());
   EXPECT_FALSE(PlanClean(item, Peer(0, "/root")).refusal.empty());
+}
+
+// Each refusal answers with a result of its own, which the program shows
+// as the row's reason: another user's, outside the folders the server
+// cleans (a system location among them), not listed by the user's last junk
+// scan through this server; a request of no allowed form is a wrong item.
+TEST(PolicyTest, EachRefusalAnswersItsOwnResult) {
+  testenv::FixtureEnv env;  // the system root is the fixture's
+  testenv::WriteFile(env.home() + "/Library/Caches/x.cache", "x");
+  testenv::MakeDirs(env.home() + "/Library/Caches/elsewhere");
+  ASSERT_EQ(symlink("/tmp", (env.home() + "/Library/Caches/planted").c_str()), 0);
+  const struct passwd* rootPw = getpwuid(0);
+  ASSERT_NE(rootPw, nullptr);
+  const std::string rootHome = rootPw->pw_dir;
+  const PeerInfo desk = Peer(4242, env.home());
+  struct Case {
+    std::string path;
+    int result;  // 0: allowed
+  } cases[] = {
+      {env.home() + "/Library/Caches/x.cache", 0},
+      {"Library/Caches/x.cache", CLEAN_RESULT_WRONG_ITEM},
+      {env.home() + "/Library/../Library/Caches/x.cache", CLEAN_RESULT_WRONG_ITEM},
+      {env.home() + "/Library/Caches/planted/x", CLEAN_RESULT_WRONG_ITEM},
+      {"/x", CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS},
+      {"/usr/share/doc/x", CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS},
+      {env.sysroot() + "/opt/google", CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS},
+      {"/tmp/.X11-unix/X0", CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS},
+      {rootHome + "/Library/Caches/x", rootHome.size() > 1 ? CLEAN_RESULT_OTHER_USERS : CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS},
+  };
+  for (const Case& c : cases) {
+    ST_BaseData data;
+    const ST_ItemInfo item = SystemJunk(c.path, THIRD_SCAN_NONE, &data);
+    const CleanPlan plan = PlanClean(item, desk);
+    EXPECT_EQ(plan.refusal.empty(), c.result == 0) << c.path << ": " << plan.refusal;
+    if (c.result != 0) {
+      EXPECT_EQ(plan.refusalResult, c.result) << c.path << ": " << plan.refusal;
+    }
+    // The gate answers the policy's refusal; an allowed path the user's
+    // last junk scan through this server did not report is not listed.
+    const CReportedItems none;
+    const std::unique_ptr<CleanOrder> order = DecideClean(item, desk, nullptr, none);
+    EXPECT_FALSE(order->refusal.empty()) << c.path;
+    EXPECT_EQ(order->refusalResult, c.result == 0 ? static_cast<int>(CLEAN_RESULT_NOT_LISTED) : c.result) << c.path;
+  }
+  // A kind the server never cleans, and applications without an engine.
+  ST_BaseData data;
+  data.strPath = env.home() + "/Library/Caches/x.cache";
+  ST_ItemInfo large;
+  large.nFirstType = FIRST_SCAN_LARGE_FILES;
+  large.pData = &data;
+  const CReportedItems none;
+  EXPECT_EQ(DecideClean(large, desk, nullptr, none)->refusalResult, CLEAN_RESULT_WRONG_ITEM);
+  data.strPath = env.home() + "/Desktop/Editor.app";
+  ST_ItemInfo app;
+  app.nFirstType = FIRST_SCAN_APPS;
+  app.pData = &data;
+  EXPECT_EQ(DecideClean(app, desk, nullptr, none)->refusalResult, CLEAN_RESULT_NOT_FINISHED);
 }
 
 TEST(PolicyTest, CleanKinds) {

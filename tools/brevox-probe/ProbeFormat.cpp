@@ -57,7 +57,7 @@ std::string FormatItem(const ST_ItemInfo& item) {
   for (long long v : {static_cast<long long>(item.nFirstType), static_cast<long long>(item.nSecondType),
                       static_cast<long long>(item.nThirdType), static_cast<long long>(item.nFourthType),
                       static_cast<long long>(d.llSize), static_cast<long long>(d.nCount),
-                      static_cast<long long>(d.nFlag), static_cast<long long>(d.bIsDir ? 1 : 0)}) {
+                      static_cast<long long>(d.nFlag & ~kFreedNotes), static_cast<long long>(d.bIsDir ? 1 : 0)}) {
     line += '\t';
     line += std::to_string(v);
   }
@@ -139,7 +139,7 @@ std::vector<std::vector<ST_BaseData>> DuplicateGroupsInLines(const std::vector<s
       continue;
     }
     if (item.nFirstType != FIRST_SCAN_DUPLICATES || item.nSecondType == SECOND_SCAN_NONE) continue;
-    const int role = data.nFlag & ~kDupFlagWholeGroupConfirmed;
+    const int role = DupRole(data.nFlag);
     if (role != 0 && role != 1) {
       problems->push_back("line " + std::to_string(i + 1) + ": neither a kept file nor a copy");
       open = false;

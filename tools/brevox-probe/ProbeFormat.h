@@ -5,6 +5,8 @@
 // A LISTED line follows the ITEM line of a file whose clean must find the
 // very file the scan listed (a large file, a download): what the scan saw
 // of it, for a clean in another process (IBrevoxMgr::AdoptListedFile).
+// <flag> leaves out the kFreed* bits (ScanRecords.h): scripts read a
+// duplicate's role there.
 #pragma once
 
 #include <string>

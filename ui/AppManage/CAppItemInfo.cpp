@@ -197,7 +197,7 @@ void CAppItemInfo::InitData()
     const ST_BaseData& data = *m_pAppInfo->pData;
     ui->label_installdate->setText(CommonTools::FormateDate(GetInstallDate(), QStringLiteral("yyyy-MM-dd")));
     ui->label_frequency->setText(GetUseFrequency(GetFrequency()));
-    ui->label_size->setText(CommonTools::TrasnferSizeToQString(data.llSize));
+    ShowSize();
     const QString path = Utf8(data.strPath);
     ui->label_icon->setFilePath(path);
     // A bundle is a plain folder here: its own picture when it has one the
@@ -216,6 +216,11 @@ void CAppItemInfo::InitData()
     }
     ui->label_icon->update();
     SetElidedName();
+}
+
+void CAppItemInfo::ShowSize()
+{
+    ui->label_size->setText(CommonTools::TrasnferSizeToQString(GetSzie()));
 }
 
 void CAppItemInfo::SetElidedName()

@@ -46,6 +46,8 @@ public:
     // The uninstall failed; reason is what the warning icon's tool tip says
     // (CleanOutcomeText; empty: the general failure text).
     void UninstallFailed(const QString& reason = QString());
+    // The record's size changed (what its uninstall now removes): shows it.
+    void ShowSize();
 
     // The translated bucket of a last-use time (seconds since 1970; 0 never
     // used) as seen at `now` (seconds since 1970). A time after `now` counts

@@ -200,7 +200,9 @@ void CAppManageMgr::slotUninstallApp(ST_ItemInfo* pItemData)
     }
     CBrevoxMgr* bridge = CBrevoxMgr::GetInstance();
     if (bridge == nullptr) {
-        SlotCleanDataResult(pItemData, false);
+        CleanOutcome notDone;
+        notDone.why = CLEAN_OUTCOME_NOT_FINISHED;
+        SlotCleanDataResult(pItemData, notDone);
         SlotCleanDataEnd(FIRST_SCAN_APPS);
         return;
     }
@@ -209,20 +211,20 @@ void CAppManageMgr::slotUninstallApp(ST_ItemInfo* pItemData)
     bridge->AddCleanData(pItemData);
 }
 
-void CAppManageMgr::SlotCleanDataResult(ST_ItemInfo* pItemData, bool bSucess, int outcome, int systemError)
+void CAppManageMgr::SlotCleanDataResult(ST_ItemInfo* pItemData, const CleanOutcome& outcome)
 {
+    const bool done = outcome.Succeeded();
     switch (m_records.OnResult(pItemData)) {
     case CAppRecordKeeper::Outcome::kListed:
         if (pItemData->nFirstType == FIRST_SCAN_APPS && m_pAppScanResultView) {
-            const QString reason = bSucess ? QString()
-                                           : CleanOutcomeText::Text(static_cast<ENCleanOutcome>(outcome),
-                                                                    systemError, QString());
-            m_pAppScanResultView->UpdateUninstallStatus(pItemData, bSucess, reason);
+            const QString reason =
+                done ? QString() : CleanOutcomeText::Text(outcome.why, outcome.systemError, QString());
+            m_pAppScanResultView->UpdateUninstallStatus(pItemData, done, reason);
         }
         break;
     case CAppRecordKeeper::Outcome::kLeft:
         CommonTools::PrintLogInfo(QStringLiteral("[CAppManageMgr] uninstall result after leaving the list: %1")
-                                      .arg(bSucess ? QStringLiteral("success") : QStringLiteral("failure")));
+                                      .arg(done ? QStringLiteral("success") : QStringLiteral("failure")));
         break;
     case CAppRecordKeeper::Outcome::kUnknown:
         break;  // another module's, or a result this controller never asked for

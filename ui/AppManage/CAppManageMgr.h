@@ -63,9 +63,8 @@ public slots:
     void SlotAppManageCallback(ST_ItemInfo* param);
     void SlotPlguinManageCallback(ST_ItemInfo* param);
     void slotUninstallApp(ST_ItemInfo* pItemData);
-    // outcome and systemError tell why a failure failed (CleanOutcome.h).
-    void SlotCleanDataResult(ST_ItemInfo* pItemData, bool bSucess, int outcome = CLEAN_OUTCOME_DONE,
-                             int systemError = 0);
+    // An uninstall's result: done, or why not (CleanOutcome.h).
+    void SlotCleanDataResult(ST_ItemInfo* pItemData, const CleanOutcome& outcome);
     void slotStartScanApp();
     void slotStartScanPlugin();
     void slotScanOver(int nType);

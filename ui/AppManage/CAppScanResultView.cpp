@@ -469,8 +469,13 @@ void CAppScanResultView::UpdateUninstallStatus(ST_ItemInfo* item, bool success, 
         }
         m_setUninstalling.remove(id);
         if (success) {
+            const ST_AppFiles* files = row->GetAppInfo() && row->GetAppInfo()->pData
+                ? row->GetAppInfo()->pData->pAppFiles
+                : nullptr;
+            const std::string appKey = files ? files->strAppKey : std::string();
             m_vecAppItem.remove(i);
             table->removeRow(i);  // deletes the table item and the row widget
+            CountLeftoversOfLastCopies(appKey);
         } else {
             row->UninstallFailed(reason);
         }
@@ -519,17 +524,7 @@ QString CAppScanResultView::UninstallDetails(const ST_ItemInfo* item) const
     // While another copy of the application stays listed, the engine
     // removes this bundle alone (the data is the other copy's): the bundle
     // is listed first, the leftovers after it.
-    bool otherCopy = false;
-    for (CAppItemInfo* row : m_vecAppItem) {
-        const ST_ItemInfo* other = row->GetAppInfo();
-        // A copy whose uninstall is queued goes before this one does.
-        if (m_setUninstalling.contains(row->GetAppDataUUID())) {
-            continue;
-        }
-        otherCopy = otherCopy
-            || (other != item && other != nullptr && other->pData != nullptr && other->pData->pAppFiles != nullptr
-                && !files->strAppKey.empty() && other->pData->pAppFiles->strAppKey == files->strAppKey);
-    }
+    const bool otherCopy = OtherCopyListed(item);
     QStringList lines;
     for (const ST_AppFile& file : files->vecFiles) {
         lines.append(line(file.strPath, file.llSize));
@@ -538,6 +533,49 @@ QString CAppScanResultView::UninstallDetails(const ST_ItemInfo* item) const
         }
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+bool CAppScanResultView::OtherCopyListed(const ST_ItemInfo* item) const
+{
+    const ST_AppFiles* files = item && item->pData ? item->pData->pAppFiles : nullptr;
+    if (files == nullptr || files->strAppKey.empty()) {
+        return false;
+    }
+    for (CAppItemInfo* row : m_vecAppItem) {
+        const ST_ItemInfo* other = row->GetAppInfo();
+        // A copy whose uninstall is queued goes before this one does.
+        if (other == item || m_setUninstalling.contains(row->GetAppDataUUID())) {
+            continue;
+        }
+        if (other != nullptr && other->pData != nullptr && other->pData->pAppFiles != nullptr
+            && other->pData->pAppFiles->strAppKey == files->strAppKey) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CAppScanResultView::CountLeftoversOfLastCopies(const std::string& appKey)
+{
+    if (appKey.empty()) {
+        return;
+    }
+    for (CAppItemInfo* row : m_vecAppItem) {
+        ST_ItemInfo* item = row->GetAppInfo();
+        ST_BaseData* data = item ? item->pData : nullptr;
+        if (data == nullptr || data->pAppFiles == nullptr || data->pAppFiles->strAppKey != appKey
+            || OtherCopyListed(item)) {
+            continue;
+        }
+        long long takes = 0;
+        for (const ST_AppFile& file : data->pAppFiles->vecFiles) {
+            takes += file.llSize;
+        }
+        if (takes != data->llSize) {
+            data->llSize = takes;
+            row->ShowSize();
+        }
+    }
 }
 
 bool CAppScanResultView::ConfirmUninstall(const ST_ItemInfo* item)

@@ -90,6 +90,12 @@ private:
     // One line per file the uninstall takes ("size  path"): the bundle, then
     // its leftovers unless another listed copy keeps them.
     QString UninstallDetails(const ST_ItemInfo* item) const;
+    // Whether another copy of the application (the same key) stays listed,
+    // not counting copies whose uninstall is queued.
+    bool OtherCopyListed(const ST_ItemInfo* item) const;
+    // After a copy left the list: a copy of the same application that is now
+    // the last one listed counts the leftovers its uninstall takes too.
+    void CountLeftoversOfLastCopies(const std::string& appKey);
 
     Ui_CAppScanResultView* ui;
     int m_nInstallDateSortState = 0;

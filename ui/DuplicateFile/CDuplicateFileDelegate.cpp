@@ -322,11 +322,15 @@ bool CDuplicateFileDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* vie
         QPalette palette = QToolTip::palette();
         palette.setBrush(QPalette::All, QPalette::ToolTipBase, QBrush(QColor(255, 255, 255, 255)));
         QToolTip::setPalette(palette);
-        // The model's tool tip (a large file's whole path), else the name.
+        // The model's tool tip: a large file's whole path, and why it frees
+        // less than it holds; a duplicate's name, and why. No markup.
         const QString tip = index.data(Qt::ToolTipRole).toString();
+        const QString name = index.data(Qt::DisplayRole).toString();
+        const bool pathTip = CommonTools::GetCurWorkModel() == FIRST_SCAN_LARGE_FILES && !tip.isEmpty();
+        const QString lines = pathTip ? tip : tip.isEmpty() ? name : name + QLatin1Char('\n') + tip;
         const QString text =
             QStringLiteral("<style>p{text-align:center;white-space:pre;font-size:14px;}</style><p>%1</p>")
-                .arg((tip.isEmpty() ? index.data(Qt::DisplayRole).toString() : tip).toHtmlEscaped());  // no markup
+                .arg(lines.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
         const QWidget* window = underMouse ? underMouse->window() : nullptr;
         const QPoint at = window ? QPoint(window->x() + 413, window->y() + cell.y() + 110) : event->globalPos();
         QToolTip::showText(at, text, nullptr, QRect(), 2000);

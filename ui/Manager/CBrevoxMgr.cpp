@@ -209,6 +209,9 @@ bool CBrevoxMgr::StartScan(ENFirstLevelScanType type, QString path, bool mayUseR
         m_bScanRoot = false;
     }
     m_pScanThread->SetRootProcessStatus(type == FIRST_SCAN_JUNK && m_bScanRoot);
+    if (type == FIRST_SCAN_JUNK) {
+        m_bJunkScanRoot = m_bScanRoot;
+    }
     // Ends received before this scan: every earlier scan's end is in by now
     // (their thread has ended), so the next one is this scan's.
     m_nScanEndsBeforeScan = CCallBackMgr::GetInstance()->ScanEndsReceived();
@@ -305,7 +308,8 @@ bool CBrevoxMgr::StartClean(void* node, ENFirstLevelScanType type, bool needRoot
         stopped = !StartRootProcessForClean();
     }
     // Also without a scanner, or stopped: the request is answered by its end.
-    m_pCleanThread->StartClean(scanner, scanner && !stopped ? node : nullptr, type);
+    m_pCleanThread->StartClean(scanner, scanner && !stopped ? node : nullptr, type,
+                               type != FIRST_SCAN_JUNK || m_bJunkScanRoot);
     return scanner != nullptr;
 }
 

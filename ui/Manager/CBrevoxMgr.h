@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BrevoxCore/CleanOutcome.h>
 #include <BrevoxCore/ScanInterfaces.h>
 
 #include <QObject>
@@ -20,8 +21,8 @@ class CMacScanThread;
 //
 // The module controllers call it on the interface thread. Items and the end
 // of a scan arrive through CCallBackMgr's signals; clean results as item
-// statuses in the trees (and SignalCleanDataResult for uninstalls), the end
-// of a clean request as SignalCleanDataEnd.
+// statuses in the trees, each with its outcome (and SignalCleanDataResult for
+// uninstalls), the end of a clean request as SignalCleanDataEnd.
 //
 // The program's one bridge is made while the program loads (GetInstance).
 // Tests make their own with seams: the engine (a scripted one), the start of
@@ -69,10 +70,12 @@ public:
     // worker with a new scanner of `type`; the first request since
     // ResetOnceFlag that asks for root starts Scanvoy. Exactly one
     // SignalCleanDataEnd follows, also when nothing was queued or no scanner
-    // could be made (then false is returned).
+    // could be made (then false is returned). Junk items count as scanned
+    // through the task server when the last junk scan ran with it.
     bool StartClean(void* node, ENFirstLevelScanType type, bool needRoot);
     // Queues one application record for uninstalling (starting Scanvoy unless
-    // it runs); SignalCleanDataResult(item, ok) and SignalCleanDataEnd follow.
+    // it runs); SignalCleanDataResult(item, outcome) and SignalCleanDataEnd
+    // follow.
     // The record stays the caller's.
     bool AddCleanData(ST_ItemInfo* item);
     // Ends the clean pass after the item in hand (the rest returns to idle);
@@ -127,10 +130,8 @@ public:
     bool ResetSeams();
 
 signals:
-    // outcome: an ENCleanOutcome telling why a failure failed, with the
-    // errno of CLEAN_OUTCOME_SYSTEM_ERROR in systemError.
-    void SignalCleanDataResult(ST_ItemInfo* data, bool isSuccessed, int outcome = CLEAN_OUTCOME_DONE,
-                               int systemError = 0);
+    // An uninstall's result: done, or why not.
+    void SignalCleanDataResult(ST_ItemInfo* data, const CleanOutcome& outcome);
     void SignalCleanDataEnd(int type);
     // The clean worker waits under HoldClean(true).
     void SignalCleanHeld();
@@ -164,6 +165,7 @@ private:
     CMacScanThread* m_pScanThread = nullptr;            // owned
     ENFirstLevelScanType m_eScanType = FIRST_SCAN_JUNK;
     bool m_bScanRoot = false;
+    bool m_bJunkScanRoot = false;  // the last junk scan ran through Scanvoy
     bool m_bOnceFlag = false;
     bool m_bStartingRootProcess = false;  // StartRootProcess may run a nested event loop
     bool m_bCleanRequested = false;

@@ -23,6 +23,7 @@ constexpr int kDeliverySliceMs = 8;
 
 CBrevoxThread::CBrevoxThread() : QThread(nullptr)
 {
+    qRegisterMetaType<CleanOutcome>("CleanOutcome");
     start(QThread::InheritPriority);
 }
 
@@ -100,13 +101,22 @@ void CBrevoxThread::ReturnToIdle(quint64 request, size_t entry)
     }
     const Entry& e = it->second[entry];
     if (e.callerRecord) {
-        emit SignalCleanDataResult(e.callerRecord, false);
+        // Stopped before its turn: nothing of it was touched.
+        CleanOutcome stopped;
+        stopped.why = CLEAN_OUTCOME_NOT_FINISHED;
+        emit SignalCleanDataResult(e.callerRecord, stopped);
     } else if (e.node && e.node->m_eCleanStatus == CLEAN_STATUS_CLEANING) {
         e.node->SetCleanStatus(CLEAN_STATUS_IDLE);
     }
 }
 
-int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanType type)
+void CBrevoxThread::StampIdentity(Task* task)
+{
+    task->uid = platform::CurrentFileSystemUid();
+    task->gid = platform::CurrentFileSystemGid();
+}
+
+int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanType type, bool scanUsedServer)
 {
     // Items still queued from an earlier pass go back to idle; uninstall
     // records stay queued.
@@ -169,7 +179,7 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
                 }
                 CItemData* child = childRef.Object();
                 const bool duplicate = copy->nFirstType == FIRST_SCAN_DUPLICATES && copy->pData != nullptr;
-                const bool keptFile = duplicate && copy->pData->nFlag == 0;
+                const bool keptFile = duplicate && DupRole(copy->pData->nFlag) == 0;
                 // The user confirmed deleting this whole group (the result
                 // page marked it): the engine takes its last copy too.
                 if (duplicate && current->property(CItemData::kWholeGroupConfirmed).toBool()) {
@@ -179,6 +189,8 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
                 task.scanner = scanner;
                 task.type = copy->nFirstType;
                 task.record = std::move(copy);
+                task.scanUsedServer = scanUsedServer;
+                StampIdentity(&task);
                 if (keptFile) {
                     keptLast.emplace_back(std::move(task), Entry{QPointer<CItemData>(child), nullptr});
                     continue;
@@ -223,6 +235,7 @@ void CBrevoxThread::AddCleanData(ScannerRef scanner, ST_ItemInfo* item)
         task.request = request;
         task.scanner = std::move(scanner);
         task.type = item->nFirstType;
+        StampIdentity(&task);
         RecordCopy copy(new ST_ItemInfo);
         if (CCallBackMgr::CopyStruct(item, copy.get())) {
             task.record = std::move(copy);
@@ -284,11 +297,17 @@ void CBrevoxThread::Pause(std::unique_lock<std::mutex>& lock, int milliseconds)
     m_wake.wait_until(lock, deadline, [this] { return m_bStop.load() || m_bQuit; });
 }
 
-int CBrevoxThread::CleanOne(Task& task, bool* asAdministrator)
+int CBrevoxThread::CleanOne(Task& task, bool* rightsWouldHelp)
 {
-    *asAdministrator = platform::CurrentFileSystemUid() == 0;
-    if (!task.scanner || !task.record) {
-        OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d (no scanner or record)", 0, CLEAN_RESULT_WRONG_ITEM);
+    *rightsWouldHelp = false;
+    if (!task.scanner) {
+        // The request could not be served (no engine, or stopped while the
+        // task server started): nothing was touched.
+        OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d (no scanner)", 0, CLEAN_RESULT_NOT_FINISHED);
+        return CLEAN_RESULT_NOT_FINISHED;
+    }
+    if (!task.record) {
+        OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d (no record)", 0, CLEAN_RESULT_WRONG_ITEM);
         return CLEAN_RESULT_WRONG_ITEM;
     }
     const ST_ItemInfo& record = *task.record;
@@ -297,21 +316,33 @@ int CBrevoxThread::CleanOne(Task& task, bool* asAdministrator)
     const bool root = need && running;
     OSTREL_LOG_INFO("Clean %d Type, IsNeedRootToClean = %d, IsStartRootProcess = %d",
                     static_cast<int>(record.nThirdType), need ? 1 : 0, running ? 1 : 0);
-    int result = CLEAN_RESULT_WRONG_ITEM;
+    // With the identity of the thread that asked (as a rule this thread's
+    // own): a clean never acts with rights the page that asked lacks.
+    const platform::ScopedFileSystemIds identity(true, task.uid, task.gid);
+    if (!identity.Active()) {
+        OSTREL_LOG_ERROR("Clean %d Type failed: cannot act as uid %u", static_cast<int>(record.nThirdType),
+                         static_cast<unsigned>(task.uid));
+        return identity.Error();
+    }
+    // Administrator rights are what an item of a kind cleaned as root lacked
+    // only when no task server that ran for its scan cleaned it, and this
+    // process has no root's rights of its own.
+    *rightsWouldHelp = need && !(root && task.scanUsedServer) && platform::CurrentFileSystemUid() != 0;
+    int result = CLEAN_RESULT_NOT_FINISHED;
     try {
         result = task.scanner->Clean(task.record.get(), root);
         if (result != 0 && root) {
             // The server could not do it (or is gone): as the user, in this
-            // process, whose identity then tells what a refusal means.
+            // process.
             const int serverResult = result;
             result = ResultAfterServerFallback(serverResult, task.scanner->Clean(task.record.get(), false));
         }
     } catch (const std::exception& e) {
         OSTREL_LOG_ERROR("clean threw: %s", e.what());
-        result = CLEAN_RESULT_WRONG_ITEM;
+        result = CLEAN_RESULT_NOT_FINISHED;
     } catch (...) {
         OSTREL_LOG_ERROR("clean threw");
-        result = CLEAN_RESULT_WRONG_ITEM;
+        result = CLEAN_RESULT_NOT_FINISHED;
     }
     if (result != 0) {
         OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d", static_cast<int>(record.nThirdType), result);
@@ -363,10 +394,10 @@ void CBrevoxThread::run()
         // The item in hand is cleaned even when a stop comes during the pause.
         Pause(lock, pause);
         lock.unlock();
-        bool asAdministrator = false;
-        const int result = CleanOne(task, &asAdministrator);
+        bool rightsWouldHelp = false;
+        const int result = CleanOne(task, &rightsWouldHelp);
         Outcome outcome{Outcome::kResult, task.request, task.entry, result, task.type, std::move(task.record)};
-        outcome.asAdministrator = asAdministrator;
+        outcome.rightsWouldHelp = rightsWouldHelp;
         task = Task();  // the scanner may go here
         lock.lock();
         m_outbox.push_back(std::move(outcome));
@@ -387,24 +418,22 @@ void CBrevoxThread::Deliver(const Outcome& outcome)
         return;
     }
     const Entry& entry = it->second[outcome.entry];
-    const bool ok = outcome.result == 0;
-    const ENCleanOutcome why = CleanOutcomeOf(outcome.result, outcome.asAdministrator);
-    const int systemError = outcome.result > 0 ? outcome.result : 0;
+    const CleanOutcome why = CleanOutcomeOf(outcome.result, outcome.rightsWouldHelp);
     if (entry.callerRecord) {
-        emit SignalCleanDataResult(entry.callerRecord, ok, why, systemError);
+        emit SignalCleanDataResult(entry.callerRecord, why);
         return;
     }
     if (!entry.node) {
         return;  // its tree is gone
     }
     if (outcome.type == FIRST_SCAN_APPS) {
-        emit SignalCleanDataResult(entry.node->GetItemInfo(), ok, why, systemError);
+        emit SignalCleanDataResult(entry.node->GetItemInfo(), why);
         return;
     }
     // Why it failed, before the status: the status's notices redraw the
     // row and its mark.
-    entry.node->SetCleanOutcome(why, systemError);
-    entry.node->SetCleanStatus(ok ? CLEAN_STATUS_CLEANED : CLEAN_STATUS_FAILED);
+    entry.node->SetCleanOutcome(why.why, why.systemError);
+    entry.node->SetCleanStatus(why.Succeeded() ? CLEAN_STATUS_CLEANED : CLEAN_STATUS_FAILED);
 }
 
 void CBrevoxThread::SlotDeliver()

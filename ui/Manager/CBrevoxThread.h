@@ -1,7 +1,9 @@
 #pragma once
 
+#include <BrevoxCore/CleanOutcome.h>
 #include <BrevoxCore/ScanInterfaces.h>
 
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <QThread>
@@ -15,14 +17,20 @@
 #include <mutex>
 #include <vector>
 
+#include <sys/types.h>
+
 class CItemData;
+
+Q_DECLARE_METATYPE(CleanOutcome)
 
 // The persistent clean worker: cleans queued items one at a time.
 //
 // Division of work. The worker thread only pauses, calls the scanner's Clean
 // (with root through the task server when the item needs it and the server
 // runs; once more without root when that fails) and posts (item, result) to
-// the interface thread. The interface thread alone touches the trees: it
+// the interface thread. Each item is cleaned with the file-system identity
+// of the thread that asked for it (the program's own, as a rule), so a clean
+// never acts with more rights than the page that asked. The interface thread alone touches the trees: it
 // walks the selection when a request comes, sets each item's clean status
 // (CLEANED or FAILED, with the outcome that tells why, CItemData::
 // SetCleanOutcome) when its result arrives, returns dropped items to IDLE,
@@ -72,10 +80,14 @@ public:
     // checked and checked inner nodes are visited; `node` itself is neither
     // marked nor queued. Items still queued from an earlier StartClean go back
     // to IDLE. Returns how many items were queued. A null scanner or node
-    // queues nothing (the end follows all the same).
-    int StartClean(ScannerRef scanner, void* node, ENFirstLevelScanType type);
+    // queues nothing (the end follows all the same). scanUsedServer: the
+    // scan that listed the items ran through the task server (a junk scan
+    // as root; the other kinds' server checks them when they are cleaned);
+    // it tells whether a refusal of one needs an administrator
+    // (CleanOutcomeOf).
+    int StartClean(ScannerRef scanner, void* node, ENFirstLevelScanType type, bool scanUsedServer = true);
     // Queues one application record for uninstalling; its result comes as
-    // SignalCleanDataResult(item, ok) with this same pointer (the record
+    // SignalCleanDataResult(item, outcome) with this same pointer (the record
     // stays the caller's). Without a scanner the result is a failure.
     void AddCleanData(ScannerRef scanner, ST_ItemInfo* item);
     void StopClean();
@@ -108,10 +120,8 @@ public:
     static bool IsNeedRootToClean(const ST_ItemInfo& item);
 
 signals:
-    // outcome: an ENCleanOutcome telling why a failure failed, with the
-    // errno of CLEAN_OUTCOME_SYSTEM_ERROR in systemError.
-    void SignalCleanDataResult(ST_ItemInfo* data, bool isSuccessed, int outcome = CLEAN_OUTCOME_DONE,
-                               int systemError = 0);
+    // An uninstall's (or an application item's) result: done, or why not.
+    void SignalCleanDataResult(ST_ItemInfo* data, const CleanOutcome& outcome);
     // The first-level type of the last item taken (of the last request when
     // it queued nothing).
     void SignalCleanDataEnd(int type);
@@ -135,6 +145,10 @@ private:
         ScannerRef scanner;
         RecordCopy record;
         int type = 0;
+        bool scanUsedServer = true;  // see StartClean
+        // The file-system identity of the thread that asked for it.
+        uid_t uid = 0;
+        gid_t gid = 0;
     };
     // What the worker hands to the interface thread.
     struct Outcome {
@@ -146,8 +160,9 @@ private:
         // The copy that was cleaned, freed on the interface thread that made
         // it (freeing on another thread makes both wait for the allocator).
         RecordCopy record;
-        // The attempt that gave the result acted as root.
-        bool asAdministrator = false;
+        // A permission refusal means that administrator rights are needed
+        // (see CleanOutcomeOf).
+        bool rightsWouldHelp = false;
     };
     // One queued item (interface side).
     struct Entry {
@@ -161,9 +176,11 @@ private:
     void Deliver(const Outcome& outcome);
     // Under m_mutex (released while pausing).
     void Pause(std::unique_lock<std::mutex>& lock, int milliseconds);
-    // The item's result (see ResultAfterServerFallback); *asAdministrator:
-    // whether the attempt that gave it acted as root.
-    int CleanOne(Task& task, bool* asAdministrator);
+    // The item's result (see ResultAfterServerFallback), with the identity
+    // the task carries; *rightsWouldHelp: see CleanOutcomeOf.
+    int CleanOne(Task& task, bool* rightsWouldHelp);
+    // Who asks (interface thread): the calling thread's file-system identity.
+    static void StampIdentity(Task* task);
 
     // --- guarded by m_mutex -----------------------------------------------------
     // Standard primitives rather than QMutex: the thread checker sees them.

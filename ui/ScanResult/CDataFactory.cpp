@@ -313,7 +313,7 @@ void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
     }
     // The file's id is its group's key: kept once, by the group.
     group->AppendLeaf(*record, CItemData::kTextRecordPath, CItemData::kTextExplicit,
-                      data->nFlag != 0 ? Qt::Checked : Qt::Unchecked, false, 0);
+                      DupRole(data->nFlag) != 0 ? Qt::Checked : Qt::Unchecked, false, 0);
     group->AddSizeAndCount(size, count);
     m_pRoot->AddSizeAndCount(size, count);
 }
@@ -549,6 +549,23 @@ QString CDataFactory::GetPrivacyToolTip(const ST_ItemInfo* record)
         if (!line.isEmpty()) {
             lines << line;
         }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString CDataFactory::GetFreedToolTip(int flag)
+{
+    QStringList lines;
+    if (flag & kFreedKeptByOtherNames) {
+        lines << QCoreApplication::translate("CDataFactory",
+                                             "Frees nothing: other names of this file, not in this list, keep it on the disk.");
+    }
+    if (flag & kFreedSharedBlocks) {
+        lines << QCoreApplication::translate("CDataFactory",
+                                             "Frees nothing: other files share its blocks (reflink copies, snapshots).");
+    }
+    if (flag & kFreedCountedElsewhere) {
+        lines << QCoreApplication::translate("CDataFactory", "Counted once, with another name of this file in this list.");
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -92,6 +92,10 @@ public:
     static QString AdministratorNeededText();
     // Why a large file the user may not delete is locked.
     static QString OtherUsersFileText();
+    // Why a found item frees less than it holds on the disk, from the
+    // kFreed* bits of its record's flag (ScanRecords.h), a line per reason;
+    // empty when none is set.
+    static QString GetFreedToolTip(int flag);
 
 private:
     static std::string_view IdentifyOf(const CItemData* node);

@@ -428,7 +428,15 @@ int CItemRef::Items() const
 bool CItemRef::IsOriginalFile() const
 {
     const CItemData* node = ExistingObject();
-    return node ? node->isOriginalFile() : CItemData::LeafOf(m_nSlot)->Record()->Flag() == 0;
+    return node ? node->isOriginalFile() : DupRole(CItemData::LeafOf(m_nSlot)->Record()->Flag()) == 0;
+}
+
+int CItemRef::RecordFlag() const
+{
+    const CItemData* node = ExistingObject();
+    const RecordFacts facts = node ? FactsOf(node->m_pItemInfo, node->m_pLeaf ? node->m_pLeaf->Record() : nullptr)
+                                   : FactsOf(nullptr, CItemData::LeafOf(m_nSlot)->Record());
+    return facts.present ? facts.flag : 0;
 }
 
 qint64 CItemRef::LastUsedDate() const
@@ -1045,7 +1053,7 @@ QString CItemData::GetDisplaySize() const
 bool CItemData::isOriginalFile() const
 {
     const RecordFacts facts = FactsOf(m_pItemInfo, m_pLeaf ? m_pLeaf->Record() : nullptr);
-    return facts.present && facts.flag == 0;
+    return facts.present && DupRole(facts.flag) == 0;
 }
 
 qint64 CItemData::GetFailedSize() const { return m_pExtra ? m_pExtra->failedSize : 0; }

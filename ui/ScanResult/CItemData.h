@@ -71,6 +71,8 @@ public:
     qint64 Size() const;
     int Items() const;
     bool IsOriginalFile() const;
+    // The record's nFlag; 0 for a node without a record.
+    int RecordFlag() const;
     qint64 LastUsedDate() const;
     // Whether the node holds a record (a leaf of a found item).
     bool HasRecord() const;
@@ -185,7 +187,7 @@ public:
     bool GetIsItemFlag() const { return m_bIsItem; }
     // The size text, or the item count for nodes that show counts.
     QString GetDisplaySize() const;
-    // A record whose nFlag is 0: the kept original of a duplicate group.
+    // A record whose role is 0 (DupRole): the kept original of a duplicate group.
     bool isOriginalFile() const;
     // Dynamic property (bool) of a duplicate group node: the user confirmed
     // deleting every file of the group. The result page sets it on every

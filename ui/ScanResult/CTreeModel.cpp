@@ -195,6 +195,11 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
             const QString why = largeFiles ? CDataFactory::OtherUsersFileText() : CDataFactory::AdministratorNeededText();
             tip = tip.isEmpty() ? why : tip + QLatin1Char('\n') + why;
         }
+        // Why the row counts less than the item holds on the disk.
+        const QString freed = CDataFactory::GetFreedToolTip(node.RecordFlag());
+        if (!freed.isEmpty()) {
+            tip = tip.isEmpty() ? freed : tip + QLatin1Char('\n') + freed;
+        }
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     if (node && role == Qt::ForegroundRole) {

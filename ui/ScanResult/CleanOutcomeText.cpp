@@ -90,6 +90,12 @@ QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QS
         return tr("Not finished; try again.");
     case CLEAN_OUTCOME_SYSTEM_ERROR:
         return tr("Could not be deleted: %1").arg(SystemErrorText(systemError));
+    case CLEAN_OUTCOME_NOT_LISTED:
+        return tr("The task server's scan did not list it; scan again to delete it.");
+    case CLEAN_OUTCOME_OTHER_USERS:
+        return tr("It belongs to another user; the task server does not delete it.");
+    case CLEAN_OUTCOME_OUTSIDE_ROOT_FOLDERS:
+        return tr("It lies outside the folders the task server cleans; kept.");
     case CLEAN_OUTCOME_DONE:
         break;
     }

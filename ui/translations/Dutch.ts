@@ -143,7 +143,7 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Nooit gebruikt</translation>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
         <source>xx extensions in total.</source>
         <translation>xx extensies in totaal.</translation>
     </message>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Beheer alle apps op je Mac</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>Geen resultaten</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Verwijderen mislukt. Ga terug naar de startpagina en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Weet je zeker dat je het voorbeeld wilt verlaten?</translation>
     </message>
@@ -354,7 +354,22 @@
         <translation>Wissen niet voltooid.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>Maakt niets vrij: andere namen van dit bestand, buiten deze lijst, houden het op de schijf.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>Maakt niets vrij: andere bestanden delen de blokken (reflink-kopieën, snapshots).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>Eén keer geteld, bij een andere naam van dit bestand in deze lijst.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Dit bestand is van een andere gebruiker; het kan niet vanuit je account worden verwijderd.</translation>
     </message>
@@ -1518,6 +1533,21 @@
         <translation>Kon niet worden verwijderd: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The task server&apos;s scan did not list it; scan again to delete it.</source>
+        <translation>De scan van de taakserver heeft het niet vermeld; scan opnieuw om het te verwijderen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It belongs to another user; the task server does not delete it.</source>
+        <translation>Het is van een andere gebruiker; de taakserver verwijdert het niet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It lies outside the folders the task server cleans; kept.</source>
+        <translation>Het ligt buiten de mappen die de taakserver opschoont; bewaard.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>Dit item kon niet worden verwijderd.</translation>
@@ -1781,7 +1811,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-534"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>

@@ -143,7 +143,7 @@
         <translation>Désinstaller</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Jamais utilisée</translation>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
         <source>xx extensions in total.</source>
         <translation>xx extensions au total.</translation>
     </message>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Gérez toutes les applications de votre Mac</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>Aucun résultat</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Échec de la désinstallation. Revenez à l&apos;accueil et réessayez.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Voulez-vous vraiment quitter l&apos;aperçu&#xa0;?</translation>
     </message>
@@ -354,7 +354,22 @@
         <translation>Effacement non terminé.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>Ne libère rien&#xa0;: d&apos;autres noms de ce fichier, absents de cette liste, le gardent sur le disque.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>Ne libère rien&#xa0;: d&apos;autres fichiers partagent ses blocs (copies reflink, instantanés).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>Compté une fois, avec un autre nom de ce fichier dans cette liste.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Ce fichier appartient à un autre utilisateur&#xa0;; il ne peut pas être supprimé depuis votre compte.</translation>
     </message>
@@ -1518,6 +1533,21 @@
         <translation>Impossible de supprimer&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The task server&apos;s scan did not list it; scan again to delete it.</source>
+        <translation>L&apos;analyse du serveur de tâches ne l&apos;a pas listé&#xa0;; relancez l&apos;analyse pour le supprimer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It belongs to another user; the task server does not delete it.</source>
+        <translation>Il appartient à un autre utilisateur&#xa0;; le serveur de tâches ne le supprime pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It lies outside the folders the task server cleans; kept.</source>
+        <translation>Il se trouve hors des dossiers que le serveur de tâches nettoie&#xa0;; conservé.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>Cet élément n&apos;a pas pu être supprimé.</translation>
@@ -1781,7 +1811,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-534"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
         <source>System Junk</source>
         <translation>Déchets système</translation>
     </message>

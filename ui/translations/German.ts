@@ -143,7 +143,7 @@
         <translation>Deinstallieren</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Nie verwendet</translation>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
         <source>xx extensions in total.</source>
         <translation>xx Erweiterungen insgesamt.</translation>
     </message>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Alle Apps auf Ihrem Mac verwalten</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>Keine Ergebnisse</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Deinstallation fehlgeschlagen. Bitte kehren Sie zur Startseite zurück und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Möchten Sie die Vorschau wirklich verlassen?</translation>
     </message>
@@ -354,7 +354,22 @@
         <translation>Löschen nicht abgeschlossen.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>Gibt nichts frei: Weitere Namen dieser Datei außerhalb dieser Liste halten sie auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>Gibt nichts frei: Andere Dateien teilen ihre Blöcke (Reflink-Kopien, Snapshots).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>Einmal gezählt, bei einem anderen Namen dieser Datei in dieser Liste.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Diese Datei gehört einem anderen Benutzer; sie kann von Ihrem Konto aus nicht gelöscht werden.</translation>
     </message>
@@ -1518,6 +1533,21 @@
         <translation>Konnte nicht gelöscht werden: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The task server&apos;s scan did not list it; scan again to delete it.</source>
+        <translation>Der Scan des Aufgabenservers hat es nicht aufgeführt; zum Löschen erneut scannen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It belongs to another user; the task server does not delete it.</source>
+        <translation>Es gehört einem anderen Benutzer; der Aufgabenserver löscht es nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It lies outside the folders the task server cleans; kept.</source>
+        <translation>Es liegt außerhalb der Ordner, die der Aufgabenserver bereinigt; behalten.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>Dieses Objekt konnte nicht gelöscht werden.</translation>
@@ -1781,7 +1811,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-534"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
         <source>System Junk</source>
         <translation>Systemmüll</translation>
     </message>

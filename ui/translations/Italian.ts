@@ -143,7 +143,7 @@
         <translation>Disinstalla</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Mai usata</translation>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
         <source>xx extensions in total.</source>
         <translation>xx estensioni in totale.</translation>
     </message>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Gestisci tutte le app del tuo Mac</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>Nessun risultato</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Disinstallazione non riuscita. Torna alla pagina Home e riprova.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Vuoi davvero uscire dall&apos;anteprima?</translation>
     </message>
@@ -354,7 +354,22 @@
         <translation>Cancellazione non completata.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>Non libera nulla: altri nomi di questo file, non in questo elenco, lo mantengono sul disco.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>Non libera nulla: altri file ne condividono i blocchi (copie reflink, snapshot).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>Contato una volta, con un altro nome di questo file in questo elenco.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Questo file appartiene a un altro utente; non può essere eliminato dal tuo account.</translation>
     </message>
@@ -1518,6 +1533,21 @@
         <translation>Impossibile eliminare: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The task server&apos;s scan did not list it; scan again to delete it.</source>
+        <translation>La scansione del server delle attività non lo ha elencato; ripeti la scansione per eliminarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It belongs to another user; the task server does not delete it.</source>
+        <translation>Appartiene a un altro utente; il server delle attività non lo elimina.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It lies outside the folders the task server cleans; kept.</source>
+        <translation>Si trova fuori dalle cartelle che il server delle attività pulisce; conservato.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>Impossibile eliminare questo elemento.</translation>
@@ -1781,7 +1811,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-534"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
         <source>System Junk</source>
         <translation>Residui di sistema</translation>
     </message>

@@ -143,7 +143,7 @@
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>未使用</translation>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
         <source>xx extensions in total.</source>
         <translation>合計 xx 個の機能拡張。</translation>
     </message>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Mac のすべてのアプリを管理</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>結果なし</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>アンインストールに失敗しました。ホームに戻ってもう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>プレビューを終了してもよろしいですか？</translation>
     </message>
@@ -354,7 +354,22 @@
         <translation>消去が完了していません。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>空き容量は増えません：このリストにない別の名前がファイルをディスクに残します。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>空き容量は増えません：ほかのファイルとブロックを共有しています（reflink コピー、スナップショット）。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>このリストにある同じファイルの別の名前で、一度だけ数えます。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>このファイルは別のユーザーのものです。あなたのアカウントからは削除できません。</translation>
     </message>
@@ -1518,6 +1533,21 @@
         <translation>削除できませんでした：%1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The task server&apos;s scan did not list it; scan again to delete it.</source>
+        <translation>タスクサーバーのスキャンに含まれていません。削除するにはもう一度スキャンしてください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It belongs to another user; the task server does not delete it.</source>
+        <translation>ほかのユーザーの項目のため、タスクサーバーは削除しません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It lies outside the folders the task server cleans; kept.</source>
+        <translation>タスクサーバーがクリーンアップするフォルダーの外にあるため、残しました。</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>この項目を削除できませんでした。</translation>
@@ -1781,7 +1811,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-534"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
         <source>System Junk</source>
         <translation>システムジャンク</translation>
     </message>

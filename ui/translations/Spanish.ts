@@ -143,7 +143,7 @@
         <translation>Desinstalar</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Sin usar</translation>
@@ -182,7 +182,7 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+322"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
         <source>xx extensions in total.</source>
         <translation>xx extensiones en total.</translation>
     </message>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+178"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Gestiona todas las apps de tu Mac</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-248"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -321,12 +321,12 @@
         <translation>Sin resultados</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+219"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>No se ha podido desinstalar. Vuelve a la página de inicio e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+102"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>¿Seguro que quieres salir de la vista previa?</translation>
     </message>
@@ -354,7 +354,22 @@
         <translation>Borrado no terminado.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
+        <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
+        <translation>No libera nada: otros nombres de este archivo, fuera de esta lista, lo mantienen en el disco.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frees nothing: other files share its blocks (reflink copies, snapshots).</source>
+        <translation>No libera nada: otros archivos comparten sus bloques (copias reflink, instantáneas).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Counted once, with another name of this file in this list.</source>
+        <translation>Contado una vez, con otro nombre de este archivo en esta lista.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Este archivo pertenece a otro usuario; no se puede eliminar desde tu cuenta.</translation>
     </message>
@@ -1518,6 +1533,21 @@
         <translation>No se ha podido eliminar: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The task server&apos;s scan did not list it; scan again to delete it.</source>
+        <translation>El análisis del servidor de tareas no lo ha incluido; vuelve a analizar para eliminarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It belongs to another user; the task server does not delete it.</source>
+        <translation>Pertenece a otro usuario; el servidor de tareas no lo elimina.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It lies outside the folders the task server cleans; kept.</source>
+        <translation>Está fuera de las carpetas que limpia el servidor de tareas; se conserva.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>No se ha podido eliminar este elemento.</translation>
@@ -1781,7 +1811,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-534"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
         <source>System Junk</source>
         <translation>Basura del sistema</translation>
     </message>

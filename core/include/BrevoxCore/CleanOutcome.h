@@ -4,7 +4,8 @@
 // (errno) of the deletion, or one of the negative results below. The task
 // server answers the same integer in its clean reply (the reply's nSeq), so
 // the wire format stays an int. CleanOutcomeOf turns the integer into the
-// outcome the interface shows; it is the only place that reads the numbers.
+// outcome the interface carries to the row (one CleanOutcome value); it is
+// the only place that reads the numbers.
 #pragma once
 
 #include <cerrno>
@@ -14,12 +15,12 @@
 // socket: never renumber them.
 enum ENCleanResult : int {
   CLEAN_RESULT_DONE = 0,  // deleted, or already gone
-  // No item, no data, another feature's item, a path of no allowed form, or
-  // a request the task server refuses (its own scan did not report the item).
+  // No item, no data, another feature's item, or a path of no allowed form.
   CLEAN_RESULT_WRONG_ITEM = -1,
   // A store of the feature (a database, a preferences file, a list of
   // recent items, an application's files) could not be changed, or not
-  // completely; what is left is listed again by the next scan.
+  // completely, for no reason the system gave; what is left is listed again
+  // by the next scan.
   CLEAN_RESULT_NOT_FINISHED = -2,
   // The item is no longer what the scan found (a duplicate no longer equal
   // to its group, a large file written since, an entry that now resolves or
@@ -35,7 +36,23 @@ enum ENCleanResult : int {
   // kind now stands there), or could be rewritten on its way to the file
   // system.
   CLEAN_RESULT_NOT_REGULAR_FILE = -6,
+  // The task server's refusals, answered in its clean reply. The item is
+  // not one the server's own scan listed for the user: the user's last junk
+  // scan through this server did not report it, or the server's check of
+  // applications, plug-ins or networks does not find it now.
+  CLEAN_RESULT_NOT_LISTED = -7,
+  // It is another user's: inside another user's home, or an application
+  // that neither root nor the user alone owns.
+  CLEAN_RESULT_OTHER_USERS = -8,
+  // It lies outside the folders the server cleans as root for a user (the
+  // user's home and the system's junk folders), or in a system location.
+  CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS = -9,
 };
+
+// Whether a result is one of the task server's own refusals.
+inline bool IsTaskServerRefusal(int result) {
+  return result <= CLEAN_RESULT_NOT_LISTED && result >= CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS;
+}
 
 // The engine's client of the task server: a task (a root scan or a clean)
 // that could not be done there ends with one of these.
@@ -55,48 +72,96 @@ inline bool IsTaskServerUnreachable(int result) {
 enum ENCleanOutcome : int {
   CLEAN_OUTCOME_DONE = 0,
   CLEAN_OUTCOME_CHANGED_SINCE_SCAN,   // kept: it is not what the scan found
-  CLEAN_OUTCOME_NEEDS_ADMINISTRATOR,  // refused for lack of permission to a plain user
+  CLEAN_OUTCOME_NEEDS_ADMINISTRATOR,  // refused for lack of permission to a plain user (see CleanOutcomeOf)
   CLEAN_OUTCOME_APP_RUNNING,          // the program that owns it must be quit first
   CLEAN_OUTCOME_SERVER_UNREACHABLE,   // the task server could not be reached
   CLEAN_OUTCOME_NO_DUPLICATE_GROUP,   // its group of copies is not known here
   CLEAN_OUTCOME_WRONG_ITEM,           // not an item of this page, or no longer a regular file
   CLEAN_OUTCOME_NOT_FINISHED,         // its store could not be changed completely
   CLEAN_OUTCOME_SYSTEM_ERROR,         // the system refused: the result is its errno
+  CLEAN_OUTCOME_NOT_LISTED,           // the task server's scan did not list it
+  CLEAN_OUTCOME_OTHER_USERS,          // the task server refused: another user's
+  CLEAN_OUTCOME_OUTSIDE_ROOT_FOLDERS, // the task server refused: not in a folder it cleans
 };
 
-// The outcome of a clean result. asAdministrator: the attempt that gave the
-// result acted as root (an errno of permission then is the system's refusal,
-// not a missing right). Unknown negative results read as a wrong item.
-inline ENCleanOutcome CleanOutcomeOf(int result, bool asAdministrator) {
-  if (result == CLEAN_RESULT_DONE) return CLEAN_OUTCOME_DONE;
+// What one item's clean came to, as one value from the clean worker to the
+// row: why, and for CLEAN_OUTCOME_SYSTEM_ERROR the system's error number.
+struct CleanOutcome {
+  ENCleanOutcome why = CLEAN_OUTCOME_DONE;
+  int systemError = 0;  // the errno of CLEAN_OUTCOME_SYSTEM_ERROR; 0 for any other outcome
+
+  bool Succeeded() const { return why == CLEAN_OUTCOME_DONE; }
+  bool operator==(const CleanOutcome& other) const {
+    return why == other.why && systemError == other.systemError;
+  }
+  bool operator!=(const CleanOutcome& other) const { return !(*this == other); }
+};
+
+// The outcome of a clean result. rightsWouldHelp: the item is of a kind
+// cleaned as root (IsCleanedAsRoot), and it was cleaned neither by a task
+// server that ran for its scan nor by a process with root's rights; only
+// then does a refusal for lack of permission (EACCES, EPERM) mean that
+// administrator rights are needed. Any other errno, and a permission refusal
+// of any other item (an immutable file, a folder the user made read-only),
+// is the system's reason. Unknown negative results read as a wrong item.
+inline CleanOutcome CleanOutcomeOf(int result, bool rightsWouldHelp) {
+  CleanOutcome outcome;
+  if (result == CLEAN_RESULT_DONE) return outcome;
   if (result > 0) {
     const bool permission = result == EACCES || result == EPERM;
-    return permission && !asAdministrator ? CLEAN_OUTCOME_NEEDS_ADMINISTRATOR : CLEAN_OUTCOME_SYSTEM_ERROR;
+    if (permission && rightsWouldHelp) {
+      outcome.why = CLEAN_OUTCOME_NEEDS_ADMINISTRATOR;
+    } else {
+      outcome.why = CLEAN_OUTCOME_SYSTEM_ERROR;
+      outcome.systemError = result;
+    }
+    return outcome;
   }
-  if (IsTaskServerUnreachable(result)) return CLEAN_OUTCOME_SERVER_UNREACHABLE;
+  if (IsTaskServerUnreachable(result)) {
+    outcome.why = CLEAN_OUTCOME_SERVER_UNREACHABLE;
+    return outcome;
+  }
   switch (result) {
     case CLEAN_RESULT_NOT_FINISHED:
-      return CLEAN_OUTCOME_NOT_FINISHED;
+      outcome.why = CLEAN_OUTCOME_NOT_FINISHED;
+      break;
     case CLEAN_RESULT_CHANGED:
-      return CLEAN_OUTCOME_CHANGED_SINCE_SCAN;
+      outcome.why = CLEAN_OUTCOME_CHANGED_SINCE_SCAN;
+      break;
     case CLEAN_RESULT_NO_DUPLICATE_GROUP:
-      return CLEAN_OUTCOME_NO_DUPLICATE_GROUP;
+      outcome.why = CLEAN_OUTCOME_NO_DUPLICATE_GROUP;
+      break;
     case CLEAN_RESULT_APP_RUNNING:
-      return CLEAN_OUTCOME_APP_RUNNING;
+      outcome.why = CLEAN_OUTCOME_APP_RUNNING;
+      break;
+    case CLEAN_RESULT_NOT_LISTED:
+      outcome.why = CLEAN_OUTCOME_NOT_LISTED;
+      break;
+    case CLEAN_RESULT_OTHER_USERS:
+      outcome.why = CLEAN_OUTCOME_OTHER_USERS;
+      break;
+    case CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS:
+      outcome.why = CLEAN_OUTCOME_OUTSIDE_ROOT_FOLDERS;
+      break;
     default:
-      return CLEAN_OUTCOME_WRONG_ITEM;  // CLEAN_RESULT_WRONG_ITEM, CLEAN_RESULT_NOT_REGULAR_FILE
+      outcome.why = CLEAN_OUTCOME_WRONG_ITEM;  // CLEAN_RESULT_WRONG_ITEM, CLEAN_RESULT_NOT_REGULAR_FILE
+      break;
   }
+  return outcome;
 }
 
 // The result to report for an item cleaned first through the task server
 // (serverResult) and, after that failed, once more in the caller's own
-// process (ownResult). When the server could not be reached and the own
-// attempt failed for want of what the server has (a permission, a store
-// only root may write), the unreachable server is the cause; an item that
-// changed, is no item of the feature or is held by a running program keeps
-// its own reason.
+// process (ownResult). When the own attempt failed for want of what the
+// server has (a permission, a store only root may write), the server's
+// answer is the cause when it could not be reached or refused the item
+// (not listed by its scan, another user's, outside its folders); an item
+// that changed, is no item of the feature or is held by a running program,
+// and any answer the server gave after trying, keep the own attempt's
+// reason.
 inline int ResultAfterServerFallback(int serverResult, int ownResult) {
-  if (ownResult == CLEAN_RESULT_DONE || !IsTaskServerUnreachable(serverResult)) return ownResult;
+  if (ownResult == CLEAN_RESULT_DONE) return ownResult;
+  if (!IsTaskServerUnreachable(serverResult) && !IsTaskServerRefusal(serverResult)) return ownResult;
   const bool forWantOfRights = ownResult == EACCES || ownResult == EPERM || ownResult == CLEAN_RESULT_NOT_FINISHED;
   return forWantOfRights ? serverResult : ownResult;
 }

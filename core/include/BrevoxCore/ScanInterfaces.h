@@ -67,7 +67,7 @@ class IBrevoxMgr {
   // groups of this process's own duplicate scans, or one handed over here.
   // A program that cleans what a scan in another process reported (the
   // probe) hands over each group first, as that scan's items of it (the
-  // kept file, nFlag 0, and its copies, nFlag 1, with their digest in
+  // kept file, role 0, and its copies, role 1 (DupRole), with their digest in
   // strId); a Clean of one of them then checks it against the others as
   // after a scan of its own, the others being reached without a link below
   // the deepest folder that holds them all. Until the next duplicate scan

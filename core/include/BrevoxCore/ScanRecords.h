@@ -117,6 +117,21 @@ struct ST_BaseData {
 // without looking for another copy of it to keep.
 inline constexpr int32_t kDupFlagWholeGroupConfirmed = 0x100;
 
+// Junk, large-file and duplicate items: why the item's size (what deleting
+// it frees) leaves out blocks it holds, bits of nFlag beside the kind's own,
+// for the row's tool tip. Set by the scan.
+// Files with names the listing does not hold, which keep them on the disk.
+inline constexpr int32_t kFreedKeptByOtherNames = 0x10000;
+// Files whose blocks other files share (copies made with reflink,
+// snapshots): deleting them frees none of those blocks.
+inline constexpr int32_t kFreedSharedBlocks = 0x20000;
+// Files another item of the listing counts, by another of their names.
+inline constexpr int32_t kFreedCountedElsewhere = 0x40000;
+inline constexpr int32_t kFreedNotes = kFreedKeptByOtherNames | kFreedSharedBlocks | kFreedCountedElsewhere;
+
+// A duplicate item's role: 0 for the kept file, 1 for a copy.
+inline int32_t DupRole(int32_t flag) { return flag & ~(kDupFlagWholeGroupConfirmed | kFreedNotes); }
+
 // Privacy items of a database's kind (third level 2018 Safari, 2019 Google
 // Chrome, 2025 Messages), whose nFlag is otherwise unused: bits of the
 // kind's state, which the page shows as the row's tool tip.

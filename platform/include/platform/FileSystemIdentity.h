@@ -23,10 +23,14 @@ class ScopedFileSystemIds {
   ScopedFileSystemIds& operator=(const ScopedFileSystemIds&) = delete;
 
   bool Active() const { return m_active; }
+  // Why it is not Active(): the system's error number of the step that
+  // failed (EPERM where the system gave none); 0 while Active().
+  int Error() const { return m_error; }
 
  private:
   bool m_switched = false;
   bool m_active = true;
+  int m_error = 0;
   uid_t m_oldUid = 0;
   gid_t m_oldGid = 0;
   std::vector<gid_t> m_oldGroups;

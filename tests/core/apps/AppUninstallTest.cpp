@@ -81,8 +81,8 @@ TEST_F(UninstallTest, DeletesTheBundleAndExactlyItsLeftovers) {
   EXPECT_EQ(m_scanner.Clean(&item, false), 0);
   ExpectOnlyDeleted(m_reported);
   for (const std::string& path : m_reported) EXPECT_TRUE(Gone(path)) << path;
-  // A second uninstall finds no bundle to read.
-  EXPECT_EQ(m_scanner.Clean(&item, false), -2);
+  // A second uninstall finds no bundle: it is no longer what the scan found.
+  EXPECT_EQ(m_scanner.Clean(&item, false), CLEAN_RESULT_CHANGED);
 }
 
 TEST_F(UninstallTest, StopsAtTheFirstFailureInKindOrder) {
@@ -92,8 +92,9 @@ TEST_F(UninstallTest, StopsAtTheFirstFailureInKindOrder) {
   appstest::ImmutableFile immutable(stuck);
   if (!immutable.ok()) GTEST_SKIP() << "cannot make a file immutable here";
   ST_ItemInfo item = m_items[0].ForClean();
-  // The repeats find no bundle any more.
-  EXPECT_EQ(m_scanner.Clean(&item, false), -2);
+  // The system's reason (the repeats find no bundle any more: the first
+  // attempt's reason is the one told).
+  EXPECT_EQ(m_scanner.Clean(&item, false), EPERM);
   const std::vector<std::string> deleted = {m_bundle, Home("/Library/Preferences/com.example.editor.plist"),
                                             Home("/Library/Preferences/Editor Settings")};
   ExpectOnlyDeleted(deleted);
@@ -107,15 +108,15 @@ TEST_F(UninstallTest, RequestsThatAreNotApplicationBundlesTouchNothing) {
     bool withData;
     int expected;
   } cases[] = {
-      {FIRST_SCAN_PLUGINS, m_bundle, true, -1},                        // not an application item
-      {FIRST_SCAN_APPS, m_bundle, false, -1},                          // no data
-      {FIRST_SCAN_APPS, "Desktop/Editor.app", true, -1},               // relative
-      {FIRST_SCAN_APPS, Home("/Desktop/../Desktop/Editor.app"), true, -1},
-      {FIRST_SCAN_APPS, Home("/Desktop/Editor.app/"), true, -1},
-      {FIRST_SCAN_APPS, Home("/Library/Preferences"), true, -1},       // no .app suffix
-      {FIRST_SCAN_APPS, Sys("/Applications/Safari.app"), true, -1},    // the system's own
-      {FIRST_SCAN_APPS, Home("/Desktop/Linked.app"), true, -1},        // a link to a bundle
-      {FIRST_SCAN_APPS, Sys("/Applications/Gone.app"), true, -2},      // no Info.plist
+      {FIRST_SCAN_PLUGINS, m_bundle, true, CLEAN_RESULT_WRONG_ITEM},                  // not an application item
+      {FIRST_SCAN_APPS, m_bundle, false, CLEAN_RESULT_WRONG_ITEM},                    // no data
+      {FIRST_SCAN_APPS, "Desktop/Editor.app", true, CLEAN_RESULT_WRONG_ITEM},         // relative
+      {FIRST_SCAN_APPS, Home("/Desktop/../Desktop/Editor.app"), true, CLEAN_RESULT_WRONG_ITEM},
+      {FIRST_SCAN_APPS, Home("/Desktop/Editor.app/"), true, CLEAN_RESULT_WRONG_ITEM},
+      {FIRST_SCAN_APPS, Home("/Library/Preferences"), true, CLEAN_RESULT_WRONG_ITEM}, // no .app suffix
+      {FIRST_SCAN_APPS, Sys("/Applications/Safari.app"), true, CLEAN_RESULT_WRONG_ITEM},  // the system's own
+      {FIRST_SCAN_APPS, Home("/Desktop/Linked.app"), true, CLEAN_RESULT_WRONG_ITEM},  // a link to a bundle
+      {FIRST_SCAN_APPS, Sys("/Applications/Gone.app"), true, CLEAN_RESULT_CHANGED},   // no Info.plist any more
   };
   MakeBundle(Sys("/Applications"), "Safari.app", BundleFields{"com.apple.Safari", "Safari"});
   ASSERT_EQ(symlink(m_bundle.c_str(), Home("/Desktop/Linked.app").c_str()), 0);
@@ -128,7 +129,7 @@ TEST_F(UninstallTest, RequestsThatAreNotApplicationBundlesTouchNothing) {
     item.pData = c.withData ? &data : nullptr;
     EXPECT_EQ(m_scanner.Clean(&item, false), c.expected) << c.path;
   }
-  EXPECT_EQ(m_scanner.Clean(nullptr, false), -1);
+  EXPECT_EQ(m_scanner.Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
   ExpectOnlyDeleted({});
 }
 
@@ -278,9 +279,9 @@ TEST_F(AppScannerTest, SystemFoldersOfTheLibraryAreNeverLeftovers) {
 }
 
 // Two copies of one application (same identifier, or same name without
-// one): the first reported counts the shared data, and while another copy
-// stays installed an uninstall takes the bundle alone; the last copy to go
-// takes the data.
+// one): while another copy stays installed an uninstall takes the bundle
+// alone, so each copy counts its bundle alone (both list the data, which the
+// last copy to go takes); the last copy counts the data too.
 TEST_F(AppScannerTest, ACopyThatStaysKeepsTheApplicationsData) {
   struct Case {
     const char* what;
@@ -306,9 +307,8 @@ TEST_F(AppScannerTest, ACopyThatStaysKeepsTheApplicationsData) {
     ASSERT_EQ(items.size(), 2u);
     ASSERT_EQ(items[0].data.strPath, desktop);
     ASSERT_EQ(items[1].data.strPath, installed);
-    // Both list the data (the last copy to go takes it); only the first counts it.
-    const int64_t data = AllocatedSize(Home("/Library/Application Support/Editor")) + ByteSize(prefs);
-    EXPECT_EQ(items[0].data.llSize, AllocatedSize(desktop) + data);
+    // What each uninstall removes: its bundle alone.
+    EXPECT_EQ(items[0].data.llSize, AllocatedSize(desktop));
     EXPECT_EQ(items[1].data.llSize, AllocatedSize(installed));
     for (const FoundItem& found : items) {
       ASSERT_NE(found.data.pAppFiles, nullptr);
@@ -325,6 +325,17 @@ TEST_F(AppScannerTest, ACopyThatStaysKeepsTheApplicationsData) {
     EXPECT_EQ(testenv::ReadFile(novel), std::string(9000, 'n'));
     EXPECT_EQ(testenv::ReadFile(prefs), "prefs");
     EXPECT_TRUE(testenv::Exists(second.data.strPath + "/Contents/Info.plist"));
+    // The copy left is the last: it counts and lists what its uninstall takes.
+    {
+      CAppScanner again;
+      RecordingCallback seen;
+      const std::vector<FoundItem> left = Scan(again, seen);
+      ASSERT_EQ(left.size(), 1u);
+      const int64_t data = AllocatedSize(Home("/Library/Application Support/Editor")) + ByteSize(prefs);
+      EXPECT_EQ(left[0].data.llSize, AllocatedSize(second.data.strPath) + data);
+      ASSERT_NE(left[0].data.pAppFiles, nullptr);
+      EXPECT_EQ(left[0].data.pAppFiles->vecFiles.size(), 3u);
+    }
 
     item = second.ForClean();
     EXPECT_EQ(scanner.Clean(&item, false), 0);

@@ -361,8 +361,11 @@ namespace {
 
 // What another process hands over must be a group as a scan reports it;
 // anything else is refused. Its members are reached without a link below
-// the deepest folder that holds them all. (The shape of the items alone:
-// whether a scan of that folder would list them is the next test's.)
+// the deepest folder that holds them all. An item's size is what deleting
+// it frees (its blocks, or nothing), never its length: the group's length
+// is unknown, and the digest and the comparison with another member decide
+// alone. (The shape of the items alone: whether a scan of that folder would
+// list them is the next test's.)
 TEST(DupGroupHandOverTest, OnlyAGroupIsTakenOverWithTheFolderThatHoldsItsMembers) {
   const std::string digest = "0123456789abcdef0123456789abcdef";
   auto item = [&](const std::string& path, int flag, long long size = 10, const std::string& id = "") {
@@ -377,24 +380,25 @@ TEST(DupGroupHandOverTest, OnlyAGroupIsTakenOverWithTheFolderThatHoldsItsMembers
     const char* name;
     std::vector<ST_BaseData> items;
     const char* root;  // nullptr: refused
-    long long length;
   } cases[] = {
-      {"a kept file and a copy", {item("/h/a/b/x.pdf", 0), item("/h/a/c/x.pdf", 1)}, "/h/a", 10},
+      {"a kept file and a copy", {item("/h/a/b/x.pdf", 0), item("/h/a/c/x.pdf", 1)}, "/h/a"},
       {"copies in one folder, the whole group confirmed",
-       {item("/h/a/x", 0), item("/h/a/y", 1 | kDupFlagWholeGroupConfirmed)}, "/h/a", 10},
-      {"nothing shared but the root", {item("/x/a", 1), item("/y/b", 0, 0)}, "/", 10},
-      {"every file with other links", {item("/h/a", 0, 0), item("/h/b", 1, 0)}, "/h", kDupLengthUnknown},
-      {"the digest in capitals", {item("/h/a", 0, 10, "0123456789ABCDEF0123456789ABCDEF"), item("/h/b", 1)}, "/h", 10},
-      {"one file", {item("/h/a", 0)}, nullptr, 0},
-      {"one file twice", {item("/h/a", 0), item("/h/a", 1)}, nullptr, 0},
-      {"two digests", {item("/h/a", 0), item("/h/b", 1, 10, "ffffffffffffffffffffffffffffffff")}, nullptr, 0},
-      {"no digest", {item("/h/a", 0, 10, "-"), item("/h/b", 1, 10, "-")}, nullptr, 0},
-      {"a relative path", {item("/h/a", 0), item("h/b", 1)}, nullptr, 0},
-      {"a way up", {item("/h/a", 0), item("/h/x/../b", 1)}, nullptr, 0},
-      {"a folder", {item("/h/a", 0), item("/h/b/", 1)}, nullptr, 0},
-      {"a doubled slash", {item("/h/a", 0), item("/h//b", 1)}, nullptr, 0},
-      {"another flag", {item("/h/a", 0), item("/h/b", 2)}, nullptr, 0},
-      {"nothing", {}, nullptr, 0},
+       {item("/h/a/x", 0), item("/h/a/y", 1 | kDupFlagWholeGroupConfirmed)}, "/h/a"},
+      {"nothing shared but the root", {item("/x/a", 1), item("/y/b", 0, 0)}, "/"},
+      {"every file with other links", {item("/h/a", 0, 0), item("/h/b", 1, 0)}, "/h"},
+      {"sizes that say why they free nothing",
+       {item("/h/a", kFreedKeptByOtherNames, 0), item("/h/b", 1 | kFreedSharedBlocks, 0)}, "/h"},
+      {"the digest in capitals", {item("/h/a", 0, 10, "0123456789ABCDEF0123456789ABCDEF"), item("/h/b", 1)}, "/h"},
+      {"one file", {item("/h/a", 0)}, nullptr},
+      {"one file twice", {item("/h/a", 0), item("/h/a", 1)}, nullptr},
+      {"two digests", {item("/h/a", 0), item("/h/b", 1, 10, "ffffffffffffffffffffffffffffffff")}, nullptr},
+      {"no digest", {item("/h/a", 0, 10, "-"), item("/h/b", 1, 10, "-")}, nullptr},
+      {"a relative path", {item("/h/a", 0), item("h/b", 1)}, nullptr},
+      {"a way up", {item("/h/a", 0), item("/h/x/../b", 1)}, nullptr},
+      {"a folder", {item("/h/a", 0), item("/h/b/", 1)}, nullptr},
+      {"a doubled slash", {item("/h/a", 0), item("/h//b", 1)}, nullptr},
+      {"another flag", {item("/h/a", 0), item("/h/b", 2)}, nullptr},
+      {"nothing", {}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -407,11 +411,11 @@ TEST(DupGroupHandOverTest, OnlyAGroupIsTakenOverWithTheFolderThatHoldsItsMembers
     }
     ASSERT_NE(group, nullptr) << why;
     EXPECT_EQ(group->root, c.root);
-    EXPECT_EQ(group->length, c.length);
+    EXPECT_EQ(group->length, kDupLengthUnknown);
     EXPECT_EQ(group->members.size(), c.items.size());
     for (const ST_BaseData& d : c.items) {
       EXPECT_NE(std::find(group->members.begin(), group->members.end(), d.strPath), group->members.end());
-      if ((d.nFlag & ~kDupFlagWholeGroupConfirmed) == 0) {
+      if (DupRole(d.nFlag) == 0) {
         EXPECT_EQ(group->members.front(), d.strPath) << "the kept file first";
       }
     }

@@ -52,7 +52,7 @@ class DuplicateFileTest : public ::testing::Test {
   void DeleteCopies(const std::vector<ReportedGroup>& groups) {
     for (const ReportedGroup& g : groups)
       for (const RecordedEvent& e : g.items) {
-        if (e.data.nFlag != 1) continue;
+        if (DupRole(e.data.nFlag) != 1) continue;
         ST_ItemInfo info = e.item;
         ST_BaseData data = e.data;
         info.pData = &data;
@@ -116,12 +116,12 @@ TEST_F(DuplicateFileTest, GroupsAreExactlyTheSetsOfIdenticalFiles) {
       if (kindOf.count(e.data.strPath)) kind = kindOf.at(e.data.strPath);
     for (size_t i = 0; i < group.items.size(); ++i) {
       const RecordedEvent& e = group.items[i];
-      EXPECT_EQ(e.data.nFlag, i == 0 ? 0 : 1);
+      EXPECT_EQ(e.data.nFlag, i == 0 ? 0 : 1) << "a copy of no other links, sharing no blocks";
       EXPECT_EQ(e.data.strId, group.id);
       EXPECT_EQ(e.data.strName, keptName) << "copies carry the kept file's name";
       EXPECT_EQ(e.data.strIconPath, e.data.strPath);
-      EXPECT_EQ(e.data.llSize, static_cast<long long>(testenv::ReadFile(kept.data.strPath).size()))
-          << "a file without other links frees its length";
+      EXPECT_EQ(e.data.llSize, testenv::FileAllocatedBytes(e.data.strPath))
+          << "a file without other links frees the blocks it holds";
       EXPECT_EQ(static_cast<int>(e.item.nSecondType), kind) << "the kind of the path met first";
       EXPECT_EQ(e.a, 0u);
       EXPECT_EQ(e.b, 5u);
@@ -151,8 +151,12 @@ TEST_F(DuplicateFileTest, HardLinksAreOneFileAndAFileWithOtherLinksFreesNothing)
   ASSERT_EQ(PathSets(groups), (GroupSet{{D("a.txt"), D("sub/c.txt"), D("sub/deeper/d.txt")}}));
   EXPECT_TRUE(OnePathPerFile(PathSets(groups)));
   const std::map<std::string, long long> freed = {
-      {D("a.txt"), 0}, {D("sub/c.txt"), 6000}, {D("sub/deeper/d.txt"), 0}};
-  for (const RecordedEvent& e : groups[0].items) EXPECT_EQ(e.data.llSize, freed.at(e.data.strPath)) << e.data.strPath;
+      {D("a.txt"), 0}, {D("sub/c.txt"), testenv::FileAllocatedBytes(D("sub/c.txt"))}, {D("sub/deeper/d.txt"), 0}};
+  for (const RecordedEvent& e : groups[0].items) {
+    EXPECT_EQ(e.data.llSize, freed.at(e.data.strPath)) << e.data.strPath;
+    EXPECT_EQ(e.data.nFlag & kFreedNotes, freed.at(e.data.strPath) == 0 ? kFreedKeptByOtherNames : 0)
+        << "why it frees nothing: " << e.data.strPath;
+  }
 
   // Deleting a linked file removes its path and nothing else: the content
   // stays under its other link.

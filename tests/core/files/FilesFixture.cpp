@@ -104,7 +104,7 @@ std::set<std::string> ReportedGroup::Paths() const {
 std::vector<ReportedGroup> GroupsOf(const RecordingCallback& cb) {
   std::vector<ReportedGroup> groups;
   for (const RecordedEvent& e : FoundItems(cb)) {
-    if (e.data.nFlag == 0 || groups.empty()) groups.push_back(ReportedGroup{e.data.strId, {}});
+    if (DupRole(e.data.nFlag) == 0 || groups.empty()) groups.push_back(ReportedGroup{e.data.strId, {}});
     groups.back().items.push_back(e);
   }
   return groups;

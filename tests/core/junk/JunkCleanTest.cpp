@@ -212,7 +212,9 @@ TEST_F(JunkCleanTest, CleanedDamagedLoginItemIsSwitchedOffForTheUserOnly) {
   for (const char* other : {"OldHelper", "OldHelper.desktop", "oldhelper"}) {
     ST_BaseData data;
     data.strPath = other;
-    EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false), -1) << other;
+    EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false),
+              CLEAN_RESULT_WRONG_ITEM)
+        << other;
   }
   ASSERT_FALSE(testenv::Exists(m_tree.userAutostart() + "/oldhelper.desktop"));
 
@@ -222,7 +224,8 @@ TEST_F(JunkCleanTest, CleanedDamagedLoginItemIsSwitchedOffForTheUserOnly) {
   EXPECT_TRUE(DamagedIds().empty());
   EXPECT_EQ(testenv::ReadFile(systemEntry), systemText);
   // A second clean finds nothing left to switch off.
-  EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false), -1);
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &data), false),
+            CLEAN_RESULT_WRONG_ITEM);
 }
 
 // Damaged entries are items by their file id: two entries of one name that
@@ -287,10 +290,13 @@ TEST_F(JunkCleanTest, FailuresAreReportedAndDeleteNothing) {
     int expected;
     int attempts;  // lines printed by the deletion step
   } cases[] = {
-      {"progress item naming the home folder", Item(SECOND_SCAN_NONE, THIRD_SCAN_NONE, &homeRecord), -1, 0},
-      {"relative path", Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &relative), -1, 0},
-      {"login item not in the list", Item(1001, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &unknownLogin), -1, 3},
-      {"login item that resolves", Item(1001, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &workingLogin), -1, 3},
+      {"progress item naming the home folder", Item(SECOND_SCAN_NONE, THIRD_SCAN_NONE, &homeRecord),
+       CLEAN_RESULT_WRONG_ITEM, 0},
+      {"relative path", Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &relative), CLEAN_RESULT_WRONG_ITEM, 0},
+      {"login item not in the list", Item(1001, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &unknownLogin),
+       CLEAN_RESULT_WRONG_ITEM, 3},
+      {"login item that resolves", Item(1001, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &workingLogin), CLEAN_RESULT_CHANGED,
+       3},
       {"document without versions", Item(1001, THIRD_SCAN_DOCUMENTS, &unknownDocument), 0, 1},
       {"file already gone", Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &vanished), 0, 1},
   };
@@ -301,9 +307,9 @@ TEST_F(JunkCleanTest, FailuresAreReportedAndDeleteNothing) {
     EXPECT_EQ(CountLines(printed, "strFilePath = "), c.attempts) << c.what << "\n" << printed;
   }
   CDataFileScanner scanner;
-  EXPECT_EQ(scanner.Clean(nullptr, false), -1);
+  EXPECT_EQ(scanner.Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
   ST_ItemInfo noData = Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, nullptr);
-  EXPECT_EQ(scanner.Clean(&noData, false), -1);
+  EXPECT_EQ(scanner.Clean(&noData, false), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_EQ(Listing(), before);
 }
 
@@ -358,7 +364,8 @@ TEST_F(JunkCleanTest, RevisionDatabaseThatCannotBeCopiedFails) {
   ST_BaseData data;
   data.strPath = "/Users/tester/Documents/Report.pages";
   const auto before = Listing();
-  EXPECT_EQ(Clean(Item(1001, THIRD_SCAN_DOCUMENTS, &data), false), -2);
+  // The system's reason for the failed copy.
+  EXPECT_EQ(Clean(Item(1001, THIRD_SCAN_DOCUMENTS, &data), false), EISDIR);
   EXPECT_EQ(Listing(), before);
 }
 

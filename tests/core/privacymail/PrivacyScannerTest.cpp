@@ -4,6 +4,7 @@
 // attempts while it fails, root cleans to the task server.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <functional>
 
@@ -276,22 +277,22 @@ TEST_F(PrivacyCleanTest, RecentItemsAreRemovedOneEntryAtATime) {
   EXPECT_EQ(documents(), (std::vector<std::string>{"", "Other.txt"}));
   {
     LogCapture log;
-    EXPECT_EQ(clean("Same.txt", THIRD_SCAN_RECENT_DOCUMENTS), -2);
+    EXPECT_EQ(clean("Same.txt", THIRD_SCAN_RECENT_DOCUMENTS), CLEAN_RESULT_CHANGED) << "no such entry any more";
     EXPECT_EQ(log.count("ERR:DeleteHistory fail! [recent item of kind 2024]"), 3);
     EXPECT_EQ(log.count("Same.txt"), 0) << "the entry's name is never logged";
   }
   // The kind picks the list: a document name in the servers list, an
   // unknown kind, an entry without a name.
-  EXPECT_EQ(clean("Other.txt", THIRD_SCAN_RECENT_SERVERS), -2);
-  EXPECT_EQ(clean("Other.txt", 0), -2);
-  EXPECT_EQ(clean("", THIRD_SCAN_RECENT_DOCUMENTS), -2);
+  EXPECT_EQ(clean("Other.txt", THIRD_SCAN_RECENT_SERVERS), CLEAN_RESULT_CHANGED);
+  EXPECT_EQ(clean("Other.txt", 0), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(clean("", THIRD_SCAN_RECENT_DOCUMENTS), CLEAN_RESULT_CHANGED);
   EXPECT_EQ(documents(), (std::vector<std::string>{"", "Other.txt"}));
 
   // A list that cannot be read is not rewritten.
   const std::string list = platform::SharedFileListPath(SharedFileListType::RecentDocumentItems, env.home());
   testenv::RemoveTree(list);
   testenv::WriteFile(list + "/not-a-list", "x");
-  EXPECT_EQ(clean("Other.txt", THIRD_SCAN_RECENT_DOCUMENTS), -2);
+  EXPECT_EQ(clean("Other.txt", THIRD_SCAN_RECENT_DOCUMENTS), EINVAL) << "the system's reason: no regular file";
   EXPECT_TRUE(testenv::Exists(list + "/not-a-list"));
 
   // No record at all, or no item at all.
@@ -300,13 +301,13 @@ TEST_F(PrivacyCleanTest, RecentItemsAreRemovedOneEntryAtATime) {
   std::vector<std::string> alerts;
   platform::SetAlertHook([&](const std::string& header, const std::string&) { alerts.push_back(header); });
   testing::internal::CaptureStderr();
-  EXPECT_EQ(Clean(bare.get()), -1);
+  EXPECT_EQ(Clean(bare.get()), CLEAN_RESULT_WRONG_ITEM);
   testing::internal::GetCapturedStderr();
   platform::SetAlertHook({});
   ASSERT_EQ(alerts.size(), 3u);  // once per attempt
   EXPECT_NE(alerts[0].find("pFinderInfo != NULL"), std::string::npos) << alerts[0];
-  EXPECT_EQ(Clean(nullptr), -1);
-  EXPECT_EQ(Clean(nullptr, true), -1);
+  EXPECT_EQ(Clean(nullptr), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(Clean(nullptr, true), CLEAN_RESULT_WRONG_ITEM);
 }
 
 // Rows of one name are entries of their own: a scan reports each with what

@@ -163,9 +163,10 @@ TEST_F(RecentFilesListTest, EachEraseTakesExactlyItsEntries) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(Find(Entries(), c.kind, c.path), nullptr) << "still listed";
     // Gone already: a second erase finds nothing and changes nothing; a
-    // bookmark not removed is a failure, an application no bookmark names
-    // any more is erased.
-    EXPECT_EQ(CPrivacyScanner().Clean(&item, false), c.kind == THIRD_SCAN_RECENT_APPLICATIONS ? 0 : -2);
+    // bookmark not removed is no longer what the scan found, an application
+    // no bookmark names any more is erased.
+    EXPECT_EQ(CPrivacyScanner().Clean(&item, false),
+              c.kind == THIRD_SCAN_RECENT_APPLICATIONS ? 0 : CLEAN_RESULT_CHANGED);
     EXPECT_EQ(testenv::ReadFile(List()), c.after);
   }
 }
@@ -207,10 +208,10 @@ TEST_F(RecentFilesListTest, AMalformedListIsLeftUntouched) {
     record.strPath = "/home/tester/Documents/report.odt";
     record.strName = "report.odt";
     record.nFlag = THIRD_SCAN_RECENT_DOCUMENTS;
-    EXPECT_FALSE(CFinderHistory::DeleteHistory(env.home(), &record));
+    EXPECT_EQ(CFinderHistory::DeleteHistory(env.home(), &record), CLEAN_RESULT_NOT_FINISHED);
     record.strId = record.strPath = record.strName = "LibreOffice";
     record.nFlag = THIRD_SCAN_RECENT_APPLICATIONS;
-    EXPECT_FALSE(CFinderHistory::DeleteHistory(env.home(), &record));
+    EXPECT_EQ(CFinderHistory::DeleteHistory(env.home(), &record), CLEAN_RESULT_NOT_FINISHED);
     EXPECT_EQ(testenv::ReadFile(List()), text);
   }
 }

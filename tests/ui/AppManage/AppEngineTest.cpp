@@ -262,14 +262,7 @@ TEST_F(AppEngineTest, ACopyThatStaysKeepsItsDataAndTheBoxSaysSo)
     Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
     ASSERT_TRUE(WaitForStatus(kPagePreview));
     CAppScanResultView* list = mgr->GetAppScanResultView();
-    const auto rowAt = [list](const std::string& path) -> CAppItemInfo* {
-        for (CAppItemInfo* row : list->Rows()) {
-            if (row->GetAppInfo()->pData->strPath == path) {
-                return row;
-            }
-        }
-        return nullptr;
-    };
+    const auto rowAt = [list](const std::string& path) { return RowAt(list, path); };
     ASSERT_NE(rowAt(desktop), nullptr);
     ASSERT_NE(rowAt(installed), nullptr);
 
@@ -291,6 +284,53 @@ TEST_F(AppEngineTest, ACopyThatStaysKeepsItsDataAndTheBoxSaysSo)
     ASSERT_TRUE(WaitForStatus(kPagePreview));
     EXPECT_FALSE(testenv::Exists(installed));
     EXPECT_FALSE(testenv::Exists(Home("/Library/Application Support/Writer")));
+}
+
+// Two AppImages of one application (two versions of one program): while
+// both are listed, the uninstall of either takes its own file alone (the
+// settings are the other's too), so each row counts that alone; once one is
+// gone, the last one's row counts the settings its uninstall now takes as
+// well, its box lists them, and the uninstall takes them.
+TEST_F(AppEngineTest, AnAppImagesSizeCountsWhatItsUninstallRemoves)
+{
+    const std::string older = Home("/Applications/Inkpress-5.1.4-x86_64.AppImage");
+    const std::string newer = Home("/Applications/Inkpress-5.2.2-x86_64.AppImage");
+    for (const std::string& path : {older, newer}) {
+        testenv::WriteFile(path, std::string(40000, 'k'));
+        ASSERT_EQ(::chmod(path.c_str(), 0755), 0);
+    }
+    const std::string settings = Home("/.config/inkpress");
+    testenv::WriteFile(settings + "/inkpressrc", std::string(30000, 's'));
+    const qint64 settingsBytes = testenv::FileAllocatedBytes(settings + "/inkpressrc");
+    ASSERT_GT(settingsBytes, 0);
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CAppScanResultView* list = mgr->GetAppScanResultView();
+    const auto rowAt = [list](const std::string& path) { return RowAt(list, path); };
+    ASSERT_NE(rowAt(older), nullptr);
+    ASSERT_NE(rowAt(newer), nullptr);
+    for (const std::string& path : {older, newer}) {
+        EXPECT_EQ(TextsOf(rowAt(path)).size, CommonTools::TrasnferSizeToQString(40000)) << path;
+    }
+
+    viewtest::BoxSeen first;
+    ClickUninstall(rowAt(older), ZxMessageBox::MSGBOX_YES, &first);
+    EXPECT_EQ(first.details, CommonTools::TrasnferSizeToQString(40000) + QStringLiteral("  ") +
+                                 QString::fromStdString(older));
+    ASSERT_TRUE(WaitUntil([&] { return rowAt(older) == nullptr; }));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_FALSE(testenv::Exists(older));
+    EXPECT_TRUE(testenv::Exists(settings + "/inkpressrc")) << "the settings stay with the other copy";
+
+    // The last copy: what its uninstall takes now.
+    EXPECT_EQ(TextsOf(rowAt(newer)).size, CommonTools::TrasnferSizeToQString(40000 + settingsBytes));
+    viewtest::BoxSeen last;
+    ClickUninstall(rowAt(newer), ZxMessageBox::MSGBOX_YES, &last);
+    EXPECT_TRUE(last.details.contains(QString::fromStdString(settings))) << last.details.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return rowAt(newer) == nullptr; }));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    EXPECT_FALSE(testenv::Exists(newer));
+    EXPECT_FALSE(testenv::Exists(settings));
 }
 
 // --- the close-applications prompt ------------------------------------------------------

@@ -162,6 +162,17 @@ inline RowTexts TextsOf(CAppItemInfo* row)
     return {text("label_name"), text("label_installdate"), text("label_size"), text("label_frequency")};
 }
 
+// The row of the application at `path` on the list page; null when none.
+inline CAppItemInfo* RowAt(CAppScanResultView* page, const std::string& path)
+{
+    for (CAppItemInfo* row : page->Rows()) {
+        if (row->GetAppInfo()->pData->strPath == path) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
 inline QStringList Names(CAppScanResultView* page)
 {
     QStringList names;

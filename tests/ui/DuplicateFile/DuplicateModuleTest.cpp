@@ -9,6 +9,9 @@
 #include "GalleryPicture.h"
 #include "ModuleFixture.h"
 #include "Functions.h"
+#include "ImmutableFile.h"
+#include "PlainUser.h"
+#include "ReflinkFs.h"
 #include "Unreadable.h"
 
 #include <QFileDialog>
@@ -191,6 +194,9 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
     for (const std::string& path : aFiles) testenv::WriteFile(path, a);
     for (const std::string& path : bFiles) testenv::WriteFile(path, b);
     testenv::WriteFile(dir + "/unique.bin", u);
+    // What deleting a copy frees: the blocks it holds, as every page counts.
+    const qint64 aBlocks = testenv::FileAllocatedBytes(aFiles[0]);
+    const qint64 bBlocks = testenv::FileAllocatedBytes(bFiles[0]);
 
     Browse(QString::fromStdString(dir));
     QSignalSpy locks(mgr, &CDuplicateFileMgr::signalIsDisableButton);
@@ -201,7 +207,7 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
     EXPECT_EQ(Root()->At(1)->DataCount(), 2);
     EXPECT_EQ(RowStates(Root()), "1[0 2 2] 1[0 2]") << "every copy ticked, the originals not";
     // Every file but the one that stays in each group.
-    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * 3000 + 2000) + QStringLiteral(" can be deleted."));
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * aBlocks + bBlocks) + QStringLiteral(" can be deleted."));
     std::vector<std::string> kept;
     for (int g = 0; g < Root()->DataCount(); ++g) {
         kept.push_back(Root()->At(g)->At(0)->GetPath().toStdString());
@@ -222,7 +228,7 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
     EXPECT_EQ(testenv::ReadFile(kept[1]), b);
     EXPECT_EQ(testenv::ReadFile(dir + "/unique.bin"), u);
 
-    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * 3000 + 2000) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * aBlocks + bBlocks) + QStringLiteral(" has been deleted."));
     EXPECT_EQ(Root()->DataCount(), 0) << "a group left with its original alone leaves the results";
     EXPECT_EQ(mgr->ResultPage()->findChild<QLabel*>(QStringLiteral("label_clean_remark"))->text(),
               QStringLiteral("3 files have been deleted."))
@@ -242,8 +248,9 @@ TEST_F(DuplicateModule, EndToEndWithTheRealEngine)
 
 // Hard links are one file, listed once; a file that keeps other links frees
 // nothing, so it counts 0 bytes in "can be deleted", in the selection and in
-// what was freed; "can be deleted" leaves one file of each group out, and
-// after a deletion the header states what is left.
+// what was freed, and its tool tip says why; every other file counts the
+// blocks it holds, as the other pages do; "can be deleted" leaves one file
+// of each group out, and after a deletion the header states what is left.
 TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
 {
     world->UseRealEngine();
@@ -266,6 +273,10 @@ TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
         const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, (dir + original).c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
     }
+    const qint64 aBlocks = testenv::FileAllocatedBytes(dir + "/sub/a2.txt");
+    const qint64 bBlocks = testenv::FileAllocatedBytes(dir + "/b1.doc");
+    const qint64 cBlocks = testenv::FileAllocatedBytes(dir + "/c1.bin");
+    ASSERT_GT(aBlocks, 3000) << "the file system counts whole blocks";
 
     Browse(QString::fromStdString(dir));
     ASSERT_TRUE(ScanAndWait());
@@ -280,15 +291,21 @@ TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
     // a1's second link is not listed; a1 and b2 keep other links.
     ASSERT_EQ(files.size(), 7u);
     EXPECT_EQ(files.count("/sub/deeper/a1-link.txt"), 0u);
-    const std::map<std::string, qint64> sizes = {{"/a1.txt", 0},    {"/sub/a2.txt", 3000}, {"/sub/a3.txt", 3000},
-                                                 {"/b1.doc", 2000}, {"/sub/b2.doc", 0},    {"/c1.bin", 1000},
-                                                 {"/sub/c2.bin", 1000}};
+    const std::map<std::string, qint64> sizes = {
+        {"/a1.txt", 0},       {"/sub/a2.txt", aBlocks}, {"/sub/a3.txt", aBlocks}, {"/b1.doc", bBlocks},
+        {"/sub/b2.doc", 0},   {"/c1.bin", cBlocks},     {"/sub/c2.bin", cBlocks}};
+    const QString otherNames =
+        QStringLiteral("Frees nothing: other names of this file, not in this list, keep it on the disk.");
+    auto* model = static_cast<CTreeModel*>(List()->model());
     for (const auto& [path, size] : sizes) {
         ASSERT_TRUE(files.count(path)) << path;
         EXPECT_EQ(files[path]->GetSize(), size) << path;
         EXPECT_EQ(files[path]->isOriginalFile(), path == "/a1.txt" || path == "/b1.doc" || path == "/c1.bin") << path;
+        // The row's tool tip says why it frees nothing.
+        const QString tip = model->indexFromItem(files[path], 0).data(Qt::ToolTipRole).toString();
+        EXPECT_EQ(tip.contains(otherNames), size == 0) << path << ": " << tip.toStdString();
     }
-    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3000 + 3000 + 0 + 1000) + QStringLiteral(" can be deleted."));
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(aBlocks + aBlocks + 0 + cBlocks) + QStringLiteral(" can be deleted."));
     List()->expandAll();
     SaveShot(world->stack, "DuplicateFile", "results_hard_links.png");
 
@@ -298,8 +315,8 @@ TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
     auto* total = OnPage<QLabel>("label_total_size");
     auto* selected = OnPage<QLabel>("label_check_size");
     EXPECT_FALSE(OnPage("widget_checkSize")->isHidden());
-    EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(10000));
-    EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(6000));
+    EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(2 * aBlocks + bBlocks + 2 * cBlocks));
+    EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(2 * aBlocks));
 
     ASSERT_TRUE(DeleteAndWait());
     for (const char* gone : {"/sub/a2.txt", "/sub/a3.txt", "/sub/b2.doc"}) {
@@ -309,17 +326,141 @@ TEST_F(DuplicateModule, FiguresCountWhatDeletingFrees)
         EXPECT_TRUE(testenv::Exists(dir + kept)) << kept;
     }
     EXPECT_EQ(testenv::ReadFile(outside + "/b2-link.doc"), b) << "b2's content lives on under its other link";
-    // 6000 bytes freed (b2 freed nothing); c2 is what can still be deleted,
-    // and the total is what is listed now.
-    EXPECT_EQ(Sentence(mgr->ResultPage()),
-              Figure(6000) + QStringLiteral(" has been deleted, ") + Figure(1000) + QStringLiteral(" can be deleted."));
+    // a2's and a3's blocks freed (b2 freed nothing); c2 is what can still be
+    // deleted, and the total is what is listed now.
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(2 * aBlocks) + QStringLiteral(" has been deleted, ") +
+                                               Figure(cBlocks) + QStringLiteral(" can be deleted."));
     EXPECT_FALSE(OnPage("label_clean_result_describe")->isHidden());
     ASSERT_EQ(Root()->DataCount(), 1);
     TickFile(files["/sub/c2.bin"]);
     EXPECT_FALSE(OnPage("widget_checkSize")->isHidden());
-    EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(2000));
-    EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(1000));
+    EXPECT_EQ(total->text(), CommonTools::TrasnferSizeToQString(2 * cBlocks));
+    EXPECT_EQ(selected->text(), CommonTools::TrasnferSizeToQString(cBlocks));
     SaveShot(world->stack, "DuplicateFile", "results_after_deleting_hard_links.png");
+}
+
+// Every row counts the blocks a file holds, as the other pages do (a
+// 63,943-byte cv.odt holds 65,536), and a copy made with reflink
+// ("cp --reflink=always" on XFS) shares every block with its original, so
+// neither frees anything when deleted: both count 0 B, and their tool tips
+// say why.
+TEST_F(DuplicateModule, RowsCountBlocksAndAReflinkedCopyFreesNothing)
+{
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/Reflinked";
+    testenv::MakeDirs(dir);
+    const std::string imagePath = world->env.root() + "/dup-xfs.img";
+    struct RemoveImage {
+        std::string path;
+        ~RemoveImage() { ::unlink(path.c_str()); }
+    } removeImage{imagePath};
+    testenv::ReflinkFs fs(imagePath, dir);
+    if (!fs.ok()) {
+        GTEST_SKIP() << fs.error();
+    }
+    std::string cv(63943, '\0');
+    for (size_t i = 0; i < cv.size(); ++i) {
+        cv[i] = static_cast<char>((i * 7919) >> 5);
+    }
+    testenv::WriteFile(dir + "/cv.odt", cv);
+    ASSERT_TRUE(testenv::ReflinkFs::ReflinkCopy(dir + "/cv.odt", dir + "/cv copy.odt"));
+    const std::string notes(63943, 'n');
+    testenv::WriteFile(dir + "/notes.txt", notes);
+    testenv::WriteFile(dir + "/notes copy.txt", notes);
+    ::sync();
+    const qint64 noteBlocks = testenv::FileAllocatedBytes(dir + "/notes copy.txt");
+    EXPECT_EQ(noteBlocks, 65536) << "this file system's blocks of 4 KiB";
+
+    Browse(QString::fromStdString(dir));
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    std::map<std::string, CItemData*> files;
+    for (int g = 0; g < Root()->DataCount(); ++g) {
+        for (int f = 0; f < Root()->At(g)->DataCount(); ++f) {
+            files[Root()->At(g)->At(f)->GetPath().toStdString().substr(dir.size())] = Root()->At(g)->At(f);
+        }
+    }
+    ASSERT_EQ(files.size(), 4u);
+    const QString shared = QStringLiteral(
+        "Frees nothing: other files share its blocks (reflink copies, snapshots).");
+    for (const char* path : {"/cv.odt", "/cv copy.odt"}) {
+        EXPECT_EQ(files[path]->GetSize(), 0) << path;
+        EXPECT_EQ(files[path]->GetDisplaySize(), CommonTools::TrasnferSizeToQString(0)) << path;
+        EXPECT_EQ(RowTip(files[path]), shared) << path;
+    }
+    for (const char* path : {"/notes.txt", "/notes copy.txt"}) {
+        EXPECT_EQ(files[path]->GetSize(), noteBlocks) << path;
+        EXPECT_EQ(files[path]->GetDisplaySize(), CommonTools::TrasnferSizeToQString(65536)) << path;
+        EXPECT_EQ(RowTip(files[path]), QString()) << path;
+    }
+    // One of the notes stays; the other can be deleted, and frees its blocks.
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(noteBlocks) + QStringLiteral(" can be deleted."));
+}
+
+// What a desktop user may not delete says what the system said, never that
+// administrator rights are needed (duplicates are never cleaned as root): a
+// copy made immutable ("chattr +i") and a copy in a folder the user made
+// read-only ("chmod 555"), deleted by the user's program.
+TEST_F(DuplicateModule, ACopyTheUserMayNotDeleteShowsTheSystemsReason)
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (geteuid() != 0 || !testenv::AsPlainUser::Ids(&uid, &gid)) {
+        GTEST_SKIP() << "needs root and a plain user to act as";
+    }
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/Theirs";
+    const std::string a(3000, 'a'), b(2000, 'b');
+    testenv::WriteFile(dir + "/a.txt", a);
+    testenv::WriteFile(dir + "/zz-stuck/a.txt", a);
+    testenv::WriteFile(dir + "/b.txt", b);
+    testenv::WriteFile(dir + "/zz-read-only/b.txt", b);
+    // The originals: the files accessed longest ago.
+    for (const char* original : {"/a.txt", "/b.txt"}) {
+        const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir + original).c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    testenv::RunCommand("chown -R " + std::to_string(uid) + ":" + std::to_string(gid) + " '" + dir + "'");
+    for (const std::string& folder : {world->env.root(), world->env.root() + "/home", world->env.home()}) {
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0) << folder;  // the user reaches the folder
+    }
+    testenv::ImmutableFile immutable(dir + "/zz-stuck/a.txt");
+    if (!immutable.ok()) {
+        GTEST_SKIP() << "the file system cannot make a file immutable";
+    }
+    ASSERT_EQ(::chmod((dir + "/zz-read-only").c_str(), 0555), 0);
+    struct Writable {
+        std::string folder;
+        ~Writable() { ::chmod(folder.c_str(), 0755); }
+    } writable{dir + "/zz-read-only"};
+
+    Browse(QString::fromStdString(dir));
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    {
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        ASSERT_TRUE(DeleteAndWait());
+    }
+    const std::map<std::string, QString> expected = {
+        {dir + "/zz-stuck/a.txt", QStringLiteral("Could not be deleted: Operation not permitted")},
+        {dir + "/zz-read-only/b.txt", QStringLiteral("Could not be deleted: Permission denied")}};
+    for (const auto& [path, tip] : expected) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(testenv::Exists(path));
+        CItemData* row = nullptr;
+        for (int g = 0; g < Root()->DataCount(); ++g) {
+            for (int f = 0; f < Root()->At(g)->DataCount(); ++f) {
+                if (Root()->At(g)->At(f)->GetPath().toStdString() == path) {
+                    row = Root()->At(g)->At(f);
+                }
+            }
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->m_eCleanStatus, CLEAN_STATUS_FAILED);
+        EXPECT_EQ(row->GetCleanOutcome(), CLEAN_OUTCOME_SYSTEM_ERROR);
+        EXPECT_EQ(MarkTip(row), tip);
+    }
 }
 
 // Every copy of a content ticked, the kept file too, and "Yes" to the
@@ -334,6 +475,8 @@ TEST_F(DuplicateModule, AWholeGroupConfirmedIsDeletedEntirely)
     const std::vector<std::string> bFiles = {dir + "/b1.doc", dir + "/sub/b2.doc"};
     for (const std::string& path : aFiles) testenv::WriteFile(path, a);
     for (const std::string& path : bFiles) testenv::WriteFile(path, b);
+    const qint64 aBlocks = testenv::FileAllocatedBytes(aFiles[0]);
+    const qint64 bBlocks = testenv::FileAllocatedBytes(bFiles[0]);
 
     Browse(QString::fromStdString(dir));
     ASSERT_TRUE(ScanAndWait());
@@ -357,7 +500,7 @@ TEST_F(DuplicateModule, AWholeGroupConfirmedIsDeletedEntirely)
         EXPECT_EQ(testenv::Exists(path), path == bKept) << path;
     }
     EXPECT_EQ(testenv::ReadFile(bKept), b);
-    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3 * 3000 + 2000) + QStringLiteral(" has been deleted."));
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(3 * aBlocks + bBlocks) + QStringLiteral(" has been deleted."));
 }
 
 enginetest::ScanScript FailureScript();

@@ -137,6 +137,26 @@ protected:
     }
     CItemData* Root() const { return mgr->DataFactory()->GetItemData(); }
     QTreeView* List() const { return OnPage<QTreeView>("treeView_result"); }
+    // The tool tip of a file's row.
+    QString RowTip(CItemData* file) const
+    {
+        auto* model = static_cast<CTreeModel*>(List()->model());
+        return model->indexFromItem(file, 0).data(Qt::ToolTipRole).toString();
+    }
+    // Presses the warning mark of a failed file's row: the tip it shows (the
+    // mark is pressed again, which closes it).
+    QString MarkTip(CItemData* file)
+    {
+        auto* model = static_cast<CTreeModel*>(List()->model());
+        List()->expandAll();
+        const QModelIndex index = model->indexFromItem(file, 5);
+        List()->scrollTo(index);
+        const QPoint mark = List()->visualRect(index).topLeft() + QPoint(60, 30);
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, mark);
+        const QString tip = ShownToolTip();
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, mark);
+        return tip;
+    }
     // Calls the scripted engine received during this test.
     size_t Cleans() const { return world->scripted.Calls(enginetest::Call::kClean).size() - cleansBefore; }
     size_t Stops() const { return world->scripted.Calls(enginetest::Call::kStop).size() - stopsBefore; }

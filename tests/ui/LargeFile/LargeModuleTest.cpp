@@ -9,8 +9,11 @@
 #include "ChildSorter.h"
 #include "CleanOutcomeText.h"
 #include "CommonZxToolTips.h"
+#include "ImmutableFile.h"
 #include "ModuleFixture.h"
 #include "OtherUser.h"
+#include "PlainUser.h"
+#include "ReflinkFs.h"
 
 #include <QFileInfo>
 #include <QMovie>
@@ -204,6 +207,112 @@ TEST_F(LargeModule, AFileWithOtherNamesFreesNothing)
         << "the listed name is gone, the other keeps the file";
     EXPECT_EQ(Sentence(Page()), Figure(plainBytes) + QStringLiteral(" has been deleted."));
     EXPECT_EQ(OnPage<QLabel>("label_clean_remark")->text(), QStringLiteral("2 files have been deleted."));
+}
+
+// A copy made with reflink ("cp --reflink=always" on XFS) holds its blocks
+// by its own count but shares every one with its original: deleting either
+// frees nothing, so both rows show 0 B, the total and the sentence count
+// neither, and each row's tool tip says why beside its path.
+TEST_F(LargeModule, AReflinkedCopyFreesNothingAndSaysWhy)
+{
+    world->UseRealEngine();
+    const std::string sysroot = world->env.sysroot();
+    const FixtureFiles image(world->env.root() + "/xfs.img");
+    // The system's disk of this scan is the image's file system.
+    testenv::ReflinkFs fs(world->env.root() + "/xfs.img", sysroot);
+    if (!fs.ok()) {
+        GTEST_SKIP() << fs.error();
+    }
+    const std::string original = sysroot + "/vm/disk.img";
+    const std::string copy = sysroot + "/vm/disk-copy.img";
+    const std::string film = sysroot + "/vm/film.mov";
+    std::string content(60 << 20, '\0');
+    for (size_t i = 0; i < content.size(); i += 4096) {
+        content[i] = static_cast<char>(i >> 12);
+    }
+    testenv::WriteFile(original, content);
+    ASSERT_TRUE(testenv::ReflinkFs::ReflinkCopy(original, copy));
+    testenv::WriteFile(film, content);
+    ::sync();
+    const qint64 filmBlocks = testenv::FileAllocatedBytes(film);
+    ASSERT_GE(testenv::FileAllocatedBytes(copy), 60LL << 20) << "the copy holds its blocks by its own count";
+
+    ASSERT_TRUE(ScanAndWait());
+    std::map<std::string, CItemData*> rows;
+    for (int i = 0; i < Root()->DataCount(); ++i) {
+        rows[Root()->At(i)->GetPath().toStdString()] = Root()->At(i);
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    const QString shared = QStringLiteral(
+        "Frees nothing: other files share its blocks (reflink copies, snapshots).");
+    for (const std::string& path : {original, copy}) {
+        ASSERT_TRUE(rows.count(path)) << path;
+        EXPECT_EQ(rows[path]->GetSize(), 0) << path;
+        EXPECT_EQ(rows[path]->GetDisplaySize(), CommonTools::TrasnferSizeToQString(0)) << path;
+        EXPECT_EQ(RowTip(rows[path]), QString::fromStdString(path) + QLatin1Char('\n') + shared) << path;
+    }
+    ASSERT_TRUE(rows.count(film));
+    EXPECT_EQ(rows[film]->GetSize(), filmBlocks);
+    EXPECT_EQ(RowTip(rows[film]), QString::fromStdString(film)) << "a file of its own says nothing more";
+    EXPECT_EQ(OnPage<QLabel>("label_total_size")->text(), CommonTools::TrasnferSizeToQString(filmBlocks));
+    EXPECT_EQ(Sentence(Page()), Figure(filmBlocks) + QStringLiteral(" can be deleted."));
+}
+
+// What a desktop user may not delete says what the system said, never that
+// administrator rights are needed (large files are never cleaned as root):
+// an immutable film ("chattr +i") and a film in a folder the user made
+// read-only ("chmod 555"), deleted by the user's program; the other goes.
+TEST_F(LargeModule, AFileTheUserMayNotDeleteShowsTheSystemsReason)
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (geteuid() != 0 || !testenv::AsPlainUser::Ids(&uid, &gid)) {
+        GTEST_SKIP() << "needs root and a plain user to act as";
+    }
+    world->UseRealEngine();
+    const std::string data = world->env.sysroot() + "/data/theirs";
+    const FixtureFiles files(data);
+    const std::string stuck = data + "/stuck.mov";
+    const std::string readOnly = data + "/read-only";
+    const std::string locked = readOnly + "/locked.mov";
+    const std::string free = data + "/free.mov";
+    for (const std::string& path : {stuck, locked, free}) {
+        testenv::MakeAllocatedFile(path, 60000000, 60000000);
+    }
+    testenv::RunCommand("chown -R " + std::to_string(uid) + ":" + std::to_string(gid) + " '" + data + "'");
+    ASSERT_EQ(::chmod(world->env.root().c_str(), 0755), 0);  // the user reaches the system root
+    testenv::ImmutableFile immutable(stuck);
+    if (!immutable.ok()) {
+        GTEST_SKIP() << "the file system cannot make a file immutable";
+    }
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0555), 0);
+    struct Writable {
+        std::string folder;
+        ~Writable() { ::chmod(folder.c_str(), 0755); }
+    } writable{readOnly};
+
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 3);
+    ClickSelectAll();
+    {
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        ASSERT_TRUE(DeleteAndWait());
+    }
+    EXPECT_FALSE(testenv::Exists(free));
+    EXPECT_TRUE(testenv::Exists(stuck));
+    EXPECT_TRUE(testenv::Exists(locked));
+    ASSERT_EQ(Root()->DataCount(), 2);
+    for (int i = 0; i < Root()->DataCount(); ++i) {
+        CItemData* row = Root()->At(i);
+        const std::string path = row->GetPath().toStdString();
+        SCOPED_TRACE(path);
+        EXPECT_EQ(row->m_eCleanStatus, CLEAN_STATUS_FAILED);
+        EXPECT_EQ(row->GetCleanOutcome(), CLEAN_OUTCOME_SYSTEM_ERROR);
+        EXPECT_EQ(row->GetCleanError(), path == stuck ? EPERM : EACCES);
+        EXPECT_EQ(MarkTip(row), path == stuck ? QStringLiteral("Could not be deleted: Operation not permitted")
+                                              : QStringLiteral("Could not be deleted: Permission denied"));
+    }
 }
 
 // Delete removes files for good, so it asks first: No, Escape and Enter

@@ -7,6 +7,7 @@
 #include "CTreeModel.h"
 #include "EventLoopWait.h"
 #include "ItemRecords.h"
+#include "PlainUser.h"
 #include "ScriptedEngine.h"
 
 #include <QEventLoop>
@@ -18,6 +19,9 @@
 #include <mutex>
 #include <tuple>
 
+#include <platform/FileSystemIdentity.h>
+
+#include <ostream>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -25,7 +29,19 @@
 using namespace enginetest;
 using namespace itemtest;
 
+// How a failed expectation shows an outcome.
+void PrintTo(const CleanOutcome& outcome, std::ostream* out)
+{
+    *out << "{why " << static_cast<int>(outcome.why) << ", errno " << outcome.systemError << "}";
+}
+
 namespace {
+
+CleanOutcome NotFinished()
+{
+    return CleanOutcome{CLEAN_OUTCOME_NOT_FINISHED, 0};
+}
+
 
 struct Received {
     int first;
@@ -88,7 +104,9 @@ protected:
             }
         });
         QObject::connect(made.get(), &CBrevoxMgr::SignalCleanDataResult, &context,
-                         [this](ST_ItemInfo* item, bool ok) { results.emplace_back(item, ok); });
+                         [this](ST_ItemInfo* item, const CleanOutcome& outcome) {
+                             results.emplace_back(item, outcome);
+                         });
         return made;
     }
     std::vector<int> Pauses()
@@ -122,13 +140,23 @@ protected:
     // `root`, which holds it) through a bridge of its own on `local`,
     // asking for root, which it has when serverRuns. The leaf once the
     // clean has ended, or null when no end came.
-    CItemData* CleanOneLeaf(ScriptedEngine& local, bool serverRuns, const RecordSpec& desc, CItemData& root)
+    // Cleans one leaf of `desc` with a bridge of its own over `local`, the
+    // task server running or not; with `scanFirst`, after a junk scan of
+    // that bridge (through the server when it runs).
+    CItemData* CleanOneLeaf(ScriptedEngine& local, bool serverRuns, const RecordSpec& desc, CItemData& root,
+                            bool scanFirst = false)
     {
         CBrevoxMgr::Seams seams;
         seams.bindEngine = [&local]() -> IBrevoxMgr* { return &local; };
         seams.startRootProcess = [serverRuns] { return serverRuns; };
         CBrevoxMgr own(seams);
         own.SetCleanPauseHook([](int) {});
+        if (scanFirst) {
+            local.SetScan(FIRST_SCAN_JUNK, ScanScript());
+            if (!own.StartScan(FIRST_SCAN_JUNK, QString()) || !WaitUntil([&] { return !own.IsScanning(); })) {
+                return nullptr;
+            }
+        }
         int ended = 0;
         QObject::connect(&own, &CBrevoxMgr::SignalCleanDataEnd, &context, [&](int) { ++ended; });
         auto* leaf = new CItemData(QStringLiteral("x"), QString(), &root, QString(), false);
@@ -148,7 +176,7 @@ protected:
     std::mutex pauseMutex;
     std::vector<int> pauses;
     std::vector<int> ends;
-    std::vector<std::pair<ST_ItemInfo*, bool>> results;
+    std::vector<std::pair<ST_ItemInfo*, CleanOutcome>> results;
     std::vector<std::pair<int, int>> scanEnds;  // type, last result
     std::vector<Received> received;
     std::function<void(int)> onScanEnd;
@@ -305,7 +333,7 @@ TEST_F(BridgeTest, BindFailureIsAnErrorTheCallerSees)
     EXPECT_FALSE(bridge->AddCleanData(app));
     ASSERT_TRUE(WaitForEnds(2));
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0], std::make_pair(app, false));
+    EXPECT_EQ(results[0], std::make_pair(app, NotFinished()));
     FreeRecord(app);
 }
 
@@ -460,13 +488,18 @@ TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutOnFailure)
 
 // Each failed item keeps why it failed on its row, as the engine answered
 // it: from the attempt in this process after the task server could not be
-// reached, the server's unreachability when that attempt lacked rights.
+// reached or refused it, the server's answer when that attempt lacked
+// rights. A refusal for lack of permission needs an administrator only for
+// an item of a kind cleaned as root that no task server of its scan
+// cleaned; any other (an immutable file, a folder the user made read-only,
+// a large file) is the system's reason. As a plain user's program, whose
+// identity the clean worker takes on.
 TEST_F(BridgeTest, EachFailedRowKeepsWhyItFailed)
 {
-    // Who the clean worker acts as: a refusal for lack of permission needs
-    // an administrator only when it is not one.
-    const bool worksAsRoot = geteuid() == 0;
-    const ENCleanOutcome refused = worksAsRoot ? CLEAN_OUTCOME_SYSTEM_ERROR : CLEAN_OUTCOME_NEEDS_ADMINISTRATOR;
+    const testenv::AsPlainUser user;
+    if (!user.Active()) {
+        GTEST_SKIP() << "needs root to act as a plain user";
+    }
     const RecordSpec film = Fields(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "v",
                                    "/u/v");
     const RecordSpec copy = Fields(FIRST_SCAN_DUPLICATES, SECOND_SCAN_DOCUMENT, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
@@ -481,31 +514,50 @@ TEST_F(BridgeTest, EachFailedRowKeepsWhyItFailed)
         const char* what;
         RecordSpec desc;
         bool serverRuns;
-        int asRoot;  // the answer to a clean through the server
-        int own;     // the answer in this process
+        bool scanFirst;  // a junk scan of the same bridge first (through the server when it runs)
+        int asRoot;      // the answer to a clean through the server
+        int own;         // the answer in this process
         ENItemCleanStatus status;
-        ENCleanOutcome outcome;
-        int systemError;
+        CleanOutcome outcome;
     } cases[] = {
-        {"deleted", film, false, 0, 0, CLEAN_STATUS_CLEANED, CLEAN_OUTCOME_DONE, 0},
-        {"written since the scan", film, false, 0, CLEAN_RESULT_CHANGED, CLEAN_STATUS_FAILED,
-         CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0},
-        {"a folder now", film, false, 0, CLEAN_RESULT_NOT_REGULAR_FILE, CLEAN_STATUS_FAILED, CLEAN_OUTCOME_WRONG_ITEM, 0},
-        {"refused for want of a permission", film, false, 0, EACCES, CLEAN_STATUS_FAILED, refused,
-         worksAsRoot ? EACCES : 0},
-        {"a disk error", film, false, 0, EIO, CLEAN_STATUS_FAILED, CLEAN_OUTCOME_SYSTEM_ERROR, EIO},
-        {"a copy without its group", copy, false, 0, CLEAN_RESULT_NO_DUPLICATE_GROUP, CLEAN_STATUS_FAILED,
-         CLEAN_OUTCOME_NO_DUPLICATE_GROUP, 0},
-        {"Chrome runs", history, false, 0, CLEAN_RESULT_APP_RUNNING, CLEAN_STATUS_FAILED, CLEAN_OUTCOME_APP_RUNNING, 0},
-        {"no server, and the user may not", trash, true, CLIENT_ERR_NO_SERVER, EPERM, CLEAN_STATUS_FAILED,
-         CLEAN_OUTCOME_SERVER_UNREACHABLE, 0},
-        {"no server, and the user may", trash, true, CLIENT_ERR_NO_SERVER, 0, CLEAN_STATUS_CLEANED, CLEAN_OUTCOME_DONE, 0},
-        {"no server, and the entry changed", trash, true, CLIENT_ERR_NO_REPLY, CLEAN_RESULT_CHANGED,
-         CLEAN_STATUS_FAILED, CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0},
-        {"no server for a network", network, true, CLIENT_ERR_SEND_FAILED, CLEAN_RESULT_NOT_FINISHED,
-         CLEAN_STATUS_FAILED, CLEAN_OUTCOME_SERVER_UNREACHABLE, 0},
-        {"without a server the user may not", trash, false, 0, EPERM, CLEAN_STATUS_FAILED, refused,
-         worksAsRoot ? EPERM : 0},
+        {"deleted", film, false, false, 0, 0, CLEAN_STATUS_CLEANED, {CLEAN_OUTCOME_DONE, 0}},
+        {"written since the scan", film, false, false, 0, CLEAN_RESULT_CHANGED, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0}},
+        {"a folder now", film, false, false, 0, CLEAN_RESULT_NOT_REGULAR_FILE, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_WRONG_ITEM, 0}},
+        {"a large file in a read-only folder", film, false, false, 0, EACCES, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_SYSTEM_ERROR, EACCES}},
+        {"an immutable large file", film, true, false, 0, EPERM, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_SYSTEM_ERROR, EPERM}},
+        {"a disk error", film, false, false, 0, EIO, CLEAN_STATUS_FAILED, {CLEAN_OUTCOME_SYSTEM_ERROR, EIO}},
+        {"a copy without its group", copy, false, false, 0, CLEAN_RESULT_NO_DUPLICATE_GROUP, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_NO_DUPLICATE_GROUP, 0}},
+        {"an immutable duplicate", copy, true, false, 0, EPERM, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_SYSTEM_ERROR, EPERM}},
+        {"Chrome runs", history, false, false, 0, CLEAN_RESULT_APP_RUNNING, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_APP_RUNNING, 0}},
+        {"no server, and the user may not", trash, true, true, CLIENT_ERR_NO_SERVER, EPERM, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
+        {"no server, and the user may", trash, true, true, CLIENT_ERR_NO_SERVER, 0, CLEAN_STATUS_CLEANED,
+         {CLEAN_OUTCOME_DONE, 0}},
+        {"no server, and the entry changed", trash, true, true, CLIENT_ERR_NO_REPLY, CLEAN_RESULT_CHANGED,
+         CLEAN_STATUS_FAILED, {CLEAN_OUTCOME_CHANGED_SINCE_SCAN, 0}},
+        {"no server for a network", network, true, false, CLIENT_ERR_SEND_FAILED, CLEAN_RESULT_NOT_FINISHED,
+         CLEAN_STATUS_FAILED, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
+        {"without a server the user may not", trash, false, true, 0, EPERM, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0}},
+        {"scanned without the server, refused as the user", trash, true, false, EACCES, EACCES,
+         CLEAN_STATUS_FAILED, {CLEAN_OUTCOME_NEEDS_ADMINISTRATOR, 0}},
+        {"scanned through the server, an immutable file", trash, true, true, EPERM, EPERM, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_SYSTEM_ERROR, EPERM}},
+        {"scanned through the server, the user's read-only folder", trash, true, true, EACCES, EACCES,
+         CLEAN_STATUS_FAILED, {CLEAN_OUTCOME_SYSTEM_ERROR, EACCES}},
+        {"not listed by the server's scan", trash, true, true, CLEAN_RESULT_NOT_LISTED, EACCES, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_NOT_LISTED, 0}},
+        {"another user's", trash, true, true, CLEAN_RESULT_OTHER_USERS, EPERM, CLEAN_STATUS_FAILED,
+         {CLEAN_OUTCOME_OTHER_USERS, 0}},
+        {"outside the server's folders", trash, true, true, CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS, EACCES,
+         CLEAN_STATUS_FAILED, {CLEAN_OUTCOME_OUTSIDE_ROOT_FOLDERS, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -514,34 +566,78 @@ TEST_F(BridgeTest, EachFailedRowKeepsWhyItFailed)
         const int inProcess = c.own;
         local.SetCleaner([asRoot, inProcess](const ST_ItemInfo&, bool root) { return root ? asRoot : inProcess; });
         CItemData root(QString(), QString(), nullptr, QString(), false);
-        CItemData* leaf = CleanOneLeaf(local, c.serverRuns, c.desc, root);
+        CItemData* leaf = CleanOneLeaf(local, c.serverRuns, c.desc, root, c.scanFirst);
         ASSERT_NE(leaf, nullptr);
         EXPECT_EQ(leaf->m_eCleanStatus, c.status);
-        EXPECT_EQ(leaf->GetCleanOutcome(), c.outcome);
-        EXPECT_EQ(leaf->GetCleanError(), c.systemError);
+        EXPECT_EQ(leaf->GetCleanOutcome(), c.outcome.why);
+        EXPECT_EQ(leaf->GetCleanError(), c.outcome.systemError);
     }
+}
+
+// A process with root's rights of its own needs no administrator: its
+// permission refusals are the system's.
+TEST_F(BridgeTest, ARootProcesssRefusalIsTheSystemsReason)
+{
+    if (platform::CurrentFileSystemUid() != 0) {
+        GTEST_SKIP() << "needs root";
+    }
+    ScriptedEngine local;
+    local.SetCleaner([](const ST_ItemInfo&, bool) { return EPERM; });
+    CItemData root(QString(), QString(), nullptr, QString(), false);
+    CItemData* leaf = CleanOneLeaf(
+        local, false, Fields(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "t", "/u/t"),
+        root);
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->GetCleanOutcome(), CLEAN_OUTCOME_SYSTEM_ERROR);
+    EXPECT_EQ(leaf->GetCleanError(), EPERM);
 }
 
 TEST_F(BridgeTest, AnUninstallsResultSaysWhyItFailed)
 {
     engine.SetCleaner([](const ST_ItemInfo& item, bool root) {
-        return item.pData->strName == "Locked" ? (root ? CLIENT_ERR_NO_SERVER : EACCES) : 0;
+        if (item.pData->strName == "Locked") {
+            return root ? CLIENT_ERR_NO_SERVER : EACCES;
+        }
+        if (item.pData->strName == "Shared") {
+            return root ? static_cast<int>(CLEAN_RESULT_OTHER_USERS) : EACCES;
+        }
+        return 0;
     });
-    std::vector<std::tuple<ST_ItemInfo*, bool, int, int>> told;
-    QObject::connect(bridge.get(), &CBrevoxMgr::SignalCleanDataResult, &context,
-                     [&](ST_ItemInfo* item, bool ok, int outcome, int systemError) {
-                         told.emplace_back(item, ok, outcome, systemError);
-                     });
     std::vector<ST_ItemInfo*> apps;
-    for (const char* name : {"Notes", "Locked"}) {
+    for (const char* name : {"Notes", "Locked", "Shared"}) {
         apps.push_back(MakeRecord(Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, name,
                                        std::string("/Applications/") + name + ".app")));
         EXPECT_TRUE(bridge->AddCleanData(apps.back()));
     }
-    ASSERT_TRUE(WaitUntil([&] { return told.size() == 2 && !bridge->IsCleaning(); }));
-    EXPECT_EQ(told[0], std::make_tuple(apps[0], true, int(CLEAN_OUTCOME_DONE), 0));
-    EXPECT_EQ(told[1], std::make_tuple(apps[1], false, int(CLEAN_OUTCOME_SERVER_UNREACHABLE), 0))
+    ASSERT_TRUE(WaitUntil([&] { return results.size() == 3 && !bridge->IsCleaning(); }));
+    EXPECT_EQ(results[0], std::make_pair(apps[0], CleanOutcome()));
+    EXPECT_EQ(results[1], std::make_pair(apps[1], CleanOutcome{CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}))
         << "the server that would have uninstalled it could not be reached";
+    EXPECT_EQ(results[2], std::make_pair(apps[2], CleanOutcome{CLEAN_OUTCOME_OTHER_USERS, 0}))
+        << "the server refused it as another user's";
+    for (ST_ItemInfo* app : apps) {
+        FreeRecord(app);
+    }
+}
+
+// An uninstall a stop drops from the queue before its turn is reported as
+// not done, and why: nothing of it was touched.
+TEST_F(BridgeTest, AnUninstallDroppedByAStopIsReportedAsNotFinished)
+{
+    engine.HoldCleans(true);
+    std::vector<ST_ItemInfo*> apps;
+    for (const char* name : {"Notes", "Maps"}) {
+        apps.push_back(MakeRecord(Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, name,
+                                       std::string("/Applications/") + name + ".app")));
+        EXPECT_TRUE(bridge->AddCleanData(apps.back()));
+    }
+    ASSERT_TRUE(engine.WaitForCleansStarted(1)) << "the first is in hand";
+    bridge->StopClean();
+    engine.ReleaseCleans();
+    ASSERT_TRUE(WaitUntil([&] { return results.size() == 2 && !bridge->IsCleaning(); }));
+    EXPECT_EQ(results[0], std::make_pair(apps[0], CleanOutcome())) << "the one in hand finishes";
+    EXPECT_EQ(results[1], std::make_pair(apps[1], NotFinished()));
+    EXPECT_EQ(engine.Calls(Call::kClean).size(), 1u) << "the dropped one was never cleaned";
     for (ST_ItemInfo* app : apps) {
         FreeRecord(app);
     }
@@ -684,9 +780,9 @@ TEST_F(BridgeTest, UninstallsReportPerRecordInOrder)
     EXPECT_EQ(rootStarts, 3);  // every uninstall asks for the server
     engine.ReleaseCleans();
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 3 && !bridge->IsCleaning(); }));
-    EXPECT_EQ(results[0], std::make_pair(apps[0], true));
-    EXPECT_EQ(results[1], std::make_pair(apps[1], false));
-    EXPECT_EQ(results[2], std::make_pair(apps[2], true));
+    EXPECT_EQ(results[0], std::make_pair(apps[0], CleanOutcome()));
+    EXPECT_EQ(results[1], std::make_pair(apps[1], CleanOutcome{CLEAN_OUTCOME_SYSTEM_ERROR, 5}));
+    EXPECT_EQ(results[2], std::make_pair(apps[2], CleanOutcome()));
     // Root first (the server runs), again without it after the failure.
     const std::vector<Call> cleans = engine.Calls(Call::kClean);
     ASSERT_EQ(cleans.size(), 4u);
@@ -739,7 +835,7 @@ TEST_F(BridgeTest, AStopWhileTheServerStartsIsNotOutrunByTheRequestWaitingForIt)
         Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
     bridge->AddCleanData(app);
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 1 && !bridge->IsCleaning(); }));
-    EXPECT_EQ(results[0], std::make_pair(app, false)) << "reported as not uninstalled";
+    EXPECT_EQ(results[0], std::make_pair(app, NotFinished())) << "reported as not uninstalled";
     EXPECT_EQ(rootStarts, 2);
     EXPECT_TRUE(engine.Calls(Call::kClean).empty()) << "nothing cleaned after the stop";
     for (int i = 0; i < category->DataCount(); ++i) {
@@ -778,7 +874,7 @@ TEST_F(BridgeTest, AStopEndsTheWaitForTheServer)
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(rootStartCancels, 1);
     ASSERT_TRUE(WaitUntil([&] { return results.size() == 1 && !bridge->IsCleaning(); }));
-    EXPECT_EQ(results[0], std::make_pair(app, false)) << "reported as not uninstalled";
+    EXPECT_EQ(results[0], std::make_pair(app, NotFinished())) << "reported as not uninstalled";
     EXPECT_TRUE(engine.Calls(Call::kClean).empty());
 
     engine.SetScan(FIRST_SCAN_JUNK, Items(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, 3));

@@ -12,6 +12,7 @@
 #include "JunkTreeFixture.h"
 #include "NamedProcess.h"
 #include "OtherUser.h"
+#include "PlainUser.h"
 #include "ModuleFixture.h"
 #include "SecondItem.h"
 #include "ZxTreeView.h"
@@ -522,6 +523,153 @@ TEST_F(JunkEndToEnd, AnItemLeftBecauseTheTaskServerCouldNotBeReachedSaysSo)
         }
     }
     EXPECT_EQ(viewtest::PressFailureMark(page, systemJunk, log), QStringLiteral("The task server could not be reached."));
+}
+
+// Through a real Scanvoy, for a home that is a plain user's, as that
+// user's program: what even the task server may not delete as the user who
+// found it shows the system's reason, never that administrator rights are
+// needed (the server ran for the scan): an immutable log ("chattr +i") and
+// a cache folder the user made read-only ("chmod 555"). The rest goes.
+TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsReason)
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (geteuid() != 0 || !testenv::AsPlainUser::Ids(&uid, &gid)) {
+        GTEST_SKIP() << "needs root and a plain user to act as";
+    }
+    for (const std::string& folder : {env.root(), env.root() + "/home"}) {
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0) << folder;
+    }
+    testenv::RunCommand("chown -R " + std::to_string(uid) + ":" + std::to_string(gid) + " '" + env.home() + "'");
+    auto* launcher = new ScanvoyLauncher(env);
+    // The desktop user the server serves: the home's (its socket is theirs).
+    testenv::WriteFile(env.bundle() + "/Contents/Resources/username.plist",
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                       "<key>UserName</key><string>nobody</string></dict></plist>\n");
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+    ScanAndWait();
+    ASSERT_TRUE(launcher->Running()) << launcher->ErrorText();
+    ASSERT_EQ(mgr->GetPageOperateStatus(), kPagePreview) << launcher->ErrorText();
+    ASSERT_FALSE(mgr->ScannedWithoutRoot());
+    testenv::ImmutableFile stuck(files.log);
+    if (!stuck.ok()) {
+        GTEST_SKIP() << "the file system or the user cannot make a file immutable";
+    }
+    ASSERT_EQ(chmod(files.cacheBeta.c_str(), 0555), 0);
+    struct Writable {
+        std::string folder;
+        ~Writable() { chmod(folder.c_str(), 0755); }
+    } writable{files.cacheBeta};
+    CDataFactory* quick = mgr->GetQuickDataFactory();
+    CItemData* systemJunk = Category(quick, SECOND_SCAN_SYSTEM_JUNK);
+    CItemData* log = viewtest::LeafByPath(systemJunk, QString::fromStdString(files.log));
+    CItemData* beta = viewtest::LeafByPath(systemJunk, QString::fromStdString(files.cacheBeta));
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(beta, nullptr);
+
+    {
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        CleanAndWait(mgr->GetQuickScanResult());
+    }
+    EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
+    EXPECT_FALSE(testenv::Exists(files.cacheAlpha));
+    EXPECT_TRUE(testenv::Exists(files.log));
+    EXPECT_TRUE(testenv::Exists(files.cacheBeta + "/data.bin"));
+    const struct Kept {
+        CItemData* row;
+        int error;
+        QString tip;
+    } kept[] = {{log, EPERM, QStringLiteral("Could not be deleted: Operation not permitted")},
+                {beta, EACCES, QStringLiteral("Could not be deleted: Permission denied")}};
+    Press(view, "pushButton_ToQuickCleanView");
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.tip.toStdString());
+        ASSERT_EQ(k.row->m_eCleanStatus, CLEAN_STATUS_FAILED);
+        EXPECT_EQ(k.row->GetCleanOutcome(), CLEAN_OUTCOME_SYSTEM_ERROR);
+        EXPECT_EQ(k.row->GetCleanError(), k.error);
+        EXPECT_EQ(viewtest::PressFailureMark(mgr->GetQuickScanResult(), systemJunk, k.row), k.tip);
+    }
+}
+
+// Scanned without the task server, cleaned with it: the server refuses what
+// its own scan for the user did not list, and the row says so (here a log
+// that the program itself cannot delete either: immutable); what the
+// program may delete itself goes.
+TEST_F(JunkEndToEnd, WhatTheTaskServersScanDidNotListIsRefusedAndTheRowSaysSo)
+{
+    auto* refused = new DismissedLauncher;
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(refused));
+    ScanAndWait();
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    ASSERT_TRUE(mgr->ScannedWithoutRoot());
+    testenv::ImmutableFile stuck(files.log);
+    if (!stuck.ok()) {
+        GTEST_SKIP() << "the file system or the user cannot make a file immutable";
+    }
+    // The password is given at the clean.
+    auto* launcher = new ScanvoyLauncher(env);
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+    CDataFactory* quick = mgr->GetQuickDataFactory();
+    CItemData* systemJunk = Category(quick, SECOND_SCAN_SYSTEM_JUNK);
+    CItemData* log = viewtest::LeafByPath(systemJunk, QString::fromStdString(files.log));
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(log->m_nCheckState, Qt::Checked);
+
+    CleanAndWait(mgr->GetQuickScanResult());
+    EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
+    EXPECT_FALSE(testenv::Exists(files.cacheAlpha)) << "cleaned in the program's own process";
+    EXPECT_TRUE(testenv::Exists(files.log));
+    ASSERT_EQ(log->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(log->GetCleanOutcome(), CLEAN_OUTCOME_NOT_LISTED);
+    Press(view, "pushButton_ToQuickCleanView");
+    EXPECT_EQ(viewtest::PressFailureMark(mgr->GetQuickScanResult(), systemJunk, log),
+              QStringLiteral("The task server's scan did not list it; scan again to delete it."));
+}
+
+// A Trash entry that is another name of a file in Documents frees nothing
+// when the Trash is emptied: it counts 0 B and its row says why. A file
+// whose every name lies in the Trash counts once, with its first entry; the
+// other entry's row says so.
+TEST_F(JunkEndToEnd, ATrashEntryWhoseFileLivesOnElsewhereCountsNothing)
+{
+    const std::string trash = env.home() + "/.Trash";
+    const std::string document = env.home() + "/Documents/report.pdf";
+    testenv::MakeDirs(env.home() + "/Documents");
+    ASSERT_EQ(::link(files.trash.c_str(), document.c_str()), 0);
+    WriteBytes(trash + "/draft.odt", 18000, 'd');
+    ASSERT_EQ(::link((trash + "/draft.odt").c_str(), (trash + "/draft (copy).odt").c_str()), 0);
+    const long long draftBytes = AllocatedBytes(trash + "/draft.odt");
+    auto* refused = new DismissedLauncher;
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(refused));
+    ScanAndWait();
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+
+    CItemData* trashBin = Category(mgr->GetQuickDataFactory(), SECOND_SCAN_TRASH_BIN);
+    ASSERT_NE(trashBin, nullptr);
+    CItemData* report = viewtest::LeafByPath(trashBin, QString::fromStdString(files.trash));
+    CItemData* draft = viewtest::LeafByPath(trashBin, QString::fromStdString(trash + "/draft.odt"));
+    CItemData* draftCopy = viewtest::LeafByPath(trashBin, QString::fromStdString(trash + "/draft (copy).odt"));
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(draft, nullptr);
+    ASSERT_NE(draftCopy, nullptr);
+    EXPECT_EQ(report->GetSize(), 0);
+    EXPECT_EQ(draft->GetSize() + draftCopy->GetSize(), draftBytes) << "once, with one of its entries";
+    EXPECT_EQ(trashBin->GetSize(), draftBytes) << "the Trash counts what emptying it frees";
+    CThirdItem* pane = PaneOf(mgr->GetQuickScanResult(), trashBin);
+    ASSERT_NE(pane, nullptr);
+    auto tipOf = [&](CItemData* leaf) {
+        return pane->GetTreeView()->GetModel()->indexFromItem(leaf, leaf->parent() != trashBin ? 1 : 0)
+            .data(Qt::ToolTipRole)
+            .toString();
+    };
+    EXPECT_EQ(tipOf(report),
+              QStringLiteral("Frees nothing: other names of this file, not in this list, keep it on the disk."));
+    CItemData* secondDraft = draft->GetSize() == 0 ? draft : draftCopy;
+    CItemData* firstDraft = secondDraft == draft ? draftCopy : draft;
+    EXPECT_EQ(tipOf(secondDraft),
+              QStringLiteral("Counted once, with another name of this file in this list."));
+    EXPECT_EQ(tipOf(firstDraft), QString());
 }
 
 // While the engine's client waits for a server that does not answer as the

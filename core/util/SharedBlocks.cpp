@@ -1,0 +1,108 @@
+#include "util/SharedBlocks.h"
+
+#include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
+#include <sys/ioctl.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+#include <platform/PosixHandles.h>
+
+namespace shared_blocks {
+namespace {
+
+// Magic numbers of file systems that share blocks between files, where
+// linux/magic.h lacks them.
+constexpr unsigned long kXfsMagic = 0x58465342UL;       // "XFSB"
+constexpr unsigned long kBcachefsMagic = 0xca451a4eUL;
+constexpr unsigned long kOcfs2Magic = 0x7461636fUL;
+
+bool MagicCanShare(unsigned long magic) {
+  return magic == BTRFS_SUPER_MAGIC || magic == kXfsMagic || magic == kBcachefsMagic || magic == kOcfs2Magic;
+}
+
+std::mutex g_lock;
+std::unordered_map<dev_t, bool>& Seen() {
+  static auto* seen = new std::unordered_map<dev_t, bool>;  // for the process's life
+  return *seen;
+}
+
+// Non-blocking, so a FIFO put in the file's place cannot hold the caller;
+// without moving its access time where the caller may.
+UniqueFd OpenForExtents(int dirFd, const char* name) {
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  UniqueFd fd(::openat(dirFd, name, kFlags | O_NOATIME));
+  if (!fd.valid() && errno == EPERM) fd = UniqueFd(::openat(dirFd, name, kFlags));
+  return fd;
+}
+
+}  // namespace
+
+bool FileSystemCanShare(dev_t dev, int fd) {
+  {
+    std::lock_guard<std::mutex> guard(g_lock);
+    const auto known = Seen().find(dev);
+    if (known != Seen().end()) return known->second;
+  }
+  struct statfs fs;
+  if (::fstatfs(fd, &fs) != 0) return false;  // asked again next time
+  const bool can = MagicCanShare(static_cast<unsigned long>(fs.f_type));
+  std::lock_guard<std::mutex> guard(g_lock);
+  Seen()[dev] = can;
+  return can;
+}
+
+bool FileSharesBlocks(int fd) {
+  // The extents in batches; the first shared one answers. The request is
+  // the header and its extents, laid out as the kernel reads them.
+  constexpr unsigned kBatch = 32;
+  constexpr size_t kBytes = sizeof(struct fiemap) + kBatch * sizeof(struct fiemap_extent);
+  alignas(struct fiemap) unsigned char buffer[kBytes];
+  auto* map = reinterpret_cast<struct fiemap*>(buffer);
+  __u64 start = 0;
+  for (;;) {
+    std::memset(buffer, 0, sizeof buffer);
+    map->fm_start = start;
+    map->fm_length = FIEMAP_MAX_OFFSET - start;
+    map->fm_extent_count = kBatch;
+    if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0) return false;
+    const unsigned mapped = map->fm_mapped_extents < kBatch ? map->fm_mapped_extents : kBatch;
+    if (mapped == 0) return false;
+    for (unsigned i = 0; i < mapped; ++i) {
+      const struct fiemap_extent& extent = map->fm_extents[i];
+      if (extent.fe_flags & FIEMAP_EXTENT_SHARED) return true;
+      if (extent.fe_flags & FIEMAP_EXTENT_LAST) return false;
+    }
+    const struct fiemap_extent& last = map->fm_extents[mapped - 1];
+    if (last.fe_logical + last.fe_length <= start) return false;  // no progress: the file system misreports
+    start = last.fe_logical + last.fe_length;
+  }
+}
+
+bool SharesBlocksAt(int dirFd, const char* name, const struct stat& st) {
+  if (!S_ISREG(st.st_mode) || st.st_blocks == 0) return false;
+  {
+    std::lock_guard<std::mutex> guard(g_lock);
+    const auto known = Seen().find(st.st_dev);
+    if (known != Seen().end() && !known->second) return false;
+  }
+  UniqueFd fd = OpenForExtents(dirFd, name);
+  if (!fd.valid()) return false;
+  struct stat opened;
+  // The very file whose status the caller read, not what replaced it since.
+  if (::fstat(fd.get(), &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) return false;
+  return FileSystemCanShare(st.st_dev, fd.get()) && FileSharesBlocks(fd.get());
+}
+
+bool SharesBlocks(const std::string& path, const struct stat& st) {
+  return SharesBlocksAt(AT_FDCWD, path.c_str(), st);
+}
+
+}  // namespace shared_blocks
