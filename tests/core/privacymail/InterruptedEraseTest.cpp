@@ -271,7 +271,8 @@ TEST_F(InterruptedEraseTest, AnEraseThatCannotBeRecordedChangesNothingAndSaysWhy
   testenv::LogCapture log;
   const int result = CPrivacyScanner().Clean(item.get(), false);
   EXPECT_EQ(result, ENOTDIR);
-  EXPECT_EQ(CleanOutcomeOf(result, false), CLEAN_OUTCOME_SYSTEM_ERROR);
+  EXPECT_EQ(CleanOutcomeOf(result, false).why, CLEAN_OUTCOME_SYSTEM_ERROR);
+  EXPECT_EQ(CleanOutcomeOf(result, false).systemError, ENOTDIR);
   EXPECT_EQ(CountRows(ChromeFile("History"), "urls"), urls);
   EXPECT_EQ(log.count("erase of kind 2019/3004 not started: it cannot be recorded"), 1) << log.text();
 }
@@ -307,7 +308,8 @@ TEST_F(InterruptedEraseTest, AnEraseOnAReadOnlyOrFullStateFolderSaysWhy) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
     const int result = CPrivacyScanner().Clean(item.get(), false);
     EXPECT_EQ(result, c.expected) << std::strerror(result > 0 ? result : 0);
-    EXPECT_EQ(CleanOutcomeOf(result, false), CLEAN_OUTCOME_SYSTEM_ERROR);
+    EXPECT_EQ(CleanOutcomeOf(result, false).why, CLEAN_OUTCOME_SYSTEM_ERROR);
+    EXPECT_EQ(CleanOutcomeOf(result, false).systemError, c.expected);
     EXPECT_EQ(CountRows(ChromeFile("History"), "urls"), urls);
   }
 }

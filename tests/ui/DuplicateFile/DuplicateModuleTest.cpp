@@ -434,12 +434,13 @@ TEST_F(DuplicateModule, ACopyTheUserMayNotDeleteShowsTheSystemsReason)
         ~Writable() { ::chmod(folder.c_str(), 0755); }
     } writable{dir + "/zz-read-only"};
 
-    Browse(QString::fromStdString(dir));
-    ASSERT_TRUE(ScanAndWait());
-    ASSERT_EQ(Root()->DataCount(), 2);
     {
+        // The user's own files: the scan groups no other user's.
         const testenv::AsPlainUser user;
         ASSERT_TRUE(user.Active());
+        Browse(QString::fromStdString(dir));
+        ASSERT_TRUE(ScanAndWait());
+        ASSERT_EQ(Root()->DataCount(), 2);
         ASSERT_TRUE(DeleteAndWait());
     }
     const std::map<std::string, QString> expected = {
