@@ -545,7 +545,7 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
     // The desktop user the server serves: the home's (its socket is theirs).
     testenv::WriteFile(env.bundle() + "/Contents/Resources/username.plist",
                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
-                       "<key>UserName</key><string>nobody</string></dict></plist>\n");
+                       "<key>UserName</key><string>" + testenv::AsPlainUser::Name() + "</string></dict></plist>\n");
     system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
     ScanAndWait();
     ASSERT_TRUE(launcher->Running()) << launcher->ErrorText();
