@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -59,11 +59,17 @@ inline int HighestOpenFd() {
   return highest;
 }
 
+// What a body run by WithFewDescriptors hands back, one value at a time.
+using GiveValue = std::function<void(long long)>;
+
 // Runs `body` in a child process whose descriptors may not go more than 64
 // above those open now (numbers are handed out lowest first, so this bounds
-// how many the body holds at once); the values body gives back, or empty
-// when the child failed.
-inline std::vector<long long> WithFewDescriptors(const std::function<std::vector<long long>()>& body) {
+// how many the body holds at once); the values body gave (through its
+// argument), or empty when the child failed. Each value reaches this
+// process as soon as it is given, and the wait for the next one starts
+// afresh: only a step that makes no progress for the shared deadline counts
+// as a hang, however long all steps take together on a loaded machine.
+inline std::vector<long long> WithFewDescriptors(const std::function<void(const GiveValue& give)>& body) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
   const pid_t pid = fork();
@@ -73,21 +79,25 @@ inline std::vector<long long> WithFewDescriptors(const std::function<std::vector
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(HighestOpenFd()) + 1 + 64;
     if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(2);
-    const std::vector<long long> values = body();
-    const ssize_t size = static_cast<ssize_t>(values.size() * sizeof(long long));
-    _exit(write(pipeFds[1], values.data(), values.size() * sizeof(long long)) == size ? 0 : 3);
+    body([&](long long value) {
+      if (write(pipeFds[1], &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(3);
+    });
+    _exit(0);
   }
   close(pipeFds[1]);
   std::vector<long long> values;
   long long value;
-  // Each read waits for the child with the shared deadline: a child that
-  // hangs is killed and the run counts as failed, never held up for good.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testwait::kHangMs);
+  // Each read waits for the child's next value (or its end) with the
+  // shared deadline: a child that hangs is killed and the run counts as
+  // failed, never held up for good.
   bool hung = false;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     struct pollfd ready = {pipeFds[0], POLLIN, 0};
-    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+    int polled;
+    do {
+      polled = poll(&ready, 1, testwait::kHangMs);
+    } while (polled < 0 && errno == EINTR);
+    if (polled <= 0) {
       hung = true;
       break;
     }
