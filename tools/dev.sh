@@ -91,16 +91,16 @@ cmd_run() {
 # test runs once: a separate optimised build would compile the program and
 # every test a second time for no test that the sanitized one does not run.
 # The build is unoptimised (it compiles much faster, and the tests are
-# short); the benchmarks are built too, so a change that breaks them shows
-# here. Each test program runs whole, as one CTest test: the leak check and
-# its symbols at a program's exit cost seconds, once per program instead of
-# once per test.
+# short); the benchmarks, which no test runs, are left to the
+# ThreadSanitizer build. Each test program runs whole, as one CTest test (a
+# long one in shards, side by side): the leak check and its symbols at a
+# program's exit cost seconds, once per program instead of once per test.
 # All of a target's sources in one batch: two file-local names that clash
 # anywhere in a target fail here, not only once a new source happens to
 # put them into one batch of the everyday build.
 build_asan() {
   build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_TESTS_PER_PROGRAM=ON \
-    -DBREVOX_UNITY_BATCH_SIZE=0
+    -DBREVOX_UNITY_BATCH_SIZE=0 -DBREVOX_BUILD_BENCH=OFF
 }
 
 # test_asan [ctest options...]
@@ -110,12 +110,14 @@ test_asan() {
 }
 
 # The interface is configured too (the module tests are Qt), but only the
-# concurrency tests and what they link are built; tools/tsan.supp says what
-# is left unchecked in Qt.
+# concurrency tests and what they link are built, and the benchmarks (never
+# run here: built so that a change that breaks one shows; what they link the
+# concurrency tests link too); tools/tsan.supp says what is left unchecked
+# in Qt.
 build_tsan() {
-  build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_BUILD_BENCH=OFF \
-    -DBREVOX_GALLERY_TESTS=OFF -DBREVOX_TESTS_PER_PROGRAM=ON \
-    -- brevox_concurrency_tests
+  build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_GALLERY_TESTS=OFF \
+    -DBREVOX_TESTS_PER_PROGRAM=ON \
+    -- brevox_concurrency_tests brevox_benchmarks
 }
 
 # test_tsan [ctest options...]
@@ -133,9 +135,23 @@ cmd_test() {
     return
   fi
   build_asan
-  test_asan
-  build_tsan
-  test_tsan
+  # The ThreadSanitizer build runs beside the AddressSanitizer tests, at a
+  # lower priority: it takes the processor time the tests leave (while they
+  # wait for the programs and servers they start, and while the last long
+  # programs end). Its output follows the tests'. Both steps' tests run
+  # even when the other's fail.
+  mkdir -p "$ROOT/build-tsan"
+  local tsan_log="$ROOT/build-tsan/test-command-build.log"
+  (renice -n 10 -p "$BASHPID" >/dev/null; build_tsan) >"$tsan_log" 2>&1 &
+  local tsan_build=$! failed=0
+  test_asan || failed=1
+  if ! wait "$tsan_build"; then
+    cat "$tsan_log"
+    exit 1
+  fi
+  cat "$tsan_log"
+  test_tsan || failed=1
+  return "$failed"
 }
 
 # The tests must not depend on how fast the machine is: every wait is for the
