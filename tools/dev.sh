@@ -142,7 +142,7 @@ cmd_test() {
   # even when the other's fail.
   mkdir -p "$ROOT/build-tsan"
   local tsan_log="$ROOT/build-tsan/test-command-build.log"
-  (renice -n 10 -p "$BASHPID" >/dev/null; build_tsan) >"$tsan_log" 2>&1 &
+  (renice -n "$(($(nice) + 10))" -p "$BASHPID" >/dev/null; build_tsan) >"$tsan_log" 2>&1 &
   local tsan_build=$! failed=0
   test_asan || failed=1
   if ! wait "$tsan_build"; then
