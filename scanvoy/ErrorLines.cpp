@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdarg>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,12 @@ void CErrorLines::Line(const char* format, ...) {
 void CErrorLines::Flush() {
   std::lock_guard<std::mutex> guard(m_lock);
   WriteSuppressedLocked();
+}
+
+CErrorLines::Clock CErrorLines::SetClock(Clock clock) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  std::swap(m_clock, clock);
+  return clock;
 }
 
 void ServerError(const char* format, ...) {

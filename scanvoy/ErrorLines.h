@@ -31,6 +31,10 @@ class CErrorLines {
   void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // Writes the count of lines suppressed so far, if any.
   void Flush();
+  // Reads the time from clock from now on; the clock it read before. (A
+  // test holds the shared one's still, so that a flood it sends falls in
+  // one second however fast the machine serves it.)
+  Clock SetClock(Clock clock);
 
  private:
   void WriteSuppressedLocked();

@@ -6,15 +6,18 @@
 #                       nothing: tools/probe-summary.sh)
 #   tools/dev.sh test   install what is missing, build, run every test
 #   tools/dev.sh load [N]
-#                       install what is missing, build, then run the main build's
-#                       tests N times in a row (default 3) while a busy loop on
-#                       every core keeps the machine loaded and look-alike
-#                       browser and Messages processes of the user run (as on a
-#                       developer's desktop); stops at the first failing round
+#                       install what is missing, build the main and the
+#                       sanitizer builds, then run their tests N times in a row
+#                       (default 3) while a busy loop on every core keeps the
+#                       machine loaded and look-alike browser and Messages
+#                       processes of the user run (as on a developer's
+#                       desktop): each round the main build's tests, then the
+#                       sanitizer builds' with twice as many tests at once;
+#                       stops at the first failing round
 #
 # Environment: BREVOX_JOBS (parallel jobs, default: number of cores),
 # BREVOX_SKIP_SANITIZERS=1 (test: the plain build's tests instead of the
-# sanitizer builds').
+# sanitizer builds'; load: the plain build's tests only).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -66,10 +69,11 @@ build() {
   fi
 }
 
-# ctest_in DIR [ctest options...]
+# ctest_in DIR [ctest options...]: CTest running CTEST_JOBS tests at once
+# (default JOBS)
 ctest_in() {
   local dir="$1"; shift
-  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 300 "$@")
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest -j "${CTEST_JOBS:-$JOBS}" --output-on-failure --timeout 300 "$@")
 }
 
 cmd_run() {
@@ -85,6 +89,45 @@ cmd_run() {
   exec "$ROOT/tools/probe-summary.sh" "$bundle/brevox-probe" "$HOME"
 }
 
+# The AddressSanitizer and UndefinedBehaviorSanitizer build, where every
+# test runs once: a separate optimised build would compile the program and
+# every test a second time for no test that the sanitized one does not run.
+# The build is unoptimised (it compiles much faster, and the tests are
+# short); the benchmarks, which no test runs, are left to the
+# ThreadSanitizer build. Each test program runs whole, as one CTest test (a
+# long one in shards, side by side): the leak check and its symbols at a
+# program's exit cost seconds, once per program instead of once per test.
+# All of a target's sources in one batch: two file-local names that clash
+# anywhere in a target fail here, not only once a new source happens to
+# put them into one batch of the everyday build.
+build_asan() {
+  build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_TESTS_PER_PROGRAM=ON \
+    -DBREVOX_UNITY_BATCH_SIZE=0 -DBREVOX_BUILD_BENCH=OFF
+}
+
+# test_asan [ctest options...]
+test_asan() {
+  log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan" "$@"
+}
+
+# The interface is configured too (the module tests are Qt), but only the
+# concurrency tests and what they link are built, and the benchmarks (never
+# run here: built so that a change that breaks one shows; what they link the
+# concurrency tests link too); tools/tsan.supp says what is left unchecked
+# in Qt.
+build_tsan() {
+  build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_GALLERY_TESTS=OFF \
+    -DBREVOX_TESTS_PER_PROGRAM=ON \
+    -- brevox_concurrency_tests brevox_benchmarks
+}
+
+# test_tsan [ctest options...]
+test_tsan() {
+  log "concurrency tests under ThreadSanitizer"
+  TSAN_OPTIONS="halt_on_error=1 suppressions=$ROOT/tools/tsan.supp" ctest_in "$ROOT/build-tsan" -L concurrency "$@"
+}
+
 cmd_test() {
   install_packages
   if [[ "${BREVOX_SKIP_SANITIZERS:-0}" == 1 ]]; then
@@ -93,40 +136,42 @@ cmd_test() {
     ctest_in "$ROOT/build"
     return
   fi
-  # Every test runs once, in the AddressSanitizer and UndefinedBehaviorSanitizer
-  # build: a separate optimised build would compile the program and every test
-  # a second time for no test that the sanitized one does not run. The build is
-  # unoptimised (it compiles much faster, and the tests are short); the
-  # benchmarks are built too, so a change that breaks them shows here. Each
-  # test program runs whole, as one CTest test: the leak check and its symbols
-  # at a program's exit cost seconds, once per program instead of once per
-  # test.
-  # All of a target's sources in one batch: two file-local names that clash
-  # anywhere in a target fail here, not only once a new source happens to
-  # put them into one batch of the everyday build.
-  build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_ASAN=ON -DBREVOX_TESTS_PER_PROGRAM=ON \
-    -DBREVOX_UNITY_BATCH_SIZE=0
-  log "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 ctest_in "$ROOT/build-asan"
-  # The interface is configured too (the module tests are Qt), but only the
-  # concurrency tests and what they link are built; tools/tsan.supp says what
-  # is left unchecked in Qt.
-  export TSAN_OPTIONS="halt_on_error=1 suppressions=$ROOT/tools/tsan.supp"
-  build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_BUILD_BENCH=OFF \
-    -DBREVOX_GALLERY_TESTS=OFF -DBREVOX_TESTS_PER_PROGRAM=ON \
-    -- brevox_concurrency_tests
-  log "concurrency tests under ThreadSanitizer"
-  ctest_in "$ROOT/build-tsan" -L concurrency
+  build_asan
+  # The ThreadSanitizer build runs beside the AddressSanitizer tests, at a
+  # lower priority: it takes the processor time the tests leave (while they
+  # wait for the programs and servers they start, and while the last long
+  # programs end). Its output follows the tests'. Both steps' tests run
+  # even when the other's fail.
+  mkdir -p "$ROOT/build-tsan"
+  local tsan_log="$ROOT/build-tsan/test-command-build.log"
+  (renice -n "$(($(nice) + 10))" -p "$BASHPID" >/dev/null; build_tsan) >"$tsan_log" 2>&1 &
+  local tsan_build=$! failed=0
+  test_asan || failed=1
+  if ! wait "$tsan_build"; then
+    cat "$tsan_log"
+    exit 1
+  fi
+  cat "$tsan_log"
+  test_tsan || failed=1
+  return "$failed"
 }
 
 # The tests must not depend on how fast the machine is: every wait is for the
 # event itself. This runs them on a machine whose every core is taken by
-# other work, the way a shared CI runner is.
+# other work, the way a shared CI runner is: the main build's tests with
+# JOBS tests at once, then those of the sanitizer builds (slower, as the
+# test command runs them) with twice as many tests at once as JOBS.
 cmd_load() {
   local rounds="${1:-3}"
   [[ "$rounds" =~ ^[1-9][0-9]*$ ]] || { echo "load: N must be a positive number" >&2; exit 2; }
   install_packages
   build "$ROOT/build"
+  local sanitizers=1
+  [[ "${BREVOX_SKIP_SANITIZERS:-0}" == 1 ]] && sanitizers=0
+  if ((sanitizers)); then
+    build_asan
+    build_tsan
+  fi
   local cores
   cores="$(nproc)"
   # The loops are killed however this ends (failure, ^C): the list is global,
@@ -157,6 +202,10 @@ cmd_load() {
   for ((r = 1; r <= rounds; ++r)); do
     log "round $r of $rounds under load"
     ctest_in "$ROOT/build"
+    if ((sanitizers)); then
+      CTEST_JOBS=$((2 * JOBS)) test_asan
+      CTEST_JOBS=$((2 * JOBS)) test_tsan
+    fi
   done
   log "all $rounds rounds passed under load"
 }

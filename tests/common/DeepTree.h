@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -59,11 +61,33 @@ inline int HighestOpenFd() {
   return highest;
 }
 
+// What a body run by WithFewDescriptors hands back, one value at a time.
+using GiveValue = std::function<void(long long)>;
+
+// The processor time (clock ticks, all threads) process pid has used; -1
+// when it cannot be read.
+inline long long ProcessCpuTicks(pid_t pid) {
+  const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  const size_t end = stat.rfind(')');  // the name may hold blanks and brackets
+  if (end == std::string::npos) return -1;
+  long long user = 0;
+  long long system = 0;
+  // After the name: the state and ten more fields, then utime and stime.
+  if (std::sscanf(stat.c_str() + end + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lld %lld", &user, &system) != 2)
+    return -1;
+  return user + system;
+}
+
 // Runs `body` in a child process whose descriptors may not go more than 64
 // above those open now (numbers are handed out lowest first, so this bounds
-// how many the body holds at once); the values body gives back, or empty
-// when the child failed.
-inline std::vector<long long> WithFewDescriptors(const std::function<std::vector<long long>()>& body) {
+// how many the body holds at once); the values body gave (through its
+// argument), or empty when the child failed. Each value reaches this
+// process as soon as it is given. The child counts as hung only when it
+// neither gave a value nor used any processor time for the shared
+// deadline: a step that waits for its threads on a loaded machine (each
+// level of a chain handed from one counting thread to the next) may take
+// any time while it works.
+inline std::vector<long long> WithFewDescriptors(const std::function<void(const GiveValue& give)>& body) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
   const pid_t pid = fork();
@@ -73,26 +97,41 @@ inline std::vector<long long> WithFewDescriptors(const std::function<std::vector
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(HighestOpenFd()) + 1 + 64;
     if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(2);
-    const std::vector<long long> values = body();
-    const ssize_t size = static_cast<ssize_t>(values.size() * sizeof(long long));
-    _exit(write(pipeFds[1], values.data(), values.size() * sizeof(long long)) == size ? 0 : 3);
+    body([&](long long value) {
+      if (write(pipeFds[1], &value, sizeof value) != static_cast<ssize_t>(sizeof value)) _exit(3);
+    });
+    _exit(0);
   }
   close(pipeFds[1]);
   std::vector<long long> values;
   long long value;
-  // Each read waits for the child with the shared deadline: a child that
-  // hangs is killed and the run counts as failed, never held up for good.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testwait::kHangMs);
+  // Waits for the child's next value (or its end), looking every second
+  // whether it still works: a child that hangs is killed and the run counts
+  // as failed, never held up for good.
   bool hung = false;
+  auto lastProgress = std::chrono::steady_clock::now();
+  long long ticks = ProcessCpuTicks(pid);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     struct pollfd ready = {pipeFds[0], POLLIN, 0};
-    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+    const int polled = poll(&ready, 1, 1000);
+    if (polled < 0 && errno != EINTR) {
       hung = true;
       break;
     }
+    if (polled <= 0) {
+      const long long now = ProcessCpuTicks(pid);
+      if (now != ticks) {
+        ticks = now;
+        lastProgress = std::chrono::steady_clock::now();
+      } else if (std::chrono::steady_clock::now() - lastProgress >= std::chrono::milliseconds(testwait::kHangMs)) {
+        hung = true;
+        break;
+      }
+      continue;
+    }
     if (read(pipeFds[0], &value, sizeof value) != static_cast<ssize_t>(sizeof value)) break;
     values.push_back(value);
+    lastProgress = std::chrono::steady_clock::now();
   }
   close(pipeFds[0]);
   if (hung && pid > 0) kill(pid, SIGKILL);

@@ -17,14 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "TestEnv.h"
+
 extern char** environ;
 
 namespace testenv {
 
 // The build's probe and engine (the bundle the build lays out).
 inline std::string BuildBundleFile(const std::string& relative) {
-  const char* bundle = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-  return std::string(bundle ? bundle : "") + "/" + relative;
+  return BuildBundle() + "/" + relative;
 }
 
 // Runs "brevox-probe clean <type>" on input in a child whose environment is

@@ -110,6 +110,11 @@ std::string RootHomeIn(const FixtureEnv& env) {
   return env.sysroot() + (root && root->pw_dir && root->pw_dir[0] == '/' ? root->pw_dir : "/root");
 }
 
+std::string BuildBundle() {
+  const char* bundle = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
+  return bundle && bundle[0] ? bundle : BREVOX_TEST_BUILD_BUNDLE;
+}
+
 void OnlyOwnProcessesRun() {
   setenv("BREVOX_TEST_PROCESS_PARENT", std::to_string(getpid()).c_str(), 1);
 }

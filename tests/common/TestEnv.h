@@ -79,6 +79,12 @@ std::string ProgramLogDir(const FixtureEnv& env);
 // the system root's tree leaves it out.
 std::string RootHomeIn(const FixtureEnv& env);
 
+// The build's application bundle (Ostrel.app in the build folder), whose
+// programs and engine library the tests run: BREVOX_BUNDLE_BUILD_DIR where
+// CTest sets it, else the bundle of the build this program was made in, so
+// a program run by hand (`--gtest_filter` included) finds it too.
+std::string BuildBundle();
+
 // From now on the running checks of this process, of the engine library it
 // loaded and of the programs it starts see only the processes this process
 // started itself: a browser on the machine, or another checkout's

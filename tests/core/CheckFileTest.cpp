@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -285,28 +286,35 @@ TEST(CheckFileTest, AllocatedSizeOfATree) {
   EXPECT_EQ(CreateScanFileInfo(root + "/a.txt", false).llSize, 10000);
 }
 
-// A folder nested 20,000 deep is counted whole and deleted whole, each with
+// A folder nested 5,000 deep is counted whole and deleted whole, each with
 // at most 64 descriptors open at once: neither the size walks nor the
-// delete hold one descriptor per level.
+// delete hold one descriptor per level. The depth is far beyond what the
+// descriptors could hold one per level, and its path (over 10,000 bytes)
+// more than twice PATH_MAX; a deeper chain shows nothing more, and its
+// paths, each level's a copy of its parent's, cost time by the square of
+// the depth.
 TEST(CheckFileTest, DeepTreesAreCountedAndDeletedWithFewDescriptors) {
   testenv::TempDir dir;
   const std::string root = dir.path() + "/Caches/deep";
   long long allocated = 0;
   long long apparent = 0;
-  testenv::MakeDeepChain(root, 20000, 2500, &allocated, &apparent);
+  constexpr int kDepth = 5000;
+  testenv::MakeDeepChain(root, kDepth, kDepth / 8, &allocated, &apparent);
+  ASSERT_GT(root.size() + 2 * kDepth, 2u * PATH_MAX);
   ASSERT_GT(allocated, 0);
-  const std::vector<long long> results = testenv::WithFewDescriptors([&] {
+  const std::vector<long long> results = testenv::WithFewDescriptors([&](const testenv::GiveValue& give) {
     UniqueFd caches(open((dir.path() + "/Caches").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    give(CCheckFile::GetFileDirPhycicalSize(root));
+    give(CCheckFile::GetFileDirPhycicalSizeAt(caches.get(), "deep", root));
+    give(CCheckFile::GetFileDirSize(root));
     long long pooled = -1;
     {
       CFolderSizePool pool(3);
       auto count = pool.Start(caches.get(), "deep", root);
       pool.Wait(count, [] { return false; }, &pooled);
     }
-    return std::vector<long long>{CCheckFile::GetFileDirPhycicalSize(root),
-                                  CCheckFile::GetFileDirPhycicalSizeAt(caches.get(), "deep", root),
-                                  CCheckFile::GetFileDirSize(root), pooled,
-                                  CCheckFile::DeleteFile(root, true)};
+    give(pooled);
+    give(CCheckFile::DeleteFile(root, true));
   });
   ASSERT_EQ(results.size(), 5u) << "the child ran out of descriptors or failed";
   EXPECT_EQ(results[0], allocated) << "allocated bytes by path";

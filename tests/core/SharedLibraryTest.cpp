@@ -15,8 +15,7 @@
 namespace {
 
 std::string LibraryPath() {
-  const char* bundle = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-  return std::string(bundle ? bundle : "") + "/Contents/Frameworks/libBrevoxCore.so";
+  return testenv::BuildBundle() + "/Contents/Frameworks/libBrevoxCore.so";
 }
 
 class SharedLibraryTest : public ::testing::Test {

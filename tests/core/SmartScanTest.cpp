@@ -74,15 +74,16 @@ TEST_F(SmartScanTest, DeepChainsAreWalkedAndCountedWithFewDescriptors) {
   long long allocated = 0;
   long long apparent = 0;
   testenv::MakeDeepChain(P("Caches/deep"), 300, 50, &allocated, &apparent);
-  const std::vector<long long> results = testenv::WithFewDescriptors([&] {
+  const std::vector<long long> results = testenv::WithFewDescriptors([&](const testenv::GiveValue& give) {
     CSmartScan walker;
     Recorder rec;
     walker.SetCallback(&rec);
-    if (!walker.AddScanDir(P("Caches"), 2006, -1) || !walker.Scan()) return std::vector<long long>{};
+    if (!walker.AddScanDir(P("Caches"), 2006, -1) || !walker.Scan()) return;
     long long folders = 0;
     for (const auto& entry : rec.seen) folders += entry.second.isDir ? 1 : 0;
     const auto top = rec.seen.find(P("Caches/deep"));
-    return std::vector<long long>{folders, top == rec.seen.end() ? -1 : top->second.size};
+    give(folders);
+    give(top == rec.seen.end() ? -1 : top->second.size);
   });
   ASSERT_EQ(results.size(), 2u) << "the child ran out of descriptors or failed";
   EXPECT_EQ(results[0], 257) << "the folder and the 256 levels below it that the walk enters";

@@ -28,11 +28,6 @@ extern char** environ;
 
 namespace {
 
-std::string BuildBundle() {
-  const char* b = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-  return b ? b : "";
-}
-
 class EndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,7 +39,7 @@ class EndToEndTest : public ::testing::Test {
                                    "<key>UserName</key><string>") +
                            pw->pw_name + "</string></dict></plist>\n");
     m_envVars = {"BREVOX_TASK_SOCKET=" + m_socket,
-                 "BREVOX_ENGINE_LIB=" + BuildBundle() + "/Contents/Frameworks/libBrevoxCore.so",
+                 "BREVOX_ENGINE_LIB=" + testenv::BuildBundle() + "/Contents/Frameworks/libBrevoxCore.so",
                  "BREVOX_BUNDLE_DIR=" + m_env.bundle(),
                  "BREVOX_USERNAME_PLIST=" + m_env.bundle() + "/Contents/Resources/username.plist",
                  "BREVOX_SYSROOT=" + m_env.sysroot(),
@@ -74,7 +69,7 @@ class EndToEndTest : public ::testing::Test {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::string program = BuildBundle() + "/Contents/MacOS/Scanvoy";
+    std::string program = testenv::BuildBundle() + "/Contents/MacOS/Scanvoy";
     char* argv[] = {program.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -100,7 +95,7 @@ class EndToEndTest : public ::testing::Test {
   std::string Probe(const std::string& args, const std::string& input = "") {
     std::string cmd;
     for (const std::string& e : m_envVars) cmd += "'" + e + "' ";
-    cmd = "env -i " + cmd + "'" + BuildBundle() + "/Contents/MacOS/brevox-probe' " + args + " 2>/dev/null";
+    cmd = "env -i " + cmd + "'" + testenv::BuildBundle() + "/Contents/MacOS/brevox-probe' " + args + " 2>/dev/null";
     if (!input.empty()) {
       testenv::WriteFile(m_env.root() + "/in.txt", input);
       cmd += " < '" + m_env.root() + "/in.txt'";

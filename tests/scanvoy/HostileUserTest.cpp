@@ -38,6 +38,7 @@
 
 #include "BrevoxMgr.h"
 #include "DeepPlist.h"
+#include "ErrorLines.h"
 #include "util/LogManager.h"
 #include "FooDecoys.h"
 #include "ScanvoyServer.h"
@@ -83,8 +84,7 @@ class ThrowAwayUsers {
 };
 
 std::string Probe() {
-  const char* b = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-  return std::string(b ? b : "") + "/Contents/MacOS/brevox-probe";
+  return testenv::BuildBundle() + "/Contents/MacOS/brevox-probe";
 }
 
 // Everything under a tree that a user could lose or see changed: kind,
@@ -1209,8 +1209,7 @@ TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
   ASSERT_EQ(chmod(rootOnly.c_str(), 0700), 0);
   const std::string job = m_env.root() + "/job.plist";
   testenv::WriteFile(job, Plist("<key>Label</key><string>com.example.job</string>"));
-  const char* bundle = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-  const std::string launchctl = std::string(bundle ? bundle : "") + "/Contents/MacOS/brevox-launchctl";
+  const std::string launchctl = testenv::BuildBundle() + "/Contents/MacOS/brevox-launchctl";
   auto run = [&](const std::string& args, int* status) {
     return testenv::RunCommand("HOME='" + m_desk.home + "' XDG_STATE_HOME='" + stateHome + "' '" + launchctl + "' " +
                                    args + " 2>/dev/null",
@@ -1328,8 +1327,27 @@ TEST_F(HostileUserTest, ASecondServerForTheSameSocketLeavesTheFirstServing) {
   EXPECT_NE(ScanAs(m_desk, 0).out.find("END\t0\t0"), std::string::npos);
 }
 
+// Holds the clock of the server's error lines still while it lives (at a
+// second no line was written in before), then gives the lines their own
+// clock back: whatever a test sends meanwhile falls in one second of it,
+// however fast or slow the machine serves it.
+class HeldErrorLineClock {
+ public:
+  HeldErrorLineClock() {
+    CErrorLines::Shared().Flush();  // the count of what earlier tests sent
+    m_previous = CErrorLines::Shared().SetClock([] { return int64_t{0}; });
+  }
+  ~HeldErrorLineClock() { CErrorLines::Shared().SetClock(m_previous); }
+  HeldErrorLineClock(const HeldErrorLineClock&) = delete;
+  HeldErrorLineClock& operator=(const HeldErrorLineClock&) = delete;
+
+ private:
+  CErrorLines::Clock m_previous;
+};
+
 // A flood of refused application cleans leaves one line each in root's
-// per-run log, not the trace of the server's checking scan.
+// per-run log, not the trace of the server's checking scan; root's error
+// output gets no more than its lines of one second, and a count of the rest.
 TEST_F(HostileUserTest, RefusedCleansLeaveOneLogLineEach) {
   ASSERT_FALSE(ProcessLogHome::s_logDir.empty());
   const std::string sys = m_env.sysroot();
@@ -1347,9 +1365,15 @@ TEST_F(HostileUserTest, RefusedCleansLeaveOneLogLineEach) {
   std::string input;
   const std::string refused = "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + m_other.home + "/Desktop/Theirs.app\n";
   for (int i = 0; i < kRequests; ++i) input += refused;
-  testing::internal::CaptureStderr();
-  const Run run = RunProbeAs(m_desk, {"clean", "3", "--root"}, input);
-  const std::string errors = testing::internal::GetCapturedStderr();
+  std::string errors;
+  Run run;
+  {
+    HeldErrorLineClock oneSecond;
+    testing::internal::CaptureStderr();
+    run = RunProbeAs(m_desk, {"clean", "3", "--root"}, input);
+    CErrorLines::Shared().Flush();
+    errors = testing::internal::GetCapturedStderr();
+  }
   EXPECT_EQ(static_cast<int>(std::count(run.out.begin(), run.out.end(), '\n')), kRequests);
   EXPECT_EQ(run.out.find("CLEAN\t0\t"), std::string::npos) << "a refused clean was carried out";
   const size_t after = FolderBytes(ProcessLogHome::s_logDir, &largest);
@@ -1362,7 +1386,23 @@ TEST_F(HostileUserTest, RefusedCleansLeaveOneLogLineEach) {
   EXPECT_EQ(added.find("com.example.app3"), std::string::npos) << "the checking scan's trace was written";
   EXPECT_LE(after - before, static_cast<size_t>(kRequests) * 200);
   EXPECT_LE(largest, CLogManager::kLogFileCap);
-  EXPECT_LE(std::count(errors.begin(), errors.end(), '\n'), kRequests / 2) << "error lines are not limited";
+  // Every refusal is written or counted, and no more are written than the
+  // limit lets through in one second, whatever the flood's speed.
+  long written = 0;
+  long suppressed = 0;
+  std::istringstream errorLines(errors);
+  for (std::string line; std::getline(errorLines, line);) {
+    long count = 0;
+    char rest[32] = "";
+    if (line.find(" for uid " + std::to_string(m_desk.uid) + " refused: ") != std::string::npos)
+      ++written;
+    else if (std::sscanf(line.c_str(), "Scanvoy: %ld lines %31s", &count, rest) == 2 && std::string(rest) == "suppressed")
+      suppressed += count;
+  }
+  EXPECT_EQ(written, CErrorLines::kDefaultLinesPerSecond) << errors;
+  EXPECT_EQ(written + suppressed, kRequests);
+  EXPECT_LE(std::count(errors.begin(), errors.end(), '\n'), CErrorLines::kDefaultLinesPerSecond + 1)
+      << "error lines are not limited";
   std::printf("per-run log folder: %zu bytes before, %zu after %d refused cleans\n", before, after, kRequests);
 }
 

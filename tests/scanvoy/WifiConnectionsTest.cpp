@@ -36,11 +36,6 @@ constexpr const char* kCafeSecure = "7d5c2a10-1111-4222-8333-000000000002";
 constexpr const char* kUpstairs = "7d5c2a10-1111-4222-8333-000000000003";
 constexpr const char* kWired = "7d5c2a10-1111-4222-8333-000000000004";
 
-std::string BuildBundle() {
-  const char* b = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-  return b ? b : "";
-}
-
 // A Wi-Fi ITEM line of a probe's output, by its fields.
 struct WifiLine {
   int third = 0;
@@ -98,7 +93,7 @@ class WifiConnectionsTest : public ::testing::Test {
   // stand-in first among its tools.
   void StartServer() {
     std::vector<std::string> vars = {"BREVOX_TASK_SOCKET=" + m_socket,
-                                     "BREVOX_ENGINE_LIB=" + BuildBundle() + "/Contents/Frameworks/libBrevoxCore.so",
+                                     "BREVOX_ENGINE_LIB=" + testenv::BuildBundle() + "/Contents/Frameworks/libBrevoxCore.so",
                                      "BREVOX_BUNDLE_DIR=" + m_env.bundle(),
                                      "BREVOX_SYSROOT=" + m_env.sysroot(),
                                      "PKEXEC_UID=" + std::to_string(m_desk.uid()),
@@ -108,7 +103,7 @@ class WifiConnectionsTest : public ::testing::Test {
     std::vector<char*> envp;
     for (std::string& v : vars) envp.push_back(v.data());
     envp.push_back(nullptr);
-    std::string program = BuildBundle() + "/Contents/MacOS/Scanvoy";
+    std::string program = testenv::BuildBundle() + "/Contents/MacOS/Scanvoy";
     char* argv[] = {program.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -125,7 +120,7 @@ class WifiConnectionsTest : public ::testing::Test {
 
   // brevox-probe as the desktop user.
   testenv::OtherUser::Ran Probe(const std::vector<std::string>& args, const std::string& input = "") {
-    std::vector<std::string> argv = {BuildBundle() + "/Contents/MacOS/brevox-probe"};
+    std::vector<std::string> argv = {testenv::BuildBundle() + "/Contents/MacOS/brevox-probe"};
     argv.insert(argv.end(), args.begin(), args.end());
     return m_desk.Run(argv,
                       {"BREVOX_TASK_SOCKET=" + m_socket, "BREVOX_TASK_SERVER_UID=0", "BREVOX_CLIENT_CONNECT_TRIES=1",

@@ -14,8 +14,7 @@ namespace {
 class DryRunTest : public ::testing::Test {
  protected:
   static std::string BuiltProbe() {
-    const char* bundle = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-    return std::string(bundle ? bundle : "") + "/Contents/MacOS/brevox-probe";
+    return testenv::BuildBundle() + "/Contents/MacOS/brevox-probe";
   }
   // Runs the dry run over the fixture home with `probe` (its log goes to
   // the fixture bundle).

@@ -19,8 +19,7 @@ namespace {
 class ProbeCommandTest : public ::testing::Test {
  protected:
   std::string Probe() {
-    const char* bundle = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-    return std::string(bundle ? bundle : "") + "/Contents/MacOS/brevox-probe";
+    return testenv::BuildBundle() + "/Contents/MacOS/brevox-probe";
   }
   // Runs the probe against the fixture (its log goes to the fixture bundle).
   std::string Run(const std::string& args, int* status, const std::string& input = "") {

@@ -7,7 +7,7 @@
 namespace uitest {
 
 // Installs the build's catalogue of `language` ("German", ...; the <key>.qm
-// of the build's Ostrel.app, which CTest names in BREVOX_BUNDLE_BUILD_DIR) as
+// of the build's Ostrel.app, testenv::BuildBundle) as
 // the program's language start-up does. The settings' home and bundle then
 // name the build's: the caller puts its own back (FixtureEnv::Apply,
 // platform::ResetSettings). False when the build's bundle is not named or

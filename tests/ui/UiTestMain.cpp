@@ -33,10 +33,7 @@ bool InstallBuildLanguage(const QString& language)
     // arrangements) and the build's translation <key>.qm is installed. The
     // start-up reads the choice from a per-user file, written here into a
     // home of its own.
-    const QString bundle = qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR");
-    if (bundle.isEmpty()) {
-        return false;
-    }
+    const QString bundle = QString::fromStdString(testenv::BuildBundle());
     QTemporaryDir home;
     platform::SetBundleDir(bundle.toStdString());
     platform::SetHomeDir(home.path().toStdString());
@@ -85,7 +82,7 @@ void UseTestLanguage()
         return;
     }
     if (!uitest::InstallBuildLanguage(language)) {
-        fprintf(stderr, "OSTREL_TEST_LANGUAGE: %s not taken (BREVOX_BUNDLE_BUILD_DIR names the build's Ostrel.app)\n",
+        fprintf(stderr, "OSTREL_TEST_LANGUAGE: %s not taken (the build's Ostrel.app has no catalogue of it)\n",
                 qPrintable(language));
     }
     platform::ResetSettings();

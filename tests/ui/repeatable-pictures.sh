@@ -25,7 +25,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 xvfb="$here/App/with-xvfb.sh"
 # A program of a pass that has not ended after this long (seconds) hangs:
 # it is ended and the pass fails, so a hang never holds up the whole run.
-deadline=600
+deadline=900
 except=()
 while (($# >= 2)) && [[ "$1" == --except ]]; do
   except+=("$2")

@@ -3,6 +3,7 @@
 // cleanly on SIGTERM, brings its window to the front for a second start, and a copy killed outright does not block the next.
 #include "OtherUser.h"
 #include "ProgramFixture.h"
+#include "TestEnv.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ public:
         : m_env(env)
         , m_program(QString::fromStdString(env.exeDir() + "/Ostrel"))
     {
-        const QString built = qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR") + QStringLiteral("/Contents/MacOS/Ostrel");
+        const QString built = QString::fromStdString(testenv::BuildBundle()) + QStringLiteral("/Contents/MacOS/Ostrel");
         testenv::MakeDirs(env.exeDir());
         if (!QFileInfo::exists(m_program)) {
             QFile::copy(built, m_program);
@@ -36,7 +37,7 @@ public:
         // The log set-up the bundle carries beside the program.
         const QString config = QString::fromStdString(env.exeDir() + "/log_config.ini");
         if (!QFileInfo::exists(config)) {
-            QFile::copy(qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR") + QStringLiteral("/Contents/MacOS/log_config.ini"),
+            QFile::copy(QString::fromStdString(testenv::BuildBundle()) + QStringLiteral("/Contents/MacOS/log_config.ini"),
                         config);
         }
         programtest::WriteLanguageFiles(env, programtest::AllMenuLinks());
@@ -177,7 +178,7 @@ TEST(ProgramSmoke, AnotherUsersRunningCopyDoesNotStopThisOne)
     // bundle, which they can read.
     const std::string frameworks = env.bundle() + "/Contents/Frameworks";
     const QString builtEngine =
-        qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR") + QStringLiteral("/Contents/Frameworks/libBrevoxCore.so");
+        QString::fromStdString(testenv::BuildBundle()) + QStringLiteral("/Contents/Frameworks/libBrevoxCore.so");
     ASSERT_TRUE(QFile::copy(builtEngine, QString::fromStdString(frameworks + "/libBrevoxCore.so")));
     chmod((frameworks + "/libBrevoxCore.so").c_str(), 0755);
 

@@ -4,6 +4,7 @@
 // window, the about box, an error box and the update dialog's four states.
 #include "LocalHttpServer.h"
 #include "ProgramFixture.h"
+#include "TestEnv.h"
 #include "../ShotCheck.h"
 
 #include "AutoUpdate.h"
@@ -60,8 +61,8 @@ void Save(const QPixmap& shot, const QString& name)
 // every entry.
 void WriteProgramLanguageFiles(const testenv::FixtureEnv& env)
 {
-    const QDir shipped(qEnvironmentVariable("BREVOX_BUNDLE_BUILD_DIR") + QStringLiteral("/Contents/Resources/Language"));
-    if (!qEnvironmentVariableIsSet("BREVOX_BUNDLE_BUILD_DIR") || !shipped.exists()) {
+    const QDir shipped(QString::fromStdString(testenv::BuildBundle()) + QStringLiteral("/Contents/Resources/Language"));
+    if (!shipped.exists()) {
         programtest::WriteLanguageFiles(env, programtest::AllMenuLinks());
         return;
     }

@@ -31,12 +31,12 @@ target_compile_definitions(OstrelTranslationsTests PRIVATE
 # login item disabled, quit; then the fixture tree is compared. Pictures of
 # the main pages go to the build's ui-gallery/WholeProgram folder.
 # The privacy page asks to quit programs named "Safari" or "Google Chrome",
-# which the engine's browser tests start: never beside them.
+# as the engine's browser tests start them: each test process sees and
+# quits only its own (BREVOX_TEST_PROCESS_PARENT), so they run side by side.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/with-xvfb.sh)
 brevox_add_gtest(OstrelWholeProgramTests
   SOURCES ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/WholeProgramTest.cpp ${OSTREL_WHOLE_PROGRAM_TEST_DIR}/../ClippedText.cpp
-  LIBS OstrelMainFrame BrevoxPrivacyStores OstrelScriptedEngine OstrelItemRecords Qt5::Test
-  RESOURCE_LOCK brevox_browser_processes)
+  LIBS OstrelMainFrame BrevoxPrivacyStores OstrelScriptedEngine OstrelItemRecords Qt5::Test)
 unset(CMAKE_CROSSCOMPILING_EMULATOR)
 set_target_properties(OstrelWholeProgramTests PROPERTIES AUTOMOC ON)
 target_include_directories(OstrelWholeProgramTests PRIVATE ${OSTREL_WHOLE_PROGRAM_TEST_DIR} ${OSTREL_SHELL_TEST_DIR}

@@ -264,7 +264,7 @@ class WholeProgram : public ::testing::Test
 protected:
     void SetUp() override
     {
-        build = std::getenv("BREVOX_BUNDLE_BUILD_DIR") ? std::getenv("BREVOX_BUNDLE_BUILD_DIR") : "";
+        build = testenv::BuildBundle();
         ASSERT_FALSE(build.empty());
         // The program reads these from its environment (the engine library
         // keeps its own copy of the settings, read at its first scan); this

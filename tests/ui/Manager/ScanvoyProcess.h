@@ -52,8 +52,7 @@ public:
     // `socket`: the fixture's socket path (BREVOX_TASK_SOCKET of the server).
     ScanvoyProcess(const testenv::FixtureEnv& env, std::string socket) : m_env(env), m_socket(std::move(socket))
     {
-        const char* build = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-        m_buildBundle = build ? build : "";
+        m_buildBundle = testenv::BuildBundle();
         // The desktop user the server serves besides root: this test's.
         const struct passwd* pw = getpwuid(geteuid());
         testenv::WriteFile(env.bundle() + "/Contents/Resources/username.plist",

@@ -4,6 +4,7 @@
 #include "CAppleSystemFunction.h"
 #include "OstrelVersion.h"
 #include "ShellFixture.h"
+#include "TestEnv.h"
 
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
@@ -27,9 +28,7 @@ class BundleData : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const char* built = std::getenv("BREVOX_BUNDLE_BUILD_DIR");
-        ASSERT_NE(built, nullptr);
-        m_bundle = built;
+        m_bundle = testenv::BuildBundle();
         // Read the build's bundle; anything written goes to the fixture home.
         platform::SetBundleDir(m_bundle);
     }
