@@ -297,7 +297,7 @@ TEST(RealNetworkManagerTest, TheServerForgetsOnlyWhatTheDesktopUserMaySeeByItsEx
   testenv::MakeDirs(state);
   ASSERT_EQ(chown(state.c_str(), desk.uid(), desk.gid()), 0);
   const std::string socket = env.root() + "/run/task.sock";
-  const std::string bundle = BuildBundle();
+  const std::string bundle = testenv::BuildBundle();
 
   constexpr const char* kPrivate = "7d5c2a10-1111-4222-8333-000000000006";
   constexpr const char* kMine = "7d5c2a10-1111-4222-8333-000000000007";
