@@ -39,9 +39,14 @@ constexpr const char* kChromeSessionEntries[] = {"Last Session", "Last Tabs", "C
 // The item names the last session by the oldest file's name.
 constexpr const char* kLastSessionName = "Last Session";
 // The HTML5 storage: the cache folders (in the caches' place) and the
-// local storage folders (in the profile).
+// local storage folders (in the profile). The last holds what sites kept
+// through the Cache API: their origins, and the responses they cached with
+// the addresses; the browser makes it anew when a site next stores there.
+// The service workers' registrations beside it stay: the notifications
+// the user allowed a site to send need them.
 constexpr const char* kChromeCacheFolders[] = {"Cache", "Code Cache"};
-constexpr const char* kChromeStorageFolders[] = {"Local Storage", "Session Storage", "IndexedDB"};
+constexpr const char* kChromeStorageFolders[] = {"Local Storage", "Session Storage", "IndexedDB",
+                                                 "Service Worker/CacheStorage"};
 // Erased with the local storage, never counted: the quota manager's list
 // of the origins that held storage, and the storage buckets (Chrome makes
 // the list again at its start, empty, so a count would list it forever).

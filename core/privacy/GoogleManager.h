@@ -24,10 +24,11 @@
 //     from: "DownloadMetadata" and "shared_proto_db" (a LevelDB store of
 //     records several features share, none of them the user's own: the
 //     whole folder goes, Chrome makes it anew);
-//   - the HTML5 storage: "Local Storage", "Session Storage", "IndexedDB"
-//     and "WebStorage" (the quota manager's list of the origins that held
-//     storage, and the storage buckets), and the caches' "Cache" and "Code
-//     Cache" folders;
+//   - the HTML5 storage: "Local Storage", "Session Storage", "IndexedDB",
+//     "Service Worker/CacheStorage" (what sites stored through the Cache
+//     API) and "WebStorage" (the quota manager's list of the origins that
+//     held storage, and the storage buckets), and the caches' "Cache" and
+//     "Code Cache" folders;
 //   - the autofill values: "Web Data";
 //   - the cookies: "Network/Cookies" (today's place) and "Cookies".
 //

@@ -40,12 +40,28 @@ QString Identify(int type)
     return QString::number(type);
 }
 
-// The kinds of Google Chrome's data the engine neither reads nor erases
-// while Chrome runs (Chrome keeps them in use and writes them back), in the
-// order of the scan. Of the HTML5 storage only the cache folders are read
-// and erased then: its local storage is held like the others, so it is
-// named with them wherever it stayed, but not in what went unread (its
-// caches were read).
+// The browsers of Chrome's family, in the order of their rows.
+const int kChromeBrowsers[] = {THIRD_SCAN_CHROME, THIRD_SCAN_CHROMIUM};
+
+// The browsers of Chrome's family that either list holds, in the order of
+// their rows.
+QList<int> ChromeBrowsersOf(const QList<int>& first, const QList<int>& second)
+{
+    QList<int> browsers;
+    for (int browser : kChromeBrowsers) {
+        if (first.contains(browser) || second.contains(browser)) {
+            browsers << browser;
+        }
+    }
+    return browsers;
+}
+
+// The kinds of the data of a browser of Chrome's family that the engine
+// neither reads nor erases while the browser runs (it keeps them in use and
+// writes them back), in the order of the scan. Of the HTML5 storage only
+// the cache folders are read and erased then: its local storage is held
+// like the others, so it is named with them wherever it stayed, but not in
+// what went unread (its caches were read).
 const int kHeldWhileChromeRuns[] = {FOURTH_SCAN_LAST_SESSION,   FOURTH_SCAN_BROWSING_HISTORY,
                                     FOURTH_SCAN_DOWNLOAD_HISTORY, FOURTH_SCAN_HTML5_STORAGE,
                                     FOURTH_SCAN_AUTOFILL_VALUES,  FOURTH_SCAN_COOKIES};
@@ -179,6 +195,17 @@ bool CPrivacyEraseMgr::IsRunningAppByType(const int& type)
            system->CheckExecutablePathRunning(platform::LinuxExecutableOfApp(name));
 }
 
+QList<int> CPrivacyEraseMgr::RunningChromeBrowsers()
+{
+    QList<int> running;
+    for (int browser : kChromeBrowsers) {
+        if (IsRunningAppByType(browser)) {
+            running << browser;
+        }
+    }
+    return running;
+}
+
 void CPrivacyEraseMgr::ExitApp()
 {
     m_pCloseProcessTip = std::make_unique<CloseProcessTip>(nullptr);
@@ -262,8 +289,9 @@ void CPrivacyEraseMgr::slotScanStart()
         return;
     }
     ExitApp();
-    // Whatever was answered: while Chrome runs, some of its kinds go unread.
-    m_bChromeSkipped = IsRunningAppByType(THIRD_SCAN_CHROME);
+    // Whatever was answered: while a browser of Chrome's family runs, some
+    // of its kinds go unread.
+    m_skippedBrowsers = RunningChromeBrowsers();
     RunScan(false);
 }
 
@@ -296,11 +324,12 @@ void CPrivacyEraseMgr::RunScan(bool followUp)
     }
 }
 
-void CPrivacyEraseMgr::StartFollowUpScan(int erased)
+void CPrivacyEraseMgr::StartFollowUpScan(int erased, const QList<int>& quit)
 {
-    OSTREL_LOG_INFO("Google Chrome no longer runs: scanning again for what it held open");
+    OSTREL_LOG_INFO("%s no longer runs: scanning again for what it held open", qUtf8Printable(BrowserNames(quit)));
     m_nFollowUpErased = erased;
-    m_bChromeSkipped = false;
+    m_quitBrowsers = quit;
+    m_skippedBrowsers.clear();
     // The erased results give way to what the new scan finds: the page goes
     // first (later, on the event loop), then its tree.
     if (m_pScanResult != nullptr) {
@@ -321,13 +350,43 @@ QString CPrivacyEraseMgr::ChromeKindNames(const QList<int>& kinds) const
     return names.join(tr(", "));
 }
 
-QString CPrivacyEraseMgr::WhyChromeHoldsNote() const
+QString CPrivacyEraseMgr::BrowserName(int browser) const
 {
-    return tr("Google Chrome keeps these and its local storage in use and writes them back: while it runs, only "
-              "its cache folders can be erased.");
+    return CommonTools::GetAppName(GetAppPath(browser));
 }
 
-QString CPrivacyEraseMgr::SkippedNote() const
+QString CPrivacyEraseMgr::BrowserNames(const QList<int>& browsers) const
+{
+    QStringList names;
+    for (int browser : browsers) {
+        names << BrowserName(browser);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString CPrivacyEraseMgr::NameBrowsers(const QList<int>& browsers, const QString& one, const QString& two) const
+{
+    // Each text's other arguments follow the names (%2, or %3 after two).
+    if (browsers.size() >= 2) {
+        return two.arg(BrowserName(browsers.at(0)), BrowserName(browsers.at(1)));
+    }
+    return one.arg(browsers.isEmpty() ? QString() : BrowserName(browsers.first()));
+}
+
+QString CPrivacyEraseMgr::WhyBrowsersHoldNote(const QList<int>& browsers) const
+{
+    // After two browsers were named, the sentence needs their names no more.
+    if (browsers.size() >= 2) {
+        return tr("Both keep these and their local storage in use and write them back: while they run, only their "
+                  "cache folders can be erased.");
+    }
+    return NameBrowsers(browsers,
+                        tr("%1 keeps these and its local storage in use and writes them back: while it runs, only "
+                           "its cache folders can be erased."),
+                        QString());
+}
+
+QString CPrivacyEraseMgr::SkippedNote(const QList<int>& browsers) const
 {
     QList<int> kinds;
     for (int kind : kHeldWhileChromeRuns) {
@@ -335,49 +394,80 @@ QString CPrivacyEraseMgr::SkippedNote() const
             kinds << kind;
         }
     }
-    return tr("Not read while Google Chrome was running: %1.").arg(ChromeKindNames(kinds)) + QStringLiteral(" ") +
-           WhyChromeHoldsNote();
+    return NameBrowsers(browsers, tr("Not read while %1 was running: %2."),
+                        tr("Not read while %1 and %2 were running: %3."))
+               .arg(ChromeKindNames(kinds)) +
+           QStringLiteral(" ") + WhyBrowsersHoldNote(browsers);
 }
 
-QString CPrivacyEraseMgr::NotErasedNote() const
+QList<int> CPrivacyEraseMgr::HeldKindsLeft(int browser) const
 {
-    // The Chrome entries the erase left because Chrome ran (the engine
-    // refuses them then); none, no note.
-    const CItemData* chrome = ChildByType(ChildByType(Root(), SECOND_SCAN_ONLINE_TRACES), THIRD_SCAN_CHROME);
+    // The entries the erase left because the browser ran (the engine
+    // refuses them then).
+    const CItemData* rows = ChildByType(ChildByType(Root(), SECOND_SCAN_ONLINE_TRACES), browser);
     QList<int> kinds;
     for (int kind : kHeldWhileChromeRuns) {
-        for (int i = 0; chrome != nullptr && i < chrome->DataCount(); ++i) {
-            const ST_ItemInfo* record = chrome->At(i)->GetItemInfo();
+        for (int i = 0; rows != nullptr && i < rows->DataCount(); ++i) {
+            const ST_ItemInfo* record = rows->At(i)->GetItemInfo();
             if (record != nullptr && record->nFourthType == kind &&
-                chrome->At(i)->m_eCleanStatus == CLEAN_STATUS_FAILED) {
+                rows->At(i)->m_eCleanStatus == CLEAN_STATUS_FAILED && !kinds.contains(kind)) {
                 kinds << kind;
             }
+        }
+    }
+    return kinds;
+}
+
+QString CPrivacyEraseMgr::NotErasedNote(const QList<int>& browsers) const
+{
+    // The kinds of every browser named, each once, in the order of the scan.
+    QList<int> left;
+    for (int browser : browsers) {
+        left += HeldKindsLeft(browser);
+    }
+    QList<int> kinds;
+    for (int kind : kHeldWhileChromeRuns) {
+        if (left.contains(kind)) {
+            kinds << kind;
         }
     }
     if (kinds.isEmpty()) {
         return QString();
     }
-    return tr("Not erased while Google Chrome was running: %1.").arg(ChromeKindNames(kinds)) +
-           QStringLiteral(" ") + WhyChromeHoldsNote();
+    return NameBrowsers(browsers, tr("Not erased while %1 was running: %2."),
+                        tr("Not erased while %1 and %2 were running: %3."))
+               .arg(ChromeKindNames(kinds)) +
+           QStringLiteral(" ") + WhyBrowsersHoldNote(browsers);
 }
 
-QString CPrivacyEraseMgr::FoundAfterQuitNote() const
+QString CPrivacyEraseMgr::FoundAfterQuitNote(const QList<int>& browsers) const
 {
-    const CItemData* chrome = ChildByType(ChildByType(Root(), SECOND_SCAN_ONLINE_TRACES), THIRD_SCAN_CHROME);
+    // Each kind once, with the entries of every browser quit.
     QStringList found;
     for (int kind : kHeldWhileChromeRuns) {
-        for (int i = 0; chrome != nullptr && i < chrome->DataCount(); ++i) {
-            const ST_ItemInfo* record = chrome->At(i)->GetItemInfo();
-            if (record != nullptr && record->nFourthType == kind) {
-                found << QStringLiteral("%1 (%2)").arg(CDataFactory::GetDisplayNameByType(kind)).arg(chrome->At(i)->GetItems());
+        int entries = 0;
+        bool listed = false;
+        for (int browser : browsers) {
+            const CItemData* rows = ChildByType(ChildByType(Root(), SECOND_SCAN_ONLINE_TRACES), browser);
+            for (int i = 0; rows != nullptr && i < rows->DataCount(); ++i) {
+                const ST_ItemInfo* record = rows->At(i)->GetItemInfo();
+                if (record != nullptr && record->nFourthType == kind) {
+                    entries += rows->At(i)->GetItems();
+                    listed = true;
+                }
             }
+        }
+        if (listed) {
+            found << QStringLiteral("%1 (%2)").arg(CDataFactory::GetDisplayNameByType(kind)).arg(entries);
         }
     }
     if (found.isEmpty()) {
-        return tr("Nothing more was found after Google Chrome was quit.");
+        return NameBrowsers(browsers, tr("Nothing more was found after %1 was quit."),
+                            tr("Nothing more was found after %1 and %2 were quit."));
     }
     const QString separator = tr(", ");
-    return tr("Read after Google Chrome was quit: %1.").arg(found.join(separator));
+    return NameBrowsers(browsers, tr("Read after %1 was quit: %2."), tr("Read after %1 and %2 were quit: %3."))
+        .arg(found.join(separator));
 }
 
 void CPrivacyEraseMgr::slotAddScanData(ST_ItemInfo* param)
@@ -498,8 +588,8 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     const int result = CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_PRIVACY);
     m_enPageOperateStatus = kPagePreview;
     emit signalIsDisableButton(false);
-    // Chrome may have started while the scan ran.
-    m_bChromeSkipped = m_bChromeSkipped || IsRunningAppByType(THIRD_SCAN_CHROME);
+    // A browser may have started while the scan ran.
+    m_skippedBrowsers = ChromeBrowsersOf(m_skippedBrowsers, RunningChromeBrowsers());
     AddUnfinishedKinds();
     CreateScanResult();
     m_pDataFactory->SortByNumber();
@@ -509,13 +599,13 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     const int number = m_pDataFactory->GetNumber();
     const QString orange = QString::fromLatin1(kOrangeNumber).arg(number);
     QString sentence;
-    QString note = m_bChromeSkipped ? SkippedNote() : QString();
+    QString note = m_skippedBrowsers.isEmpty() ? QString() : SkippedNote(m_skippedBrowsers);
     if (m_bFollowUpScan) {
         // After an erase: what it took, what can still be erased (all of it
-        // unticked), and what Chrome's quitting brought to light.
+        // unticked), and what quitting the browsers brought to light.
         sentence = ErasedSentence(m_nFollowUpErased, number);
-        if (!m_bChromeSkipped) {
-            note = FoundAfterQuitNote();
+        if (m_skippedBrowsers.isEmpty()) {
+            note = FoundAfterQuitNote(m_quitBrowsers);
         }
         m_bFollowUpScan = false;
     } else if (CommonTools::GetCurLanguage().contains(QStringLiteral("Chinese"))) {
@@ -678,10 +768,18 @@ void CPrivacyEraseMgr::FinishCleanRun()
     m_nLastFailedNum = failed;
     const int failedNow = failed - failedBefore;
 
-    if (m_bChromeSkipped && !m_bStopClean && !IsRunningAppByType(THIRD_SCAN_CHROME)) {
-        // Chrome was quit (at the erase prompt): what it held open can be
-        // read now. It is scanned and shown, not erased.
-        StartFollowUpScan(cleaned);
+    const QList<int> running = RunningChromeBrowsers();
+    QList<int> quit;
+    for (int browser : m_skippedBrowsers) {
+        if (!running.contains(browser)) {
+            quit << browser;
+        }
+    }
+    if (!quit.isEmpty() && !m_bStopClean) {
+        // A browser that ran at the scan was quit (at the erase prompt):
+        // what it held open can be read now. It is scanned and shown, not
+        // erased.
+        StartFollowUpScan(cleaned, quit);
         return;
     }
     const QString blank = CommonTools::GetCurLanguageBlankSpace();
@@ -704,13 +802,24 @@ void CPrivacyEraseMgr::FinishCleanRun()
                                            ItemWord(failedNow) + blank +
                                            (failedNow == 1 ? tr("failed.", "one item") : tr("failed.")));
     }
-    // Chrome still runs: what it held in use was neither read nor erased
-    // (the scan ran while it did), or was read but not erased (it started
-    // after the scan).
-    QString note = m_bChromeSkipped ? SkippedNote()
-                                    : (IsRunningAppByType(THIRD_SCAN_CHROME) ? NotErasedNote() : QString());
+    // A browser still runs: what it held in use was neither read nor
+    // erased (the scan ran while it did), or was read but not erased (it
+    // started after the scan). The note names the browsers that held it.
+    QList<int> holding = m_skippedBrowsers;
+    QString note;
+    if (!holding.isEmpty()) {
+        note = SkippedNote(holding);
+    } else {
+        for (int browser : running) {
+            if (!HeldKindsLeft(browser).isEmpty()) {
+                holding << browser;
+            }
+        }
+        note = holding.isEmpty() ? QString() : NotErasedNote(holding);
+    }
     if (!note.isEmpty()) {
-        note += QStringLiteral(" ") + tr("Quit Google Chrome and scan again to erase them.");
+        note += QStringLiteral(" ") + NameBrowsers(holding, tr("Quit %1 and scan again to erase them."),
+                                                   tr("Quit %1 and %2, then scan again to erase them."));
     }
     m_pScanResult->SetLabelCleanNote(note);
     m_pScanResult->SetCleanRemark(note);
@@ -779,7 +888,8 @@ void CPrivacyEraseMgr::ReturnHome(bool showPage)
         emit signalIsDisableButton(false);
     }
     m_bStopClean = false;
-    m_bChromeSkipped = false;
+    m_skippedBrowsers.clear();
+    m_quitBrowsers.clear();
     m_bFollowUpScan = false;
     m_enPageOperateStatus = kPageHome;
     m_pDataFactory.reset();

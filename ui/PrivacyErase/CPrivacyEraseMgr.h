@@ -35,15 +35,16 @@ class QStackedWidget;
 // category), which forgets them as root; every other kind is erased as the
 // user. Privacy categories are counted, not sized.
 //
-// While Google Chrome runs the engine neither reads nor erases what Chrome
-// holds in use and writes back (its last session, browsing and download
-// history, autofill values, cookies and local storage; of its HTML5 storage
-// only the cache folders go): the result page says so, and why. When an
-// erase ends with Chrome no longer running (quit at the erase prompt), the
-// module scans again and shows what it now finds, nothing ticked, for the
-// user to choose; when Chrome still runs, the result page names what was
-// left and why, also when Chrome started only after the scan. Nothing the
-// user did not see is erased.
+// While a browser of Chrome's family (Google Chrome, Chromium) runs, the
+// engine neither reads nor erases what it holds in use and writes back (its
+// last session, browsing and download history, autofill values, cookies
+// and local storage; of its HTML5 storage only the cache folders go): the
+// result page says so, naming the browsers that ran, and why. When an erase
+// ends with such a browser no longer running (quit at the erase prompt),
+// the module scans again and shows what it now finds, nothing ticked, for
+// the user to choose; when the browsers still run, the result page names
+// them, what was left and why, also when one started only after the scan.
+// Nothing the user did not see is erased.
 //
 // A database's kind whose erase did not finish (CUnfinishedErases: the
 // engine records each such erase before it starts, per user) is listed by
@@ -93,9 +94,9 @@ public:
     // The current or last erase run included a Wi-Fi sub-category.
     bool IsNeedRoot() const { return m_bNeedRoot; }
     bool IsCleanRunning() const { return m_bCleanRunning; }
-    // The results shown were scanned while Google Chrome ran, so some of its
-    // data kinds were not read.
-    bool IsChromeDataSkipped() const { return m_bChromeSkipped; }
+    // The results shown were scanned while a browser of Chrome's family
+    // ran, so some of its data kinds were not read.
+    bool IsChromeDataSkipped() const { return !m_skippedBrowsers.isEmpty(); }
     // The database kinds whose last erase did not finish, as recorded when
     // the last scan started (null before the first scan).
     const CUnfinishedErases* GetUnfinishedErases() const { return m_pUnfinished.get(); }
@@ -129,29 +130,47 @@ private:
     // m_bNeedRoot when a Wi-Fi sub-category is selected.
     void JudgeAppIsRunning();
     bool IsRunningAppByType(const int& type);
+    // The browsers of Chrome's family that run (THIRD_SCAN_CHROME,
+    // THIRD_SCAN_CHROMIUM), in the order of their rows.
+    QList<int> RunningChromeBrowsers();
     bool IsStopOperate(const QString& text, QString details);
     void ChangeCleanStatus();
     bool IsContinueClean();
     void FinishCleanRun();
-    // After an erase that found Chrome quit: the results give way to a new
-    // scan, whose end shows what it found with the erase's count (erased).
-    void StartFollowUpScan(int erased);
+    // After an erase that found the browsers quit (quit: those that ran at
+    // the scan and no longer do): the results give way to a new scan, whose
+    // end shows what it found with the erase's count (erased).
+    void StartFollowUpScan(int erased, const QList<int>& quit);
     // A fresh tree, the scanning page and the engine's privacy scan (on
     // failure the page goes home and says so); followUp: the scan after an
-    // erase that found Chrome quit.
+    // erase that found a browser quit.
     void RunScan(bool followUp);
+    // The notes below take browsers of Chrome's family (one or two, in the
+    // order of their rows) and name them.
     // The display names of the kinds, joined as a list.
     QString ChromeKindNames(const QList<int>& kinds) const;
-    // Why Chrome's kinds wait while it runs, and that its caches do not.
-    QString WhyChromeHoldsNote() const;
-    // "Not read while Google Chrome was running: ..." for the kinds the
-    // engine skips, and why.
-    QString SkippedNote() const;
-    // "Not erased while Google Chrome was running: ..." for the kinds of
-    // Chrome that the erase left failed, and why; "" when none.
-    QString NotErasedNote() const;
-    // The skipped kinds the follow-up scan found, with their counts.
-    QString FoundAfterQuitNote() const;
+    // "Google Chrome", "Chromium": as the prompt names the browser.
+    QString BrowserName(int browser) const;
+    // The names, joined for the log.
+    QString BrowserNames(const QList<int>& browsers) const;
+    // The text for one browser with its name as %1, or for two with theirs
+    // as %1 and %2; the text's other arguments are left to fill.
+    QString NameBrowsers(const QList<int>& browsers, const QString& one, const QString& two) const;
+    // Why the browsers' kinds wait while they run, and that their caches
+    // do not.
+    QString WhyBrowsersHoldNote(const QList<int>& browsers) const;
+    // "Not read while Chromium was running: ..." for the kinds the engine
+    // skips, and why.
+    QString SkippedNote(const QList<int>& browsers) const;
+    // The kinds the browser holds that the erase left failed, in the order
+    // of the scan.
+    QList<int> HeldKindsLeft(int browser) const;
+    // "Not erased while Chromium was running: ..." for the kinds of the
+    // browsers that the erase left failed, and why; "" when none.
+    QString NotErasedNote(const QList<int>& browsers) const;
+    // The skipped kinds the follow-up scan found of the browsers quit,
+    // with their counts.
+    QString FoundAfterQuitNote(const QList<int>& browsers) const;
     // "item" below 2, else "items".
     QString ItemWord(int n) const;
     // "N items erased, M items can still be erased."
@@ -187,7 +206,10 @@ private:
     bool m_bInCategoryLoop = false;     // slotCleanDataEnd's body is running
     bool m_bReturnHomePending = false;  // return home once the running pass has ended
     bool m_bShowHomeWhenDone = false;   // ... and show the home page then
-    bool m_bChromeSkipped = false;      // Chrome ran during the scan of the results shown
+    // The browsers of Chrome's family that ran during the scan of the
+    // results shown, in the order of their rows.
+    QList<int> m_skippedBrowsers;
+    QList<int> m_quitBrowsers;          // those the running follow-up scan found quit
     bool m_bFollowUpScan = false;       // the running scan follows an erase
     int m_nFollowUpErased = 0;          // the entries that erase took
     std::unique_ptr<CUnfinishedErases> m_pUnfinished;  // read again at each scan start

@@ -682,7 +682,57 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+454"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+380"/>
+        <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
+        <translation>两者都会占用这些数据及其本地存储并将其写回：在它们运行期间，只能擦除其缓存文件夹。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
+        <translation>%1 会占用这些数据及其本地存储并将其写回：在它运行期间，只能擦除其缓存文件夹。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not read while %1 was running: %2.</source>
+        <translation>%1 运行期间未读取：%2。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not read while %1 and %2 were running: %3.</source>
+        <translation>%1 和 %2 运行期间未读取：%3。</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Not erased while %1 was running: %2.</source>
+        <translation>%1 运行期间未擦除：%2。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not erased while %1 and %2 were running: %3.</source>
+        <translation>%1 和 %2 运行期间未擦除：%3。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Nothing more was found after %1 was quit.</source>
+        <translation>退出 %1 后未发现更多数据。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing more was found after %1 and %2 were quit.</source>
+        <translation>退出 %1 和 %2 后未发现更多数据。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after %1 was quit: %2.</source>
+        <translation>退出 %1 后读取到：%2。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read after %1 and %2 were quit: %3.</source>
+        <translation>退出 %1 和 %2 后读取到：%3。</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>确定要停止吗？</translation>
     </message>
@@ -708,18 +758,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+202"/>
+        <location line="+221"/>
         <source>item</source>
         <translation>项</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+202"/>
+        <location line="-221"/>
+        <location line="+221"/>
         <source>items</source>
         <translation>项</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-219"/>
         <source>scanned.</source>
         <translation>已扫描。</translation>
     </message>
@@ -730,7 +780,7 @@
         <translation>已扫描。</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+170"/>
         <source>have been erased.</source>
         <translation>已清除。</translation>
     </message>
@@ -758,9 +808,14 @@
         <translation>清除失败。</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Quit Google Chrome and scan again to erase them.</source>
-        <translation>请退出 Google Chrome 并重新扫描以擦除这些数据。</translation>
+        <location line="+18"/>
+        <source>Quit %1 and scan again to erase them.</source>
+        <translation>请退出 %1 并重新扫描以擦除这些数据。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit %1 and %2, then scan again to erase them.</source>
+        <translation>请退出 %1 和 %2，然后重新扫描以擦除这些数据。</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -785,44 +840,19 @@
         <translation>仍可清除。</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-49"/>
         <source>erased, and</source>
         <translation>已清除，</translation>
     </message>
     <message>
-        <location line="-380"/>
-        <location line="+58"/>
+        <location line="-449"/>
+        <location line="+118"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>、</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <source>Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
-        <translation>Google Chrome 会占用这些数据及其本地存储并将其写回：在它运行期间，只能擦除其缓存文件夹。</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Not read while Google Chrome was running: %1.</source>
-        <translation>Google Chrome 运行期间未读取：%1。</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Not erased while Google Chrome was running: %1.</source>
-        <translation>Google Chrome 运行期间未擦除：%1。</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Nothing more was found after Google Chrome was quit.</source>
-        <translation>退出 Google Chrome 后未发现更多数据。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Read after Google Chrome was quit: %1.</source>
-        <translation>退出 Google Chrome 后读取到：%1。</translation>
-    </message>
-    <message>
-        <location line="+325"/>
+        <location line="+335"/>
         <source>failed.</source>
         <translation>清除失败。</translation>
     </message>

@@ -682,7 +682,57 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+454"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+380"/>
+        <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
+        <translation>Les deux gardent ces données et leur stockage local en cours d&apos;utilisation et les réécrivent&#xa0;: tant qu&apos;ils sont ouverts, seuls leurs dossiers de cache peuvent être effacés.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
+        <translation>%1 garde ces données et son stockage local en cours d&apos;utilisation et les réécrit&#xa0;: tant qu&apos;il est ouvert, seuls ses dossiers de cache peuvent être effacés.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not read while %1 was running: %2.</source>
+        <translation>Non lus pendant l&apos;exécution de %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not read while %1 and %2 were running: %3.</source>
+        <translation>Non lus pendant l&apos;exécution de %1 et de %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Not erased while %1 was running: %2.</source>
+        <translation>Non effacés pendant l&apos;exécution de %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not erased while %1 and %2 were running: %3.</source>
+        <translation>Non effacés pendant l&apos;exécution de %1 et de %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Nothing more was found after %1 was quit.</source>
+        <translation>Rien d&apos;autre n&apos;a été trouvé après la fermeture de %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing more was found after %1 and %2 were quit.</source>
+        <translation>Rien d&apos;autre n&apos;a été trouvé après la fermeture de %1 et de %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after %1 was quit: %2.</source>
+        <translation>Lus après la fermeture de %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read after %1 and %2 were quit: %3.</source>
+        <translation>Lus après la fermeture de %1 et de %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
@@ -708,18 +758,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+202"/>
+        <location line="+221"/>
         <source>item</source>
         <translation>élément</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+202"/>
+        <location line="-221"/>
+        <location line="+221"/>
         <source>items</source>
         <translation>éléments</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-219"/>
         <source>scanned.</source>
         <translation>analysés.</translation>
     </message>
@@ -730,7 +780,7 @@
         <translation>analysé.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+170"/>
         <source>have been erased.</source>
         <translation>effacés.</translation>
     </message>
@@ -758,9 +808,14 @@
         <translation>en échec.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Quit Google Chrome and scan again to erase them.</source>
-        <translation>Quittez Google Chrome et relancez l&apos;analyse pour les effacer.</translation>
+        <location line="+18"/>
+        <source>Quit %1 and scan again to erase them.</source>
+        <translation>Quittez %1 et relancez l&apos;analyse pour les effacer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit %1 and %2, then scan again to erase them.</source>
+        <translation>Quittez %1 et %2, puis relancez l&apos;analyse pour les effacer.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -785,44 +840,19 @@
         <translation>encore à effacer.</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-49"/>
         <source>erased, and</source>
         <translation>effacés et</translation>
     </message>
     <message>
-        <location line="-380"/>
-        <location line="+58"/>
+        <location line="-449"/>
+        <location line="+118"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="-53"/>
-        <source>Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
-        <translation>Google Chrome garde ces données et son stockage local en cours d&apos;utilisation et les réécrit&#xa0;: tant qu&apos;il est ouvert, seuls ses dossiers de cache peuvent être effacés.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Not read while Google Chrome was running: %1.</source>
-        <translation>Non lus pendant l&apos;exécution de Google Chrome&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Not erased while Google Chrome was running: %1.</source>
-        <translation>Non effacés pendant l&apos;exécution de Google Chrome&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Nothing more was found after Google Chrome was quit.</source>
-        <translation>Rien d&apos;autre n&apos;a été trouvé après la fermeture de Google Chrome.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Read after Google Chrome was quit: %1.</source>
-        <translation>Lus après la fermeture de Google Chrome&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <location line="+325"/>
+        <location line="+335"/>
         <source>failed.</source>
         <translation>en échec.</translation>
     </message>

@@ -682,7 +682,57 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+454"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+380"/>
+        <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
+        <translation>Beide halten diese Daten und ihren lokalen Speicher in Gebrauch und schreiben sie zurück: Solange sie laufen, können nur ihre Cache-Ordner gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
+        <translation>%1 hält diese Daten und seinen lokalen Speicher in Gebrauch und schreibt sie zurück: Solange es läuft, können nur seine Cache-Ordner gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not read while %1 was running: %2.</source>
+        <translation>Nicht gelesen, solange %1 lief: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not read while %1 and %2 were running: %3.</source>
+        <translation>Nicht gelesen, solange %1 und %2 liefen: %3.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Not erased while %1 was running: %2.</source>
+        <translation>Nicht gelöscht, solange %1 lief: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not erased while %1 and %2 were running: %3.</source>
+        <translation>Nicht gelöscht, solange %1 und %2 liefen: %3.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Nothing more was found after %1 was quit.</source>
+        <translation>Nach dem Beenden von %1 wurde nichts weiter gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing more was found after %1 and %2 were quit.</source>
+        <translation>Nach dem Beenden von %1 und %2 wurde nichts weiter gefunden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after %1 was quit: %2.</source>
+        <translation>Nach dem Beenden von %1 gelesen: %2.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read after %1 and %2 were quit: %3.</source>
+        <translation>Nach dem Beenden von %1 und %2 gelesen: %3.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -708,18 +758,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+202"/>
+        <location line="+221"/>
         <source>item</source>
         <translation>Element</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+202"/>
+        <location line="-221"/>
+        <location line="+221"/>
         <source>items</source>
         <translation>Elemente</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-219"/>
         <source>scanned.</source>
         <translation>gescannt.</translation>
     </message>
@@ -730,7 +780,7 @@
         <translation>gescannt.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+170"/>
         <source>have been erased.</source>
         <translation>gelöscht.</translation>
     </message>
@@ -758,9 +808,14 @@
         <translation>fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Quit Google Chrome and scan again to erase them.</source>
-        <translation>Beenden Sie Google Chrome und scannen Sie erneut, um sie zu löschen.</translation>
+        <location line="+18"/>
+        <source>Quit %1 and scan again to erase them.</source>
+        <translation>Beenden Sie %1 und scannen Sie erneut, um sie zu löschen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit %1 and %2, then scan again to erase them.</source>
+        <translation>Beenden Sie %1 und %2 und scannen Sie dann erneut, um sie zu löschen.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -785,44 +840,19 @@
         <translation>noch zu löschen.</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-49"/>
         <source>erased, and</source>
         <translation>gelöscht und</translation>
     </message>
     <message>
-        <location line="-380"/>
-        <location line="+58"/>
+        <location line="-449"/>
+        <location line="+118"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="-53"/>
-        <source>Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
-        <translation>Google Chrome hält diese Daten und seinen lokalen Speicher in Gebrauch und schreibt sie zurück: Solange es läuft, können nur seine Cache-Ordner gelöscht werden.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Not read while Google Chrome was running: %1.</source>
-        <translation>Nicht gelesen, solange Google Chrome lief: %1.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Not erased while Google Chrome was running: %1.</source>
-        <translation>Nicht gelöscht, solange Google Chrome lief: %1.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Nothing more was found after Google Chrome was quit.</source>
-        <translation>Nach dem Beenden von Google Chrome wurde nichts weiter gefunden.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Read after Google Chrome was quit: %1.</source>
-        <translation>Nach dem Beenden von Google Chrome gelesen: %1.</translation>
-    </message>
-    <message>
-        <location line="+325"/>
+        <location line="+335"/>
         <source>failed.</source>
         <translation>fehlgeschlagen.</translation>
     </message>

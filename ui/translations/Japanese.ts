@@ -682,7 +682,57 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+454"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+380"/>
+        <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
+        <translation>どちらもこれらのデータとローカルストレージを使用中で、消去しても書き戻します。実行中に消去できるのはキャッシュフォルダのみです。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
+        <translation>%1 はこれらのデータとローカルストレージを使用中で、消去しても書き戻します。実行中に消去できるのはキャッシュフォルダのみです。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not read while %1 was running: %2.</source>
+        <translation>%1 の実行中は読み取っていません：%2。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not read while %1 and %2 were running: %3.</source>
+        <translation>%1 と %2 の実行中は読み取っていません：%3。</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Not erased while %1 was running: %2.</source>
+        <translation>%1 の実行中は消去していません：%2。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not erased while %1 and %2 were running: %3.</source>
+        <translation>%1 と %2 の実行中は消去していません：%3。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Nothing more was found after %1 was quit.</source>
+        <translation>%1 の終了後、ほかに見つかったデータはありません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing more was found after %1 and %2 were quit.</source>
+        <translation>%1 と %2 の終了後、ほかに見つかったデータはありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after %1 was quit: %2.</source>
+        <translation>%1 の終了後に読み取りました：%2。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read after %1 and %2 were quit: %3.</source>
+        <translation>%1 と %2 の終了後に読み取りました：%3。</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>処理を中止してもよろしいですか？</translation>
     </message>
@@ -708,18 +758,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+202"/>
+        <location line="+221"/>
         <source>item</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+202"/>
+        <location line="-221"/>
+        <location line="+221"/>
         <source>items</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-219"/>
         <source>scanned.</source>
         <translation>スキャンしました。</translation>
     </message>
@@ -730,7 +780,7 @@
         <translation>スキャンしました。</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+170"/>
         <source>have been erased.</source>
         <translation>消去しました。</translation>
     </message>
@@ -758,9 +808,14 @@
         <translation>消去できませんでした。</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Quit Google Chrome and scan again to erase them.</source>
-        <translation>Google Chrome を終了してから再度スキャンすると消去できます。</translation>
+        <location line="+18"/>
+        <source>Quit %1 and scan again to erase them.</source>
+        <translation>%1 を終了してから再度スキャンすると消去できます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit %1 and %2, then scan again to erase them.</source>
+        <translation>%1 と %2 を終了してから再度スキャンすると消去できます。</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -785,44 +840,19 @@
         <translation>まだ消去できます。</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-49"/>
         <source>erased, and</source>
         <translation>消去しました。</translation>
     </message>
     <message>
-        <location line="-380"/>
-        <location line="+58"/>
+        <location line="-449"/>
+        <location line="+118"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>、</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <source>Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
-        <translation>Google Chrome はこれらのデータとローカルストレージを使用中で、消去しても書き戻します。実行中に消去できるのはキャッシュフォルダのみです。</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Not read while Google Chrome was running: %1.</source>
-        <translation>Google Chrome の実行中は読み取っていません：%1。</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Not erased while Google Chrome was running: %1.</source>
-        <translation>Google Chrome の実行中は消去していません：%1。</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Nothing more was found after Google Chrome was quit.</source>
-        <translation>Google Chrome の終了後、ほかに見つかったデータはありません。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Read after Google Chrome was quit: %1.</source>
-        <translation>Google Chrome の終了後に読み取りました：%1。</translation>
-    </message>
-    <message>
-        <location line="+325"/>
+        <location line="+335"/>
         <source>failed.</source>
         <translation>消去できませんでした。</translation>
     </message>

@@ -682,7 +682,57 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+454"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+380"/>
+        <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
+        <translation>Ambos mantienen en uso estos datos y su almacenamiento local y los vuelven a escribir: mientras están abiertos, solo se pueden borrar sus carpetas de caché.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
+        <translation>%1 mantiene en uso estos datos y su almacenamiento local y los vuelve a escribir: mientras está abierto, solo se pueden borrar sus carpetas de caché.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Not read while %1 was running: %2.</source>
+        <translation>No leído mientras %1 estaba abierto: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not read while %1 and %2 were running: %3.</source>
+        <translation>No leído mientras %1 y %2 estaban abiertos: %3.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Not erased while %1 was running: %2.</source>
+        <translation>No borrado mientras %1 estaba abierto: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not erased while %1 and %2 were running: %3.</source>
+        <translation>No borrado mientras %1 y %2 estaban abiertos: %3.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Nothing more was found after %1 was quit.</source>
+        <translation>No se encontró nada más tras cerrar %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing more was found after %1 and %2 were quit.</source>
+        <translation>No se encontró nada más tras cerrar %1 y %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read after %1 was quit: %2.</source>
+        <translation>Leído tras cerrar %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read after %1 and %2 were quit: %3.</source>
+        <translation>Leído tras cerrar %1 y %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -708,18 +758,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+202"/>
+        <location line="+221"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+202"/>
+        <location line="-221"/>
+        <location line="+221"/>
         <source>items</source>
         <translation>elementos</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-219"/>
         <source>scanned.</source>
         <translation>analizados.</translation>
     </message>
@@ -730,7 +780,7 @@
         <translation>analizado.</translation>
     </message>
     <message>
-        <location line="+162"/>
+        <location line="+170"/>
         <source>have been erased.</source>
         <translation>se han borrado.</translation>
     </message>
@@ -758,9 +808,14 @@
         <translation>no se ha podido borrar.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Quit Google Chrome and scan again to erase them.</source>
-        <translation>Cierre Google Chrome y vuelva a analizar para borrarlos.</translation>
+        <location line="+18"/>
+        <source>Quit %1 and scan again to erase them.</source>
+        <translation>Cierre %1 y vuelva a analizar para borrarlos.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit %1 and %2, then scan again to erase them.</source>
+        <translation>Cierre %1 y %2; luego vuelva a analizar para borrarlos.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -785,44 +840,19 @@
         <translation>aún se puede borrar.</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-49"/>
         <source>erased, and</source>
         <translation>borrados y</translation>
     </message>
     <message>
-        <location line="-380"/>
-        <location line="+58"/>
+        <location line="-449"/>
+        <location line="+118"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="-53"/>
-        <source>Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its cache folders can be erased.</source>
-        <translation>Google Chrome mantiene en uso estos datos y su almacenamiento local y los vuelve a escribir: mientras está abierto, solo se pueden borrar sus carpetas de caché.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Not read while Google Chrome was running: %1.</source>
-        <translation>No leído mientras Google Chrome estaba abierto: %1.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Not erased while Google Chrome was running: %1.</source>
-        <translation>No borrado mientras Google Chrome estaba abierto: %1.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Nothing more was found after Google Chrome was quit.</source>
-        <translation>No se encontró nada más tras cerrar Google Chrome.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Read after Google Chrome was quit: %1.</source>
-        <translation>Leído tras cerrar Google Chrome: %1.</translation>
-    </message>
-    <message>
-        <location line="+325"/>
+        <location line="+335"/>
         <source>failed.</source>
         <translation>no se han podido borrar.</translation>
     </message>

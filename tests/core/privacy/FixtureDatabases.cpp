@@ -500,9 +500,13 @@ void MakeChromeUserDataCopies(const std::string& userData, const std::string& pr
                    " 'quota-origin-secret.example', '_default', 1, 13441838178247688, 13441838166934484, 0, 0, 0, 0);");
   testenv::MakeDirs(profile + "/WebStorage/1/IndexedDB");
   testenv::WriteFile(profile + "/WebStorage/1/IndexedDB/indexeddb.leveldb", "bucket of quota-origin-secret.example");
-  std::error_code ec;
-  fs::copy(ChromiumFile("shared_proto_db"), profile + "/shared_proto_db", fs::copy_options::recursive, ec);
-  if (ec) throw std::runtime_error("cannot copy shared_proto_db: " + ec.message());
+  for (const char* folder : {"shared_proto_db", "Service Worker/CacheStorage"}) {
+    std::error_code ec;
+    fs::create_directories(profile + "/" + folder, ec);
+    if (!ec) fs::copy(ChromiumFile(fs::path(folder).filename().string()), profile + "/" + folder,
+                      fs::copy_options::recursive, ec);
+    if (ec) throw std::runtime_error(std::string("cannot copy ") + folder + ": " + ec.message());
+  }
   // Safe Browsing's record of the last download (a protocol buffer this
   // Chromium build, without Safe Browsing's service, does not write):
   // written here, naming the download's address.
@@ -518,7 +522,11 @@ std::vector<std::string> ChromeMarkers(int kind) {
   switch (kind) {
     case 3001:  // HTML5 storage
       return {"local-storage-secret", "session-storage-secret", "indexeddb-secret", "cache-secret",
-              "quota-origin-secret"};
+              "quota-origin-secret",
+              // Chromium's Cache API storage: the origin, the cache's name,
+              // the cached addresses and bodies.
+              "cache-origin-secret.example", "cache-name-secret", "cache-entry-secret", "cache-body-secret",
+              "cached-page-secret"};
     case 3002:  // autofill values
       return {"autofill-secret@example.com", "autocomplete-secret-login", "autocomplete-secret-query"};
     case 3003:  // last session

@@ -94,8 +94,8 @@ void MakeChromeProfile(const std::string& profile, const std::string& caches, bo
 // Its parts: the copies of the browsing history, the download records and
 // the storage's origins that Chromium 156 keeps (chromium-156/README.md):
 // the user-data folder's segmentation_platform/ukm_db, the profile's DIPS,
-// WebStorage/QuotaManager (with a storage bucket), shared_proto_db and
-// DownloadMetadata ...
+// WebStorage/QuotaManager (with a storage bucket), the Cache API's
+// Service Worker/CacheStorage, shared_proto_db and DownloadMetadata ...
 void MakeChromeUserDataCopies(const std::string& userData, const std::string& profile);
 // ... the session (Sessions/, Sessions_Encrypted/, with legacy the
 // single files too) ...

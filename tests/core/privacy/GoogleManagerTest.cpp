@@ -60,13 +60,19 @@ class GoogleTest : public ::testing::Test {
   }
 
   // The files the HTML5 storage counts in a profile made by MakeProfileAt:
-  // the caches first, then the local storage.
+  // the caches first, then the local storage, then the Cache API's (as
+  // Chromium wrote it: the list of the origin's caches, and one cache).
   static std::set<std::string> StorageFiles(const std::string& profile, const std::string& caches) {
     std::set<std::string> files = {caches + "/Cache/Cache_Data/index", caches + "/Cache/Cache_Data/f_000001",
                                    caches + "/Code Cache/js/index-dir/the-real-index"};
     for (const std::string& db : {profile + "/Local Storage/leveldb", profile + "/Session Storage",
                                   profile + "/IndexedDB/https_site.example_0.indexeddb.leveldb"})
       for (const char* name : {"CURRENT", "MANIFEST-000001", "000003.log"}) files.insert(db + "/" + name);
+    const std::string origin = profile + "/Service Worker/CacheStorage/457e632c13ec824c013488aaa6de3aa61a580618";
+    const std::string cache = origin + "/69b8510c-1e93-4017-b592-bd4a956506dc";
+    for (const std::string& file : {origin + "/index.txt", cache + "/index", cache + "/index-dir/the-real-index",
+                                    cache + "/81d602e000e88632_0", cache + "/ce379482719a8bd6_0"})
+      files.insert(file);
     return files;
   }
 
@@ -137,7 +143,8 @@ class GoogleTest : public ::testing::Test {
     switch (kind) {
       case FOURTH_SCAN_HTML5_STORAGE:
         tops = {RelativeCache("Cache"),     RelativeCache("Code Cache"), Relative("Local Storage"),
-                Relative("Session Storage"), Relative("IndexedDB"),      Relative("WebStorage")};
+                Relative("Session Storage"), Relative("IndexedDB"),      Relative("WebStorage"),
+                Relative("Service Worker/CacheStorage")};
         break;
       case FOURTH_SCAN_AUTOFILL_VALUES:
         database("Web Data");
@@ -485,7 +492,7 @@ TEST_F(GoogleTest, RunningChromeHoldsEverythingButTheCaches) {
     if (AtOrBelow(entry.first, RelativeCache("Cache")) || AtOrBelow(entry.first, RelativeCache("Code Cache")))
       caches.insert(entry.first);
   EXPECT_EQ(Changed(before, Snapshot(env.home())), caches);
-  for (const char* text : {"local-storage-secret", "session-storage-secret", "indexeddb-secret"})
+  for (const char* text : {"local-storage-secret", "session-storage-secret", "indexeddb-secret", "cache-body-secret"})
     EXPECT_FALSE(Holding(Snapshot(env.home()), text).empty()) << text;
 
   // The item of the scan made while Chrome ran counted the caches alone:
@@ -583,7 +590,7 @@ TEST_F(GoogleTest, TheMacProfileIsScannedAndErasedWithTheLinuxOne) {
     EXPECT_FALSE(testenv::Exists(caches + "/Code Cache")) << caches;
   }
   for (const std::string& profile : {MacProfile(), Profile()})
-    for (const char* folder : {"Local Storage", "Session Storage", "IndexedDB"})
+    for (const char* folder : {"Local Storage", "Session Storage", "IndexedDB", "Service Worker/CacheStorage"})
       EXPECT_FALSE(testenv::Exists(profile + "/" + folder)) << profile << " " << folder;
   EXPECT_EQ(testenv::ReadFile(env.home() + "/.config/google-chrome/Profile 1/Sessions/Session_1"), "other profile");
   EXPECT_TRUE(FileContains(Profile() + "/Preferences", "Person 1"));
@@ -756,7 +763,10 @@ TEST_F(ChromiumTest, EveryKindErasedLeavesNoTraceInTheWholeFolder) {
     for (const std::string& text : ChromeMarkers(kind)) gone.push_back(text);
   // The real profile's own addresses and values (chromium-156/README.md).
   for (const char* text : {"visited-one.example", "visited-two.example", "download-host-secret.example",
-                           "submitted1.html", "form-field-secret", "form-email-secret", "download-secret.bin"})
+                           "submitted1.html", "form-field-secret", "form-email-secret", "download-secret.bin",
+                           // The origin that stored through the Cache API, and what it cached.
+                           "http://cache-origin-secret.example/", "cache-entry-secret.json", "cache-body-secret",
+                           "cached-page-secret.html"})
     gone.push_back(text);
   for (const std::string& text : gone) ASSERT_FALSE(Holding(before, text).empty()) << text << " not in the fixture";
   for (ENFourthLevelScanType kind : kChromeKinds) EXPECT_EQ(CleanChromium(kind), 0) << kind;

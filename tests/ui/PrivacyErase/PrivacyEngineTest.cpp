@@ -71,6 +71,19 @@ protected:
             return server->Start();
         });
         bridge->SetCleanPacing(0, 0, 0);
+        // The running checks, and quitting a browser, see the test's own
+        // processes alone: a browser or a look-alike another program runs on
+        // the machine is none of the test's.
+        const int self = static_cast<int>(::getpid());
+        platform::SetProcessListSource([self] {
+            std::vector<platform::ProcessInfo> own;
+            for (const platform::ProcessInfo& process : platform::ListProcesses()) {
+                if (process.parentPid == self) {
+                    own.push_back(process);
+                }
+            }
+            return own;
+        });
         module = ShownModule();
         module->InitData();
         module->CleanResource();
@@ -84,6 +97,7 @@ protected:
         module->CleanResource();
         EXPECT_TRUE(bridge->ResetSeams());
         server.reset();
+        platform::SetProcessListSource(nullptr);
     }
 
     std::string Safari() const { return env.home() + "/Library/Safari"; }
@@ -526,6 +540,135 @@ TEST_F(PrivacyEndToEnd, WhatChromeHoldsIsNotErasedWhenItStartedAfterTheScan)
         "back: while it runs, only its cache folders can be erased. Quit Google Chrome and scan again to erase "
         "them.");
     EXPECT_EQ(Label("label_clean_result_note"), left);
+}
+
+// The notes under the header name the browsers of Chrome's family that
+// ran, and no other: Chromium, whose profile's lock a living process of
+// the test holds; Google Chrome, whose process runs; or both. "Ignore" at
+// both prompts: after the scan the notes say what was not read and why,
+// after the erase also to quit the browsers named. Once Chromium is gone
+// (its lock left stale, as by a browser that crashed), the erase is
+// followed by a scan of what it held, named after it.
+TEST_F(PrivacyEndToEnd, TheNotesNameTheBrowsersThatRan)
+{
+    const std::string userData = env.home() + "/.config/chromium";
+    const std::string chromiumProfile = userData + "/Default";
+    const std::string chromiumCaches = env.home() + "/.cache/chromium/Default";
+    privacytest::MakeChromeProfile(chromiumProfile, chromiumCaches);
+    const std::string lock = userData + "/SingletonLock";
+    char host[256] = {};
+    ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+    auto holdLock = [&](const testenv::NamedProcess& holder) {
+        ::unlink(lock.c_str());
+        const std::string target = std::string(host) + "-" + std::to_string(holder.pid());
+        ASSERT_EQ(::symlink(target.c_str(), lock.c_str()), 0);
+    };
+    // Ticks the rows of the browsers (the one that does not run keeps its
+    // data for the cases after).
+    auto tickBrowsers = [this](bool chrome, bool chromium) {
+        CItemData* online = NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES});
+        for (int browser : {THIRD_SCAN_CHROME, THIRD_SCAN_CHROMIUM}) {
+            CItemData* rows = NodeAt(online, {browser});
+            if (browser == THIRD_SCAN_CHROME ? chrome : chromium) {
+                ASSERT_NE(rows, nullptr) << browser;
+                ClickRow(module->GetScanResult(), online, rows);
+            }
+        }
+    };
+
+    const QString kinds = QStringLiteral("Last Session, Browsing History, Download History, Autofill Values, Cookies");
+    const QString chrome = QStringLiteral("/Applications/Google Chrome.app");
+    const QString chromium = QStringLiteral("/Applications/Chromium.app");
+    struct Case {
+        const char* what;
+        bool chrome;
+        bool chromium;
+        QStringList prompted;
+        QString skipped;  // the note after the scan
+        QString quit;     // the sentence the erase adds to it
+    };
+    const Case cases[] = {
+        {"Chromium", false, true, {chromium},
+         QStringLiteral("Not read while Chromium was running: %1. Chromium keeps these and its local storage in use "
+                        "and writes them back: while it runs, only its cache folders can be erased.")
+             .arg(kinds),
+         QStringLiteral("Quit Chromium and scan again to erase them.")},
+        {"Google Chrome", true, false, {chrome},
+         QStringLiteral("Not read while Google Chrome was running: %1. Google Chrome keeps these and its local "
+                        "storage in use and writes them back: while it runs, only its cache folders can be erased.")
+             .arg(kinds),
+         QStringLiteral("Quit Google Chrome and scan again to erase them.")},
+        {"both", true, true, {chrome, chromium},
+         QStringLiteral("Not read while Google Chrome and Chromium were running: %1. Both keep these and their local "
+                        "storage in use and write them back: while they run, only their cache folders can be erased.")
+             .arg(kinds),
+         QStringLiteral("Quit Google Chrome and Chromium, then scan again to erase them.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The caches the last case erased.
+        privacytest::MakeChromeStorage(Chrome(), ChromeCaches());
+        privacytest::MakeChromeStorage(chromiumProfile, chromiumCaches);
+        std::unique_ptr<testenv::NamedProcess> chromeProcess;
+        std::unique_ptr<testenv::NamedProcess> holder;
+        ::unlink(lock.c_str());
+        if (c.chrome) {
+            chromeProcess = std::make_unique<testenv::NamedProcess>(
+                env.root() + "/Applications/Google Chrome.app/Contents/MacOS", "Google Chrome");
+            ASSERT_TRUE(chromeProcess->running());
+            ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
+        }
+        if (c.chromium) {
+            holder = std::make_unique<testenv::NamedProcess>(env.root() + "/bin", "chromium-lock-holder");
+            ASSERT_TRUE(holder->running());
+            holdLock(*holder);
+        }
+        PromptSeen scanPrompt;
+        AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+        ScanAndWait();
+        EXPECT_EQ(scanPrompt.apps, c.prompted);
+        const QString note = Label("label_clean_result_note");
+        EXPECT_EQ(note, c.skipped);
+        EXPECT_EQ(note.contains(QStringLiteral("Google Chrome")), c.chrome) << note.toStdString();
+        EXPECT_EQ(note.contains(QStringLiteral("Chromium")), c.chromium) << note.toStdString();
+
+        tickBrowsers(c.chrome, c.chromium);
+        PromptSeen erasePrompt;
+        AnswerNextPrompt(PromptAnswer::kIgnore, &erasePrompt);
+        EraseAndWait();
+        EXPECT_EQ(erasePrompt.apps, c.prompted);
+        EXPECT_EQ(Label("label_clean_result_note"), c.skipped + QStringLiteral(" ") + c.quit);
+        module->slotShowHomeView();
+    }
+
+    // Chromium holds its profile at the scan, then is gone: the erase of
+    // its caches asks nothing, and the scan after it reads what Chromium
+    // held, unticked.
+    privacytest::MakeChromeStorage(chromiumProfile, chromiumCaches);
+    auto holder = std::make_unique<testenv::NamedProcess>(env.root() + "/bin", "chromium-lock-holder");
+    ASSERT_TRUE(holder->running());
+    holdLock(*holder);
+    PromptSeen scanPrompt;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+    ScanAndWait();
+    EXPECT_EQ(scanPrompt.apps, QStringList{chromium});
+    holder.reset();
+    ASSERT_TRUE(testenv::Exists(lock)) << "the lock stays, stale";
+    tickBrowsers(false, true);
+    module->GetScanResult()->findChild<ZxStyleButton*>(QStringLiteral("pushButton_clean"))->click();
+    ASSERT_TRUE(WaitUntil([this] { return !module->IsCleanRunning() && module->GetPageOperateStatus() == kPagePreview; },
+                          60000));
+    EXPECT_FALSE(module->IsChromeDataSkipped());
+    QStringList found;
+    for (int kind : {FOURTH_SCAN_LAST_SESSION, FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY,
+                     FOURTH_SCAN_HTML5_STORAGE, FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_COOKIES}) {
+        CItemData* leaf = Kind(THIRD_SCAN_CHROMIUM, kind);
+        ASSERT_NE(leaf, nullptr) << kind;
+        EXPECT_EQ(leaf->m_nCheckState, Qt::Unchecked) << kind;
+        found << QStringLiteral("%1 (%2)").arg(leaf->GetDisplayName()).arg(leaf->GetItems());
+    }
+    EXPECT_EQ(Label("label_clean_result_note"),
+              QStringLiteral("Read after Chromium was quit: %1.").arg(found.join(QStringLiteral(", "))));
 }
 
 // Chrome starts after the scan and is left running at the erase prompt

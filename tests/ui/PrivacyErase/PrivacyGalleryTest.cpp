@@ -146,4 +146,35 @@ TEST_F(PrivacyGallery, ChromeRunningDuringTheScan)
     SaveShot(window, kModule, "privacy_result_after_chrome_quit.png");
 }
 
+// Google Chrome and Chromium run while the scan reads: the result page,
+// the finished page and the list after the erase name both.
+TEST_F(PrivacyGallery, ChromeAndChromiumRunningDuringTheScan)
+{
+    QWidget* window = ContentStack();
+    Run("Google Chrome");
+    Run("Chromium");
+    PromptSeen scanPrompt;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+    Scan({
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY, "safari-history", 3),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_HTML5_STORAGE, "chrome-caches", 3),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_HTML5_STORAGE, "chromium-caches", 2),
+        Privacy(SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "chat-data", 3),
+    });
+    ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
+    EXPECT_EQ(scanPrompt.shown, 1);
+    EXPECT_TRUE(shotcheck::Shown(Page(), "label_clean_result_note"));
+    EXPECT_FALSE(shotcheck::VisibleText(shotcheck::Child(Page(), "label_clean_result_note")).isEmpty());
+    SaveShot(window, kModule, "privacy_result_browsers_running.png");
+
+    SelectAll();
+    PromptSeen ignored;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &ignored);
+    Erase();
+    ASSERT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+    SaveShot(window, kModule, "privacy_erased_browsers_running.png");
+    Button(Page(), "pushButton_clean_details")->click();
+    SaveShot(window, kModule, "privacy_result_after_erase_browsers_running.png");
+}
+
 }  // namespace

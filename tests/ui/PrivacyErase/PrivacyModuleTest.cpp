@@ -292,6 +292,83 @@ TEST_F(PrivacyModuleTest, ChromiumHasRowsOfItsOwnAndItsProfileLockBringsThePromp
     EXPECT_FALSE(testenv::Exists(lock));
 }
 
+// After an erase the notes name the browsers of Chrome's family they are
+// about: those quit at the erase prompt, whose data the scan after it
+// reads (each kind once, with the entries of both); one still running
+// beside one quit; one that started after the scan and kept what it holds.
+TEST_F(PrivacyModuleTest, AfterAnEraseTheNotesNameTheBrowsersQuitOrStillRunning)
+{
+    const std::vector<RecordSpec> whileRunning = {
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_HTML5_STORAGE, "chrome-caches", 3),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_HTML5_STORAGE, "chromium-caches", 2),
+    };
+    ScanScript afterQuit;
+    afterQuit.items = {
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "chrome-history", 4),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "chromium-history", 9),
+        Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_COOKIES, "chromium-cookies", 5),
+    };
+    const QString held = QStringLiteral("Last Session, Browsing History, Download History, Autofill Values, Cookies");
+    const QString chromeHolds = QStringLiteral(
+        "Google Chrome keeps these and its local storage in use and writes them back: while it runs, only its "
+        "cache folders can be erased.");
+
+    // Both quit at the erase prompt.
+    Run("Google Chrome");
+    Run("Chromium");
+    PromptSeen scanPrompt;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+    Scan(whileRunning);
+    SelectAll();
+    engine.SetScan(FIRST_SCAN_PRIVACY, afterQuit);
+    PromptSeen quitAll;
+    AnswerNextPrompt(PromptAnswer::kQuitAll, &quitAll);
+    Erase();
+    ASSERT_TRUE(WaitUntil([this] { return module->GetPageOperateStatus() == kPagePreview; }));
+    EXPECT_EQ(killed, (QStringList{"Google Chrome", "Chromium"}));
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_note"),
+              QStringLiteral("Read after Google Chrome and Chromium were quit: Browsing History (13), Cookies (5)."));
+    module->slotShowHomeView();
+
+    // Chromium quits before the erase, Google Chrome runs on: the scan
+    // after the erase still cannot read Chrome's.
+    killed.clear();
+    Run("Google Chrome");
+    Run("Chromium");
+    AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+    Scan(whileRunning);
+    SelectAll();
+    running.erase(std::remove_if(running.begin(), running.end(),
+                                 [](const platform::ProcessInfo& p) { return p.exeName == "Chromium"; }),
+                  running.end());
+    engine.SetScan(FIRST_SCAN_PRIVACY, afterQuit);
+    PromptSeen ignored;
+    AnswerNextPrompt(PromptAnswer::kIgnore, &ignored);
+    Erase();
+    ASSERT_TRUE(WaitUntil([this] { return module->GetPageOperateStatus() == kPagePreview; }));
+    EXPECT_EQ(ignored.apps, QStringList{QStringLiteral("/Applications/Google Chrome.app")});
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_note"),
+              QStringLiteral("Not read while Google Chrome was running: %1. ").arg(held) + chromeHolds);
+    module->slotShowHomeView();
+
+    // Chromium starts after the scan and is left running: what it holds
+    // is refused, and the note names Chromium alone.
+    running.clear();
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) {
+        return item.nThirdType == THIRD_SCAN_CHROMIUM ? CLEAN_RESULT_APP_RUNNING : 0;
+    });
+    Scan(afterQuit.items);
+    SelectAll();
+    Run("Chromium");
+    AnswerNextPrompt(PromptAnswer::kIgnore, &ignored);
+    Erase();
+    ASSERT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_note"),
+              QStringLiteral("Not erased while Chromium was running: Browsing History, Cookies. Chromium keeps these "
+                             "and its local storage in use and writes them back: while it runs, only its cache "
+                             "folders can be erased. Quit Chromium and scan again to erase them."));
+}
+
 TEST_F(PrivacyModuleTest, BeforeAnEraseTheSelectedKindsDecideThePromptAndTheTaskServer)
 {
     platform::SetOsVersion("10.13");  // an erase asks about Messages and Safari on every version
@@ -553,13 +630,13 @@ TEST_F(PrivacyModuleTest, AFailedScanIsShownAsAFailure)
     }
 }
 
-// Google Chrome runs through a scan and an erase: the remark of what it
-// kept from both stands whole under the header's sentence in every
-// language (the German and Spanish ones take four lines), above the card,
-// which keeps the line under it inside the page.
-TEST_F(PrivacyModuleTest, TheRemarkOfARunningChromeFitsTheHeaderInEveryLanguage)
+// Google Chrome runs through a scan and an erase, alone and beside
+// Chromium: the remark of what they kept from both stands whole under the
+// header's sentence in every language (the German and Spanish ones take
+// four lines), above the card, which keeps the line under it inside the
+// page; it names the browsers that ran.
+TEST_F(PrivacyModuleTest, TheRemarkOfRunningBrowsersFitsTheHeaderInEveryLanguage)
 {
-    Run("Google Chrome");
     const std::vector<RecordSpec> whileRunning = {
         Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY, "safari-history", 3),
         Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_HTML5_STORAGE, "chrome-caches", 3),
@@ -583,24 +660,34 @@ TEST_F(PrivacyModuleTest, TheRemarkOfARunningChromeFitsTheHeaderInEveryLanguage)
         EXPECT_GT(card.top(), header.bottom()) << when << ": the card below it";
         EXPECT_LE(card.bottom(), Page()->height() - 20) << when << ": the line under the card inside the page";
     };
-    for (const char* language :
-         {"English", "Chinese", "ChineseTW", "Spanish", "Italian", "French", "Japanese", "Portuguese", "Dutch", "German"}) {
-        SCOPED_TRACE(language);
-        ASSERT_TRUE(uitest::UseBuildLanguage(QLatin1String(language)));
-        PromptSeen scanPrompt;
-        AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
-        Scan(whileRunning);
-        ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
-        remarkFits("after the scan");
+    const std::vector<std::vector<std::string>> browserSets = {{"Google Chrome"}, {"Google Chrome", "Chromium"}};
+    for (const std::vector<std::string>& browsers : browserSets) {
+        SCOPED_TRACE(browsers.size());
+        running.clear();
+        for (const std::string& browser : browsers) {
+            Run(browser);
+        }
+        for (const char* language : {"English", "Chinese", "ChineseTW", "Spanish", "Italian", "French", "Japanese",
+                                     "Portuguese", "Dutch", "German"}) {
+            SCOPED_TRACE(language);
+            ASSERT_TRUE(uitest::UseBuildLanguage(QLatin1String(language)));
+            PromptSeen scanPrompt;
+            AnswerNextPrompt(PromptAnswer::kIgnore, &scanPrompt);
+            Scan(whileRunning);
+            ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
+            remarkFits("after the scan");
+            const QString note = LabelText(Page(), "label_clean_result_note");
+            EXPECT_EQ(note.contains(QStringLiteral("Chromium")), browsers.size() == 2) << note.toStdString();
 
-        SelectAll();
-        PromptSeen erasePrompt;
-        AnswerNextPrompt(PromptAnswer::kIgnore, &erasePrompt);
-        Erase();
-        ASSERT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
-        Button(Page(), "pushButton_clean_details")->click();
-        remarkFits("the list after the erase");
-        module->slotShowHomeView();
+            SelectAll();
+            PromptSeen erasePrompt;
+            AnswerNextPrompt(PromptAnswer::kIgnore, &erasePrompt);
+            Erase();
+            ASSERT_EQ(module->GetPageOperateStatus(), kPageCleanFinished);
+            Button(Page(), "pushButton_clean_details")->click();
+            remarkFits("the list after the erase");
+            module->slotShowHomeView();
+        }
     }
     EXPECT_TRUE(uitest::UseBuildLanguage(uitest::PagesLanguage()));
 }
