@@ -133,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+134"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+135"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -143,7 +143,7 @@
         <translation>解除安裝</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>從未使用</translation>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>管理你的 Mac 上的所有 App</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-243"/>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>沒有結果</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+214"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>解除安裝失敗。請返回首頁後再試一次。</translation>
     </message>
@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+475"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+476"/>
         <source>The database is locked or damaged.</source>
         <translation>資料庫已被鎖定或已損壞。</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>正在取消…</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+44"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>確定要結束預覽嗎？</translation>
     </message>
@@ -461,7 +461,7 @@
         <translation>結束後將不會儲存結果。</translation>
     </message>
     <message>
-        <location line="-221"/>
+        <location line="-213"/>
         <source>1 file has been deleted.</source>
         <translation>已刪除 1 個檔案。</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>CDuplicateFileView</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+52"/>
+        <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
         <source>Delete Duplicate Files on Your Mac</source>
         <translation>刪除你的 Mac 上的重複檔案</translation>
     </message>
@@ -548,7 +548,7 @@
         <translation>停止後，程式將只顯示已掃描到的資料。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>can be deleted.</source>
         <translation>可刪除。</translation>
     </message>
@@ -662,7 +662,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+440"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+442"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+246"/>
+        <location line="+202"/>
         <source>item</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-246"/>
-        <location line="+246"/>
+        <location line="-202"/>
+        <location line="+202"/>
         <source>items</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-200"/>
         <source>scanned.</source>
         <translation>已掃描。</translation>
     </message>
@@ -710,7 +710,7 @@
         <translation>已掃描。</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+162"/>
         <source>have been erased.</source>
         <translation>已清除。</translation>
     </message>
@@ -770,7 +770,7 @@
         <translation>已清除，</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-380"/>
         <location line="+58"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -802,7 +802,7 @@
         <translation>結束 Google Chrome 後讀取到：%1。</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+325"/>
         <source>failed.</source>
         <translation>清除失敗。</translation>
     </message>
@@ -903,12 +903,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+226"/>
         <source>This process did not quit. Press again to end it.</source>
         <translation>此程序沒有結束。再按一次即可終止它。</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+136"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>無法結束此程序：它已經結束了。</translation>
     </message>
@@ -997,7 +997,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+399"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+433"/>
         <source>Erase</source>
         <translation>清除</translation>
     </message>
@@ -1049,7 +1049,7 @@
         <translation>清除成功！</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+155"/>
         <source>have been cleaned successfully.</source>
         <translation>已成功清理。</translation>
     </message>
@@ -1069,7 +1069,7 @@
         <translation>可清理。</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+176"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>確定要停止清除嗎？</translation>
@@ -1119,12 +1119,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>停用</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel 無權讀取此單元的檔案，因此無法啟用或停用該單元。</translation>
     </message>
@@ -1155,6 +1155,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>已遮蔽：取消遮蔽之前無法啟動此服務。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>此單元由另一個單元啟動，因此無法單獨啟用或停用。</translation>
     </message>
@@ -1175,9 +1180,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>無法停用「%1」。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>無法啟用「%1」。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>部分服務無法變更。</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>未安裝 systemctl，因此列出的服務不含其狀態，且無法變更。</translation>
     </message>
@@ -1402,7 +1425,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+565"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -1432,7 +1455,7 @@
         <translation>可深度清理。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>have been deeply cleaned.</source>
         <translation>已深度清理。</translation>
     </message>
@@ -1776,7 +1799,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-449"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-450"/>
         <source>System Junk</source>
         <translation>系統垃圾</translation>
     </message>
@@ -2118,7 +2141,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-508"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-559"/>
         <source>in total</source>
         <translation>共</translation>
     </message>
@@ -2169,12 +2192,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+213"/>
+        <location line="+242"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>清除 Mac 使用痕跡和隱私資料。</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-241"/>
         <source>View Details</source>
         <translation>檢視詳細資訊</translation>
     </message>
@@ -2248,7 +2271,12 @@
         <translation> 啟用 </translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>狀態不明</translation>
+    </message>
+    <message>
+        <location line="+201"/>
         <source>Your Mac is running very fast!</source>
         <translation>你的 Mac 運作得非常快！</translation>
     </message>
@@ -2261,7 +2289,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-305"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
         <source>Clean Up Your Mac</source>
         <translation>清理你的 Mac</translation>
     </message>

@@ -133,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+134"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+135"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -143,7 +143,7 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Nooit gebruikt</translation>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Beheer alle apps op je Mac</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-243"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Geen resultaten</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+214"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Verwijderen mislukt. Ga terug naar de startpagina en probeer het opnieuw.</translation>
     </message>
@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+475"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+476"/>
         <source>The database is locked or damaged.</source>
         <translation>De database is vergrendeld of beschadigd.</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>Annuleren…</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+44"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>Weet je zeker dat je het voorbeeld wilt verlaten?</translation>
     </message>
@@ -461,7 +461,7 @@
         <translation>De resultaten worden niet bewaard.</translation>
     </message>
     <message>
-        <location line="-221"/>
+        <location line="-213"/>
         <source>1 file has been deleted.</source>
         <translation>1 bestand is verwijderd.</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>CDuplicateFileView</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+52"/>
+        <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
         <source>Delete Duplicate Files on Your Mac</source>
         <translation>Verwijder dubbele bestanden op je Mac</translation>
     </message>
@@ -548,7 +548,7 @@
         <translation>Dan worden alleen de tot nu toe gescande gegevens getoond.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>can be deleted.</source>
         <translation>kan worden verwijderd.</translation>
     </message>
@@ -662,7 +662,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+440"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+442"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+246"/>
+        <location line="+202"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-246"/>
-        <location line="+246"/>
+        <location line="-202"/>
+        <location line="+202"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-200"/>
         <source>scanned.</source>
         <translation>gescand.</translation>
     </message>
@@ -710,7 +710,7 @@
         <translation>gescand.</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+162"/>
         <source>have been erased.</source>
         <translation>gewist.</translation>
     </message>
@@ -770,7 +770,7 @@
         <translation>gewist en</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-380"/>
         <location line="+58"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -802,7 +802,7 @@
         <translation>Gelezen nadat Google Chrome was afgesloten: %1.</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+325"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
     </message>
@@ -903,12 +903,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+226"/>
         <source>This process did not quit. Press again to end it.</source>
         <translation>Dit proces is niet afgesloten. Druk nogmaals om het te beëindigen.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+136"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>Dit proces kan niet worden gestopt: het is al beëindigd.</translation>
     </message>
@@ -997,7 +997,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+399"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+433"/>
         <source>Erase</source>
         <translation>Wissen</translation>
     </message>
@@ -1049,7 +1049,7 @@
         <translation>Gewist!</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+155"/>
         <source>have been cleaned successfully.</source>
         <translation>is opgeschoond.</translation>
     </message>
@@ -1069,7 +1069,7 @@
         <translation>kan nog worden opgeschoond.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+176"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Weet je zeker dat je het wissen wilt stoppen?</translation>
@@ -1119,12 +1119,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>Uitschakelen</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel mag het bestand van deze unit niet lezen, dus het kan de unit niet in- of uitschakelen.</translation>
     </message>
@@ -1155,6 +1155,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>Gemaskeerd: deze service kan pas worden gestart als het masker is opgeheven.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>Deze unit wordt door een andere unit gestart, dus ze kan niet op zichzelf worden in- of uitgeschakeld.</translation>
     </message>
@@ -1175,9 +1180,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>&quot;%1&quot; kon niet worden uitgeschakeld.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>&quot;%1&quot; kon niet worden ingeschakeld.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>Sommige services konden niet worden gewijzigd.</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl is niet geïnstalleerd, dus services worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
     </message>
@@ -1402,7 +1425,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+565"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -1432,7 +1455,7 @@
         <translation>grondig op te schonen.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>have been deeply cleaned.</source>
         <translation>grondig opgeschoond.</translation>
     </message>
@@ -1776,7 +1799,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-449"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-450"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>
@@ -2118,7 +2141,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-508"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-559"/>
         <source>in total</source>
         <translation>in totaal</translation>
     </message>
@@ -2169,12 +2192,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+213"/>
+        <location line="+242"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Wis gebruikssporen en privégegevens op je Mac.</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-241"/>
         <source>View Details</source>
         <translation>Details bekijken</translation>
     </message>
@@ -2248,7 +2271,12 @@
         <translation> Inschakelen </translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>Status onbekend</translation>
+    </message>
+    <message>
+        <location line="+201"/>
         <source>Your Mac is running very fast!</source>
         <translation>Je Mac is razendsnel!</translation>
     </message>
@@ -2261,7 +2289,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-305"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
         <source>Clean Up Your Mac</source>
         <translation>Ruim je Mac op</translation>
     </message>

@@ -133,7 +133,7 @@
 <context>
     <name>CAppItemInfo</name>
     <message>
-        <location filename="../AppManage/CAppItemInfo.cpp" line="+134"/>
+        <location filename="../AppManage/CAppItemInfo.cpp" line="+135"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -143,7 +143,7 @@
         <translation>Desinstalar</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+85"/>
         <location line="+20"/>
         <source>Never Used</source>
         <translation>Sin usar</translation>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>Manage All Apps on Your Mac</source>
         <translation>Gestiona todas las apps de tu Mac</translation>
     </message>
     <message>
-        <location line="-238"/>
+        <location line="-243"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Sin resultados</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+214"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>No se ha podido desinstalar. Vuelve a la página de inicio e inténtalo de nuevo.</translation>
     </message>
@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+475"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+476"/>
         <source>The database is locked or damaged.</source>
         <translation>La base de datos está bloqueada o dañada.</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>Cancelando...</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+44"/>
         <source>Are you sure you want to quit the preview?</source>
         <translation>¿Seguro que quieres salir de la vista previa?</translation>
     </message>
@@ -461,7 +461,7 @@
         <translation>Si sales, los resultados no se guardarán.</translation>
     </message>
     <message>
-        <location line="-221"/>
+        <location line="-213"/>
         <source>1 file has been deleted.</source>
         <translation>Se ha eliminado 1 archivo.</translation>
     </message>
@@ -474,7 +474,7 @@
 <context>
     <name>CDuplicateFileView</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+52"/>
+        <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
         <source>Delete Duplicate Files on Your Mac</source>
         <translation>Elimina los archivos duplicados de tu Mac</translation>
     </message>
@@ -548,7 +548,7 @@
         <translation>Si lo detienes, solo se mostrará lo analizado hasta ahora.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>can be deleted.</source>
         <translation>se pueden eliminar.</translation>
     </message>
@@ -662,7 +662,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+440"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+442"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -688,18 +688,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+246"/>
+        <location line="+202"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-246"/>
-        <location line="+246"/>
+        <location line="-202"/>
+        <location line="+202"/>
         <source>items</source>
         <translation>elementos</translation>
     </message>
     <message>
-        <location line="-244"/>
+        <location line="-200"/>
         <source>scanned.</source>
         <translation>analizados.</translation>
     </message>
@@ -710,7 +710,7 @@
         <translation>analizado.</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+162"/>
         <source>have been erased.</source>
         <translation>se han borrado.</translation>
     </message>
@@ -770,7 +770,7 @@
         <translation>borrados y</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-380"/>
         <location line="+58"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
@@ -802,7 +802,7 @@
         <translation>Leído tras cerrar Google Chrome: %1.</translation>
     </message>
     <message>
-        <location line="+367"/>
+        <location line="+325"/>
         <source>failed.</source>
         <translation>no se han podido borrar.</translation>
     </message>
@@ -903,12 +903,12 @@
 <context>
     <name>CProcessListView</name>
     <message>
-        <location filename="../Accelerate/CProcessListView.cpp" line="+212"/>
+        <location filename="../Accelerate/CProcessListView.cpp" line="+226"/>
         <source>This process did not quit. Press again to end it.</source>
         <translation>Este proceso no se ha cerrado. Pulse de nuevo para finalizarlo.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+136"/>
         <source>This process could not be stopped: it has already ended.</source>
         <translation>No se ha podido detener este proceso: ya había terminado.</translation>
     </message>
@@ -997,7 +997,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+399"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+433"/>
         <source>Erase</source>
         <translation>Borrar</translation>
     </message>
@@ -1049,7 +1049,7 @@
         <translation>¡Borrado correctamente!</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+155"/>
         <source>have been cleaned successfully.</source>
         <translation>se han limpiado correctamente.</translation>
     </message>
@@ -1069,7 +1069,7 @@
         <translation>se pueden limpiar.</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+176"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>¿Seguro que quieres detener el borrado?</translation>
@@ -1119,12 +1119,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>Desactivar</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel no tiene permiso para leer el archivo de esta unidad, por lo que no puede activarla ni desactivarla.</translation>
     </message>
@@ -1155,6 +1155,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>Enmascarado: este servicio no se puede iniciar hasta que se desenmascare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>Esta unidad la inicia otra unidad, por lo que no se puede activar ni desactivar por sí sola.</translation>
     </message>
@@ -1175,9 +1180,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>No se ha podido desactivar «%1».</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>No se ha podido activar «%1».</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>No se han podido cambiar algunos servicios.</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl no está instalado, por lo que los servicios se muestran sin su estado y no se pueden cambiar.</translation>
     </message>
@@ -1402,7 +1425,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+565"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -1432,7 +1455,7 @@
         <translation>se pueden liberar con la limpieza profunda.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>have been deeply cleaned.</source>
         <translation>se han liberado con la limpieza profunda.</translation>
     </message>
@@ -1776,7 +1799,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-449"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-450"/>
         <source>System Junk</source>
         <translation>Basura del sistema</translation>
     </message>
@@ -2118,7 +2141,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-508"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-559"/>
         <source>in total</source>
         <translation>en total</translation>
     </message>
@@ -2169,12 +2192,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+213"/>
+        <location line="+242"/>
         <source>Erase Mac usage traces and private data.</source>
         <translation>Borra los rastros de uso del Mac y los datos privados.</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-241"/>
         <source>View Details</source>
         <translation>Ver detalles</translation>
     </message>
@@ -2248,7 +2271,12 @@
         <translation> Activar </translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message>
+        <location line="+201"/>
         <source>Your Mac is running very fast!</source>
         <translation>¡Tu Mac va muy rápido!</translation>
     </message>
@@ -2261,7 +2289,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-305"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
         <source>Clean Up Your Mac</source>
         <translation>Limpia tu Mac</translation>
     </message>
