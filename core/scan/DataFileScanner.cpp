@@ -116,6 +116,14 @@ bool IsRegularEntry(const std::string& path) {
   return entry.valid() && ::fstat(entry.get(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// When an entry was last changed (Unix seconds; 0 when that cannot be told),
+// looked at as IsRegularEntry looks.
+int64_t ModifiedTime(const std::string& path) {
+  UniqueFd entry(platform::OpenAsActingUser(path, O_PATH | O_NOFOLLOW));
+  struct stat st;
+  return entry.valid() && ::fstat(entry.get(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : 0;
+}
+
 // A folder that holds the home folder (or is it) as a Downloads root would
 // turn every entry of the home folder into a download. A relative folder or
 // one with a "." or ".." step could name anything: it counts as holding it.
@@ -262,10 +270,12 @@ void CDataFileScanner::AddScanSystem() {
   AddSystemRoot(platform::SysPath("/private/var/log"), THIRD_SCAN_SYSTEM_LOG_FILES);
   AddSystemRoot(platform::SysPath("/Library/Logs"), THIRD_SCAN_SYSTEM_LOG_FILES);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Caches", home), THIRD_SCAN_SYSTEM_CACHE);
-  AddTypedRoot(platform::XdgCacheHome(m_strScanHomeDir), THIRD_SCAN_SYSTEM_CACHE);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Preferences", home), THIRD_SCAN_CORRUPTED_PREFERENCES);
   CheckSystemAndCallBackData();
   ScanRotatedLogs();
+  // The packages the system's package manager downloaded are the system's
+  // cache; the user's ~/.cache holds the applications' (AddScanAppData).
+  ScanAptPackages();
 }
 
 // The old logs logrotate and savelog left beside their live logs,
@@ -295,7 +305,7 @@ void CDataFileScanner::ScanAptPackages() {
   const UniqueFd folder = m_access ? m_access->OpenFolder(archives, true)
                                    : UniqueFd(::open(archives.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.valid()) return;
-  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), ReportFoundAs(THIRD_SCAN_APP_CACHE));
+  linux_junk::ForEachAptPackage(folder.get(), WalkerForm(archives), ReportFoundAs(THIRD_SCAN_SYSTEM_CACHE));
 }
 
 void CDataFileScanner::CheckSystemAndCallBackData() {
@@ -320,9 +330,10 @@ void CDataFileScanner::AddScanAppData() {
   AddSystemRoot(platform::SysPath("/Library/Caches"), THIRD_SCAN_APP_CACHE);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Application Support/CrashReporter", home), THIRD_SCAN_APP_LOG_FILES);
   AddSystemRoot(platform::SysPath("/Library/Application Support/CrashReporter"), THIRD_SCAN_APP_LOG_FILES);
+  // The desktop's cache folder holds what applications keep there: their
+  // caches, the user's own.
   AddTypedRoot(platform::XdgCacheHome(m_strScanHomeDir), THIRD_SCAN_APP_CACHE);
   AddSystemRoot(platform::CrashReportFolder(), THIRD_SCAN_APP_LOG_FILES);
-  ScanAptPackages();
 }
 
 void CDataFileScanner::AddScanTrash() {
@@ -476,6 +487,12 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
   if (subType == THIRD_SCAN_UNUSED_DISK_IMAGES && !IsRegularEntry(record->strPath)) {
     subType = -1;
     record->llSize = 0;
+  }
+  // A download may be a file saved minutes ago: the page shows when each
+  // was last changed.
+  if (subType == THIRD_SCAN_DOWNLOADS) {
+    if (!record->pTimeData) record->pTimeData = new ST_TimeData();
+    record->pTimeData->llLastUseTime = ModifiedTime(record->strPath);
   }
   switch (subType) {
     case THIRD_SCAN_SYSTEM_LOG_FILES:

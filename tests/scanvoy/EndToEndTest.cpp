@@ -316,7 +316,7 @@ TEST_F(EndToEndTest, RootScanAndCleanAtTheDesktopsPlaces) {
   EXPECT_EQ(out, "CLEAN\t0\t" + folder + "\n");
   out = Probe("clean 0 --root", "ITEM\t0\t1001\t2001\t3000\t3\t0\t0\t0\t\tx\t" + rotated + "\n");
   EXPECT_EQ(out, "CLEAN\t0\t" + rotated + "\n");
-  out = Probe("clean 0 --root", "ITEM\t0\t1003\t2010\t3000\t3\t0\t0\t0\t\tx\t" + deb + "\n");
+  out = Probe("clean 0 --root", "ITEM\t0\t1001\t2006\t3000\t3\t0\t0\t0\t\tx\t" + deb + "\n");
   EXPECT_EQ(out, "CLEAN\t0\t" + deb + "\n");
   // A live log and debconf's cache were not reported: refused, kept.
   for (const std::string& kept : {sys + "/var/log/apt/history.log", sys + "/var/cache/debconf/config.dat"}) {

@@ -233,17 +233,19 @@ QString CThirdItem::GetDescribeBySecondType(const int& type)
 {
     switch (type) {
     case SECOND_SCAN_SYSTEM_JUNK:
-        return tr("Clean up junk files generated during daily system use.");
+        return tr("Clean up the system's old logs, the software packages it downloaded and login items whose "
+                  "program is gone.");
     case SECOND_SCAN_TRASH_BIN:
         return tr("Empty the Trash Bin on your Mac.");
     case SECOND_SCAN_APP_JUNK:
-        return tr("Erase app caches that consume disk space.");
+        return tr("Erase the caches and crash reports of your applications that take up disk space.");
     case SECOND_SCAN_ITUNES_JUNK:
         return tr("Clear iTunes cache and broken downloads.");
     case SECOND_SCAN_IOS_JUNK:
         return tr("Clean up outdated iOS device backups, apps and software updates.");
     case SECOND_SCAN_DOWNLOADS:
-        return tr("Clean up downloaded files in default storage path to release more disk space.");
+        return tr("Clean up the files of the Downloads folder to release more disk space. You are asked before they "
+                  "are deleted for good.");
     case SECOND_SCAN_UNUSED_DISK_IMAGES:
         return tr("Clean up the unused disk images in Mac to release more space.");
     case SECOND_SCAN_CHAT_DATA:

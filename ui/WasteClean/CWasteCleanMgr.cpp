@@ -9,6 +9,7 @@
 #include "CScanResult.h"
 #include "CWasteCleanMainView.h"
 #include "CommonTools.h"
+#include "DeleteQuestion.h"
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 
@@ -57,6 +58,35 @@ qint64 SizeByMask(CDataFactory* factory, int mask)
     total += (mask & kCleaned) ? root->GetCleanedSize() : 0;
     total += (mask & kFailed) ? root->GetFailedSize() : 0;
     return total;
+}
+
+// The ticked items of one category of a tree, at any depth: how many, and
+// their size.
+void TickedItemsOf(CDataFactory* factory, ENSecondLevelScanType type, int* count, qint64* bytes)
+{
+    *count = 0;
+    *bytes = 0;
+    const CItemData* root = RootOf(factory);
+    const QString identify = QString::number(type);
+    for (int i = 0; root != nullptr && i < root->DataCount(); ++i) {
+        if (root->At(i)->GetIdentify() != identify) {
+            continue;
+        }
+        std::vector<CItemData*> inner{root->At(i)};
+        while (!inner.empty()) {
+            CItemData* node = inner.back();
+            inner.pop_back();
+            for (int c = 0; c < node->DataCount(); ++c) {
+                const CItemRef child = node->ChildRef(c);
+                if (child.DataCount() > 0) {
+                    inner.push_back(child.Object());
+                } else if (child.CheckState() == Qt::Checked) {
+                    ++*count;
+                    *bytes += child.Size();
+                }
+            }
+        }
+    }
 }
 
 int NumByMask(CDataFactory* factory, int mask)
@@ -327,8 +357,8 @@ CScanResult* CWasteCleanMgr::CreatScanView(QStackedWidget* holder, bool quick)
     connect(page, &CScanResult::signalCleanHold, CBrevoxMgr::GetInstance(), &CBrevoxMgr::HoldClean);
     if (quick) {
         // The deep results are reachable without cleaning anything first: a
-        // user who only wants old downloads gone goes there through the
-        // summary, whatever is ticked here.
+        // user who only wants files of the Downloads folder gone goes there
+        // through the summary, whatever is ticked here.
         page->ShowReturnButton(tr("Deep Clean"));
     }
     holder->addWidget(page);
@@ -488,6 +518,15 @@ void CWasteCleanMgr::SlotStartQuickClean()
 
 void CWasteCleanMgr::SlotStartDeepClean()
 {
+    // The Downloads folder holds the user's own files (a document saved
+    // minutes ago among them), deleted for good: they go only after the
+    // question the large-file page asks, No the default.
+    int files = 0;
+    qint64 bytes = 0;
+    TickedItemsOf(m_pDeepDataFactory, SECOND_SCAN_DOWNLOADS, &files, &bytes);
+    if (files > 0 && !m_bCleanRunning && !DeleteQuestion::Ask(m_pDeepScanResult, files, bytes)) {
+        return;
+    }
     StartCleanRun(eWasteDeep);
 }
 

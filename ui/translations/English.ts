@@ -390,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -421,17 +421,7 @@
         <translation>No duplicate files found.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>Delete 1 file (%1) permanently? It cannot be restored.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>Delete %1 files (%2) permanently? They cannot be restored.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>No copy of these files will be left on this computer.</translation>
     </message>
@@ -461,7 +451,7 @@
         <translation>The results will not be saved after you quit.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 file has been deleted.</translation>
     </message>
@@ -1322,22 +1312,12 @@
         <translation>Cleanup Complete!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Clean up junk files generated during daily system use.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+77"/>
         <source>Empty the Trash Bin on your Mac.</source>
         <translation>Empty the Trash Bin on your Mac.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Erase app caches that consume disk space.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Clear iTunes cache and broken downloads.</translation>
     </message>
@@ -1347,12 +1327,22 @@
         <translation>Clean up outdated iOS device backups, apps and software updates.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Clean up downloaded files in default storage path to release more disk space.</translation>
+        <location line="-9"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Erase the caches and crash reports of your applications that take up disk space.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Clean up the unused disk images in Mac to release more space.</translation>
     </message>
@@ -1423,6 +1413,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+201"/>
+        <source>Modified %1</source>
+        <translation>Modified %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1468,7 +1466,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>The system folders were not scanned: the scan ran without administrator rights.</translation>
     </message>
@@ -1585,6 +1583,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Please quit the following application(s) before proceeding.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>Delete 1 file (%1) permanently? It cannot be restored.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>Delete %1 files (%2) permanently? They cannot be restored.</translation>
     </message>
 </context>
 <context>

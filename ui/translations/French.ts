@@ -390,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -421,17 +421,7 @@
         <translation>Aucun doublon trouvé.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>Supprimer définitivement 1 fichier (%1)&#xa0;? Il ne pourra pas être restauré.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>Supprimer définitivement %1 fichiers (%2)&#xa0;? Ils ne pourront pas être restaurés.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Il ne restera aucune copie de ces fichiers sur cet ordinateur.</translation>
     </message>
@@ -461,7 +451,7 @@
         <translation>Les résultats ne seront pas conservés.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 fichier a été supprimé.</translation>
     </message>
@@ -1322,22 +1312,12 @@
         <translation>Nettoyage terminé&#xa0;!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Nettoyez les déchets créés par l&apos;utilisation quotidienne du système.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+77"/>
         <source>Empty the Trash Bin on your Mac.</source>
         <translation>Videz la corbeille de votre Mac.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Effacez les caches d&apos;apps qui occupent de l&apos;espace disque.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Effacez le cache iTunes et les téléchargements interrompus.</translation>
     </message>
@@ -1347,12 +1327,22 @@
         <translation>Supprimez les sauvegardes d&apos;appareils iOS, apps et mises à jour obsolètes.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Supprimez les fichiers du dossier de téléchargement par défaut pour libérer de l&apos;espace disque.</translation>
+        <location line="-9"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Nettoyez les anciens journaux du système, les paquets logiciels qu&apos;il a téléchargés et les éléments d&apos;ouverture dont le programme a disparu.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Effacez les caches et les rapports de plantage de vos applications qui occupent de l&apos;espace disque.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Nettoyez les fichiers du dossier Téléchargements pour libérer de l&apos;espace disque. Une confirmation vous est demandée avant leur suppression définitive.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Supprimez les images disque inutilisées de votre Mac pour libérer de l&apos;espace.</translation>
     </message>
@@ -1423,6 +1413,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+201"/>
+        <source>Modified %1</source>
+        <translation>Modifié le %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1468,7 +1466,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
     </message>
@@ -1585,6 +1583,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Veuillez quitter les applications suivantes avant de continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>Supprimer définitivement 1 fichier (%1) ? Il ne pourra pas être restauré.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>Supprimer définitivement %1 fichiers (%2) ? Ils ne pourront pas être restaurés.</translation>
     </message>
 </context>
 <context>

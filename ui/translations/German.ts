@@ -390,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -421,17 +421,7 @@
         <translation>Keine Duplikate gefunden.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>1 Datei (%1) endgültig löschen? Sie kann nicht wiederhergestellt werden.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>%1 Dateien (%2) endgültig löschen? Sie können nicht wiederhergestellt werden.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Auf diesem Computer bleibt dann keine Kopie dieser Dateien übrig.</translation>
     </message>
@@ -461,7 +451,7 @@
         <translation>Die Ergebnisse werden beim Verlassen nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 Datei wurde gelöscht.</translation>
     </message>
@@ -1322,22 +1312,12 @@
         <translation>Bereinigung abgeschlossen!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Entfernen Sie Datenmüll, der bei der täglichen Nutzung des Systems entsteht.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+77"/>
         <source>Empty the Trash Bin on your Mac.</source>
         <translation>Leeren Sie den Papierkorb Ihres Mac.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Löschen Sie App-Caches, die Speicherplatz belegen.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Löschen Sie den iTunes-Cache und abgebrochene Downloads.</translation>
     </message>
@@ -1347,12 +1327,22 @@
         <translation>Entfernen Sie veraltete Backups von iOS-Geräten, Apps und Softwareupdates.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Entfernen Sie geladene Dateien aus dem Standard-Downloadordner, um Speicherplatz freizugeben.</translation>
+        <location line="-9"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Entfernen Sie alte Protokolle des Systems, die von ihm heruntergeladenen Softwarepakete und Anmeldeobjekte, deren Programm fehlt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Löschen Sie Caches und Absturzberichte Ihrer Programme, die Speicherplatz belegen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Entfernen Sie die Dateien des Download-Ordners, um Speicherplatz freizugeben. Vor dem endgültigen Löschen werden Sie gefragt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Entfernen Sie ungenutzte Disk-Images auf Ihrem Mac, um Speicherplatz freizugeben.</translation>
     </message>
@@ -1423,6 +1413,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+201"/>
+        <source>Modified %1</source>
+        <translation>Geändert am %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1468,7 +1466,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Die Systemordner wurden nicht gescannt: Der Scan lief ohne Administratorrechte.</translation>
     </message>
@@ -1585,6 +1583,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Bitte beenden Sie vor dem Fortfahren die folgenden Apps.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>1 Datei (%1) endgültig löschen? Sie kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>%1 Dateien (%2) endgültig löschen? Sie können nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>

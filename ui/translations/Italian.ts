@@ -390,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -421,17 +421,7 @@
         <translation>Nessun file duplicato trovato.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>Eliminare definitivamente 1 file (%1)? Non potrà essere ripristinato.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>Eliminare definitivamente %1 file (%2)? Non potranno essere ripristinati.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Su questo computer non resterà nessuna copia di questi file.</translation>
     </message>
@@ -461,7 +451,7 @@
         <translation>Se esci, i risultati non verranno salvati.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 file è stato eliminato.</translation>
     </message>
@@ -1322,22 +1312,12 @@
         <translation>Pulizia completata!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Pulisci i file spazzatura generati dall&apos;uso quotidiano del sistema.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+77"/>
         <source>Empty the Trash Bin on your Mac.</source>
         <translation>Svuota i file nel Cestino del tuo Mac.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Cancella le cache delle app che occupano spazio su disco.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Cancella la cache di iTunes e i download interrotti.</translation>
     </message>
@@ -1347,12 +1327,22 @@
         <translation>Pulisci backup, app e aggiornamenti software obsoleti dei dispositivi iOS.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Pulisci i file scaricati nella cartella predefinita per liberare spazio su disco.</translation>
+        <location line="-9"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Pulisci i vecchi log del sistema, i pacchetti software che ha scaricato e gli elementi login il cui programma non esiste più.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Cancella le cache e i rapporti sugli arresti anomali delle tue applicazioni che occupano spazio su disco.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Pulisci i file della cartella Download per liberare più spazio su disco. Ti verrà chiesto prima di eliminarli definitivamente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Pulisci le immagini disco inutilizzate sul Mac per liberare spazio.</translation>
     </message>
@@ -1423,6 +1413,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+201"/>
+        <source>Modified %1</source>
+        <translation>Modificato il %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1468,7 +1466,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Le cartelle di sistema non sono state scansionate: la scansione è stata eseguita senza diritti di amministratore.</translation>
     </message>
@@ -1585,6 +1583,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Chiudi le seguenti app prima di continuare.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>Eliminare definitivamente 1 file (%1)? Non potrà essere ripristinato.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>Eliminare definitivamente %1 file (%2)? Non potranno essere ripristinati.</translation>
     </message>
 </context>
 <context>

@@ -390,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -421,17 +421,7 @@
         <translation>重複ファイルは見つかりませんでした。</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>1個のファイル（%1）を完全に削除しますか？元に戻すことはできません。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>%1個のファイル（%2）を完全に削除しますか？元に戻すことはできません。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>これらのファイルのコピーはこのコンピュータに 1 つも残りません。</translation>
     </message>
@@ -461,7 +451,7 @@
         <translation>終了すると結果は保存されません。</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1個のファイルを削除しました。</translation>
     </message>
@@ -1322,22 +1312,12 @@
         <translation>クリーンアップ完了！</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>システムの日常的な使用で生じたジャンクファイルを削除します。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+77"/>
         <source>Empty the Trash Bin on your Mac.</source>
         <translation>Mac のゴミ箱を空にします。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>ディスク容量を消費するアプリのキャッシュを消去します。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>iTunes のキャッシュと壊れたダウンロードを消去します。</translation>
     </message>
@@ -1347,12 +1327,22 @@
         <translation>古い iOS デバイスのバックアップ、アプリ、ソフトウェア・アップデートをクリーンアップします。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>既定の保存先にあるダウンロード済みファイルをクリーンアップして、ディスクの空き容量を増やします。</translation>
+        <location line="-9"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>システムの古いログ、システムがダウンロードしたソフトウェアパッケージ、プログラムが見つからないログイン項目を削除します。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>ディスク容量を占めるアプリケーションのキャッシュとクラッシュレポートを消去します。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>「ダウンロード」フォルダのファイルを削除してディスク容量を空けます。完全に削除する前に確認します。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Mac 上の使われていないディスクイメージをクリーンアップして、空き容量を増やします。</translation>
     </message>
@@ -1423,6 +1413,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+201"/>
+        <source>Modified %1</source>
+        <translation>更新日 %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1468,7 +1466,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>システムフォルダはスキャンされていません：管理者権限なしでスキャンしました。</translation>
     </message>
@@ -1585,6 +1583,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>続行する前に、次のアプリケーションを終了してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>1個のファイル（%1）を完全に削除しますか？元に戻すことはできません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>%1個のファイル（%2）を完全に削除しますか？元に戻すことはできません。</translation>
     </message>
 </context>
 <context>

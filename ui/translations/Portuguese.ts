@@ -390,7 +390,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -421,17 +421,7 @@
         <translation>Nenhum arquivo duplicado encontrado.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>Excluir 1 arquivo (%1) permanentemente? Ele não poderá ser restaurado.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>Excluir %1 arquivos (%2) permanentemente? Eles não poderão ser restaurados.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Nenhuma cópia desses arquivos ficará neste computador.</translation>
     </message>
@@ -461,7 +451,7 @@
         <translation>Se você sair, os resultados não serão salvos.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 arquivo foi excluído.</translation>
     </message>
@@ -1322,22 +1312,12 @@
         <translation>Limpeza concluída!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Limpe os resíduos gerados pelo uso diário do sistema.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+77"/>
         <source>Empty the Trash Bin on your Mac.</source>
         <translation>Esvazie os arquivos do Lixo do seu Mac.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Apague os caches de apps que ocupam espaço em disco.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Limpe o cache do iTunes e os downloads incompletos.</translation>
     </message>
@@ -1347,12 +1327,22 @@
         <translation>Limpe backups, apps e atualizações de software antigos de dispositivos iOS.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Limpe os arquivos baixados na pasta padrão para liberar espaço em disco.</translation>
+        <location line="-9"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Limpe os registros antigos do sistema, os pacotes de software que ele baixou e os itens de início cujo programa não existe mais.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Apague os caches e relatórios de falhas dos seus aplicativos que ocupam espaço em disco.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Limpe os arquivos da pasta Downloads para liberar mais espaço em disco. Você será perguntado antes de excluí-los definitivamente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Limpe as imagens de disco não usadas no Mac para liberar espaço.</translation>
     </message>
@@ -1423,6 +1413,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+201"/>
+        <source>Modified %1</source>
+        <translation>Modificado em %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1468,7 +1466,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>As pastas do sistema não foram analisadas: a análise foi feita sem direitos de administrador.</translation>
     </message>
@@ -1585,6 +1583,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Feche os seguintes apps antes de continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>Excluir 1 arquivo (%1) permanentemente? Ele não poderá ser restaurado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>Excluir %1 arquivos (%2) permanentemente? Eles não poderão ser restaurados.</translation>
     </message>
 </context>
 <context>

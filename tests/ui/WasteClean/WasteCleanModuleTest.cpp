@@ -195,7 +195,11 @@ TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
     EXPECT_EQ(view->GetCurPage(), ePageDeepClean);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
     ClickBox(RowBox(mgr->GetDeepScanResult(), SECOND_SCAN_DOWNLOADS));
+    // The user's own files go for good: asked first.
+    BoxSeen asked;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
     CleanAndWait(mgr->GetDeepScanResult());
+    EXPECT_EQ(asked.text, QStringLiteral("Delete 1 file (4.00KB) permanently? It cannot be restored."));
     EXPECT_EQ(CleanedPaths(engine).back(), "/h/Downloads/x.dmg");
     EXPECT_EQ(CleanedPaths(engine).size(), 5u);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
