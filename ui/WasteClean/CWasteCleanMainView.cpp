@@ -427,8 +427,8 @@ public:
 
     void retranslateUi(QWidget*)
     {
-        label_title->setText(tr("Clean Up Your Mac"));
-        label_subtitle->setText(tr("Free up space on your Mac by quick cleaning and deep cleaning modes easily."));
+        label_title->setText(tr("Clean Up Your Computer"));
+        label_subtitle->setText(tr("Free up space on your computer by quick cleaning and deep cleaning modes easily."));
         label_quickClean->setText(tr("Quick Clean"));
         label_deepClean->setText(tr("Deep Clean"));
         const char* const tips[9] = {QT_TR_NOOP("System Junk"), QT_TR_NOOP("App Junk"), QT_TR_NOOP("Trash Bin"),
@@ -446,7 +446,7 @@ public:
         label_string_usedspace->setText(tr("Occupied Space:"));
         label_string_scaning->setText(tr("Scanning..."));
         pushButton_cancel->setText(tr("Cancel"));
-        label_TipsVeryFast->setText(tr("Your Mac is very clean!"));
+        label_TipsVeryFast->setText(tr("Your computer is very clean!"));
         label_QuickClean->setText(tr("Quick Clean"));
         label_DeepClean->setText(tr("Deep Clean"));
         label_NeedToClean_01->setText(tr("Need to Be Cleaned:"));
@@ -657,13 +657,13 @@ void CWasteCleanMainView::SetCurPage(EPageWasteCleanView page)
         if (!ui->label_quickCleanTips->isHidden()) {
             ui->label_quickCleanTips->hide();
         }
-        ui->label_cleanTips->setText(tr("Deep clean the junk files on your Mac to release more space."));
+        ui->label_cleanTips->setText(tr("Deep clean the junk files on your computer to release more space."));
     } else if (page == ePageQuickCleanResult) {
         if (ui->widget_p4_quickClean->isHidden()) {
             ui->widget_p4_quickClean->show();
         }
         ui->label_cleanTips->setText(
-            tr("Free up space on your Mac by quick cleaning and deep cleaning modes easily."));
+            tr("Free up space on your computer by quick cleaning and deep cleaning modes easily."));
     } else if (page == ePageScaning) {
         m_pMovie->start();
     }

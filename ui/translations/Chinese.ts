@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>让你的 Mac 运行更快</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>停用登录项、移除启动代理、结束高占用程序并释放内存，让你的 Mac 运行更快。</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>停用登录项</translation>
@@ -37,9 +26,20 @@
         <translation>结束高占用程序</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>结束在你的 Mac 上大量占用 CPU 的程序。</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>让你的电脑运行更快</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>停用登录项、移除启动代理、结束高占用程序并释放内存，让你的电脑运行更快。</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>结束在你的电脑上大量占用 CPU 的程序。</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>清理、保护并加速您的 Mac。</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>清理、保护并加速您的电脑。</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>管理你的 Mac 上的应用和扩展</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>管理你的电脑上的应用和扩展</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>管理你的 Mac 上的应用</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>管理你的电脑上的应用</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,8 +292,8 @@
         <location line="+38"/>
         <location line="+71"/>
         <location line="+173"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>管理你的 Mac 上的所有应用</translation>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>管理你的电脑上的所有应用</translation>
     </message>
     <message>
         <location line="-243"/>
@@ -363,8 +363,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>停止后将不再扫描你的 Mac 上的重复文件。</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>停止后将不再扫描你的电脑上的重复文件。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,12 +465,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>删除你的 Mac 上的重复文件</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>删除你的电脑上的重复文件</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>请选择一个文件夹，扫描其中的重复文件。</translation>
     </message>
     <message>
@@ -561,17 +561,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>查找并删除所有大文件</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>找出你的 Mac 上所有超过 50MB 的文件，可按需删除以获得更多可用空间。</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>找出你的电脑上所有占用 %1 或更多空间的文件，可按需删除以获得更多可用空间。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>扫描</translation>
     </message>
@@ -810,12 +810,7 @@
         <translation>清除隐私数据</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>清除 Mac 使用痕迹和隐私数据。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>上网痕迹</translation>
     </message>
@@ -830,12 +825,7 @@
         <translation>使用痕迹</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>清理访达及其他使用痕迹。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>聊天数据</translation>
     </message>
@@ -850,9 +840,19 @@
         <translation>照片垃圾</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>清理照片和人脸缓存。</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>清除这台电脑上的使用痕迹和隐私数据。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>清理桌面的最近文件及其他使用痕迹。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>清理 Apple“照片”图库的缓存。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -950,8 +950,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 运行得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的电脑运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1259,8 +1259,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 运行得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的电脑运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1312,12 +1312,7 @@
         <translation>清理完成！</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>清空你的 Mac 废纸篓中的文件。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>清除 iTunes 缓存和损坏的下载。</translation>
     </message>
@@ -1332,7 +1327,12 @@
         <translation>清理系统的旧日志、系统下载的软件包以及程序已不存在的登录项。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>清空桌面的废纸篓。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Erase the caches and crash reports of your applications that take up disk space.</source>
         <translation>清除占用磁盘空间的应用程序缓存和崩溃报告。</translation>
     </message>
@@ -1368,13 +1368,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>清理浏览器的所有本地存储项目，以及你的 Mac 记住的 Wi-Fi 网络列表，特别是不安全的 Wi-Fi 网络。</translation>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>清理浏览器的所有本地存储项目，以及这台电脑记住的 Wi-Fi 网络列表，特别是不安全的 Wi-Fi 网络。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>清理 Mac 苹果菜单的“最近使用的项目”中列出的最近访问的应用、文稿和服务器替身。</translation>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>清理你最近使用过的应用、文档和服务器，即桌面的最近文件列表中记录的项目。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1434,13 +1434,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>深度清理你的 Mac 上的垃圾文件，释放更多空间。</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>深度清理你的电脑上的垃圾文件，释放更多空间。</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>通过快速清理和深度清理模式，轻松释放你的 Mac 上的空间。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>通过快速清理和深度清理模式，轻松释放你的电脑上的空间。</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1790,8 +1790,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>加速你的 Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>加速你的电脑</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2110,13 +2110,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>为 Mac 释放内存，腾出空间，运行更快。</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>为电脑释放内存，腾出空间，运行更快。</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 运行得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的电脑运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2204,8 +2204,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>清除 Mac 使用痕迹和隐私数据。</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>清除这台电脑上的使用痕迹和隐私数据。</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2288,8 +2288,8 @@
     </message>
     <message>
         <location line="+201"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 运行得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的电脑运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,13 +2301,13 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>清理你的 Mac</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>清理你的电脑</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>通过快速清理和深度清理模式，轻松释放你的 Mac 上的空间。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>通过快速清理和深度清理模式，轻松释放你的电脑上的空间。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2393,8 +2393,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>你的 Mac 非常干净！</translation>
+        <source>Your computer is very clean!</source>
+        <translation>你的电脑非常干净！</translation>
     </message>
     <message>
         <location line="+3"/>

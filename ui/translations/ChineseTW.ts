@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>讓你的 Mac 運作更快速</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>停用登入項目、移除啟動代理程式、結束高耗用程式並釋放記憶體，讓你的 Mac 運作更快速。</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>停用登入項目</translation>
@@ -37,9 +26,20 @@
         <translation>結束高耗用程式</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>結束在你的 Mac 上大量佔用 CPU 的程式。</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>讓你的電腦運作更快速</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>停用登入項目、移除啟動代理程式、結束高耗用程式並釋放記憶體，讓你的電腦運作更快速。</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>結束在你的電腦上大量佔用 CPU 的程式。</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>清理、保護並加速您的 Mac。</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>清理、保護並加速您的電腦。</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>管理你的 Mac 上的 App 與延伸功能</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>管理你的電腦上的 App 與延伸功能</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>管理你的 Mac 上的 App</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>管理你的電腦上的 App</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,8 +292,8 @@
         <location line="+38"/>
         <location line="+71"/>
         <location line="+173"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>管理你的 Mac 上的所有 App</translation>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>管理你的電腦上的所有 App</translation>
     </message>
     <message>
         <location line="-243"/>
@@ -363,8 +363,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>停止後將不再掃描你的 Mac 上的重複檔案。</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>停止後將不再掃描你的電腦上的重複檔案。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,12 +465,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>刪除你的 Mac 上的重複檔案</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>刪除你的電腦上的重複檔案</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>請選擇一個資料夾，掃描其中的重複檔案。</translation>
     </message>
     <message>
@@ -561,17 +561,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>尋找並刪除所有大型檔案</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>找出你的 Mac 上所有超過 50MB 的檔案，可依需要刪除以取得更多可用空間。</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>找出你的電腦上所有佔用 %1 或更多空間的檔案，可依需要刪除以取得更多可用空間。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>掃描</translation>
     </message>
@@ -810,12 +810,7 @@
         <translation>清除隱私資料</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>清除 Mac 使用痕跡和隱私資料。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>上網痕跡</translation>
     </message>
@@ -830,12 +825,7 @@
         <translation>使用痕跡</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>清理 Finder 及其他使用痕跡。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>聊天資料</translation>
     </message>
@@ -850,9 +840,19 @@
         <translation>照片垃圾</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>清理照片和人臉快取。</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>清除這台電腦上的使用痕跡和隱私資料。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>清理桌面的最近檔案及其他使用痕跡。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>清理 Apple「照片」圖庫的快取。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -950,8 +950,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 運作得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的電腦運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1259,8 +1259,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 運作得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的電腦運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1312,12 +1312,7 @@
         <translation>清理完成！</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>清空你的 Mac 垃圾桶中的檔案。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>清除 iTunes 快取和損壞的下載項目。</translation>
     </message>
@@ -1332,7 +1327,12 @@
         <translation>清理系統的舊日誌、系統下載的軟體套件，以及程式已不存在的登入項目。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>清空桌面的垃圾桶。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Erase the caches and crash reports of your applications that take up disk space.</source>
         <translation>清除佔用磁碟空間的應用程式快取和當機報告。</translation>
     </message>
@@ -1368,13 +1368,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>清理瀏覽器的所有本機儲存項目，以及你的 Mac 記住的 Wi-Fi 網路列表，特別是不安全的 Wi-Fi 網路。</translation>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>清理瀏覽器的所有本機儲存項目，以及這台電腦記住的 Wi-Fi 網路列表，特別是不安全的 Wi-Fi 網路。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>清理 Mac 的 Apple 選單裡「最近使用的項目」所列出的最近取用的 App、文件和伺服器替身。</translation>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>清理你最近使用過的 App、文件和伺服器，即桌面的最近檔案列表中記錄的項目。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1434,13 +1434,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>深度清理你的 Mac 上的垃圾檔案，釋放更多空間。</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>深度清理你的電腦上的垃圾檔案，釋放更多空間。</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>透過快速清理和深度清理模式，輕鬆釋放你的 Mac 上的空間。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>透過快速清理和深度清理模式，輕鬆釋放你的電腦上的空間。</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1790,8 +1790,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>加速你的 Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>加速你的電腦</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2110,13 +2110,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>為 Mac 釋放記憶體，騰出空間，運作更快速。</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>為電腦釋放記憶體，騰出空間，運作更快速。</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 運作得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的電腦運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2204,8 +2204,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>清除 Mac 使用痕跡和隱私資料。</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>清除這台電腦上的使用痕跡和隱私資料。</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2288,8 +2288,8 @@
     </message>
     <message>
         <location line="+201"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 運作得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的電腦運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,13 +2301,13 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>清理你的 Mac</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>清理你的電腦</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>透過快速清理和深度清理模式，輕鬆釋放你的 Mac 上的空間。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>透過快速清理和深度清理模式，輕鬆釋放你的電腦上的空間。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2393,8 +2393,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>你的 Mac 非常乾淨！</translation>
+        <source>Your computer is very clean!</source>
+        <translation>你的電腦非常乾淨！</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Maak je Mac sneller</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Schakel inlogonderdelen uit, verwijder startagenten, stop zware processen en maak RAM vrij om je Mac sneller te maken.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Inlogonderdelen uitschakelen</translation>
@@ -37,9 +26,20 @@
         <translation>Zware processen stoppen</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Stop programma&apos;s die de CPU van je Mac zwaar belasten.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Maak je computer sneller</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Schakel inlogonderdelen uit, verwijder startagenten, stop zware processen en maak RAM vrij om je computer sneller te maken.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Stop programma&apos;s die de CPU van je computer zwaar belasten.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Ruim je Mac op, bescherm hem en maak hem sneller.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Ruim je computer op, bescherm hem en maak hem sneller.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Beheer de apps en extensies op je Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Beheer de apps en extensies op je computer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Beheer de apps op je Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Beheer de apps op je computer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,8 +292,8 @@
         <location line="+38"/>
         <location line="+71"/>
         <location line="+173"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Beheer alle apps op je Mac</translation>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Beheer alle apps op je computer</translation>
     </message>
     <message>
         <location line="-243"/>
@@ -363,8 +363,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>Je Mac wordt dan niet verder gescand op dubbele bestanden.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>Je computer wordt dan niet verder gescand op dubbele bestanden.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,12 +465,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Verwijder dubbele bestanden op je Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Verwijder dubbele bestanden op je computer</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>Kies een map om te scannen op dubbele bestanden.</translation>
     </message>
     <message>
@@ -561,17 +561,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Zoek en verwijder grote bestanden</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Vind alle bestanden groter dan 50 MB op je Mac en verwijder wat je niet nodig hebt om ruimte vrij te maken.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Vind alle bestanden die %1 of meer innemen op je computer en verwijder wat je niet nodig hebt om ruimte vrij te maken.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Scannen</translation>
     </message>
@@ -810,12 +810,7 @@
         <translation>Privégegevens wissen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Wis gebruikssporen en privégegevens op je Mac.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Online sporen</translation>
     </message>
@@ -830,12 +825,7 @@
         <translation>Gebruikssporen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Wis sporen van de Finder en ander gebruik.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Chatgegevens</translation>
     </message>
@@ -850,9 +840,19 @@
         <translation>Fotorommel</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Wis de cache van foto&apos;s en gezichten.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Wis gebruikssporen en privégegevens van deze computer.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Wis de recente bestanden van het bureaublad en andere gebruikssporen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Wis de caches van de fotobibliotheek van Apple Foto&apos;s.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -950,8 +950,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Je Mac is razendsnel!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Je computer is razendsnel!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1259,8 +1259,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Je Mac is razendsnel!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Je computer is razendsnel!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1312,12 +1312,7 @@
         <translation>Opschonen voltooid!</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Leeg de prullenmand van je Mac.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Wis de iTunes-cache en onderbroken downloads.</translation>
     </message>
@@ -1332,7 +1327,12 @@
         <translation>Ruim de oude logboeken van het systeem op, de softwarepakketten die het heeft gedownload en inlogonderdelen waarvan het programma weg is.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Leeg de prullenbak van je bureaublad.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Erase the caches and crash reports of your applications that take up disk space.</source>
         <translation>Wis de caches en crashrapporten van je apps die schijfruimte innemen.</translation>
     </message>
@@ -1368,13 +1368,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Verwijder lokaal opgeslagen browsergegevens en de lijst met wifinetwerken die je Mac onthoudt, vooral onbeveiligde netwerken.</translation>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Verwijder lokaal opgeslagen browsergegevens en de lijst met wifinetwerken die deze computer onthoudt, vooral onbeveiligde netwerken.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Wis de recent gebruikte apps, documenten en servers die in het Apple-menu onder &apos;Recente onderdelen&apos; staan.</translation>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Wis de apps, documenten en servers die je onlangs hebt gebruikt, zoals de lijst met recente bestanden van het bureaublad ze bijhoudt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1434,13 +1434,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Ruim rommel op je Mac grondig op om meer ruimte vrij te maken.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Ruim rommel op je computer grondig op om meer ruimte vrij te maken.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Maak eenvoudig ruimte vrij op je Mac met snel en grondig opschonen.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Maak eenvoudig ruimte vrij op je computer met snel en grondig opschonen.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1790,8 +1790,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Mac versnellen</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Computer versnellen</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2110,13 +2110,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Maak RAM vrij zodat je Mac meer geheugen heeft en sneller werkt.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Maak RAM vrij zodat je computer meer geheugen heeft en sneller werkt.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Je Mac is razendsnel!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Je computer is razendsnel!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2204,8 +2204,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Wis gebruikssporen en privégegevens op je Mac.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Wis gebruikssporen en privégegevens van deze computer.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2288,8 +2288,8 @@
     </message>
     <message>
         <location line="+201"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Je Mac is razendsnel!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Je computer is razendsnel!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,13 +2301,13 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Ruim je Mac op</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>Ruim je computer op</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Maak eenvoudig ruimte vrij op je Mac met snel en grondig opschonen.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Maak eenvoudig ruimte vrij op je computer met snel en grondig opschonen.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2393,8 +2393,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Je Mac is heel schoon!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Je computer is heel schoon!</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Make Your Mac Run Faster</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Disable Login Items</translation>
@@ -37,9 +26,20 @@
         <translation>Deactivate Heavy Consumers</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Deactivate the programs which heavily consume CPU on your Mac.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Make Your Computer Run Faster</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Deactivate the programs which heavily consume CPU on your computer.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Clean up, protect and speed up your Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Clean up, protect and speed up your computer.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Manage the Applications and Extensions on Your Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Manage the Applications and Extensions on Your Computer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Manage the Applications on Your Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Manage the Applications on Your Computer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,8 +292,8 @@
         <location line="+38"/>
         <location line="+71"/>
         <location line="+173"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Manage All Apps on Your Mac</translation>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Manage All Apps on Your Computer</translation>
     </message>
     <message>
         <location line="-243"/>
@@ -363,8 +363,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>The duplicate files on your Mac won&apos;t be scanned after you stop.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>The duplicate files on your computer won&apos;t be scanned after you stop.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,13 +465,13 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Delete Duplicate Files on Your Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Delete Duplicate Files on Your Computer</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation>Please select a file directory to scan duplicate files on your Mac.</translation>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
+        <translation>Please select a file directory to scan duplicate files on your computer.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -561,17 +561,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Find and Delete All the Large Files</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
@@ -810,12 +810,7 @@
         <translation>Erase Private Data</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Erase Mac usage traces and private data.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Online Traces</translation>
     </message>
@@ -830,12 +825,7 @@
         <translation>Usage Traces</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Clean up Finder and other usage traces.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Chat Data</translation>
     </message>
@@ -850,9 +840,19 @@
         <translation>Photo Junk</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Clean up Photo and Face cache.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Erase usage traces and private data from this computer.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Clean up the recent files of the desktop and other usage traces.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Clean up the caches of Apple&apos;s Photos library.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -950,8 +950,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Your Mac is running very fast!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Your computer is running very fast!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1259,8 +1259,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Your Mac is running very fast!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Your computer is running very fast!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1312,12 +1312,7 @@
         <translation>Cleanup Complete!</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Empty the Trash Bin on your Mac.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Clear iTunes cache and broken downloads.</translation>
     </message>
@@ -1332,7 +1327,12 @@
         <translation>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Empty the Trash of your desktop.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Erase the caches and crash reports of your applications that take up disk space.</source>
         <translation>Erase the caches and crash reports of your applications that take up disk space.</translation>
     </message>
@@ -1368,13 +1368,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</translation>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</translation>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1434,13 +1434,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Deep clean the junk files on your Mac to release more space.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Deep clean the junk files on your computer to release more space.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Free up space on your computer by quick cleaning and deep cleaning modes easily.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1790,8 +1790,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Speed Up Your Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Speed Up Your Computer</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2110,13 +2110,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Release RAM for your Mac to get more free space and make it run faster.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Release RAM for your computer to get more free space and make it run faster.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Your Mac is running very fast!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Your computer is running very fast!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2204,8 +2204,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Erase Mac usage traces and private data.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Erase usage traces and private data from this computer.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2288,8 +2288,8 @@
     </message>
     <message>
         <location line="+201"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Your Mac is running very fast!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Your computer is running very fast!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,13 +2301,13 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Clean Up Your Mac</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>Clean Up Your Computer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Free up space on your computer by quick cleaning and deep cleaning modes easily.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2393,8 +2393,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Your Mac is very clean!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Your computer is very clean!</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Accélérez votre Mac</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Désactivez les éléments d&apos;ouverture, supprimez les agents de lancement, arrêtez les processus gourmands et libérez de la RAM pour accélérer votre Mac.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Éléments d&apos;ouverture</translation>
@@ -37,9 +26,20 @@
         <translation>Processus gourmands</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Arrêtez les programmes qui sollicitent fortement le processeur de votre Mac.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Accélérez votre ordinateur</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Désactivez les éléments d&apos;ouverture, supprimez les agents de lancement, arrêtez les processus gourmands et libérez de la RAM pour accélérer votre ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Arrêtez les programmes qui sollicitent fortement le processeur de votre ordinateur.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Nettoyez, protégez et accélérez votre Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Nettoyez, protégez et accélérez votre ordinateur.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Gérez les applications et extensions de votre Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Gérez les applications et extensions de votre ordinateur</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Gérez les applications de votre Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Gérez les applications de votre ordinateur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,8 +292,8 @@
         <location line="+38"/>
         <location line="+71"/>
         <location line="+173"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Gérez toutes les applications de votre Mac</translation>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Gérez toutes les applications de votre ordinateur</translation>
     </message>
     <message>
         <location line="-243"/>
@@ -363,8 +363,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>La recherche de doublons sur votre Mac ne se poursuivra pas.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>La recherche de doublons sur votre ordinateur ne se poursuivra pas.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,12 +465,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Supprimez les doublons de votre Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Supprimez les doublons de votre ordinateur</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>Choisissez un dossier dans lequel rechercher les doublons.</translation>
     </message>
     <message>
@@ -561,17 +561,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Trouvez et supprimez les fichiers volumineux</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Repérez tous les fichiers de plus de 50&#xa0;Mo sur votre Mac et supprimez ceux dont vous n&apos;avez plus besoin pour libérer de l&apos;espace.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Repérez tous les fichiers qui occupent %1 ou plus sur votre ordinateur et supprimez ceux dont vous n&apos;avez plus besoin pour libérer de l&apos;espace.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Analyser</translation>
     </message>
@@ -810,12 +810,7 @@
         <translation>Effacer les données privées</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Effacez les traces d&apos;utilisation et les données privées de votre Mac.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Traces en ligne</translation>
     </message>
@@ -830,12 +825,7 @@
         <translation>Traces d&apos;utilisation</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Effacez les traces du Finder et autres traces d&apos;utilisation.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Discussions</translation>
     </message>
@@ -850,9 +840,19 @@
         <translation>Déchets photo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Effacez le cache des photos et des visages.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Effacez les traces d&apos;utilisation et les données privées de cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Effacez les fichiers récents du bureau et les autres traces d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Effacez les caches de la photothèque de Photos d&apos;Apple.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -950,8 +950,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide&#xa0;!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Votre ordinateur est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1259,8 +1259,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide&#xa0;!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Votre ordinateur est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1312,12 +1312,7 @@
         <translation>Nettoyage terminé&#xa0;!</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Videz la corbeille de votre Mac.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Effacez le cache iTunes et les téléchargements interrompus.</translation>
     </message>
@@ -1332,7 +1327,12 @@
         <translation>Nettoyez les anciens journaux du système, les paquets logiciels qu&apos;il a téléchargés et les éléments d&apos;ouverture dont le programme a disparu.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Videz la corbeille de votre bureau.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Erase the caches and crash reports of your applications that take up disk space.</source>
         <translation>Effacez les caches et les rapports de plantage de vos applications qui occupent de l&apos;espace disque.</translation>
     </message>
@@ -1368,13 +1368,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Supprimez les données stockées localement par les navigateurs et la liste des réseaux Wi-Fi mémorisés par votre Mac, en particulier les réseaux non sécurisés.</translation>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Supprimez les données stockées localement par les navigateurs et la liste des réseaux Wi-Fi mémorisés par cet ordinateur, en particulier les réseaux non sécurisés.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Effacez les applications, documents et serveurs récemment utilisés, listés dans «&#xa0;Éléments récents&#xa0;» du menu Pomme.</translation>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Effacez les applications, documents et serveurs utilisés récemment, tels que la liste des fichiers récents du bureau les conserve.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1434,13 +1434,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Nettoyez en profondeur les déchets de votre Mac pour libérer de l&apos;espace.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Nettoyez en profondeur les déchets de votre ordinateur pour libérer de l&apos;espace.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libérez de l&apos;espace sur votre Mac grâce au nettoyage rapide et approfondi.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libérez de l&apos;espace sur votre ordinateur grâce au nettoyage rapide et approfondi.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1590,12 +1590,12 @@
     <message>
         <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
         <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>Supprimer définitivement 1 fichier (%1) ? Il ne pourra pas être restauré.</translation>
+        <translation>Supprimer définitivement 1 fichier (%1)&#xa0;? Il ne pourra pas être restauré.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>Supprimer définitivement %1 fichiers (%2) ? Ils ne pourront pas être restaurés.</translation>
+        <translation>Supprimer définitivement %1 fichiers (%2)&#xa0;? Ils ne pourront pas être restaurés.</translation>
     </message>
 </context>
 <context>
@@ -1790,8 +1790,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Accélérer le Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Accélérer l&apos;ordinateur</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2110,13 +2110,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Libérez de la RAM pour disposer de plus de mémoire et accélérer votre Mac.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Libérez de la RAM pour disposer de plus de mémoire et accélérer votre ordinateur.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide&#xa0;!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Votre ordinateur est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2204,8 +2204,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Effacez les traces d&apos;utilisation et les données privées de votre Mac.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Effacez les traces d&apos;utilisation et les données privées de cet ordinateur.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2288,8 +2288,8 @@
     </message>
     <message>
         <location line="+201"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide&#xa0;!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Votre ordinateur est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,13 +2301,13 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Nettoyez votre Mac</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>Nettoyez votre ordinateur</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libérez de l&apos;espace sur votre Mac grâce au nettoyage rapide et approfondi.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libérez de l&apos;espace sur votre ordinateur grâce au nettoyage rapide et approfondi.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2393,8 +2393,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Votre Mac est très propre&#xa0;!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Votre ordinateur est très propre !</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Beschleunigen Sie Ihren Mac</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Deaktivieren Sie Anmeldeobjekte, entfernen Sie Launch-Agents, beenden Sie ressourcenhungrige Prozesse und geben Sie Arbeitsspeicher frei, damit Ihr Mac schneller läuft.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Anmeldeobjekte deaktivieren</translation>
@@ -37,9 +26,20 @@
         <translation>Ressourcenfresser beenden</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Beenden Sie Programme, die die CPU Ihres Mac stark belasten.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Beschleunigen Sie Ihren Computer</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Deaktivieren Sie Anmeldeobjekte, entfernen Sie Launch-Agents, beenden Sie ressourcenhungrige Prozesse und geben Sie Arbeitsspeicher frei, damit Ihr Computer schneller läuft.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Beenden Sie Programme, die die CPU Ihres Computers stark belasten.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Bereinigen, schützen und beschleunigen Sie Ihren Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Bereinigen, schützen und beschleunigen Sie Ihren Computer.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Apps und Erweiterungen auf Ihrem Mac verwalten</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Apps und Erweiterungen auf Ihrem Computer verwalten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Apps auf Ihrem Mac verwalten</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Apps auf Ihrem Computer verwalten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,8 +292,8 @@
         <location line="+38"/>
         <location line="+71"/>
         <location line="+173"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Alle Apps auf Ihrem Mac verwalten</translation>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Alle Apps auf Ihrem Computer verwalten</translation>
     </message>
     <message>
         <location line="-243"/>
@@ -363,8 +363,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>Die Suche nach Duplikaten auf Ihrem Mac wird dann nicht fortgesetzt.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>Die Suche nach Duplikaten auf Ihrem Computer wird dann nicht fortgesetzt.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,12 +465,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Doppelte Dateien auf Ihrem Mac löschen</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Doppelte Dateien auf Ihrem Computer löschen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>Wählen Sie einen Ordner, der nach doppelten Dateien durchsucht werden soll.</translation>
     </message>
     <message>
@@ -561,17 +561,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Große Dateien finden und löschen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Finden Sie alle Dateien über 50 MB auf Ihrem Mac und löschen Sie nicht benötigte, um Speicherplatz freizugeben.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Finden Sie alle Dateien, die %1 oder mehr belegen, auf Ihrem Computer und löschen Sie nicht benötigte, um Speicherplatz freizugeben.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Scannen</translation>
     </message>
@@ -810,12 +810,7 @@
         <translation>Private Daten löschen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Löschen Sie Nutzungsspuren und private Daten auf Ihrem Mac.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Online-Spuren</translation>
     </message>
@@ -830,12 +825,7 @@
         <translation>Nutzungsspuren</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Löschen Sie Finder- und andere Nutzungsspuren.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Chatdaten</translation>
     </message>
@@ -850,9 +840,19 @@
         <translation>Fotomüll</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Löschen Sie den Foto- und Gesichter-Cache.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Löschen Sie Nutzungsspuren und private Daten auf diesem Computer.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Löschen Sie die zuletzt verwendeten Dateien des Desktops und andere Nutzungsspuren.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Löschen Sie die Caches der Fotomediathek von Apple Fotos.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -950,8 +950,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Ihr Mac läuft sehr schnell!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Ihr Computer läuft sehr schnell!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1259,8 +1259,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Ihr Mac läuft sehr schnell!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Ihr Computer läuft sehr schnell!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1312,12 +1312,7 @@
         <translation>Bereinigung abgeschlossen!</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Leeren Sie den Papierkorb Ihres Mac.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Löschen Sie den iTunes-Cache und abgebrochene Downloads.</translation>
     </message>
@@ -1332,7 +1327,12 @@
         <translation>Entfernen Sie alte Protokolle des Systems, die von ihm heruntergeladenen Softwarepakete und Anmeldeobjekte, deren Programm fehlt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Leeren Sie den Papierkorb Ihres Desktops.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Erase the caches and crash reports of your applications that take up disk space.</source>
         <translation>Löschen Sie Caches und Absturzberichte Ihrer Programme, die Speicherplatz belegen.</translation>
     </message>
@@ -1368,13 +1368,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Entfernen Sie lokal gespeicherte Browserdaten und die Liste der WLAN-Netzwerke, die Ihr Mac speichert – vor allem ungesicherte Netzwerke.</translation>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Entfernen Sie lokal gespeicherte Browserdaten und die Liste der WLAN-Netzwerke, die dieser Computer speichert – vor allem ungesicherte Netzwerke.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Entfernen Sie die zuletzt verwendeten Apps, Dokumente und Server, die im Apple-Menü unter „Benutzte Objekte“ aufgeführt sind.</translation>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Entfernen Sie die zuletzt verwendeten Programme, Dokumente und Server, wie die Liste der zuletzt verwendeten Dateien des Desktops sie festhält.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1434,13 +1434,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
+        <source>Deep clean the junk files on your computer to release more space.</source>
         <translation>Entfernen Sie Datenmüll gründlich, um mehr Speicherplatz freizugeben.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Mac.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Computer.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1790,8 +1790,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Mac beschleunigen</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Computer beschleunigen</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2110,13 +2110,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Geben Sie Arbeitsspeicher frei, damit Ihr Mac mehr Reserven hat und schneller läuft.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Geben Sie Arbeitsspeicher frei, damit Ihr Computer mehr Reserven hat und schneller läuft.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Ihr Mac läuft sehr schnell!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Ihr Computer läuft sehr schnell!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2204,8 +2204,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Löschen Sie Nutzungsspuren und private Daten auf Ihrem Mac.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Löschen Sie Nutzungsspuren und private Daten auf diesem Computer.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2288,8 +2288,8 @@
     </message>
     <message>
         <location line="+201"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Ihr Mac läuft sehr schnell!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Ihr Computer läuft sehr schnell!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,13 +2301,13 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Bereinigen Sie Ihren Mac</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>Bereinigen Sie Ihren Computer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Mac.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Computer.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2393,8 +2393,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Ihr Mac ist sehr sauber!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Ihr Computer ist sehr sauber!</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Rendi più veloce il tuo Mac</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Disattiva gli elementi login, rimuovi gli agenti di avvio, disattiva i processi più pesanti e libera RAM per rendere più veloce il tuo Mac.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Disattiva elementi login</translation>
@@ -37,9 +26,20 @@
         <translation>Disattiva processi pesanti</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Disattiva i programmi che consumano molta CPU sul tuo Mac.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Rendi più veloce il tuo computer</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Disattiva gli elementi login, rimuovi gli agenti di avvio, disattiva i processi più pesanti e libera RAM per rendere più veloce il tuo computer.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Disattiva i programmi che consumano molta CPU sul tuo computer.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Pulisci, proteggi e velocizza il tuo Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Pulisci, proteggi e velocizza il tuo computer.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Gestisci le app e le estensioni del tuo Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Gestisci le app e le estensioni del tuo computer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Gestisci le app del tuo Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Gestisci le app del tuo computer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,8 +292,8 @@
         <location line="+38"/>
         <location line="+71"/>
         <location line="+173"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Gestisci tutte le app del tuo Mac</translation>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Gestisci tutte le app del tuo computer</translation>
     </message>
     <message>
         <location line="-243"/>
@@ -363,8 +363,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>Se interrompi, i file duplicati del Mac non verranno cercati.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>Se interrompi, i file duplicati del computer non verranno cercati.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,13 +465,13 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Elimina i file duplicati dal tuo Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Elimina i file duplicati dal tuo computer</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation>Seleziona una cartella in cui cercare i file duplicati sul tuo Mac.</translation>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
+        <translation>Seleziona una cartella in cui cercare i file duplicati sul tuo computer.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -561,17 +561,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Trova ed elimina i file di grandi dimensioni</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Individua tutti i file di oltre 50 MB sul tuo Mac ed elimina quelli che non ti servono per liberare spazio.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Individua tutti i file che occupano %1 o più sul tuo computer ed elimina quelli che non ti servono per liberare spazio.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Scansiona</translation>
     </message>
@@ -810,12 +810,7 @@
         <translation>Cancella dati privati</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Cancella le tracce di utilizzo del Mac e i dati privati.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Tracce online</translation>
     </message>
@@ -830,12 +825,7 @@
         <translation>Tracce di utilizzo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Cancella le tracce del Finder e le altre tracce di utilizzo.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Dati delle chat</translation>
     </message>
@@ -850,9 +840,19 @@
         <translation>Residui di Foto</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Pulisci la cache di foto e volti.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Cancella le tracce di utilizzo e i dati privati da questo computer.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Cancella i file recenti del desktop e le altre tracce di utilizzo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Pulisci le cache della libreria di Foto di Apple.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -950,8 +950,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Il tuo Mac è velocissimo!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Il tuo computer è velocissimo!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1259,8 +1259,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Il tuo Mac è velocissimo!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Il tuo computer è velocissimo!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1312,12 +1312,7 @@
         <translation>Pulizia completata!</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Svuota i file nel Cestino del tuo Mac.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Cancella la cache di iTunes e i download interrotti.</translation>
     </message>
@@ -1332,7 +1327,12 @@
         <translation>Pulisci i vecchi log del sistema, i pacchetti software che ha scaricato e gli elementi login il cui programma non esiste più.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Svuota il Cestino del tuo desktop.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Erase the caches and crash reports of your applications that take up disk space.</source>
         <translation>Cancella le cache e i rapporti sugli arresti anomali delle tue applicazioni che occupano spazio su disco.</translation>
     </message>
@@ -1368,13 +1368,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Pulisci i dati salvati in locale dai browser e l&apos;elenco delle reti Wi-Fi memorizzate dal Mac, soprattutto quelle non protette.</translation>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Pulisci i dati salvati in locale dai browser e l&apos;elenco delle reti Wi-Fi memorizzate da questo computer, soprattutto quelle non protette.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Pulisci le app, i documenti e i server usati di recente, elencati in “Elementi recenti” nel menu Apple.</translation>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Pulisci le applicazioni, i documenti e i server che hai usato di recente, come li conserva l&apos;elenco dei file recenti del desktop.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1434,13 +1434,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Pulisci a fondo i file spazzatura del Mac per liberare più spazio.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Pulisci a fondo i file spazzatura del computer per liberare più spazio.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libera facilmente spazio sul Mac con la pulizia rapida e la pulizia approfondita.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libera facilmente spazio sul computer con la pulizia rapida e la pulizia approfondita.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1790,8 +1790,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Velocizza il Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Velocizza il computer</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2110,13 +2110,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Libera RAM per avere più memoria disponibile e rendere più veloce il tuo Mac.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Libera RAM per avere più memoria disponibile e rendere più veloce il tuo computer.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Il tuo Mac è velocissimo!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Il tuo computer è velocissimo!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2204,8 +2204,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Cancella le tracce di utilizzo del Mac e i dati privati.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Cancella le tracce di utilizzo e i dati privati da questo computer.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2288,8 +2288,8 @@
     </message>
     <message>
         <location line="+201"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Il tuo Mac è velocissimo!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Il tuo computer è velocissimo!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,13 +2301,13 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Pulisci il tuo Mac</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>Pulisci il tuo computer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libera facilmente spazio sul Mac con la pulizia rapida e la pulizia approfondita.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libera facilmente spazio sul computer con la pulizia rapida e la pulizia approfondita.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2393,8 +2393,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Il tuo Mac è pulitissimo!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Il tuo computer è pulitissimo!</translation>
     </message>
     <message>
         <location line="+3"/>

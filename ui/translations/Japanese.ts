@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Mac の動作を高速化</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>ログイン項目の無効化、起動エージェントの削除、高負荷プロセスの終了、メモリの解放で、Mac の動作を高速化します。</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>ログイン項目を無効化</translation>
@@ -37,9 +26,20 @@
         <translation>高負荷プロセスを終了</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Mac の CPU を大量に使用しているプログラムを終了します。</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>コンピュータの動作を高速化</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>ログイン項目の無効化、起動エージェントの削除、高負荷プロセスの終了、メモリの解放で、コンピュータの動作を高速化します。</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>コンピュータの CPU を大量に使用しているプログラムを終了します。</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Mac をクリーンアップ、保護、高速化します。</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>コンピュータをクリーンアップ、保護、高速化します。</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Mac のアプリケーションと機能拡張を管理</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>コンピュータのアプリケーションと機能拡張を管理</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Mac のアプリケーションを管理</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>コンピュータのアプリケーションを管理</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,8 +292,8 @@
         <location line="+38"/>
         <location line="+71"/>
         <location line="+173"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Mac のすべてのアプリを管理</translation>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>コンピュータのすべてのアプリを管理</translation>
     </message>
     <message>
         <location line="-243"/>
@@ -363,8 +363,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>中止すると、Mac の重複ファイルはスキャンされません。</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>中止すると、コンピュータの重複ファイルはスキャンされません。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,12 +465,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Mac の重複ファイルを削除</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>コンピュータの重複ファイルを削除</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>重複ファイルをスキャンするフォルダを選択してください。</translation>
     </message>
     <message>
@@ -561,17 +561,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>大きなファイルを見つけて削除</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Mac 上の 50MB を超えるファイルをすべて探し出します。必要に応じて削除し、空き容量を増やせます。</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>コンピュータ上で %1 以上を占めるファイルをすべて探し出します。必要に応じて削除し、空き容量を増やせます。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>スキャン</translation>
     </message>
@@ -810,12 +810,7 @@
         <translation>プライバシーデータを消去</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Mac の使用履歴とプライバシーデータを消去します。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>オンラインの履歴</translation>
     </message>
@@ -830,12 +825,7 @@
         <translation>使用履歴</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Finder などの使用履歴を消去します。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>チャットデータ</translation>
     </message>
@@ -850,9 +840,19 @@
         <translation>写真のジャンク</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>写真と顔認識のキャッシュを消去します。</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>このコンピュータの使用履歴とプライバシーデータを消去します。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>デスクトップの最近使ったファイルなどの使用履歴を消去します。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Apple の「写真」ライブラリのキャッシュを消去します。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -950,8 +950,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Mac はとても快適に動作しています！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>コンピュータはとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1259,8 +1259,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Mac はとても快適に動作しています！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>コンピュータはとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1312,12 +1312,7 @@
         <translation>クリーンアップ完了！</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Mac のゴミ箱を空にします。</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>iTunes のキャッシュと壊れたダウンロードを消去します。</translation>
     </message>
@@ -1332,7 +1327,12 @@
         <translation>システムの古いログ、システムがダウンロードしたソフトウェアパッケージ、プログラムが見つからないログイン項目を削除します。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>デスクトップのゴミ箱を空にします。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Erase the caches and crash reports of your applications that take up disk space.</source>
         <translation>ディスク容量を占めるアプリケーションのキャッシュとクラッシュレポートを消去します。</translation>
     </message>
@@ -1368,13 +1368,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>ブラウザのローカルストレージ項目と、Mac が記憶している Wi-Fi ネットワーク（特にセキュリティ保護されていないネットワーク）のリストをクリーンアップします。</translation>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>ブラウザのローカルストレージ項目と、このコンピュータが記憶している Wi-Fi ネットワーク（特にセキュリティ保護されていないネットワーク）のリストをクリーンアップします。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Mac のアップルメニューの「最近使った項目」に表示される、最近使ったアプリケーション、書類、サーバのエイリアスをクリーンアップします。</translation>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>デスクトップの最近使ったファイルの一覧に記録されている、最近使ったアプリケーション、書類、サーバをクリーンアップします。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1434,13 +1434,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Mac のジャンクファイルを徹底的にクリーンアップして、空き容量を増やします。</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>コンピュータのジャンクファイルを徹底的にクリーンアップして、空き容量を増やします。</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>クイッククリーンとディープクリーンで、Mac の空き容量を簡単に増やせます。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>クイッククリーンとディープクリーンで、コンピュータの空き容量を簡単に増やせます。</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1790,8 +1790,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Mac を高速化</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>コンピュータを高速化</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2110,13 +2110,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>メモリを解放して、Mac の動作を高速化します。</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>メモリを解放して、コンピュータの動作を高速化します。</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Mac はとても快適に動作しています！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>コンピュータはとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2204,8 +2204,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Mac の使用履歴とプライバシーデータを消去します。</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>このコンピュータの使用履歴とプライバシーデータを消去します。</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2288,8 +2288,8 @@
     </message>
     <message>
         <location line="+201"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Mac はとても快適に動作しています！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>コンピュータはとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,13 +2301,13 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Mac をクリーンアップ</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>コンピュータをクリーンアップ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>クイッククリーンとディープクリーンで、Mac の空き容量を簡単に増やせます。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>クイッククリーンとディープクリーンで、コンピュータの空き容量を簡単に増やせます。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2393,8 +2393,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Mac はとてもきれいです！</translation>
+        <source>Your computer is very clean!</source>
+        <translation>コンピュータはとてもきれいです！</translation>
     </message>
     <message>
         <location line="+3"/>

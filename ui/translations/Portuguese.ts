@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Deixe seu Mac mais rápido</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Desative itens de início, remova agentes de inicialização, desative os processos mais pesados e libere RAM para deixar seu Mac mais rápido.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Itens de Início</translation>
@@ -37,9 +26,20 @@
         <translation>Processos Pesados</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Desative os programas que consomem muita CPU no seu Mac.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Deixe seu computador mais rápido</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Desative itens de início, remova agentes de inicialização, desative os processos mais pesados e libere RAM para deixar seu computador mais rápido.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Desative os programas que consomem muita CPU no seu computador.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Limpe, proteja e acelere seu Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Limpe, proteja e acelere seu computador.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Gerencie os apps e as extensões do seu Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Gerencie os apps e as extensões do seu computador</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Gerencie os apps do seu Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Gerencie os apps do seu computador</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,8 +292,8 @@
         <location line="+38"/>
         <location line="+71"/>
         <location line="+173"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Gerencie todos os apps do seu Mac</translation>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Gerencie todos os apps do seu computador</translation>
     </message>
     <message>
         <location line="-243"/>
@@ -363,8 +363,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>Se você interromper, os arquivos duplicados do seu Mac não serão procurados.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>Se você interromper, os arquivos duplicados do seu computador não serão procurados.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,13 +465,13 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Exclua os arquivos duplicados do seu Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Exclua os arquivos duplicados do seu computador</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation>Selecione uma pasta para procurar arquivos duplicados no seu Mac.</translation>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
+        <translation>Selecione uma pasta para procurar arquivos duplicados no seu computador.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -561,17 +561,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Encontre e exclua os arquivos grandes</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Localize todos os arquivos com mais de 50 MB no seu Mac e exclua os que não precisar para liberar espaço.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Localize todos os arquivos que ocupam %1 ou mais no seu computador e exclua os que não precisar para liberar espaço.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Analisar</translation>
     </message>
@@ -810,12 +810,7 @@
         <translation>Apagar Dados Privados</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Apague os rastros de uso do Mac e os dados privados.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Rastros On-line</translation>
     </message>
@@ -830,12 +825,7 @@
         <translation>Rastros de Uso</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Limpe os rastros do Finder e outros rastros de uso.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Dados de Chat</translation>
     </message>
@@ -850,9 +840,19 @@
         <translation>Resíduos do Fotos</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Limpe o cache de fotos e rostos.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Apague os rastros de uso e os dados privados deste computador.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Limpe os arquivos recentes da área de trabalho e outros rastros de uso.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Limpe os caches da fototeca do Fotos da Apple.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -950,8 +950,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Seu Mac está muito rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Seu computador está muito rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1259,8 +1259,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Seu Mac está muito rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Seu computador está muito rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1312,12 +1312,7 @@
         <translation>Limpeza concluída!</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Esvazie os arquivos do Lixo do seu Mac.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Limpe o cache do iTunes e os downloads incompletos.</translation>
     </message>
@@ -1332,7 +1327,12 @@
         <translation>Limpe os registros antigos do sistema, os pacotes de software que ele baixou e os itens de início cujo programa não existe mais.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Esvazie a Lixeira da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Erase the caches and crash reports of your applications that take up disk space.</source>
         <translation>Apague os caches e relatórios de falhas dos seus aplicativos que ocupam espaço em disco.</translation>
     </message>
@@ -1368,13 +1368,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Limpe os dados armazenados localmente pelos navegadores e a lista de redes Wi-Fi mantida pelo seu Mac, principalmente as redes Wi-Fi não seguras.</translation>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Limpe os dados armazenados localmente pelos navegadores e a lista de redes Wi-Fi mantida por este computador, principalmente as redes Wi-Fi não seguras.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Limpe os apps, documentos e servidores acessados recentemente, listados em “Itens Recentes” no menu Apple.</translation>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Limpe os aplicativos, documentos e servidores usados recentemente, como a lista de arquivos recentes da área de trabalho os guarda.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1434,13 +1434,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Faça uma limpeza profunda dos resíduos do seu Mac para liberar mais espaço.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Faça uma limpeza profunda dos resíduos do seu computador para liberar mais espaço.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libere espaço no seu Mac facilmente com a limpeza rápida e a limpeza profunda.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libere espaço no seu computador com a limpeza rápida e a limpeza profunda.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1790,8 +1790,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Acelerar o Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Acelerar o computador</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2110,13 +2110,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Libere RAM para que seu Mac tenha mais memória livre e fique mais rápido.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Libere RAM para que seu computador tenha mais memória livre e fique mais rápido.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Seu Mac está muito rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Seu computador está muito rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2204,8 +2204,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Apague os rastros de uso do Mac e os dados privados.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Apague os rastros de uso e os dados privados deste computador.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2288,8 +2288,8 @@
     </message>
     <message>
         <location line="+201"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Seu Mac está muito rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Seu computador está muito rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,13 +2301,13 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Limpe seu Mac</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>Limpe seu computador</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libere espaço no seu Mac facilmente com a limpeza rápida e a limpeza profunda.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libere espaço no seu computador com a limpeza rápida e a limpeza profunda.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2393,8 +2393,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Seu Mac está muito limpo!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Seu computador está muito limpo!</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Haz que tu Mac vaya más rápido</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Desactiva ítems de inicio, elimina agentes de inicio, desactiva los procesos que más consumen y libera RAM para que tu Mac vaya más rápido.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Desactivar ítems de inicio</translation>
@@ -37,9 +26,20 @@
         <translation>Desactivar procesos pesados</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Desactiva los programas que consumen mucha CPU en tu Mac.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Haz que tu ordenador vaya más rápido</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Desactiva ítems de inicio, elimina agentes de inicio, desactiva los procesos que más consumen y libera RAM para que tu ordenador vaya más rápido.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Desactiva los programas que consumen mucha CPU en tu ordenador.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Limpia, protege y acelera tu Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Limpia, protege y acelera tu ordenador.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Gestiona las apps y extensiones de tu Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Gestiona las apps y extensiones de tu ordenador</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Gestiona las apps de tu Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Gestiona las apps de tu ordenador</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -292,8 +292,8 @@
         <location line="+38"/>
         <location line="+71"/>
         <location line="+173"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Gestiona todas las apps de tu Mac</translation>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Gestiona todas las apps de tu ordenador</translation>
     </message>
     <message>
         <location line="-243"/>
@@ -363,8 +363,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>Si lo detienes, no se buscarán los archivos duplicados de tu Mac.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>Si lo detienes, no se buscarán los archivos duplicados de tu ordenador.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -465,13 +465,13 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Elimina los archivos duplicados de tu Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Elimina los archivos duplicados de tu ordenador</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation>Selecciona una carpeta para buscar archivos duplicados en tu Mac.</translation>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
+        <translation>Selecciona una carpeta para buscar archivos duplicados en tu ordenador.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -561,17 +561,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Busca y elimina los archivos grandes</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Localiza todos los archivos de más de 50 MB de tu Mac y elimina los que no necesites para liberar espacio.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Localiza todos los archivos que ocupan %1 o más en tu ordenador y elimina los que no necesites para liberar espacio.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Analizar</translation>
     </message>
@@ -810,12 +810,7 @@
         <translation>Borrar datos privados</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Borra los rastros de uso del Mac y los datos privados.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Rastros en línea</translation>
     </message>
@@ -830,12 +825,7 @@
         <translation>Rastros de uso</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Borra los rastros del Finder y otros rastros de uso.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Datos de chat</translation>
     </message>
@@ -850,9 +840,19 @@
         <translation>Basura de Fotos</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Limpia la caché de fotos y de rostros.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Borra los rastros de uso y los datos privados de este ordenador.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Borra los archivos recientes del escritorio y otros rastros de uso.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Limpia las cachés de la fototeca de Fotos de Apple.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -950,8 +950,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>¡Tu Mac va muy rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>¡Tu ordenador va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1259,8 +1259,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>¡Tu Mac va muy rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>¡Tu ordenador va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1312,12 +1312,7 @@
         <translation>¡Limpieza completada!</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Vacía los archivos de la Papelera de tu Mac.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Borra la caché de iTunes y las descargas incompletas.</translation>
     </message>
@@ -1332,7 +1327,12 @@
         <translation>Limpia los registros antiguos del sistema, los paquetes de software que descargó y los ítems de inicio cuyo programa ya no existe.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Vacía la Papelera de tu escritorio.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Erase the caches and crash reports of your applications that take up disk space.</source>
         <translation>Borra las cachés y los informes de fallos de tus aplicaciones que ocupan espacio en disco.</translation>
     </message>
@@ -1368,13 +1368,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Limpia los datos que los navegadores guardan en local y la lista de redes Wi-Fi que conserva tu Mac, sobre todo las redes Wi-Fi no seguras.</translation>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Limpia los datos que los navegadores guardan en local y la lista de redes Wi-Fi que conserva este ordenador, sobre todo las redes Wi-Fi no seguras.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Limpia las apps, los documentos y los servidores usados recientemente que aparecen en “Ítems recientes” del menú Apple.</translation>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Limpia las aplicaciones, los documentos y los servidores que usaste recientemente, tal como los guarda la lista de archivos recientes del escritorio.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1434,13 +1434,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Limpia a fondo los archivos basura de tu Mac para liberar más espacio.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Limpia a fondo los archivos basura de tu ordenador para liberar más espacio.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libera espacio en tu Mac fácilmente con la limpieza rápida y la limpieza profunda.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libera espacio en tu ordenador con la limpieza rápida y la limpieza profunda.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1790,8 +1790,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Acelerar el Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Acelerar el ordenador</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2110,13 +2110,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Libera RAM para que tu Mac tenga más memoria disponible y vaya más rápido.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Libera RAM para que tu ordenador tenga más memoria disponible y vaya más rápido.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>¡Tu Mac va muy rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>¡Tu ordenador va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2204,8 +2204,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Borra los rastros de uso del Mac y los datos privados.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Borra los rastros de uso y los datos privados de este ordenador.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2288,8 +2288,8 @@
     </message>
     <message>
         <location line="+201"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>¡Tu Mac va muy rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>¡Tu ordenador va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2301,13 +2301,13 @@
     <name>WasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Limpia tu Mac</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>Limpia tu ordenador</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libera espacio en tu Mac fácilmente con la limpieza rápida y la limpieza profunda.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libera espacio en tu ordenador con la limpieza rápida y la limpieza profunda.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2393,8 +2393,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>¡Tu Mac está muy limpio!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>¡Tu ordenador está muy limpio!</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -297,7 +297,7 @@ TEST_F(AgentsPage, NoJobsShowsTheEmptyPage)
     EXPECT_EQ(mgr->GetItemNumber(), 0);
     QWidget* page = Child<QStackedWidget>(view, "stackedWidget")->currentWidget();
     EXPECT_EQ(page->objectName(), "page_noData");
-    EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your Mac is running very fast!");
+    EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your computer is running very fast!");
     EXPECT_EQ(Child<QLabel>(page, "label_nodata")->text(), "No launch agents to manage.");
     // Nothing to disable or enable in sight.
     EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyProhibit")->isVisibleTo(view));

@@ -128,7 +128,7 @@ TEST_F(AppEngineTest, UninstallRemovesExactlyTheBundleAndItsLeftovers)
     ASSERT_TRUE(WaitUntil([list] { return list->Rows().size() == 1; }));
     ASSERT_TRUE(WaitForStatus(kPagePreview));
     EXPECT_EQ(Names(list), QStringList{"Viewer"});
-    EXPECT_EQ(Title(list), QStringLiteral("Manage All Apps on Your Mac"));
+    EXPECT_EQ(Title(list), QStringLiteral("Manage All Apps on Your Computer"));
 
     std::vector<std::string> removed = {Rel(editor), Rel(data)};
     for (const std::string& path : leftovers) {

@@ -81,7 +81,7 @@ TEST_F(AppGalleryTest, HomeAndLoading)
     Shot("loading-extensions.png");
     view->SetCurrentPage(ePageMainViewAppStore);
     EXPECT_TRUE(shotcheck::ShowsText(stack, "label_title_appStore",
-                                     QStringLiteral("Manage the Applications on Your Mac")));
+                                     QStringLiteral("Manage the Applications on Your Computer")));
     EXPECT_TRUE(shotcheck::Shown(stack, "pushButton_scan_app_appStore"));
     EXPECT_TRUE(shotcheck::NotShown(stack, "pushButton_scan_plugin"));
     Shot("home-apps-only.png");

@@ -367,12 +367,12 @@ TEST_F(AppListTest, ResultsRemoveOrMarkRowsAndSetTheTitle)
     EXPECT_EQ(StateOf(RowNamed(page.get(), "Alpha")), RowState::kUninstalling);
     page->UpdateUninstallStatus(alpha, true);
     EXPECT_EQ(Names(page.get()), (QStringList{"beta", "Gamma", "delta"}));
-    EXPECT_EQ(Title(page.get()), QStringLiteral("Manage All Apps on Your Mac"));
+    EXPECT_EQ(Title(page.get()), QStringLiteral("Manage All Apps on Your Computer"));
 
     page->SetUninstalling(beta);
     page->UpdateUninstallStatus(beta, false);
     EXPECT_EQ(StateOf(RowNamed(page.get(), "beta")), RowState::kFailed);
-    EXPECT_EQ(Title(page.get()), QStringLiteral("Manage All Apps on Your Mac"));  // others are left
+    EXPECT_EQ(Title(page.get()), QStringLiteral("Manage All Apps on Your Computer"));  // others are left
 
     // A result for a record without a row changes no row.
     std::unique_ptr<ST_ItemInfo, void (*)(ST_ItemInfo*)> stranger(AppRecord("Stranger", 1, 1, 1),

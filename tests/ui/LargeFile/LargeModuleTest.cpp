@@ -126,6 +126,11 @@ TEST_F(LargeModule, EndToEndWithTheRealEngine)
                                            {QString::fromStdString(exact), testenv::FileAllocatedBytes(exact)}};
     const qint64 total = onDisk.begin()->second + onDisk.rbegin()->second;
 
+    // The home page names the scan's own limit, in the program's units:
+    // the file of exactly 50 MiB is listed, the one a block short is not.
+    EXPECT_EQ(Find<QLabel>("label_remark")->text(),
+              QStringLiteral("Locate all the files that take 52.43MB or more on your computer. You can delete them as "
+                             "needed to get more free space."));
     ASSERT_TRUE(ScanAndWait());
     std::map<QString, qint64> rows;
     for (int i = 0; i < Root()->DataCount(); ++i) {

@@ -259,7 +259,7 @@ TEST_F(JunkGallery, NothingToClean)
     Scripted().SetScan(FIRST_SCAN_JUNK, {{Progress(std::string(gallery::kHome) + "/Library")}, 0});
     ScanAndWait();
     EXPECT_TRUE(InFront(ePageQuickCleanResult));
-    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_TipsVeryFast", QStringLiteral("Your Mac is very clean!")));
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_TipsVeryFast", QStringLiteral("Your computer is very clean!")));
     Shot("summary_very_clean.png");
 }
 

@@ -177,7 +177,7 @@ TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
     EXPECT_EQ(Text("label_quickCleanSize"), QStringLiteral("1.00KB"));
     EXPECT_EQ(Text("label_deepCleanSize"), QStringLiteral("13.00KB"));
     EXPECT_EQ(Text("label_cleanTips"),
-              QStringLiteral("Free up space on your Mac by quick cleaning and deep cleaning modes easily."));
+              QStringLiteral("Free up space on your computer by quick cleaning and deep cleaning modes easily."));
     EXPECT_TRUE(Shown("pushButton_ToQuickCleanView"));
     EXPECT_TRUE(Shown("widget_p4_quickClean"));
     // The quick page's sentence after the clean.
@@ -207,7 +207,7 @@ TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
     EXPECT_FALSE(Shown("label_quickCleanTips"));
     EXPECT_EQ(Text("label_deepCleanTips"), QStringLiteral("4.00KB have been deeply cleaned."));
     EXPECT_EQ(Text("label_deepCleanSize"), QStringLiteral("9.00KB"));
-    EXPECT_EQ(Text("label_cleanTips"), QStringLiteral("Deep clean the junk files on your Mac to release more space."));
+    EXPECT_EQ(Text("label_cleanTips"), QStringLiteral("Deep clean the junk files on your computer to release more space."));
     CommonTools::GetLastCleanDateAndSize(date, size);
     EXPECT_EQ(size, QStringLiteral("14.00KB"));  // quick then deep adds up
 
@@ -316,7 +316,7 @@ TEST_F(JunkModule, AScanThatFindsNothingShowsAVeryCleanMac)
     EXPECT_EQ(view->GetCurPage(), ePageQuickCleanResult);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
     EXPECT_TRUE(Shown("label_TipsVeryFast"));
-    EXPECT_EQ(Text("label_TipsVeryFast"), QStringLiteral("Your Mac is very clean!"));
+    EXPECT_EQ(Text("label_TipsVeryFast"), QStringLiteral("Your computer is very clean!"));
     EXPECT_FALSE(Shown("label_quickCleanTips"));
     EXPECT_FALSE(Shown("label_deepCleanTips"));
     EXPECT_FALSE(Shown("pushButton_ToQuickCleanView"));
