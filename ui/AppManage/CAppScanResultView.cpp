@@ -471,6 +471,9 @@ void CAppScanResultView::UpdateUninstallStatus(ST_ItemInfo* item, bool success, 
         if (success) {
             m_vecAppItem.remove(i);
             table->removeRow(i);  // deletes the table item and the row widget
+            if (m_vecAppItem.isEmpty()) {
+                ShowNodataView(true);  // the last one went: "No Results", as after a scan that found none
+            }
         } else {
             row->UninstallFailed(reason);
         }

@@ -727,16 +727,19 @@ void CWasteCleanMainView::UpdateQuickCleanResultData(long long quickNum, long lo
     ui->label_deepCleanSize->setText(CommonTools::TrasnferSizeToQString(deepSize));
 }
 
-void CWasteCleanMainView::SetCleanOutcome(bool deepClean, long long failedCount, long long failedSize)
+void CWasteCleanMainView::AppendCleanFailure(bool deepClean, long long failedSize)
 {
     QLabel* sentence = deepClean ? ui->label_deepCleanTips : ui->label_quickCleanTips;
-    if (failedCount > 0) {
-        SetSummarySentence(sentence, sentence->text() + QStringLiteral(" ") +
-                                         CommonTools::TrasnferSizeToQString(failedSize) + QStringLiteral(" ") +
-                                         tr("could not be cleaned."));
+    SetSummarySentence(sentence, sentence->text() + QStringLiteral(" ") + CommonTools::TrasnferSizeToQString(failedSize) +
+                                     QStringLiteral(" ") + tr("could not be cleaned."));
+}
+
+void CWasteCleanMainView::ShowCleanMark(bool show, bool failed)
+{
+    if (show) {
+        ui->label_cleanMark->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::HeaderImage(failed)));
     }
-    ui->label_cleanMark->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::HeaderImage(failedCount > 0)));
-    ui->label_cleanMark->show();
+    ui->label_cleanMark->setVisible(show);
 }
 
 void CWasteCleanMainView::ShowQuickCleanedTips(bool show)

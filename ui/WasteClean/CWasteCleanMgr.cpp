@@ -223,6 +223,8 @@ void CWasteCleanMgr::SlotStartScan(ENFirstLevelScanType type)
     m_isStartRootFlag = false;
     m_bScanCancelled = false;
     m_bScannedAsUser = false;
+    m_bQuickCleanRan = false;
+    m_bDeepCleanRan = false;
     m_enPageOperateStatus = kPageScanning;
     m_llCleanedSize = 0;
     emit signalIsDisableButton(true);
@@ -472,11 +474,7 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
     m_pQuickScanResult->ShowSizeSummary(GetQuickCLeanSizeByCleanStatus(kListed));
     m_pDeepScanResult->ShowSizeSummary(GetDeepCLeanSizeByCleanStatus(kListed));
     if (!m_bQuickHaveData) {
-        m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
-        m_pWasteCleanMainView->UpdateQuickCleanResultData(
-            GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed),
-            GetQuickCLeanSizeByCleanStatus(kCleaned), GetQuickCLeanSizeByCleanStatus(kListed),
-            GetDeepCLeanSizeByCleanStatus(kListed));
+        ShowSummary(ePageQuickCleanResult);
     } else {
         m_pWasteCleanMainView->SetCurPage(ePageQuickClean);
     }
@@ -614,25 +612,17 @@ void CWasteCleanMgr::FinishCleanRun()
     CScanResult* page = CurrentCleanPage();
     const qint64 quickCleaned = GetQuickCLeanSizeByCleanStatus(kCleaned);
     const qint64 deepCleaned = GetDeepCLeanSizeByCleanStatus(kCleaned);
-    if (m_pWasteCleanMainView != nullptr && m_nCleanType == eWasteQuick) {
-        m_pWasteCleanMainView->ShowQuickCleanedTips(true);
-        m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
-        m_pWasteCleanMainView->UpdateQuickCleanResultData(
-            GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed), quickCleaned,
-            GetQuickCLeanSizeByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kListed));
-        m_pWasteCleanMainView->SetCleanOutcome(false, GetQuickCLeanNumByCleanStatus(kFailed),
-                                               GetQuickCLeanSizeByCleanStatus(kFailed));
+    if (m_nCleanType == eWasteQuick) {
+        m_bQuickCleanRan = true;
+        ShowSummary(ePageQuickCleanResult);
         if (page != nullptr) {
             page->UpdataWasteCleanEndTips(GetQuickCLeanNumByCleanStatus(kFailed), quickCleaned,
                                           GetQuickCLeanSizeByCleanStatus(kFailed),
                                           GetQuickCLeanSizeByCleanStatus(kListed));
         }
-    } else if (m_pWasteCleanMainView != nullptr && m_nCleanType == eWasteDeep) {
-        m_pWasteCleanMainView->SetCurPage(ePageDeepCleanResult);
-        m_pWasteCleanMainView->UpdateDeepCleanResultData(GetDeepCLeanNumByCleanStatus(kListed), deepCleaned,
-                                                         GetDeepCLeanSizeByCleanStatus(kListed));
-        m_pWasteCleanMainView->SetCleanOutcome(true, GetDeepCLeanNumByCleanStatus(kFailed),
-                                               GetDeepCLeanSizeByCleanStatus(kFailed));
+    } else if (m_nCleanType == eWasteDeep) {
+        m_bDeepCleanRan = true;
+        ShowSummary(ePageDeepCleanResult);
         if (page != nullptr) {
             page->UpdataWasteCleanEndTips(GetDeepCLeanNumByCleanStatus(kFailed), deepCleaned,
                                           GetDeepCLeanSizeByCleanStatus(kFailed),
@@ -648,6 +638,33 @@ void CWasteCleanMgr::FinishCleanRun()
     m_llCleanedSize = quickCleaned + deepCleaned;
     CommonTools::SetLastCleanDateAndSize(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
                                          m_llCleanedSize);
+}
+
+void CWasteCleanMgr::ShowSummary(EPageWasteCleanView page)
+{
+    if (m_pWasteCleanMainView == nullptr) {
+        return;
+    }
+    CWasteCleanMainView* view = m_pWasteCleanMainView;
+    view->SetCurPage(page);
+    view->UpdateQuickCleanResultData(GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed),
+                                     GetQuickCLeanSizeByCleanStatus(kCleaned),
+                                     GetQuickCLeanSizeByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kListed));
+    if (m_bDeepCleanRan) {
+        view->UpdateDeepCleanResultData(GetDeepCLeanNumByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kCleaned),
+                                        GetDeepCLeanSizeByCleanStatus(kListed));
+    }
+    const bool quickShown = page == ePageQuickCleanResult && m_bQuickCleanRan;
+    view->ShowQuickCleanedTips(quickShown);
+    const bool quickFailed = quickShown && GetQuickCLeanNumByCleanStatus(kFailed) > 0;
+    const bool deepFailed = m_bDeepCleanRan && GetDeepCLeanNumByCleanStatus(kFailed) > 0;
+    if (quickFailed) {
+        view->AppendCleanFailure(false, GetQuickCLeanSizeByCleanStatus(kFailed));
+    }
+    if (deepFailed) {
+        view->AppendCleanFailure(true, GetDeepCLeanSizeByCleanStatus(kFailed));
+    }
+    view->ShowCleanMark(quickShown || m_bDeepCleanRan, quickFailed || deepFailed);
 }
 
 void CWasteCleanMgr::CancelClean()
@@ -695,19 +712,15 @@ void CWasteCleanMgr::SlotQuickCleanReturn()
     }
     // The summary with both cards, its figures as they are now; while
     // nothing was cleaned it tells only what the deep clean can take.
-    const qint64 quickCleaned = GetQuickCLeanSizeByCleanStatus(kCleaned);
-    m_pWasteCleanMainView->UpdateQuickCleanResultData(
-        GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed), quickCleaned,
-        GetQuickCLeanSizeByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kListed));
-    m_pWasteCleanMainView->ShowQuickCleanedTips(quickCleaned > 0);
-    m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
+    ShowSummary(ePageQuickCleanResult);
 }
 
 void CWasteCleanMgr::SlotDeepCleanReturn()
 {
-    if (m_pWasteCleanMainView != nullptr) {
-        m_pWasteCleanMainView->SetCurPage(ePageDeepCleanResult);
+    if (m_bCleanRunning) {
+        return;
     }
+    ShowSummary(ePageDeepCleanResult);
 }
 
 void CWasteCleanMgr::SlotReturnMainview()

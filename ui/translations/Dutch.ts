@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+176"/>
         <source>Manage All Apps on Your Computer</source>
         <translation>Beheer alle apps op je computer</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-246"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Geen resultaten</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+217"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Verwijderen mislukt. Ga terug naar de startpagina en probeer het opnieuw.</translation>
     </message>
@@ -1197,7 +1197,7 @@
     <message>
         <location line="+2"/>
         <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
-        <translation>Er draait geen gebruikersservicebeheerder voor u, dus uw eigen services worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
+        <translation>Er draait geen gebruikersservicebeheerder voor jou, dus je eigen services worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1276,7 +1276,7 @@
     <message>
         <location line="-43"/>
         <source>This login item could not be disabled: your autostart folder may not be written.</source>
-        <translation>Dit inlogonderdeel kon niet worden uitgeschakeld: er mag niet in uw autostartmap worden geschreven.</translation>
+        <translation>Dit inlogonderdeel kon niet worden uitgeschakeld: er mag niet in je autostartmap worden geschreven.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1453,12 +1453,12 @@
         <translation>grondig op te schonen.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>grondig opgeschoond.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>kon niet worden opgeschoond.</translation>
     </message>
@@ -1471,7 +1471,7 @@
         <translation>De systeemmappen zijn niet gescand: de scan is uitgevoerd zonder beheerdersrechten.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Grondig opschonen</translation>
     </message>
@@ -1852,7 +1852,17 @@
         <translation>Chatgegevens</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+41"/>
+        <source>Recently Launched Applications</source>
+        <translation>Recente apps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Recente servers</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Berichten</translation>
     </message>
@@ -2007,17 +2017,7 @@
         <translation>Beveiligde netwerken</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Recente apps</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Recente servers</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Recente documenten</translation>
     </message>
@@ -2300,7 +2300,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
         <source>Clean Up Your Computer</source>
         <translation>Ruim je computer op</translation>
     </message>

@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+176"/>
         <source>Manage All Apps on Your Computer</source>
         <translation>Manage All Apps on Your Computer</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-246"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>No Results</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+217"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Uninstall failed. Please return to Home page and try again.</translation>
     </message>
@@ -1453,12 +1453,12 @@
         <translation>can be deeply cleaned.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>have been deeply cleaned.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>could not be cleaned.</translation>
     </message>
@@ -1471,7 +1471,7 @@
         <translation>The system folders were not scanned: the scan ran without administrator rights.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Deep Clean</translation>
     </message>
@@ -1852,7 +1852,17 @@
         <translation>Chat Data</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+41"/>
+        <source>Recently Launched Applications</source>
+        <translation>Recently Launched Applications</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Recently Accessed Servers</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -2007,17 +2017,7 @@
         <translation>Secure Networks</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Recently Launched Application</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Recently Accessed Server</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Recently Opened Documents</translation>
     </message>
@@ -2300,7 +2300,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
         <source>Clean Up Your Computer</source>
         <translation>Clean Up Your Computer</translation>
     </message>

@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+176"/>
         <source>Manage All Apps on Your Computer</source>
         <translation>Gérez toutes les applications de votre ordinateur</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-246"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Aucun résultat</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+217"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Échec de la désinstallation. Revenez à l&apos;accueil et réessayez.</translation>
     </message>
@@ -1453,12 +1453,12 @@
         <translation>à supprimer par le nettoyage approfondi.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>supprimés par le nettoyage approfondi.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>n&apos;ont pas pu être nettoyés.</translation>
     </message>
@@ -1471,7 +1471,7 @@
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Nettoyage approfondi</translation>
     </message>
@@ -1852,7 +1852,17 @@
         <translation>Discussions</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+41"/>
+        <source>Recently Launched Applications</source>
+        <translation>Applications récentes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Serveurs récents</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -2007,17 +2017,7 @@
         <translation>Réseaux sécurisés</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Applications récentes</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Serveurs récents</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Documents récents</translation>
     </message>
@@ -2300,7 +2300,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
         <source>Clean Up Your Computer</source>
         <translation>Nettoyez votre ordinateur</translation>
     </message>

@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+176"/>
         <source>Manage All Apps on Your Computer</source>
         <translation>Alle Apps auf Ihrem Computer verwalten</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-246"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Keine Ergebnisse</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+217"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Deinstallation fehlgeschlagen. Bitte kehren Sie zur Startseite zurück und versuchen Sie es erneut.</translation>
     </message>
@@ -1453,12 +1453,12 @@
         <translation>per Tiefenbereinigung entfernbar.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>per Tiefenbereinigung entfernt.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>konnten nicht bereinigt werden.</translation>
     </message>
@@ -1471,7 +1471,7 @@
         <translation>Die Systemordner wurden nicht gescannt: Der Scan lief ohne Administratorrechte.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Tiefenbereinigung</translation>
     </message>
@@ -1852,7 +1852,17 @@
         <translation>Chatdaten</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+41"/>
+        <source>Recently Launched Applications</source>
+        <translation>Zuletzt geöffnete Apps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Zuletzt verwendete Server</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Nachrichten</translation>
     </message>
@@ -2007,17 +2017,7 @@
         <translation>Gesicherte Netzwerke</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Zuletzt geöffnete Apps</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Zuletzt verwendete Server</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Zuletzt geöffnete Dokumente</translation>
     </message>
@@ -2300,7 +2300,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
         <source>Clean Up Your Computer</source>
         <translation>Bereinigen Sie Ihren Computer</translation>
     </message>

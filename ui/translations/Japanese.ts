@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+176"/>
         <source>Manage All Apps on Your Computer</source>
         <translation>コンピュータのすべてのアプリを管理</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-246"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>結果なし</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+217"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>アンインストールに失敗しました。ホームに戻ってもう一度お試しください。</translation>
     </message>
@@ -1453,12 +1453,12 @@
         <translation>をディープクリーンできます。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>をディープクリーンしました。</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>をクリーンアップできませんでした。</translation>
     </message>
@@ -1471,7 +1471,7 @@
         <translation>システムフォルダはスキャンされていません：管理者権限なしでスキャンしました。</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>ディープクリーン</translation>
     </message>
@@ -1852,7 +1852,17 @@
         <translation>チャットデータ</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+41"/>
+        <source>Recently Launched Applications</source>
+        <translation>最近起動したアプリケーション</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>最近アクセスしたサーバ</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>メッセージ</translation>
     </message>
@@ -2007,17 +2017,7 @@
         <translation>保護されたネットワーク</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>最近起動したアプリケーション</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>最近アクセスしたサーバ</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>最近開いた書類</translation>
     </message>
@@ -2300,7 +2300,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
         <source>Clean Up Your Computer</source>
         <translation>コンピュータをクリーンアップ</translation>
     </message>

@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+176"/>
         <source>Manage All Apps on Your Computer</source>
         <translation>Gerencie todos os apps do seu computador</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-246"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Nenhum resultado</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+217"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Falha ao desinstalar. Volte à página inicial e tente novamente.</translation>
     </message>
@@ -1453,12 +1453,12 @@
         <translation>a liberar com a limpeza profunda.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>liberados com a limpeza profunda.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>não puderam ser limpos.</translation>
     </message>
@@ -1471,7 +1471,7 @@
         <translation>As pastas do sistema não foram analisadas: a análise foi feita sem direitos de administrador.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Limpeza Profunda</translation>
     </message>
@@ -1852,7 +1852,17 @@
         <translation>Dados de Chat</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+41"/>
+        <source>Recently Launched Applications</source>
+        <translation>Apps Abertos Recentemente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Servidores Acessados Recentemente</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Mensagens</translation>
     </message>
@@ -2007,17 +2017,7 @@
         <translation>Redes Seguras</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Apps Abertos Recentemente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Servidores Acessados Recentemente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Documentos Abertos Recentemente</translation>
     </message>
@@ -2300,7 +2300,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
         <source>Clean Up Your Computer</source>
         <translation>Limpe seu computador</translation>
     </message>

@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+173"/>
+        <location line="+176"/>
         <source>Manage All Apps on Your Computer</source>
         <translation>Gestiona todas las apps de tu ordenador</translation>
     </message>
     <message>
-        <location line="-243"/>
+        <location line="-246"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Sin resultados</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+217"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>No se ha podido desinstalar. Vuelve a la página de inicio e inténtalo de nuevo.</translation>
     </message>
@@ -730,7 +730,7 @@
     <message>
         <location line="+8"/>
         <source>Quit Google Chrome and scan again to erase them.</source>
-        <translation>Cierre Google Chrome y vuelva a analizar para borrarlos.</translation>
+        <translation>Cierra Google Chrome y vuelve a analizar para borrarlos.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -895,7 +895,7 @@
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+226"/>
         <source>This process did not quit. Press again to end it.</source>
-        <translation>Este proceso no se ha cerrado. Pulse de nuevo para finalizarlo.</translation>
+        <translation>Este proceso no se ha cerrado. Pulsa de nuevo para finalizarlo.</translation>
     </message>
     <message>
         <location line="+136"/>
@@ -1197,7 +1197,7 @@
     <message>
         <location line="+2"/>
         <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
-        <translation>No hay ningún gestor de servicios de usuario en ejecución para usted, por lo que sus propios servicios se muestran sin su estado y no se pueden cambiar.</translation>
+        <translation>No hay ningún gestor de servicios de usuario en ejecución para ti, por lo que tus propios servicios se muestran sin su estado y no se pueden cambiar.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1276,7 +1276,7 @@
     <message>
         <location line="-43"/>
         <source>This login item could not be disabled: your autostart folder may not be written.</source>
-        <translation>No se ha podido desactivar este ítem de inicio: no se puede escribir en su carpeta de inicio automático.</translation>
+        <translation>No se ha podido desactivar este ítem de inicio: no se puede escribir en tu carpeta de inicio automático.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1453,12 +1453,12 @@
         <translation>se pueden liberar con la limpieza profunda.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>se han liberado con la limpieza profunda.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>no se han podido limpiar.</translation>
     </message>
@@ -1471,7 +1471,7 @@
         <translation>No se analizaron las carpetas del sistema: el análisis se realizó sin permisos de administrador.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Limpieza profunda</translation>
     </message>
@@ -1852,7 +1852,17 @@
         <translation>Datos de chat</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+41"/>
+        <source>Recently Launched Applications</source>
+        <translation>Apps abiertas recientemente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Servidores usados recientemente</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Mensajes</translation>
     </message>
@@ -2007,17 +2017,7 @@
         <translation>Redes seguras</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Apps abiertas recientemente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Servidores usados recientemente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Documentos abiertos recientemente</translation>
     </message>
@@ -2300,7 +2300,7 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
         <source>Clean Up Your Computer</source>
         <translation>Limpia tu ordenador</translation>
     </message>

@@ -37,7 +37,7 @@ struct ST_TimeData {
 // One file or folder an uninstall of an application takes.
 struct ST_AppFile {
   std::string strPath;
-  int64_t llSize = 0;  // bytes: allocated for a folder, st_size for a file
+  int64_t llSize = 0;  // bytes it holds on the disk (allocated blocks), a file's as a folder's
   bool bIsDir = false;
 };
 

@@ -17,7 +17,6 @@ using appstest::FoundItem;
 using appstest::MakeBundle;
 using appstest::Snapshot;
 using appstest::AllocatedSize;
-using appstest::ByteSize;
 
 bool Gone(const std::string& path) {
   struct stat st;
@@ -307,7 +306,7 @@ TEST_F(AppScannerTest, ACopyThatStaysKeepsTheApplicationsData) {
     ASSERT_EQ(items[0].data.strPath, desktop);
     ASSERT_EQ(items[1].data.strPath, installed);
     // Both list the data (the last copy to go takes it); only the first counts it.
-    const int64_t data = AllocatedSize(Home("/Library/Application Support/Editor")) + ByteSize(prefs);
+    const int64_t data = AllocatedSize(Home("/Library/Application Support/Editor")) + AllocatedSize(prefs);
     EXPECT_EQ(items[0].data.llSize, AllocatedSize(desktop) + data);
     EXPECT_EQ(items[1].data.llSize, AllocatedSize(installed));
     for (const FoundItem& found : items) {

@@ -5,6 +5,7 @@
 // what runs from inside the application's bundle is ended.
 #include "AppManageFixture.h"
 #include "CloseProcessTip.h"
+#include "CommonTools.h"
 #include "InstalledSoftware.h"
 #include "ZxDrawLabel.h"
 #include "NamedProcess.h"
@@ -226,16 +227,19 @@ TEST_F(AppEngineTest, UninstallShowsWhatGoesAndActsOnlyOnYes)
     ClickUninstall(RowNamed(list, "Notepad"), ZxMessageBox::MSGBOX_NO, &seen);
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.text, QStringLiteral("Uninstall Notepad?"));
-    // One line per file, the bundle first, each with its size.
+    // One line per file, the bundle first, each with what it holds on the
+    // disk: a file's blocks as a folder's, never a length (3,000 bytes of
+    // preferences hold a block of 4,096).
     const QStringList lines = seen.details.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3) << seen.details.toStdString();
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("B  ") + QString::fromStdString(editor))) << lines[0].toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("3.00KB  ") + QString::fromStdString(prefs))) << seen.details.toStdString();
-    bool supportListed = false;
-    for (const QString& line : lines) {
-        supportListed = supportListed || line.endsWith(QStringLiteral("B  ") + QString::fromStdString(support));
-    }
-    EXPECT_TRUE(supportListed) << seen.details.toStdString();
+    const auto line = [](long long bytes, const std::string& path) {
+        return CommonTools::TrasnferSizeToQString(bytes) + QStringLiteral("  ") + QString::fromStdString(path);
+    };
+    EXPECT_GT(testenv::FileAllocatedBytes(prefs), 3000);
+    EXPECT_TRUE(lines.contains(line(testenv::FileAllocatedBytes(prefs), prefs))) << seen.details.toStdString();
+    EXPECT_TRUE(lines.contains(line(testenv::FileAllocatedBytes(support + "/notes.db"), support)))
+        << seen.details.toStdString();
     EXPECT_EQ(asked.count(), 0);
     EXPECT_EQ(StateOf(RowNamed(list, "Notepad")), RowState::kNormal);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);

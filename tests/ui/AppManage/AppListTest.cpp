@@ -253,6 +253,26 @@ TEST_F(AppListTest, NoApplicationShowsTheNoDataPageWithoutSortIcons)
     }
 }
 
+// The list the user emptied by uninstalling its last application says so,
+// as a scan that found none does.
+TEST_F(AppListTest, UninstallingTheLastApplicationShowsTheNoDataPage)
+{
+    page->AddData(records.Add(AppRecord("Only", 500, 700, 900, "only")));
+    page->ScanOver();
+    auto* stack = page->findChild<QStackedWidget*>(QStringLiteral("stackedWidget_applist"));
+    ASSERT_EQ(stack->currentWidget()->objectName(), QStringLiteral("page_applist"));
+    ST_ItemInfo* only = RowNamed(page.get(), "Only")->GetAppInfo();
+    page->SetUninstalling(only);
+    page->UpdateUninstallStatus(only, false);
+    EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("page_applist")) << "a failed row stays listed";
+    page->SetUninstalling(only);
+    page->UpdateUninstallStatus(only, true);
+    EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("page_nodata"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("label_nodata_string"))->text(), QStringLiteral("No Results"));
+    EXPECT_TRUE(SortIcon("label_name_order")->isHidden());
+    EXPECT_EQ(Title(page.get()), QStringLiteral("Manage All Apps on Your Computer"));
+}
+
 TEST_F(AppListTest, ArrivalOrderThenOldestUseFirstWithoutADirectionShown)
 {
     AddFour();
