@@ -197,7 +197,6 @@ CScanvoyServer::~CScanvoyServer() {
 
 void CScanvoyServer::InitDll() {
   const std::string& path = m_settings.enginePath;
-  std::printf("strDllPath = %s \n", path.c_str());
   if (path.empty()) {
     m_loadError = "the engine's location is unknown";
     return;
@@ -220,13 +219,11 @@ void CScanvoyServer::InitDll() {
   m_library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
   if (!m_library) {
     const char* err = dlerror();
-    std::printf("error : %s : dlopen\n", err ? err : "");
     m_loadError = std::string("cannot load the engine: ") + (err ? err : path.c_str());
     return;
   }
   auto init = reinterpret_cast<PFN_InitFileCleanMgr>(dlsym(m_library, "InitFileCleanMgr"));
   if (!init) {
-    std::printf("error : %s : InitFileCleanMgr\n", path.c_str());
     m_loadError = "the engine has no InitFileCleanMgr: " + path;
     return;
   }
@@ -446,7 +443,6 @@ bool CScanvoyServer::WaitForClient() {
       continue;
     }
     if (count == 3 && fds[2].revents != 0) {
-      std::fprintf(stderr, "Scanvoy: asked to stop\n");
       m_stopping.store(true);
       break;
     }

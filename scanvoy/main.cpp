@@ -1,6 +1,7 @@
 // Scanvoy: runs the engine's scans and cleans as root for the desktop
 // program, over a Unix-domain socket. Started with administrator rights and
-// left running; SIGTERM or SIGINT ends it, removing its socket.
+// left running; SIGTERM or SIGINT ends it, removing its socket. It prints
+// nothing while all goes well: only what went wrong, on standard error.
 #include <pthread.h>
 #include <sys/signalfd.h>
 
@@ -14,8 +15,6 @@
 #include "ScanvoyServer.h"
 
 int main() {
-  std::printf("Hello, World! 2.0.3\n");
-  std::fflush(stdout);
   // A client that hangs up must never end the server.
   std::signal(SIGPIPE, SIG_IGN);
   // The stop signals are blocked in every thread (all start after this) and
@@ -37,7 +36,6 @@ int main() {
     const int result = server.StartServerAgent(stopFd.get());
     server.WaitForConnections();
     CErrorLines::Shared().Flush();
-    if (result == 0 && !server.FoundLiveServer()) std::fprintf(stderr, "Scanvoy: stopped\n");
     return result == 0 ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Scanvoy: %s\n", e.what());

@@ -309,7 +309,8 @@ void CAppLeftoverIndex::ListFolder(int folderFd, const std::string& folder, int 
     const size_t index = m_entries.size();
     Entry entry;
     entry.isDir = S_ISDIR(st.st_mode);
-    entry.size = entry.isDir ? 0 : static_cast<int64_t>(st.st_size);
+    // What the entry holds on the disk, a file's blocks as a folder's.
+    entry.size = entry.isDir ? 0 : static_cast<int64_t>(st.st_blocks) * 512;
     entry.lowerName = LowerCopy(name);
     entry.isProtected = IsProtectedPath(LowerCopy(path), entry.isDir);
     entry.topLevel = depth == 0;

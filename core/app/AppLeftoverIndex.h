@@ -114,7 +114,7 @@ class CAppLeftoverIndex {
   struct Entry {
     std::string path;       // real case
     std::string lowerName;  // the entry's own name, lower-cased, for matching
-    int64_t size = 0;       // bytes (st_size) for a non-folder; allocated bytes of a folder once measured
+    int64_t size = 0;       // allocated bytes: a non-folder's blocks; a folder's tree once measured
     uint32_t end = 0;       // index just past this entry's listed descendants
     bool isDir = false;
     bool isProtected = false;  // a table folder, the user's own data (see above), or a folder holding one

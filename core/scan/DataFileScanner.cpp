@@ -118,6 +118,14 @@ bool IsRegularEntry(const std::string& path) {
   return entry.valid() && ::fstat(entry.get(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// When an entry was last changed (Unix seconds; 0 when that cannot be told),
+// looked at as IsRegularEntry looks.
+int64_t ModifiedTime(const std::string& path) {
+  UniqueFd entry(platform::OpenAsActingUser(path, O_PATH | O_NOFOLLOW));
+  struct stat st;
+  return entry.valid() && ::fstat(entry.get(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : 0;
+}
+
 // A folder that holds the home folder (or is it) as a Downloads root would
 // turn every entry of the home folder into a download. A relative folder or
 // one with a "." or ".." step could name anything: it counts as holding it.
@@ -269,9 +277,12 @@ void CDataFileScanner::AddScanSystem() {
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Logs", home), THIRD_SCAN_SYSTEM_LOG_FILES);
   AddSystemJunkRoots(platform::SystemJunkRow::SystemLogFiles);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Caches", home), THIRD_SCAN_SYSTEM_CACHE);
-  AddTypedRoot(platform::XdgCacheHome(m_strScanHomeDir), THIRD_SCAN_SYSTEM_CACHE);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Preferences", home), THIRD_SCAN_CORRUPTED_PREFERENCES);
   ReportSystemJunkFolders(platform::SystemJunkRow::SystemLogFiles);
+  // The packages the system's package manager downloaded are the system's
+  // cache; the user's ~/.cache holds the applications' (AddScanAppData).
+  AddSystemJunkRoots(platform::SystemJunkRow::SystemCache);
+  ReportSystemJunkFolders(platform::SystemJunkRow::SystemCache);
 }
 
 namespace {
@@ -280,6 +291,7 @@ namespace {
 int SubTypeOfRow(platform::SystemJunkRow row) {
   switch (row) {
     case platform::SystemJunkRow::SystemLogFiles: return THIRD_SCAN_SYSTEM_LOG_FILES;
+    case platform::SystemJunkRow::SystemCache: return THIRD_SCAN_SYSTEM_CACHE;
     case platform::SystemJunkRow::OutdatedUpdates: return THIRD_SCAN_OUTDATED_UPDATES;
     case platform::SystemJunkRow::AppCache: return THIRD_SCAN_APP_CACHE;
     case platform::SystemJunkRow::AppLogFiles: return THIRD_SCAN_APP_LOG_FILES;
@@ -375,6 +387,8 @@ void CDataFileScanner::AddScanAppData() {
   AddSystemJunkRoots(platform::SystemJunkRow::AppCache);
   AddTypedRoot(ZxLib::StrFormatA("%s/Library/Application Support/CrashReporter", home), THIRD_SCAN_APP_LOG_FILES);
   AddSystemJunkRoots(platform::SystemJunkRow::AppLogFiles);
+  // The desktop's cache folder holds what applications keep there: their
+  // caches, the user's own.
   AddTypedRoot(platform::XdgCacheHome(m_strScanHomeDir), THIRD_SCAN_APP_CACHE);
   ReportSystemJunkFolders(platform::SystemJunkRow::AppLogFiles);
   ReportSystemJunkFolders(platform::SystemJunkRow::AppCache);
@@ -525,6 +539,12 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
   if (subType == THIRD_SCAN_UNUSED_DISK_IMAGES && !IsRegularEntry(record->strPath)) {
     subType = -1;
     record->llSize = 0;
+  }
+  // A download may be a file saved minutes ago: the page shows when each
+  // was last changed.
+  if (subType == THIRD_SCAN_DOWNLOADS) {
+    if (!record->pTimeData) record->pTimeData = new ST_TimeData();
+    record->pTimeData->llLastUseTime = ModifiedTime(record->strPath);
   }
   switch (subType) {
     case THIRD_SCAN_SYSTEM_LOG_FILES:

@@ -19,7 +19,7 @@
 
 class CLargeFileScan : public CFileScanner {
  public:
-  static constexpr long long kLargeFileMinBytes = 52428800;  // 50 MiB of allocated blocks
+  static constexpr long long kLargeFileMinBytes = ::kLargeFileMinBytes;  // BrevoxCore/ScanTypes.h
 
   CLargeFileScan();
   ~CLargeFileScan() override;

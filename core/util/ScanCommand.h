@@ -79,12 +79,14 @@ static_assert(offsetof(TAGSTSCANCOMMAND, nSize) == 0 && offsetof(TAGSTSCANCOMMAN
 // Payload field offsets, relative to szData; a text never fills its field
 // (at most width - 1 bytes and a zero byte).
 namespace wire {
-// 0 SCAN_DATA_COMMON_FILE (1040 bytes). The id (a Wi-Fi network's key)
+// 0 SCAN_DATA_COMMON_FILE (1048 bytes). The id (a Wi-Fi network's key)
 // follows the first 528 bytes, which peers built before it read alone; they
 // leave it zero, an empty id. The flag holds the junk item's kFreed* bits
-// (ScanRecords.h) alone, in bytes peers built before it leave zero.
+// (ScanRecords.h) alone, in bytes peers built before it leave zero. Then
+// the item's modification time (Unix seconds; a download's, 0 for items
+// that carry none), which older peers leave zero too.
 inline constexpr int kCommonIsDir = 0, kCommonFlag = 4, kCommonSize = 8, kCommonPath = 16, kCommonPathWidth = 512,
-                     kCommonId = 528, kCommonIdWidth = 512;
+                     kCommonId = 528, kCommonIdWidth = 512, kCommonModified = 1040;
 // 1 SCAN_DATA_BACKUP_FILE (848 bytes)
 inline constexpr int kBackupEncrypted = 0, kBackupDate = 4, kBackupSize = 8, kBackupName = 16, kBackupProductType = 80,
                      kBackupSerial = 144, kBackupVersion = 208, kBackupId = 272, kBackupShortWidth = 64,

@@ -165,7 +165,15 @@ ST_BaseData CreateScanFileInfo(std::string path, bool isFolder) {
   ST_BaseData data;
   data.strPath = path;
   data.bIsDir = isFolder;
-  data.llSize = isFolder ? CCheckFile::GetFileDirPhycicalSize(path) : ZxLib::FileGetFileSizeA(path);
+  if (isFolder) {
+    data.llSize = CCheckFile::GetFileDirPhycicalSize(path);
+  } else {
+    // What the file holds on the disk, as a folder's size counts its
+    // files: one unit for every row an uninstall lists.
+    struct stat st;
+    data.llSize = ::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) ? static_cast<long long>(st.st_blocks) * 512
+                                                                           : 0;
+  }
   return data;
 }
 

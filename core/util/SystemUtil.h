@@ -58,8 +58,9 @@ bool IsArchiveType(const std::string& suffix);
 // "512B", "2 KB", "3 MB", "1.50 GB".
 std::string FormatFileSize(long long bytes);
 
-// A record for a path: the allocated size of the tree for a folder, the
-// byte length for a file.
+// A record for a path with what it holds on the disk: the allocated size of
+// the tree for a folder, the file's allocated blocks for a file (0 for a
+// link).
 ST_BaseData CreateScanFileInfo(std::string path, bool isFolder);
 
 // The text after the last "." of the whole path; empty when there is none.

@@ -62,6 +62,7 @@ bool EncodePayload(const ST_BaseData& d, int kind, TAGSTSCANCOMMAND* r) {
       Put<uint8_t>(r, kCommonIsDir, d.bIsDir ? 1 : 0);
       Put<int32_t>(r, kCommonFlag, d.nFlag & kFreedNotes);
       Put<int64_t>(r, kCommonSize, d.llSize);
+      Put<int64_t>(r, kCommonModified, d.pTimeData ? d.pTimeData->llLastUseTime : 0);
       return PutText(r, kCommonPath, kCommonPathWidth, d.strPath) && PutText(r, kCommonId, kCommonIdWidth, d.strId);
     case SCAN_DATA_BACKUP_FILE: {
       const ST_BackupData empty;
@@ -138,6 +139,11 @@ void CTransformData::DecodeItem(const TAGSTSCANCOMMAND* r, ST_ItemInfo* item, ST
       d->llSize = Get<int64_t>(r, kCommonSize);
       d->strPath = GetText(r, kCommonPath, kCommonPathWidth);
       d->strId = GetText(r, kCommonId, kCommonIdWidth);
+      // Only items that carry a time get a time record.
+      if (const int64_t modified = Get<int64_t>(r, kCommonModified)) {
+        d->pTimeData = new ST_TimeData();
+        d->pTimeData->llLastUseTime = modified;
+      }
       break;
     case SCAN_DATA_BACKUP_FILE:
       d->pBackupData = new ST_BackupData();

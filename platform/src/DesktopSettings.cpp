@@ -30,14 +30,14 @@ std::string StripSlashes(std::string path) {
 // list in the variable (fallback when unset or empty), resolved under the
 // system root prefix, each once. Relative entries are ignored, as the XDG
 // rules ask.
-void AppendSubfolders(const char* variable, const char* fallback, const char* subfolder,
+void AppendSubfolders(const char* variable, const char* fallback, const std::string& subfolder,
                       std::vector<std::string>* dirs) {
   const char* value = std::getenv(variable);
   const std::string list = value && *value ? value : fallback;
   for (const std::string& part : SplitAt(list, ':')) {
     const std::string dir = StripSlashes(part);
     if (dir.empty() || dir[0] != '/') continue;
-    const std::string path = SysPath(dir == "/" ? std::string(subfolder) : dir + subfolder);
+    const std::string path = SysPath(dir == "/" ? subfolder : dir + subfolder);
     bool seen = false;
     for (const std::string& d : *dirs) seen = seen || d == path;
     if (!seen) dirs->push_back(path);
@@ -51,11 +51,19 @@ std::string UserAutostartDir(const std::string& home) {
   return StripSlashes(home) + "/.config/autostart";
 }
 
-std::vector<std::string> SystemAutostartDirs() {
+std::vector<std::string> ConfigDirsSubfolders(const std::string& subfolder) {
   std::vector<std::string> dirs;
-  AppendSubfolders(kEnvXdgConfigDirs, "/etc/xdg", "/autostart", &dirs);
+  AppendSubfolders(kEnvXdgConfigDirs, "/etc/xdg", subfolder, &dirs);
   return dirs;
 }
+
+std::vector<std::string> DataDirsSubfolders(const std::string& subfolder) {
+  std::vector<std::string> dirs;
+  AppendSubfolders(kEnvXdgDataDirs, "/usr/local/share:/usr/share", subfolder, &dirs);
+  return dirs;
+}
+
+std::vector<std::string> SystemAutostartDirs() { return ConfigDirsSubfolders("/autostart"); }
 
 std::vector<std::string> ApplicationDirs() { return ApplicationDirs(HomeDir()); }
 

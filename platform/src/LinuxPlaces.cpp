@@ -332,7 +332,7 @@ constexpr SystemJunkRowData kSystemJunkFolders[] = {
     {"/Library/Caches", SystemJunkKind::Entries, SystemJunkRow::AppCache, ""},
     {"/Library/Application Support/CrashReporter", SystemJunkKind::Entries, SystemJunkRow::AppLogFiles, ""},
     {kCrashReportPath, SystemJunkKind::CrashReports, SystemJunkRow::AppLogFiles, ""},
-    {kAptArchivesPath, SystemJunkKind::Packages, SystemJunkRow::AppCache, ""},
+    {kAptArchivesPath, SystemJunkKind::Packages, SystemJunkRow::SystemCache, ""},
 };
 
 std::mutex& ExtraJunkFoldersLock() {

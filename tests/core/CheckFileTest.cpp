@@ -283,7 +283,8 @@ TEST(CheckFileTest, AllocatedSizeOfATree) {
   EXPECT_EQ(CCheckFile::GetFileDirPhycicalSize(root), expected);
   EXPECT_EQ(CCheckFile::GetFileDirPhycicalSize(dir.path() + "/missing"), 0);
   EXPECT_EQ(CreateScanFileInfo(root, true).llSize, expected);
-  EXPECT_EQ(CreateScanFileInfo(root + "/a.txt", false).llSize, 10000);
+  EXPECT_EQ(CreateScanFileInfo(root + "/a.txt", false).llSize, testenv::FileAllocatedBytes(root + "/a.txt"))
+      << "blocks, as the folder's";
 }
 
 // A folder nested 5,000 deep is counted whole and deleted whole, each with

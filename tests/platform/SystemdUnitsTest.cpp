@@ -225,7 +225,6 @@ class SystemdListingTest : public ::testing::Test {
 TEST_F(SystemdListingTest, EveryFolderWithOneShowPerScope) {
   testenv::WriteServiceUnit(UserConfig() + "/sync.service", "File sync", "%h/bin/sync");
   testenv::WriteServiceUnit(UserData() + "/indexer.service", "", "/usr/bin/indexer");
-  testenv::WriteServiceUnit(EtcUser() + "/sync.service", "File sync for everyone", "/usr/bin/sync");
   testenv::WriteServiceUnit(EtcUser() + "/agent.service", "Agent", "/usr/bin/agent");
   testenv::EnableWithSystemctl(m_env.sysroot(), "agent.service", true);
   testenv::WriteServiceUnit(EtcSystem() + "/backup.service", "Backup", "/usr/bin/backup");
@@ -250,7 +249,6 @@ TEST_F(SystemdListingTest, EveryFolderWithOneShowPerScope) {
       {UserConfig() + "/sync.service", UnitScope::User, false, "File sync", m_env.home() + "/bin/sync", "enabled"},
       {UserData() + "/indexer.service", UnitScope::User, false, "", "/usr/bin/indexer", ""},
       {EtcUser() + "/agent.service", UnitScope::User, true, "Agent", "/usr/bin/agent", "enabled"},
-      {EtcUser() + "/sync.service", UnitScope::User, false, "File sync for everyone", "/usr/bin/sync", "enabled"},
       {EtcSystem() + "/backup.service", UnitScope::System, false, "Backup", "/usr/bin/backup", "disabled"},
   };
   ASSERT_EQ(listing.units.size(), std::size(expected));
@@ -260,6 +258,7 @@ TEST_F(SystemdListingTest, EveryFolderWithOneShowPerScope) {
     EXPECT_EQ(unit.name, expected[i].path.substr(expected[i].path.rfind('/') + 1));
     EXPECT_EQ(unit.scope, expected[i].scope) << unit.path;
     EXPECT_EQ(unit.enabledForEveryone, expected[i].forEveryone) << unit.path;
+    EXPECT_FALSE(unit.masked) << unit.path;
     EXPECT_EQ(unit.file.description, expected[i].description) << unit.path;
     EXPECT_EQ(unit.file.program, expected[i].program) << unit.path;
     EXPECT_TRUE(unit.state.known) << unit.path;
@@ -271,6 +270,54 @@ TEST_F(SystemdListingTest, EveryFolderWithOneShowPerScope) {
                 {"--user", "show", "--property=Id,UnitFileState,ActiveState", "--", "sync.service", "indexer.service",
                  "agent.service"},
                 {"show", "--property=Id,UnitFileState,ActiveState", "--", "backup.service"}}));
+}
+
+// A unit name is one unit, listed once from the file systemd loads: the
+// first of its name along systemd's search path, where the user's own
+// folder comes before the administrator's, and the administrator's before
+// $XDG_DATA_HOME. One that a runtime file of the same name hides is not
+// listed at all, while a distribution's file after it changes nothing.
+TEST_F(SystemdListingTest, EachUnitOnceFromTheFileSystemdLoads) {
+  testenv::WriteServiceUnit(UserConfig() + "/sync.service", "My sync", "/home/bin/my-sync");
+  testenv::WriteServiceUnit(EtcUser() + "/sync.service", "Sync for everyone", "/usr/bin/sync");
+  testenv::WriteServiceUnit(UserData() + "/sync.service", "Packaged sync", "/opt/sync");
+  testenv::WriteServiceUnit(UserData() + "/notes.service", "Notes of an application", "/opt/notes");
+  testenv::WriteServiceUnit(EtcUser() + "/notes.service", "Notes, as the administrator has it", "/usr/bin/notes");
+  testenv::WriteServiceUnit(UserData() + "/hidden.service", "Hidden", "/opt/hidden");
+  testenv::WriteServiceUnit(m_env.sysroot() + "/run/systemd/user/hidden.service", "Runtime", "/run/hidden");
+  testenv::WriteServiceUnit(UserData() + "/packaged.service", "Packaged", "/opt/packaged");
+  testenv::WriteServiceUnit(m_env.sysroot() + "/usr/lib/systemd/user/packaged.service", "Distro", "/usr/bin/p");
+  const platform::SystemdUnitListing listing = platform::ListSystemdUnits(m_env.home());
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const platform::SystemdUnitRecord& unit : listing.units) rows.emplace_back(unit.path, unit.file.description);
+  EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{
+                      {UserConfig() + "/sync.service", "My sync"},
+                      {UserData() + "/packaged.service", "Packaged"},
+                      {EtcUser() + "/notes.service", "Notes, as the administrator has it"}}));
+  EXPECT_EQ(m_systemctl.Calls(),
+            (std::vector<std::vector<std::string>>{{"--user", "show", "--property=Id,UnitFileState,ActiveState", "--",
+                                                    "sync.service", "packaged.service", "notes.service"}}));
+}
+
+// A mask (a link to /dev/null, or an empty file) first along the path makes
+// the unit masked: it is listed from the unit file the mask hides, marked.
+// A mask alone, over none of the listed folders' files, lists nothing.
+TEST_F(SystemdListingTest, AMaskedUnitIsListedAsMasked) {
+  fs::create_directories(UserConfig());
+  testenv::WriteServiceUnit(UserData() + "/linked-mask.service", "Masked by a link", "/opt/a");
+  fs::create_symlink("/dev/null", UserConfig() + "/linked-mask.service");
+  testenv::WriteServiceUnit(EtcUser() + "/empty-mask.service", "Masked by an empty file", "/opt/b");
+  testenv::WriteFile(UserConfig() + "/empty-mask.service", "");
+  fs::create_symlink("/dev/null", UserConfig() + "/distro-only.service");
+  testenv::WriteServiceUnit(m_env.sysroot() + "/usr/lib/systemd/user/distro-only.service", "Distro", "/bin/d");
+  const platform::SystemdUnitListing listing = platform::ListSystemdUnits(m_env.home());
+  ASSERT_EQ(listing.units.size(), 2u);
+  EXPECT_EQ(listing.units[0].path, UserData() + "/linked-mask.service");
+  EXPECT_EQ(listing.units[1].path, EtcUser() + "/empty-mask.service");
+  for (const platform::SystemdUnitRecord& unit : listing.units) {
+    EXPECT_TRUE(unit.masked) << unit.path;
+    EXPECT_FALSE(unit.file.program.empty()) << unit.path;
+  }
 }
 
 TEST_F(SystemdListingTest, WithoutAUserManagerSystemUnitsStillHaveTheirState) {
@@ -287,6 +334,84 @@ TEST_F(SystemdListingTest, WithoutAUserManagerSystemUnitsStillHaveTheirState) {
   EXPECT_FALSE(listing.units[0].state.known);
   EXPECT_TRUE(listing.units[1].state.known);
   EXPECT_EQ(listing.units[1].state.unitFileState, "enabled");
+}
+
+// ExecStart and Description as systemd reads them: the unit file, then the
+// drop-ins of its own folders and of the type-wide service.d in every folder
+// of the search path, in the order of their file names; a same-named file of
+// an earlier folder (or of a unit's own folder before service.d) hides the
+// later ones, an empty one or a link to /dev/null so takes one away.
+TEST_F(SystemdListingTest, DropInsApplyAsSystemdAppliesThem) {
+  const std::string sys = m_env.sysroot();
+  // ExecStart in a drop-in alone.
+  testenv::WriteFile(UserConfig() + "/sync.service", "[Unit]\nDescription=Sync\n[Install]\nWantedBy=default.target\n");
+  testenv::WriteFile(UserConfig() + "/sync.service.d/exec.conf", "[Service]\nExecStart=%h/bin/sync --watch\n");
+  // Reset and set again in a later file; a Description of the drop-ins.
+  testenv::WriteServiceUnit(EtcSystem() + "/backup.service", "Backup", "/usr/bin/backup-old");
+  testenv::WriteFile(EtcSystem() + "/backup.service.d/10-reset.conf", "[Service]\nExecStart=\n");
+  testenv::WriteFile(sys + "/usr/lib/systemd/system/backup.service.d/20-new.conf",
+                     "[Unit]\nDescription=Backup, newer\n[Service]\nExecStart=/usr/bin/backup-new\n");
+  // The same name in an earlier folder hides the later file; a link to
+  // /dev/null hides one without a word of its own.
+  testenv::WriteFile(sys + "/usr/lib/systemd/system/backup.service.d/30-exec.conf",
+                     "[Service]\nExecStart=\nExecStart=/usr/bin/from-distro\n");
+  testenv::WriteFile(sys + "/run/systemd/system/backup.service.d/30-exec.conf", "[Unit]\nDescription=Runtime\n");
+  fs::create_directories(EtcSystem() + "/backup.service.d");
+  fs::create_symlink("/dev/null", EtcSystem() + "/backup.service.d/30-exec.conf");
+  // Type-wide drop-ins come after a unit's own, and a unit's own file of
+  // the same name hides them.
+  testenv::WriteFile(sys + "/usr/lib/systemd/system/service.d/40-all.conf", "[Unit]\nDescription=Every service\n");
+  testenv::WriteFile(sys + "/etc/systemd/system/service.d/20-new.conf", "[Unit]\nDescription=Never read\n");
+  // A prefix drop-in up to a dash.
+  testenv::WriteServiceUnit(EtcSystem() + "/app-helper.service", "Helper", "");
+  testenv::WriteFile(sys + "/etc/systemd/system/app-.service.d/exec.conf", "[Service]\nExecStart=/opt/app/helper\n");
+  // Files that are no drop-ins: hidden, other suffixes, folders.
+  testenv::WriteFile(UserConfig() + "/sync.service.d/.hidden.conf", "[Service]\nExecStart=\n");
+  testenv::WriteFile(UserConfig() + "/sync.service.d/notes.txt", "[Service]\nExecStart=\n");
+  fs::create_directories(UserConfig() + "/sync.service.d/folder.conf");
+
+  const platform::SystemdUnitListing listing = platform::ListSystemdUnits(m_env.home());
+  ASSERT_EQ(listing.units.size(), 3u);
+  EXPECT_EQ(listing.units[0].name, "sync.service");
+  EXPECT_EQ(listing.units[0].file.program, m_env.home() + "/bin/sync");
+  EXPECT_EQ(listing.units[1].name, "app-helper.service");
+  EXPECT_EQ(listing.units[1].file.program, "/opt/app/helper");
+  EXPECT_EQ(listing.units[1].file.description, "Every service");
+  EXPECT_EQ(listing.units[2].name, "backup.service");
+  EXPECT_EQ(listing.units[2].file.program, "/usr/bin/backup-new");
+  EXPECT_EQ(listing.units[2].file.description, "Every service");
+  EXPECT_EQ(platform::UnitDropIns(platform::SystemdSearchPath(UnitScope::System, m_env.home()), "backup.service"),
+            (std::vector<std::string>{EtcSystem() + "/backup.service.d/10-reset.conf",
+                                      sys + "/usr/lib/systemd/system/backup.service.d/20-new.conf",
+                                      EtcSystem() + "/backup.service.d/30-exec.conf",
+                                      sys + "/usr/lib/systemd/system/service.d/40-all.conf"}));
+}
+
+TEST(SystemdUnitsTest, DropInFolderNames) {
+  const struct {
+    const char* unit;
+    std::vector<std::string> folders;
+  } cases[] = {
+      {"backup.service", {"backup.service.d"}},
+      {"foo-bar-baz.service", {"foo-bar-baz.service.d", "foo-bar-.service.d", "foo-.service.d"}},
+      {"getty@tty1.service", {"getty@tty1.service.d", "getty@.service.d"}},
+      {"a-b@x.service",
+       {"a-b@x.service.d", "a-b@.service.d", "a-.service.d", "a-@x.service.d", "a-@.service.d"}},
+      {"-lead.service", {"-lead.service.d"}},
+      {"trailing-.service", {"trailing-.service.d"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::DropInFolderNames(c.unit), c.folders) << c.unit;
+}
+
+TEST(SystemdUnitsTest, ADropInThatCannotBeReadLeavesTheProgramUnknown) {
+  testenv::TempDir tmp;
+  const std::string unit = tmp.path() + "/x.service";
+  testenv::WriteServiceUnit(unit, "X", "/bin/x");
+  const std::string fifo = tmp.path() + "/x.service.d/fifo.conf";
+  fs::create_directories(tmp.path() + "/x.service.d");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_EQ(platform::ReadServiceUnit(unit, "/h", {fifo}).error, platform::UnitFileError::Unreadable);
+  EXPECT_EQ(platform::ReadServiceUnit(unit, "/h", {}).program, "/bin/x");
 }
 
 TEST_F(SystemdListingTest, NoUnitsNoRun) {

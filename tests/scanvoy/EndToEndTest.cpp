@@ -258,6 +258,22 @@ TEST_F(EndToEndTest, StopSignalsRemoveTheSocketAndEndTheServer) {
   }
 }
 
+// While all goes well the server prints nothing, neither at its start, nor
+// for a scan and a clean it serves, nor when it is asked to stop.
+TEST_F(EndToEndTest, AServerThatServesAndStopsPrintsNothing) {
+  const std::string cache = m_env.home() + "/Library/Caches/com.example.app";
+  testenv::WriteFile(cache + "/cache.db", std::string(5000, 'c'));
+  const std::string scan = Probe("scan 0 --root --no-progress --user-dir '" + m_env.home() + "'");
+  EXPECT_NE(scan.find("END\t0\t0"), std::string::npos) << scan;
+  EXPECT_EQ(Probe("clean 0 --root", "ITEM\t0\t1001\t2006\t3000\t3\t0\t0\t1\t\tx\t" + cache + "\n"),
+            "CLEAN\t0\t" + cache + "\n");
+  ASSERT_EQ(kill(m_pid, SIGTERM), 0);
+  EXPECT_EQ(WaitForExit(m_pid), 0);
+  m_pid = -1;
+  EXPECT_EQ(testenv::ReadFile(m_env.root() + "/scanvoy.out"), "");
+  EXPECT_EQ(testenv::ReadFile(m_env.root() + "/scanvoy.err"), "");
+}
+
 // A second server started for the same socket finds the first answering,
 // exits and leaves the first serving on its socket.
 TEST_F(EndToEndTest, ASecondServerExitsAndLeavesTheFirstServing) {
@@ -311,7 +327,7 @@ TEST_F(EndToEndTest, RootScanAndCleanAtTheDesktopsPlaces) {
   EXPECT_EQ(out, "CLEAN\t0\t" + folder + "\n");
   out = Probe("clean 0 --root", "ITEM\t0\t1001\t2001\t3000\t3\t0\t0\t0\t\tx\t" + rotated + "\n");
   EXPECT_EQ(out, "CLEAN\t0\t" + rotated + "\n");
-  out = Probe("clean 0 --root", "ITEM\t0\t1003\t2010\t3000\t3\t0\t0\t0\t\tx\t" + deb + "\n");
+  out = Probe("clean 0 --root", "ITEM\t0\t1001\t2006\t3000\t3\t0\t0\t0\t\tx\t" + deb + "\n");
   EXPECT_EQ(out, "CLEAN\t0\t" + deb + "\n");
   // A live log and debconf's cache were not reported: refused, kept.
   for (const std::string& kept : {sys + "/var/log/apt/history.log", sys + "/var/cache/debconf/config.dat"}) {

@@ -220,6 +220,41 @@ TEST(ZxMessageBox, TitleTextAndDetails)
     EXPECT_FALSE(titled.findChild<ZxLabel*>(QStringLiteral("label"))->openExternalLinks());
 }
 
+// A question and details that take more lines than the box is made for
+// (a language whose lines are higher, a long sentence) make the box taller:
+// the lowest text keeps clear of the buttons. A box whose texts fit keeps
+// its size.
+TEST(ZxMessageBox, TextsKeepClearOfTheButtons)
+{
+    const struct {
+        const char* what;
+        QString text;
+        QString details;
+        bool grows;
+    } cases[] = {
+        {"fits", QStringLiteral("Delete 1 file (4.00KB) permanently? It cannot be restored."),
+         QStringLiteral("No copy of these files will be left on this computer."), false},
+        {"long", QStringLiteral("Delete 4 files (6.90MB) permanently? They cannot be restored, whatever happens "
+                                "next, and no copy of them stays anywhere on this computer."),
+         QStringLiteral("No copy of these files will be left on this computer, nor in the Trash, nor in any "
+                        "folder of the desktop; this is the last chance to keep them."),
+         true},
+    };
+    for (const auto& c : cases) {
+        ZxMessageBox box(c.text, QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO);
+        QString details = c.details;
+        box.setDetailsText(details);
+        box.show();
+        QCoreApplication::processEvents();
+        auto* shown = box.findChild<QLabel*>(QStringLiteral("label_details"));
+        const int textBottom = shown->mapTo(&box, QPoint(0, 0)).y() + shown->heightForWidth(shown->width());
+        const int buttonsTop = Button(box, "pushButton_no")->mapTo(&box, QPoint(0, 0)).y();
+        EXPECT_GE(buttonsTop - textBottom, 18) << c.what;
+        EXPECT_EQ(box.height() > 210, c.grows) << c.what << ": " << box.height();
+        EXPECT_EQ(box.width(), 470) << c.what;
+    }
+}
+
 TEST(ZxMessageBox, ButtonTextsAndIcon)
 {
     ZxMessageBox box(QStringLiteral("x"), QString(), 15);

@@ -7,6 +7,7 @@
 #include <platform/Settings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -17,6 +18,9 @@
 #include <unistd.h>
 
 namespace {
+
+// What the page shows of a refusal of systemctl (bytes of its error output).
+constexpr size_t kRefusalTextMax = 1000;
 
 // The program's own executable name on the Mac; never listed.
 constexpr const char kOwnProgramName[] = "Korvane Ostrel";
@@ -452,12 +456,11 @@ bool CAccelarateManager::getStartAgentEnableState(std::string label)
     }
 }
 
-void CAccelarateManager::setStartupAgentIsEnable(std::string plistPath, bool enable)
+std::string CAccelarateManager::setStartupAgentIsEnable(std::string plistPath, bool enable)
 {
     try {
         if (const std::optional<platform::UnitFolder> folder = platform::UnitFolderOf(plistPath, platform::HomeDir())) {
-            SwitchUnit(plistPath, *folder, enable);
-            return;
+            return SwitchUnit(plistPath, *folder, enable);
         }
         const platform::ToolResult result = m_pLaunchctl->Run({enable ? "load" : "unload", "-w", plistPath});
         if (!result.started) {
@@ -469,6 +472,7 @@ void CAccelarateManager::setStartupAgentIsEnable(std::string plistPath, bool ena
     } catch (const std::exception& e) {
         Log(std::string("launch agent not switched: ") + e.what());
     }
+    return std::string();
 }
 
 // ---------------------------------------------------------------------------
@@ -520,9 +524,16 @@ std::vector<ST_StartAgentInfo> CAccelarateManager::DescribeUnits(const platform:
         info.strAgentName = unit.file.description.empty() ? unit.name : unit.file.description;
         info.strAppPath = unit.file.program;
         const platform::UnitStanding standing = platform::StandingOf(unit.state.unitFileState);
-        info.bIsEnabled = unit.state.known
-                          && (standing == platform::UnitStanding::Enabled || platform::IsRunningState(unit.state.activeState));
-        if (unit.file.error == platform::UnitFileError::NoPermission) {
+        const bool running = unit.state.known && platform::IsRunningState(unit.state.activeState);
+        const bool masked = unit.masked
+                            || (unit.state.known
+                                && (unit.state.unitFileState == "masked" || unit.state.unitFileState == "masked-runtime"));
+        info.bIsEnabled = !masked && ((unit.state.known && standing == platform::UnitStanding::Enabled) || running);
+        info.bStateKnown = masked || running || (unit.state.known && standing != platform::UnitStanding::Unknown);
+        if (masked) {
+            // Nothing of it starts, whatever its file says: the first reason.
+            info.enFault = EN_AgentFault::Masked;
+        } else if (unit.file.error == platform::UnitFileError::NoPermission) {
             info.enFault = EN_AgentFault::NoPermission;
         } else if (unit.file.error != platform::UnitFileError::None) {
             info.enFault = EN_AgentFault::Unreadable;
@@ -544,18 +555,18 @@ std::vector<ST_StartAgentInfo> CAccelarateManager::DescribeUnits(const platform:
     return agents;
 }
 
-void CAccelarateManager::SwitchUnit(const std::string& unitFile, const platform::UnitFolder& folder, bool enable)
+std::string CAccelarateManager::SwitchUnit(const std::string& unitFile, const platform::UnitFolder& folder, bool enable)
 {
     const std::string name = unitFile.substr(unitFile.rfind('/') + 1);
     if (!platform::IsServiceUnitName(name)) {
         Log("service unit " + unitFile + " not switched: no service unit name");
-        return;
+        return std::string();
     }
     const bool forEveryone =
         folder.scope == platform::UnitScope::User && platform::GloballyEnabledUserUnits().count(name) != 0;
     if ((folder.scope == platform::UnitScope::System || forEveryone) && !RunsAsRoot()) {
         Log("service unit " + unitFile + " not switched: administrator rights are needed");
-        return;
+        return std::string();
     }
     const std::vector<std::string> args = platform::SystemctlSwitchArguments(folder.scope, forEveryone, enable, name);
     const platform::ToolResult result = platform::RunSystemctl(args);
@@ -565,7 +576,15 @@ void CAccelarateManager::SwitchUnit(const std::string& unitFile, const platform:
     }
     if (!result.started) {
         Log(command + " not run: " + result.failure);
-    } else if (result.exitStatus != 0) {
-        Log(command + ": exit status " + std::to_string(result.exitStatus) + " " + result.errorOutput.substr(0, 300));
+        return result.failure;
     }
+    if (result.timedOut || result.exitStatus != 0) {
+        Log(command + ": exit status " + std::to_string(result.exitStatus) + " " + result.errorOutput.substr(0, 300));
+        std::string said = result.errorOutput.substr(0, kRefusalTextMax);
+        while (!said.empty() && std::isspace(static_cast<unsigned char>(said.back()))) {
+            said.pop_back();
+        }
+        return said.empty() ? command + ": exit status " + std::to_string(result.exitStatus) : said;
+    }
+    return std::string();
 }

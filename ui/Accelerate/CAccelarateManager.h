@@ -91,7 +91,8 @@ enum class EN_AgentFault
     NoPermission,        // its property list or unit file may not be read
     Unreadable,          // it cannot be read (gone, malformed, not a dictionary)
     NoLabel,             // a property list that names no "Label"
-    NoExecStart,         // a unit file that names no program (ExecStart)
+    NoExecStart,         // a unit file (with its drop-ins) that names no program (ExecStart)
+    Masked,              // a masked unit: systemd starts nothing of it until it is unmasked
     StartedByOther,      // a static, indirect or generated unit: another unit starts it
     StateUnknown,        // the unit's service manager did not report its state
     NeedsAdministrator,  // a system unit, or a user unit enabled for everyone, without root
@@ -124,6 +125,10 @@ struct ST_StartAgentInfo
     // A job: its label is loaded (listed by launchctl). A unit: enabled,
     // enabled-runtime or linked, or running.
     bool bIsEnabled = false;
+    // Whether that state is known: always for a job; for a unit, when its
+    // service manager reported a state the page understands, or it is
+    // masked. A unit of unknown state is neither enabled nor disabled.
+    bool bStateKnown = true;
     EN_AgentFault enFault = EN_AgentFault::None;
     EN_AgentKind enKind = EN_AgentKind::LaunchdJob;
     // A job's "Label"; a unit's name ("backup.service").
@@ -233,14 +238,16 @@ public:
     // Whether launchctl lists exactly this label as loaded.
     bool getStartAgentEnableState(std::string label);
     // Switches the record of this path on (true) or off and waits for the
-    // tool; a refusal is logged, and shows only in the state read next.
-    // A property list: launchctl load -w / unload -w. A unit file of the
+    // tool. A property list: launchctl load -w / unload -w; a refusal is
+    // logged, and shows only in the state read next. A unit file of the
     // unit folders: systemctl enable --now / disable --now (--user for a
     // user unit); a unit that needs an administrator (a system unit, or a
     // user unit enabled for everyone) is switched only when the program
     // runs as root, and then a user unit's links for everyone go
     // (--global). Callers pass only switchable records.
-    void setStartupAgentIsEnable(std::string plistPath, bool enable);
+    // Empty, or what systemctl said when it refused (or why it could not be
+    // run), for the page to show.
+    std::string setStartupAgentIsEnable(std::string plistPath, bool enable);
 
     // Whether the program counts as root (null: its effective user id).
     // Tests of a root or an ordinary user's page.
@@ -255,7 +262,7 @@ private:
                                     const std::set<std::string>& loaded);
     // The records of the unit folders' service units; sets m_enUnitStateGap.
     std::vector<ST_StartAgentInfo> DescribeUnits(const platform::SystemdUnitListing& listing);
-    void SwitchUnit(const std::string& unitFile, const platform::UnitFolder& folder, bool enable);
+    std::string SwitchUnit(const std::string& unitFile, const platform::UnitFolder& folder, bool enable);
     bool RunsAsRoot() const;
     // The rate of one sample against the stored one (which it replaces).
     double RateOf(int pid, const platform::ProcessTimes& times, unsigned long long now);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The controller of "Speed Up Your Mac": a singleton that owns the hub page
+// The controller of "Speed Up Your Computer": a singleton that owns the hub page
 // in the main window's page stack, starts the CPU monitor the first time
 // the page is shown, prepares the four sub-pages at "Start Now", keeps the
 // page status the main window asks for, hands the monitor's samples to the

@@ -1,6 +1,6 @@
 #pragma once
 
-// The "Speed Up Your Mac" page in the main window's page stack. It has two
+// The "Speed Up Your Computer" page in the main window's page stack. It has two
 // pages of its own: the intro page (the four tasks as tiles, "Start Now")
 // and the preview page (a menu of the four sub-pages, each with its item
 // count, beside the sub-page stack that the sub-pages' controllers fill).

@@ -41,6 +41,8 @@ QString CStartAgentItem::FaultText(EN_AgentFault fault, EN_AgentKind kind)
         return tr("This job's property list names no label, so Ostrel cannot enable or disable the job.");
     case EN_AgentFault::NoExecStart:
         return tr("This unit names no program to start (ExecStart), so Ostrel cannot enable or disable it.");
+    case EN_AgentFault::Masked:
+        return tr("Masked: this service cannot be started until it is unmasked.");
     case EN_AgentFault::StartedByOther:
         return tr("This unit is started by another unit, so it cannot be enabled or disabled on its own.");
     case EN_AgentFault::StateUnknown:

@@ -6,8 +6,8 @@
 // the others). A record that cannot be switched (a property list that cannot
 // be read or names no label; a unit file that cannot be read or names no
 // program, a unit another unit starts, one whose state is unknown, one that
-// needs an administrator) has no button, a greyed name and a disabled, empty
-// check box; its tool tip says why. Interface thread only.
+// needs an administrator, a masked one) has no button, a greyed name and a
+// disabled, empty check box; its tool tip says why. Interface thread only.
 
 #include "CAccelarateManager.h"
 
@@ -49,7 +49,7 @@ signals:
     // The row's button: switch this job (a copy of the row's record).
     void SignalSetStarAgentIsEnable(ST_StartAgentInfo info);
     // The row's check box was clicked; the flag names the row's list (true:
-    // the loaded jobs).
+    // the loaded jobs). Rows of unknown state take no click.
     void SignalClickCheckBox(bool isEnabledList);
 
 public slots:

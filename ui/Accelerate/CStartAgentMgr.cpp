@@ -1,5 +1,7 @@
 #include "CStartAgentMgr.h"
 
+#include "ZxMessageBox.h"
+
 #include <QStackedWidget>
 
 CStartAgentMgr* CStartAgentMgr::m_pCStartAgentMgr = nullptr;
@@ -50,7 +52,8 @@ int CStartAgentMgr::GetItemNumber() const
 bool CStartAgentMgr::JudgeIsContained(const ST_StartAgentInfo& info, const StartAgentList& agents)
 {
     for (const ST_StartAgentInfo& agent : agents) {
-        if (agent.strPlistPath == info.strPlistPath && agent.bIsEnabled == info.bIsEnabled) {
+        if (agent.strPlistPath == info.strPlistPath
+            && CStartAgentView::SectionOf(agent) == CStartAgentView::SectionOf(info)) {
             return true;
         }
     }
@@ -72,7 +75,7 @@ void CStartAgentMgr::InitModel()
     const StartAgentList agents = ReadAgents();
     if (m_pView != nullptr) {
         for (const ST_StartAgentInfo& agent : agents) {
-            m_pView->AddItem(agent.bIsEnabled, agent);
+            m_pView->AddItem(agent);
         }
     }
     emit SignalItemNumberChanged(GetItemNumber());
@@ -91,11 +94,16 @@ void CStartAgentMgr::SlotSetStarAgentItem(const StartAgentList& agents)
     CAccelarateManager* manager = CAccelarateManager::GetInstance();
     m_bIsCleaning = true;
     emit SignalCleaningStateChanged(true);
+    // What systemctl said for each request it refused, by the row's name.
+    std::vector<std::pair<ST_StartAgentInfo, QString>> refused;
     for (const ST_StartAgentInfo& agent : requested) {
         // A record that cannot be switched (the page offers no button for
         // it) stays as it is.
         if (agent.IsSwitchable()) {
-            manager->setStartupAgentIsEnable(agent.strPlistPath, !agent.bIsEnabled);
+            const std::string said = manager->setStartupAgentIsEnable(agent.strPlistPath, !agent.bIsEnabled);
+            if (!said.empty()) {
+                refused.emplace_back(agent, QString::fromStdString(said));
+            }
         }
     }
     // Every row follows the fresh reading, not only the requested ones:
@@ -106,4 +114,31 @@ void CStartAgentMgr::SlotSetStarAgentItem(const StartAgentList& agents)
     m_bIsCleaning = false;
     emit SignalCleaningStateChanged(false);
     emit SignalItemNumberChanged(GetItemNumber());
+    if (!refused.empty()) {
+        ShowRefusals(refused);
+    }
+}
+
+void CStartAgentMgr::ShowRefusals(const std::vector<std::pair<ST_StartAgentInfo, QString>>& refused)
+{
+    // The rows stay where they are (the states read again say so); the box
+    // says why, in systemctl's own words.
+    QString text;
+    QString details;
+    if (refused.size() == 1) {
+        const QString name = QString::fromStdString(refused.front().first.strAgentName);
+        text = refused.front().first.bIsEnabled ? tr("\"%1\" could not be disabled.").arg(name)
+                                                 : tr("\"%1\" could not be enabled.").arg(name);
+        details = refused.front().second;
+    } else {
+        text = tr("Some services could not be changed.");
+        for (const auto& one : refused) {
+            details += (details.isEmpty() ? QString() : QStringLiteral("\n"))
+                       + QString::fromStdString(one.first.strAgentName) + QStringLiteral(": ") + one.second;
+        }
+    }
+    ZxMessageBox box(text, QString(), ZxMessageBox::MSGBOX_OK, m_pView, true);
+    box.ShowAsWarning();
+    box.setDetailsText(details);
+    box.exec();
 }

@@ -11,6 +11,10 @@
 #include "ControllerInstance.h"
 
 #include <QObject>
+#include <QString>
+
+#include <utility>
+#include <vector>
 
 class QStackedWidget;
 
@@ -46,7 +50,8 @@ public slots:
     // Switches each listed job to the other state, reads the jobs again and
     // moves every row whose loaded state changed (the rows of one label
     // together); a job whose change did not take effect keeps its row as it
-    // was, and one whose property list is gone leaves the page.
+    // was, and one whose property list is gone leaves the page. What
+    // systemctl said when it refused a unit is then shown in a message box.
     void SlotSetStarAgentItem(const StartAgentList& agents);
 
 private:
@@ -60,6 +65,8 @@ private:
     void UpdateData();
     // Reads the records, and shows the page why units lack their state.
     StartAgentList ReadAgents();
+    // One box for the units systemctl refused in one request, with its words.
+    void ShowRefusals(const std::vector<std::pair<ST_StartAgentInfo, QString>>& refused);
 
     static CStartAgentMgr* m_pCStartAgentMgr;
 

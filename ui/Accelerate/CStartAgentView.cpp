@@ -19,11 +19,14 @@ struct SwitchableRow {
     bool operator()(const CStartAgentItem* row) const { return row->IsSwitchable(); }
 };
 
-// The same row on this page: same property list, same loaded state.
+// The same row on this page: same property list, same state.
 bool SameRow(const ST_StartAgentInfo& a, const ST_StartAgentInfo& b)
 {
-    return a.strPlistPath == b.strPlistPath && a.bIsEnabled == b.bIsEnabled;
+    return a.strPlistPath == b.strPlistPath && CStartAgentView::SectionOf(a) == CStartAgentView::SectionOf(b);
 }
+
+constexpr EN_AgentSection kSections[] = {EN_AgentSection::Enabled, EN_AgentSection::Disabled,
+                                         EN_AgentSection::Unknown};
 
 }  // namespace
 
@@ -43,6 +46,8 @@ CStartAgentView::CStartAgentView(QWidget* parent)
             &CStartAgentView::SlotProhibitItemSelectionChanged);
     connect(ui->listWidget_startup, &QListWidget::itemSelectionChanged, this,
             &CStartAgentView::SlotStartupItemSelectionChanged);
+    connect(ui->listWidget_unknown, &QListWidget::itemSelectionChanged, this,
+            [this] { accelerate::ShowSelection<CStartAgentItem>(ui->listWidget_unknown); });
 }
 
 CStartAgentView::~CStartAgentView() = default;
@@ -53,8 +58,8 @@ void CStartAgentView::InitView()
     // Both sections alike: the disabled section's button and column titles
     // in the desktop's default font stood out from the enabled section's.
     accelerate::SetSmallFont({ui->btn_OnekeyProhibit, ui->label_tips, ui->label_name, ui->label_operations,
-                              ui->btn_OnekeyStartup, ui->label_name_2, ui->label_operations_2});
-    for (QListWidget* list : {ui->listWidget_startup, ui->listWidget_prohibit}) {
+                              ui->btn_OnekeyStartup, ui->label_name_2, ui->label_operations_2, ui->label_unknown});
+    for (QListWidget* list : {ui->listWidget_startup, ui->listWidget_prohibit, ui->listWidget_unknown}) {
         accelerate::ApplyListLook(list);
     }
     accelerate::ApplyOnekeyButtonLook(ui->btn_OnekeyProhibit);
@@ -63,6 +68,8 @@ void CStartAgentView::InitView()
     ui->label_pic_enable->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/enabled_items@2x.png")));
     ui->label_pic_disable->setScaledContents(true);
     ui->label_pic_disable->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/disabled_items@2x.png")));
+    ui->label_pic_unknown->setScaledContents(true);
+    ui->label_pic_unknown->setPixmap(QPixmap(gSkin.GetImagePath() + QStringLiteral("Common/disabled_items@2x.png")));
     ui->stackedWidget->setCurrentWidget(ui->page_noData);
     accelerate::SetSmallFont({ui->label_notice});
     ui->label_notice->hide();
@@ -94,9 +101,25 @@ void CStartAgentView::SetUnitStateGap(EN_UnitStateGap gap)
     ui->label_notice->setVisible(!text.isEmpty());
 }
 
-QListWidget* CStartAgentView::ListOf(bool isEnabledList) const
+EN_AgentSection CStartAgentView::SectionOf(const ST_StartAgentInfo& info)
 {
-    return isEnabledList ? ui->listWidget_startup : ui->listWidget_prohibit;
+    if (!info.bStateKnown) {
+        return EN_AgentSection::Unknown;
+    }
+    return info.bIsEnabled ? EN_AgentSection::Enabled : EN_AgentSection::Disabled;
+}
+
+QListWidget* CStartAgentView::ListOf(EN_AgentSection section) const
+{
+    switch (section) {
+    case EN_AgentSection::Enabled:
+        return ui->listWidget_startup;
+    case EN_AgentSection::Disabled:
+        return ui->listWidget_prohibit;
+    case EN_AgentSection::Unknown:
+        break;
+    }
+    return ui->listWidget_unknown;
 }
 
 ZxStyleCheckBox* CStartAgentView::SelectAllOf(bool isEnabledList) const
@@ -104,44 +127,48 @@ ZxStyleCheckBox* CStartAgentView::SelectAllOf(bool isEnabledList) const
     return isEnabledList ? ui->checkBox_startup : ui->checkBox_prohibit;
 }
 
-CStartAgentItem* CStartAgentView::ItemAt(bool isEnabledList, int index) const
+CStartAgentItem* CStartAgentView::ItemAt(EN_AgentSection section, int index) const
 {
-    return accelerate::RowAt<CStartAgentItem>(ListOf(isEnabledList), index);
+    return accelerate::RowAt<CStartAgentItem>(ListOf(section), index);
 }
 
-int CStartAgentView::RowCount(bool isEnabledList) const
+int CStartAgentView::RowCount(EN_AgentSection section) const
 {
-    return ListOf(isEnabledList)->count();
+    return ListOf(section)->count();
 }
 
 int CStartAgentView::GetItemNumber() const
 {
-    return RowCount(false) + RowCount(true);
+    int rows = 0;
+    for (EN_AgentSection section : kSections) {
+        rows += RowCount(section);
+    }
+    return rows;
 }
 
-int CStartAgentView::IndexOf(bool isEnabledList, const ST_StartAgentInfo& info) const
+int CStartAgentView::IndexOf(EN_AgentSection section, const ST_StartAgentInfo& info) const
 {
-    for (int i = 0; i < RowCount(isEnabledList); ++i) {
-        if (SameRow(ItemAt(isEnabledList, i)->GetStartAgentInfo(), info)) {
+    for (int i = 0; i < RowCount(section); ++i) {
+        if (SameRow(ItemAt(section, i)->GetStartAgentInfo(), info)) {
             return i;
         }
     }
     return -1;
 }
 
-int CStartAgentView::IndexOfPlist(bool isEnabledList, const std::string& plistPath) const
+int CStartAgentView::IndexOfPlist(EN_AgentSection section, const std::string& plistPath) const
 {
-    for (int i = 0; i < RowCount(isEnabledList); ++i) {
-        if (ItemAt(isEnabledList, i)->GetStartAgentInfo().strPlistPath == plistPath) {
+    for (int i = 0; i < RowCount(section); ++i) {
+        if (ItemAt(section, i)->GetStartAgentInfo().strPlistPath == plistPath) {
             return i;
         }
     }
     return -1;
 }
 
-void CStartAgentView::AppendRow(bool isEnabledList, const ST_StartAgentInfo& info)
+void CStartAgentView::AppendRow(EN_AgentSection section, const ST_StartAgentInfo& info)
 {
-    QListWidget* list = ListOf(isEnabledList);
+    QListWidget* list = ListOf(section);
     auto* entry = new QListWidgetItem(list);
     entry->setSizeHint(QSize(0, accelerate::kListRowHeight));
     auto* row = new CStartAgentItem(this);
@@ -151,72 +178,83 @@ void CStartAgentView::AppendRow(bool isEnabledList, const ST_StartAgentInfo& inf
     connect(row, &CStartAgentItem::SignalClickCheckBox, this, &CStartAgentView::SlotClickItemCheckBox);
 }
 
-void CStartAgentView::RemoveRow(bool isEnabledList, int index)
+void CStartAgentView::RemoveRow(EN_AgentSection section, int index)
 {
     // The list hands the row widget to deferred deletion: the request may
     // come from that row's own button.
-    delete ListOf(isEnabledList)->takeItem(index);
+    delete ListOf(section)->takeItem(index);
 }
 
-void CStartAgentView::AfterChange(bool isEnabledList)
+void CStartAgentView::RecountSelectAll(EN_AgentSection section)
+{
+    if (section != EN_AgentSection::Unknown) {
+        SlotClickItemCheckBox(section == EN_AgentSection::Enabled);
+    }
+}
+
+void CStartAgentView::AfterChange(EN_AgentSection section)
 {
     UpdateViewPage();
     UpdateWidgetShowOrhide();
-    SlotClickItemCheckBox(isEnabledList);
+    RecountSelectAll(section);
 }
 
-void CStartAgentView::AddItem(bool isEnabledList, const ST_StartAgentInfo& info)
+void CStartAgentView::AddItem(const ST_StartAgentInfo& info)
 {
-    if (IndexOf(isEnabledList, info) < 0) {
-        AppendRow(isEnabledList, info);
+    const EN_AgentSection section = SectionOf(info);
+    if (IndexOf(section, info) < 0) {
+        AppendRow(section, info);
     }
-    AfterChange(isEnabledList);
+    AfterChange(section);
 }
 
-void CStartAgentView::DeletaItem(bool isEnabledList, const ST_StartAgentInfo& info)
+void CStartAgentView::DeletaItem(const ST_StartAgentInfo& info)
 {
-    const int index = IndexOf(isEnabledList, info);
+    const EN_AgentSection section = SectionOf(info);
+    const int index = IndexOf(section, info);
     if (index >= 0) {
-        RemoveRow(isEnabledList, index);
+        RemoveRow(section, index);
     }
-    AfterChange(isEnabledList);
+    AfterChange(section);
 }
 
 void CStartAgentView::UpdataData(const StartAgentList& agents)
 {
     // The lists whose rows came or went; only their "Select All" boxes are
     // recounted, so an untouched list keeps its box (and button) as it was.
-    bool changed[2] = {false, false};  // by list: [0] disabled, [1] enabled
+    std::set<EN_AgentSection> changed;
     std::set<std::string> present;
     for (const ST_StartAgentInfo& agent : agents) {
         present.insert(agent.strPlistPath);
-        const bool list = agent.bIsEnabled;
+        const EN_AgentSection list = SectionOf(agent);
         const int same = IndexOfPlist(list, agent.strPlistPath);
         if (same >= 0) {
             ItemAt(list, same)->SetStartAgentInfo(agent);
             continue;
         }
-        const int other = IndexOfPlist(!list, agent.strPlistPath);
-        if (other >= 0) {
-            RemoveRow(!list, other);
-            changed[!list] = true;
+        for (EN_AgentSection other : kSections) {
+            const int index = other == list ? -1 : IndexOfPlist(other, agent.strPlistPath);
+            if (index >= 0) {
+                RemoveRow(other, index);
+                changed.insert(other);
+            }
         }
         AppendRow(list, agent);
-        changed[list] = true;
+        changed.insert(list);
     }
-    for (bool list : {true, false}) {
+    for (EN_AgentSection list : kSections) {
         for (int i = RowCount(list) - 1; i >= 0; --i) {
             if (present.count(ItemAt(list, i)->GetStartAgentInfo().strPlistPath) == 0) {
                 RemoveRow(list, i);
-                changed[list] = true;
+                changed.insert(list);
             }
         }
     }
     UpdateViewPage();
     UpdateWidgetShowOrhide();
-    for (bool list : {true, false}) {
-        if (changed[list]) {
-            SlotClickItemCheckBox(list);
+    for (EN_AgentSection list : {EN_AgentSection::Enabled, EN_AgentSection::Disabled}) {
+        if (changed.count(list) != 0) {
+            RecountSelectAll(list);
         }
     }
 }
@@ -231,9 +269,15 @@ void CStartAgentView::UpdateViewPage()
 
 void CStartAgentView::UpdateWidgetShowOrhide()
 {
-    for (bool list : {true, false}) {
-        QWidget* section = list ? ui->widget_startup : ui->widget_prohibit;
+    for (EN_AgentSection list : kSections) {
+        QWidget* section = list == EN_AgentSection::Enabled    ? ui->widget_startup
+                           : list == EN_AgentSection::Disabled ? ui->widget_prohibit
+                                                               : ui->widget_unknown;
         const bool show = RowCount(list) > 0;
+        // A list no taller than its rows: the room its rows do not need goes
+        // to the lists whose rows do not fit.
+        QListWidget* rows = ListOf(list);
+        rows->setMaximumHeight(RowCount(list) * accelerate::kListRowHeight + 2 * rows->frameWidth());
         // isHidden: the section's own flag, whichever page is in front.
         if (section->isHidden() == show) {
             section->setVisible(show);
@@ -244,7 +288,7 @@ void CStartAgentView::UpdateWidgetShowOrhide()
 void CStartAgentView::OnekeySetup(bool enable)
 {
     // Enabling takes the rows of the disabled list, and the other way round.
-    const bool source = !enable;
+    const EN_AgentSection source = enable ? EN_AgentSection::Disabled : EN_AgentSection::Enabled;
     StartAgentList ticked;
     const int rows = RowCount(source);
     for (int i = 0; i < rows; ++i) {

@@ -92,14 +92,14 @@ public:
     void retranslateUi(QWidget* form)
     {
         form->setWindowTitle(tr("Form"));
-        label_title->setText(tr("Manage the Applications and Extensions on Your Mac"));
+        label_title->setText(tr("Manage the Applications and Extensions on Your Computer"));
         label_subtitle->setText(
             tr("Uninstall infrequently used or large memory occupied applications or remove undesired extensions."));
         label_info_app->setText(tr("Uninstall Applications"));
         label_info_plugin->setText(tr("Remove Extensions"));
         pushButton_scan_app->setText(tr("View Items"));
         pushButton_scan_plugin->setText(tr("View Items"));
-        label_title_appStore->setText(tr("Manage the Applications on Your Mac"));
+        label_title_appStore->setText(tr("Manage the Applications on Your Computer"));
         label_subtitle_appStore->setText(tr("Uninstall infrequently used or large memory occupied applications."));
         pushButton_scan_app_appStore->setText(tr("View Items"));
     }

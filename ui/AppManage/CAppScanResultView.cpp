@@ -241,7 +241,7 @@ void CAppScanResultView::InitView()
                                    m_strImagePath + QStringLiteral("/Button/back_button_pressing@2x.png"), QString());
     ui->pushButton_back->setEnabled(false);  // until the scan has ended
     ui->label_title->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX16));
-    ui->label_title->setText(tr("Manage All Apps on Your Mac"));
+    ui->label_title->setText(tr("Manage All Apps on Your Computer"));
     ui->label_name->setText(tr("Name"));
     ui->label_installdate->setText(tr("Install Date"));
     ui->label_size->setText(tr("Size"));
@@ -312,7 +312,7 @@ void CAppScanResultView::AddData(ST_ItemInfo* item)
     table->setCellWidget(row, 0, widget);
     table->setItem(row, 0, new QTableWidgetItem());
     m_vecAppItem.append(widget);
-    ui->label_title->setText(tr("Manage All Apps on Your Mac"));
+    ui->label_title->setText(tr("Manage All Apps on Your Computer"));
 }
 
 void CAppScanResultView::UpdateScanNumbers()
@@ -476,6 +476,9 @@ void CAppScanResultView::UpdateUninstallStatus(ST_ItemInfo* item, bool success, 
             m_vecAppItem.remove(i);
             table->removeRow(i);  // deletes the table item and the row widget
             CountLeftoversOfLastCopies(appKey);
+            if (m_vecAppItem.isEmpty()) {
+                ShowNodataView(true);  // the last one went: "No Results", as after a scan that found none
+            }
         } else {
             row->UninstallFailed(reason);
         }
@@ -490,7 +493,7 @@ void CAppScanResultView::UpdateTitle()
         && std::none_of(m_vecAppItem.begin(), m_vecAppItem.end(),
                         [](CAppItemInfo* row) { return row->GetUninstallStatus(); });
     ui->label_title->setText(allFailed ? tr("Uninstall failed. Please return to Home page and try again.")
-                                       : tr("Manage All Apps on Your Mac"));
+                                       : tr("Manage All Apps on Your Computer"));
 }
 
 void CAppScanResultView::slotUninstallApp(ST_ItemInfo* pData)

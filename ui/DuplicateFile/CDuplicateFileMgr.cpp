@@ -64,7 +64,7 @@ void CDuplicateFileMgr::slotAddScanData(ST_ItemInfo* item)
 void CDuplicateFileMgr::slotScanStop()
 {
     if (IsStopOperate(tr("Are you sure you want to stop the process?"),
-                      tr("The duplicate files on your Mac won't be scanned after you stop."))) {
+                      tr("The duplicate files on your computer won't be scanned after you stop."))) {
         StopEngineScan();
     }
 }

@@ -5,6 +5,7 @@
 #include "CleanOutcomeText.h"
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
+#include "DeleteQuestion.h"
 #include "FileModuleLook.h"
 #include "FinishedMark.h"
 #include "ZxMessageBox.h"
@@ -415,12 +416,7 @@ void CDuplicateFileScanResult::slotClickedClean()
     // The files go for good (nothing goes to the Trash): one question first,
     // which also says when every copy of some content is ticked. Only Yes
     // deletes; No is what Enter answers.
-    const int files = GetSelectedDataNum();
-    const QString size = CommonTools::TrasnferSizeToQString(GetSelectedDatasize());
-    // Singular for exactly one, as the other counts of the page.
-    const QString question = files == 1
-        ? tr("Delete 1 file (%1) permanently? It cannot be restored.").arg(size)
-        : tr("Delete %1 files (%2) permanently? They cannot be restored.").arg(QString::number(files), size);
+    const QString question = DeleteQuestion::Text(GetSelectedDataNum(), GetSelectedDatasize());
     const QString lost = GetWholeGroupsSelected() > 0 ? tr("No copy of these files will be left on this computer.")
                                                       : QString();
     if (!Confirm(question, lost)) {

@@ -55,10 +55,10 @@ void CDuplicateFileView::InitHomeView()
 {
     ui->label_title->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX24));
     ui->label_title->setStyleSheet(QStringLiteral("color: #333333"));
-    ui->label_title->setText(tr("Delete Duplicate Files on Your Mac"));
+    ui->label_title->setText(tr("Delete Duplicate Files on Your Computer"));
     ui->label_directip->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
     ui->label_directip->setStyleSheet(QStringLiteral("color: #808080"));
-    ui->label_directip->setText(tr("Please select a file directory to scan duplicate files on your Mac."));
+    ui->label_directip->setText(tr("Please select a file directory to scan duplicate files on your computer."));
     ui->label_gif_select->setPixmap(QPixmap(SkinImage(QStringLiteral("Common/duplicate_files_img@2x.png"))));
 
     ui->pushButton_selectfile->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX16));

@@ -1,7 +1,10 @@
 #include "CLargeFileView.h"
 
+#include "CommonTools.h"
 #include "FileModuleLook.h"
 #include "ui_LargeFileView.h"
+
+#include <BrevoxCore/ScanTypes.h>
 
 using filemodule::SkinImage;
 
@@ -20,8 +23,10 @@ void CLargeFileView::InitHomeView()
     ui->label_title->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX24));
     ui->label_title->setText(tr("Find and Delete All the Large Files"));
     ui->label_remark->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX14));
-    ui->label_remark->setText(
-        tr("Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space."));
+    // The scan's own limit, in the units every size of the program is shown in.
+    ui->label_remark->setText(tr("Locate all the files that take %1 or more on your computer. You can delete them as "
+                                 "needed to get more free space.")
+                                  .arg(CommonTools::TrasnferSizeToQString(kLargeFileMinBytes)));
     ui->pushButton_scan->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX16));
     ui->pushButton_scan->setText(tr("Scan"));
     ui->pushButton_scan->setImages(SkinImage(QStringLiteral("Button/button160_normal@2x.png")),

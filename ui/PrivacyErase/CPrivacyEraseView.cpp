@@ -230,7 +230,7 @@ void CPrivacyEraseView::InitHomeView()
     ui->page_main->setStyleSheet(QLatin1String(kPageBackground));
 
     ui->label_title->setText(tr("Erase Private Data"));
-    ui->label_remark->setText(tr("Erase Mac usage traces and private data."));
+    ui->label_remark->setText(tr("Erase usage traces and private data from this computer."));
     ui->label_disk_setting->hide();  // until a folder of private data cannot be read
 
     struct CardLook {
@@ -246,11 +246,11 @@ void CPrivacyEraseView::InitHomeView()
          QT_TR_NOOP("Online Traces"), ui->label_remark_online,
          QT_TR_NOOP("Clean up Wi-Fi connection history and browsing history.")},
         {ui->label_logo_usage, "DataIcon/usage_traces_icon@2x.png", ui->label_title_usage, QT_TR_NOOP("Usage Traces"),
-         ui->label_remark_usage, QT_TR_NOOP("Clean up Finder and other usage traces.")},
+         ui->label_remark_usage, QT_TR_NOOP("Clean up the recent files of the desktop and other usage traces.")},
         {ui->label_logo_chat, "DataIcon/chat_data_icon@2x.png", ui->label_title_chat, QT_TR_NOOP("Chat Data"),
          ui->label_remark_chat, QT_TR_NOOP("Clean up iMessage chat history.")},
         {ui->label_logo_photo, "DataIcon/photo_junk_icon@2x.png", ui->label_title_photo, QT_TR_NOOP("Photo Junk"),
-         ui->label_remark_photo, QT_TR_NOOP("Clean up Photo and Face cache.")},
+         ui->label_remark_photo, QT_TR_NOOP("Clean up the caches of Apple's Photos library.")},
         {ui->label_logo_mail, "DataIcon/mail_attachment_icon@2x.png", ui->label_title_mail,
          QT_TR_NOOP("Mail Attachments"), ui->label_remark_mail,
          QT_TR_NOOP("Clean up the email cache and downloaded files.")},

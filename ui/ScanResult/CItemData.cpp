@@ -78,10 +78,13 @@ RecordFacts FactsOf(const ST_ItemInfo* full, const CompactRecord* compact)
     return facts;
 }
 
-// Seconds since 1970: a large file's modification time, else 0.
+// Seconds since 1970: the modification time of a large file or of a file
+// of the Downloads folder, else 0.
 qint64 LastUsedOf(const RecordFacts& facts)
 {
-    return facts.present && facts.first == FIRST_SCAN_LARGE_FILES && facts.hasTimes ? facts.lastUse : 0;
+    const bool dated = facts.first == FIRST_SCAN_LARGE_FILES
+                       || (facts.first == FIRST_SCAN_JUNK && facts.second == SECOND_SCAN_DOWNLOADS);
+    return facts.present && dated && facts.hasTimes ? facts.lastUse : 0;
 }
 
 // Bytes deleting the item gives back, which is also the size its row, the

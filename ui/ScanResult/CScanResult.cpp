@@ -345,7 +345,7 @@ public:
         label_second_name->setText(QCoreApplication::translate("ScanResult", "Name"));
         label_second_size->setText(QCoreApplication::translate("ScanResult", "Size"));
         label_clean_remark->setText(
-            QCoreApplication::translate("ScanResult", "Erase Mac usage traces and private data."));
+            QCoreApplication::translate("ScanResult", "Erase usage traces and private data from this computer."));
         pushButton_clean_details->setText(QCoreApplication::translate("ScanResult", "View Details"));
         pushButton_clean_back->setText(QCoreApplication::translate("ScanResult", "Home"));
     }
@@ -587,7 +587,7 @@ void CScanResult::SetLabelCleanNote(const QString& text)
 void CScanResult::SetCleanRemark(const QString& text)
 {
     ui->label_clean_remark->setText(
-        text.isEmpty() ? QCoreApplication::translate("ScanResult", "Erase Mac usage traces and private data.") : text);
+        text.isEmpty() ? QCoreApplication::translate("ScanResult", "Erase usage traces and private data from this computer.") : text);
 }
 
 void CScanResult::ShowScanResultView()

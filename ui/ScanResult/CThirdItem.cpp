@@ -233,17 +233,19 @@ QString CThirdItem::GetDescribeBySecondType(const int& type)
 {
     switch (type) {
     case SECOND_SCAN_SYSTEM_JUNK:
-        return tr("Clean up junk files generated during daily system use.");
+        return tr("Clean up the system's old logs, the software packages it downloaded and login items whose "
+                  "program is gone.");
     case SECOND_SCAN_TRASH_BIN:
-        return tr("Empty the Trash Bin on your Mac.");
+        return tr("Empty the Trash of your desktop.");
     case SECOND_SCAN_APP_JUNK:
-        return tr("Erase app caches that consume disk space.");
+        return tr("Erase the caches and crash reports of your applications that take up disk space.");
     case SECOND_SCAN_ITUNES_JUNK:
         return tr("Clear iTunes cache and broken downloads.");
     case SECOND_SCAN_IOS_JUNK:
         return tr("Clean up outdated iOS device backups, apps and software updates.");
     case SECOND_SCAN_DOWNLOADS:
-        return tr("Clean up downloaded files in default storage path to release more disk space.");
+        return tr("Clean up the files of the Downloads folder to release more disk space. You are asked before they "
+                  "are deleted for good.");
     case SECOND_SCAN_UNUSED_DISK_IMAGES:
         return tr("Clean up the unused disk images in Mac to release more space.");
     case SECOND_SCAN_CHAT_DATA:
@@ -256,11 +258,11 @@ QString CThirdItem::GetDescribeBySecondType(const int& type)
     case SECOND_SCAN_PHOTO_JUNK:
         return tr("Clear your photo library cache without affecting your actual photos.");
     case SECOND_SCAN_ONLINE_TRACES:
-        return tr("Clean up all local storage items from browser and the Wi-Fi networks list maintained by your "
-                  "Mac, especially unsecured Wi-Fi networks.");
+        return tr("Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, "
+                  "especially unsecured Wi-Fi networks.");
     case SECOND_SCAN_USAGE_TRACES:
-        return tr("Clean up the most recently accessed applications, documents, and server aliases listed in "
-                  "\"Recent Items\" on the Mac's Apple menu.");
+        return tr("Clean up the applications, documents and servers you used recently, as the desktop's list of "
+                  "recent files keeps them.");
     case SECOND_SCAN_LOGIN_ITEMS:
         return tr("Disable items that automatically open whenever you log in.");
     case SECOND_SCAN_HEAVY_CONSUMERS:

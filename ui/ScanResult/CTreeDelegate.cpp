@@ -1,6 +1,7 @@
 #include "CTreeDelegate.h"
 
 #include "CSkin.h"
+#include "CTreeModel.h"
 #include "CommonTools.h"
 
 #include <QAbstractItemView>
@@ -29,6 +30,8 @@ constexpr int kCheckSide = 14;
 constexpr int kIconSide = 32;
 constexpr int kWarningSide = 20;
 constexpr int kFindSide = 24;
+constexpr int kDateFontPixels = 11;  // the date under a name
+constexpr int kDateGap = 3;          // pixels between the name's line and the date's
 const QChar kFullWidthColon(0xFF1A);
 
 QLabel* MakeOffscreenLabel(int width, int height)
@@ -187,7 +190,12 @@ void CTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     case kColName: {
         QStyleOptionViewItem shifted(option);
         shifted.rect.setLeft(cell.left() + d);
-        QStyledItemDelegate::paint(painter, shifted, index);
+        const QString modified = index.data(CTreeModel::kModifiedRole).toString();
+        if (modified.isEmpty()) {
+            QStyledItemDelegate::paint(painter, shifted, index);
+        } else {
+            PaintNameAndDate(painter, shifted, index, modified);
+        }
         break;
     }
     case kColSize: {
@@ -226,6 +234,35 @@ void CTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     default:
         break;  // the hidden status column and beyond paint nothing
     }
+}
+
+void CTreeDelegate::PaintNameAndDate(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                                     const QString& modified) const
+{
+    // The row as the style draws it without its text (background,
+    // selection), then the name over the date, each on its line.
+    QStyleOptionViewItem look(option);
+    initStyleOption(&look, index);
+    const QString name = look.text;
+    look.text.clear();
+    const QWidget* widget = look.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &look, painter, widget);
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &look, widget);
+    const int middle = text.center().y();
+    painter->save();
+    painter->setFont(look.font);
+    painter->setPen(look.palette.color(QPalette::Text));
+    const QFontMetrics nameMetrics(look.font);
+    painter->drawText(QRect(text.left(), text.top(), text.width(), middle - text.top()), Qt::AlignLeft | Qt::AlignBottom,
+                      nameMetrics.elidedText(name, Qt::ElideMiddle, text.width()));
+    QFont small(look.font);
+    small.setPixelSize(kDateFontPixels);
+    painter->setFont(small);
+    painter->setPen(QColor(QStringLiteral("#999999")));
+    painter->drawText(QRect(text.left(), middle + kDateGap, text.width(), text.bottom() - middle - kDateGap),
+                      Qt::AlignLeft | Qt::AlignTop, QFontMetrics(small).elidedText(modified, Qt::ElideRight, text.width()));
+    painter->restore();
 }
 
 void CTreeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

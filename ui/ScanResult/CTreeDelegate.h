@@ -10,7 +10,9 @@ class QLabel;
 
 // Draws the rows of a category's item tree (ZxTreeView) in the six-column
 // layout of CTreeModel: 0 check box, 1 icon, 2 name, 3 size or failure mark,
-// 4 find button, 5 clean status (hidden). Turns mouse presses into the
+// 4 find button, 5 clean status (hidden); a row that carries the date of
+// its last change (CTreeModel::kModifiedRole) shows it under its name in
+// grey. Turns mouse presses into the
 // tree's actions: the check box toggles the row's check state, the failure
 // mark asks for the permission tip, the find button reveals the item in the
 // file manager. Rows are 48 px high; rows below the top level are drawn
@@ -61,6 +63,9 @@ private:
     void RenderLabel(QPainter* painter, QLabel* label, const QString& key, const QRect& target,
                      const QStyleOptionViewItem& option) const;
     void ArmHoverCursor();
+    // The name column of a row with a date: name over date.
+    void PaintNameAndDate(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                          const QString& modified) const;
 
     QLabel* m_pCheckBox;       // owned, never shown; 14 x 14
     QLabel* m_pIconLabel;      // owned, never shown; 32 x 32

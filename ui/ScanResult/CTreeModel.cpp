@@ -202,6 +202,12 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
         }
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
+    if (node && role == kModifiedRole) {
+        if (IsDuplicateOrLargeFileModel() || !node.HasRecord() || node.LastUsedDate() <= 0) {
+            return QVariant();
+        }
+        return tr("Modified %1").arg(CommonTools::FormateDate(node.LastUsedDate(), QStringLiteral("yyyy-MM-dd")));
+    }
     if (node && role == Qt::ForegroundRole) {
         // Greyed: listed, but not the user's to delete.
         return IsLockedFromTheScan(node) ? QVariant(QColor(QStringLiteral("#b3b3b3"))) : QVariant();

@@ -29,7 +29,7 @@ enum ENTreeViewSortType : int {
 //
 // Rows are the nodes' children, cells the nodes' data(column) (Display role;
 // the ToolTip role gives a privacy row's state, CDataFactory::
-// GetPrivacyStateText). An index points at its node's key (CItemRef), so showing a found
+// GetPrivacyStateText; kModifiedRole a junk row's last change). An index points at its node's key (CItemRef), so showing a found
 // file makes no object for it; itemFromIndex does. The model owns no node: the factory owns the tree; the model deletes
 // only the rows it drops. It follows the tree through one connection to the
 // tree's root: leaves whose clean ended arrive as lists, failed rows are
@@ -44,6 +44,12 @@ class CTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
+    // The name column's text of when a junk item was last changed
+    // ("Modified 2024-03-05"), for the items that carry that time (the files
+    // of the Downloads folder); none for any other row, nor in the file
+    // pages' models, which show dates in a column of their own.
+    static constexpr int kModifiedRole = Qt::UserRole + 1;
+
     explicit CTreeModel(QObject* parent = nullptr);
     ~CTreeModel() override;
 

@@ -427,8 +427,8 @@ public:
 
     void retranslateUi(QWidget*)
     {
-        label_title->setText(tr("Clean Up Your Mac"));
-        label_subtitle->setText(tr("Free up space on your Mac by quick cleaning and deep cleaning modes easily."));
+        label_title->setText(tr("Clean Up Your Computer"));
+        label_subtitle->setText(tr("Free up space on your computer by quick cleaning and deep cleaning modes easily."));
         label_quickClean->setText(tr("Quick Clean"));
         label_deepClean->setText(tr("Deep Clean"));
         const char* const tips[9] = {QT_TR_NOOP("System Junk"), QT_TR_NOOP("App Junk"), QT_TR_NOOP("Trash Bin"),
@@ -446,7 +446,7 @@ public:
         label_string_usedspace->setText(tr("Occupied Space:"));
         label_string_scaning->setText(tr("Scanning..."));
         pushButton_cancel->setText(tr("Cancel"));
-        label_TipsVeryFast->setText(tr("Your Mac is very clean!"));
+        label_TipsVeryFast->setText(tr("Your computer is very clean!"));
         label_QuickClean->setText(tr("Quick Clean"));
         label_DeepClean->setText(tr("Deep Clean"));
         label_NeedToClean_01->setText(tr("Need to Be Cleaned:"));
@@ -657,13 +657,13 @@ void CWasteCleanMainView::SetCurPage(EPageWasteCleanView page)
         if (!ui->label_quickCleanTips->isHidden()) {
             ui->label_quickCleanTips->hide();
         }
-        ui->label_cleanTips->setText(tr("Deep clean the junk files on your Mac to release more space."));
+        ui->label_cleanTips->setText(tr("Deep clean the junk files on your computer to release more space."));
     } else if (page == ePageQuickCleanResult) {
         if (ui->widget_p4_quickClean->isHidden()) {
             ui->widget_p4_quickClean->show();
         }
         ui->label_cleanTips->setText(
-            tr("Free up space on your Mac by quick cleaning and deep cleaning modes easily."));
+            tr("Free up space on your computer by quick cleaning and deep cleaning modes easily."));
     } else if (page == ePageScaning) {
         m_pMovie->start();
     }
@@ -727,16 +727,19 @@ void CWasteCleanMainView::UpdateQuickCleanResultData(long long quickNum, long lo
     ui->label_deepCleanSize->setText(CommonTools::TrasnferSizeToQString(deepSize));
 }
 
-void CWasteCleanMainView::SetCleanOutcome(bool deepClean, long long failedCount, long long failedSize)
+void CWasteCleanMainView::AppendCleanFailure(bool deepClean, long long failedSize)
 {
     QLabel* sentence = deepClean ? ui->label_deepCleanTips : ui->label_quickCleanTips;
-    if (failedCount > 0) {
-        SetSummarySentence(sentence, sentence->text() + QStringLiteral(" ") +
-                                         CommonTools::TrasnferSizeToQString(failedSize) + QStringLiteral(" ") +
-                                         tr("could not be cleaned."));
+    SetSummarySentence(sentence, sentence->text() + QStringLiteral(" ") + CommonTools::TrasnferSizeToQString(failedSize) +
+                                     QStringLiteral(" ") + tr("could not be cleaned."));
+}
+
+void CWasteCleanMainView::ShowCleanMark(bool show, bool failed)
+{
+    if (show) {
+        ui->label_cleanMark->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::HeaderImage(failed)));
     }
-    ui->label_cleanMark->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::HeaderImage(failedCount > 0)));
-    ui->label_cleanMark->show();
+    ui->label_cleanMark->setVisible(show);
 }
 
 void CWasteCleanMainView::ShowQuickCleanedTips(bool show)

@@ -59,9 +59,11 @@ public:
     // (hidden while nothing was cleaned yet).
     void ShowQuickCleanedTips(bool show);
     // After a clean, on the summary: the sentence of the quick (or deep)
-    // clean also says what could not be cleaned, and the mark before the
-    // sentences is the warning mark then, else the success mark.
-    void SetCleanOutcome(bool deepClean, long long failedCount, long long failedSize);
+    // clean also says what could not be cleaned.
+    void AppendCleanFailure(bool deepClean, long long failedSize);
+    // The mark before the summary's sentences, for the cleans they report:
+    // the warning mark when one of them failed, else the success mark.
+    void ShowCleanMark(bool show, bool failed);
     // Back to the start of a module visit: home data read again, scanning
     // figures emptied, the summary's notice gone.
     void Clear();

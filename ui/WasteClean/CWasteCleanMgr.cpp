@@ -9,6 +9,7 @@
 #include "CScanResult.h"
 #include "CWasteCleanMainView.h"
 #include "CommonTools.h"
+#include "DeleteQuestion.h"
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 
@@ -57,6 +58,35 @@ qint64 SizeByMask(CDataFactory* factory, int mask)
     total += (mask & kCleaned) ? root->GetCleanedSize() : 0;
     total += (mask & kFailed) ? root->GetFailedSize() : 0;
     return total;
+}
+
+// The ticked items of one category of a tree, at any depth: how many, and
+// their size.
+void TickedItemsOf(CDataFactory* factory, ENSecondLevelScanType type, int* count, qint64* bytes)
+{
+    *count = 0;
+    *bytes = 0;
+    const CItemData* root = RootOf(factory);
+    const QString identify = QString::number(type);
+    for (int i = 0; root != nullptr && i < root->DataCount(); ++i) {
+        if (root->At(i)->GetIdentify() != identify) {
+            continue;
+        }
+        std::vector<CItemData*> inner{root->At(i)};
+        while (!inner.empty()) {
+            CItemData* node = inner.back();
+            inner.pop_back();
+            for (int c = 0; c < node->DataCount(); ++c) {
+                const CItemRef child = node->ChildRef(c);
+                if (child.DataCount() > 0) {
+                    inner.push_back(child.Object());
+                } else if (child.CheckState() == Qt::Checked) {
+                    ++*count;
+                    *bytes += child.Size();
+                }
+            }
+        }
+    }
 }
 
 int NumByMask(CDataFactory* factory, int mask)
@@ -193,6 +223,8 @@ void CWasteCleanMgr::SlotStartScan(ENFirstLevelScanType type)
     m_isStartRootFlag = false;
     m_bScanCancelled = false;
     m_bScannedAsUser = false;
+    m_bQuickCleanRan = false;
+    m_bDeepCleanRan = false;
     m_enPageOperateStatus = kPageScanning;
     m_llCleanedSize = 0;
     emit signalIsDisableButton(true);
@@ -327,8 +359,8 @@ CScanResult* CWasteCleanMgr::CreatScanView(QStackedWidget* holder, bool quick)
     connect(page, &CScanResult::signalCleanHold, CBrevoxMgr::GetInstance(), &CBrevoxMgr::HoldClean);
     if (quick) {
         // The deep results are reachable without cleaning anything first: a
-        // user who only wants old downloads gone goes there through the
-        // summary, whatever is ticked here.
+        // user who only wants files of the Downloads folder gone goes there
+        // through the summary, whatever is ticked here.
         page->ShowReturnButton(tr("Deep Clean"));
     }
     holder->addWidget(page);
@@ -442,11 +474,7 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
     m_pQuickScanResult->ShowSizeSummary(GetQuickCLeanSizeByCleanStatus(kListed));
     m_pDeepScanResult->ShowSizeSummary(GetDeepCLeanSizeByCleanStatus(kListed));
     if (!m_bQuickHaveData) {
-        m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
-        m_pWasteCleanMainView->UpdateQuickCleanResultData(
-            GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed),
-            GetQuickCLeanSizeByCleanStatus(kCleaned), GetQuickCLeanSizeByCleanStatus(kListed),
-            GetDeepCLeanSizeByCleanStatus(kListed));
+        ShowSummary(ePageQuickCleanResult);
     } else {
         m_pWasteCleanMainView->SetCurPage(ePageQuickClean);
     }
@@ -488,6 +516,15 @@ void CWasteCleanMgr::SlotStartQuickClean()
 
 void CWasteCleanMgr::SlotStartDeepClean()
 {
+    // The Downloads folder holds the user's own files (a document saved
+    // minutes ago among them), deleted for good: they go only after the
+    // question the large-file page asks, No the default.
+    int files = 0;
+    qint64 bytes = 0;
+    TickedItemsOf(m_pDeepDataFactory, SECOND_SCAN_DOWNLOADS, &files, &bytes);
+    if (files > 0 && !m_bCleanRunning && !DeleteQuestion::Ask(m_pDeepScanResult, files, bytes)) {
+        return;
+    }
     StartCleanRun(eWasteDeep);
 }
 
@@ -575,25 +612,17 @@ void CWasteCleanMgr::FinishCleanRun()
     CScanResult* page = CurrentCleanPage();
     const qint64 quickCleaned = GetQuickCLeanSizeByCleanStatus(kCleaned);
     const qint64 deepCleaned = GetDeepCLeanSizeByCleanStatus(kCleaned);
-    if (m_pWasteCleanMainView != nullptr && m_nCleanType == eWasteQuick) {
-        m_pWasteCleanMainView->ShowQuickCleanedTips(true);
-        m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
-        m_pWasteCleanMainView->UpdateQuickCleanResultData(
-            GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed), quickCleaned,
-            GetQuickCLeanSizeByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kListed));
-        m_pWasteCleanMainView->SetCleanOutcome(false, GetQuickCLeanNumByCleanStatus(kFailed),
-                                               GetQuickCLeanSizeByCleanStatus(kFailed));
+    if (m_nCleanType == eWasteQuick) {
+        m_bQuickCleanRan = true;
+        ShowSummary(ePageQuickCleanResult);
         if (page != nullptr) {
             page->UpdataWasteCleanEndTips(GetQuickCLeanNumByCleanStatus(kFailed), quickCleaned,
                                           GetQuickCLeanSizeByCleanStatus(kFailed),
                                           GetQuickCLeanSizeByCleanStatus(kListed));
         }
-    } else if (m_pWasteCleanMainView != nullptr && m_nCleanType == eWasteDeep) {
-        m_pWasteCleanMainView->SetCurPage(ePageDeepCleanResult);
-        m_pWasteCleanMainView->UpdateDeepCleanResultData(GetDeepCLeanNumByCleanStatus(kListed), deepCleaned,
-                                                         GetDeepCLeanSizeByCleanStatus(kListed));
-        m_pWasteCleanMainView->SetCleanOutcome(true, GetDeepCLeanNumByCleanStatus(kFailed),
-                                               GetDeepCLeanSizeByCleanStatus(kFailed));
+    } else if (m_nCleanType == eWasteDeep) {
+        m_bDeepCleanRan = true;
+        ShowSummary(ePageDeepCleanResult);
         if (page != nullptr) {
             page->UpdataWasteCleanEndTips(GetDeepCLeanNumByCleanStatus(kFailed), deepCleaned,
                                           GetDeepCLeanSizeByCleanStatus(kFailed),
@@ -609,6 +638,33 @@ void CWasteCleanMgr::FinishCleanRun()
     m_llCleanedSize = quickCleaned + deepCleaned;
     CommonTools::SetLastCleanDateAndSize(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
                                          m_llCleanedSize);
+}
+
+void CWasteCleanMgr::ShowSummary(EPageWasteCleanView page)
+{
+    if (m_pWasteCleanMainView == nullptr) {
+        return;
+    }
+    CWasteCleanMainView* view = m_pWasteCleanMainView;
+    view->SetCurPage(page);
+    view->UpdateQuickCleanResultData(GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed),
+                                     GetQuickCLeanSizeByCleanStatus(kCleaned),
+                                     GetQuickCLeanSizeByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kListed));
+    if (m_bDeepCleanRan) {
+        view->UpdateDeepCleanResultData(GetDeepCLeanNumByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kCleaned),
+                                        GetDeepCLeanSizeByCleanStatus(kListed));
+    }
+    const bool quickShown = page == ePageQuickCleanResult && m_bQuickCleanRan;
+    view->ShowQuickCleanedTips(quickShown);
+    const bool quickFailed = quickShown && GetQuickCLeanNumByCleanStatus(kFailed) > 0;
+    const bool deepFailed = m_bDeepCleanRan && GetDeepCLeanNumByCleanStatus(kFailed) > 0;
+    if (quickFailed) {
+        view->AppendCleanFailure(false, GetQuickCLeanSizeByCleanStatus(kFailed));
+    }
+    if (deepFailed) {
+        view->AppendCleanFailure(true, GetDeepCLeanSizeByCleanStatus(kFailed));
+    }
+    view->ShowCleanMark(quickShown || m_bDeepCleanRan, quickFailed || deepFailed);
 }
 
 void CWasteCleanMgr::CancelClean()
@@ -656,19 +712,15 @@ void CWasteCleanMgr::SlotQuickCleanReturn()
     }
     // The summary with both cards, its figures as they are now; while
     // nothing was cleaned it tells only what the deep clean can take.
-    const qint64 quickCleaned = GetQuickCLeanSizeByCleanStatus(kCleaned);
-    m_pWasteCleanMainView->UpdateQuickCleanResultData(
-        GetQuickCLeanNumByCleanStatus(kListed), GetDeepCLeanNumByCleanStatus(kListed), quickCleaned,
-        GetQuickCLeanSizeByCleanStatus(kListed), GetDeepCLeanSizeByCleanStatus(kListed));
-    m_pWasteCleanMainView->ShowQuickCleanedTips(quickCleaned > 0);
-    m_pWasteCleanMainView->SetCurPage(ePageQuickCleanResult);
+    ShowSummary(ePageQuickCleanResult);
 }
 
 void CWasteCleanMgr::SlotDeepCleanReturn()
 {
-    if (m_pWasteCleanMainView != nullptr) {
-        m_pWasteCleanMainView->SetCurPage(ePageDeepCleanResult);
+    if (m_bCleanRunning) {
+        return;
     }
+    ShowSummary(ePageDeepCleanResult);
 }
 
 void CWasteCleanMgr::SlotReturnMainview()

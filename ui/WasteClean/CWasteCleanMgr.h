@@ -99,6 +99,12 @@ private:
     void ChangeCleanStatus();
     bool IsContinueClean();
     void FinishCleanRun();
+    // Shows the summary page (ePageQuickCleanResult with both cards, or
+    // ePageDeepCleanResult with the deep one) with every sentence made
+    // afresh from the trees: what each clean that ran cleaned and could not,
+    // what the deep clean can still take; and beside them the mark of the
+    // cleans whose sentences it shows, a warning when one of them failed.
+    void ShowSummary(EPageWasteCleanView page);
     void StartCleanRun(EWasteCleanType type);
     void CancelClean();
     // The scan could not start or ended with an error: tells the user over
@@ -151,6 +157,10 @@ private:
     // without root; made afresh for each scan.
     CUserDeletable m_deletable;
     bool m_bCleanRunning = false;     // a clean run waits for the worker's ends
+    // A quick or a deep clean run ended since the scan: the summary then
+    // says what it cleaned and what it could not.
+    bool m_bQuickCleanRan = false;
+    bool m_bDeepCleanRan = false;
     bool m_bInCategoryLoop = false;   // SlotCleanDataEnd's body is running
 
     static CWasteCleanMgr* m_pCWasteCleanMgr;

@@ -81,6 +81,47 @@ ZxMessageBox::ZxMessageBox(const QString& text, const QString& title, int button
 
 ZxMessageBox::~ZxMessageBox() = default;
 
+void ZxMessageBox::showEvent(QShowEvent* event)
+{
+    FitTexts();
+    ZxStyleDialog::showEvent(event);
+}
+
+void ZxMessageBox::FitTexts()
+{
+    constexpr int kTextGap = 18;  // pixels between the lowest text and the buttons
+    // A taller box gives the texts above more room too, which moves the
+    // lowest one: measured again until it stands clear (a few rounds).
+    for (int round = 0; round < 4; ++round) {
+        layout()->activate();
+        // The lowest text as it needs to be drawn: its top where the layout
+        // put it, its height what its lines take at its width.
+        QWidget* lowest = ui->label;
+        int lowestHeight = ui->label->hasHeightForWidth() ? ui->label->heightForWidth(ui->label->width())
+                                                          : ui->label->sizeHint().height();
+        if (!ui->widget_details->isHidden()) {
+            lowest = ui->widget_details;
+            QLayout* details = ui->widget_details->layout();
+            lowestHeight = details->hasHeightForWidth() ? details->totalHeightForWidth(ui->widget_details->width())
+                                                        : ui->widget_details->sizeHint().height();
+        }
+        const int textBottom = lowest->mapTo(this, QPoint(0, 0)).y() + lowestHeight;
+        int buttonsTop = height();
+        for (int bit : {MSGBOX_YES, MSGBOX_NO, MSGBOX_OK, MSGBOX_CANCEL}) {
+            ZxStyleButton* button = ButtonOf(bit);
+            if (!button->isHidden()) {
+                buttonsTop = qMin(buttonsTop, button->mapTo(this, QPoint(0, 0)).y());
+            }
+        }
+        const int missing = textBottom + kTextGap - buttonsTop;
+        if (missing <= 0) {
+            return;
+        }
+        setFixedHeight(height() + missing);
+    }
+    layout()->activate();
+}
+
 void ZxMessageBox::ApplyImages()
 {
     ui->widget->setEnabledMouseDrag(this, true);
@@ -166,6 +207,9 @@ void ZxMessageBox::setDetailsText(QString& text)
     ui->label_details->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->widget_details->show();
     ui->label_vertical->hide();
+    if (isVisible()) {
+        FitTexts();
+    }
 }
 
 void ZxMessageBox::SetDetailsList(const QString& text)
@@ -206,14 +250,17 @@ void ZxMessageBox::SetDetailsList(const QString& text)
     delete ui->widget_details->layout()->replaceWidget(label, area);
     area->setWidget(label);
     label->adjustSize();
-    // Height of the list's area (pixels): the label's own height up to six
-    // lines, and room for the sideways scroll bar under them when a line is
+    // Height of the list's area (pixels): the label's own height up to
+    // kMaxShownLines lines (an uninstall's usual bundle and leftovers all in
+    // sight), and room for the sideways scroll bar under them when a line is
     // wider than the list, so the bar never covers the last line.
+    constexpr int kMaxShownLines = 12;
     const int lines = qMax(1, static_cast<int>(text.count(QLatin1Char('\n'))) + 1);
-    const int shownHeight = lines <= 6 ? label->height() : label->height() * 6 / lines;
+    const bool scrolls = lines > kMaxShownLines;
+    const int shownHeight = scrolls ? label->height() * kMaxShownLines / lines : label->height();
     const bool sideways = label->width() > listWidth;
-    const int areaHeight = shownHeight + (sideways ? kBarThickness + 2 : 0) + (lines > 6 ? 0 : 1);
-    area->setVerticalScrollBarPolicy(lines > 6 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const int areaHeight = shownHeight + (sideways ? kBarThickness + 2 : 0) + (scrolls ? 0 : 1);
+    area->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     area->setFixedSize(listWidth, areaHeight);
     area->viewport()->setAutoFillBackground(false);
     label->setAutoFillBackground(false);

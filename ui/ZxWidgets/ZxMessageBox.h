@@ -84,7 +84,16 @@ private slots:
     void slotClose_cancel();
     void slot_peekPassword();
 
+protected:
+    // Makes the box tall enough for its texts before it shows.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The box is made for a question of a line or two and a details line:
+    // taller texts (a wrapped details line in a language whose lines are
+    // higher) make it taller, so that kTextGap pixels stay between the
+    // lowest text and the buttons.
+    void FitTexts();
     void ApplyImages();
     void ApplyButtonVisibility();
     // Looks and key handling of the four buttons for m_nDefaultBtn.

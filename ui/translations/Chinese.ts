@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>让你的 Mac 运行更快</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>停用登录项、移除启动代理、结束高占用程序并释放内存，让你的 Mac 运行更快。</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>停用登录项</translation>
@@ -37,9 +26,20 @@
         <translation>结束高占用程序</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>结束在你的 Mac 上大量占用 CPU 的程序。</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>让你的电脑运行更快</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>停用登录项、移除启动代理、结束高占用程序并释放内存，让你的电脑运行更快。</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>结束在你的电脑上大量占用 CPU 的程序。</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>清理、保护并加速您的 Mac。</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>清理、保护并加速您的电脑。</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>管理你的 Mac 上的应用和扩展</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>管理你的电脑上的应用和扩展</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>管理你的 Mac 上的应用</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>管理你的电脑上的应用</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+178"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>管理你的 Mac 上的所有应用</translation>
+        <location line="+181"/>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>管理你的电脑上的所有应用</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-251"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>无结果</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+222"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>卸载失败。请返回首页后重试。</translation>
     </message>
@@ -383,8 +383,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>停止后将不再扫描你的 Mac 上的重复文件。</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>停止后将不再扫描你的电脑上的重复文件。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,7 +410,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -441,17 +441,7 @@
         <translation>未找到重复文件。</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>要永久删除 1 个文件（%1）吗？删除后无法恢复。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>要永久删除 %1 个文件（%2）吗？删除后无法恢复。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>这台电脑上将不会保留这些文件的任何副本。</translation>
     </message>
@@ -481,7 +471,7 @@
         <translation>退出后将不会保存结果。</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>已删除 1 个文件。</translation>
     </message>
@@ -495,12 +485,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>删除你的 Mac 上的重复文件</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>删除你的电脑上的重复文件</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>请选择一个文件夹，扫描其中的重复文件。</translation>
     </message>
     <message>
@@ -591,17 +581,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>查找并删除所有大文件</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>找出你的 Mac 上所有超过 50MB 的文件，可按需删除以获得更多可用空间。</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>找出你的电脑上所有占用 %1 或更多空间的文件，可按需删除以获得更多可用空间。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>扫描</translation>
     </message>
@@ -870,12 +860,7 @@
         <translation>清除隐私数据</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>清除 Mac 使用痕迹和隐私数据。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>上网痕迹</translation>
     </message>
@@ -890,12 +875,7 @@
         <translation>使用痕迹</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>清理访达及其他使用痕迹。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>聊天数据</translation>
     </message>
@@ -910,9 +890,19 @@
         <translation>照片垃圾</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>清理照片和人脸缓存。</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>清除这台电脑上的使用痕迹和隐私数据。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>清理桌面的最近文件及其他使用痕迹。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>清理 Apple“照片”图库的缓存。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1010,8 +1000,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 运行得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的电脑运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1169,12 +1159,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>停用</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel 无权读取此单元的文件，因此无法启用或禁用该单元。</translation>
     </message>
@@ -1205,6 +1195,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>已屏蔽：取消屏蔽之前无法启动此服务。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>此单元由另一个单元启动，因此无法单独启用或禁用。</translation>
     </message>
@@ -1225,9 +1220,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>无法停用“%1”。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>无法启用“%1”。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>部分服务无法更改。</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>未安装 systemctl，因此列出的服务不含其状态，且无法更改。</translation>
     </message>
@@ -1296,8 +1309,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 运行得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的电脑运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1349,22 +1362,7 @@
         <translation>清理完成！</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>清理系统日常使用中产生的垃圾文件。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>清空你的 Mac 废纸篓中的文件。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>清除占用磁盘空间的应用缓存。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>清除 iTunes 缓存和损坏的下载。</translation>
     </message>
@@ -1374,12 +1372,7 @@
         <translation>清理过时的 iOS 设备备份、应用和软件更新。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>清理默认下载位置中的文件，释放更多磁盘空间。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>清理 Mac 中未使用的磁盘映像，释放更多空间。</translation>
     </message>
@@ -1404,14 +1397,34 @@
         <translation>清除照片图库缓存，不会影响你的照片本身。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>清理浏览器的所有本地存储项目，以及你的 Mac 记住的 Wi-Fi 网络列表，特别是不安全的 Wi-Fi 网络。</translation>
+        <location line="-23"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>清理系统的旧日志、系统下载的软件包以及程序已不存在的登录项。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>清理 Mac 苹果菜单的“最近使用的项目”中列出的最近访问的应用、文稿和服务器替身。</translation>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>清空桌面的废纸篓。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>清除占用磁盘空间的应用程序缓存和崩溃报告。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>清理“下载”文件夹中的文件以释放更多磁盘空间。永久删除之前会先询问您。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>清理浏览器的所有本地存储项目，以及这台电脑记住的 Wi-Fi 网络列表，特别是不安全的 Wi-Fi 网络。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>清理你最近使用过的应用、文档和服务器，即桌面的最近文件列表中记录的项目。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1450,6 +1463,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <source>Modified %1</source>
+        <translation>修改于 %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1463,13 +1484,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>深度清理你的 Mac 上的垃圾文件，释放更多空间。</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>深度清理你的电脑上的垃圾文件，释放更多空间。</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>通过快速清理和深度清理模式，轻松释放你的 Mac 上的空间。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>通过快速清理和深度清理模式，轻松释放你的电脑上的空间。</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1482,12 +1503,12 @@
         <translation>可深度清理。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>已深度清理。</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>无法清理。</translation>
     </message>
@@ -1495,12 +1516,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>未扫描系统文件夹：扫描未以管理员权限运行。</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>深度清理</translation>
     </message>
@@ -1627,6 +1648,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>请先退出以下应用，然后再继续。</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>要永久删除 1 个文件（%1）吗？删除后无法恢复。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>要永久删除 %1 个文件（%2）吗？删除后无法恢复。</translation>
     </message>
 </context>
 <context>
@@ -1821,8 +1855,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>加速你的 Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>加速你的电脑</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1883,7 +1917,17 @@
         <translation>聊天数据</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+43"/>
+        <source>Recently Launched Applications</source>
+        <translation>最近打开的应用</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>最近访问的服务器</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>信息</translation>
     </message>
@@ -2043,17 +2087,7 @@
         <translation>安全网络</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>最近打开的应用</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>最近访问的服务器</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>最近打开的文稿</translation>
     </message>
@@ -2146,13 +2180,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>为 Mac 释放内存，腾出空间，运行更快。</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>为电脑释放内存，腾出空间，运行更快。</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 运行得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的电脑运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2240,8 +2274,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>清除 Mac 使用痕迹和隐私数据。</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>清除这台电脑上的使用痕迹和隐私数据。</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2318,9 +2352,14 @@
         <translation> 启用 </translation>
     </message>
     <message>
-        <location line="+296"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 运行得非常快！</translation>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>状态未知</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Your computer is running very fast!</source>
+        <translation>你的电脑运行得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2331,14 +2370,14 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>清理你的 Mac</translation>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <source>Clean Up Your Computer</source>
+        <translation>清理你的电脑</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>通过快速清理和深度清理模式，轻松释放你的 Mac 上的空间。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>通过快速清理和深度清理模式，轻松释放你的电脑上的空间。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,8 +2463,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>你的 Mac 非常干净！</translation>
+        <source>Your computer is very clean!</source>
+        <translation>你的电脑非常干净！</translation>
     </message>
     <message>
         <location line="+3"/>

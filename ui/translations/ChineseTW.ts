@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>讓你的 Mac 運作更快速</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>停用登入項目、移除啟動代理程式、結束高耗用程式並釋放記憶體，讓你的 Mac 運作更快速。</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>停用登入項目</translation>
@@ -37,9 +26,20 @@
         <translation>結束高耗用程式</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>結束在你的 Mac 上大量佔用 CPU 的程式。</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>讓你的電腦運作更快速</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>停用登入項目、移除啟動代理程式、結束高耗用程式並釋放記憶體，讓你的電腦運作更快速。</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>結束在你的電腦上大量佔用 CPU 的程式。</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>清理、保護並加速您的 Mac。</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>清理、保護並加速您的電腦。</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>管理你的 Mac 上的 App 與延伸功能</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>管理你的電腦上的 App 與延伸功能</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>管理你的 Mac 上的 App</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>管理你的電腦上的 App</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+178"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>管理你的 Mac 上的所有 App</translation>
+        <location line="+181"/>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>管理你的電腦上的所有 App</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-251"/>
         <source>Name</source>
         <translation>名稱</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>沒有結果</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+222"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>解除安裝失敗。請返回首頁後再試一次。</translation>
     </message>
@@ -383,8 +383,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>停止後將不再掃描你的 Mac 上的重複檔案。</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>停止後將不再掃描你的電腦上的重複檔案。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,7 +410,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
@@ -441,17 +441,7 @@
         <translation>找不到重複檔案。</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>要永久刪除 1 個檔案（%1）嗎？刪除後無法復原。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>要永久刪除 %1 個檔案（%2）嗎？刪除後無法復原。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>這台電腦上將不會保留這些檔案的任何副本。</translation>
     </message>
@@ -481,7 +471,7 @@
         <translation>結束後將不會儲存結果。</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>已刪除 1 個檔案。</translation>
     </message>
@@ -495,12 +485,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>刪除你的 Mac 上的重複檔案</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>刪除你的電腦上的重複檔案</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>請選擇一個資料夾，掃描其中的重複檔案。</translation>
     </message>
     <message>
@@ -591,17 +581,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>尋找並刪除所有大型檔案</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>找出你的 Mac 上所有超過 50MB 的檔案，可依需要刪除以取得更多可用空間。</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>找出你的電腦上所有佔用 %1 或更多空間的檔案，可依需要刪除以取得更多可用空間。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>掃描</translation>
     </message>
@@ -870,12 +860,7 @@
         <translation>清除隱私資料</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>清除 Mac 使用痕跡和隱私資料。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>上網痕跡</translation>
     </message>
@@ -890,12 +875,7 @@
         <translation>使用痕跡</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>清理 Finder 及其他使用痕跡。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>聊天資料</translation>
     </message>
@@ -910,9 +890,19 @@
         <translation>照片垃圾</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>清理照片和人臉快取。</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>清除這台電腦上的使用痕跡和隱私資料。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>清理桌面的最近檔案及其他使用痕跡。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>清理 Apple「照片」圖庫的快取。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1010,8 +1000,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 運作得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的電腦運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1169,12 +1159,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>停用</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel 無權讀取此單元的檔案，因此無法啟用或停用該單元。</translation>
     </message>
@@ -1205,6 +1195,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>已遮蔽：取消遮蔽之前無法啟動此服務。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>此單元由另一個單元啟動，因此無法單獨啟用或停用。</translation>
     </message>
@@ -1225,9 +1220,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>無法停用「%1」。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>無法啟用「%1」。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>部分服務無法變更。</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>未安裝 systemctl，因此列出的服務不含其狀態，且無法變更。</translation>
     </message>
@@ -1296,8 +1309,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 運作得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的電腦運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1349,22 +1362,7 @@
         <translation>清理完成！</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>清理系統日常使用中產生的垃圾檔案。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>清空你的 Mac 垃圾桶中的檔案。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>清除佔用磁碟空間的 App 快取。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>清除 iTunes 快取和損壞的下載項目。</translation>
     </message>
@@ -1374,12 +1372,7 @@
         <translation>清理過時的 iOS 裝置備份、App 和軟體更新。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>清理預設下載位置中的檔案，釋放更多磁碟空間。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>清理 Mac 中未使用的磁碟映像檔，釋放更多空間。</translation>
     </message>
@@ -1404,14 +1397,34 @@
         <translation>清除照片圖庫快取，不會影響你的照片本身。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>清理瀏覽器的所有本機儲存項目，以及你的 Mac 記住的 Wi-Fi 網路列表，特別是不安全的 Wi-Fi 網路。</translation>
+        <location line="-23"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>清理系統的舊日誌、系統下載的軟體套件，以及程式已不存在的登入項目。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>清理 Mac 的 Apple 選單裡「最近使用的項目」所列出的最近取用的 App、文件和伺服器替身。</translation>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>清空桌面的垃圾桶。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>清除佔用磁碟空間的應用程式快取和當機報告。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>清理「下載」資料夾中的檔案以釋放更多磁碟空間。永久刪除之前會先詢問您。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>清理瀏覽器的所有本機儲存項目，以及這台電腦記住的 Wi-Fi 網路列表，特別是不安全的 Wi-Fi 網路。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>清理你最近使用過的 App、文件和伺服器，即桌面的最近檔案列表中記錄的項目。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1450,6 +1463,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <source>Modified %1</source>
+        <translation>修改於 %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1463,13 +1484,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>深度清理你的 Mac 上的垃圾檔案，釋放更多空間。</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>深度清理你的電腦上的垃圾檔案，釋放更多空間。</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>透過快速清理和深度清理模式，輕鬆釋放你的 Mac 上的空間。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>透過快速清理和深度清理模式，輕鬆釋放你的電腦上的空間。</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1482,12 +1503,12 @@
         <translation>可深度清理。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>已深度清理。</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>無法清理。</translation>
     </message>
@@ -1495,12 +1516,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>未掃描系統資料夾：掃描未以管理者權限執行。</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>深度清理</translation>
     </message>
@@ -1627,6 +1648,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>請先結束以下 App，然後再繼續。</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>要永久刪除 1 個檔案（%1）嗎？刪除後無法復原。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>要永久刪除 %1 個檔案（%2）嗎？刪除後無法復原。</translation>
     </message>
 </context>
 <context>
@@ -1821,8 +1855,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>加速你的 Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>加速你的電腦</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1883,7 +1917,17 @@
         <translation>聊天資料</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+43"/>
+        <source>Recently Launched Applications</source>
+        <translation>最近開啟的 App</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>最近取用的伺服器</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>訊息</translation>
     </message>
@@ -2043,17 +2087,7 @@
         <translation>安全網路</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>最近開啟的 App</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>最近取用的伺服器</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>最近開啟的文件</translation>
     </message>
@@ -2146,13 +2180,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>為 Mac 釋放記憶體，騰出空間，運作更快速。</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>為電腦釋放記憶體，騰出空間，運作更快速。</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 運作得非常快！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>你的電腦運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2240,8 +2274,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>清除 Mac 使用痕跡和隱私資料。</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>清除這台電腦上的使用痕跡和隱私資料。</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2318,9 +2352,14 @@
         <translation> 啟用 </translation>
     </message>
     <message>
-        <location line="+296"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>你的 Mac 運作得非常快！</translation>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>狀態不明</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Your computer is running very fast!</source>
+        <translation>你的電腦運作得非常快！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2331,14 +2370,14 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>清理你的 Mac</translation>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <source>Clean Up Your Computer</source>
+        <translation>清理你的電腦</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>透過快速清理和深度清理模式，輕鬆釋放你的 Mac 上的空間。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>透過快速清理和深度清理模式，輕鬆釋放你的電腦上的空間。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,8 +2463,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>你的 Mac 非常乾淨！</translation>
+        <source>Your computer is very clean!</source>
+        <translation>你的電腦非常乾淨！</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Maak je Mac sneller</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Schakel inlogonderdelen uit, verwijder startagenten, stop zware processen en maak RAM vrij om je Mac sneller te maken.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Inlogonderdelen uitschakelen</translation>
@@ -37,9 +26,20 @@
         <translation>Zware processen stoppen</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Stop programma&apos;s die de CPU van je Mac zwaar belasten.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Maak je computer sneller</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Schakel inlogonderdelen uit, verwijder startagenten, stop zware processen en maak RAM vrij om je computer sneller te maken.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Stop programma&apos;s die de CPU van je computer zwaar belasten.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Ruim je Mac op, bescherm hem en maak hem sneller.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Ruim je computer op, bescherm hem en maak hem sneller.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Beheer de apps en extensies op je Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Beheer de apps en extensies op je computer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Beheer de apps op je Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Beheer de apps op je computer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+178"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Beheer alle apps op je Mac</translation>
+        <location line="+181"/>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Beheer alle apps op je computer</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-251"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Geen resultaten</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+222"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Verwijderen mislukt. Ga terug naar de startpagina en probeer het opnieuw.</translation>
     </message>
@@ -383,8 +383,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>Je Mac wordt dan niet verder gescand op dubbele bestanden.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>Je computer wordt dan niet verder gescand op dubbele bestanden.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,7 +410,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
@@ -441,17 +441,7 @@
         <translation>Geen dubbele bestanden gevonden.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>1 bestand (%1) definitief verwijderen? Het kan niet worden teruggezet.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>%1 bestanden (%2) definitief verwijderen? Ze kunnen niet worden teruggezet.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Er blijft dan geen kopie van deze bestanden op deze computer over.</translation>
     </message>
@@ -481,7 +471,7 @@
         <translation>De resultaten worden niet bewaard.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 bestand is verwijderd.</translation>
     </message>
@@ -495,12 +485,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Verwijder dubbele bestanden op je Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Verwijder dubbele bestanden op je computer</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>Kies een map om te scannen op dubbele bestanden.</translation>
     </message>
     <message>
@@ -591,17 +581,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Zoek en verwijder grote bestanden</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Vind alle bestanden groter dan 50 MB op je Mac en verwijder wat je niet nodig hebt om ruimte vrij te maken.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Vind alle bestanden die %1 of meer innemen op je computer en verwijder wat je niet nodig hebt om ruimte vrij te maken.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Scannen</translation>
     </message>
@@ -870,12 +860,7 @@
         <translation>Privégegevens wissen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Wis gebruikssporen en privégegevens op je Mac.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Online sporen</translation>
     </message>
@@ -890,12 +875,7 @@
         <translation>Gebruikssporen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Wis sporen van de Finder en ander gebruik.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Chatgegevens</translation>
     </message>
@@ -910,9 +890,19 @@
         <translation>Fotorommel</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Wis de cache van foto&apos;s en gezichten.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Wis gebruikssporen en privégegevens van deze computer.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Wis de recente bestanden van het bureaublad en andere gebruikssporen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Wis de caches van de fotobibliotheek van Apple Foto&apos;s.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1010,8 +1000,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Je Mac is razendsnel!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Je computer is razendsnel!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1169,12 +1159,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>Uitschakelen</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel mag het bestand van deze unit niet lezen, dus het kan de unit niet in- of uitschakelen.</translation>
     </message>
@@ -1205,6 +1195,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>Gemaskeerd: deze service kan pas worden gestart als het masker is opgeheven.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>Deze unit wordt door een andere unit gestart, dus ze kan niet op zichzelf worden in- of uitgeschakeld.</translation>
     </message>
@@ -1225,16 +1220,34 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>&quot;%1&quot; kon niet worden uitgeschakeld.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>&quot;%1&quot; kon niet worden ingeschakeld.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>Sommige services konden niet worden gewijzigd.</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl is niet geïnstalleerd, dus services worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
-        <translation>Er draait geen gebruikersservicebeheerder voor u, dus uw eigen services worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
+        <translation>Er draait geen gebruikersservicebeheerder voor jou, dus je eigen services worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1296,8 +1309,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Je Mac is razendsnel!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Je computer is razendsnel!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1313,7 +1326,7 @@
     <message>
         <location line="-43"/>
         <source>This login item could not be disabled: your autostart folder may not be written.</source>
-        <translation>Dit inlogonderdeel kon niet worden uitgeschakeld: er mag niet in uw autostartmap worden geschreven.</translation>
+        <translation>Dit inlogonderdeel kon niet worden uitgeschakeld: er mag niet in je autostartmap worden geschreven.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1349,22 +1362,7 @@
         <translation>Opschonen voltooid!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Ruim rommel op die bij dagelijks systeemgebruik ontstaat.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Leeg de prullenmand van je Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Wis app-caches die schijfruimte innemen.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Wis de iTunes-cache en onderbroken downloads.</translation>
     </message>
@@ -1374,12 +1372,7 @@
         <translation>Verwijder verouderde back-ups van iOS-apparaten, apps en software-updates.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Verwijder gedownloade bestanden uit de standaardmap om schijfruimte vrij te maken.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Verwijder ongebruikte schijfkopieën op je Mac om ruimte vrij te maken.</translation>
     </message>
@@ -1404,14 +1397,34 @@
         <translation>Leeg de cache van je fotobibliotheek zonder je foto&apos;s aan te tasten.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Verwijder lokaal opgeslagen browsergegevens en de lijst met wifinetwerken die je Mac onthoudt, vooral onbeveiligde netwerken.</translation>
+        <location line="-23"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Ruim de oude logboeken van het systeem op, de softwarepakketten die het heeft gedownload en inlogonderdelen waarvan het programma weg is.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Wis de recent gebruikte apps, documenten en servers die in het Apple-menu onder &apos;Recente onderdelen&apos; staan.</translation>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Leeg de prullenbak van je bureaublad.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Wis de caches en crashrapporten van je apps die schijfruimte innemen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Ruim de bestanden in de map Downloads op om schijfruimte vrij te maken. Je wordt gevraagd voordat ze definitief worden verwijderd.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Verwijder lokaal opgeslagen browsergegevens en de lijst met wifinetwerken die deze computer onthoudt, vooral onbeveiligde netwerken.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Wis de apps, documenten en servers die je onlangs hebt gebruikt, zoals de lijst met recente bestanden van het bureaublad ze bijhoudt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1450,6 +1463,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <source>Modified %1</source>
+        <translation>Gewijzigd op %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1463,13 +1484,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Ruim rommel op je Mac grondig op om meer ruimte vrij te maken.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Ruim rommel op je computer grondig op om meer ruimte vrij te maken.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Maak eenvoudig ruimte vrij op je Mac met snel en grondig opschonen.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Maak eenvoudig ruimte vrij op je computer met snel en grondig opschonen.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1482,12 +1503,12 @@
         <translation>grondig op te schonen.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>grondig opgeschoond.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>kon niet worden opgeschoond.</translation>
     </message>
@@ -1495,12 +1516,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>De systeemmappen zijn niet gescand: de scan is uitgevoerd zonder beheerdersrechten.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Grondig opschonen</translation>
     </message>
@@ -1627,6 +1648,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Stop eerst de volgende apps voordat je verdergaat.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>1 bestand (%1) definitief verwijderen? Het kan niet worden teruggezet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>%1 bestanden (%2) definitief verwijderen? Ze kunnen niet worden teruggezet.</translation>
     </message>
 </context>
 <context>
@@ -1821,8 +1855,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Mac versnellen</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Computer versnellen</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1883,7 +1917,17 @@
         <translation>Chatgegevens</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+43"/>
+        <source>Recently Launched Applications</source>
+        <translation>Recente apps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Recente servers</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Berichten</translation>
     </message>
@@ -2043,17 +2087,7 @@
         <translation>Beveiligde netwerken</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Recente apps</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Recente servers</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Recente documenten</translation>
     </message>
@@ -2146,13 +2180,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Maak RAM vrij zodat je Mac meer geheugen heeft en sneller werkt.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Maak RAM vrij zodat je computer meer geheugen heeft en sneller werkt.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Je Mac is razendsnel!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Je computer is razendsnel!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2240,8 +2274,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Wis gebruikssporen en privégegevens op je Mac.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Wis gebruikssporen en privégegevens van deze computer.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2318,9 +2352,14 @@
         <translation> Inschakelen </translation>
     </message>
     <message>
-        <location line="+296"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Je Mac is razendsnel!</translation>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>Status onbekend</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Your computer is running very fast!</source>
+        <translation>Je computer is razendsnel!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2331,14 +2370,14 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Ruim je Mac op</translation>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <source>Clean Up Your Computer</source>
+        <translation>Ruim je computer op</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Maak eenvoudig ruimte vrij op je Mac met snel en grondig opschonen.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Maak eenvoudig ruimte vrij op je computer met snel en grondig opschonen.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,8 +2463,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Je Mac is heel schoon!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Je computer is heel schoon!</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Make Your Mac Run Faster</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Disable Login Items</translation>
@@ -37,9 +26,20 @@
         <translation>Deactivate Heavy Consumers</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Deactivate the programs which heavily consume CPU on your Mac.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Make Your Computer Run Faster</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Deactivate the programs which heavily consume CPU on your computer.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Clean up, protect and speed up your Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Clean up, protect and speed up your computer.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Manage the Applications and Extensions on Your Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Manage the Applications and Extensions on Your Computer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Manage the Applications on Your Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Manage the Applications on Your Computer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+178"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Manage All Apps on Your Mac</translation>
+        <location line="+181"/>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Manage All Apps on Your Computer</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-251"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>No Results</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+222"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Uninstall failed. Please return to Home page and try again.</translation>
     </message>
@@ -383,8 +383,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>The duplicate files on your Mac won&apos;t be scanned after you stop.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>The duplicate files on your computer won&apos;t be scanned after you stop.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,7 +410,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -441,17 +441,7 @@
         <translation>No duplicate files found.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>Delete 1 file (%1) permanently? It cannot be restored.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>Delete %1 files (%2) permanently? They cannot be restored.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>No copy of these files will be left on this computer.</translation>
     </message>
@@ -481,7 +471,7 @@
         <translation>The results will not be saved after you quit.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 file has been deleted.</translation>
     </message>
@@ -495,13 +485,13 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Delete Duplicate Files on Your Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Delete Duplicate Files on Your Computer</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation>Please select a file directory to scan duplicate files on your Mac.</translation>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
+        <translation>Please select a file directory to scan duplicate files on your computer.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -591,17 +581,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Find and Delete All the Large Files</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
@@ -870,12 +860,7 @@
         <translation>Erase Private Data</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Erase Mac usage traces and private data.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Online Traces</translation>
     </message>
@@ -890,12 +875,7 @@
         <translation>Usage Traces</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Clean up Finder and other usage traces.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Chat Data</translation>
     </message>
@@ -910,9 +890,19 @@
         <translation>Photo Junk</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Clean up Photo and Face cache.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Erase usage traces and private data from this computer.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Clean up the recent files of the desktop and other usage traces.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Clean up the caches of Apple&apos;s Photos library.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1010,8 +1000,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Your Mac is running very fast!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Your computer is running very fast!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1169,12 +1159,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>Disable</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</translation>
     </message>
@@ -1205,6 +1195,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>Masked: this service cannot be started until it is unmasked.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>This unit is started by another unit, so it cannot be enabled or disabled on its own.</translation>
     </message>
@@ -1225,9 +1220,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>&quot;%1&quot; could not be disabled.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>&quot;%1&quot; could not be enabled.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>Some services could not be changed.</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl is not installed, so services are listed without their state and cannot be changed.</translation>
     </message>
@@ -1296,8 +1309,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Your Mac is running very fast!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Your computer is running very fast!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1349,22 +1362,7 @@
         <translation>Cleanup Complete!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Clean up junk files generated during daily system use.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Empty the Trash Bin on your Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Erase app caches that consume disk space.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Clear iTunes cache and broken downloads.</translation>
     </message>
@@ -1374,12 +1372,7 @@
         <translation>Clean up outdated iOS device backups, apps and software updates.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Clean up downloaded files in default storage path to release more disk space.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Clean up the unused disk images in Mac to release more space.</translation>
     </message>
@@ -1404,14 +1397,34 @@
         <translation>Clear your photo library cache without affecting your actual photos.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</translation>
+        <location line="-23"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</translation>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Empty the Trash of your desktop.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Erase the caches and crash reports of your applications that take up disk space.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1450,6 +1463,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <source>Modified %1</source>
+        <translation>Modified %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1463,13 +1484,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Deep clean the junk files on your Mac to release more space.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Deep clean the junk files on your computer to release more space.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Free up space on your computer by quick cleaning and deep cleaning modes easily.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1482,12 +1503,12 @@
         <translation>can be deeply cleaned.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>have been deeply cleaned.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>could not be cleaned.</translation>
     </message>
@@ -1495,12 +1516,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>The system folders were not scanned: the scan ran without administrator rights.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Deep Clean</translation>
     </message>
@@ -1627,6 +1648,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Please quit the following application(s) before proceeding.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>Delete 1 file (%1) permanently? It cannot be restored.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>Delete %1 files (%2) permanently? They cannot be restored.</translation>
     </message>
 </context>
 <context>
@@ -1821,8 +1855,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Speed Up Your Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Speed Up Your Computer</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1883,7 +1917,17 @@
         <translation>Chat Data</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+43"/>
+        <source>Recently Launched Applications</source>
+        <translation>Recently Launched Applications</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Recently Accessed Servers</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -2043,17 +2087,7 @@
         <translation>Secure Networks</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Recently Launched Application</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Recently Accessed Server</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Recently Opened Documents</translation>
     </message>
@@ -2146,13 +2180,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Release RAM for your Mac to get more free space and make it run faster.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Release RAM for your computer to get more free space and make it run faster.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Your Mac is running very fast!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Your computer is running very fast!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2240,8 +2274,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Erase Mac usage traces and private data.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Erase usage traces and private data from this computer.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2318,9 +2352,14 @@
         <translation> Enable </translation>
     </message>
     <message>
-        <location line="+296"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Your Mac is running very fast!</translation>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>State unknown</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Your computer is running very fast!</source>
+        <translation>Your computer is running very fast!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2331,14 +2370,14 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Clean Up Your Mac</translation>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <source>Clean Up Your Computer</source>
+        <translation>Clean Up Your Computer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Free up space on your computer by quick cleaning and deep cleaning modes easily.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,8 +2463,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Your Mac is very clean!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Your computer is very clean!</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Accélérez votre Mac</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Désactivez les éléments d&apos;ouverture, supprimez les agents de lancement, arrêtez les processus gourmands et libérez de la RAM pour accélérer votre Mac.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Éléments d&apos;ouverture</translation>
@@ -37,9 +26,20 @@
         <translation>Processus gourmands</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Arrêtez les programmes qui sollicitent fortement le processeur de votre Mac.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Accélérez votre ordinateur</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Désactivez les éléments d&apos;ouverture, supprimez les agents de lancement, arrêtez les processus gourmands et libérez de la RAM pour accélérer votre ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Arrêtez les programmes qui sollicitent fortement le processeur de votre ordinateur.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Nettoyez, protégez et accélérez votre Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Nettoyez, protégez et accélérez votre ordinateur.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Gérez les applications et extensions de votre Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Gérez les applications et extensions de votre ordinateur</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Gérez les applications de votre Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Gérez les applications de votre ordinateur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+178"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Gérez toutes les applications de votre Mac</translation>
+        <location line="+181"/>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Gérez toutes les applications de votre ordinateur</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-251"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Aucun résultat</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+222"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Échec de la désinstallation. Revenez à l&apos;accueil et réessayez.</translation>
     </message>
@@ -383,8 +383,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>La recherche de doublons sur votre Mac ne se poursuivra pas.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>La recherche de doublons sur votre ordinateur ne se poursuivra pas.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,7 +410,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -441,17 +441,7 @@
         <translation>Aucun doublon trouvé.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>Supprimer définitivement 1 fichier (%1)&#xa0;? Il ne pourra pas être restauré.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>Supprimer définitivement %1 fichiers (%2)&#xa0;? Ils ne pourront pas être restaurés.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Il ne restera aucune copie de ces fichiers sur cet ordinateur.</translation>
     </message>
@@ -481,7 +471,7 @@
         <translation>Les résultats ne seront pas conservés.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 fichier a été supprimé.</translation>
     </message>
@@ -495,12 +485,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Supprimez les doublons de votre Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Supprimez les doublons de votre ordinateur</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>Choisissez un dossier dans lequel rechercher les doublons.</translation>
     </message>
     <message>
@@ -591,17 +581,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Trouvez et supprimez les fichiers volumineux</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Repérez tous les fichiers de plus de 50&#xa0;Mo sur votre Mac et supprimez ceux dont vous n&apos;avez plus besoin pour libérer de l&apos;espace.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Repérez tous les fichiers qui occupent %1 ou plus sur votre ordinateur et supprimez ceux dont vous n&apos;avez plus besoin pour libérer de l&apos;espace.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Analyser</translation>
     </message>
@@ -870,12 +860,7 @@
         <translation>Effacer les données privées</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Effacez les traces d&apos;utilisation et les données privées de votre Mac.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Traces en ligne</translation>
     </message>
@@ -890,12 +875,7 @@
         <translation>Traces d&apos;utilisation</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Effacez les traces du Finder et autres traces d&apos;utilisation.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Discussions</translation>
     </message>
@@ -910,9 +890,19 @@
         <translation>Déchets photo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Effacez le cache des photos et des visages.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Effacez les traces d&apos;utilisation et les données privées de cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Effacez les fichiers récents du bureau et les autres traces d&apos;utilisation.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Effacez les caches de la photothèque de Photos d&apos;Apple.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1010,8 +1000,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide&#xa0;!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Votre ordinateur est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1169,12 +1159,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>Désactiver</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel n&apos;a pas le droit de lire le fichier de cette unité : il ne peut donc ni l&apos;activer ni la désactiver.</translation>
     </message>
@@ -1205,6 +1195,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>Masqué : ce service ne peut pas être démarré tant qu&apos;il n&apos;est pas démasqué.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>Cette unité est lancée par une autre unité : elle ne peut donc pas être activée ou désactivée seule.</translation>
     </message>
@@ -1225,9 +1220,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>« %1 » n&apos;a pas pu être désactivé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>« %1 » n&apos;a pas pu être activé.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>Certains services n&apos;ont pas pu être modifiés.</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl n&apos;est pas installé : les services sont donc listés sans leur état et ne peuvent pas être modifiés.</translation>
     </message>
@@ -1296,8 +1309,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide&#xa0;!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Votre ordinateur est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1349,22 +1362,7 @@
         <translation>Nettoyage terminé&#xa0;!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Nettoyez les déchets créés par l&apos;utilisation quotidienne du système.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Videz la corbeille de votre Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Effacez les caches d&apos;apps qui occupent de l&apos;espace disque.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Effacez le cache iTunes et les téléchargements interrompus.</translation>
     </message>
@@ -1374,12 +1372,7 @@
         <translation>Supprimez les sauvegardes d&apos;appareils iOS, apps et mises à jour obsolètes.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Supprimez les fichiers du dossier de téléchargement par défaut pour libérer de l&apos;espace disque.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Supprimez les images disque inutilisées de votre Mac pour libérer de l&apos;espace.</translation>
     </message>
@@ -1404,14 +1397,34 @@
         <translation>Videz le cache de votre photothèque sans toucher à vos photos.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Supprimez les données stockées localement par les navigateurs et la liste des réseaux Wi-Fi mémorisés par votre Mac, en particulier les réseaux non sécurisés.</translation>
+        <location line="-23"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Nettoyez les anciens journaux du système, les paquets logiciels qu&apos;il a téléchargés et les éléments d&apos;ouverture dont le programme a disparu.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Effacez les applications, documents et serveurs récemment utilisés, listés dans «&#xa0;Éléments récents&#xa0;» du menu Pomme.</translation>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Videz la corbeille de votre bureau.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Effacez les caches et les rapports de plantage de vos applications qui occupent de l&apos;espace disque.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Nettoyez les fichiers du dossier Téléchargements pour libérer de l&apos;espace disque. Une confirmation vous est demandée avant leur suppression définitive.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Supprimez les données stockées localement par les navigateurs et la liste des réseaux Wi-Fi mémorisés par cet ordinateur, en particulier les réseaux non sécurisés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Effacez les applications, documents et serveurs utilisés récemment, tels que la liste des fichiers récents du bureau les conserve.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1450,6 +1463,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <source>Modified %1</source>
+        <translation>Modifié le %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1463,13 +1484,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Nettoyez en profondeur les déchets de votre Mac pour libérer de l&apos;espace.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Nettoyez en profondeur les déchets de votre ordinateur pour libérer de l&apos;espace.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libérez de l&apos;espace sur votre Mac grâce au nettoyage rapide et approfondi.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libérez de l&apos;espace sur votre ordinateur grâce au nettoyage rapide et approfondi.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1482,12 +1503,12 @@
         <translation>à supprimer par le nettoyage approfondi.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>supprimés par le nettoyage approfondi.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>n&apos;ont pas pu être nettoyés.</translation>
     </message>
@@ -1495,12 +1516,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Nettoyage approfondi</translation>
     </message>
@@ -1627,6 +1648,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Veuillez quitter les applications suivantes avant de continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>Supprimer définitivement 1 fichier (%1)&#xa0;? Il ne pourra pas être restauré.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>Supprimer définitivement %1 fichiers (%2)&#xa0;? Ils ne pourront pas être restaurés.</translation>
     </message>
 </context>
 <context>
@@ -1821,8 +1855,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Accélérer le Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Accélérer l&apos;ordinateur</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1883,7 +1917,17 @@
         <translation>Discussions</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+43"/>
+        <source>Recently Launched Applications</source>
+        <translation>Applications récentes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Serveurs récents</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
@@ -2043,17 +2087,7 @@
         <translation>Réseaux sécurisés</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Applications récentes</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Serveurs récents</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Documents récents</translation>
     </message>
@@ -2146,13 +2180,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Libérez de la RAM pour disposer de plus de mémoire et accélérer votre Mac.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Libérez de la RAM pour disposer de plus de mémoire et accélérer votre ordinateur.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide&#xa0;!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Votre ordinateur est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2240,8 +2274,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Effacez les traces d&apos;utilisation et les données privées de votre Mac.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Effacez les traces d&apos;utilisation et les données privées de cet ordinateur.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2318,9 +2352,14 @@
         <translation> Activer </translation>
     </message>
     <message>
-        <location line="+296"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Votre Mac est très rapide&#xa0;!</translation>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>État inconnu</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Your computer is running very fast!</source>
+        <translation>Votre ordinateur est très rapide !</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2331,14 +2370,14 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Nettoyez votre Mac</translation>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <source>Clean Up Your Computer</source>
+        <translation>Nettoyez votre ordinateur</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libérez de l&apos;espace sur votre Mac grâce au nettoyage rapide et approfondi.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libérez de l&apos;espace sur votre ordinateur grâce au nettoyage rapide et approfondi.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,8 +2463,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Votre Mac est très propre&#xa0;!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Votre ordinateur est très propre !</translation>
     </message>
     <message>
         <location line="+3"/>

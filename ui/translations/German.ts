@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Beschleunigen Sie Ihren Mac</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Deaktivieren Sie Anmeldeobjekte, entfernen Sie Launch-Agents, beenden Sie ressourcenhungrige Prozesse und geben Sie Arbeitsspeicher frei, damit Ihr Mac schneller läuft.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Anmeldeobjekte deaktivieren</translation>
@@ -37,9 +26,20 @@
         <translation>Ressourcenfresser beenden</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Beenden Sie Programme, die die CPU Ihres Mac stark belasten.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Beschleunigen Sie Ihren Computer</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Deaktivieren Sie Anmeldeobjekte, entfernen Sie Launch-Agents, beenden Sie ressourcenhungrige Prozesse und geben Sie Arbeitsspeicher frei, damit Ihr Computer schneller läuft.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Beenden Sie Programme, die die CPU Ihres Computers stark belasten.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Bereinigen, schützen und beschleunigen Sie Ihren Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Bereinigen, schützen und beschleunigen Sie Ihren Computer.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Apps und Erweiterungen auf Ihrem Mac verwalten</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Apps und Erweiterungen auf Ihrem Computer verwalten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Apps auf Ihrem Mac verwalten</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Apps auf Ihrem Computer verwalten</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+178"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Alle Apps auf Ihrem Mac verwalten</translation>
+        <location line="+181"/>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Alle Apps auf Ihrem Computer verwalten</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-251"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Keine Ergebnisse</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+222"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Deinstallation fehlgeschlagen. Bitte kehren Sie zur Startseite zurück und versuchen Sie es erneut.</translation>
     </message>
@@ -383,8 +383,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>Die Suche nach Duplikaten auf Ihrem Mac wird dann nicht fortgesetzt.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>Die Suche nach Duplikaten auf Ihrem Computer wird dann nicht fortgesetzt.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,7 +410,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -441,17 +441,7 @@
         <translation>Keine Duplikate gefunden.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>1 Datei (%1) endgültig löschen? Sie kann nicht wiederhergestellt werden.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>%1 Dateien (%2) endgültig löschen? Sie können nicht wiederhergestellt werden.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Auf diesem Computer bleibt dann keine Kopie dieser Dateien übrig.</translation>
     </message>
@@ -481,7 +471,7 @@
         <translation>Die Ergebnisse werden beim Verlassen nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 Datei wurde gelöscht.</translation>
     </message>
@@ -495,12 +485,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Doppelte Dateien auf Ihrem Mac löschen</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Doppelte Dateien auf Ihrem Computer löschen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>Wählen Sie einen Ordner, der nach doppelten Dateien durchsucht werden soll.</translation>
     </message>
     <message>
@@ -591,17 +581,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Große Dateien finden und löschen</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Finden Sie alle Dateien über 50 MB auf Ihrem Mac und löschen Sie nicht benötigte, um Speicherplatz freizugeben.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Finden Sie alle Dateien, die %1 oder mehr belegen, auf Ihrem Computer und löschen Sie nicht benötigte, um Speicherplatz freizugeben.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Scannen</translation>
     </message>
@@ -870,12 +860,7 @@
         <translation>Private Daten löschen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Löschen Sie Nutzungsspuren und private Daten auf Ihrem Mac.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Online-Spuren</translation>
     </message>
@@ -890,12 +875,7 @@
         <translation>Nutzungsspuren</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Löschen Sie Finder- und andere Nutzungsspuren.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Chatdaten</translation>
     </message>
@@ -910,9 +890,19 @@
         <translation>Fotomüll</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Löschen Sie den Foto- und Gesichter-Cache.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Löschen Sie Nutzungsspuren und private Daten auf diesem Computer.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Löschen Sie die zuletzt verwendeten Dateien des Desktops und andere Nutzungsspuren.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Löschen Sie die Caches der Fotomediathek von Apple Fotos.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1010,8 +1000,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Ihr Mac läuft sehr schnell!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Ihr Computer läuft sehr schnell!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1169,12 +1159,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>Deaktivieren</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel darf die Datei dieser Unit nicht lesen und kann die Unit daher weder aktivieren noch deaktivieren.</translation>
     </message>
@@ -1205,6 +1195,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>Maskiert: Dieser Dienst kann erst gestartet werden, wenn die Maskierung aufgehoben ist.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>Diese Unit wird von einer anderen Unit gestartet und lässt sich daher nicht für sich allein aktivieren oder deaktivieren.</translation>
     </message>
@@ -1225,9 +1220,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>„%1“ konnte nicht deaktiviert werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>„%1“ konnte nicht aktiviert werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>Einige Dienste konnten nicht geändert werden.</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl ist nicht installiert, daher werden Dienste ohne ihren Zustand aufgeführt und lassen sich nicht ändern.</translation>
     </message>
@@ -1296,8 +1309,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Ihr Mac läuft sehr schnell!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Ihr Computer läuft sehr schnell!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1349,22 +1362,7 @@
         <translation>Bereinigung abgeschlossen!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Entfernen Sie Datenmüll, der bei der täglichen Nutzung des Systems entsteht.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Leeren Sie den Papierkorb Ihres Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Löschen Sie App-Caches, die Speicherplatz belegen.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Löschen Sie den iTunes-Cache und abgebrochene Downloads.</translation>
     </message>
@@ -1374,12 +1372,7 @@
         <translation>Entfernen Sie veraltete Backups von iOS-Geräten, Apps und Softwareupdates.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Entfernen Sie geladene Dateien aus dem Standard-Downloadordner, um Speicherplatz freizugeben.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Entfernen Sie ungenutzte Disk-Images auf Ihrem Mac, um Speicherplatz freizugeben.</translation>
     </message>
@@ -1404,14 +1397,34 @@
         <translation>Leeren Sie den Cache Ihrer Fotomediathek, ohne Ihre Fotos anzutasten.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Entfernen Sie lokal gespeicherte Browserdaten und die Liste der WLAN-Netzwerke, die Ihr Mac speichert – vor allem ungesicherte Netzwerke.</translation>
+        <location line="-23"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Entfernen Sie alte Protokolle des Systems, die von ihm heruntergeladenen Softwarepakete und Anmeldeobjekte, deren Programm fehlt.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Entfernen Sie die zuletzt verwendeten Apps, Dokumente und Server, die im Apple-Menü unter „Benutzte Objekte“ aufgeführt sind.</translation>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Leeren Sie den Papierkorb Ihres Desktops.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Löschen Sie Caches und Absturzberichte Ihrer Programme, die Speicherplatz belegen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Entfernen Sie die Dateien des Download-Ordners, um Speicherplatz freizugeben. Vor dem endgültigen Löschen werden Sie gefragt.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Entfernen Sie lokal gespeicherte Browserdaten und die Liste der WLAN-Netzwerke, die dieser Computer speichert – vor allem ungesicherte Netzwerke.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Entfernen Sie die zuletzt verwendeten Programme, Dokumente und Server, wie die Liste der zuletzt verwendeten Dateien des Desktops sie festhält.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1450,6 +1463,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <source>Modified %1</source>
+        <translation>Geändert am %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1463,13 +1484,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
+        <source>Deep clean the junk files on your computer to release more space.</source>
         <translation>Entfernen Sie Datenmüll gründlich, um mehr Speicherplatz freizugeben.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Mac.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Computer.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1482,12 +1503,12 @@
         <translation>per Tiefenbereinigung entfernbar.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>per Tiefenbereinigung entfernt.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>konnten nicht bereinigt werden.</translation>
     </message>
@@ -1495,12 +1516,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Die Systemordner wurden nicht gescannt: Der Scan lief ohne Administratorrechte.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Tiefenbereinigung</translation>
     </message>
@@ -1627,6 +1648,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Bitte beenden Sie vor dem Fortfahren die folgenden Apps.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>1 Datei (%1) endgültig löschen? Sie kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>%1 Dateien (%2) endgültig löschen? Sie können nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1821,8 +1855,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Mac beschleunigen</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Computer beschleunigen</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1883,7 +1917,17 @@
         <translation>Chatdaten</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+43"/>
+        <source>Recently Launched Applications</source>
+        <translation>Zuletzt geöffnete Apps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Zuletzt verwendete Server</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Nachrichten</translation>
     </message>
@@ -2043,17 +2087,7 @@
         <translation>Gesicherte Netzwerke</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Zuletzt geöffnete Apps</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Zuletzt verwendete Server</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Zuletzt geöffnete Dokumente</translation>
     </message>
@@ -2146,13 +2180,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Geben Sie Arbeitsspeicher frei, damit Ihr Mac mehr Reserven hat und schneller läuft.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Geben Sie Arbeitsspeicher frei, damit Ihr Computer mehr Reserven hat und schneller läuft.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Ihr Mac läuft sehr schnell!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Ihr Computer läuft sehr schnell!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2240,8 +2274,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Löschen Sie Nutzungsspuren und private Daten auf Ihrem Mac.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Löschen Sie Nutzungsspuren und private Daten auf diesem Computer.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2318,9 +2352,14 @@
         <translation> Aktivieren </translation>
     </message>
     <message>
-        <location line="+296"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Ihr Mac läuft sehr schnell!</translation>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>Zustand unbekannt</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Your computer is running very fast!</source>
+        <translation>Ihr Computer läuft sehr schnell!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2331,14 +2370,14 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Bereinigen Sie Ihren Mac</translation>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <source>Clean Up Your Computer</source>
+        <translation>Bereinigen Sie Ihren Computer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Mac.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Schnell- und Tiefenbereinigung schaffen ganz einfach Platz auf Ihrem Computer.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,8 +2463,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Ihr Mac ist sehr sauber!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Ihr Computer ist sehr sauber!</translation>
     </message>
     <message>
         <location line="+3"/>

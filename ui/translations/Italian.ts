@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Rendi più veloce il tuo Mac</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Disattiva gli elementi login, rimuovi gli agenti di avvio, disattiva i processi più pesanti e libera RAM per rendere più veloce il tuo Mac.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Disattiva elementi login</translation>
@@ -37,9 +26,20 @@
         <translation>Disattiva processi pesanti</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Disattiva i programmi che consumano molta CPU sul tuo Mac.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Rendi più veloce il tuo computer</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Disattiva gli elementi login, rimuovi gli agenti di avvio, disattiva i processi più pesanti e libera RAM per rendere più veloce il tuo computer.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Disattiva i programmi che consumano molta CPU sul tuo computer.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Pulisci, proteggi e velocizza il tuo Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Pulisci, proteggi e velocizza il tuo computer.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Gestisci le app e le estensioni del tuo Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Gestisci le app e le estensioni del tuo computer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Gestisci le app del tuo Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Gestisci le app del tuo computer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+178"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Gestisci tutte le app del tuo Mac</translation>
+        <location line="+181"/>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Gestisci tutte le app del tuo computer</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-251"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Nessun risultato</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+222"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Disinstallazione non riuscita. Torna alla pagina Home e riprova.</translation>
     </message>
@@ -383,8 +383,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>Se interrompi, i file duplicati del Mac non verranno cercati.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>Se interrompi, i file duplicati del computer non verranno cercati.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,7 +410,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -441,17 +441,7 @@
         <translation>Nessun file duplicato trovato.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>Eliminare definitivamente 1 file (%1)? Non potrà essere ripristinato.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>Eliminare definitivamente %1 file (%2)? Non potranno essere ripristinati.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Su questo computer non resterà nessuna copia di questi file.</translation>
     </message>
@@ -481,7 +471,7 @@
         <translation>Se esci, i risultati non verranno salvati.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 file è stato eliminato.</translation>
     </message>
@@ -495,13 +485,13 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Elimina i file duplicati dal tuo Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Elimina i file duplicati dal tuo computer</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation>Seleziona una cartella in cui cercare i file duplicati sul tuo Mac.</translation>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
+        <translation>Seleziona una cartella in cui cercare i file duplicati sul tuo computer.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -591,17 +581,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Trova ed elimina i file di grandi dimensioni</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Individua tutti i file di oltre 50 MB sul tuo Mac ed elimina quelli che non ti servono per liberare spazio.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Individua tutti i file che occupano %1 o più sul tuo computer ed elimina quelli che non ti servono per liberare spazio.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Scansiona</translation>
     </message>
@@ -870,12 +860,7 @@
         <translation>Cancella dati privati</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Cancella le tracce di utilizzo del Mac e i dati privati.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Tracce online</translation>
     </message>
@@ -890,12 +875,7 @@
         <translation>Tracce di utilizzo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Cancella le tracce del Finder e le altre tracce di utilizzo.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Dati delle chat</translation>
     </message>
@@ -910,9 +890,19 @@
         <translation>Residui di Foto</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Pulisci la cache di foto e volti.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Cancella le tracce di utilizzo e i dati privati da questo computer.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Cancella i file recenti del desktop e le altre tracce di utilizzo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Pulisci le cache della libreria di Foto di Apple.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1010,8 +1000,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Il tuo Mac è velocissimo!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Il tuo computer è velocissimo!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1169,12 +1159,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>Disattiva</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel non ha il permesso di leggere il file di questa unità, quindi non può attivarla né disattivarla.</translation>
     </message>
@@ -1205,6 +1195,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>Mascherato: questo servizio non può essere avviato finché non viene smascherato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>Questa unità viene avviata da un&apos;altra unità, quindi non può essere attivata o disattivata da sola.</translation>
     </message>
@@ -1225,9 +1220,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>Impossibile disattivare «%1».</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>Impossibile attivare «%1».</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>Impossibile modificare alcuni servizi.</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl non è installato, quindi i servizi sono elencati senza il loro stato e non possono essere modificati.</translation>
     </message>
@@ -1296,8 +1309,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Il tuo Mac è velocissimo!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Il tuo computer è velocissimo!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1349,22 +1362,7 @@
         <translation>Pulizia completata!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Pulisci i file spazzatura generati dall&apos;uso quotidiano del sistema.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Svuota i file nel Cestino del tuo Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Cancella le cache delle app che occupano spazio su disco.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Cancella la cache di iTunes e i download interrotti.</translation>
     </message>
@@ -1374,12 +1372,7 @@
         <translation>Pulisci backup, app e aggiornamenti software obsoleti dei dispositivi iOS.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Pulisci i file scaricati nella cartella predefinita per liberare spazio su disco.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Pulisci le immagini disco inutilizzate sul Mac per liberare spazio.</translation>
     </message>
@@ -1404,14 +1397,34 @@
         <translation>Cancella la cache della libreria di Foto senza toccare le tue foto.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Pulisci i dati salvati in locale dai browser e l&apos;elenco delle reti Wi-Fi memorizzate dal Mac, soprattutto quelle non protette.</translation>
+        <location line="-23"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Pulisci i vecchi log del sistema, i pacchetti software che ha scaricato e gli elementi login il cui programma non esiste più.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Pulisci le app, i documenti e i server usati di recente, elencati in “Elementi recenti” nel menu Apple.</translation>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Svuota il Cestino del tuo desktop.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Cancella le cache e i rapporti sugli arresti anomali delle tue applicazioni che occupano spazio su disco.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Pulisci i file della cartella Download per liberare più spazio su disco. Ti verrà chiesto prima di eliminarli definitivamente.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Pulisci i dati salvati in locale dai browser e l&apos;elenco delle reti Wi-Fi memorizzate da questo computer, soprattutto quelle non protette.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Pulisci le applicazioni, i documenti e i server che hai usato di recente, come li conserva l&apos;elenco dei file recenti del desktop.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1450,6 +1463,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <source>Modified %1</source>
+        <translation>Modificato il %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1463,13 +1484,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Pulisci a fondo i file spazzatura del Mac per liberare più spazio.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Pulisci a fondo i file spazzatura del computer per liberare più spazio.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libera facilmente spazio sul Mac con la pulizia rapida e la pulizia approfondita.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libera facilmente spazio sul computer con la pulizia rapida e la pulizia approfondita.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1482,12 +1503,12 @@
         <translation>da liberare con la pulizia approfondita.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>liberati con la pulizia approfondita.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>non sono stati puliti.</translation>
     </message>
@@ -1495,12 +1516,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Le cartelle di sistema non sono state scansionate: la scansione è stata eseguita senza diritti di amministratore.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Pulizia approfondita</translation>
     </message>
@@ -1627,6 +1648,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Chiudi le seguenti app prima di continuare.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>Eliminare definitivamente 1 file (%1)? Non potrà essere ripristinato.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>Eliminare definitivamente %1 file (%2)? Non potranno essere ripristinati.</translation>
     </message>
 </context>
 <context>
@@ -1821,8 +1855,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Velocizza il Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Velocizza il computer</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1883,7 +1917,17 @@
         <translation>Dati delle chat</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+43"/>
+        <source>Recently Launched Applications</source>
+        <translation>App aperte di recente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Server usati di recente</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Messaggi</translation>
     </message>
@@ -2043,17 +2087,7 @@
         <translation>Reti protette</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>App aperte di recente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Server usati di recente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Documenti aperti di recente</translation>
     </message>
@@ -2146,13 +2180,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Libera RAM per avere più memoria disponibile e rendere più veloce il tuo Mac.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Libera RAM per avere più memoria disponibile e rendere più veloce il tuo computer.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Il tuo Mac è velocissimo!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Il tuo computer è velocissimo!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2240,8 +2274,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Cancella le tracce di utilizzo del Mac e i dati privati.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Cancella le tracce di utilizzo e i dati privati da questo computer.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2318,9 +2352,14 @@
         <translation> Attiva </translation>
     </message>
     <message>
-        <location line="+296"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Il tuo Mac è velocissimo!</translation>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>Stato sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Your computer is running very fast!</source>
+        <translation>Il tuo computer è velocissimo!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2331,14 +2370,14 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Pulisci il tuo Mac</translation>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <source>Clean Up Your Computer</source>
+        <translation>Pulisci il tuo computer</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libera facilmente spazio sul Mac con la pulizia rapida e la pulizia approfondita.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libera facilmente spazio sul computer con la pulizia rapida e la pulizia approfondita.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,8 +2463,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Il tuo Mac è pulitissimo!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Il tuo computer è pulitissimo!</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Mac の動作を高速化</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>ログイン項目の無効化、起動エージェントの削除、高負荷プロセスの終了、メモリの解放で、Mac の動作を高速化します。</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>ログイン項目を無効化</translation>
@@ -37,9 +26,20 @@
         <translation>高負荷プロセスを終了</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Mac の CPU を大量に使用しているプログラムを終了します。</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>コンピュータの動作を高速化</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>ログイン項目の無効化、起動エージェントの削除、高負荷プロセスの終了、メモリの解放で、コンピュータの動作を高速化します。</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>コンピュータの CPU を大量に使用しているプログラムを終了します。</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Mac をクリーンアップ、保護、高速化します。</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>コンピュータをクリーンアップ、保護、高速化します。</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Mac のアプリケーションと機能拡張を管理</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>コンピュータのアプリケーションと機能拡張を管理</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Mac のアプリケーションを管理</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>コンピュータのアプリケーションを管理</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+178"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Mac のすべてのアプリを管理</translation>
+        <location line="+181"/>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>コンピュータのすべてのアプリを管理</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-251"/>
         <source>Name</source>
         <translation>名前</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>結果なし</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+222"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>アンインストールに失敗しました。ホームに戻ってもう一度お試しください。</translation>
     </message>
@@ -383,8 +383,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>中止すると、Mac の重複ファイルはスキャンされません。</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>中止すると、コンピュータの重複ファイルはスキャンされません。</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,7 +410,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -441,17 +441,7 @@
         <translation>重複ファイルは見つかりませんでした。</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>1個のファイル（%1）を完全に削除しますか？元に戻すことはできません。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>%1個のファイル（%2）を完全に削除しますか？元に戻すことはできません。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>これらのファイルのコピーはこのコンピュータに 1 つも残りません。</translation>
     </message>
@@ -481,7 +471,7 @@
         <translation>終了すると結果は保存されません。</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1個のファイルを削除しました。</translation>
     </message>
@@ -495,12 +485,12 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Mac の重複ファイルを削除</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>コンピュータの重複ファイルを削除</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
         <translation>重複ファイルをスキャンするフォルダを選択してください。</translation>
     </message>
     <message>
@@ -591,17 +581,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>大きなファイルを見つけて削除</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Mac 上の 50MB を超えるファイルをすべて探し出します。必要に応じて削除し、空き容量を増やせます。</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>コンピュータ上で %1 以上を占めるファイルをすべて探し出します。必要に応じて削除し、空き容量を増やせます。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>スキャン</translation>
     </message>
@@ -870,12 +860,7 @@
         <translation>プライバシーデータを消去</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Mac の使用履歴とプライバシーデータを消去します。</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>オンラインの履歴</translation>
     </message>
@@ -890,12 +875,7 @@
         <translation>使用履歴</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Finder などの使用履歴を消去します。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>チャットデータ</translation>
     </message>
@@ -910,9 +890,19 @@
         <translation>写真のジャンク</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>写真と顔認識のキャッシュを消去します。</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>このコンピュータの使用履歴とプライバシーデータを消去します。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>デスクトップの最近使ったファイルなどの使用履歴を消去します。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Apple の「写真」ライブラリのキャッシュを消去します。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1010,8 +1000,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Mac はとても快適に動作しています！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>コンピュータはとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1169,12 +1159,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>無効化</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel にはこのユニットのファイルを読み取る権限がないため、このユニットを有効化も無効化もできません。</translation>
     </message>
@@ -1205,6 +1195,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>マスク済み：マスクを解除するまでこのサービスは起動できません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>このユニットは別のユニットによって起動されるため、単独では有効化も無効化もできません。</translation>
     </message>
@@ -1225,9 +1220,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>「%1」を無効にできませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>「%1」を有効にできませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>一部のサービスを変更できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl がインストールされていないため、サービスは状態なしで一覧表示され、変更できません。</translation>
     </message>
@@ -1296,8 +1309,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Mac はとても快適に動作しています！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>コンピュータはとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1349,22 +1362,7 @@
         <translation>クリーンアップ完了！</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>システムの日常的な使用で生じたジャンクファイルを削除します。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Mac のゴミ箱を空にします。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>ディスク容量を消費するアプリのキャッシュを消去します。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>iTunes のキャッシュと壊れたダウンロードを消去します。</translation>
     </message>
@@ -1374,12 +1372,7 @@
         <translation>古い iOS デバイスのバックアップ、アプリ、ソフトウェア・アップデートをクリーンアップします。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>既定の保存先にあるダウンロード済みファイルをクリーンアップして、ディスクの空き容量を増やします。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Mac 上の使われていないディスクイメージをクリーンアップして、空き容量を増やします。</translation>
     </message>
@@ -1404,14 +1397,34 @@
         <translation>実際の写真に影響を与えずに、写真ライブラリのキャッシュを消去します。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>ブラウザのローカルストレージ項目と、Mac が記憶している Wi-Fi ネットワーク（特にセキュリティ保護されていないネットワーク）のリストをクリーンアップします。</translation>
+        <location line="-23"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>システムの古いログ、システムがダウンロードしたソフトウェアパッケージ、プログラムが見つからないログイン項目を削除します。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Mac のアップルメニューの「最近使った項目」に表示される、最近使ったアプリケーション、書類、サーバのエイリアスをクリーンアップします。</translation>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>デスクトップのゴミ箱を空にします。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>ディスク容量を占めるアプリケーションのキャッシュとクラッシュレポートを消去します。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>「ダウンロード」フォルダのファイルを削除してディスク容量を空けます。完全に削除する前に確認します。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>ブラウザのローカルストレージ項目と、このコンピュータが記憶している Wi-Fi ネットワーク（特にセキュリティ保護されていないネットワーク）のリストをクリーンアップします。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>デスクトップの最近使ったファイルの一覧に記録されている、最近使ったアプリケーション、書類、サーバをクリーンアップします。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1450,6 +1463,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <source>Modified %1</source>
+        <translation>更新日 %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1463,13 +1484,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Mac のジャンクファイルを徹底的にクリーンアップして、空き容量を増やします。</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>コンピュータのジャンクファイルを徹底的にクリーンアップして、空き容量を増やします。</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>クイッククリーンとディープクリーンで、Mac の空き容量を簡単に増やせます。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>クイッククリーンとディープクリーンで、コンピュータの空き容量を簡単に増やせます。</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1482,12 +1503,12 @@
         <translation>をディープクリーンできます。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>をディープクリーンしました。</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>をクリーンアップできませんでした。</translation>
     </message>
@@ -1495,12 +1516,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>システムフォルダはスキャンされていません：管理者権限なしでスキャンしました。</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>ディープクリーン</translation>
     </message>
@@ -1627,6 +1648,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>続行する前に、次のアプリケーションを終了してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>1個のファイル（%1）を完全に削除しますか？元に戻すことはできません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>%1個のファイル（%2）を完全に削除しますか？元に戻すことはできません。</translation>
     </message>
 </context>
 <context>
@@ -1821,8 +1855,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Mac を高速化</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>コンピュータを高速化</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1883,7 +1917,17 @@
         <translation>チャットデータ</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+43"/>
+        <source>Recently Launched Applications</source>
+        <translation>最近起動したアプリケーション</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>最近アクセスしたサーバ</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>メッセージ</translation>
     </message>
@@ -2043,17 +2087,7 @@
         <translation>保護されたネットワーク</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>最近起動したアプリケーション</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>最近アクセスしたサーバ</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>最近開いた書類</translation>
     </message>
@@ -2146,13 +2180,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>メモリを解放して、Mac の動作を高速化します。</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>メモリを解放して、コンピュータの動作を高速化します。</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Mac はとても快適に動作しています！</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>コンピュータはとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2240,8 +2274,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Mac の使用履歴とプライバシーデータを消去します。</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>このコンピュータの使用履歴とプライバシーデータを消去します。</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2318,9 +2352,14 @@
         <translation> 有効化 </translation>
     </message>
     <message>
-        <location line="+296"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Mac はとても快適に動作しています！</translation>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>状態不明</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Your computer is running very fast!</source>
+        <translation>コンピュータはとても快適に動作しています！</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2331,14 +2370,14 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Mac をクリーンアップ</translation>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <source>Clean Up Your Computer</source>
+        <translation>コンピュータをクリーンアップ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>クイッククリーンとディープクリーンで、Mac の空き容量を簡単に増やせます。</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>クイッククリーンとディープクリーンで、コンピュータの空き容量を簡単に増やせます。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,8 +2463,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Mac はとてもきれいです！</translation>
+        <source>Your computer is very clean!</source>
+        <translation>コンピュータはとてもきれいです！</translation>
     </message>
     <message>
         <location line="+3"/>

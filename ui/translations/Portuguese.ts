@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Deixe seu Mac mais rápido</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Desative itens de início, remova agentes de inicialização, desative os processos mais pesados e libere RAM para deixar seu Mac mais rápido.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Itens de Início</translation>
@@ -37,9 +26,20 @@
         <translation>Processos Pesados</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Desative os programas que consomem muita CPU no seu Mac.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Deixe seu computador mais rápido</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Desative itens de início, remova agentes de inicialização, desative os processos mais pesados e libere RAM para deixar seu computador mais rápido.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Desative os programas que consomem muita CPU no seu computador.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Limpe, proteja e acelere seu Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Limpe, proteja e acelere seu computador.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Gerencie os apps e as extensões do seu Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Gerencie os apps e as extensões do seu computador</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Gerencie os apps do seu Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Gerencie os apps do seu computador</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+178"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Gerencie todos os apps do seu Mac</translation>
+        <location line="+181"/>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Gerencie todos os apps do seu computador</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-251"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Nenhum resultado</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+222"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>Falha ao desinstalar. Volte à página inicial e tente novamente.</translation>
     </message>
@@ -383,8 +383,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>Se você interromper, os arquivos duplicados do seu Mac não serão procurados.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>Se você interromper, os arquivos duplicados do seu computador não serão procurados.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,7 +410,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
@@ -441,17 +441,7 @@
         <translation>Nenhum arquivo duplicado encontrado.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>Excluir 1 arquivo (%1) permanentemente? Ele não poderá ser restaurado.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>Excluir %1 arquivos (%2) permanentemente? Eles não poderão ser restaurados.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Nenhuma cópia desses arquivos ficará neste computador.</translation>
     </message>
@@ -481,7 +471,7 @@
         <translation>Se você sair, os resultados não serão salvos.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>1 arquivo foi excluído.</translation>
     </message>
@@ -495,13 +485,13 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Exclua os arquivos duplicados do seu Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Exclua os arquivos duplicados do seu computador</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation>Selecione uma pasta para procurar arquivos duplicados no seu Mac.</translation>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
+        <translation>Selecione uma pasta para procurar arquivos duplicados no seu computador.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -591,17 +581,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Encontre e exclua os arquivos grandes</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Localize todos os arquivos com mais de 50 MB no seu Mac e exclua os que não precisar para liberar espaço.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Localize todos os arquivos que ocupam %1 ou mais no seu computador e exclua os que não precisar para liberar espaço.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Analisar</translation>
     </message>
@@ -870,12 +860,7 @@
         <translation>Apagar Dados Privados</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Apague os rastros de uso do Mac e os dados privados.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Rastros On-line</translation>
     </message>
@@ -890,12 +875,7 @@
         <translation>Rastros de Uso</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Limpe os rastros do Finder e outros rastros de uso.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Dados de Chat</translation>
     </message>
@@ -910,9 +890,19 @@
         <translation>Resíduos do Fotos</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Limpe o cache de fotos e rostos.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Apague os rastros de uso e os dados privados deste computador.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Limpe os arquivos recentes da área de trabalho e outros rastros de uso.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Limpe os caches da fototeca do Fotos da Apple.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1010,8 +1000,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Seu Mac está muito rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Seu computador está muito rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1169,12 +1159,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>Desativar</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>O Ostrel não tem permissão para ler o arquivo desta unidade, por isso não pode ativá-la nem desativá-la.</translation>
     </message>
@@ -1205,6 +1195,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>Mascarado: este serviço não pode ser iniciado até ser desmascarado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>Esta unidade é iniciada por outra unidade, por isso não pode ser ativada nem desativada sozinha.</translation>
     </message>
@@ -1225,9 +1220,27 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>Não foi possível desativar &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>Não foi possível ativar &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>Não foi possível alterar alguns serviços.</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>O systemctl não está instalado, por isso os serviços são listados sem o seu estado e não podem ser alterados.</translation>
     </message>
@@ -1296,8 +1309,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Seu Mac está muito rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Seu computador está muito rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1349,22 +1362,7 @@
         <translation>Limpeza concluída!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Limpe os resíduos gerados pelo uso diário do sistema.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Esvazie os arquivos do Lixo do seu Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Apague os caches de apps que ocupam espaço em disco.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Limpe o cache do iTunes e os downloads incompletos.</translation>
     </message>
@@ -1374,12 +1372,7 @@
         <translation>Limpe backups, apps e atualizações de software antigos de dispositivos iOS.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Limpe os arquivos baixados na pasta padrão para liberar espaço em disco.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Limpe as imagens de disco não usadas no Mac para liberar espaço.</translation>
     </message>
@@ -1404,14 +1397,34 @@
         <translation>Limpe o cache da sua fototeca sem afetar suas fotos.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Limpe os dados armazenados localmente pelos navegadores e a lista de redes Wi-Fi mantida pelo seu Mac, principalmente as redes Wi-Fi não seguras.</translation>
+        <location line="-23"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Limpe os registros antigos do sistema, os pacotes de software que ele baixou e os itens de início cujo programa não existe mais.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Limpe os apps, documentos e servidores acessados recentemente, listados em “Itens Recentes” no menu Apple.</translation>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Esvazie a Lixeira da sua área de trabalho.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Apague os caches e relatórios de falhas dos seus aplicativos que ocupam espaço em disco.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Limpe os arquivos da pasta Downloads para liberar mais espaço em disco. Você será perguntado antes de excluí-los definitivamente.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Limpe os dados armazenados localmente pelos navegadores e a lista de redes Wi-Fi mantida por este computador, principalmente as redes Wi-Fi não seguras.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Limpe os aplicativos, documentos e servidores usados recentemente, como a lista de arquivos recentes da área de trabalho os guarda.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1450,6 +1463,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <source>Modified %1</source>
+        <translation>Modificado em %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1463,13 +1484,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Faça uma limpeza profunda dos resíduos do seu Mac para liberar mais espaço.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Faça uma limpeza profunda dos resíduos do seu computador para liberar mais espaço.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libere espaço no seu Mac facilmente com a limpeza rápida e a limpeza profunda.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libere espaço no seu computador com a limpeza rápida e a limpeza profunda.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1482,12 +1503,12 @@
         <translation>a liberar com a limpeza profunda.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>liberados com a limpeza profunda.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>não puderam ser limpos.</translation>
     </message>
@@ -1495,12 +1516,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>As pastas do sistema não foram analisadas: a análise foi feita sem direitos de administrador.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Limpeza Profunda</translation>
     </message>
@@ -1627,6 +1648,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Feche os seguintes apps antes de continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>Excluir 1 arquivo (%1) permanentemente? Ele não poderá ser restaurado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>Excluir %1 arquivos (%2) permanentemente? Eles não poderão ser restaurados.</translation>
     </message>
 </context>
 <context>
@@ -1821,8 +1855,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Acelerar o Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Acelerar o computador</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1883,7 +1917,17 @@
         <translation>Dados de Chat</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+43"/>
+        <source>Recently Launched Applications</source>
+        <translation>Apps Abertos Recentemente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Servidores Acessados Recentemente</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Mensagens</translation>
     </message>
@@ -2043,17 +2087,7 @@
         <translation>Redes Seguras</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Apps Abertos Recentemente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Servidores Acessados Recentemente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Documentos Abertos Recentemente</translation>
     </message>
@@ -2146,13 +2180,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Libere RAM para que seu Mac tenha mais memória livre e fique mais rápido.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Libere RAM para que seu computador tenha mais memória livre e fique mais rápido.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Seu Mac está muito rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>Seu computador está muito rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2240,8 +2274,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Apague os rastros de uso do Mac e os dados privados.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Apague os rastros de uso e os dados privados deste computador.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2318,9 +2352,14 @@
         <translation> Ativar </translation>
     </message>
     <message>
-        <location line="+296"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>Seu Mac está muito rápido!</translation>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>Estado desconhecido</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Your computer is running very fast!</source>
+        <translation>Seu computador está muito rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2331,14 +2370,14 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Limpe seu Mac</translation>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <source>Clean Up Your Computer</source>
+        <translation>Limpe seu computador</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libere espaço no seu Mac facilmente com a limpeza rápida e a limpeza profunda.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libere espaço no seu computador com a limpeza rápida e a limpeza profunda.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,8 +2463,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>Seu Mac está muito limpo!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>Seu computador está muito limpo!</translation>
     </message>
     <message>
         <location line="+3"/>

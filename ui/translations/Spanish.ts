@@ -9,18 +9,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <location line="+754"/>
-        <source>Make Your Mac Run Faster</source>
-        <translation>Haz que tu Mac vaya más rápido</translation>
-    </message>
-    <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your Mac run faster.</source>
-        <translation>Desactiva ítems de inicio, elimina agentes de inicio, desactiva los procesos que más consumen y libera RAM para que tu Mac vaya más rápido.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+307"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Desactivar ítems de inicio</translation>
@@ -37,9 +26,20 @@
         <translation>Desactivar procesos pesados</translation>
     </message>
     <message>
-        <location line="-754"/>
-        <source>Deactivate the programs which heavily consume CPU on your Mac.</source>
-        <translation>Desactiva los programas que consumen mucha CPU en tu Mac.</translation>
+        <location line="-1084"/>
+        <location line="+754"/>
+        <source>Make Your Computer Run Faster</source>
+        <translation>Haz que tu ordenador vaya más rápido</translation>
+    </message>
+    <message>
+        <location line="-675"/>
+        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Desactiva ítems de inicio, elimina agentes de inicio, desactiva los procesos que más consumen y libera RAM para que tu ordenador vaya más rápido.</translation>
+    </message>
+    <message>
+        <location line="+251"/>
+        <source>Deactivate the programs which heavily consume CPU on your computer.</source>
+        <translation>Desactiva los programas que consumen mucha CPU en tu ordenador.</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -83,8 +83,8 @@
     </message>
     <message>
         <location line="+49"/>
-        <source>Clean up, protect and speed up your Mac.</source>
-        <translation>Limpia, protege y acelera tu Mac.</translation>
+        <source>Clean up, protect and speed up your computer.</source>
+        <translation>Limpia, protege y acelera tu ordenador.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -235,8 +235,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Manage the Applications and Extensions on Your Mac</source>
-        <translation>Gestiona las apps y extensiones de tu Mac</translation>
+        <source>Manage the Applications and Extensions on Your Computer</source>
+        <translation>Gestiona las apps y extensiones de tu ordenador</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -262,8 +262,8 @@
     </message>
     <message>
         <location line="-2"/>
-        <source>Manage the Applications on Your Mac</source>
-        <translation>Gestiona las apps de tu Mac</translation>
+        <source>Manage the Applications on Your Computer</source>
+        <translation>Gestiona las apps de tu ordenador</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -291,12 +291,12 @@
     <message>
         <location line="+38"/>
         <location line="+71"/>
-        <location line="+178"/>
-        <source>Manage All Apps on Your Mac</source>
-        <translation>Gestiona todas las apps de tu Mac</translation>
+        <location line="+181"/>
+        <source>Manage All Apps on Your Computer</source>
+        <translation>Gestiona todas las apps de tu ordenador</translation>
     </message>
     <message>
-        <location line="-248"/>
+        <location line="-251"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -321,7 +321,7 @@
         <translation>Sin resultados</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+222"/>
         <source>Uninstall failed. Please return to Home page and try again.</source>
         <translation>No se ha podido desinstalar. Vuelve a la página de inicio e inténtalo de nuevo.</translation>
     </message>
@@ -383,8 +383,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The duplicate files on your Mac won&apos;t be scanned after you stop.</source>
-        <translation>Si lo detienes, no se buscarán los archivos duplicados de tu Mac.</translation>
+        <source>The duplicate files on your computer won&apos;t be scanned after you stop.</source>
+        <translation>Si lo detienes, no se buscarán los archivos duplicados de tu ordenador.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,7 +410,7 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+76"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -441,17 +441,7 @@
         <translation>No se han encontrado archivos duplicados.</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
-        <translation>¿Eliminar 1 archivo (%1) de forma permanente? No se podrá restaurar.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
-        <translation>¿Eliminar %1 archivos (%2) de forma permanente? No se podrán restaurar.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+130"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>No quedará ninguna copia de estos archivos en este ordenador.</translation>
     </message>
@@ -481,7 +471,7 @@
         <translation>Si sales, los resultados no se guardarán.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-208"/>
         <source>1 file has been deleted.</source>
         <translation>Se ha eliminado 1 archivo.</translation>
     </message>
@@ -495,13 +485,13 @@
     <name>CDuplicateFileView</name>
     <message>
         <location filename="../DuplicateFile/CDuplicateFileView.cpp" line="+58"/>
-        <source>Delete Duplicate Files on Your Mac</source>
-        <translation>Elimina los archivos duplicados de tu Mac</translation>
+        <source>Delete Duplicate Files on Your Computer</source>
+        <translation>Elimina los archivos duplicados de tu ordenador</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Please select a file directory to scan duplicate files on your Mac.</source>
-        <translation>Selecciona una carpeta para buscar archivos duplicados en tu Mac.</translation>
+        <source>Please select a file directory to scan duplicate files on your computer.</source>
+        <translation>Selecciona una carpeta para buscar archivos duplicados en tu ordenador.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -591,17 +581,17 @@
 <context>
     <name>CLargeFileView</name>
     <message>
-        <location filename="../LargeFile/CLargeFileView.cpp" line="+21"/>
+        <location filename="../LargeFile/CLargeFileView.cpp" line="+24"/>
         <source>Find and Delete All the Large Files</source>
         <translation>Busca y elimina los archivos grandes</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Locate all the files over 50MB on your Mac. You can delete them as needed to get more free space.</source>
-        <translation>Localiza todos los archivos de más de 50 MB de tu Mac y elimina los que no necesites para liberar espacio.</translation>
+        <source>Locate all the files that take %1 or more on your computer. You can delete them as needed to get more free space.</source>
+        <translation>Localiza todos los archivos que ocupan %1 o más en tu ordenador y elimina los que no necesites para liberar espacio.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Scan</source>
         <translation>Analizar</translation>
     </message>
@@ -870,12 +860,7 @@
         <translation>Borrar datos privados</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Borra los rastros de uso del Mac y los datos privados.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Online Traces</source>
         <translation>Rastros en línea</translation>
     </message>
@@ -890,12 +875,7 @@
         <translation>Rastros de uso</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Finder and other usage traces.</source>
-        <translation>Borra los rastros del Finder y otros rastros de uso.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Chat Data</source>
         <translation>Datos de chat</translation>
     </message>
@@ -910,9 +890,19 @@
         <translation>Basura de Fotos</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Clean up Photo and Face cache.</source>
-        <translation>Limpia la caché de fotos y de rostros.</translation>
+        <location line="-19"/>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Borra los rastros de uso y los datos privados de este ordenador.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Clean up the recent files of the desktop and other usage traces.</source>
+        <translation>Borra los archivos recientes del escritorio y otros rastros de uso.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clean up the caches of Apple&apos;s Photos library.</source>
+        <translation>Limpia las cachés de la fototeca de Fotos de Apple.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -955,7 +945,7 @@
     <message>
         <location filename="../Accelerate/CProcessListView.cpp" line="+226"/>
         <source>This process did not quit. Press again to end it.</source>
-        <translation>Este proceso no se ha cerrado. Pulse de nuevo para finalizarlo.</translation>
+        <translation>Este proceso no se ha cerrado. Pulsa de nuevo para finalizarlo.</translation>
     </message>
     <message>
         <location line="+136"/>
@@ -1010,8 +1000,8 @@
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>¡Tu Mac va muy rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>¡Tu ordenador va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1169,12 +1159,12 @@
     </message>
     <message>
         <location line="+129"/>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="+62"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="+64"/>
         <source>Disable</source>
         <translation>Desactivar</translation>
     </message>
     <message>
-        <location filename="../Accelerate/CStartAgentItem.cpp" line="-27"/>
+        <location filename="../Accelerate/CStartAgentItem.cpp" line="-29"/>
         <source>Ostrel may not read this unit&apos;s file, so it cannot enable or disable the unit.</source>
         <translation>Ostrel no tiene permiso para leer el archivo de esta unidad, por lo que no puede activarla ni desactivarla.</translation>
     </message>
@@ -1205,6 +1195,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>Masked: this service cannot be started until it is unmasked.</source>
+        <translation>Enmascarado: este servicio no se puede iniciar hasta que se desenmascare.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This unit is started by another unit, so it cannot be enabled or disabled on its own.</source>
         <translation>Esta unidad la inicia otra unidad, por lo que no se puede activar ni desactivar por sí sola.</translation>
     </message>
@@ -1225,16 +1220,34 @@
     </message>
 </context>
 <context>
+    <name>CStartAgentMgr</name>
+    <message>
+        <location filename="../Accelerate/CStartAgentMgr.cpp" line="+130"/>
+        <source>&quot;%1&quot; could not be disabled.</source>
+        <translation>No se ha podido desactivar «%1».</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; could not be enabled.</source>
+        <translation>No se ha podido activar «%1».</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some services could not be changed.</source>
+        <translation>No se han podido cambiar algunos servicios.</translation>
+    </message>
+</context>
+<context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+75"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl no está instalado, por lo que los servicios se muestran sin su estado y no se pueden cambiar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No user service manager runs for you, so your own services are listed without their state and cannot be changed.</source>
-        <translation>No hay ningún gestor de servicios de usuario en ejecución para usted, por lo que sus propios servicios se muestran sin su estado y no se pueden cambiar.</translation>
+        <translation>No hay ningún gestor de servicios de usuario en ejecución para ti, por lo que tus propios servicios se muestran sin su estado y no se pueden cambiar.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1296,8 +1309,8 @@
     </message>
     <message>
         <location line="+276"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>¡Tu Mac va muy rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>¡Tu ordenador va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1313,7 +1326,7 @@
     <message>
         <location line="-43"/>
         <source>This login item could not be disabled: your autostart folder may not be written.</source>
-        <translation>No se ha podido desactivar este ítem de inicio: no se puede escribir en su carpeta de inicio automático.</translation>
+        <translation>No se ha podido desactivar este ítem de inicio: no se puede escribir en tu carpeta de inicio automático.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1349,22 +1362,7 @@
         <translation>¡Limpieza completada!</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Clean up junk files generated during daily system use.</source>
-        <translation>Limpia los archivos basura que genera el uso diario del sistema.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Empty the Trash Bin on your Mac.</source>
-        <translation>Vacía los archivos de la Papelera de tu Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Erase app caches that consume disk space.</source>
-        <translation>Borra las cachés de apps que ocupan espacio en disco.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+81"/>
         <source>Clear iTunes cache and broken downloads.</source>
         <translation>Borra la caché de iTunes y las descargas incompletas.</translation>
     </message>
@@ -1374,12 +1372,7 @@
         <translation>Limpia copias de seguridad, apps y actualizaciones de software de iOS obsoletas.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up downloaded files in default storage path to release more disk space.</source>
-        <translation>Limpia los archivos descargados en la carpeta predeterminada para liberar espacio en disco.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Clean up the unused disk images in Mac to release more space.</source>
         <translation>Limpia las imágenes de disco que no usas para liberar espacio.</translation>
     </message>
@@ -1404,14 +1397,34 @@
         <translation>Borra la caché de tu fototeca sin que tus fotos se vean afectadas.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Clean up all local storage items from browser and the Wi-Fi networks list maintained by your Mac, especially unsecured Wi-Fi networks.</source>
-        <translation>Limpia los datos que los navegadores guardan en local y la lista de redes Wi-Fi que conserva tu Mac, sobre todo las redes Wi-Fi no seguras.</translation>
+        <location line="-23"/>
+        <source>Clean up the system&apos;s old logs, the software packages it downloaded and login items whose program is gone.</source>
+        <translation>Limpia los registros antiguos del sistema, los paquetes de software que descargó y los ítems de inicio cuyo programa ya no existe.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Clean up the most recently accessed applications, documents, and server aliases listed in &quot;Recent Items&quot; on the Mac&apos;s Apple menu.</source>
-        <translation>Limpia las apps, los documentos y los servidores usados recientemente que aparecen en “Ítems recientes” del menú Apple.</translation>
+        <source>Empty the Trash of your desktop.</source>
+        <translation>Vacía la Papelera de tu escritorio.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Erase the caches and crash reports of your applications that take up disk space.</source>
+        <translation>Borra las cachés y los informes de fallos de tus aplicaciones que ocupan espacio en disco.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</source>
+        <translation>Limpia los archivos de la carpeta Descargas para liberar más espacio en disco. Se te preguntará antes de eliminarlos para siempre.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
+        <translation>Limpia los datos que los navegadores guardan en local y la lista de redes Wi-Fi que conserva este ordenador, sobre todo las redes Wi-Fi no seguras.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up the applications, documents and servers you used recently, as the desktop&apos;s list of recent files keeps them.</source>
+        <translation>Limpia las aplicaciones, los documentos y los servidores que usaste recientemente, tal como los guarda la lista de archivos recientes del escritorio.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1450,6 +1463,14 @@
     </message>
 </context>
 <context>
+    <name>CTreeModel</name>
+    <message>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <source>Modified %1</source>
+        <translation>Modificado el %1</translation>
+    </message>
+</context>
+<context>
     <name>CWasteCleanMainView</name>
     <message>
         <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
@@ -1463,13 +1484,13 @@
     </message>
     <message>
         <location line="+80"/>
-        <source>Deep clean the junk files on your Mac to release more space.</source>
-        <translation>Limpia a fondo los archivos basura de tu Mac para liberar más espacio.</translation>
+        <source>Deep clean the junk files on your computer to release more space.</source>
+        <translation>Limpia a fondo los archivos basura de tu ordenador para liberar más espacio.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libera espacio en tu Mac fácilmente con la limpieza rápida y la limpieza profunda.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libera espacio en tu ordenador con la limpieza rápida y la limpieza profunda.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1482,12 +1503,12 @@
         <translation>se pueden liberar con la limpieza profunda.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>have been deeply cleaned.</source>
         <translation>se han liberado con la limpieza profunda.</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-24"/>
         <source>could not be cleaned.</source>
         <translation>no se han podido limpiar.</translation>
     </message>
@@ -1495,12 +1516,12 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+181"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>No se analizaron las carpetas del sistema: el análisis se realizó sin permisos de administrador.</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+153"/>
         <source>Deep Clean</source>
         <translation>Limpieza profunda</translation>
     </message>
@@ -1627,6 +1648,19 @@
         <location line="+13"/>
         <source>Please quit the following application(s) before proceeding.</source>
         <translation>Cierra las siguientes apps antes de continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteQuestion</name>
+    <message>
+        <location filename="../ScanResult/DeleteQuestion.cpp" line="+10"/>
+        <source>Delete 1 file (%1) permanently? It cannot be restored.</source>
+        <translation>¿Eliminar 1 archivo (%1) de forma permanente? No se podrá restaurar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
+        <translation>¿Eliminar %1 archivos (%2) de forma permanente? No se podrán restaurar.</translation>
     </message>
 </context>
 <context>
@@ -1821,8 +1855,8 @@
     </message>
     <message>
         <location line="+84"/>
-        <source>Speed Up Your Mac</source>
-        <translation>Acelerar el Mac</translation>
+        <source>Speed Up Your Computer</source>
+        <translation>Acelerar el ordenador</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1883,7 +1917,17 @@
         <translation>Datos de chat</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+43"/>
+        <source>Recently Launched Applications</source>
+        <translation>Apps abiertas recientemente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recently Accessed Servers</source>
+        <translation>Servidores usados recientemente</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Messages</source>
         <translation>Mensajes</translation>
     </message>
@@ -2043,17 +2087,7 @@
         <translation>Redes seguras</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Recently Launched Application</source>
-        <translation>Apps abiertas recientemente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Recently Accessed Server</source>
-        <translation>Servidores usados recientemente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Recently Opened Documents</source>
         <translation>Documentos abiertos recientemente</translation>
     </message>
@@ -2146,13 +2180,13 @@
     <message>
         <location line="+81"/>
         <location line="+258"/>
-        <source>Release RAM for your Mac to get more free space and make it run faster.</source>
-        <translation>Libera RAM para que tu Mac tenga más memoria disponible y vaya más rápido.</translation>
+        <source>Release RAM for your computer to get more free space and make it run faster.</source>
+        <translation>Libera RAM para que tu ordenador tenga más memoria disponible y vaya más rápido.</translation>
     </message>
     <message>
         <location line="-117"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>¡Tu Mac va muy rápido!</translation>
+        <source>Your computer is running very fast!</source>
+        <translation>¡Tu ordenador va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2240,8 +2274,8 @@
     <message>
         <location line="+2"/>
         <location line="+242"/>
-        <source>Erase Mac usage traces and private data.</source>
-        <translation>Borra los rastros de uso del Mac y los datos privados.</translation>
+        <source>Erase usage traces and private data from this computer.</source>
+        <translation>Borra los rastros de uso y los datos privados de este ordenador.</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2318,9 +2352,14 @@
         <translation> Activar </translation>
     </message>
     <message>
-        <location line="+296"/>
-        <source>Your Mac is running very fast!</source>
-        <translation>¡Tu Mac va muy rápido!</translation>
+        <location line="+253"/>
+        <source>State unknown</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <source>Your computer is running very fast!</source>
+        <translation>¡Tu ordenador va muy rápido!</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2331,14 +2370,14 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-306"/>
-        <source>Clean Up Your Mac</source>
-        <translation>Limpia tu Mac</translation>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <source>Clean Up Your Computer</source>
+        <translation>Limpia tu ordenador</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Free up space on your Mac by quick cleaning and deep cleaning modes easily.</source>
-        <translation>Libera espacio en tu Mac fácilmente con la limpieza rápida y la limpieza profunda.</translation>
+        <source>Free up space on your computer by quick cleaning and deep cleaning modes easily.</source>
+        <translation>Libera espacio en tu ordenador con la limpieza rápida y la limpieza profunda.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2424,8 +2463,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Your Mac is very clean!</source>
-        <translation>¡Tu Mac está muy limpio!</translation>
+        <source>Your computer is very clean!</source>
+        <translation>¡Tu ordenador está muy limpio!</translation>
     </message>
     <message>
         <location line="+3"/>

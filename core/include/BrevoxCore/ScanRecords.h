@@ -24,7 +24,9 @@ struct ST_BackupData {
 // owned by its ST_BaseData. Copied as a whole wherever a record is carried.
 struct ST_TimeData {
   int64_t llBirthTime = 0;    // creation time of an application bundle
-  int64_t llLastUseTime = 0;  // last use of an application, modification of a large file
+  // Last use of an application; modification of a large file or of a
+  // junk item of the Downloads folder.
+  int64_t llLastUseTime = 0;
   // Large files only: bytes deleting this name gives back to the disk, its
   // allocated blocks (st_blocks * 512; far below llSize for a sparse file),
   // or 0 when the file has other names, which keep it. A large file has no
@@ -35,7 +37,7 @@ struct ST_TimeData {
 // One file or folder an uninstall of an application takes.
 struct ST_AppFile {
   std::string strPath;
-  int64_t llSize = 0;  // bytes: allocated for a folder, st_size for a file
+  int64_t llSize = 0;  // bytes it holds on the disk (allocated blocks), a file's as a folder's
   bool bIsDir = false;
 };
 

@@ -113,6 +113,10 @@ inline bool IsCleanedAsRoot(int first, int second, int third) {
   }
 }
 
+// The large-file scan lists a file that holds this many bytes of the disk
+// (allocated blocks) or more: 50 MiB.
+inline constexpr long long kLargeFileMinBytes = 52428800;
+
 // The event of a scanner callback (shares numbers with the fourth level by
 // coincidence only).
 enum CallBackType : int {

@@ -36,6 +36,12 @@ std::string UserAutostartDir(const std::string& home);
 // ignored, as the XDG rules ask.
 std::vector<std::string> SystemAutostartDirs();
 
+// "<dir><subfolder>" for each absolute folder of $XDG_CONFIG_DIRS (default
+// "/etc/xdg") and of $XDG_DATA_DIRS (default "/usr/local/share:/usr/share"),
+// most important first, each once, resolved under the system root prefix.
+std::vector<std::string> ConfigDirsSubfolders(const std::string& subfolder);
+std::vector<std::string> DataDirsSubfolders(const std::string& subfolder);
+
 // The desktops of this session, in order: $XDG_CURRENT_DESKTOP split at
 // ":" ("ubuntu:GNOME"), empty parts left out; none when it is not set.
 std::vector<std::string> CurrentDesktops();

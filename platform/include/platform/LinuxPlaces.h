@@ -128,7 +128,7 @@ enum class SystemJunkKind {
   Packages,      // "*.deb" files directly in it; none while a process holds a lock on its "lock"
 };
 // The junk row of what a folder holds.
-enum class SystemJunkRow { SystemLogFiles, OutdatedUpdates, AppCache, AppLogFiles };
+enum class SystemJunkRow { SystemLogFiles, SystemCache, OutdatedUpdates, AppCache, AppLogFiles };
 struct SystemJunkFolder {
   std::string path;  // under the system root
   SystemJunkKind kind;

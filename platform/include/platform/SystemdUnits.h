@@ -1,15 +1,21 @@
 // The services that start by themselves on a Linux desktop: systemd's
 // service units in the folders that the user, an administrator or the
-// user's programs fill, with their state as systemctl reports it, and the
-// systemctl runs that enable and disable them. The launch-agents page lists
-// them beside the jobs of the launchd folders (LaunchAgents.h).
+// user's programs fill, read as systemd loads them (the unit file it finds
+// first along its search path, then the drop-ins), with their state as
+// systemctl reports it, and the systemctl runs that enable and disable
+// them. The launch-agents page lists them beside the jobs of the launchd
+// folders (LaunchAgents.h).
 //
-// Folders (all under HomeDir() or SysPath(), Settings.h):
+// Folders listed (all under HomeDir() or SysPath(), Settings.h):
 //   $XDG_CONFIG_HOME/systemd/user, $XDG_DATA_HOME/systemd/user   user units
 //   /etc/systemd/user     user units an administrator put there for everyone
 //   /etc/systemd/system   system units
-// The distribution's own folders (/usr/lib/systemd, /lib/systemd) and the
-// runtime ones (/run/systemd) are never read.
+// A unit of the distribution's own folders (/usr/lib/systemd, /lib/systemd)
+// or of the runtime ones (/run/systemd) is never listed; those folders are
+// read only as systemd reads them for a listed unit: whether a file of the
+// same name there comes first, and their drop-ins. The session's runtime
+// folders ($XDG_RUNTIME_DIR/systemd: transient units, generators' output,
+// runtime edits) are not read.
 //
 // systemctl is found as every tool is (ToolRunner.h: $BREVOX_TOOL_DIR, then
 // $PATH) and run with an argument vector, never through a shell:
@@ -59,6 +65,52 @@ bool IsServiceUnitName(const std::string& name);
 // passed over. Empty when the folder cannot be listed.
 std::vector<std::string> ServiceUnitFiles(const std::string& folder);
 
+// systemd's unit search path of a scope, most important first
+// (systemd.unit(5)), under HomeDir()/home and SysPath(), without the
+// session's runtime folders:
+//   user:   $XDG_CONFIG_HOME/systemd/user.control, $XDG_CONFIG_HOME/systemd/user,
+//           $XDG_CONFIG_DIRS/systemd/user, /etc/systemd/user, /run/systemd/user,
+//           $XDG_DATA_HOME/systemd/user, $XDG_DATA_DIRS/systemd/user,
+//           /usr/local/lib/systemd/user, /usr/lib/systemd/user
+//   system: /etc/systemd/system.control, /run/systemd/system.control,
+//           /run/systemd/transient, /run/systemd/generator.early,
+//           /etc/systemd/system, /etc/systemd/system.attached,
+//           /run/systemd/system, /run/systemd/system.attached,
+//           /run/systemd/generator, /usr/local/lib/systemd/system,
+//           /lib/systemd/system, /usr/lib/systemd/system,
+//           /run/systemd/generator.late
+std::vector<std::string> SystemdSearchPath(UnitScope scope, const std::string& home);
+
+// The names of a unit's own drop-in folders, as systemd looks for them in
+// each folder of the search path: "NAME.d"; for an instance
+// ("getty@tty1.service") then its template's ("getty@.service.d"); then
+// those of its prefix up to the last dash, and so on up ("foo-bar-baz.service"
+// gives "foo-bar-.service.d", then "foo-.service.d"; an instance's prefix
+// keeps the instance, "a-@x.service").
+std::vector<std::string> DropInFolderNames(const std::string& unit);
+
+// The drop-in files that apply to a unit, in the order systemd applies them
+// after the unit file: the "*.conf" files (not hidden) of its own drop-in
+// folders in every folder of the search path, then of the type-wide
+// "service.d" in every folder; of files of one name only the first found in
+// that order counts (a same-named file of a folder earlier in the path, or
+// of a unit's own folder, hides the later ones: an empty one or a link to
+// /dev/null so takes a drop-in away); the files that count are applied in
+// the order of their names, whichever folder holds them.
+std::vector<std::string> UnitDropIns(const std::vector<std::string>& searchPath, const std::string& unit);
+
+// What systemd finds first for a unit name along a search path.
+struct UnitFileLookup {
+  // The first entry of that name (a regular file or a link, not followed);
+  // empty when no folder holds one.
+  std::string path;
+  // That entry masks the unit: a link to /dev/null, or an empty file.
+  bool masked = false;
+  // That entry is a link to another file (an alias, `systemctl link`).
+  bool link = false;
+};
+UnitFileLookup FindUnitFile(const std::vector<std::string>& searchPath, const std::string& unit);
+
 enum class UnitFileError {
   None,
   NoPermission,  // the file may not be read
@@ -76,11 +128,19 @@ struct ServiceUnit {
   std::string program;
 };
 
-// Reads a unit file. specifierHome replaces "%h" in ExecStart (the user's
-// home for a user unit, "/root" for a system unit).
-ServiceUnit ReadServiceUnit(const std::string& path, const std::string& specifierHome);
-// The same from a unit file's text (error stays None).
-ServiceUnit ParseServiceUnit(const std::string& text, const std::string& specifierHome);
+// Reads a unit file, then its drop-ins in order (UnitDropIns), as systemd
+// does: a later Description replaces an earlier one, an ExecStart adds a
+// command and an empty ExecStart= drops the ones before it. specifierHome
+// replaces "%h" in ExecStart (the user's home for a user unit, "/root" for a
+// system unit). A drop-in that is empty or a link to /dev/null adds nothing;
+// one that cannot be read makes the unit's error that of its file (what the
+// unit runs is then unknown).
+ServiceUnit ReadServiceUnit(const std::string& path, const std::string& specifierHome,
+                            const std::vector<std::string>& dropIns = {});
+// The same from the texts of a unit file and its drop-ins, in order (error
+// stays None).
+ServiceUnit ParseServiceUnit(const std::string& text, const std::string& specifierHome,
+                             const std::vector<std::string>& dropInTexts = {});
 
 // The program of one ExecStart value: its first word once systemd's
 // prefixes ("@", "-", ":", "+", "!", "|" in any combination) are dropped,
@@ -126,19 +186,30 @@ enum class ManagerAnswer {
   Failed,    // it ran and failed: no such manager runs (no user session bus)
 };
 
-// One unit file of the folders, with its state.
+// One unit of the folders, with its state.
 struct SystemdUnitRecord {
-  std::string path;  // the unit file
+  // The unit file systemd loads (the first of its name along the search
+  // path); for a masked unit, the unit file of the folders that the mask
+  // hides.
+  std::string path;
   std::string name;  // its unit name (the file name)
   UnitScope scope = UnitScope::User;
   // A user unit enabled for all users (GloballyEnabledUserUnits).
   bool enabledForEveryone = false;
-  ServiceUnit file;
-  UnitState state;  // not known when its scope's manager did not answer
+  // A mask comes first along the search path: systemd starts nothing of it
+  // (whatever systemctl did or did not say about its state).
+  bool masked = false;
+  ServiceUnit file;  // the unit file with its drop-ins
+  UnitState state;   // not known when its scope's manager did not answer
 };
 
 struct SystemdUnitListing {
-  std::vector<SystemdUnitRecord> units;  // in folder order, each folder by name
+  // Each unit name of a scope once, in folder order, each folder by name;
+  // a unit is listed under the folder of the file systemd loads for it (the
+  // user's copy of a unit over the administrator's, the administrator's
+  // over one in $XDG_DATA_HOME), and not at all when that file lies in a
+  // folder that is not listed.
+  std::vector<SystemdUnitRecord> units;
   ManagerAnswer user = ManagerAnswer::Answered;
   ManagerAnswer system = ManagerAnswer::Answered;
   // What systemctl said when a scope failed (standard error, shortened).
@@ -146,9 +217,10 @@ struct SystemdUnitListing {
   std::string systemFailure;
 };
 
-// Reads every unit file of SystemdUnitFolders(home) and asks each scope
-// that has units for their states with one `systemctl show` (none for a
-// scope without units). specifierHome of system units is "/root".
+// Reads the units of SystemdUnitFolders(home) as systemd loads them and asks
+// each scope that has units for their states with one `systemctl show`
+// (none for a scope without units). specifierHome of system units is
+// "/root".
 SystemdUnitListing ListSystemdUnits(const std::string& home);
 
 // The argument vectors (after the tool's own name).

@@ -141,7 +141,7 @@ TEST_F(AppImageLeftoverRulesTest, ANameTheDesktopOrAnotherProgramOwnsTakesNothin
   std::map<std::string, int64_t> sizes;
   for (const Case& c : table) {
     if (!testenv::Exists(Home(c.appImage))) WriteExecutable(Home(c.appImage), std::string(4096, 'a'));
-    sizes[c.appImage] = appstest::ByteSize(Home(c.appImage));
+    sizes[c.appImage] = appstest::AllocatedSize(Home(c.appImage));
     for (const char* file : c.data) testenv::WriteFile(Home(file), std::string(20000, 'd'));
   }
   // Chrome's profile is large: none of it may count in the AppImage's size.

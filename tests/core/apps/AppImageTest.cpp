@@ -116,8 +116,10 @@ TEST_F(AppImageTest, AnAppImageIsListedWithItsLeftovers) {
   EXPECT_EQ(item.data.strPath, appImage);
   EXPECT_EQ(item.data.strIconPath, "appimagekit-quillnote") << "the Icon its own desktop entry names";
   EXPECT_EQ(Files(item), Expected());
-  // Files count their bytes, folders their allocated size, as for bundles.
-  int64_t size = appstest::ByteSize(appImage) + appstest::ByteSize(entry) + appstest::ByteSize(icon);
+  // Files and folders count the blocks they hold on the disk, as for
+  // bundles and on every page.
+  int64_t size =
+      appstest::AllocatedSize(appImage) + appstest::AllocatedSize(entry) + appstest::AllocatedSize(icon);
   for (const std::string& folder : leftovers) size += appstest::AllocatedSize(folder);
   EXPECT_EQ(item.data.llSize, size);
   ASSERT_NE(item.data.pTimeData, nullptr);

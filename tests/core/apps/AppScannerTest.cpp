@@ -17,6 +17,7 @@
 #include "AppScannerFixture.h"
 #include "app/AppInfo.h"
 #include "scan/AppScanner.h"
+#include "util/SystemUtil.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ using appstest::AllocatedSize;
 using appstest::AppScannerTest;
 using appstest::EditorLeftoversTest;
 using appstest::BundleFields;
-using appstest::ByteSize;
 using appstest::FoundItem;
 using appstest::Items;
 using appstest::MakeBundle;
@@ -169,8 +169,9 @@ TEST_F(EditorLeftoversTest, FindsLeftoversAtTheAllowedDepthWithTheirSizes) {
     for (const std::string& path : kind.second) {
       struct stat st;
       ASSERT_EQ(lstat(path.c_str(), &st), 0) << path;
-      // A matching folder counts whole with its allocated size; a file with its bytes.
-      total += S_ISDIR(st.st_mode) ? AllocatedSize(path) : ByteSize(path);
+      // A matching folder counts whole with its allocated size; a file
+      // with its own blocks too, never its length.
+      total += AllocatedSize(path);
     }
   }
   EXPECT_EQ(app->GetAppFiles().size(), Expected().size());
@@ -179,8 +180,7 @@ TEST_F(EditorLeftoversTest, FindsLeftoversAtTheAllowedDepthWithTheirSizes) {
       struct stat st;
       ASSERT_EQ(lstat(record.strPath.c_str(), &st), 0);
       EXPECT_EQ(record.bIsDir, S_ISDIR(st.st_mode)) << record.strPath;
-      EXPECT_EQ(record.llSize, S_ISDIR(st.st_mode) ? AllocatedSize(record.strPath) : ByteSize(record.strPath))
-          << record.strPath;
+      EXPECT_EQ(record.llSize, AllocatedSize(record.strPath)) << record.strPath;
     }
   EXPECT_EQ(items[0].data.llSize, total);
   // Within one kind the folders of the table are searched in table order.
@@ -196,8 +196,9 @@ TEST_F(EditorLeftoversTest, FindsLeftoversAtTheAllowedDepthWithTheirSizes) {
             std::string::npos)
       << log;
   EXPECT_NE(log.find("----[com.example.editor]扫描结果----\n\n0:\n=>[1] ["), std::string::npos) << log;
-  EXPECT_NE(log.find("=>[0] [123B] " + Home("/Library/Preferences/com.example.editor.plist") + ":\n"),
-            std::string::npos)
+  // The run log names each file with the blocks it holds, as the page does.
+  const std::string plist = Home("/Library/Preferences/com.example.editor.plist");
+  EXPECT_NE(log.find("=>[0] [" + FormatFileSize(AllocatedSize(plist)) + "] " + plist + ":\n"), std::string::npos)
       << log;
 }
 

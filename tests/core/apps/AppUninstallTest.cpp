@@ -17,7 +17,6 @@ using appstest::FoundItem;
 using appstest::MakeBundle;
 using appstest::Snapshot;
 using appstest::AllocatedSize;
-using appstest::ByteSize;
 
 bool Gone(const std::string& path) {
   struct stat st;
@@ -331,7 +330,7 @@ TEST_F(AppScannerTest, ACopyThatStaysKeepsTheApplicationsData) {
       RecordingCallback seen;
       const std::vector<FoundItem> left = Scan(again, seen);
       ASSERT_EQ(left.size(), 1u);
-      const int64_t data = AllocatedSize(Home("/Library/Application Support/Editor")) + ByteSize(prefs);
+      const int64_t data = AllocatedSize(Home("/Library/Application Support/Editor")) + AllocatedSize(prefs);
       EXPECT_EQ(left[0].data.llSize, AllocatedSize(second.data.strPath) + data);
       ASSERT_NE(left[0].data.pAppFiles, nullptr);
       EXPECT_EQ(left[0].data.pAppFiles->vecFiles.size(), 3u);

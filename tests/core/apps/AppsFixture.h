@@ -62,8 +62,6 @@ void WriteFakeMdls(const std::string& folder, const std::map<std::string, std::s
 // Allocated bytes of a tree (st_blocks x 512 of every non-folder, non-link
 // entry), measured independently of the engine.
 int64_t AllocatedSize(const std::string& path);
-// Byte length of a file (lstat).
-int64_t ByteSize(const std::string& path);
 
 // Every entry under root (relative path -> content, "<dir>" for folders,
 // "<link>target" for links), leaving out the logs (the per-run logs and the

@@ -104,15 +104,15 @@ struct LinuxJunkTree {
   // Every item the junk scan reports for this tree, and nothing else.
   std::set<PlaceItem> Expected() const {
     std::set<PlaceItem> items{
-        {home + "/.cache/thumbnails", 1001, 2006},
-        {home + "/.cache/fontconfig-stamp", 1001, 2006},
+        {home + "/.cache/thumbnails", 1003, 2010},
+        {home + "/.cache/fontconfig-stamp", 1003, 2010},
         {trashFiles() + "/old-notes.txt", 1002, 2000},
         {trashFiles() + "/Old Folder", 1002, 2000},
         {home + "/Téléchargements/film.iso", 1006, 2000},
         {home + "/Downloads/old.zip", 1006, 2000},
         {sys + "/var/crash/_usr_bin_quillnote.1000.crash", 1003, 2011},
-        {archives() + "/vim_9.0_amd64.deb", 1003, 2010},
-        {archives() + "/curl_7.88_amd64.deb", 1003, 2010},
+        {archives() + "/vim_9.0_amd64.deb", 1001, 2006},
+        {archives() + "/curl_7.88_amd64.deb", 1001, 2006},
     };
     for (const char* rotated : RotatedLogs()) items.insert({sys + "/var/log/" + std::string(rotated), 1001, 2001});
     return items;

@@ -179,7 +179,7 @@ TEST_F(LinuxJunkTest, ScanListsExactlyTheDesktopCounterparts) {
   for (const PlaceItem& k : expected) EXPECT_TRUE(items.count(k)) << "missing " << std::get<0>(k);
   for (const auto& kv : items) EXPECT_TRUE(expected.count(kv.first)) << "unexpected " << std::get<0>(kv.first);
   // Sizes are what the entries take on disk.
-  const PlaceItem deb{m_tree.archives() + "/vim_9.0_amd64.deb", 1003, 2010};
+  const PlaceItem deb{m_tree.archives() + "/vim_9.0_amd64.deb", 1001, 2006};
   ASSERT_TRUE(items.count(deb));
   EXPECT_EQ(items.at(deb).data.llSize, junkfixture::AllocatedBytes(std::get<0>(deb)));
   const PlaceItem folder{m_tree.trashFiles() + "/Old Folder", 1002, 2000};
@@ -195,12 +195,12 @@ TEST_F(LinuxJunkTest, ACacheVariableNamingTheHomeListsOnlyTheUsualCache) {
   testenv::WriteFile(h + "/.ssh/id_ed25519", "key");
   testenv::WriteFile(h + "/.bashrc", "alias ll='ls -l'");
   std::filesystem::create_directory_symlink(h, r + "/home-link");
-  const std::set<PlaceItem> usual{{h + "/.cache/thumbnails", 1001, 2006}, {h + "/.cache/fontconfig-stamp", 1001, 2006}};
+  const std::set<PlaceItem> usual{{h + "/.cache/thumbnails", 1003, 2010}, {h + "/.cache/fontconfig-stamp", 1003, 2010}};
   for (const std::string& value : {h, h + "/", r + "/home-link", r + "/home", std::string("/")}) {
     setenv("XDG_CACHE_HOME", value.c_str(), 1);
     std::set<PlaceItem> caches;
     for (const auto& kv : Scan())
-      if (std::get<1>(kv.first) == 1001 && std::get<2>(kv.first) == 2006) caches.insert(kv.first);
+      if (std::get<1>(kv.first) == 1003 && std::get<2>(kv.first) == 2010) caches.insert(kv.first);
     EXPECT_EQ(caches, usual) << value;
   }
   unsetenv("XDG_CACHE_HOME");
@@ -214,14 +214,14 @@ TEST_F(LinuxJunkTest, NoAptPackageWhileAptHoldsItsLock) {
 
   std::set<PlaceItem> expected = m_tree.Expected();
   for (auto it = expected.begin(); it != expected.end();)
-    it = std::get<2>(*it) == 2010 ? expected.erase(it) : ++it;
+    it = std::get<0>(*it).rfind(m_tree.archives() + "/", 0) == 0 ? expected.erase(it) : ++it;
   EXPECT_EQ(Keys(Scan()), expected);
 
   // A package listed before apt took the lock is not deleted meanwhile.
   apt.reset();
   EXPECT_FALSE(linux_junk::AptHoldsLock(lockFile));
   const auto unlocked = Scan();
-  const PlaceItem deb{m_tree.archives() + "/vim_9.0_amd64.deb", 1003, 2010};
+  const PlaceItem deb{m_tree.archives() + "/vim_9.0_amd64.deb", 1001, 2006};
   ASSERT_TRUE(unlocked.count(deb));
   apt = std::make_unique<ChildLockHolder>(lockFile);
   ASSERT_TRUE(apt->locked());
@@ -239,9 +239,9 @@ TEST_F(LinuxJunkTest, CleanTakesExactlyTheTickedItemsAndTheirTrashRecords) {
       {m_tree.trashFiles() + "/Old Folder", 1002, 2000},
       {m_env.sysroot() + "/var/log/syslog.1", 1001, 2001},
       {m_env.sysroot() + "/var/log/apt/history.log.1.gz", 1001, 2001},
-      {m_tree.archives() + "/curl_7.88_amd64.deb", 1003, 2010},
+      {m_tree.archives() + "/curl_7.88_amd64.deb", 1001, 2006},
       {m_env.sysroot() + "/var/crash/_usr_bin_quillnote.1000.crash", 1003, 2011},
-      {m_env.home() + "/.cache/thumbnails", 1001, 2006},
+      {m_env.home() + "/.cache/thumbnails", 1003, 2010},
       {m_env.home() + "/Téléchargements/film.iso", 1006, 2000},
   };
   const auto before = Listing();
@@ -411,7 +411,7 @@ TEST_F(LinuxJunkTest, AFileWithSeveralNamesCountsOnceInTheScansSums) {
   EXPECT_EQ(appLogFiles,
             reportBytes + testenv::FileAllocatedBytes(crash + "/_usr_bin_quillnote.1000.crash"))
       << "App Log Files";
-  const PlaceItem cacheItem{blobs, 1001, 2006};
+  const PlaceItem cacheItem{blobs, 1003, 2010};
   const PlaceItem trashItem{kept, 1002, 2000};
   ASSERT_TRUE(items.count(cacheItem));
   ASSERT_TRUE(items.count(trashItem));

@@ -143,7 +143,7 @@ TEST(AccelerateGallery, Pages)
     Save(view, "intro.png");
 
     hub->SoltCpuMonitorDataChanged({Process(101, 87.5, 0, "ffmpeg"), Process(102, 23.25, 0, "chromium"),
-                                    Process(103, 3.14159265, 0, "a-process-with-a-long-name")});
+                                    Process(103, 3.14, 0, "a-process-with-a-long-name")});
     hub->SoltRamMonitorDataChanged({Process(201, 0, 1500000, "chromium"), Process(202, 0, 524288, "thunderbird"),
                                     Process(203, 0, 98304, "ffmpeg"), Process(204, 0, 51200, "python3")});
     pagetest::Click(Child<ZxStyleButton>(view, "btn_startScan"));

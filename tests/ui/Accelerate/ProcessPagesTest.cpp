@@ -280,7 +280,7 @@ TEST_F(CpuPage, EmptySampleShowsTheEmptyPage)
     EXPECT_EQ(view.GetItemNumber(), 0);
     QWidget* page = CurrentPage(view);
     EXPECT_EQ(page->objectName(), "page_noData");
-    EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your Mac is running very fast!");
+    EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your computer is running very fast!");
     EXPECT_EQ(Child<QLabel>(page, "label_nodata")->text(), "No items to deactivate.");
 }
 

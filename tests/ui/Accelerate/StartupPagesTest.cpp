@@ -14,8 +14,11 @@
 #include "PageFixture.h"
 #include "SystemdUnitFixture.h"
 #include "TestEnv.h"
+#include "QtTestWait.h"
+#include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -294,7 +297,7 @@ TEST_F(AgentsPage, NoJobsShowsTheEmptyPage)
     EXPECT_EQ(mgr->GetItemNumber(), 0);
     QWidget* page = Child<QStackedWidget>(view, "stackedWidget")->currentWidget();
     EXPECT_EQ(page->objectName(), "page_noData");
-    EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your Mac is running very fast!");
+    EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your computer is running very fast!");
     EXPECT_EQ(Child<QLabel>(page, "label_nodata")->text(), "No launch agents to manage.");
     // Nothing to disable or enable in sight.
     EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyProhibit")->isVisibleTo(view));
@@ -334,14 +337,39 @@ protected:
         EXPECT_EQ(button->isVisible(), !greyed) << row->GetStartAgentInfo().strLabel;
         return greyed ? "(" + row->toolTip().toStdString() + ")" : button->text().toStdString();
     }
-    static std::vector<std::string> Offers(CStartAgentView* view, bool enabled)
+    static std::vector<std::string> Offers(CStartAgentView* view, EN_AgentSection section)
     {
         std::vector<std::string> offers;
-        for (int i = 0; i < view->RowCount(enabled); ++i) {
-            offers.push_back(view->ItemAt(enabled, i)->GetStartAgentInfo().strAgentName + ": "
-                             + Offer(view->ItemAt(enabled, i)));
+        for (int i = 0; i < view->RowCount(section); ++i) {
+            offers.push_back(view->ItemAt(section, i)->GetStartAgentInfo().strAgentName + ": "
+                             + Offer(view->ItemAt(section, i)));
         }
         return offers;
+    }
+    static std::vector<std::string> Offers(CStartAgentView* view, bool enabled)
+    {
+        return Offers(view, enabled ? EN_AgentSection::Enabled : EN_AgentSection::Disabled);
+    }
+    // What a message box said.
+    struct SeenBox {
+        bool shown = false;
+        QString text;
+        QString details;
+    };
+    // Answers the next modal message box with OK, noting its texts.
+    static void AnswerNextBoxWithOk(SeenBox* seen)
+    {
+        testwait::RetryOnEventLoop([seen] {
+            auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return false;
+            }
+            seen->shown = true;
+            seen->text = Child<QLabel>(box, "label")->text();
+            seen->details = Child<QLabel>(box, "label_details")->text();
+            pagetest::Click(Child<ZxStyleButton>(box, "pushButton_ok"));
+            return true;
+        });
     }
     // The state reads that follow every request: one `show` per scope.
     static std::vector<std::vector<std::string>> Reread()
@@ -431,8 +459,9 @@ TEST_F(UnitsPage, RootSwitchesEveryUnit)
     EXPECT_EQ(systemctl.Calls(), expected);
 }
 
-// No user service manager: the user's units are listed without their state
-// and the page says why; system units keep theirs.
+// No user service manager: the user's units are listed without their state,
+// under a heading of their own, and the page says why; system units keep
+// theirs.
 TEST_F(UnitsPage, WithoutAUserManagerThePageSaysWhy)
 {
     systemctl.SetUserManagerRuns(false);
@@ -443,20 +472,79 @@ TEST_F(UnitsPage, WithoutAUserManagerThePageSaysWhy)
     EXPECT_EQ(notice->text(), "No user service manager runs for you, so your own services are listed without their "
                               "state and cannot be changed.");
     EXPECT_EQ(Offers(view, true), std::vector<std::string>{std::string("A daemon: ") + kAdminTip});
-    EXPECT_EQ(Offers(view, false),
+    EXPECT_EQ(Offers(view, false), std::vector<std::string>{std::string("sysoff.service: ") + kAdminTip});
+    EXPECT_TRUE(Child<QWidget>(view, "widget_unknown")->isVisible());
+    EXPECT_EQ(Child<QLabel>(view, "label_unknown")->text(), "State unknown");
+    EXPECT_EQ(Offers(view, EN_AgentSection::Unknown),
               (std::vector<std::string>{std::string("disabled.service: ") + kNoStateTip,
                                         std::string("Enabled one: ") + kNoStateTip,
                                         std::string("No program: ") + kNoExecTip,
                                         std::string("Started by a timer: ") + kNoStateTip,
-                                        std::string("For everyone: ") + kNoStateTip,
-                                        std::string("sysoff.service: ") + kAdminTip}));
-    // The next reading with the manager back hides the notice again.
+                                        std::string("For everyone: ") + kNoStateTip}));
+    // The next reading with the manager back hides the notice and the
+    // heading again.
     systemctl.SetUserManagerRuns(true);
     mgr->CreatWidget();
     EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(Child<QWidget>(view, "widget_unknown")->isVisible());
+    EXPECT_EQ(view->RowCount(EN_AgentSection::Unknown), 0);
     EXPECT_EQ(Offers(view, true),
               (std::vector<std::string>{std::string("A daemon: ") + kAdminTip, "Enabled one: Disable",
                                         std::string("For everyone: ") + kAdminTip}));
+}
+
+// The units as systemd loads them: a unit whose program only a drop-in
+// names is one like any other; a user's copy of a unit over the
+// administrator's is one row, disabled once; a masked unit offers nothing
+// and says why; a change systemctl refuses says what systemctl said and
+// leaves the row where it was.
+TEST_F(UnitsPage, TheUnitsAsSystemdLoadsThem)
+{
+    const std::string user = env.home() + "/.config/systemd/user";
+    testenv::WriteFile(user + "/dropin.service", "[Unit]\nDescription=Started by its drop-in\n"
+                                                 "[Install]\nWantedBy=default.target\n");
+    testenv::WriteFile(user + "/dropin.service.d/exec.conf", "[Service]\nExecStart=/usr/bin/dropin-run\n");
+    testenv::WriteServiceUnit(env.sysroot() + "/etc/systemd/user/copied.service", "The administrator's copy",
+                              "/usr/bin/copied");
+    testenv::WriteServiceUnit(user + "/copied.service", "My own copy", "/usr/bin/copied --mine");
+    testenv::WriteServiceUnit(env.home() + "/.local/share/systemd/user/hidden.service", "Masked one", "/usr/bin/h");
+    std::filesystem::create_symlink("/dev/null", user + "/hidden.service");
+    systemctl.Set(platform::UnitScope::User, "dropin.service", "disabled", "inactive");
+    systemctl.Set(platform::UnitScope::User, "copied.service", "enabled", "active");
+    systemctl.Set(platform::UnitScope::User, "hidden.service", "masked", "inactive");
+    CStartAgentMgr* mgr = UnitsAs(false);
+    CStartAgentView* view = mgr->View();
+    EXPECT_EQ(Offers(view, true), (std::vector<std::string>{"My own copy: Disable", "Enabled one: Disable",
+                                                            std::string("For everyone: ") + kAdminTip,
+                                                            std::string("A daemon: ") + kAdminTip}));
+    EXPECT_EQ(Offers(view, false),
+              (std::vector<std::string>{"disabled.service: Enable", "Started by its drop-in: Enable",
+                                        std::string("No program: ") + kNoExecTip,
+                                        std::string("Started by a timer: ") + kStaticTip,
+                                        "Masked one: (Masked: this service cannot be started until it is unmasked.)",
+                                        std::string("sysoff.service: ") + kAdminTip}));
+    EXPECT_EQ(view->RowCount(EN_AgentSection::Unknown), 0);
+    // The drop-in's program is the row's icon.
+    EXPECT_EQ(view->ItemAt(false, 1)->GetStartAgentInfo().strAppPath, "/usr/bin/dropin-run");
+
+    // The copy's row disables its unit once.
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(true, 0), "btn_Prohibit"));
+    ASSERT_FALSE(systemctl.Calls().empty());
+    EXPECT_EQ(systemctl.Calls().front(),
+              (std::vector<std::string>{"--user", "disable", "--now", "--", "copied.service"}));
+    EXPECT_EQ(Names(view, false).back(), "My own copy");
+    EXPECT_EQ(view->GetItemNumber(), 10);
+
+    // Refused: a box with systemctl's words; the row stays, ticked.
+    systemctl.Refuse("dropin.service");
+    SeenBox box;
+    AnswerNextBoxWithOk(&box);
+    pagetest::Click(Child<ZxStyleButton>(view->ItemAt(false, 1), "btn_Prohibit"));
+    EXPECT_TRUE(box.shown);
+    EXPECT_EQ(box.text, "\"Started by its drop-in\" could not be enabled.");
+    EXPECT_EQ(box.details, "Failed to enable unit: Access denied");
+    EXPECT_EQ(Names(view, false)[1], "Started by its drop-in");
+    EXPECT_FALSE(mgr->GetIsCleaningState());
 }
 
 // --- login items --------------------------------------------------------------

@@ -18,8 +18,8 @@
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <source>Clean Up Your Mac</source>
-        <translation>Räumen Sie Ihren Mac auf</translation>
+        <source>Clean Up Your Computer</source>
+        <translation>Räumen Sie Ihren Computer auf</translation>
     </message>
     <message>
         <source>System Junk</source>

@@ -124,10 +124,10 @@ TEST(LanguageSwitch, TheRestartedProgramShowsTheChosenLanguage)
     EXPECT_TRUE(shown.contains(QStringLiteral("lock taken"))) << shown.join('|').toStdString();
     // Translated texts of the main window's form, the menu bar (set in code)
     // and the junk page's form, a category name among them.
-    for (const char* german : {"Datenmüll entfernen", "Hilfe", "Räumen Sie Ihren Mac auf", "Systemmüll"}) {
+    for (const char* german : {"Datenmüll entfernen", "Hilfe", "Räumen Sie Ihren Computer auf", "Systemmüll"}) {
         EXPECT_TRUE(shown.contains(QString::fromUtf8(german))) << german << ": " << shown.join('|').toStdString();
     }
-    for (const char* english : {"Clean Up Junk", "Help", "Clean Up Your Mac", "System Junk"}) {
+    for (const char* english : {"Clean Up Junk", "Help", "Clean Up Your Computer", "System Junk"}) {
         EXPECT_FALSE(shown.contains(QLatin1String(english))) << english;
     }
     // Texts the small translation leaves out stay English.

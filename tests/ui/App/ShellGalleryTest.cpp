@@ -231,14 +231,23 @@ TEST(ShellGallery, HelpMenuOpen)
     help->hide();
 }
 
-TEST(ShellGallery, LanguageWindowWithAChineseLanguage)
+// The window as the user opens it: the language the program speaks (the
+// gallery's, stored as the user's choice) is the one chosen.
+TEST(ShellGallery, LanguageWindowShowsTheLanguageInUse)
 {
     testenv::FixtureEnv env;
+    CPlistSettings stored(CommonTools::GetLanguagePlistPath());
+    stored.SetString(QStringLiteral("CurrentLanguage"), uitest::PagesLanguage());
+    ASSERT_TRUE(stored.Save());
+    int inUse = -1;
+    for (int i = 0; i < LanguageSelectView::kLanguageCount; ++i) {
+        inUse = LanguageSelectView::LanguageKey(i) == uitest::PagesLanguage() ? i : inUse;
+    }
+    ASSERT_GE(inUse, 0);
     LanguageSelectView view;
     auto* languages = view.findChild<ZxStyleComboBox*>(QStringLiteral("comboBox"));
-    languages->setCurrentIndex(2);
     view.show();
-    EXPECT_EQ(languages->currentIndex(), 2);
+    EXPECT_EQ(languages->currentIndex(), inUse);
     EXPECT_FALSE(languages->currentText().isEmpty());
     EXPECT_TRUE(shotcheck::ShownInside(languages, &view));
     EXPECT_TRUE(shotcheck::Shown(&view, "pushButton"));

@@ -5,6 +5,7 @@
 // what runs from inside the application's bundle is ended.
 #include "AppManageFixture.h"
 #include "CloseProcessTip.h"
+#include "CommonTools.h"
 #include "InstalledSoftware.h"
 #include "ZxDrawLabel.h"
 #include "NamedProcess.h"
@@ -128,7 +129,7 @@ TEST_F(AppEngineTest, UninstallRemovesExactlyTheBundleAndItsLeftovers)
     ASSERT_TRUE(WaitUntil([list] { return list->Rows().size() == 1; }));
     ASSERT_TRUE(WaitForStatus(kPagePreview));
     EXPECT_EQ(Names(list), QStringList{"Viewer"});
-    EXPECT_EQ(Title(list), QStringLiteral("Manage All Apps on Your Mac"));
+    EXPECT_EQ(Title(list), QStringLiteral("Manage All Apps on Your Computer"));
 
     std::vector<std::string> removed = {Rel(editor), Rel(data)};
     for (const std::string& path : leftovers) {
@@ -226,16 +227,19 @@ TEST_F(AppEngineTest, UninstallShowsWhatGoesAndActsOnlyOnYes)
     ClickUninstall(RowNamed(list, "Notepad"), ZxMessageBox::MSGBOX_NO, &seen);
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.text, QStringLiteral("Uninstall Notepad?"));
-    // One line per file, the bundle first, each with its size.
+    // One line per file, the bundle first, each with what it holds on the
+    // disk: a file's blocks as a folder's, never a length (3,000 bytes of
+    // preferences hold a block of 4,096).
     const QStringList lines = seen.details.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3) << seen.details.toStdString();
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("B  ") + QString::fromStdString(editor))) << lines[0].toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("3.00KB  ") + QString::fromStdString(prefs))) << seen.details.toStdString();
-    bool supportListed = false;
-    for (const QString& line : lines) {
-        supportListed = supportListed || line.endsWith(QStringLiteral("B  ") + QString::fromStdString(support));
-    }
-    EXPECT_TRUE(supportListed) << seen.details.toStdString();
+    const auto line = [](long long bytes, const std::string& path) {
+        return CommonTools::TrasnferSizeToQString(bytes) + QStringLiteral("  ") + QString::fromStdString(path);
+    };
+    EXPECT_GT(testenv::FileAllocatedBytes(prefs), 3000);
+    EXPECT_TRUE(lines.contains(line(testenv::FileAllocatedBytes(prefs), prefs))) << seen.details.toStdString();
+    EXPECT_TRUE(lines.contains(line(testenv::FileAllocatedBytes(support + "/notes.db"), support)))
+        << seen.details.toStdString();
     EXPECT_EQ(asked.count(), 0);
     EXPECT_EQ(StateOf(RowNamed(list, "Notepad")), RowState::kNormal);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
@@ -299,6 +303,9 @@ TEST_F(AppEngineTest, AnAppImagesSizeCountsWhatItsUninstallRemoves)
         testenv::WriteFile(path, std::string(40000, 'k'));
         ASSERT_EQ(::chmod(path.c_str(), 0755), 0);
     }
+    // Every figure counts the blocks a file holds, as the other pages do.
+    const qint64 imageBytes = testenv::FileAllocatedBytes(older);
+    ASSERT_EQ(testenv::FileAllocatedBytes(newer), imageBytes);
     const std::string settings = Home("/.config/inkpress");
     testenv::WriteFile(settings + "/inkpressrc", std::string(30000, 's'));
     const qint64 settingsBytes = testenv::FileAllocatedBytes(settings + "/inkpressrc");
@@ -310,12 +317,12 @@ TEST_F(AppEngineTest, AnAppImagesSizeCountsWhatItsUninstallRemoves)
     ASSERT_NE(rowAt(older), nullptr);
     ASSERT_NE(rowAt(newer), nullptr);
     for (const std::string& path : {older, newer}) {
-        EXPECT_EQ(TextsOf(rowAt(path)).size, CommonTools::TrasnferSizeToQString(40000)) << path;
+        EXPECT_EQ(TextsOf(rowAt(path)).size, CommonTools::TrasnferSizeToQString(imageBytes)) << path;
     }
 
     viewtest::BoxSeen first;
     ClickUninstall(rowAt(older), ZxMessageBox::MSGBOX_YES, &first);
-    EXPECT_EQ(first.details, CommonTools::TrasnferSizeToQString(40000) + QStringLiteral("  ") +
+    EXPECT_EQ(first.details, CommonTools::TrasnferSizeToQString(imageBytes) + QStringLiteral("  ") +
                                  QString::fromStdString(older));
     ASSERT_TRUE(WaitUntil([&] { return rowAt(older) == nullptr; }));
     ASSERT_TRUE(WaitForStatus(kPagePreview));
@@ -323,7 +330,7 @@ TEST_F(AppEngineTest, AnAppImagesSizeCountsWhatItsUninstallRemoves)
     EXPECT_TRUE(testenv::Exists(settings + "/inkpressrc")) << "the settings stay with the other copy";
 
     // The last copy: what its uninstall takes now.
-    EXPECT_EQ(TextsOf(rowAt(newer)).size, CommonTools::TrasnferSizeToQString(40000 + settingsBytes));
+    EXPECT_EQ(TextsOf(rowAt(newer)).size, CommonTools::TrasnferSizeToQString(imageBytes + settingsBytes));
     viewtest::BoxSeen last;
     ClickUninstall(rowAt(newer), ZxMessageBox::MSGBOX_YES, &last);
     EXPECT_TRUE(last.details.contains(QString::fromStdString(settings))) << last.details.toStdString();

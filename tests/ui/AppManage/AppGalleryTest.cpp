@@ -11,6 +11,8 @@
 #include "ZxStyleCheckBox.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDateTime>
 #include <QTableWidget>
 #include <QTest>
@@ -81,7 +83,7 @@ TEST_F(AppGalleryTest, HomeAndLoading)
     Shot("loading-extensions.png");
     view->SetCurrentPage(ePageMainViewAppStore);
     EXPECT_TRUE(shotcheck::ShowsText(stack, "label_title_appStore",
-                                     QStringLiteral("Manage the Applications on Your Mac")));
+                                     QStringLiteral("Manage the Applications on Your Computer")));
     EXPECT_TRUE(shotcheck::Shown(stack, "pushButton_scan_app_appStore"));
     EXPECT_TRUE(shotcheck::NotShown(stack, "pushButton_scan_plugin"));
     Shot("home-apps-only.png");
@@ -135,20 +137,23 @@ TEST_F(AppGalleryTest, UninstallConfirmation)
     Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
     ASSERT_TRUE(WaitForStatus(kPagePreview));
     CAppScanResultView* list = mgr->GetAppScanResultView();
-    // What an application scan lists: the bundle and its leftovers.
+    // What an application scan lists: the bundle and its leftovers, each
+    // with the blocks it holds on the disk (4,096 bytes each), files as
+    // folders.
     ST_BaseData* data = mgr->GetAppInfos().front()->pData;
     data->pAppFiles = new ST_AppFiles;
     data->pAppFiles->strAppKey = "id:com.example.editor";
     const std::string h = gallery::kHome;
+    constexpr long long kBlock = 4096;
     data->pAppFiles->vecFiles = {
-        {"/Applications/Editor.app", 1450000, true},
-        {h + "/Library/Preferences/com.example.editor.plist", 3100, false},
-        {h + "/Library/Application Support/Editor", 52000000, true},
-        {h + "/Library/Caches/com.example.editor", 8400000, true},
-        {h + "/Library/Saved Application State/com.example.editor.savedState", 24000, true},
-        {h + "/Library/LaunchAgents/com.example.editor.agent.plist", 900, false},
-        {h + "/Library/Logs/DiagnosticReports/Editor_2024-05-01-101500_alex.crash", 41000, false},
-        {h + "/Library/Editor", 1200, true}};
+        {"/Applications/Editor.app", 354 * kBlock, true},
+        {h + "/Library/Preferences/com.example.editor.plist", 1 * kBlock, false},
+        {h + "/Library/Application Support/Editor", 12696 * kBlock, true},
+        {h + "/Library/Caches/com.example.editor", 2051 * kBlock, true},
+        {h + "/Library/Saved Application State/com.example.editor.savedState", 6 * kBlock, true},
+        {h + "/Library/LaunchAgents/com.example.editor.agent.plist", 1 * kBlock, false},
+        {h + "/Library/Logs/DiagnosticReports/Editor_2024-05-01-101500_alex.crash", 11 * kBlock, false},
+        {h + "/Library/Editor", 1 * kBlock, true}};
     bool shown = false;
     testwait::RetryOnEventLoop(
         [&shown] {
@@ -159,6 +164,10 @@ TEST_F(AppGalleryTest, UninstallConfirmation)
             shown = true;
             viewtest::Spin(30);
             EXPECT_TRUE(shotcheck::Shown(box, "scrollArea_details"));
+            // Every path in sight, the last one above the sideways bar.
+            auto* area = box->findChild<QScrollArea*>(QStringLiteral("scrollArea_details"));
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "no path hidden below the others";
+            EXPECT_GE(area->viewport()->height(), area->widget()->height()) << "no line under the bar";
             viewtest::SaveShot(box, kModule, "uninstall-confirmation.png");
             QMetaObject::invokeMethod(box, "slotClose_no");
             return true;

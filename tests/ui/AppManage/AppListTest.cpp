@@ -253,6 +253,26 @@ TEST_F(AppListTest, NoApplicationShowsTheNoDataPageWithoutSortIcons)
     }
 }
 
+// The list the user emptied by uninstalling its last application says so,
+// as a scan that found none does.
+TEST_F(AppListTest, UninstallingTheLastApplicationShowsTheNoDataPage)
+{
+    page->AddData(records.Add(AppRecord("Only", 500, 700, 900, "only")));
+    page->ScanOver();
+    auto* stack = page->findChild<QStackedWidget*>(QStringLiteral("stackedWidget_applist"));
+    ASSERT_EQ(stack->currentWidget()->objectName(), QStringLiteral("page_applist"));
+    ST_ItemInfo* only = RowNamed(page.get(), "Only")->GetAppInfo();
+    page->SetUninstalling(only);
+    page->UpdateUninstallStatus(only, false);
+    EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("page_applist")) << "a failed row stays listed";
+    page->SetUninstalling(only);
+    page->UpdateUninstallStatus(only, true);
+    EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("page_nodata"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("label_nodata_string"))->text(), QStringLiteral("No Results"));
+    EXPECT_TRUE(SortIcon("label_name_order")->isHidden());
+    EXPECT_EQ(Title(page.get()), QStringLiteral("Manage All Apps on Your Computer"));
+}
+
 TEST_F(AppListTest, ArrivalOrderThenOldestUseFirstWithoutADirectionShown)
 {
     AddFour();
@@ -367,12 +387,12 @@ TEST_F(AppListTest, ResultsRemoveOrMarkRowsAndSetTheTitle)
     EXPECT_EQ(StateOf(RowNamed(page.get(), "Alpha")), RowState::kUninstalling);
     page->UpdateUninstallStatus(alpha, true);
     EXPECT_EQ(Names(page.get()), (QStringList{"beta", "Gamma", "delta"}));
-    EXPECT_EQ(Title(page.get()), QStringLiteral("Manage All Apps on Your Mac"));
+    EXPECT_EQ(Title(page.get()), QStringLiteral("Manage All Apps on Your Computer"));
 
     page->SetUninstalling(beta);
     page->UpdateUninstallStatus(beta, false);
     EXPECT_EQ(StateOf(RowNamed(page.get(), "beta")), RowState::kFailed);
-    EXPECT_EQ(Title(page.get()), QStringLiteral("Manage All Apps on Your Mac"));  // others are left
+    EXPECT_EQ(Title(page.get()), QStringLiteral("Manage All Apps on Your Computer"));  // others are left
 
     // A result for a record without a row changes no row.
     std::unique_ptr<ST_ItemInfo, void (*)(ST_ItemInfo*)> stranger(AppRecord("Stranger", 1, 1, 1),

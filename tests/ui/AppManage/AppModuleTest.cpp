@@ -202,7 +202,7 @@ TEST_F(AppModuleTest, UninstallResultsRemoveOrMarkRowsAndSetTheTitle)
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleaning);
     ASSERT_TRUE(WaitForStatus(kPagePreview));
     EXPECT_EQ(Names(List()), (QStringList{"Viewer", "Mailer", "Player"}));
-    EXPECT_EQ(Title(List()), QStringLiteral("Manage All Apps on Your Mac"));
+    EXPECT_EQ(Title(List()), QStringLiteral("Manage All Apps on Your Computer"));
     EXPECT_EQ(locks, (std::vector<bool>{true, false}));
     ASSERT_EQ(Cleans().size(), 1u);
     EXPECT_EQ(Cleans()[0].type, FIRST_SCAN_APPS);
@@ -213,7 +213,7 @@ TEST_F(AppModuleTest, UninstallResultsRemoveOrMarkRowsAndSetTheTitle)
     ClickUninstall(RowNamed(List(), "Viewer"));
     ASSERT_TRUE(WaitUntil([this] { return StateOf(RowNamed(List(), "Viewer")) == RowState::kFailed; }));
     ASSERT_TRUE(WaitForStatus(kPagePreview));
-    EXPECT_EQ(Title(List()), QStringLiteral("Manage All Apps on Your Mac"));
+    EXPECT_EQ(Title(List()), QStringLiteral("Manage All Apps on Your Computer"));
 
     // A slow one shows its uninstalling state until its result.
     world->scripted.HoldCleans(true);

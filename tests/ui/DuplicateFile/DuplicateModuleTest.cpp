@@ -822,7 +822,7 @@ TEST_F(DuplicateModule, StoppingAScan)
     auto no = Answer(false);
     Click("pushButton_cancel");
     ASSERT_TRUE(no->Seen());
-    EXPECT_TRUE(no->texts.contains(QStringLiteral("The duplicate files on your Mac won't be scanned after you stop.")));
+    EXPECT_TRUE(no->texts.contains(QStringLiteral("The duplicate files on your computer won't be scanned after you stop.")));
     EXPECT_EQ(Stops(), 0u);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageScanning);
 

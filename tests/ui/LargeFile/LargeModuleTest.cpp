@@ -10,6 +10,7 @@
 #include "CleanOutcomeText.h"
 #include "CommonZxToolTips.h"
 #include "ImmutableFile.h"
+#include "DeleteQuestion.h"
 #include "ModuleFixture.h"
 #include "OtherUser.h"
 #include "PlainUser.h"
@@ -134,6 +135,11 @@ TEST_F(LargeModule, EndToEndWithTheRealEngine)
                                            {QString::fromStdString(exact), testenv::FileAllocatedBytes(exact)}};
     const qint64 total = onDisk.begin()->second + onDisk.rbegin()->second;
 
+    // The home page names the scan's own limit, in the program's units:
+    // the file of exactly 50 MiB is listed, the one a block short is not.
+    EXPECT_EQ(Find<QLabel>("label_remark")->text(),
+              QStringLiteral("Locate all the files that take 52.43MB or more on your computer. You can delete them as "
+                             "needed to get more free space."));
     ASSERT_TRUE(ScanAndWait());
     std::map<QString, qint64> rows;
     for (int i = 0; i < Root()->DataCount(); ++i) {
@@ -606,9 +612,16 @@ TEST_F(LargeModule, Gallery)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
     }
     SaveShot(world->stack, "LargeFile", "results_selected.png");
-    auto deleteIt = Answer(true);
+    // The question asks about the two files ticked in that picture.
+    QString question;
+    BoxWatcher deleteIt([&question](ZxMessageBox* box) {
+        question = box->findChild<QLabel*>(QStringLiteral("label"))->text();
+        SaveBoxShot(box, "LargeFile", "delete_question.png");
+        ClickButton(box, "pushButton_yes");
+    });
     Click(OnPage("pushButton_clean"));
-    ASSERT_TRUE(deleteIt->Seen());
+    ASSERT_TRUE(deleteIt.Seen());
+    EXPECT_EQ(question, DeleteQuestion::Text(2, 52428800LL * (6 + 5)));
     ASSERT_TRUE(world->scripted.WaitForCleansStarted(1));
     SaveShot(world->stack, "LargeFile", "cleaning_header.png");
     auto yes = Answer(true);
@@ -678,23 +691,15 @@ TEST_F(LargeModule, GalleryOfAPartlyFailedDeletion)
     mgr->slotShowHomeView();
 }
 
-// The question before a deletion, the files a deletion kept with their
-// marks, and the tip of each reason a file is kept, in the pages' language.
-TEST_F(LargeModule, DeleteQuestionAndKeptFilesGallery)
+// The files a deletion kept with their marks, and the tip of each reason a
+// file is kept, in the pages' language: the same files as the other
+// pictures, every one ticked.
+TEST_F(LargeModule, KeptFilesGallery)
 {
+    const std::map<std::string, int> kinds = EngineKinds();  // a scan of the real engine
     world->UseScriptedEngine();
-    enginetest::ScanScript script;
-    const char* names[] = {"Holiday 2019.mov", "Lecture recording.mp4", "Virtual machine disk.vdi",
-                           "Concert 2018.mkv"};
-    for (int i = 0; i < 4; ++i) {
-        itemtest::RecordSpec desc = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO,
-                                                       std::string(gallery::kHome) + "/Videos/" + names[i],
-                                                       52428800LL * (4 - i));
-        desc.lastUsed = 1546300800LL + 86400LL * 37 * i;
-        script.items.push_back(desc);
-    }
-    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
-    // The first file was written since the scan, the second meets a disk
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, GalleryScan(6, kinds));
+    // The holiday film was written since the scan, the lecture meets a disk
     // error; the others go.
     world->scripted.SetCleaner([](const ST_ItemInfo& item, bool) {
         const std::string& path = item.pData->strPath;
@@ -705,20 +710,15 @@ TEST_F(LargeModule, DeleteQuestionAndKeptFilesGallery)
     });
     ASSERT_TRUE(ScanAndWait());
     ClickSelectAll();
-    BoxWatcher asked([](ZxMessageBox* box) {
-        SaveBoxShot(box, "LargeFile", "delete_question.png");
-        ClickButton(box, "pushButton_yes");
-    });
-    Click(OnPage("pushButton_clean"));
-    ASSERT_TRUE(asked.Seen());
-    ASSERT_TRUE(WaitForStatus(kPageCleanFinished));
+    ASSERT_TRUE(DeleteAndWait());  // Yes to its question
     world->scripted.SetCleaner(nullptr);
     ASSERT_EQ(Root()->DataCount(), 2);
     SaveShot(world->stack, "LargeFile", "kept_files.png");
 
-    // The marks of the two kept files, as the user presses them.
+    // The marks of the two kept files, as the user presses them: the
+    // lecture (the larger, listed first) and the film.
     QTreeView* list = List();
-    const char* shots[] = {"tip_changed_since_scan.png", "tip_system_error.png"};
+    const char* shots[] = {"tip_system_error.png", "tip_changed_since_scan.png"};
     for (int row = 0; row < 2; ++row) {
         const QRect cell = list->visualRect(list->model()->index(row, 5));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(60, 30));

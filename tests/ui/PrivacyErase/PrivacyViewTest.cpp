@@ -35,7 +35,7 @@ TEST_F(PrivacyViewTest, TheHomePageShowsTheFiveKindsAndScan)
     EXPECT_EQ(view.objectName(), QStringLiteral("PrivacyEraseView"));
     EXPECT_EQ(view.GetCurPage(), CPrivacyEraseView::kPageMain);
     EXPECT_EQ(Text("label_title"), QStringLiteral("Erase Private Data"));
-    EXPECT_EQ(Text("label_remark"), QStringLiteral("Erase Mac usage traces and private data."));
+    EXPECT_EQ(Text("label_remark"), QStringLiteral("Erase usage traces and private data from this computer."));
     const char* const titles[][2] = {{"label_title_online", "Online Traces"},
                                      {"label_title_usage", "Usage Traces"},
                                      {"label_title_chat", "Chat Data"},

@@ -7,7 +7,9 @@
 #include "CItemData.h"
 #include "CThirdItem.h"
 #include "CTreeDelegate.h"
+#include "CTreeModel.h"
 #include "CommonTools.h"
+#include "DeleteQuestion.h"
 #include "ImmutableFile.h"
 #include "JunkTreeFixture.h"
 #include "NamedProcess.h"
@@ -22,6 +24,7 @@
 
 #include <QColor>
 #include <pwd.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,7 +241,11 @@ TEST_F(JunkEndToEnd, QuickThenDeepCleanRemoveExactlyWhatWasTicked)
         }
     }
     const long long deepBytes = AllocatedBytes(files.download) + AllocatedBytes(files.backup);
+    const QString question = DeleteQuestion::Text(1, AllocatedBytes(files.download));
+    BoxSeen asked;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
     CleanAndWait(deepPage);
+    EXPECT_EQ(asked.text, question) << "asked for the download alone";
     EXPECT_FALSE(testenv::Exists(files.download));
     EXPECT_FALSE(testenv::Exists(files.backup));
     EXPECT_TRUE(testenv::Exists(files.diskImage));
@@ -252,8 +259,8 @@ TEST_F(JunkEndToEnd, QuickThenDeepCleanRemoveExactlyWhatWasTicked)
 
 // "Deep Clean" on the quick page leads to the deep results whether or not
 // anything is ticked there: with nothing ticked ("Clean" disabled) the user
-// reaches the summary, then the deep page, and cleans the old download
-// alone; every quick item stays.
+// reaches the summary, then the deep page, and cleans the download alone;
+// every quick item stays.
 // Scanned without the task server by a plain user (the interface thread
 // takes the fixture user's file-system identity, as the program has it; the
 // home is theirs, the system root root's): the system's caches and logs the
@@ -379,6 +386,7 @@ TEST_F(JunkEndToEnd, TheDeepResultsAreReachedWithNothingTickedOrCleaned)
             ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
         }
     }
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);
     CleanAndWait(deepPage);
     EXPECT_FALSE(testenv::Exists(files.download));
     std::map<std::string, std::string> expected = before;
@@ -386,11 +394,146 @@ TEST_F(JunkEndToEnd, TheDeepResultsAreReachedWithNothingTickedOrCleaned)
     for (auto it = expected.begin(); it != expected.end();) {
         it = it->first == relative || it->first.rfind(relative + "/", 0) == 0 ? expected.erase(it) : std::next(it);
     }
-    EXPECT_EQ(Listing(), expected) << "the old download alone went";
+    EXPECT_EQ(Listing(), expected) << "the download alone went";
     for (const std::string& path : {files.cacheAlpha, files.cacheBeta, files.log, files.trash, files.vendorOne,
                                     files.vendorTwo, files.crashReport, files.backup, files.diskImage}) {
         EXPECT_TRUE(testenv::Exists(path)) << path;
     }
+}
+
+// The user's ~/.cache holds the applications' caches, and the packages apt
+// downloaded are the system's: each is listed where a Linux user looks for
+// it, under the names and with the description of its category.
+TEST_F(JunkEndToEnd, TheUsersCachesAreAppJunkAndAptsPackagesSystemJunk)
+{
+    const std::string thumbnails = env.home() + "/.cache/thumbnails";
+    const std::string deb = env.sysroot() + "/var/cache/apt/archives/vim_9.0_amd64.deb";
+    WriteBytes(thumbnails + "/normal/a.png", 6000, 'p');
+    WriteBytes(deb, 7000, 'v');
+    auto* refused = new DismissedLauncher;
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(refused));
+    ScanAndWait();
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    CScanResult* page = mgr->GetQuickScanResult();
+    CDataFactory* quick = mgr->GetQuickDataFactory();
+    const struct {
+        std::string path;
+        int category;
+        int group;
+        QString shownCategory;
+        QString shownGroup;
+        QString description;
+    } cases[] = {
+        {thumbnails, SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, "App Junk", "App Cache",
+         "Erase the caches and crash reports of your applications that take up disk space."},
+        {deb, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "System Junk", "System Cache",
+         "Clean up the system's old logs, the software packages it downloaded and login items whose program is "
+         "gone."},
+    };
+    for (const auto& c : cases) {
+        CItemData* category = Category(quick, c.category);
+        ASSERT_NE(category, nullptr) << c.path;
+        CItemData* leaf = viewtest::LeafByPath(category, QString::fromStdString(c.path));
+        ASSERT_NE(leaf, nullptr) << c.path;
+        ASSERT_NE(leaf->parent(), category) << "in a sub-group: " << c.path;
+        EXPECT_EQ(leaf->parent()->GetIdentify(), QString::number(c.group)) << c.path;
+        // What the page shows: the category's row, its pane's description
+        // and the sub-group's row there.
+        QString rowName;
+        for (SecondItem* row : page->findChildren<SecondItem*>()) {
+            if (row->GetItemIdentify() == QString::number(c.category)) {
+                rowName = row->findChild<QLabel*>(QStringLiteral("label_second_name"))->text();
+            }
+        }
+        EXPECT_EQ(rowName, c.shownCategory) << c.path;
+        CThirdItem* pane = PaneOf(page, category);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->findChild<QLabel*>(QStringLiteral("label_describe"))->text(), c.description);
+        EXPECT_EQ(pane->GetTreeView()->GetModel()->indexFromItem(leaf->parent(), 2).data().toString(), c.shownGroup);
+    }
+}
+
+// The files of the Downloads folder (a document saved minutes ago among
+// them) show when each was last changed, and go only after the large-file
+// page's question: No keeps every file and the page as it was, Yes deletes
+// the ticked ones.
+TEST_F(JunkEndToEnd, DownloadsShowTheirDatesAndGoOnlyAfterTheQuestion)
+{
+    const std::string report = env.home() + "/Downloads/report.pdf";
+    WriteBytes(report, 3000, 'r');
+    // Noon (UTC) of two days: the same dates in any time zone the test runs in.
+    const struct {
+        std::string path;
+        time_t modified;
+        QString shown;
+    } dated[] = {{files.download, 1709640000, "Modified 2024-03-05"}, {report, 1735732800, "Modified 2025-01-01"}};
+    for (const auto& f : dated) {
+        const struct timespec times[2] = {{f.modified, 0}, {f.modified, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, f.path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << f.path;
+    }
+    // Through the task server, as most users scan: the dates travel with the
+    // items.
+    auto* launcher = new ScanvoyLauncher(env);
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+    ScanAndWait();
+    ASSERT_TRUE(launcher->Running()) << launcher->ErrorText();
+    ASSERT_FALSE(mgr->ScannedWithoutRoot());
+    Press(mgr->GetQuickScanResult(), "pushButton_return");
+    Press(view, "pushButton_ToDeepCleanView");
+    ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
+    CScanResult* deepPage = mgr->GetDeepScanResult();
+    CItemData* downloads = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_DOWNLOADS);
+    ASSERT_NE(downloads, nullptr);
+    EXPECT_EQ(PaneOf(deepPage, downloads)->findChild<QLabel*>(QStringLiteral("label_describe"))->text(),
+              "Clean up the files of the Downloads folder to release more disk space. You are asked before they are "
+              "deleted for good.");
+    long long bytes = 0;
+    for (const auto& f : dated) {
+        CItemData* leaf = viewtest::LeafByPath(downloads, QString::fromStdString(f.path));
+        ASSERT_NE(leaf, nullptr) << f.path;
+        const QModelIndex name = PaneOf(deepPage, downloads)->GetTreeView()->GetModel()->indexFromItem(leaf, 2);
+        EXPECT_EQ(name.data(CTreeModel::kModifiedRole).toString(), f.shown) << f.path;
+        bytes += AllocatedBytes(f.path);
+    }
+    // Nothing else of the junk carries a date.
+    CItemData* backups = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_IOS_JUNK);
+    CItemData* backup = viewtest::LeafByPath(backups, QString::fromStdString(files.backup));
+    ASSERT_NE(backup, nullptr);
+    EXPECT_TRUE(PaneOf(deepPage, backups)
+                    ->GetTreeView()
+                    ->GetModel()
+                    ->indexFromItem(backup, 3)
+                    .sibling(backup->row(), 2)
+                    .data(CTreeModel::kModifiedRole)
+                    .isNull());
+
+    for (SecondItem* row : deepPage->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS)) {
+            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+        }
+    }
+    const std::map<std::string, std::string> before = Listing();
+    BoxSeen declined;
+    AnswerNextBox(ZxMessageBox::MSGBOX_NO, &declined);
+    Press(deepPage, "pushButton_clean");
+    EXPECT_TRUE(declined.shown);
+    EXPECT_EQ(declined.text, DeleteQuestion::Text(2, bytes));
+    EXPECT_EQ(declined.text,
+              QStringLiteral("Delete 2 files (%1) permanently? They cannot be restored.")
+                  .arg(CommonTools::TrasnferSizeToQString(bytes)));
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview) << "no clean started";
+    EXPECT_EQ(view->GetCurPage(), ePageDeepClean);
+    EXPECT_EQ(Listing(), before) << "No deletes nothing";
+
+    BoxSeen accepted;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &accepted);
+    CleanAndWait(deepPage);
+    EXPECT_EQ(accepted.text, declined.text);
+    for (const auto& f : dated) {
+        EXPECT_FALSE(testenv::Exists(f.path)) << f.path;
+    }
+    EXPECT_TRUE(testenv::Exists(files.backup)) << "unticked";
+    EXPECT_TRUE(testenv::Exists(files.diskImage)) << "unticked";
 }
 
 TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)

@@ -11,7 +11,12 @@
 #include "SecondItem.h"
 #include "../ShotCheck.h"
 
+#include "QtTestWait.h"
+#include "ZxMessageBox.h"
+
+#include <QApplication>
 #include <QProgressBar>
+#include <QTest>
 
 #include <cerrno>
 
@@ -20,6 +25,16 @@ using namespace junktest;
 namespace {
 
 const char* const kModule = "WasteClean";
+
+// When the download was last changed: noon (UTC) of a fixed day, the same
+// day wherever the pictures are made.
+constexpr long long kDownloadModified = 1717243200;  // 2024-06-01 12:00 UTC
+
+itemtest::RecordSpec Dated(itemtest::RecordSpec spec, long long modified)
+{
+    spec.lastUsed = modified;
+    return spec;
+}
 
 std::vector<itemtest::RecordSpec> GalleryItems()
 {
@@ -33,7 +48,8 @@ std::vector<itemtest::RecordSpec> GalleryItems()
              24'000),
         Item(SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, h + "/.Trash/holiday-video.mov", 412'000'000),
         Item(SECOND_SCAN_ITUNES_JUNK, THIRD_SCAN_ITUNES_CACHE, h + "/Music/iTunes/Album Artwork/Cache", 15'700'000),
-        Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, h + "/Downloads/Installer.dmg", 820'000'000),
+        Dated(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, h + "/Downloads/Installer.dmg", 820'000'000),
+              kDownloadModified),
         Item(SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS,
              h + "/Library/Application Support/MobileSync/Backup/00008030-001A", 2'300'000'000),
         Item(SECOND_SCAN_UNUSED_DISK_IMAGES, THIRD_SCAN_NONE, h + "/Desktop/old-disk.dmg", 64'000'000),
@@ -170,7 +186,28 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
     EXPECT_TRUE(shotcheck::ShownInside(mgr->GetDeepScanResult(), stack));
     EXPECT_TRUE(shotcheck::Shown(mgr->GetDeepScanResult(), "pushButton_clean"));
     Shot("result_deep.png");
+    // The Downloads folder's files, each with the date of its last change.
+    for (SecondItem* row : mgr->GetDeepScanResult()->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS)) {
+            row->SetItemClicked();
+        }
+    }
+    Shot("result_deep_downloads.png");
+    // The question before the Downloads folder's files go for good.
+    bool asked = false;
+    testwait::RetryOnEventLoop([&asked] {
+        auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return false;
+        }
+        EXPECT_TRUE(shotcheck::TextsWhole(box));
+        viewtest::SaveShot(box, kModule, "result_deep_question.png");
+        asked = true;
+        QMetaObject::invokeMethod(box, "slotClose_yes");
+        return true;
+    });
     CleanAndWait(mgr->GetDeepScanResult());
+    EXPECT_TRUE(asked);
     EXPECT_TRUE(shotcheck::Shown(stack, "widget_p4_deepClean"));
     Shot("summary_deep.png");
 }
@@ -210,6 +247,7 @@ TEST_F(JunkGallery, PartlyFailedCleansAndTheirSummaries)
             ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
         }
     }
+    viewtest::AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);
     CleanAndWait(mgr->GetDeepScanResult());
     EXPECT_TRUE(shotcheck::Shown(stack, "widget_p4_deepClean"));
     EXPECT_TRUE(shotcheck::Shown(stack, "label_cleanMark"));
@@ -221,7 +259,7 @@ TEST_F(JunkGallery, NothingToClean)
     Scripted().SetScan(FIRST_SCAN_JUNK, {{Progress(std::string(gallery::kHome) + "/Library")}, 0});
     ScanAndWait();
     EXPECT_TRUE(InFront(ePageQuickCleanResult));
-    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_TipsVeryFast", QStringLiteral("Your Mac is very clean!")));
+    EXPECT_TRUE(shotcheck::ShowsText(stack, "label_TipsVeryFast", QStringLiteral("Your computer is very clean!")));
     Shot("summary_very_clean.png");
 }
 

@@ -177,7 +177,7 @@ TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
     EXPECT_EQ(Text("label_quickCleanSize"), QStringLiteral("1.00KB"));
     EXPECT_EQ(Text("label_deepCleanSize"), QStringLiteral("13.00KB"));
     EXPECT_EQ(Text("label_cleanTips"),
-              QStringLiteral("Free up space on your Mac by quick cleaning and deep cleaning modes easily."));
+              QStringLiteral("Free up space on your computer by quick cleaning and deep cleaning modes easily."));
     EXPECT_TRUE(Shown("pushButton_ToQuickCleanView"));
     EXPECT_TRUE(Shown("widget_p4_quickClean"));
     // The quick page's sentence after the clean.
@@ -195,7 +195,11 @@ TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
     EXPECT_EQ(view->GetCurPage(), ePageDeepClean);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
     ClickBox(RowBox(mgr->GetDeepScanResult(), SECOND_SCAN_DOWNLOADS));
+    // The user's own files go for good: asked first.
+    BoxSeen asked;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
     CleanAndWait(mgr->GetDeepScanResult());
+    EXPECT_EQ(asked.text, QStringLiteral("Delete 1 file (4.00KB) permanently? It cannot be restored."));
     EXPECT_EQ(CleanedPaths(engine).back(), "/h/Downloads/x.dmg");
     EXPECT_EQ(CleanedPaths(engine).size(), 5u);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
@@ -203,7 +207,7 @@ TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
     EXPECT_FALSE(Shown("label_quickCleanTips"));
     EXPECT_EQ(Text("label_deepCleanTips"), QStringLiteral("4.00KB have been deeply cleaned."));
     EXPECT_EQ(Text("label_deepCleanSize"), QStringLiteral("9.00KB"));
-    EXPECT_EQ(Text("label_cleanTips"), QStringLiteral("Deep clean the junk files on your Mac to release more space."));
+    EXPECT_EQ(Text("label_cleanTips"), QStringLiteral("Deep clean the junk files on your computer to release more space."));
     CommonTools::GetLastCleanDateAndSize(date, size);
     EXPECT_EQ(size, QStringLiteral("14.00KB"));  // quick then deep adds up
 
@@ -260,6 +264,52 @@ TEST_F(JunkModule, ACategoryWhoseItemsAllFailedStaysOutOfSelectAllAndTheNextRunR
               std::vector<std::string>({"/h/Library/Logs/x.log"}));
 }
 
+// The summary after a partly failed clean says what could not be cleaned
+// wherever it shows the warning mark: back from the quick results (their
+// "Deep Clean" button), the sentence is still there; back from the deep
+// results, whose summary shows no quick sentence, no mark stands either
+// until a deep clean ran.
+TEST_F(JunkModule, TheWarningMarkStandsOnlyBesideTheSentenceThatExplainsIt)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.nSecondType == SECOND_SCAN_APP_JUNK ? 1 : 0; });
+    ScanAndWait();
+    UntickLog(mgr->GetQuickDataFactory()->GetItemData());
+    CleanAndWait(mgr->GetQuickScanResult());
+    const QString failed = QStringLiteral("8.00KB have been quickly cleaned. 2.00KB could not be cleaned.");
+    auto* mark = Find<QLabel>(view, "label_cleanMark");
+    const auto expectWarningBesideTheSentence = [&](const char* where) {
+        EXPECT_EQ(view->GetCurPage(), ePageQuickCleanResult) << where;
+        EXPECT_TRUE(Shown("label_quickCleanTips")) << where;
+        EXPECT_EQ(Text("label_quickCleanTips"), failed) << where;
+        EXPECT_TRUE(mark->isVisible()) << where;
+        EXPECT_TRUE(uitest::ShowsSkinImage(mark, QStringLiteral("Common/warning_icon@2x.png"))) << where;
+    };
+    expectWarningBesideTheSentence("after the clean");
+
+    Press(view, "pushButton_ToQuickCleanView");
+    mgr->SlotQuickCleanReturn();  // the quick results' "Deep Clean" button
+    expectWarningBesideTheSentence("back from the quick results");
+
+    Press(view, "pushButton_ToDeepCleanView");
+    EXPECT_EQ(view->GetCurPage(), ePageDeepClean);
+    mgr->SlotDeepCleanReturn();  // the deep results' return
+    EXPECT_FALSE(Shown("label_quickCleanTips"));
+    EXPECT_EQ(Text("label_deepCleanTips"), QStringLiteral("13.00KB can be deeply cleaned."));
+    EXPECT_FALSE(mark->isVisible()) << "no mark without the sentence that explains it";
+
+    // A deep clean that cleaned everything: its own sentence and the
+    // success mark.
+    Press(view, "pushButton_ToDeepCleanView");
+    ClickBox(RowBox(mgr->GetDeepScanResult(), SECOND_SCAN_DOWNLOADS));
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);
+    CleanAndWait(mgr->GetDeepScanResult());
+    EXPECT_EQ(Text("label_deepCleanTips"), QStringLiteral("4.00KB have been deeply cleaned."));
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_TRUE(uitest::ShowsSkinImage(mark, QStringLiteral("Common/completed_icon@2x.png")));
+}
+
 TEST_F(JunkModule, ASecondScanStartedFromTheScanEndSlotRuns)
 {
     enginetest::ScriptedEngine& engine = Scripted();
@@ -312,7 +362,7 @@ TEST_F(JunkModule, AScanThatFindsNothingShowsAVeryCleanMac)
     EXPECT_EQ(view->GetCurPage(), ePageQuickCleanResult);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
     EXPECT_TRUE(Shown("label_TipsVeryFast"));
-    EXPECT_EQ(Text("label_TipsVeryFast"), QStringLiteral("Your Mac is very clean!"));
+    EXPECT_EQ(Text("label_TipsVeryFast"), QStringLiteral("Your computer is very clean!"));
     EXPECT_FALSE(Shown("label_quickCleanTips"));
     EXPECT_FALSE(Shown("label_deepCleanTips"));
     EXPECT_FALSE(Shown("pushButton_ToQuickCleanView"));

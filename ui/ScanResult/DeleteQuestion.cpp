@@ -1,0 +1,24 @@
+#include "DeleteQuestion.h"
+
+#include "CommonTools.h"
+#include "ZxMessageBox.h"
+
+QString DeleteQuestion::Text(int files, qint64 bytes)
+{
+    const QString size = CommonTools::TrasnferSizeToQString(bytes);
+    // Singular for exactly one, as the other counts of the pages.
+    return files == 1 ? tr("Delete 1 file (%1) permanently? It cannot be restored.").arg(size)
+                      : tr("Delete %1 files (%2) permanently? They cannot be restored.").arg(QString::number(files), size);
+}
+
+bool DeleteQuestion::Ask(QWidget* parent, int files, qint64 bytes, const QString& details)
+{
+    // No is the default of a box that shows it.
+    ZxMessageBox box(Text(files, bytes), QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, parent, true);
+    if (!details.isEmpty()) {
+        QString shown = details;
+        box.setDetailsText(shown);
+    }
+    box.exec();
+    return box.GetClickedBtn() == ZxMessageBox::MSGBOX_YES;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The question every page asks before it deletes files for good (nothing
+// goes to the Trash): the duplicate and large-file pages, and the deep
+// clean for the files of the Downloads folder. One text for all of them.
+// Interface thread only.
+
+#include <QCoreApplication>
+#include <QString>
+
+class QWidget;
+
+class DeleteQuestion
+{
+    Q_DECLARE_TR_FUNCTIONS(DeleteQuestion)
+
+public:
+    // "Delete 1 file (2.30MB) permanently? It cannot be restored.", or the
+    // plural for any other count.
+    static QString Text(int files, qint64 bytes);
+    // Asks it in a message box over parent, with the details under it when
+    // given; No is the default (what Enter answers) and Escape answers No.
+    // true only for Yes.
+    static bool Ask(QWidget* parent, int files, qint64 bytes, const QString& details = QString());
+};
