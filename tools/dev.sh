@@ -194,11 +194,13 @@ cmd_load() {
     "$exe" infinity &
     BUSY_LOOPS+=("$!")
   done
-  mkdir -p "$LOOKALIKES/opt/google/chrome"
-  cp "$(command -v sleep)" "$LOOKALIKES/opt/google/chrome/chrome"
-  "$LOOKALIKES/opt/google/chrome/chrome" infinity &
-  BUSY_LOOPS+=("$!")
-  log "look-alike Google Chrome, Safari and Messages processes running"
+  for exe in opt/google/chrome/chrome usr/lib/chromium/chromium; do
+    mkdir -p "$LOOKALIKES/$(dirname "$exe")"
+    cp "$(command -v sleep)" "$LOOKALIKES/$exe"
+    "$LOOKALIKES/$exe" infinity &
+    BUSY_LOOPS+=("$!")
+  done
+  log "look-alike Google Chrome, Chromium, Safari and Messages processes running"
   for ((r = 1; r <= rounds; ++r)); do
     log "round $r of $rounds under load"
     ctest_in "$ROOT/build"
