@@ -26,7 +26,7 @@ USER_NAME="$(id -un 2>/dev/null || id -u)"
 
 # type|name|what it looks at
 SCANNERS=(
-  "0|junk|caches, logs, the Trash and old downloads of $HOME_DIR, and the system's junk folders ($SYS/var/log, $SYS/var/crash, $SYS/var/cache/apt/archives) as far as $USER_NAME may read them"
+  "0|junk|caches, logs, the Trash and the Downloads folder of $HOME_DIR, and the system's junk folders ($SYS/var/log, $SYS/var/crash, $SYS/var/cache/apt/archives) as far as $USER_NAME may read them"
   "1|private data|browser histories, cookies and form values, the recent-files list and remembered Wi-Fi networks of $HOME_DIR"
   "3|applications|the applications and AppImages installed for $HOME_DIR and in the system's folders, with their leftovers"
   "4|extensions|the browser and system extensions of $HOME_DIR and of the system"
