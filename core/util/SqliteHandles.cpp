@@ -506,6 +506,8 @@ int CSqliteDatabase::LastFailureAsCleanResult(const std::function<bool()>& owner
       return ownerRuns && ownerRuns() ? CLEAN_RESULT_APP_RUNNING : CLEAN_RESULT_NOT_FINISHED;
     case SQLITE_FULL:
       return ENOSPC;
+    case SQLITE_NOMEM:
+      return ENOMEM;
     case SQLITE_READONLY: {
       // Left in the middle of a write, or moved away while open: no
       // refusal of the system's.
@@ -516,6 +518,7 @@ int CSqliteDatabase::LastFailureAsCleanResult(const std::function<bool()>& owner
     }
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
+      if (m_code == SQLITE_IOERR_NOMEM) return ENOMEM;
       return CleanResultOfStoreFailure(m_systemError);
     default:
       return CLEAN_RESULT_NOT_FINISHED;

@@ -175,9 +175,9 @@ class CSqliteDatabase {
   //   - the system's errno where the system refused: the file or a side
   //     file could not be opened, read or written (EACCES, EPERM for an
   //     immutable file, EROFS on a read-only file system, EIO), the disk is
-  //     full (SQLITE_FULL: ENOSPC), or the file or its folder may not be
-  //     written (a database SQLite could only open read-only: the reason
-  //     the system gives for writing them now);
+  //     full (SQLITE_FULL: ENOSPC), memory ran out (ENOMEM), or the file or
+  //     its folder may not be written (a database SQLite could only open
+  //     read-only: the reason the system gives for writing them now);
   //   - CLEAN_RESULT_NOT_REGULAR_FILE when a folder, a link or another kind
   //     stands where the database should be;
   //   - CLEAN_RESULT_APP_RUNNING when another connection holds the
