@@ -321,7 +321,7 @@ int CGoogleManager::DeleteTable(const char* path, const char* sql) {
   // Deleted rows are overwritten, not just unlinked from the tree.
   if (!db.EnableSecureDelete() || !db.Exec(sql)) {
     ZXLOG_ERROR("ERR: [%s] on Chrome database %s: %s", sql, path, db.LastError().c_str());
-    return CLEAN_RESULT_NOT_FINISHED;
+    return DatabaseFailure(db);
   }
   return RebuildAfterErase(path, db);
 }
@@ -336,7 +336,7 @@ int CGoogleManager::EraseTables(const char* path, const std::vector<std::string>
       return 0;
     case CSqliteDatabase::EraseResult::Failed:
       ZXLOG_ERROR("ERR: erase of tables in Chrome database %s: %s", path, db.LastError().c_str());
-      return CLEAN_RESULT_NOT_FINISHED;
+      return DatabaseFailure(db);
     case CSqliteDatabase::EraseResult::Incomplete:
       break;
   }
@@ -352,7 +352,11 @@ int CGoogleManager::OpenForErase(const char* path, CSqliteDatabase& db) {
       break;
   }
   ZXLOG_ERROR("ERR: open Chrome database %s: %s", path, db.LastError().c_str());
-  return CLEAN_RESULT_NOT_FINISHED;
+  return DatabaseFailure(db);
+}
+
+int CGoogleManager::DatabaseFailure(const CSqliteDatabase& db) {
+  return db.LastFailureAsCleanResult([this] { return BrowserRuns(); });
 }
 
 int CGoogleManager::RebuildAfterErase(const char* path, CSqliteDatabase& db) {
@@ -361,7 +365,7 @@ int CGoogleManager::RebuildAfterErase(const char* path, CSqliteDatabase& db) {
 
 int CGoogleManager::EraseIncomplete(const char* path, CSqliteDatabase& db) {
   ZXLOG_ERROR("ERR: Chrome erase incomplete in %s: %s", path, db.LastError().c_str());
-  return CLEAN_RESULT_NOT_FINISHED;
+  return DatabaseFailure(db);
 }
 
 int CGoogleManager::EraseBrowsingHistory() {
@@ -393,9 +397,9 @@ int CGoogleManager::EraseFavicons(const Place& place) {
   // user asked to erase, and an icon comes back at the next visit.
   const std::set<std::string> bookmarked = ReadChromeBookmarkedUrls(place.profile + "/" + kBookmarksFile)
                                                .value_or(std::set<std::string>());
-  auto fail = [&path, &db]() {
+  auto fail = [this, &path, &db]() {
     ZXLOG_ERROR("ERR: erase of icons in Chrome database %s: %s", path.c_str(), db.LastError().c_str());
-    return CLEAN_RESULT_NOT_FINISHED;
+    return DatabaseFailure(db);
   };
   // The list of kept pages stays in memory, never in a temporary file.
   if (!db.EnableSecureDelete() || !db.Exec("PRAGMA temp_store=MEMORY;")) return fail();

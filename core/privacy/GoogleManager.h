@@ -63,16 +63,21 @@ class CGoogleManager : public CFileScanner {
   ~CGoogleManager() override;
 
   // Clean results: 0 done (also when the database is missing: nothing to
-  // erase); CLEAN_RESULT_NOT_FINISHED when the database exists but cannot be
-  // opened, the delete statement failed, the file could not be rebuilt
-  // after the delete, or another program's open read keeps the old pages in
-  // the database's write-ahead log (logged; the rows are gone, a later
-  // clean finishes the rebuild); CLEAN_RESULT_APP_RUNNING when the browser
-  // runs (every kind but the HTML5 storage; for that one when its local
-  // storage, which was shown, had to stay); CLEAN_RESULT_WRONG_ITEM for an
-  // item that is not this browser's; for the last session, the storage
-  // folders and the download records' copies CCheckFile's result; the
-  // errno value of BeforeFirstChange when it refuses. The browsing history takes the rows of every table
+  // erase); where a database exists but cannot be opened, its delete fails
+  // or the file cannot be rebuilt after the delete, what that comes to
+  // (CSqliteDatabase::LastFailureAsCleanResult, logged): the system's errno
+  // (a read-only file system, a full disk, a database the user may not
+  // write), CLEAN_RESULT_NOT_REGULAR_FILE for a folder or a link in its
+  // place, CLEAN_RESULT_APP_RUNNING when it is held while the browser runs,
+  // else CLEAN_RESULT_NOT_FINISHED (damaged, held by another program, or
+  // another program's open read keeps the old pages in the write-ahead log:
+  // the rows are gone, a later clean finishes the rebuild);
+  // CLEAN_RESULT_APP_RUNNING when the browser runs (every kind but the HTML5
+  // storage; for that one when its local storage, which was shown, had to
+  // stay); CLEAN_RESULT_WRONG_ITEM for an item that is not this browser's;
+  // for the last session, the storage folders and the download records'
+  // copies CCheckFile's result; the errno value of BeforeFirstChange when
+  // it refuses. The browsing history takes the rows of every table
   // that holds the same addresses and searches, in each of its databases,
   // the download history the downloads' address chains; each database in
   // one transaction. Always in this process: the root flag is not used.
@@ -109,15 +114,18 @@ class CGoogleManager : public CFileScanner {
                   const std::vector<std::string>& related);
 
  private:
-  // Opens a database for an erase: 0 (db not open when there is none),
-  // CLEAN_RESULT_NOT_FINISHED (logged) when it cannot be opened.
-  static int OpenForErase(const char* path, CSqliteDatabase& db);
+  // Opens a database for an erase: 0 (db not open when there is none), or
+  // DatabaseFailure (logged) when it cannot be opened.
+  int OpenForErase(const char* path, CSqliteDatabase& db);
+  // What the last failure on a database of this browser comes to, as
+  // Clean's result.
+  int DatabaseFailure(const CSqliteDatabase& db);
   // Rebuilds the file and empties the log after an erase (so that no old
-  // page keeps erased text): 0, or CLEAN_RESULT_NOT_FINISHED (logged) when
-  // it cannot be done.
-  static int RebuildAfterErase(const char* path, CSqliteDatabase& db);
-  // Logs why the erased rows stay readable; CLEAN_RESULT_NOT_FINISHED.
-  static int EraseIncomplete(const char* path, CSqliteDatabase& db);
+  // page keeps erased text): 0, or DatabaseFailure (logged) when it cannot
+  // be done.
+  int RebuildAfterErase(const char* path, CSqliteDatabase& db);
+  // Logs why the erased rows stay readable; DatabaseFailure.
+  int EraseIncomplete(const char* path, CSqliteDatabase& db);
   // One place of the default profile: its folder, its caches' folder, and
   // the user-data folder that holds it.
   struct Place {

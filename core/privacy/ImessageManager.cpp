@@ -7,6 +7,7 @@
 
 #include <platform/PathRules.h>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "ZxLib.h"
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
@@ -17,12 +18,17 @@ namespace {
 
 constexpr const char* kMessagesProcess = "Messages";
 
+bool MessagesRuns() { return CheckProcessIsRunning(kMessagesProcess); }
+
 // A write Messages left unfinished is undone before the store is read,
 // unless Messages runs (the journal may be its own).
 CSqliteDatabase::HotJournal HotJournalRule() {
-  return CheckProcessIsRunning(kMessagesProcess) ? CSqliteDatabase::HotJournal::Refuse
-                                                 : CSqliteDatabase::HotJournal::RollBack;
+  return MessagesRuns() ? CSqliteDatabase::HotJournal::Refuse : CSqliteDatabase::HotJournal::RollBack;
 }
+
+// What a failure on the store comes to as a clean result; held by another
+// connection while Messages runs, Messages is to be quit.
+int StoreFailure(const CSqliteDatabase& db) { return db.LastFailureAsCleanResult(MessagesRuns); }
 
 // Where Messages keeps attachment files, below the home folder.
 constexpr const char* kAttachmentsFolder = "/Library/Messages/Attachments";
@@ -149,7 +155,7 @@ void ImessageManager::SendScanningCallback(int /*kind*/, void* data) {
 
 int ImessageManager::Clean(void* item, bool bRoot) {
   ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
-  if (!info || !info->pData) return -1;
+  if (!info || !info->pData) return CLEAN_RESULT_WRONG_ITEM;
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
   // An item without a bound (not made by a scan) erases every iMessage
   // conversation, which is what its count stands for.
@@ -158,7 +164,7 @@ int ImessageManager::Clean(void* item, bool bRoot) {
     upTo = ParseRowid(info->pData->strId);
     if (!upTo) {
       ZXLOG_ERROR("ERR: Messages item with a malformed bound [%s]", info->pData->strId.c_str());
-      return -1;
+      return CLEAN_RESULT_WRONG_ITEM;
     }
   }
   std::map<int64_t, std::string> sessions;
@@ -193,7 +199,7 @@ int ImessageManager::GetChatSessions(std::map<int64_t, std::string>& sessions, s
   }
   ZXLOG_ERROR("ERR: list Messages conversations of %s: %s", path.c_str(), db.LastError().c_str());
   sessions.clear();
-  return -2;
+  return StoreFailure(db);
 }
 
 int ImessageManager::DelChatSessionById(int64_t id) {
@@ -208,7 +214,7 @@ int ImessageManager::OpenStore(CSqliteDatabase& db, int missing) {
       return missing;
     case CSqliteDatabase::OpenResult::Failed:
       ZXLOG_ERROR("ERR: open Messages database %s: %s", path.c_str(), db.LastError().c_str());
-      return -2;
+      return StoreFailure(db);
     case CSqliteDatabase::OpenResult::Ok:
       break;
   }
@@ -224,7 +230,7 @@ int ImessageManager::FlushStoreLog() {
   // Messages itself deleted before.
   if (db.Rebuild()) return 0;
   ZXLOG_ERROR("ERR: Messages erase incomplete in %s: %s", path.c_str(), db.LastError().c_str());
-  return -2;
+  return StoreFailure(db);
 }
 
 int ImessageManager::EraseConversation(int64_t id) {
@@ -232,42 +238,42 @@ int ImessageManager::EraseConversation(int64_t id) {
   if (const int opened = OpenStore(db, ENOENT)) return opened;
   // Whatever fails from here rolls the transaction back: the conversation
   // stays whole.
-  auto fail = [&](int result, const char* step) {
+  auto fail = [&](const char* step) {
     ZXLOG_ERROR("ERR: Messages conversation %lld, %s: %s", static_cast<long long>(id), step, db.LastError().c_str());
-    return result;
+    return StoreFailure(db);
   };
   // Both settings hold for this connection only and must be made outside
   // the transaction. Erased rows are overwritten in the file, not left
   // readable in free pages.
-  if (!db.EnableForeignKeys()) return fail(-2, "foreign keys");
-  if (!db.EnableSecureDelete()) return fail(-2, "secure delete");
+  if (!db.EnableForeignKeys()) return fail("foreign keys");
+  if (!db.EnableSecureDelete()) return fail("secure delete");
   for (const char* function : kTriggerFunctions)
-    if (!db.AddStandInFunction(function)) return fail(-2, "trigger function stand-in");
+    if (!db.AddStandInFunction(function)) return fail("trigger function stand-in");
   CSqliteTransaction transaction(db);
-  if (!transaction.Began()) return fail(-2, "begin");
+  if (!transaction.Began()) return fail("begin");
 
   // The names are read before anything is deleted, and every name is
   // checked first: a refused one keeps the whole conversation.
   std::vector<std::pair<int64_t, std::string>> files;  // attachment rowid, file
   CSqliteStatement attachments;
   if (!attachments.Prepare(db, kConversationAttachments) || !attachments.BindInt64(1, id))
-    return fail(-2, "list attachments");
+    return fail("list attachments");
   while (attachments.Step()) {
     std::string file = attachments.ColumnIsNull(1) ? std::string() : AttachmentPath(attachments.ColumnText(1));
-    if (!attachments.ColumnIsNull(1) && file.empty()) return -1;
+    if (!attachments.ColumnIsNull(1) && file.empty()) return CLEAN_RESULT_WRONG_ITEM;
     files.emplace_back(attachments.ColumnInt64(0), std::move(file));
   }
-  if (attachments.Failed()) return fail(-2, "list attachments");
+  if (attachments.Failed()) return fail("list attachments");
   attachments.Finalize();
 
   for (const EraseStep& step : kEraseSteps) {
     const std::optional<bool> present = db.FindTable(step.table);
-    if (!present) return fail(-2, "read schema");
-    if (*present && !RunErase(db, step.sql, id)) return fail(-2, step.table);
+    if (!present) return fail("read schema");
+    if (*present && !RunErase(db, step.sql, id)) return fail(step.table);
   }
   for (const auto& file : files)
-    if (!RunErase(db, "delete from attachment where rowid = ?1;", file.first)) return fail(-2, "attachment");
-  if (!RunErase(db, "delete from chat where rowid = ?1;", id)) return fail(CLEAN_RESULT_NOT_FINISHED, "delete conversation");
+    if (!RunErase(db, "delete from attachment where rowid = ?1;", file.first)) return fail("attachment");
+  if (!RunErase(db, "delete from chat where rowid = ?1;", id)) return fail("delete conversation");
 
   // Every file must be deletable before anything is committed: one that
   // is not (its folder locked or not writable, the file immutable) keeps
@@ -282,7 +288,7 @@ int ImessageManager::EraseConversation(int64_t id) {
       return refused;  // rolled back, no file touched
     }
   }
-  if (!transaction.Commit()) return fail(-2, "commit");
+  if (!transaction.Commit()) return fail("commit");
   // The files go only once the rows naming them are gone for good. One that
   // still cannot be deleted (changed since the check) is named in the log
   // and fails the clean; the others go all the same.
@@ -324,7 +330,7 @@ int ImessageManager::DeleteAttachmentFile(const std::string& path) {
 }
 
 int ImessageManager::DelAttachmentByPath(const std::string& name) {
-  if (name.empty()) return -1;
+  if (name.empty()) return CLEAN_RESULT_WRONG_ITEM;
   const std::string path = AttachmentPath(name);
-  return path.empty() ? -1 : DeleteAttachmentFile(path);
+  return path.empty() ? CLEAN_RESULT_WRONG_ITEM : DeleteAttachmentFile(path);
 }

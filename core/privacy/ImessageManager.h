@@ -32,14 +32,19 @@ class ImessageManager : public CFileScanner {
   ~ImessageManager() override;
 
   // Clean results: 0 done (also when there was nothing to erase); ENOENT
-  // when the database vanished between listing and erasing;
-  // CLEAN_RESULT_NOT_FINISHED (-2) when it cannot be opened, read or
-  // written, a conversation row was not deleted, or another program's open
-  // read keeps the erased rows in its write-ahead log (logged; a later
-  // clean completes it); CLEAN_RESULT_WRONG_ITEM (-1) for a wrong item or a
-  // refused attachment name; CCheckFile::CheckFileDeletable's error for an
-  // attachment file that cannot be deleted (its conversation stays whole),
-  // or CCheckFile::DeleteFile's for one that still failed after its
+  // when the database vanished between listing and erasing; where the
+  // store cannot be opened, read or written, what that comes to
+  // (CSqliteDatabase::LastFailureAsCleanResult): the system's errno (a
+  // read-only file system, a full disk, a store the user may not write),
+  // CLEAN_RESULT_NOT_REGULAR_FILE for a folder or a link in its place,
+  // CLEAN_RESULT_APP_RUNNING when Messages holds it, else
+  // CLEAN_RESULT_NOT_FINISHED (a damaged store, a conversation row that was
+  // not deleted, another program's open read that keeps the erased rows in
+  // the write-ahead log: logged; a later clean completes it);
+  // CLEAN_RESULT_WRONG_ITEM for a wrong item or a refused attachment name;
+  // CCheckFile::CheckFileDeletable's error for an attachment file that
+  // cannot be deleted (its conversation stays whole), or
+  // CCheckFile::DeleteFile's for one that still failed after its
   // conversation was erased (named in the log). A failing conversation does
   // not stop the clean: the others are erased, and the first failure is
   // the result, so a repeated clean meets the same failure again.
@@ -52,7 +57,8 @@ class ImessageManager : public CFileScanner {
 
   // The iMessage conversations by numeric rowid (the chat identifier as
   // value), those with a rowid up to upTo when given. 0, also for a missing
-  // database (nothing to erase); -2 when it cannot be opened or read.
+  // database (nothing to erase); a clean result as Clean's when it cannot be
+  // opened or read.
   int GetChatSessions(std::map<int64_t, std::string>& sessions, std::optional<int64_t> upTo);
   // Erases one conversation and its attachment files, then empties the
   // log; results as Clean's. Every file is checked deletable inside the
@@ -63,21 +69,21 @@ class ImessageManager : public CFileScanner {
   // Deletes one attachment file by its stored name: "~/..." or an absolute
   // path, below <home>/Library/Messages/Attachments. Any other name (empty,
   // relative, outside that folder, with a ".." step) and any name under a
-  // home folder of "/" or none is refused with -1.
+  // home folder of "/" or none is refused with CLEAN_RESULT_WRONG_ITEM.
   int DelAttachmentByPath(const std::string& name);
 
   std::string GetDatabasePath();
 
  private:
   // Opens the database for writing: 0 (db open, or not when missing is 0
-  // and there is no database), missing when there is none, -2 (logged)
-  // when it cannot be opened.
+  // and there is no database), missing when there is none, a clean result
+  // as Clean's (logged) when it cannot be opened.
   int OpenStore(CSqliteDatabase& db, int missing);
   // DelChatSessionById without emptying the log (Clean does that once).
   int EraseConversation(int64_t id);
   // Rebuilds the database file and empties its write-ahead log, so that no
-  // old page keeps erased text: 0 when done (or no database), -2 (logged)
-  // when it cannot be done.
+  // old page keeps erased text: 0 when done (or no database), a clean
+  // result as Clean's (logged) when it cannot be done.
   int FlushStoreLog();
   // The file a stored attachment name stands for; "" (logged) when refused
   // (see DelAttachmentByPath).

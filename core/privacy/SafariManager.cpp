@@ -7,21 +7,34 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <set>
 
 #include <platform/CookieStore.h>
 #include <platform/PosixHandles.h>
 #include <platform/PropertyList.h>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "ZxLib.h"
 #include "util/CheckFile.h"
 #include "util/ClientProcess.h"
+#include "util/PlistUtil.h"
 #include "util/SqliteHandles.h"
 #include "util/SystemUtil.h"
 
 namespace {
 
 constexpr const char* kSafariProcess = "Safari";
+
+bool SafariRuns() { return CheckProcessIsRunning(kSafariProcess); }
+
+// The first failure of an erase's steps: each step is run whatever the one
+// before came to.
+int FirstFailure(std::initializer_list<int> results) {
+  for (int result : results)
+    if (result != 0) return result;
+  return 0;
+}
 constexpr const char* kLocalStorageExt = "localstorage";
 // Nesting deeper than this is not a browser's storage; stops a runaway walk
 // before it runs out of descriptors.
@@ -196,8 +209,7 @@ int CSafariManager::CountBrowseHistory(bool& unreadable) {
   // Safari runs (the journal may be its own): then the kind is listed as
   // locked or damaged.
   const CSqliteDatabase::OpenResult opened =
-      db.OpenReadOnly(path, CheckProcessIsRunning(kSafariProcess) ? CSqliteDatabase::HotJournal::Refuse
-                                                                 : CSqliteDatabase::HotJournal::RollBack);
+      db.OpenReadOnly(path, SafariRuns() ? CSqliteDatabase::HotJournal::Refuse : CSqliteDatabase::HotJournal::RollBack);
   if (opened == CSqliteDatabase::OpenResult::Missing) return 0;
   const std::optional<int64_t> rows =
       opened == CSqliteDatabase::OpenResult::Ok ? db.QueryInt64("select count(*) from history_visits;") : std::nullopt;
@@ -256,16 +268,20 @@ void CSafariManager::GetLocalStorage(std::map<std::string, int>& counts) {
     ++counts[relative.compare(0, 5, "http_") == 0 ? "http" : "https"];
 }
 
-void CSafariManager::GetCookies(std::map<std::string, int>& counts) {
+void CSafariManager::GetCookies(std::map<std::string, int>& counts) { ReadCookies(counts); }
+
+int CSafariManager::ReadCookies(std::map<std::string, int>& counts) {
   std::vector<platform::Cookie> cookies;
   const platform::CookieStore store(GetCookieStorePath());
-  const platform::PlistError err = store.Load(&cookies);
+  int systemError = 0;
+  const platform::PlistError err = store.Load(&cookies, &systemError);
   if (err != platform::PlistError::None) {
     ZXLOG_WARN("cookie store %s unreadable: %s", store.path().c_str(), platform::PlistErrorText(err));
-    return;
+    return PlistStoreFailure(store.path(), systemError);
   }
   for (const platform::Cookie& cookie : cookies)
     if (!cookie.domain.empty()) ++counts[cookie.domain];
+  return 0;
 }
 
 int CSafariManager::Clean(void* item, bool bRoot) {
@@ -281,7 +297,7 @@ int CSafariManager::Clean(void* item, bool bRoot) {
   const int kind = info->nFourthType;
   // Safari rewrites its files while it runs; the cookie store is shared
   // with other programs and may be changed at any time.
-  if (kind != SAFARI_DATA_COOKIES && CheckProcessIsRunning(kSafariProcess)) return CLEAN_RESULT_APP_RUNNING;
+  if (kind != SAFARI_DATA_COOKIES && SafariRuns()) return CLEAN_RESULT_APP_RUNNING;
   if (const int err = BeforeFirstChange()) return err;
   switch (kind) {
     case SAFARI_DATA_HTML5_STORAGE: {
@@ -289,23 +305,23 @@ int CSafariManager::Clean(void* item, bool bRoot) {
       // does not keep the rest; then whatever the count took in besides
       // (storage of other schemes, "file__0", nested entries) goes too, so
       // the erase covers every entry the item counted.
-      const bool http = DelLocalStorage(eLocalStorageHttp);
-      const bool https = DelLocalStorage(eLocalStorageHttps);
-      const bool counted = DelCountedLocalStorage();
-      return http && https && counted ? 0 : CLEAN_RESULT_NOT_FINISHED;
+      const int http = DelLocalStorage(eLocalStorageHttp);
+      const int https = DelLocalStorage(eLocalStorageHttps);
+      const int counted = DelCountedLocalStorage();
+      return FirstFailure({http, https, counted});
     }
     case SAFARI_DATA_AUTOFILL_VALUES:
       return CCheckFile::DeleteFile(GetFormValuesPath(), false);
     case SAFARI_DATA_LAST_SESSION:
       return DelLastSession();
     case SAFARI_DATA_BROWSING_HISTORY:
-      return DelBrowseHistory() ? 0 : CLEAN_RESULT_NOT_FINISHED;
+      return DelBrowseHistory();
     case SAFARI_DATA_COOKIES: {
       std::map<std::string, int> counts;
-      GetCookies(counts);
+      if (const int unread = ReadCookies(counts)) return unread;
       std::vector<std::string> domains;
       for (const auto& entry : counts) domains.push_back(entry.first);
-      return DelCookieByDomain(domains) ? 0 : CLEAN_RESULT_NOT_FINISHED;
+      return DelCookieByDomain(domains);
     }
     case SAFARI_DATA_DOWNLOAD_HISTORY:
       return CCheckFile::DeleteFile(GetDownloadsPath(), false);
@@ -314,22 +330,27 @@ int CSafariManager::Clean(void* item, bool bRoot) {
   }
 }
 
-bool CSafariManager::DelLocalStorage(const eLocalStoragePrefix& prefix) {
+int CSafariManager::DelLocalStorage(const eLocalStoragePrefix& prefix) {
   switch (prefix) {
     case eLocalStorageHttp:
       return DelLocalStorageByPrefix("http_");
     case eLocalStorageHttps:
       return DelLocalStorageByPrefix("https_");
     default:
-      return false;
+      return CLEAN_RESULT_WRONG_ITEM;
   }
 }
 
-bool CSafariManager::DelLocalStorageByPrefix(const std::string& prefix) {
-  if (prefix.empty()) return false;
+int CSafariManager::DelLocalStorageByPrefix(const std::string& prefix) {
+  if (prefix.empty()) return CLEAN_RESULT_WRONG_ITEM;
   const std::string folder = GetLocalStroagePath();
   UniqueDir dir = UniqueDir::Open(folder.c_str());
-  if (!dir) return errno == ENOENT;  // no storage: nothing to erase
+  if (!dir) {
+    const int err = errno;
+    if (err == ENOENT) return 0;  // no storage: nothing to erase
+    ZXLOG_ERROR("ERR: local storage folder %s unreadable: %s", folder.c_str(), strerror(err));
+    return CleanResultOfStoreFailure(err);
+  }
   // An entry whose path below the folder starts with the prefix is a
   // top-level entry with that prefix or lies inside one, so removing the
   // matching top-level entries (folders as whole trees) removes them all.
@@ -338,7 +359,7 @@ bool CSafariManager::DelLocalStorageByPrefix(const std::string& prefix) {
   std::vector<std::string> names;
   while (struct dirent* entry = ::readdir(dir.get()))
     if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) names.emplace_back(entry->d_name);
-  bool ok = true;
+  int first = 0;
   for (const std::string& name : names) {
     const std::string path = folder + "/" + name;
     struct stat st;
@@ -347,14 +368,15 @@ bool CSafariManager::DelLocalStorageByPrefix(const std::string& prefix) {
     if (err != 0) {
       // An entry's name holds its site's address: private, never logged.
       ZXLOG_ERROR("ERR: remove a local storage entry failed: %s", strerror(err));
-      ok = false;
+      if (first == 0) first = err;
     }
   }
-  return ok;
+  return first;
 }
 
-bool CSafariManager::DelCountedLocalStorage() {
+int CSafariManager::DelCountedLocalStorage() {
   const std::string folder = GetLocalStroagePath();
+  int first = 0;
   for (const std::string& relative : CountedLocalStorage()) {
     // SQLite's companion files hold the same storage's pages.
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
@@ -362,13 +384,17 @@ bool CSafariManager::DelCountedLocalStorage() {
       struct stat st;
       if (::lstat(path.c_str(), &st) != 0) continue;  // gone with a folder removed before
       const int err = CCheckFile::DeleteFile(path, S_ISDIR(st.st_mode));
-      if (err != 0) ZXLOG_ERROR("ERR: remove a local storage entry failed: %s", strerror(err));
+      if (err != 0) {
+        ZXLOG_ERROR("ERR: remove a local storage entry failed: %s", strerror(err));
+        if (first == 0) first = err;
+      }
     }
   }
   // What the next scan would count is what was not erased.
   const std::vector<std::string> left = CountedLocalStorage();
-  if (!left.empty()) ZXLOG_ERROR("ERR: %zu local storage entries of %s not erased", left.size(), folder.c_str());
-  return left.empty();
+  if (left.empty()) return 0;
+  ZXLOG_ERROR("ERR: %zu local storage entries of %s not erased", left.size(), folder.c_str());
+  return CleanResultOfStoreFailure(first);
 }
 
 int CSafariManager::DelLastSession() {
@@ -378,15 +404,15 @@ int CSafariManager::DelLastSession() {
   return CCheckFile::DeleteFile(path, false);
 }
 
-bool CSafariManager::DelBrowseHistory() {
+int CSafariManager::DelBrowseHistory() {
   const std::string path = GetHistoryDbPath();
   CSqliteDatabase db;
   switch (db.OpenReadWrite(path)) {
     case CSqliteDatabase::OpenResult::Missing:
-      return true;  // no history kept: nothing to erase
+      return 0;  // no history kept: nothing to erase
     case CSqliteDatabase::OpenResult::Failed:
       ZXLOG_ERROR("ERR: open Safari history %s: %s", path.c_str(), db.LastError().c_str());
-      return false;
+      return db.LastFailureAsCleanResult(SafariRuns);
     case CSqliteDatabase::OpenResult::Ok:
       break;
   }
@@ -397,26 +423,27 @@ bool CSafariManager::DelBrowseHistory() {
   // before, stays readable in the file or beside it.
   switch (db.EraseTables({"history_visits", "history_items"}, {"history_items_to_tags", "history_tags"})) {
     case CSqliteDatabase::EraseResult::Done:
-      return true;
+      return 0;
     case CSqliteDatabase::EraseResult::Failed:
       ZXLOG_ERROR("ERR: erase Safari history %s: %s", path.c_str(), db.LastError().c_str());
-      return false;
+      return db.LastFailureAsCleanResult(SafariRuns);
     case CSqliteDatabase::EraseResult::Incomplete:
       break;
   }
   ZXLOG_ERROR("ERR: Safari history erase incomplete in %s: %s", path.c_str(), db.LastError().c_str());
-  return false;
+  return db.LastFailureAsCleanResult(SafariRuns);
 }
 
-bool CSafariManager::DelCookieByDomain(const std::vector<std::string>& domains) {
-  if (domains.empty()) return false;
+int CSafariManager::DelCookieByDomain(const std::vector<std::string>& domains) {
+  if (domains.empty()) return 0;  // no cookie with a domain: nothing to erase
   const platform::CookieStore store(GetCookieStorePath());
   size_t removed = 0;
+  int systemError = 0;
   const platform::PlistError err =
-      store.DeleteByDomain(std::set<std::string>(domains.begin(), domains.end()), &removed);
+      store.DeleteByDomain(std::set<std::string>(domains.begin(), domains.end()), &removed, &systemError);
   if (err != platform::PlistError::None) {
     ZXLOG_ERROR("ERR: erase cookies in %s: %s", store.path().c_str(), platform::PlistErrorText(err));
-    return false;
+    return PlistStoreFailure(store.path(), systemError);
   }
-  return true;
+  return 0;
 }

@@ -49,13 +49,20 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   explicit CSafariManager(std::string home);
   ~CSafariManager() override;
 
-  // Clean results: 0 done; CLEAN_RESULT_APP_RUNNING while Safari runs (every
-  // kind but cookies); ENOENT when there is no last session to remove;
-  // CLEAN_RESULT_WRONG_ITEM for an item that is not Safari's;
-  // CLEAN_RESULT_NOT_FINISHED for a failed erase of local storage (an entry
-  // the scan counts is still there), history or cookies (also: no cookie
-  // with a domain); for the last session, form values and the download
-  // list, CCheckFile::DeleteFile's result.
+  // Clean results: 0 done (also when nothing of the kind is left: no
+  // storage, no history database, no cookie with a domain); CLEAN_RESULT_APP_RUNNING
+  // while Safari runs (every kind but cookies), or when it holds the history
+  // database; ENOENT when there is no last session to remove;
+  // CLEAN_RESULT_WRONG_ITEM for an item that is not Safari's; for a failed
+  // erase, the system's errno where the system refused (a local storage
+  // entry that cannot be deleted, a history database or cookie store that
+  // cannot be opened or written: CSqliteDatabase::LastFailureAsCleanResult),
+  // CLEAN_RESULT_NOT_REGULAR_FILE for a folder or a link where the history
+  // database or a folder where the cookie store should be
+  // (PlistStoreFailure), else CLEAN_RESULT_NOT_FINISHED (a damaged database
+  // or cookie store, a storage entry the scan counts still there for no
+  // reason of the system's); for the last session, form values and the
+  // download list, CCheckFile::DeleteFile's result.
   int Clean(void* item, bool bRoot) override;
   void SendScanningCallback(int kind, void* data) override;
   int DoScan(std::string path) override;
@@ -83,16 +90,20 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   // Domain -> number of cookies; cookies without a domain are left out.
   void GetCookies(std::map<std::string, int>& counts);
 
+  // The erasers answer clean results, as Clean's.
   // 0, ENOENT when there is none, or CCheckFile::DeleteFile's result.
   int DelLastSession();
-  bool DelBrowseHistory();
-  bool DelLocalStorage(const eLocalStoragePrefix& prefix);
-  bool DelLocalStorageByPrefix(const std::string& prefix);
+  int DelBrowseHistory();
+  // CLEAN_RESULT_WRONG_ITEM for eLocalStorageNone or an empty prefix; else
+  // 0, or the first errno of an entry that could not be removed.
+  int DelLocalStorage(const eLocalStoragePrefix& prefix);
+  int DelLocalStorageByPrefix(const std::string& prefix);
   // Removes every entry the count takes in (GetLocalStorage), whatever its
-  // name starts with, with SQLite's companion files beside it. True when
-  // none is left to count (also when there is no storage).
-  bool DelCountedLocalStorage();
-  bool DelCookieByDomain(const std::vector<std::string>& domains);
+  // name starts with, with SQLite's companion files beside it. 0 when none
+  // is left to count (also when there is no storage).
+  int DelCountedLocalStorage();
+  // Removes the cookies of those domains; 0 also for no domain at all.
+  int DelCookieByDomain(const std::vector<std::string>& domains);
 
   std::string GetSafariPath();
   std::string GetLastSessionPath();
@@ -109,6 +120,9 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   // GetBrowseHistory; unreadable tells a database that exists but is locked
   // by another program or damaged (the count is then 0).
   int CountBrowseHistory(bool& unreadable);
+  // GetCookies, answering 0 or, for a store that cannot be read, a clean
+  // result as Clean's (logged).
+  int ReadCookies(std::map<std::string, int>& counts);
 
   // The kinds DoScan reports, in order.
   std::vector<ENScanSafariDataType> m_vecScanDataType;

@@ -2,26 +2,40 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 #include <platform/NetworkManager.h>
 #include <platform/PropertyList.h>
 #include <platform/Settings.h>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "ZxLib.h"
 #include "util/ClientProcess.h"
+#include "util/PlistUtil.h"
 
 namespace {
 
 constexpr const char* kKnownNetworks = "KnownNetworks";
 
-bool LoadKnownNetworks(const std::string& path, platform::PlistDocument* doc) {
-  const platform::PlistError err = doc->Load(path);
+// What reading the preferences' remembered networks came to.
+enum class KnownNetworks {
+  Read,
+  None,        // no file, or no "KnownNetworks" in it: nothing is remembered
+  Unreadable,  // logged; *systemError the system's reason, when it gave one
+};
+
+KnownNetworks LoadKnownNetworks(const std::string& path, platform::PlistDocument* doc, int* systemError) {
+  const platform::PlistError err = doc->Load(path, true, systemError);
+  if (err == platform::PlistError::NotFound) return KnownNetworks::None;
   if (err != platform::PlistError::None) {
-    if (err != platform::PlistError::NotFound)
-      ZXLOG_WARN("Wi-Fi preferences %s unreadable: %s", path.c_str(), platform::PlistErrorText(err));
-    return false;
+    ZXLOG_WARN("Wi-Fi preferences %s unreadable: %s", path.c_str(), platform::PlistErrorText(err));
+    return KnownNetworks::Unreadable;
   }
   plist_t networks = plist_dict_get_item(doc->Root(), kKnownNetworks);
-  return networks && plist_get_node_type(networks) == PLIST_DICT;
+  if (!networks) return KnownNetworks::None;
+  if (plist_get_node_type(networks) == PLIST_DICT) return KnownNetworks::Read;
+  ZXLOG_WARN("Wi-Fi preferences %s unreadable: %s is no dictionary", path.c_str(), kKnownNetworks);
+  return KnownNetworks::Unreadable;
 }
 
 // How the list shows a remembered network: open when its security type says
@@ -54,7 +68,8 @@ void CWifiHistory::ScanWifiHistoryData() {
 
 void CWifiHistory::ScanAirportPreferences() {
   platform::PlistDocument doc;
-  if (!LoadKnownNetworks(PreferencesPath(), &doc)) return;
+  int systemError = 0;
+  if (LoadKnownNetworks(PreferencesPath(), &doc, &systemError) != KnownNetworks::Read) return;
   for (const std::string& key : doc.Keys({kKnownNetworks})) {
     if (IsCancle()) return;
     const std::string ssid = doc.GetString({kKnownNetworks, key, "SSIDString"}).value_or("");
@@ -110,30 +125,41 @@ void CWifiHistory::SendScanningCallback(int kind, void* data) {
 
 int CWifiHistory::Clean(void* item, bool bRoot) {
   ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
-  if (!info || !info->pData) return -1;
+  if (!info || !info->pData) return CLEAN_RESULT_WRONG_ITEM;
   if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
   if (info->pData->nFlag & kPrivacyFlagNetworkManager) return ForgetConnection(*info->pData);
   const std::string& name = info->pData->strPath;
   const std::string& key = info->pData->strId;
   if (key.empty()) {
     ZXLOG_ERROR("ERR: Wi-Fi item without its network's key refused");
-    return -1;
+    return CLEAN_RESULT_WRONG_ITEM;
   }
   const std::string path = PreferencesPath();
   platform::PlistDocument doc;
-  if (!LoadKnownNetworks(path, &doc)) return -1;
+  int systemError = 0;
+  switch (LoadKnownNetworks(path, &doc, &systemError)) {
+    case KnownNetworks::Read:
+      break;
+    case KnownNetworks::None:
+      return 0;  // nothing remembered: forgotten already
+    case KnownNetworks::Unreadable:
+      return PlistStoreFailure(path, systemError);
+  }
   // Only the entry the item was made from goes: the one under its key, as
   // long as it still is the network of that name and kind. Another entry
   // of the same name ("Cafe" remembered twice, "CAFE") is another row.
-  if (!doc.GetString({kKnownNetworks, key, "SSIDString"}) ||
-      doc.GetString({kKnownNetworks, key, "SSIDString"}).value_or("") != name ||
-      KindOf(doc, key) != info->nThirdType || !doc.Remove({kKnownNetworks, key}))
-    return 0;  // already forgotten; the system's file is left alone
+  const std::optional<std::string> remembered = doc.GetString({kKnownNetworks, key, "SSIDString"});
+  if (!remembered) return 0;  // forgotten already; the system's file is left alone
+  if (*remembered != name || KindOf(doc, key) != info->nThirdType || !doc.Remove({kKnownNetworks, key})) {
+    // The key may hold the network's name: not logged.
+    ZXLOG_INFO("Wi-Fi preferences name another network under the item's key now: kept");
+    return CLEAN_RESULT_CHANGED;
+  }
   // Written in the form it was read in, keeping its mode and owner.
-  const platform::PlistError err = doc.SaveAtomic(path, doc.IsBinary());
+  const platform::PlistError err = doc.SaveAtomic(path, doc.IsBinary(), &systemError);
   if (err != platform::PlistError::None) {
     ZXLOG_ERROR("ERR: rewrite Wi-Fi preferences %s: %s", path.c_str(), platform::PlistErrorText(err));
-    return -2;
+    return PlistStoreFailure(path, systemError);
   }
   return 0;
 }
@@ -147,14 +173,18 @@ int CWifiHistory::ForgetConnection(const ST_BaseData& record) {
     case platform::WifiForget::Outcome::Forgotten:
       return 0;
     case platform::WifiForget::Outcome::NotThatNetwork:
+      // Gone, or another connection of another name or kind now: not the
+      // network the scan listed.
       ZXLOG_ERROR("ERR: no Wi-Fi connection %s of that name: nothing deleted", record.strId.c_str());
-      return -1;
+      return CLEAN_RESULT_CHANGED;
     case platform::WifiForget::Outcome::Unavailable:
       ZXLOG_ERROR("ERR: Wi-Fi connection %s not checked: %s", record.strId.c_str(), forget.problem.c_str());
-      return -1;
+      return CLEAN_RESULT_NOT_FINISHED;
     case platform::WifiForget::Outcome::DeleteFailed:
       break;
   }
+  // nmcli gives its reason in words only (in the user's language): no
+  // number to pass on.
   ZXLOG_ERROR("ERR: delete Wi-Fi connection %s: %s", record.strId.c_str(), forget.problem.c_str());
-  return -2;
+  return CLEAN_RESULT_NOT_FINISHED;
 }

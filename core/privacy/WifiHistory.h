@@ -20,15 +20,20 @@ class CWifiHistory : public CFileScanner, public ISmartScanCallback {
 
   // Items carry the network's name in strPath and its key in
   // "KnownNetworks" in strId; a clean removes that one entry. Clean results:
-  // 0 forgotten (or already not remembered under that key with that name
-  // and kind); -1 a wrong item (no key among them), or preferences without
-  // "KnownNetworks" (also when unreadable); -2 the rewrite failed (as it
-  // does without root rights), the file unchanged.
+  // 0 forgotten, or not remembered any more (no entry under that key, no
+  // "KnownNetworks", no preferences file); CLEAN_RESULT_WRONG_ITEM a wrong
+  // item (no key among them); CLEAN_RESULT_CHANGED the key names another
+  // network or kind now (kept); when the preferences cannot be read or
+  // rewritten (PlistStoreFailure), the file unchanged: the system's errno
+  // (EACCES without root rights, EROFS, ENOSPC),
+  // CLEAN_RESULT_NOT_REGULAR_FILE for a folder in the file's place, else
+  // CLEAN_RESULT_NOT_FINISHED (malformed).
   // A NetworkManager item (kPrivacyFlagNetworkManager) carries the name in
   // strPath and strName and the connection's UUID in strId; a clean deletes
   // that connection, and only while it is a Wi-Fi connection of that name:
-  // 0 deleted; -1 no such Wi-Fi connection, or NetworkManager could not be
-  // asked; -2 nmcli refused the delete (as it does without root rights).
+  // 0 deleted; CLEAN_RESULT_CHANGED no Wi-Fi connection of that UUID and
+  // name any more; CLEAN_RESULT_NOT_FINISHED NetworkManager could not be
+  // asked, or nmcli refused the delete (as it does without root rights).
   int Clean(void* item, bool bRoot) override;
   // Sends {1, 1011, kind, 3000} with the record.
   void SendScanningCallback(int kind, void* data) override;

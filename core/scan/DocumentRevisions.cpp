@@ -103,7 +103,7 @@ int CDocumentRevisionDb::Open() {
   if (!copied) {
     const int error = errno;
     ZXLOG_WARN("revision database: cannot copy %s", source.c_str());
-    return error != 0 ? error : CLEAN_RESULT_NOT_FINISHED;
+    return CleanResultOfStoreFailure(error);
   }
   sqlite3* db = nullptr;
   // Read-write on the private copy: SQLite replays the copied "-wal" into it.

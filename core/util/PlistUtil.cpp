@@ -1,9 +1,13 @@
 #include "util/PlistUtil.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 #include <platform/PropertyList.h>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "ZxLib.h"
 
 UniquePlist util_plist_load_from_file(const std::string& path) {
@@ -41,4 +45,13 @@ bool util_plist_dict_get_string(plist_t dict, const char* key, std::string& out)
   out = ZxLib::StrUtf8ToStringA(value);
   std::free(value);
   return true;
+}
+
+int PlistStoreFailure(const std::string& path, int systemError) {
+  if (systemError == ELOOP) return CLEAN_RESULT_NOT_REGULAR_FILE;
+  if (systemError > 0) return systemError;
+  // The reads refuse anything but a regular file without an errno.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return CLEAN_RESULT_NOT_REGULAR_FILE;
+  return CLEAN_RESULT_NOT_FINISHED;
 }

@@ -1,4 +1,5 @@
-// Small helpers over libplist for reading device-backup property lists.
+// Small helpers over libplist for reading device-backup property lists,
+// and what a failed change of a property-list store comes to for the user.
 // Each loaded tree is owned by a UniquePlist, which frees it.
 #pragma once
 
@@ -27,3 +28,12 @@ bool util_plist_check_type(plist_t node, plist_type type);
 // When dict is a dictionary whose key holds a string, sets out to it and
 // returns true; otherwise false with out unchanged.
 bool util_plist_dict_get_string(plist_t dict, const char* key, std::string& out);
+
+// The clean result (BrevoxCore/CleanOutcome.h) of a property-list store at
+// path that could not be read or rewritten, systemError the errno value the
+// read or the write gave (0 for none): CLEAN_RESULT_NOT_REGULAR_FILE when a
+// folder, a link or another kind stands at the path (a link a root thread
+// acting for a user does not follow: ELOOP), else the system's errno, else
+// CLEAN_RESULT_NOT_FINISHED (a file that is no property list of the
+// expected shape). Never 0: for failures only.
+int PlistStoreFailure(const std::string& path, int systemError);

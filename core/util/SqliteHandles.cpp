@@ -14,6 +14,7 @@
 #include <platform/PosixHandles.h>
 #include <platform/TestStops.h>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "ZxLib.h"
 
 namespace {
@@ -82,8 +83,7 @@ CSqliteDatabase::ReadForm CSqliteDatabase::ChooseReadForm() const {
 
 CSqliteDatabase::OpenResult CSqliteDatabase::VerifyFile(const std::string& path) {
   Close();
-  m_error.clear();
-  m_code = SQLITE_OK;
+  SetError(std::string(), SQLITE_OK);
   m_file.clear();
   m_wal = false;
   const size_t slash = path.rfind('/');
@@ -102,7 +102,8 @@ CSqliteDatabase::OpenResult CSqliteDatabase::VerifyFile(const std::string& path)
       SetError("no database file at " + path, SQLITE_CANTOPEN);
       return OpenResult::Missing;
     }
-    SetError("the folder of " + path + " cannot be resolved: " + std::strerror(errno), SQLITE_CANTOPEN);
+    const int err = errno;
+    SetError("the folder of " + path + " cannot be resolved: " + std::strerror(err), SQLITE_CANTOPEN, err);
     return OpenResult::Failed;
   }
   const std::string resolved = std::string(real.get()) + (std::strcmp(real.get(), "/") == 0 ? "" : "/") + name;
@@ -116,18 +117,23 @@ CSqliteDatabase::OpenResult CSqliteDatabase::VerifyFile(const std::string& path)
       SetError("no database file at " + path, SQLITE_CANTOPEN);
       return OpenResult::Missing;
     }
-    SetError(err == ELOOP ? path + " is a symbolic link: not followed"
-                          : "cannot open " + path + ": " + std::strerror(err),
-             SQLITE_CANTOPEN);
+    if (err == ELOOP) {
+      SetError(path + " is a symbolic link: not followed", SQLITE_CANTOPEN);
+      m_notRegularFile = true;
+    } else {
+      SetError("cannot open " + path + ": " + std::strerror(err), SQLITE_CANTOPEN, err);
+    }
     return OpenResult::Failed;
   }
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) {
-    SetError("cannot examine " + path + ": " + std::strerror(errno), SQLITE_CANTOPEN);
+    const int err = errno;
+    SetError("cannot examine " + path + ": " + std::strerror(err), SQLITE_CANTOPEN, err);
     return OpenResult::Failed;
   }
   if (!S_ISREG(st.st_mode)) {
     SetError(path + " is " + FileKindText(st.st_mode) + ", not a database file: skipped", SQLITE_CANTOPEN);
+    m_notRegularFile = true;
     return OpenResult::Failed;
   }
   m_file = resolved;
@@ -179,6 +185,22 @@ CSqliteDatabase::OpenResult CSqliteDatabase::OpenReadWrite(const std::string& pa
   const OpenResult verified = VerifyFile(path);
   if (verified != OpenResult::Ok) return verified;
   const OpenResult result = OpenVerified(SQLITE_OPEN_READWRITE, ReadForm::Normal);
+  // SQLite opens a file it may not write read-only, without a word: the
+  // erase would fail at its first write, with no reason of the system's.
+  // Where it could not make a write-ahead log's "-shm" beside such a file,
+  // the open fails with the errno of its last try (ENOENT of a read-only
+  // open), not with the reason it could not write.
+  const int primary = m_code & 0xff;
+  const bool readOnly = result == OpenResult::Ok
+                            ? sqlite3_db_readonly(m_db, "main") == 1
+                            : primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY;
+  const int refused = readOnly ? WriteRefusal() : 0;
+  if (readOnly && (result == OpenResult::Ok || refused != 0)) {
+    SetError(path + " cannot be written" + (refused ? std::string(": ") + std::strerror(refused) : std::string()),
+             SQLITE_READONLY, refused);
+    Close();
+    return OpenResult::Failed;
+  }
   if (result == OpenResult::Ok && !KeepJournalFile()) {
     Close();
     return OpenResult::Failed;
@@ -204,8 +226,7 @@ bool CSqliteDatabase::KeepJournalFile() {
 
 CSqliteDatabase::OpenResult CSqliteDatabase::OpenVerified(int flags, ReadForm form) {
   Close();
-  m_error.clear();
-  m_code = SQLITE_OK;
+  SetError(std::string(), SQLITE_OK);
   // Immutable is safe only while nobody writes: a writer in WAL mode keeps a
   // "-wal" file for as long as it has the database open. A program that
   // opens it during our short read can at worst make the count wrong or the
@@ -227,8 +248,7 @@ CSqliteDatabase::OpenResult CSqliteDatabase::OpenVerified(int flags, ReadForm fo
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
-    m_error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    m_code = rc;
+    KeepFailure(db, rc);
     sqlite3_close(db);
     return OpenResult::Failed;
   }
@@ -244,8 +264,7 @@ CSqliteDatabase::OpenResult CSqliteDatabase::OpenVerified(int flags, ReadForm fo
     const int pragmas =
         sqlite3_exec(m_db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=ON;", nullptr, nullptr, nullptr);
     if (pragmas != SQLITE_OK) {
-      m_error = sqlite3_errmsg(m_db);
-      m_code = pragmas;
+      KeepFailure(m_db, pragmas);
       sqlite3_close(m_db);
       m_db = nullptr;
       return OpenResult::Failed;
@@ -255,8 +274,7 @@ CSqliteDatabase::OpenResult CSqliteDatabase::OpenVerified(int flags, ReadForm fo
   // so that a file that is no database fails here, as an open failure.
   const int schema = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
   if (schema != SQLITE_OK) {
-    m_error = sqlite3_errmsg(m_db);
-    m_code = schema;
+    KeepFailure(m_db, schema);
     sqlite3_close(m_db);
     m_db = nullptr;
     return OpenResult::Failed;
@@ -266,14 +284,14 @@ CSqliteDatabase::OpenResult CSqliteDatabase::OpenVerified(int flags, ReadForm fo
 
 bool CSqliteDatabase::Exec(const char* sql) {
   if (!m_db) {
-    m_error = "database not open";
+    SetError("database not open");
     return false;
   }
   char* message = nullptr;
   const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
   if (rc == SQLITE_OK) return true;
-  m_error = message ? message : sqlite3_errmsg(m_db);
-  m_code = rc;
+  KeepFailure(m_db, rc);
+  if (message) m_error = message;
   sqlite3_free(message);
   return false;
 }
@@ -296,7 +314,7 @@ bool CSqliteDatabase::EnableForeignKeys() {
   // The pragma is silently ignored inside a transaction: read it back.
   if (!Exec("PRAGMA foreign_keys=ON;")) return false;
   if (QueryInt64("PRAGMA foreign_keys;") == 1) return true;
-  if (m_error.empty()) m_error = "foreign keys could not be turned on";
+  if (m_error.empty()) SetError("foreign keys could not be turned on");
   return false;
 }
 
@@ -345,7 +363,7 @@ void ReturnNull(sqlite3_context* context, int /*argc*/, sqlite3_value** /*argv*/
 
 bool CSqliteDatabase::AddStandInFunction(const std::string& name) {
   if (!m_db) {
-    m_error = "database not open";
+    SetError("database not open");
     return false;
   }
   // Any number of arguments (-1); not deterministic, so SQLite never
@@ -353,7 +371,7 @@ bool CSqliteDatabase::AddStandInFunction(const std::string& name) {
   const int rc = sqlite3_create_function_v2(m_db, name.c_str(), -1, SQLITE_UTF8, nullptr, &ReturnNull, nullptr,
                                             nullptr, nullptr);
   if (rc == SQLITE_OK) return true;
-  m_error = sqlite3_errmsg(m_db);
+  KeepFailure(m_db, rc);
   return false;
 }
 
@@ -372,7 +390,7 @@ std::string CSqliteDatabase::MissingFunctionName(const std::string& error) {
 
 bool CSqliteDatabase::FlushLog() {
   if (!m_db) {
-    m_error = "database not open";
+    SetError("database not open");
     return false;
   }
   CSqliteStatement mode;
@@ -386,7 +404,7 @@ bool CSqliteDatabase::FlushLog() {
   // every frame into the database file and truncates the log to 0 bytes.
   const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copiedFrames);
   if (rc == SQLITE_OK) return true;
-  m_code = rc;
+  KeepFailure(m_db, rc);
   if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
     m_error = "another connection keeps the write-ahead log in use (" + std::to_string(copiedFrames) + " of " +
               std::to_string(logFrames) +
@@ -421,7 +439,7 @@ CSqliteDatabase::EraseResult CSqliteDatabase::EraseTables(const std::vector<std:
 
 bool CSqliteDatabase::Rebuild() {
   if (!m_db) {
-    m_error = "database not open";
+    SetError("database not open");
     return false;
   }
   platform::StopHereIfAsked(platform::kStepEraseRebuild);
@@ -450,6 +468,60 @@ bool CSqliteDatabase::LastFailureLockedOrDamaged() const {
       return m_code == SQLITE_READONLY_ROLLBACK || m_code == SQLITE_READONLY_RECOVERY;
     default:
       return false;
+  }
+}
+
+int CSqliteDatabase::SystemErrorOf(sqlite3* db, int rc) {
+  // SQLite keeps the errno of the last SQLITE_CANTOPEN or SQLITE_IOERR of the
+  // connection; a short read is no failure of the system's, and what it
+  // keeps then is an older errno.
+  const int primary = rc & 0xff;
+  if (!db || (primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR) || rc == SQLITE_IOERR_SHORT_READ ||
+      rc == SQLITE_IOERR_NOMEM)
+    return 0;
+  const int err = sqlite3_system_errno(db);
+  return err > 0 ? err : 0;
+}
+
+void CSqliteDatabase::KeepFailure(sqlite3* db, int rc) {
+  SetError(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc, SystemErrorOf(db, rc));
+}
+
+int CSqliteDatabase::WriteRefusal() const {
+  if (m_file.empty()) return 0;
+  // AT_EACCESS: as the thread's file-system identity, the one its writes
+  // would have (a root thread acting for a user).
+  if (::faccessat(AT_FDCWD, m_file.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  const size_t slash = m_file.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : m_file.substr(0, slash);
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return errno;
+  return 0;
+}
+
+int CSqliteDatabase::LastFailureAsCleanResult(const std::function<bool()>& ownerRuns) const {
+  if (m_notRegularFile) return CLEAN_RESULT_NOT_REGULAR_FILE;
+  switch (m_code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return ownerRuns && ownerRuns() ? CLEAN_RESULT_APP_RUNNING : CLEAN_RESULT_NOT_FINISHED;
+    case SQLITE_FULL:
+      return ENOSPC;
+    case SQLITE_NOMEM:
+      return ENOMEM;
+    case SQLITE_READONLY: {
+      // Left in the middle of a write, or moved away while open: no
+      // refusal of the system's.
+      if (m_code == SQLITE_READONLY_ROLLBACK || m_code == SQLITE_READONLY_RECOVERY ||
+          m_code == SQLITE_READONLY_DBMOVED)
+        return CLEAN_RESULT_NOT_FINISHED;
+      return CleanResultOfStoreFailure(m_systemError > 0 ? m_systemError : WriteRefusal());
+    }
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      if (m_code == SQLITE_IOERR_NOMEM) return ENOMEM;
+      return CleanResultOfStoreFailure(m_systemError);
+    default:
+      return CLEAN_RESULT_NOT_FINISHED;
   }
 }
 
@@ -519,7 +591,9 @@ bool CSqliteStatement::Check(int rc) {
   m_failed = true;
   // The message belongs to the connection and is replaced by its next call:
   // keep it now.
-  if (m_db) m_db->SetError(m_db->IsOpen() ? sqlite3_errmsg(m_db->get()) : sqlite3_errstr(rc), rc);
+  if (m_db)
+    m_db->SetError(m_db->IsOpen() ? sqlite3_errmsg(m_db->get()) : sqlite3_errstr(rc), rc,
+                   m_db->IsOpen() ? CSqliteDatabase::SystemErrorOf(m_db->get(), rc) : 0);
   return false;
 }
 
@@ -530,8 +604,9 @@ CSqliteTransaction::~CSqliteTransaction() {
     // Keep the failure that made us roll back as the reported one.
     const std::string cause = m_db.LastError();
     const int code = m_db.LastErrorCode();
+    const int systemError = m_db.LastSystemError();
     m_db.Exec("ROLLBACK;");
-    m_db.SetError(cause, code);
+    m_db.SetError(cause, code, systemError);
   }
 }
 

@@ -11,13 +11,15 @@
 // SQL only through the Bind* calls; Exec is for fixed text.
 //
 // Every failure keeps SQLite's message (read before the handle is closed)
-// in LastError(), for the caller's log line. A holder is used by one thread
-// at a time.
+// in LastError(), for the caller's log line, and what an erase that failed
+// comes to for the user in LastFailureAsCleanResult(). A holder is used by
+// one thread at a time.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -71,8 +73,11 @@ class CSqliteDatabase {
   //     LastFailureLockedOrDamaged();
   //   - with both, the way every other connection reads it.
   OpenResult OpenReadOnly(const std::string& path, HotJournal hot = HotJournal::Refuse);
-  // For erasing (a hot journal is rolled back, as by any writer). Side files that SQLite makes during the write are removed
-  // again when the last connection closes. A rollback journal that the
+  // For erasing (a hot journal is rolled back, as by any writer). A file
+  // the system lets this thread read but not write (SQLite would open it
+  // read-only) fails the open with SQLITE_READONLY. Side files that SQLite
+  // makes during the write are removed again when the last connection
+  // closes. A rollback journal that the
   // database's program keeps beside the file ("-journal", persisted or
   // truncated) stays, emptied after every write of this connection, so
   // that it keeps no old page either.
@@ -149,10 +154,39 @@ class CSqliteDatabase {
   // Text of the last failure of this holder or of a statement on it.
   const std::string& LastError() const { return m_error; }
   int LastErrorCode() const { return m_code; }
-  void SetError(std::string text, int code = SQLITE_ERROR) {
+  // The system's error number (errno) behind the last failure, where the
+  // system gave one: the open of the file or of a side file, a read or a
+  // write of it; 0 for any other failure.
+  int LastSystemError() const { return m_systemError; }
+  void SetError(std::string text, int code = SQLITE_ERROR, int systemError = 0) {
     m_error = std::move(text);
     m_code = code;
+    m_systemError = systemError;
+    m_notRegularFile = false;
   }
+  // The system's error number behind a failure rc of the connection db,
+  // read from SQLite before its next call replaces it: for a file that could
+  // not be opened (SQLITE_CANTOPEN) or read or written (SQLITE_IOERR, but
+  // a short read, where the system gave none); else 0.
+  static int SystemErrorOf(sqlite3* db, int rc);
+
+  // What an erase that failed on the last failure comes to, as a clean
+  // result (BrevoxCore/CleanOutcome.h):
+  //   - the system's errno where the system refused: the file or a side
+  //     file could not be opened, read or written (EACCES, EPERM for an
+  //     immutable file, EROFS on a read-only file system, EIO), the disk is
+  //     full (SQLITE_FULL: ENOSPC), memory ran out (ENOMEM), or the file or
+  //     its folder may not be written (a database SQLite could only open
+  //     read-only: the reason the system gives for writing them now);
+  //   - CLEAN_RESULT_NOT_REGULAR_FILE when a folder, a link or another kind
+  //     stands where the database should be;
+  //   - CLEAN_RESULT_APP_RUNNING when another connection holds the
+  //     database (SQLITE_BUSY, SQLITE_LOCKED) and ownerRuns() says the
+  //     database's program runs (asked only then);
+  //   - CLEAN_RESULT_NOT_FINISHED for the rest: another program holds it,
+  //     it is damaged or not a database, a statement failed, or it was left
+  //     in the middle of a write. Never 0: asked after a failure only.
+  int LastFailureAsCleanResult(const std::function<bool()>& ownerRuns) const;
   // Whether the last failure says the file cannot be read as it is: another
   // program holds it locked, it is damaged (truncated, overwritten, not a
   // database), or it was left in the middle of a write that is not to be
@@ -175,12 +209,21 @@ class CSqliteDatabase {
 
   // Empties a "-journal" file its program keeps (see OpenReadWrite).
   bool KeepJournalFile();
+  // Keeps a failure rc of the open connection db (SystemErrorOf).
+  void KeepFailure(sqlite3* db, int rc);
+  // The reason the system gives now for not writing m_file or for not
+  // making a file in its folder (as the thread's file-system identity);
+  // 0 when it gives none.
+  int WriteRefusal() const;
 
   sqlite3* m_db = nullptr;
   std::string m_file;  // the verified file, as SQLite opens it
   bool m_wal = false;  // its header says write-ahead logging
   std::string m_error;
   int m_code = SQLITE_OK;  // SQLite's result code of the last failure
+  int m_systemError = 0;   // see LastSystemError()
+  // The last failure: no regular file at the path (VerifyFile).
+  bool m_notRegularFile = false;
 };
 
 // One prepared statement on an open CSqliteDatabase, which must outlive it.

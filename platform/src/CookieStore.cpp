@@ -18,9 +18,10 @@ std::string StringItem(plist_t dict, const char* key) {
 
 // Loads the document and finds its cookie array. *array stays null for a
 // store without cookies (a missing file or no "Cookies" key).
-PlistError LoadArray(const std::string& path, PlistDocument* doc, plist_t* array) {
+PlistError LoadArray(const std::string& path, PlistDocument* doc, plist_t* array, int* systemError) {
   *array = nullptr;
-  PlistError err = doc->Load(path, true);
+  PlistError err = doc->Load(path, true, systemError);
+  if (err == PlistError::NotFound && systemError) *systemError = 0;
   if (err == PlistError::NotFound) return PlistError::None;
   if (err == PlistError::NotDictionary) return PlistError::Malformed;
   if (err != PlistError::None) return err;
@@ -35,11 +36,11 @@ PlistError LoadArray(const std::string& path, PlistDocument* doc, plist_t* array
 
 std::string CookieStore::PathForHome(const std::string& home) { return home + "/Library/Cookies/Cookies.plist"; }
 
-PlistError CookieStore::Load(std::vector<Cookie>* cookies) const {
+PlistError CookieStore::Load(std::vector<Cookie>* cookies, int* systemError) const {
   cookies->clear();
   PlistDocument doc;
   plist_t array = nullptr;
-  PlistError err = LoadArray(m_path, &doc, &array);
+  PlistError err = LoadArray(m_path, &doc, &array, systemError);
   if (err != PlistError::None || !array) return err;
   try {
     const uint32_t count = plist_array_get_size(array);
@@ -55,11 +56,12 @@ PlistError CookieStore::Load(std::vector<Cookie>* cookies) const {
   return PlistError::None;
 }
 
-PlistError CookieStore::DeleteByDomain(const std::set<std::string>& domains, size_t* removed) const {
+PlistError CookieStore::DeleteByDomain(const std::set<std::string>& domains, size_t* removed,
+                                       int* systemError) const {
   *removed = 0;
   PlistDocument doc;
   plist_t array = nullptr;
-  PlistError err = LoadArray(m_path, &doc, &array);
+  PlistError err = LoadArray(m_path, &doc, &array, systemError);
   if (err != PlistError::None || !array) return err;
   size_t gone = 0;
   try {
@@ -76,7 +78,7 @@ PlistError CookieStore::DeleteByDomain(const std::set<std::string>& domains, siz
     return PlistError::IoError;  // out of memory; nothing was written
   }
   if (gone == 0) return PlistError::None;
-  err = doc.SaveAtomic(m_path, doc.IsBinary());
+  err = doc.SaveAtomic(m_path, doc.IsBinary(), systemError);
   if (err == PlistError::None) *removed = gone;
   return err;
 }

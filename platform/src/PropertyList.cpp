@@ -60,6 +60,12 @@ PlistError ErrorFromErrno(int err) {
   }
 }
 
+// A failure the system gave: its errno kept for the caller, when asked.
+PlistError SystemFailure(int err, int* systemError) {
+  if (systemError) *systemError = err;
+  return ErrorFromErrno(err);
+}
+
 
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -128,10 +134,11 @@ PlistError RefuseTooLarge(const std::string& source) {
   return PlistError::Refused;
 }
 
-PlistError ReadOpenedPlist(int fd, const std::string& source, std::string* data) {
-  if (fd < 0) return ErrorFromErrno(errno);
+PlistError ReadOpenedPlist(int fd, const std::string& source, std::string* data, int* systemError) {
+  if (systemError) *systemError = 0;
+  if (fd < 0) return SystemFailure(errno, systemError);
   struct stat st {};
-  if (fstat(fd, &st) != 0) return ErrorFromErrno(errno);
+  if (fstat(fd, &st) != 0) return SystemFailure(errno, systemError);
   if (!S_ISREG(st.st_mode)) return PlistError::IoError;
   if (st.st_size > kPlistMaxFileBytes) return RefuseTooLarge(source);
   try {
@@ -140,7 +147,7 @@ PlistError ReadOpenedPlist(int fd, const std::string& source, std::string* data)
     for (;;) {
       ssize_t n = read(fd, buf, sizeof buf);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return ErrorFromErrno(errno);
+      if (n < 0) return SystemFailure(errno, systemError);
       if (n == 0) break;
       // The file may grow while it is read; the cap holds regardless.
       if (static_cast<int64_t>(data->size()) + n > kPlistMaxFileBytes) return RefuseTooLarge(source);
@@ -154,12 +161,12 @@ PlistError ReadOpenedPlist(int fd, const std::string& source, std::string* data)
 
 }  // namespace
 
-PlistError ReadPlistFile(const std::string& path, std::string* data) {
+PlistError ReadPlistFile(const std::string& path, std::string* data, int* systemError) {
   // O_NONBLOCK so that a FIFO at the path cannot hang the scan; regular
   // files ignore it. A root thread acting for a user reads the user's home
   // without following links there.
   UniqueFd fd(OpenAsActingUser(path, O_RDONLY | O_NONBLOCK));
-  return ReadOpenedPlist(fd.get(), path, data);
+  return ReadOpenedPlist(fd.get(), path, data, systemError);
 }
 
 PlistError ParsePlistBytes(const char* bytes, size_t length, const std::string& source, plist_t* root) {
@@ -239,10 +246,10 @@ void PlistDocument::Reset() {
 
 PlistDocument PlistDocument::NewDictionary() { return PlistDocument(plist_new_dict()); }
 
-PlistError PlistDocument::Load(const std::string& path, bool requireDictionary) {
+PlistError PlistDocument::Load(const std::string& path, bool requireDictionary, int* systemError) {
   Reset();
   std::string data;
-  const PlistError err = ReadPlistFile(path, &data);
+  const PlistError err = ReadPlistFile(path, &data, systemError);
   return err != PlistError::None ? err : Parse(data, path, requireDictionary);
 }
 
@@ -250,7 +257,7 @@ PlistError PlistDocument::LoadAt(int dirFd, const std::string& name, bool requir
   Reset();
   std::string data;
   UniqueFd fd(::openat(dirFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-  const PlistError err = ReadOpenedPlist(fd.get(), name, &data);
+  const PlistError err = ReadOpenedPlist(fd.get(), name, &data, nullptr);
   return err != PlistError::None ? err : Parse(data, name, requireDictionary);
 }
 
@@ -405,7 +412,8 @@ std::string PlistDocument::ToXml() const {
   }
 }
 
-PlistError PlistDocument::SaveAtomic(const std::string& path, bool binary) const {
+PlistError PlistDocument::SaveAtomic(const std::string& path, bool binary, int* systemError) const {
+  if (systemError) *systemError = 0;
   if (!m_root || path.empty()) return PlistError::Malformed;
   try {
     char* raw = nullptr;
@@ -424,29 +432,29 @@ PlistError PlistDocument::SaveAtomic(const std::string& path, bool binary) const
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string tmpPath = (folder == "/" ? "" : folder) + "/." + base + ".XXXXXX";
     UniqueFd fd(mkostemp(tmpPath.data(), O_CLOEXEC));
-    if (fd.get() < 0) return ErrorFromErrno(errno);
+    if (fd.get() < 0) return SystemFailure(errno, systemError);
     TempFileGuard guard(tmpPath);
 
     struct stat original {};
     if (stat(path.c_str(), &original) == 0) {
-      if (fchmod(fd.get(), original.st_mode & 07777) != 0) return ErrorFromErrno(errno);
+      if (fchmod(fd.get(), original.st_mode & 07777) != 0) return SystemFailure(errno, systemError);
       struct stat mine {};
-      if (fstat(fd.get(), &mine) != 0) return ErrorFromErrno(errno);
+      if (fstat(fd.get(), &mine) != 0) return SystemFailure(errno, systemError);
       // Only root may give a file away; a caller that cannot keep the owner
       // gets NoPermission rather than a file that silently changed hands.
       if ((mine.st_uid != original.st_uid || mine.st_gid != original.st_gid) &&
           fchown(fd.get(), original.st_uid, original.st_gid) != 0)
-        return ErrorFromErrno(errno);
+        return SystemFailure(errno, systemError);
     } else if (errno == ENOENT) {
-      if (fchmod(fd.get(), 0644) != 0) return ErrorFromErrno(errno);
+      if (fchmod(fd.get(), 0644) != 0) return SystemFailure(errno, systemError);
     } else {
-      return ErrorFromErrno(errno);
+      return SystemFailure(errno, systemError);
     }
 
-    if (!WriteAll(fd.get(), bytes.get(), length)) return ErrorFromErrno(errno);
-    if (fsync(fd.get()) != 0) return ErrorFromErrno(errno);
-    if (!fd.Close()) return ErrorFromErrno(errno);
-    if (rename(tmpPath.c_str(), path.c_str()) != 0) return ErrorFromErrno(errno);
+    if (!WriteAll(fd.get(), bytes.get(), length)) return SystemFailure(errno, systemError);
+    if (fsync(fd.get()) != 0) return SystemFailure(errno, systemError);
+    if (!fd.Close()) return SystemFailure(errno, systemError);
+    if (rename(tmpPath.c_str(), path.c_str()) != 0) return SystemFailure(errno, systemError);
     guard.Commit();
 
     // Make the rename itself durable; the new file is already in place, so a

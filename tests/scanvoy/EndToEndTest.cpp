@@ -48,6 +48,9 @@ class EndToEndTest : public ::testing::Test {
                  "BREVOX_CLIENT_READ_PAUSE_MS=10",
                  "BREVOX_CLIENT_TEXT_PAUSE_MS=0",
                  "BREVOX_TASK_SERVER_UID=" + std::to_string(geteuid()),
+                 // The server's and the probe's running checks see this
+                 // test's processes only, never a browser on the machine.
+                 "BREVOX_TEST_PROCESS_PARENT=" + std::to_string(getpid()),
                  "PATH=/usr/bin:/bin"};
     StartServer();
   }

@@ -22,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "FakeNetworkManager.h"
 #include "OtherUser.h"
 #include "TestEnv.h"
@@ -184,18 +185,21 @@ TEST_F(WifiConnectionsTest, TheUsersScanListsTheNetworksAndTheServerForgetsExact
   const struct {
     const char* what;
     std::string line;
+    int result;  // the server's answer
   } refused[] = {
-      {"the wired connection", item("2021", kWired, "Wired connection 1")},
-      {"the wired connection under a network's name", item("2020", kWired, "Cafe")},
-      {"the open Cafe under another name", item("2020", kCafeOpen, "Cafe 1")},
-      {"a connection gone", item("2021", kCafeSecure, "Cafe")},
-      {"no UUID", item("2021", "../nm-state/show/" + std::string(kCafeOpen), "Cafe")},
-      {"no name", item("2020", kCafeOpen, "")},
+      {"the wired connection", item("2021", kWired, "Wired connection 1"), CLEAN_RESULT_NOT_LISTED},
+      {"the wired connection under a network's name", item("2020", kWired, "Cafe"), CLEAN_RESULT_NOT_LISTED},
+      {"the open Cafe under another name", item("2020", kCafeOpen, "Cafe 1"), CLEAN_RESULT_CHANGED},
+      {"a connection gone", item("2021", kCafeSecure, "Cafe"), CLEAN_RESULT_NOT_LISTED},
+      // Not a connection's: a key of the airport preferences, which remember
+      // nothing here (forgotten already).
+      {"no UUID", item("2021", "../nm-state/show/" + std::string(kCafeOpen), "Cafe"), 0},
+      {"no name", item("2020", kCafeOpen, ""), CLEAN_RESULT_WRONG_ITEM},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.what);
     m_nm.ClearCalls();
-    EXPECT_NE(Forget(c.line), 0);
+    EXPECT_EQ(Forget(c.line), c.result);
     EXPECT_TRUE(m_nm.DeleteCalls().empty());
     EXPECT_EQ(m_nm.Uuids(), left);
   }
@@ -203,7 +207,7 @@ TEST_F(WifiConnectionsTest, TheUsersScanListsTheNetworksAndTheServerForgetsExact
   // scan lists no connection.
   m_nm.SetDown(true);
   m_nm.ClearCalls();
-  EXPECT_NE(Forget(item("2020", kCafeOpen, "Cafe")), 0);
+  EXPECT_EQ(Forget(item("2020", kCafeOpen, "Cafe")), CLEAN_RESULT_NOT_FINISHED);
   EXPECT_TRUE(m_nm.DeleteCalls().empty());
   const testenv::OtherUser::Ran down = Probe({"scan", "1", "--no-progress"});
   EXPECT_EQ(down.status, 0);
@@ -247,7 +251,7 @@ TEST_F(WifiConnectionsTest, AnotherUsersPrivateConnectionIsNeitherListedNorForgo
   // theirs would list it: refused, nothing asked to be deleted.
   const std::string privateLine = "ITEM\t1\t1011\t2021\t3000\t0\t0\t4\t0\t" + std::string(kPrivate) + "\tPrivate\tPrivate";
   m_nm.ClearCalls();
-  EXPECT_NE(Forget(privateLine), 0);
+  EXPECT_EQ(Forget(privateLine), CLEAN_RESULT_OTHER_USERS);
   EXPECT_TRUE(m_nm.DeleteCalls().empty());
   EXPECT_EQ(m_nm.Uuids(), (std::vector<std::string>{kCafeOpen, kPrivate, kShared}));
   const std::string log = testenv::ReadFile(m_env.root() + "/scanvoy.err");

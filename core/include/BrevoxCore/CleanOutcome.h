@@ -49,6 +49,11 @@ enum ENCleanResult : int {
   CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS = -9,
 };
 
+// The result of a store that could not be changed (completely): the
+// system's error number where the system refused (err, an errno value),
+// else CLEAN_RESULT_NOT_FINISHED. Never 0: for failures only.
+inline int CleanResultOfStoreFailure(int err) { return err > 0 ? err : CLEAN_RESULT_NOT_FINISHED; }
+
 // Whether a result is one of the task server's own refusals.
 inline bool IsTaskServerRefusal(int result) {
   return result <= CLEAN_RESULT_NOT_LISTED && result >= CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS;

@@ -40,13 +40,15 @@ class CookieStore {
   // The cookies in stored order. A missing file is an empty store (None).
   // Entries that are not dictionaries are passed over. Malformed when the
   // top level is not a dictionary or "Cookies" is not an array.
-  PlistError Load(std::vector<Cookie>* cookies) const;
+  // systemError as PlistDocument::Load's (PropertyList.h).
+  PlistError Load(std::vector<Cookie>* cookies, int* systemError = nullptr) const;
 
   // Removes every cookie whose domain equals one of `domains` exactly and
   // writes the store back; *removed receives how many went. Nothing is
   // written when none matches (and a missing file stays missing). On any
-  // failure the file is left as it was.
-  PlistError DeleteByDomain(const std::set<std::string>& domains, size_t* removed) const;
+  // failure the file is left as it was; systemError as the read's or the
+  // write's (PropertyList.h).
+  PlistError DeleteByDomain(const std::set<std::string>& domains, size_t* removed, int* systemError = nullptr) const;
 
  private:
   std::string m_path;

@@ -32,6 +32,12 @@ enum class PlistError {
 // Short English text for logs ("not found", "malformed", ...); never null.
 const char* PlistErrorText(PlistError error);
 
+// The reads and writes below that take an `int* systemError` store there,
+// when given, the system's error number (errno) behind a failure the system
+// gave (NotFound, NoPermission, IoError of an open, read, write or rename),
+// and 0 for any other outcome: the caller can tell the user the system's
+// reason (EROFS, ENOSPC, EPERM...) that the PlistError sums up.
+
 // Files larger than this are refused (Refused) rather than read into memory.
 inline constexpr int64_t kPlistMaxFileBytes = 16LL * 1024 * 1024;
 
@@ -97,7 +103,7 @@ PlistError CheckPlistFile(const std::string& path);
 // one log line; a FIFO never blocks), read by
 // a root thread acting for a user without following links in that user's
 // home (HomeConfinement.h).
-PlistError ReadPlistFile(const std::string& path, std::string* data);
+PlistError ReadPlistFile(const std::string& path, std::string* data, int* systemError = nullptr);
 
 // Owns one plist_t tree. Key paths name nested dictionaries from the top
 // level: {"NSWindow", "Frame"} is key "Frame" of the dictionary under key
@@ -119,7 +125,7 @@ class PlistDocument {
   // ParsePlistBytes: a file too large or too deep gives Refused.
   // On success replaces the current tree; on failure the document is left
   // empty (Root() null).
-  PlistError Load(const std::string& path, bool requireDictionary = true);
+  PlistError Load(const std::string& path, bool requireDictionary = true, int* systemError = nullptr);
   // The same for the entry `name` of the open folder dirFd, never through
   // a link.
   PlistError LoadAt(int dirFd, const std::string& name, bool requireDictionary = true);
@@ -157,7 +163,7 @@ class PlistDocument {
   // gets mode 0644. A symbolic link at path is replaced by the new file. On
   // failure the original is untouched and no temporary file remains.
   // Saving an empty document gives Malformed.
-  PlistError SaveAtomic(const std::string& path, bool binary) const;
+  PlistError SaveAtomic(const std::string& path, bool binary, int* systemError = nullptr) const;
 
   // The tree as XML text, for logs and tests; empty for an empty document.
   std::string ToXml() const;

@@ -47,6 +47,16 @@ long long CountRows(const std::string& path, const std::string& table) {
   return rows;
 }
 
+long long CountRowsInCopy(const std::string& path, const std::string& table) {
+  testenv::TempDir copy;
+  const std::string copied = copy.path() + "/" + fs::path(path).filename().string();
+  std::error_code ec;
+  fs::copy_file(path, copied, ec);
+  if (ec) return -1;
+  if (testenv::Exists(path + "-wal")) fs::copy_file(path + "-wal", copied + "-wal", ec);
+  return ec ? -1 : CountRows(copied, table);
+}
+
 OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, Hold mode) {
   const char* begin = mode == Hold::kRead        ? "BEGIN; SELECT count(*) FROM sqlite_master;"
                       : mode == Hold::kExclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"

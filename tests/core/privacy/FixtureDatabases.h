@@ -20,6 +20,10 @@ namespace privacytest {
 void MakeDatabase(const std::string& path, const std::string& script, bool wal = false);
 // Rows of a table; -1 when the database or table cannot be read.
 long long CountRows(const std::string& path, const std::string& table);
+// The same, read from a copy of the database and its write-ahead log in a
+// temporary folder: for a log-mode database where no "-shm" index can be
+// made beside it (a read-only or full file system).
+long long CountRowsInCopy(const std::string& path, const std::string& table);
 // Whether the bytes occur anywhere in the file.
 bool FileContains(const std::string& path, const std::string& bytes);
 

@@ -412,7 +412,7 @@ TEST_F(GoogleTest, ABrowsingHistoryDatabaseIsErasedWholeOrNotAtAll) {
     ShortBusyWait shortWait;
     OtherProcessConnection holder(favicons, OtherProcessConnection::Hold::kExclusive);
     ASSERT_TRUE(holder.Ready());
-    EXPECT_NE(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
+    EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), CLEAN_RESULT_NOT_FINISHED);
   }
   EXPECT_EQ(CountRows(favicons, "icon_mapping"), 2);
   EXPECT_EQ(CountRows(favicons, "favicons"), 2);
@@ -514,6 +514,25 @@ TEST_F(GoogleTest, RunningChromeHoldsEverythingButTheCaches) {
   EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
   RecordingCallback after;
   EXPECT_EQ(Kinds(Scan(after)), (std::vector<std::pair<int, int>>{{3006, 2}, {3002, 7}}));
+}
+
+// An erase its database stands in the way of says why, as the row shows
+// it: the system's reason (a read-only file system, a full disk, an
+// immutable file, a database the user may not write), a folder or a link
+// in the database's place, a damaged database or one another program holds
+// locked; one that vanished is nothing to erase. The cookies stay in every
+// failure.
+TEST_F(GoogleTest, AnEraseItsDatabaseStandsInTheWayOfSaysWhy) {
+  AllowOthersToEnter(env.root());
+  const std::string cookies = Profile() + "/Network/Cookies";
+  CheckEraseAgainstObstacles(
+      DatabaseObstacleCases(), cookies,
+      [&] {
+        for (const char* side : {"", "-journal", ".elsewhere"}) testenv::RemoveTree(cookies + side);
+        MakeDatabase(cookies, kChromeCookies);
+      },
+      [] { return Clean(FOURTH_SCAN_COOKIES); },
+      [&] { EXPECT_EQ(CountRows(cookies, "cookies"), 2); });
 }
 
 TEST_F(GoogleTest, CacheThatCannotGoKeepsCodeCache) {

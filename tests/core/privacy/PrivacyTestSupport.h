@@ -8,10 +8,12 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "BrevoxCore/ScanRecords.h"
 #include "FileScanner.h"
 #include "../RecordingCallback.h"
@@ -90,6 +92,80 @@ void LeaveLogWithoutIndex(const std::string& dbPath, const std::string& logScrip
 int RunAsNobody(const std::function<int()>& fn);
 // Opens the fixture's own top folder to other users (mkdtemp made it 0700).
 void AllowOthersToEnter(const std::string& folder);
+
+// What stands in the way of an erase of one store file (a database or a
+// property list) in the failure tables of the privacy managers' tests.
+enum class StoreObstacle {
+  kReadOnlyFileSystem,    // its folder read-only where it is (root only)
+  kFullDisk,              // its folder a small file system without a byte left (root only)
+  kImmutableFile,         // the file immutable (chattr +i), where the file system allows it
+  kNotTheUsersToWrite,    // root's file and folder, the erase run as a plain user
+  kFolderInItsPlace,      // an empty folder where the file was
+  kLinkInItsPlace,        // a link to a copy of the file where the file was
+  kDamaged,               // text where the file was
+  kHeldByAnotherProgram,  // a database another program holds locked
+  kVanished,              // no file any more
+};
+const char* ObstacleName(StoreObstacle obstacle);
+
+// Puts an obstacle in the way of the store at `file`: calls make (which
+// makes the store there, anew), the full disk's file system mounted first,
+// and then spoils or locks it. Lifted when the object goes, also when an
+// assertion fails. The plain user (kNotTheUsersToWrite) must be able to
+// reach the fixture's folders (AllowOthersToEnter).
+class ObstacleInPlace {
+ public:
+  ObstacleInPlace(StoreObstacle obstacle, const std::string& file, const std::function<void()>& make);
+  ~ObstacleInPlace();
+  ObstacleInPlace(const ObstacleInPlace&) = delete;
+  ObstacleInPlace& operator=(const ObstacleInPlace&) = delete;
+  // Empty when the obstacle is in place, else why not (the test skips the
+  // case: not root, or a file system that cannot make a file immutable).
+  const std::string& Missing() const { return m_missing; }
+  // Runs the erase as the obstacle needs: as a plain user ("nobody") for
+  // kNotTheUsersToWrite, else in this process.
+  int Erase(const std::function<int()>& erase) const;
+  // Ends another program's lock (kHeldByAnotherProgram), so that the
+  // store can be read again; every other obstacle stays.
+  void LetGo();
+
+ private:
+  struct Held;
+  StoreObstacle m_obstacle;
+  std::string m_missing;
+  std::unique_ptr<Held> m_held;
+};
+
+// One row of a failure table: an obstacle, the result the erase answers
+// for it, and what the row on the page makes of that (CleanOutcomeOf, for
+// a privacy kind: no administrator rights would help).
+struct ObstacleCase {
+  StoreObstacle obstacle;
+  int result;
+  CleanOutcome outcome;
+};
+// What an erase answers for each obstacle in the way of a property-list
+// store (a preferences file, a cookie store), which it rewrites whole into
+// a new file beside it: the system's reason where the system refused, a
+// folder in its place is not what the scan read, text in its place is not
+// finished, one that vanished is nothing to erase. (A link in its place is
+// read and replaced by the new file: no obstacle.)
+std::vector<ObstacleCase> PlistObstacleCases();
+// The same for one of a database kind's databases, and besides: a link in
+// the database's place is not what the scan read either, and a database
+// another program holds locked is not finished.
+std::vector<ObstacleCase> DatabaseObstacleCases();
+
+// Puts each case's obstacle in the way of the store at file (made anew by
+// make), runs erase, and checks its result and outcome, and with
+// unchanged, after the erase (the obstacle still there, but another
+// program's lock let go), that a store still at its place kept what it
+// held (not for a folder, a link, text in its place or none). A case whose
+// obstacle cannot be put in place here is passed over with a note, as
+// long as another one ran.
+void CheckEraseAgainstObstacles(const std::vector<ObstacleCase>& cases, const std::string& file,
+                                const std::function<void()>& make, const std::function<int()>& erase,
+                                const std::function<void()>& unchanged);
 
 // An item as the front end hands it back for cleaning.
 struct CleanItem {

@@ -258,7 +258,7 @@ TEST_F(SafariTest, ErasingWhatIsNotThere) {
       {FOURTH_SCAN_AUTOFILL_VALUES, 0},
       {FOURTH_SCAN_LAST_SESSION, ENOENT},  // no last session to remove
       {FOURTH_SCAN_BROWSING_HISTORY, 0},  // no database: nothing to erase, none made
-      {FOURTH_SCAN_COOKIES, CLEAN_RESULT_NOT_FINISHED},  // no cookie with a domain
+      {FOURTH_SCAN_COOKIES, 0},  // no cookie store: nothing to erase, none made
       {FOURTH_SCAN_DOWNLOAD_HISTORY, 0},
       {FOURTH_SCAN_NONE, CLEAN_RESULT_WRONG_ITEM},
   };
@@ -310,7 +310,7 @@ TEST_F(SafariTest, EveryCountedStorageEntryIsErasedOrTheEraseFails) {
        0},
       {"nested", {"nested/http_deep.localstorage", "nested/deeper/odd.localstorage"}, nullptr, 0},
       {"a counted entry that cannot go", {"file__0.localstorage", "safari-extension_1.localstorage"},
-       "file__0.localstorage", CLEAN_RESULT_NOT_FINISHED},
+       "file__0.localstorage", EPERM},  // the system's reason for the immutable file
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -347,10 +347,45 @@ TEST_F(SafariTest, EveryCountedStorageEntryIsErasedOrTheEraseFails) {
 TEST_F(SafariTest, StorageThatCannotGoFailsTheErase) {
   MakeProfile();
   AllowOthersToEnter(env.root());
-  // Unprivileged, nothing in the root-owned folder can be removed.
-  EXPECT_EQ(RunAsNobody([this] { return Clean(FOURTH_SCAN_HTML5_STORAGE); }), CLEAN_RESULT_NOT_FINISHED);
+  // Unprivileged, nothing in the root-owned folder can be removed: the
+  // system's reason.
+  EXPECT_EQ(RunAsNobody([this] { return Clean(FOURTH_SCAN_HTML5_STORAGE); }), EACCES);
   EXPECT_TRUE(testenv::Exists(Safari() + "/LocalStorage/http_alpha.example_0.localstorage"));
   EXPECT_TRUE(testenv::Exists(Safari() + "/LocalStorage/https_beta.example_0.localstorage"));
+}
+
+// An erase its store stands in the way of says why, as the row shows it:
+// the system's reason (a read-only file system, a full disk, an immutable
+// file, a store the user may not write), a folder (or, for the history, a
+// link) in the store's place, a damaged history or cookie store, a history
+// another program holds locked; one that vanished is nothing to erase.
+// What the store held stays in every failure.
+TEST_F(SafariTest, AnEraseItsStoreStandsInTheWayOfSaysWhy) {
+  MakeProfile();
+  AllowOthersToEnter(env.root());
+  {
+    SCOPED_TRACE("the history");
+    CheckEraseAgainstObstacles(
+        DatabaseObstacleCases(), HistoryDb(),
+        [&] {
+          for (const char* side : {"", "-wal", "-shm", ".elsewhere"}) testenv::RemoveTree(HistoryDb() + side);
+          MakeDatabase(HistoryDb(), std::string(kHistorySchema) + kHistoryRows, true);
+        },
+        [this] { return Clean(FOURTH_SCAN_BROWSING_HISTORY); },
+        [&] { EXPECT_EQ(CountRowsInCopy(HistoryDb(), "history_visits"), 3); });
+  }
+  {
+    SCOPED_TRACE("the cookies");
+    const std::string cookies = Plist("<dict><key>Cookies</key><array>" + Cookie("sid", ".example.com") + "</array></dict>");
+    CheckEraseAgainstObstacles(
+        PlistObstacleCases(), CookieFile(),
+        [&] {
+          testenv::RemoveTree(CookieFile());
+          testenv::WriteFile(CookieFile(), cookies);
+        },
+        [this] { return Clean(FOURTH_SCAN_COOKIES); },
+        [&] { EXPECT_EQ(testenv::ReadFile(CookieFile()), cookies); });
+  }
 }
 
 TEST_F(SafariTest, RunningSafariBlocksEveryEraseButCookies) {

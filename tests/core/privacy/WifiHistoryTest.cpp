@@ -128,12 +128,14 @@ TEST_P(WifiTest, ForgettingTakesExactlyThatNameAndKeepsTheFilesForm) {
 TEST_P(WifiTest, ForgettingAnUnknownNetworkChangesNothing) {
   WritePrefs();
   const Listing before = Snapshot(env.sysroot());
+  // Not remembered any more: forgotten already.
   EXPECT_EQ(Forget("wifi.ssid.nowhere", "Nowhere"), 0);
-  // The key names another network now, or one of another kind.
-  EXPECT_EQ(Forget("wifi.ssid.cafe", "cafe"), 0);
-  EXPECT_EQ(Forget("wifi.ssid.cafe", "Cafe", THIRD_SCAN_SECURE_NETWORKS), 0);
+  // The key names another network now, or one of another kind: not what
+  // the scan listed, kept.
+  EXPECT_EQ(Forget("wifi.ssid.cafe", "cafe"), CLEAN_RESULT_CHANGED);
+  EXPECT_EQ(Forget("wifi.ssid.cafe", "Cafe", THIRD_SCAN_SECURE_NETWORKS), CLEAN_RESULT_CHANGED);
   // An item that does not say which entry it is: refused.
-  EXPECT_EQ(Forget("", "Cafe"), -1);
+  EXPECT_EQ(Forget("", "Cafe"), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
 }
 
@@ -141,24 +143,51 @@ TEST_P(WifiTest, UnprivilegedRewriteFailsAndLeavesTheFile) {
   WritePrefs(0644);
   AllowOthersToEnter(env.root());
   const Listing before = Snapshot(env.sysroot());
-  EXPECT_EQ(RunAsNobody([] { return Forget("wifi.ssid.cafe", "Cafe"); }), -2);
+  // The system's reason: the user may not write the folder.
+  EXPECT_EQ(RunAsNobody([] { return Forget("wifi.ssid.cafe", "Cafe"); }), EACCES);
   EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
+}
+
+// A forget its preferences stand in the way of says why, as the row shows
+// it: the system's reason (a read-only file system, a full disk, an
+// immutable file, preferences the user may not rewrite), a folder in the
+// file's place, text in its place; preferences that vanished remember
+// nothing to forget. The network stays remembered in every failure.
+TEST_P(WifiTest, AForgetItsPreferencesStandInTheWayOfSaysWhy) {
+  AllowOthersToEnter(env.root());
+  CheckEraseAgainstObstacles(
+      PlistObstacleCases(), Prefs(),
+      [&] {
+        testenv::RemoveTree(Prefs());
+        WritePrefs(0644);
+      },
+      [] { return Forget("wifi.ssid.cafe", "Cafe"); },
+      [&] {
+        platform::PlistDocument doc;
+        ASSERT_EQ(doc.Load(Prefs()), platform::PlistError::None);
+        EXPECT_EQ(doc.GetString({"KnownNetworks", "wifi.ssid.cafe", "SSIDString"}), "Cafe");
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WifiTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Binary" : "Xml"; });
 
-TEST(WifiPreferencesTest, NoKnownNetworksIsNothingToScanAndAFailedForget) {
+// Preferences that remember no network list nothing; a forget finds the
+// network forgotten already, unless the file cannot be read as the
+// system's preferences (not finished: the file stays as it was).
+TEST(WifiPreferencesTest, NoKnownNetworksIsNothingToScanNorToForget) {
   testenv::FixtureEnv env;
   const std::string prefs = CWifiHistory::PreferencesPath();
   struct Case {
     const char* what;
     const char* content;  // null: no file
+    int forget;           // the forget's result
   } const cases[] = {
-      {"no file", nullptr},
-      {"no KnownNetworks", "<plist version=\"1.0\"><dict><key>Counter</key><integer>1</integer></dict></plist>"},
-      {"KnownNetworks not a dictionary", "<plist version=\"1.0\"><dict><key>KnownNetworks</key><array/></dict></plist>"},
-      {"malformed", "<plist><dict><key>KnownNetworks"},
+      {"no file", nullptr, 0},
+      {"no KnownNetworks", "<plist version=\"1.0\"><dict><key>Counter</key><integer>1</integer></dict></plist>", 0},
+      {"KnownNetworks not a dictionary", "<plist version=\"1.0\"><dict><key>KnownNetworks</key><array/></dict></plist>",
+       CLEAN_RESULT_NOT_FINISHED},
+      {"malformed", "<plist><dict><key>KnownNetworks", CLEAN_RESULT_NOT_FINISHED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -174,7 +203,7 @@ TEST(WifiPreferencesTest, NoKnownNetworksIsNothingToScanAndAFailedForget) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS, FOURTH_SCAN_NONE);
     item.data.strPath = "Cafe";
     item.data.strId = "wifi.ssid.cafe";
-    EXPECT_EQ(wifi.Clean(item.get(), false), -1);
+    EXPECT_EQ(wifi.Clean(item.get(), false), c.forget);
     EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
   }
 }
@@ -253,20 +282,22 @@ TEST_F(NetworkManagerWifiTest, WifiConnectionsFollowThePreferencesNetworks) {
 }
 
 // A forget deletes the item's own connection, never the other of that name
-// nor a wired one named by the item; without root rights nmcli refuses and
-// the clean says so.
+// nor a wired one named by the item (not the Wi-Fi network the scan
+// listed: kept); without NetworkManager, or without root rights where
+// nmcli refuses, the clean is not finished (nmcli gives its reason in
+// words only).
 TEST_F(NetworkManagerWifiTest, ForgettingDeletesThatConnectionOnly) {
   std::vector<std::string> all = nm.Uuids();
-  EXPECT_EQ(Forget(kWiredUuid, "Wired connection 1"), -1);
-  EXPECT_EQ(Forget(kCafeUuid, "Cafe"), -1) << "another name than the connection's";
+  EXPECT_EQ(Forget(kWiredUuid, "Wired connection 1"), CLEAN_RESULT_CHANGED);
+  EXPECT_EQ(Forget(kCafeUuid, "Cafe"), CLEAN_RESULT_CHANGED) << "another name than the connection's";
   nm.SetDown(true);
-  EXPECT_EQ(Forget(kCafeUuid, "Cafe/Bar"), -1);
+  EXPECT_EQ(Forget(kCafeUuid, "Cafe/Bar"), CLEAN_RESULT_NOT_FINISHED);
   nm.SetDown(false);
   EXPECT_TRUE(nm.DeleteCalls().empty());
   EXPECT_EQ(nm.Uuids(), all);
 
   AllowOthersToEnter(env.root());
-  EXPECT_EQ(RunAsNobody([] { return Forget(kCafe2Uuid, "Cafe/Bar"); }), -2);
+  EXPECT_EQ(RunAsNobody([] { return Forget(kCafe2Uuid, "Cafe/Bar"); }), CLEAN_RESULT_NOT_FINISHED);
   EXPECT_EQ(nm.Uuids(), all);
   nm.ClearCalls();
 

@@ -259,7 +259,7 @@ TEST_F(EraseTraceTest, AnEraseCutShortByAReaderFailsAndTheNextOneFinishesIt) {
     {
       OtherProcessConnection reader(db, OtherProcessConnection::Hold::kRead);
       ASSERT_TRUE(reader.Ready());
-      EXPECT_NE(d.erase(), 0);
+      EXPECT_EQ(d.erase(), CLEAN_RESULT_NOT_FINISHED);
     }
     EXPECT_EQ(d.erase(), 0);
     for (const std::string& text : d.erased) EXPECT_FALSE(AnyFileHolds(db, text)) << text;
@@ -308,7 +308,8 @@ TEST_F(EraseTraceTest, ALockedOrDamagedHistoryIsListedAsUnreadable) {
         c.safari ? std::vector<int>{FOURTH_SCAN_BROWSING_HISTORY}
                  : std::vector<int>{FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY};
     EXPECT_EQ(unreadable, expected);
-    EXPECT_NE(c.safari ? CleanSafariHistory() : CleanChrome(FOURTH_SCAN_BROWSING_HISTORY), 0);
+    // Neither browser runs: not finished, for the row's mark to explain.
+    EXPECT_EQ(c.safari ? CleanSafariHistory() : CleanChrome(FOURTH_SCAN_BROWSING_HISTORY), CLEAN_RESULT_NOT_FINISHED);
   }
 }
 
@@ -342,7 +343,7 @@ TEST_F(EraseTraceTest, ALockedOrDamagedMessagesStoreIsListedAsUnreadable) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].data.nFlag & kPrivacyFlagUnreadable, kPrivacyFlagUnreadable);
     EXPECT_EQ(items[0].data.nCount, 0);
-    EXPECT_NE(CleanMessages(), 0);
+    EXPECT_EQ(CleanMessages(), CLEAN_RESULT_NOT_FINISHED);
   }
   // Readable again: the count, without the mark.
   env.Renew();

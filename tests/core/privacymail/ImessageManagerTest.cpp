@@ -361,7 +361,8 @@ TEST_F(MessagesTest, AStoreHeldOpenByAnotherProgram) {
       EXPECT_FALSE(store.FilesHold(secret));
       continue;
     }
-    for (int attempt = 1; attempt <= 3; ++attempt) EXPECT_EQ(Clean(items[0].data), -2) << "attempt " << attempt;
+    for (int attempt = 1; attempt <= 3; ++attempt)
+      EXPECT_EQ(Clean(items[0].data), CLEAN_RESULT_NOT_FINISHED) << "attempt " << attempt;
     EXPECT_TRUE(store.Chats().empty());  // the rows are gone, but still in the log
     agent.Release();
     EXPECT_EQ(Clean(items[0].data), 0);
@@ -381,19 +382,19 @@ TEST_F(MessagesTest, AttachmentNamesOutsideTheAttachmentsFolderAreRefused) {
     std::string name;
     int result;
   } cases[] = {
-      {"", -1},
-      {"~", -1},
-      {"~/", -1},
-      {"~tester2/Library/Messages/Attachments/ok.jpg", -1},  // another user's "~"
-      {"Library/Messages/Attachments/ok.jpg", -1},  // relative: no base to read it from
-      {outside, -1},
-      {"~/Documents/thesis.pdf", -1},  // in the home, but no attachment
-      {Home("Documents/thesis.pdf"), -1},
-      {"~/Library/Messages/AttachmentsOld/a.jpg", -1},  // a text prefix, not the folder
-      {"~/Library/Messages/Attachments", -1},
-      {"~/Library/Messages/Attachments/../../../Documents/thesis.pdf", -1},
-      {Home("Library/Messages/Attachments/../../../../outside.txt"), -1},
-      {env.home(), -1},
+      {"", CLEAN_RESULT_WRONG_ITEM},
+      {"~", CLEAN_RESULT_WRONG_ITEM},
+      {"~/", CLEAN_RESULT_WRONG_ITEM},
+      {"~tester2/Library/Messages/Attachments/ok.jpg", CLEAN_RESULT_WRONG_ITEM},  // another user's "~"
+      {"Library/Messages/Attachments/ok.jpg", CLEAN_RESULT_WRONG_ITEM},  // relative: no base to read it from
+      {outside, CLEAN_RESULT_WRONG_ITEM},
+      {"~/Documents/thesis.pdf", CLEAN_RESULT_WRONG_ITEM},  // in the home, but no attachment
+      {Home("Documents/thesis.pdf"), CLEAN_RESULT_WRONG_ITEM},
+      {"~/Library/Messages/AttachmentsOld/a.jpg", CLEAN_RESULT_WRONG_ITEM},  // a text prefix, not the folder
+      {"~/Library/Messages/Attachments", CLEAN_RESULT_WRONG_ITEM},
+      {"~/Library/Messages/Attachments/../../../Documents/thesis.pdf", CLEAN_RESULT_WRONG_ITEM},
+      {Home("Library/Messages/Attachments/../../../../outside.txt"), CLEAN_RESULT_WRONG_ITEM},
+      {env.home(), CLEAN_RESULT_WRONG_ITEM},
       {"~/Library/Messages/Attachments/missing.jpg", 0},  // already gone
       {"~/Library/Messages/Attachments/ok.jpg", 0},
   };
@@ -405,8 +406,8 @@ TEST_F(MessagesTest, AttachmentNamesOutsideTheAttachmentsFolderAreRefused) {
 
   // A home folder of "/" or none would hold every path of the disk.
   for (const std::string home : {"/", "//", ""}) {
-    EXPECT_EQ(ImessageManager(home).DelAttachmentByPath(outside), -1) << "home [" << home << "]";
-    EXPECT_EQ(ImessageManager(home).DelAttachmentByPath("~" + outside), -1) << "home [" << home << "]";
+    EXPECT_EQ(ImessageManager(home).DelAttachmentByPath(outside), CLEAN_RESULT_WRONG_ITEM) << "home [" << home << "]";
+    EXPECT_EQ(ImessageManager(home).DelAttachmentByPath("~" + outside), CLEAN_RESULT_WRONG_ITEM) << "home [" << home << "]";
   }
   EXPECT_TRUE(testenv::Exists(outside));
 
@@ -415,7 +416,7 @@ TEST_F(MessagesTest, AttachmentNamesOutsideTheAttachmentsFolderAreRefused) {
   MessagesStore store(env.home());
   store.AddChat(1, "iMessage");
   store.AddMessage(1, {AttachmentFile("1/first.jpg"), "~/Documents/thesis.pdf"});
-  EXPECT_EQ(ScanAndClean(), -1);
+  EXPECT_EQ(ScanAndClean(), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_EQ(store.Chats(), std::vector<int>{1});
   EXPECT_TRUE(testenv::Exists(Attachment("1/first.jpg")));
   EXPECT_EQ(testenv::ReadFile(Home("Documents/thesis.pdf")), "the user's thesis");
@@ -440,19 +441,44 @@ TEST_F(MessagesTest, AttachmentFilesStayWhenTheConversationIsNotErased) {
 TEST_F(MessagesTest, CleanResultsForUnusableStoresAndItems) {
   const std::string db = Home("Library/Messages/chat.db");
   testenv::WriteFile(db, "this is not a database, it only looks like one to the scanner");
-  EXPECT_EQ(Clean(ST_BaseData()), -2);
+  EXPECT_EQ(Clean(ST_BaseData()), CLEAN_RESULT_NOT_FINISHED);
   testenv::RemoveTree(Home("Library"));
 
   MessagesStore store(env.home());
   store.AddChat(1, "iMessage");
   ST_BaseData malformed;
   malformed.strId = "1; delete from chat";
-  EXPECT_EQ(Clean(malformed), -1);
-  EXPECT_EQ(ImessageManager(env.home()).Clean(nullptr, false), -1);
+  EXPECT_EQ(Clean(malformed), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(ImessageManager(env.home()).Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
   // A root clean goes to the task server, and there is none.
   CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE);
-  EXPECT_EQ(ImessageManager(env.home()).Clean(item.get(), true), -10000);
+  EXPECT_EQ(ImessageManager(env.home()).Clean(item.get(), true), CLIENT_ERR_NO_SERVER);
   EXPECT_EQ(store.Chats(), std::vector<int>{1});
+}
+
+// An erase its store stands in the way of says why, as the row shows it:
+// the system's reason (a read-only file system, a full disk, an immutable
+// file, a store the user may not write), a folder or a link in the store's
+// place, a damaged store or one another program holds locked; one that
+// vanished is nothing to erase. The conversation and its file stay whole
+// in every failure.
+TEST_F(MessagesTest, AnEraseItsStoreStandsInTheWayOfSaysWhy) {
+  AllowOthersToEnter(env.root());
+  const std::string db = Home("Library/Messages/chat.db");
+  CheckEraseAgainstObstacles(
+      DatabaseObstacleCases(), db,
+      [&] {
+        for (const char* side : {"", "-journal", "-wal", "-shm", ".elsewhere"}) testenv::RemoveTree(db + side);
+        testenv::RemoveTree(Home("Library/Messages/Attachments"));
+        MessagesStore store(env.home());
+        store.AddChat(1, "iMessage");
+        store.AddMessage(1, {AttachmentFile("1/photo.jpg")});
+      },
+      [this] { return Clean(ST_BaseData()); },
+      [&] {
+        EXPECT_EQ(MessagesStore(env.home(), false).Chats(), std::vector<int>{1});
+        EXPECT_TRUE(testenv::Exists(Attachment("1/photo.jpg")));
+      });
 }
 
 }  // namespace
