@@ -6,6 +6,7 @@
 
 #include <typeinfo>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "BrevoxMgr.h"
 #include "EngineLogFile.h"
 #include "RecordingCallback.h"
@@ -131,7 +132,7 @@ TEST(FactoryTest, NoScannerReportsACleanThatDidNotHappen) {
     if (result == 0) {
       EXPECT_FALSE(testenv::Exists(data.strPath)) << "type " << type << " reported success";
     }
-    EXPECT_NE(s->Clean(nullptr, false), 0) << "type " << type;
+    EXPECT_EQ(s->Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM) << "type " << type;
     mgr->DestroyScanner(s);
   }
 }

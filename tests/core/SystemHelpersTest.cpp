@@ -142,7 +142,7 @@ TEST(DiskImageTest, PlainUncompressedWritableByItsBytes) {
   testenv::WriteFile(image, Udif(sectors, {{kRaw, kEnd}}));
   chmod(image.c_str(), 0444);
   privacytest::AllowOthersToEnter(tmp.path());
-  const int asOther = geteuid() == 0 ? privacytest::RunAsNobody([&] { return CCheckFile::DMGFileIsMirrorFile(image) ? 1 : 0; })
+  const int asOther = geteuid() == 0 ? privacytest::RunAsPlainUser([&] { return CCheckFile::DMGFileIsMirrorFile(image) ? 1 : 0; })
                                      : (CCheckFile::DMGFileIsMirrorFile(image) ? 1 : 0);
   EXPECT_EQ(asOther, 0);
 }
@@ -257,7 +257,7 @@ TEST(SystemScriptTest, AdministratorRight) {
   auto authorized = [](const std::string& tools) {
     EnvVar toolDir("BREVOX_TOOL_DIR", tools);
     auto check = [] { return CAuthorizationRoot().IsAuthorized() ? 1 : 0; };
-    return geteuid() == 0 ? privacytest::RunAsNobody(check) : check();
+    return geteuid() == 0 ? privacytest::RunAsPlainUser(check) : check();
   };
   EXPECT_EQ(authorized(granting), 1);
   EXPECT_EQ(authorized(refusing), 0);

@@ -16,6 +16,7 @@
 
 #include <platform/Settings.h>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "FakeEngine.h"
 #include "FileScanner.h"
 #include "ScanvoyServer.h"
@@ -185,7 +186,7 @@ TEST_F(ClientServerTest, CleanReturnsTheServersResult) {
   ASSERT_EQ(m_manager->log.cleaned.size(), 1u);
   EXPECT_EQ(m_manager->log.cleaned[0], target);
   data.strPath = "/etc/passwd";
-  EXPECT_NE(CClientProcess::GetInstance().ExcuteCleanTask(&item), 0);
+  EXPECT_EQ(CClientProcess::GetInstance().ExcuteCleanTask(&item), CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS);
   EXPECT_EQ(m_manager->log.cleaned.size(), 1u);
 }
 

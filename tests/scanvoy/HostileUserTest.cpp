@@ -36,6 +36,7 @@
 #include <platform/Settings.h>
 #include <platform/ToolRunner.h>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "BrevoxMgr.h"
 #include "DeepPlist.h"
 #include "ErrorLines.h"
@@ -434,9 +435,14 @@ TEST_F(HostileUserTest, RootCleansOnlyWhatTheUsersJunkScanReported) {
       sys + "/Library/Preferences",               m_other.home + "/Documents/letter.txt",
       m_desk.home + "/Library/Caches/com.example.app/cache.db"};
   const std::string before = Fingerprint(sys) + Fingerprint(m_other.home) + Fingerprint(m_desk.home);
+  // The server's refusal names why: another user's, or not what its scan
+  // listed for this user (no scan has run yet).
+  auto refusal = [&](const std::string& path) {
+    return path.rfind(m_other.home + "/", 0) == 0 ? CLEAN_RESULT_OTHER_USERS : CLEAN_RESULT_NOT_LISTED;
+  };
   for (const std::string& path : hostile) {
-    EXPECT_NE(CleanAs(m_desk, 0, Junk(path)), 0) << path;
-    EXPECT_NE(CleanAs(m_desk, 0, Junk(path, true)), 0) << path;
+    EXPECT_EQ(CleanAs(m_desk, 0, Junk(path)), refusal(path)) << path;
+    EXPECT_EQ(CleanAs(m_desk, 0, Junk(path, true)), refusal(path)) << path;
   }
   EXPECT_EQ(Fingerprint(sys) + Fingerprint(m_other.home) + Fingerprint(m_desk.home), before);
 
@@ -460,7 +466,7 @@ TEST_F(HostileUserTest, RootCleansOnlyWhatTheUsersJunkScanReported) {
   const std::string sysBefore = Fingerprint(sys) + Fingerprint(m_other.home);
   for (size_t i = 0; i + 1 < hostile.size(); ++i) {
     if (reported(hostile[i])) continue;  // the system log may be reported junk: then it is the feature
-    EXPECT_NE(CleanAs(m_desk, 0, Junk(hostile[i])), 0) << hostile[i];
+    EXPECT_EQ(CleanAs(m_desk, 0, Junk(hostile[i])), refusal(hostile[i])) << hostile[i];
   }
   for (const char* never : {"/Library/Keychains", "/Library/LaunchDaemons", "/Library/Preferences", "/private/var/folders"})
     EXPECT_FALSE(reported(sys + never)) << never;
@@ -469,8 +475,8 @@ TEST_F(HostileUserTest, RootCleansOnlyWhatTheUsersJunkScanReported) {
   std::string fileLine = folderLine.substr(0, folderLine.rfind('\t') + 1) + hostile.back();
   EXPECT_EQ(CleanAs(m_desk, 0, fileLine), 0) << fileLine;
   EXPECT_FALSE(testenv::Exists(hostile.back()));
-  // The other user is no client of the server at all.
-  EXPECT_NE(CleanAs(m_other, 0, fileLine), 0);
+  // The other user is no client of the server at all: no server answers it.
+  EXPECT_EQ(CleanAs(m_other, 0, fileLine), CLIENT_ERR_NO_SERVER);
 }
 
 // A desktop user's root junk scan lists the system's junk of a Linux
@@ -508,7 +514,7 @@ TEST_F(HostileUserTest, TheDesktopUsersRootScanCleansSystemJunkAndListsItsOwnLog
   const std::string gone = ItemLineFor(scan.out, "gone.desktop");
   ASSERT_FALSE(gone.empty()) << scan.out;
   EXPECT_EQ(scan.out.find("\tgone.desktop\n"), scan.out.rfind("\tgone.desktop\n")) << "listed twice:\n" << scan.out;
-  EXPECT_NE(CleanAs(m_desk, 0, gone), 0) << "the server cleans no login item";
+  EXPECT_EQ(CleanAs(m_desk, 0, gone), CLEAN_RESULT_WRONG_ITEM) << "the server cleans no login item";
   EXPECT_EQ(testenv::ReadFile(autostart + "/gone.desktop").find("Hidden=true"), std::string::npos);
   const Run hide = RunProbeAs(m_desk, {"clean", "0"}, gone + "\n");
   EXPECT_EQ(hide.out.rfind("CLEAN\t0", 0), 0u) << hide.out;
@@ -640,9 +646,10 @@ TEST_F(HostileUserTest, ApplicationsPlugInsAndWifiFollowTheServersOwnScan) {
 
   // Refused: not listed for this user, or not an application at all.
   const std::string before = Fingerprint(m_other.home) + Fingerprint(protectedTrees);
-  EXPECT_NE(CleanAs(m_desk, 3, app(m_other.home + "/Desktop/Theirs.app")), 0);
-  EXPECT_NE(CleanAs(m_desk, 3, app(sys + "/Library/Keychains")), 0);
-  EXPECT_NE(CleanAs(m_desk, 4, "ITEM\t4\t1015\t2000\t3000\t0\t0\t0\t1\t\tx\t" + sys + "/Library/Keychains/Keys.plugin"), 0);
+  EXPECT_EQ(CleanAs(m_desk, 3, app(m_other.home + "/Desktop/Theirs.app")), CLEAN_RESULT_OTHER_USERS);
+  EXPECT_EQ(CleanAs(m_desk, 3, app(sys + "/Library/Keychains")), CLEAN_RESULT_NOT_LISTED);
+  EXPECT_EQ(CleanAs(m_desk, 4, "ITEM\t4\t1015\t2000\t3000\t0\t0\t0\t1\t\tx\t" + sys + "/Library/Keychains/Keys.plugin"),
+            CLEAN_RESULT_NOT_LISTED);
   EXPECT_EQ(Fingerprint(m_other.home) + Fingerprint(protectedTrees), before);
   EXPECT_FALSE(testenv::Exists(marker)) << "root ran the user's mdls";
 
@@ -772,7 +779,9 @@ TEST_F(HostileUserTest, RootUninstallDeletesOutsideTheHomeOnlyWhatRootAloneOwns)
                                          m_desk.home + "/Library/Preferences/com.example.foo.plist",
                                          m_desk.home + "/Library/Caches/com.example.foo"};
   const std::string before = Fingerprint(sys) + Fingerprint(m_desk.home);
-  EXPECT_NE(CleanAs(m_desk, 3, "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + foo), 0);
+  // What the user may not remove stays, and the row says the system's
+  // reason: the other user's file in the shared folder.
+  EXPECT_EQ(CleanAs(m_desk, 3, "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + foo), EPERM);
   EXPECT_EQ(Fingerprint(sys) + Fingerprint(m_desk.home), Without(before, gone));
   for (const std::string& path : gone) EXPECT_FALSE(testenv::Exists(path)) << path;
   for (const char* kept : {"/Foo Notes/thesis.txt", "/foo_2024.txt", "/Foo Mixed/theirs.txt"})
@@ -811,8 +820,10 @@ TEST_F(HostileUserTest, ServerChecksReadNothingThroughALinkInTheHome) {
 
   const int appThere = CleanAs(m_desk, 3, app);
   const int pluginThere = CleanAs(m_desk, 4, plugin);
-  EXPECT_NE(appThere, 0);
-  EXPECT_NE(pluginThere, 0);
+  // The links lead into another user's private folder: the server refuses
+  // a path with a link on its way (no allowed form), and says nothing more.
+  EXPECT_EQ(appThere, CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(pluginThere, CLEAN_RESULT_WRONG_ITEM);
   EXPECT_EQ(CleanAs(m_desk, 3, "ITEM\t3\t0\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + bar), 0);
   EXPECT_FALSE(testenv::Exists(bar));
   EXPECT_EQ(Fingerprint(m_other.home), before);
@@ -910,22 +921,37 @@ TEST_F(HostileUserTest, SafariDownloadFolderOutsideTheHomeIsNeitherListedNorClea
     const char* what;
     std::string folder;                // the parent of the planted entry path
     std::string saved;                 // the planted entry's name (what the history claims Safari saved)
-    std::vector<std::string> entries;  // what a clean of it as downloads would remove
+    // What a clean of it as downloads would remove, with the server's
+    // refusal: outside the folders it cleans, inside them but not listed
+    // by its scan, or another user's.
+    std::vector<std::pair<std::string, int>> entries;
     bool listed;
   } cases[] = {
-      {"the system root", sys, "Applications", {sys + "/Applications", sys + "/Applications/Foo.app", sys + "/Library"},
+      {"the system root",
+       sys,
+       "Applications",
+       {{sys + "/Applications", CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS},
+        {sys + "/Applications/Foo.app", CLEAN_RESULT_NOT_LISTED},
+        {sys + "/Library", CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS}},
        false},
       {"a system folder",
        sys + "/Library",
        "Keychains",
-       {sys + "/Library/LaunchDaemons", sys + "/Library/Keychains", sys + "/Library/Keychains/System.keychain"},
+       {{sys + "/Library/LaunchDaemons", CLEAN_RESULT_NOT_LISTED},
+        {sys + "/Library/Keychains", CLEAN_RESULT_NOT_LISTED},
+        {sys + "/Library/Keychains/System.keychain", CLEAN_RESULT_NOT_LISTED}},
        false},
       {"another user's private folder",
        m_other.home + "/.ssh",
        "id_ed25519",
-       {m_other.home + "/.ssh/id_ed25519", m_other.home + "/.ssh/known_hosts"},
+       {{m_other.home + "/.ssh/id_ed25519", CLEAN_RESULT_OTHER_USERS},
+        {m_other.home + "/.ssh/known_hosts", CLEAN_RESULT_OTHER_USERS}},
        false},
-      {"a folder only root may read", rootOnly, "secret.bin", {rootOnly + "/secret.bin"}, false},
+      {"a folder only root may read",
+       rootOnly,
+       "secret.bin",
+       {{rootOnly + "/secret.bin", CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS}},
+       false},
       {"a folder in the user's home", m_desk.home + "/Saved", "report.pdf", {}, true},
   };
   for (const Case& c : cases) {
@@ -934,9 +960,9 @@ TEST_F(HostileUserTest, SafariDownloadFolderOutsideTheHomeIsNeitherListedNorClea
     const Run scan = ScanAs(m_desk, 0);
     ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << c.what << "\n" << scan.out;
     EXPECT_EQ(Names(scan.out, c.folder), c.listed) << c.what << "\n" << scan.out;
-    for (const std::string& entry : c.entries) {
-      EXPECT_NE(CleanAs(m_desk, 0, Download(entry, false)), 0) << c.what << ": " << entry;
-      EXPECT_NE(CleanAs(m_desk, 0, Download(entry, true)), 0) << c.what << ": " << entry;
+    for (const auto& [entry, refusal] : c.entries) {
+      EXPECT_EQ(CleanAs(m_desk, 0, Download(entry, false)), refusal) << c.what << ": " << entry;
+      EXPECT_EQ(CleanAs(m_desk, 0, Download(entry, true)), refusal) << c.what << ": " << entry;
     }
     EXPECT_EQ(Fingerprint(c.folder), before) << c.what;
   }
@@ -1021,9 +1047,13 @@ TEST_F(HostileUserTest, RootScanFollowsNoLinkPlantedInTheHome) {
     EXPECT_EQ(scan.out.find("VICTIM-DEVICE"), std::string::npos) << version << "\n" << scan.out;
   }
   for (const std::string& path : {evil + "/Versions/Projects", evil + "/Versions/Documents", m_other.home + "/Projects"})
-    EXPECT_NE(CleanAs(m_desk, 0, OldVersion(path)), 0) << path;
+    EXPECT_EQ(CleanAs(m_desk, 0, OldVersion(path)),
+              path.rfind(m_other.home + "/", 0) == 0 ? CLEAN_RESULT_OTHER_USERS : CLEAN_RESULT_WRONG_ITEM)
+        << path;
   for (const std::string& path : {m_desk.home + "/Downloads/letter.txt", m_other.home + "/Documents/letter.txt"})
-    EXPECT_NE(CleanAs(m_desk, 0, Download(path)), 0) << path;
+    EXPECT_EQ(CleanAs(m_desk, 0, Download(path)),
+              path.rfind(m_other.home + "/", 0) == 0 ? CLEAN_RESULT_OTHER_USERS : CLEAN_RESULT_WRONG_ITEM)
+        << path;
   EXPECT_EQ(Fingerprint(m_other.home), before);
 }
 
@@ -1049,7 +1079,8 @@ TEST_F(HostileUserTest, AHomeReachedThroughALinkIsScannedButNoLinkBelowIt) {
   ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
   EXPECT_FALSE(Names(scan.out, m_other.home)) << scan.out;
   EXPECT_FALSE(Names(scan.out, linked.home + "/Library/Caches/com.example.planted")) << scan.out;
-  EXPECT_NE(CleanAs(linked, 0, Junk(linked.home + "/Library/Caches/com.example.planted/letter.txt")), 0);
+  EXPECT_EQ(CleanAs(linked, 0, Junk(linked.home + "/Library/Caches/com.example.planted/letter.txt")),
+            CLEAN_RESULT_WRONG_ITEM);
   EXPECT_EQ(Fingerprint(m_other.home), before);
   const std::string line = ItemLineFor(scan.out, cache);
   ASSERT_FALSE(line.empty()) << scan.out;
@@ -1145,13 +1176,13 @@ TEST_F(HostileUserTest, RootListsAndCleansOnlyTheUsersAndRootsCrashReports) {
   const std::string prefix = mineLine.substr(0, mineLine.rfind('\t') + 1);
   const std::string before = Fingerprint(crash);
   for (const std::string& hostile : {theirs, crash + "/.lock", theirs.substr(0, theirs.size() - 6) + ".upload"})
-    EXPECT_NE(CleanAs(m_desk, 0, prefix + hostile), 0) << hostile;
+    EXPECT_EQ(CleanAs(m_desk, 0, prefix + hostile), CLEAN_RESULT_NOT_LISTED) << hostile;
   EXPECT_EQ(Fingerprint(crash), before);
 
   // The other user's file under the name the scan listed: refused, kept.
   ASSERT_EQ(::rename(mine.c_str(), (mine + ".away").c_str()), 0);
   WriteGiven(mine, "the other user's", m_other);
-  EXPECT_NE(CleanAs(m_desk, 0, mineLine), 0);
+  EXPECT_EQ(CleanAs(m_desk, 0, mineLine), CLEAN_RESULT_OTHER_USERS);
   EXPECT_EQ(testenv::ReadFile(mine), "the other user's");
   ASSERT_EQ(::rename((mine + ".away").c_str(), mine.c_str()), 0);
 
@@ -1179,7 +1210,7 @@ TEST_F(HostileUserTest, AJunkFolderAddedToTheListIsListedGatedAndCleaned) {
     const Run scan = ScanAs(m_desk, 0);
     ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
     EXPECT_TRUE(ItemLineFor(scan.out, job).empty()) << scan.out;
-    EXPECT_NE(CleanAs(m_desk, 0, line), 0);
+    EXPECT_EQ(CleanAs(m_desk, 0, line), CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS);
     EXPECT_TRUE(testenv::Exists(job));
   }
   const platform::ScopedExtraSystemJunkFolder added(

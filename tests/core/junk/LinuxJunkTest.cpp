@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "JunkFixture.h"
 #include "LinuxJunkFixture.h"
 #include "RecordingCallback.h"
@@ -225,7 +226,7 @@ TEST_F(LinuxJunkTest, NoAptPackageWhileAptHoldsItsLock) {
   ASSERT_TRUE(unlocked.count(deb));
   apt = std::make_unique<ChildLockHolder>(lockFile);
   ASSERT_TRUE(apt->locked());
-  EXPECT_NE(Clean(unlocked.at(deb)), 0);
+  EXPECT_EQ(Clean(unlocked.at(deb)), EBUSY) << "apt holds its lock: the system's reason";
   EXPECT_TRUE(testenv::Exists(std::get<0>(deb)));
   apt.reset();
   EXPECT_EQ(Clean(unlocked.at(deb)), 0);

@@ -540,7 +540,7 @@ TEST_F(GoogleTest, CacheThatCannotGoKeepsCodeCache) {
   AllowOthersToEnter(env.root());
   // Unprivileged, the files of the root-owned "Cache" folder cannot be
   // removed; "Code Cache" and the local storage must then stay too.
-  const int result = RunAsNobody([] { return Clean(FOURTH_SCAN_HTML5_STORAGE); });
+  const int result = RunAsPlainUser([] { return Clean(FOURTH_SCAN_HTML5_STORAGE); });
   EXPECT_EQ(result, EACCES);
   EXPECT_TRUE(testenv::Exists(Caches() + "/Code Cache/js/index-dir/the-real-index"));
   EXPECT_TRUE(testenv::Exists(Caches() + "/Cache/Cache_Data/index"));

@@ -1,5 +1,7 @@
 #include "PrivacyTestSupport.h"
 
+#include "PlainUser.h"
+
 #include <grp.h>
 #include <signal.h>
 #include <spawn.h>
@@ -117,8 +119,11 @@ void NamedProcess::Stop() {
   m_pid = -1;
 }
 
-int RunAsNobody(const std::function<int()>& fn) {
-  constexpr uid_t kNobody = 65534;
+int RunAsPlainUser(const std::function<int()>& fn) {
+  // The account is made here, before the fork (useradd runs as root).
+  uid_t uid = 0;
+  gid_t gid = 0;
+  if (!testenv::AsPlainUser::Ids(&uid, &gid)) return INT32_MIN;
   int fds[2];
   if (pipe(fds) != 0) return INT_MIN;
   const pid_t pid = fork();
@@ -130,7 +135,7 @@ int RunAsNobody(const std::function<int()>& fn) {
   if (pid == 0) {
     close(fds[0]);
     int32_t result = INT32_MIN;
-    if (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0) result = fn();
+    if (setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0) result = fn();
     (void)!write(fds[1], &result, sizeof result);
     _exit(0);
   }
@@ -266,7 +271,7 @@ ObstacleInPlace::~ObstacleInPlace() {
 }
 
 int ObstacleInPlace::Erase(const std::function<int()>& erase) const {
-  return m_obstacle == StoreObstacle::kNotTheUsersToWrite ? RunAsNobody(erase) : erase();
+  return m_obstacle == StoreObstacle::kNotTheUsersToWrite ? RunAsPlainUser(erase) : erase();
 }
 
 void ObstacleInPlace::LetGo() { m_held->holder.reset(); }

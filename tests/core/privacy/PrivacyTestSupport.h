@@ -87,9 +87,10 @@ class ShortBusyWait {
 // logScript exist only in the log.
 void LeaveLogWithoutIndex(const std::string& dbPath, const std::string& logScript);
 
-// Runs fn in a child process that dropped root for the "nobody" user and
-// returns fn's result; INT32_MIN when the child failed to run or report.
-int RunAsNobody(const std::function<int()>& fn);
+// Runs fn in a child process that dropped root for the tests' throw-away
+// plain user (PlainUser.h) and returns fn's result; INT32_MIN when there is
+// no such account or the child failed to run or report.
+int RunAsPlainUser(const std::function<int()>& fn);
 // Opens the fixture's own top folder to other users (mkdtemp made it 0700).
 void AllowOthersToEnter(const std::string& folder);
 
@@ -122,7 +123,7 @@ class ObstacleInPlace {
   // Empty when the obstacle is in place, else why not (the test skips the
   // case: not root, or a file system that cannot make a file immutable).
   const std::string& Missing() const { return m_missing; }
-  // Runs the erase as the obstacle needs: as a plain user ("nobody") for
+  // Runs the erase as the obstacle needs: as the throw-away plain user for
   // kNotTheUsersToWrite, else in this process.
   int Erase(const std::function<int()>& erase) const;
   // Ends another program's lock (kHeldByAnotherProgram), so that the

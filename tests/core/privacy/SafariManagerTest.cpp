@@ -349,7 +349,7 @@ TEST_F(SafariTest, StorageThatCannotGoFailsTheErase) {
   AllowOthersToEnter(env.root());
   // Unprivileged, nothing in the root-owned folder can be removed: the
   // system's reason.
-  EXPECT_EQ(RunAsNobody([this] { return Clean(FOURTH_SCAN_HTML5_STORAGE); }), EACCES);
+  EXPECT_EQ(RunAsPlainUser([this] { return Clean(FOURTH_SCAN_HTML5_STORAGE); }), EACCES);
   EXPECT_TRUE(testenv::Exists(Safari() + "/LocalStorage/http_alpha.example_0.localstorage"));
   EXPECT_TRUE(testenv::Exists(Safari() + "/LocalStorage/https_beta.example_0.localstorage"));
 }

@@ -141,7 +141,7 @@ TEST_F(SqliteHandlesTest, ReadingALogWithoutItsIndexCreatesNothing) {
     if (db.OpenReadOnly(Db()) != OpenResult::Ok) return -1;
     return static_cast<int>(db.QueryInt64("SELECT count(*) FROM a;").value_or(-2));
   };
-  const int rows = geteuid() == 0 ? RunAsNobody(count) : count();
+  const int rows = geteuid() == 0 ? RunAsPlainUser(count) : count();
   chmod(folder.c_str(), 0755);
   EXPECT_EQ(rows, 1);
   EXPECT_TRUE(Changed(readOnly, Snapshot(tmp.path())).empty());

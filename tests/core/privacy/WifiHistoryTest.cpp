@@ -144,7 +144,7 @@ TEST_P(WifiTest, UnprivilegedRewriteFailsAndLeavesTheFile) {
   AllowOthersToEnter(env.root());
   const Listing before = Snapshot(env.sysroot());
   // The system's reason: the user may not write the folder.
-  EXPECT_EQ(RunAsNobody([] { return Forget("wifi.ssid.cafe", "Cafe"); }), EACCES);
+  EXPECT_EQ(RunAsPlainUser([] { return Forget("wifi.ssid.cafe", "Cafe"); }), EACCES);
   EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
 }
 
@@ -297,7 +297,7 @@ TEST_F(NetworkManagerWifiTest, ForgettingDeletesThatConnectionOnly) {
   EXPECT_EQ(nm.Uuids(), all);
 
   AllowOthersToEnter(env.root());
-  EXPECT_EQ(RunAsNobody([] { return Forget(kCafe2Uuid, "Cafe/Bar"); }), CLEAN_RESULT_NOT_FINISHED);
+  EXPECT_EQ(RunAsPlainUser([] { return Forget(kCafe2Uuid, "Cafe/Bar"); }), CLEAN_RESULT_NOT_FINISHED);
   EXPECT_EQ(nm.Uuids(), all);
   nm.ClearCalls();
 
