@@ -137,22 +137,27 @@ cmd_test() {
     return
   fi
   build_asan
-  # The ThreadSanitizer build runs beside the AddressSanitizer tests, at a
-  # lower priority: it takes the processor time the tests leave (while they
-  # wait for the programs and servers they start, and while the last long
-  # programs end). Its output follows the tests'. Both steps' tests run
-  # even when the other's fail.
+  # The ThreadSanitizer build and then its tests run beside the
+  # AddressSanitizer tests, at a lower priority: they take the processor
+  # time those tests leave (while they wait for the programs and servers
+  # they start, and while the last long programs end alone), and the whole
+  # machine once those are done. Their output follows the AddressSanitizer
+  # tests'. Both steps' tests run even when the other's fail.
   mkdir -p "$ROOT/build-tsan"
   local tsan_log="$ROOT/build-tsan/test-command-build.log"
-  (renice -n "$(($(nice) + 10))" -p "$BASHPID" >/dev/null; build_tsan) >"$tsan_log" 2>&1 &
-  local tsan_build=$! failed=0
+  local tsan_tests_log="$ROOT/build-tsan/test-command-tests.log"
+  (
+    renice -n "$(($(nice) + 10))" -p "$BASHPID" >/dev/null
+    build_tsan >"$tsan_log" 2>&1 || exit 2
+    test_tsan >"$tsan_tests_log" 2>&1 || exit 3
+  ) &
+  local tsan=$! failed=0 tsan_status=0
   test_asan || failed=1
-  if ! wait "$tsan_build"; then
-    cat "$tsan_log"
-    exit 1
-  fi
+  wait "$tsan" || tsan_status=$?
   cat "$tsan_log"
-  test_tsan || failed=1
+  ((tsan_status == 2)) && exit 1
+  cat "$tsan_tests_log"
+  ((tsan_status == 0)) || failed=1
   return "$failed"
 }
 
