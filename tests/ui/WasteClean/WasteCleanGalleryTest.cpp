@@ -30,10 +30,10 @@ const char* const kModule = "WasteClean";
 // day wherever the pictures are made.
 constexpr long long kDownloadModified = 1717243200;  // 2024-06-01 12:00 UTC
 
-itemtest::RecordSpec Dated(itemtest::RecordSpec spec, long long modified)
+itemtest::RecordSpec Dated(itemtest::RecordSpec record, long long modified)
 {
-    spec.lastUsed = modified;
-    return spec;
+    record.lastUsed = modified;
+    return record;
 }
 
 std::vector<itemtest::RecordSpec> GalleryItems()
