@@ -118,7 +118,7 @@ test_asan() {
 # in Qt.
 build_tsan() {
   build "$ROOT/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DBREVOX_TSAN=ON -DBREVOX_GALLERY_TESTS=OFF \
-    -DBREVOX_TESTS_PER_PROGRAM=ON \
+    -DBREVOX_TESTS_PER_PROGRAM=ON -DBREVOX_BUILD_BENCH=ON \
     -- brevox_concurrency_tests brevox_benchmarks
 }
 
