@@ -96,6 +96,14 @@ QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QS
         return tr("It belongs to another user; the task server does not delete it.");
     case CLEAN_OUTCOME_OUTSIDE_ROOT_FOLDERS:
         return tr("It lies outside the folders the task server cleans; kept.");
+    case CLEAN_OUTCOME_NOT_USERS_FILE:
+        return tr("This file belongs to another user; it cannot be deleted from your account.");
+    case CLEAN_OUTCOME_SAME_FILE_AS_KEPT:
+        return tr("Same file as the kept copy; kept.");
+    case CLEAN_OUTCOME_IN_USE:
+        return tr("In use by a running program; kept.");
+    case CLEAN_OUTCOME_NOT_FOUND:
+        return tr("Not found; nothing was deleted.");
     case CLEAN_OUTCOME_DONE:
         break;
     }

@@ -1599,6 +1599,26 @@
         <translation>此项位于任务服务器清理的文件夹之外，已保留。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This file belongs to another user; it cannot be deleted from your account.</source>
+        <translation>此文件属于其他用户，无法从你的账户删除。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Same file as the kept copy; kept.</source>
+        <translation>与保留的副本是同一个文件，已保留。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use by a running program; kept.</source>
+        <translation>正被运行中的程序使用，已保留。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not found; nothing was deleted.</source>
+        <translation>未找到，未删除任何内容。</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>无法删除此项目。</translation>

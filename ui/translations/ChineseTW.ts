@@ -1599,6 +1599,26 @@
         <translation>此項位於工作伺服器清理的資料夾之外，已保留。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This file belongs to another user; it cannot be deleted from your account.</source>
+        <translation>此檔案屬於其他使用者，無法從你的帳戶刪除。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Same file as the kept copy; kept.</source>
+        <translation>與保留的副本是同一個檔案，已保留。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use by a running program; kept.</source>
+        <translation>正被執行中的程式使用，已保留。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not found; nothing was deleted.</source>
+        <translation>找不到，未刪除任何內容。</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>無法刪除此項目。</translation>

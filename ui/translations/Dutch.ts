@@ -1599,6 +1599,26 @@
         <translation>Het ligt buiten de mappen die de taakserver opschoont; bewaard.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This file belongs to another user; it cannot be deleted from your account.</source>
+        <translation>Dit bestand is van een andere gebruiker; het kan niet vanuit je account worden verwijderd.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Same file as the kept copy; kept.</source>
+        <translation>Hetzelfde bestand als de bewaarde kopie; bewaard.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use by a running program; kept.</source>
+        <translation>In gebruik door een actief programma; bewaard.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not found; nothing was deleted.</source>
+        <translation>Niet gevonden; er is niets verwijderd.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>Dit item kon niet worden verwijderd.</translation>

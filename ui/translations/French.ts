@@ -1599,6 +1599,26 @@
         <translation>Il se trouve hors des dossiers que le serveur de tâches nettoie&#xa0;; conservé.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This file belongs to another user; it cannot be deleted from your account.</source>
+        <translation>Ce fichier appartient à un autre utilisateur&#xa0;; il ne peut pas être supprimé depuis votre compte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Same file as the kept copy; kept.</source>
+        <translation>Même fichier que la copie conservée&#xa0;; conservé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use by a running program; kept.</source>
+        <translation>Utilisé par un programme en cours d&apos;exécution&#xa0;; conservé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not found; nothing was deleted.</source>
+        <translation>Introuvable&#xa0;; rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>Cet élément n&apos;a pas pu être supprimé.</translation>

@@ -1599,6 +1599,26 @@
         <translation>Es liegt außerhalb der Ordner, die der Aufgabenserver bereinigt; behalten.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This file belongs to another user; it cannot be deleted from your account.</source>
+        <translation>Diese Datei gehört einem anderen Benutzer; sie kann von Ihrem Konto aus nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Same file as the kept copy; kept.</source>
+        <translation>Dieselbe Datei wie die behaltene Kopie; behalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use by a running program; kept.</source>
+        <translation>Von einem laufenden Programm verwendet; behalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not found; nothing was deleted.</source>
+        <translation>Nicht gefunden; es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>Dieses Objekt konnte nicht gelöscht werden.</translation>

@@ -1599,6 +1599,26 @@
         <translation>Si trova fuori dalle cartelle che il server delle attività pulisce; conservato.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This file belongs to another user; it cannot be deleted from your account.</source>
+        <translation>Questo file appartiene a un altro utente; non può essere eliminato dal tuo account.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Same file as the kept copy; kept.</source>
+        <translation>Stesso file della copia conservata; conservato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use by a running program; kept.</source>
+        <translation>In uso da un programma in esecuzione; conservato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not found; nothing was deleted.</source>
+        <translation>Non trovato; non è stato eliminato nulla.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>Impossibile eliminare questo elemento.</translation>

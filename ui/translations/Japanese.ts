@@ -1599,6 +1599,26 @@
         <translation>タスクサーバーがクリーンアップするフォルダーの外にあるため、残しました。</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This file belongs to another user; it cannot be deleted from your account.</source>
+        <translation>このファイルは別のユーザーのものです。あなたのアカウントからは削除できません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Same file as the kept copy; kept.</source>
+        <translation>残すコピーと同じファイルのため、残しました。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use by a running program; kept.</source>
+        <translation>実行中のプログラムが使用しているため、残しました。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not found; nothing was deleted.</source>
+        <translation>見つからないため、何も削除していません。</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>この項目を削除できませんでした。</translation>

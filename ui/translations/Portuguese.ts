@@ -1599,6 +1599,26 @@
         <translation>Está fora das pastas que o servidor de tarefas limpa; mantido.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This file belongs to another user; it cannot be deleted from your account.</source>
+        <translation>Este arquivo pertence a outro usuário; não pode ser excluído da sua conta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Same file as the kept copy; kept.</source>
+        <translation>Mesmo arquivo que a cópia mantida; mantido.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use by a running program; kept.</source>
+        <translation>Em uso por um programa em execução; mantido.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not found; nothing was deleted.</source>
+        <translation>Não encontrado; nada foi excluído.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>Não foi possível excluir este item.</translation>

@@ -1599,6 +1599,26 @@
         <translation>Está fuera de las carpetas que limpia el servidor de tareas; se conserva.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>This file belongs to another user; it cannot be deleted from your account.</source>
+        <translation>Este archivo pertenece a otro usuario; no se puede eliminar desde tu cuenta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Same file as the kept copy; kept.</source>
+        <translation>Es el mismo archivo que la copia conservada; se conserva.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use by a running program; kept.</source>
+        <translation>Lo usa un programa en ejecución; se conserva.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not found; nothing was deleted.</source>
+        <translation>No se encuentra; no se ha eliminado nada.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>This item could not be deleted.</source>
         <translation>No se ha podido eliminar este elemento.</translation>

@@ -47,6 +47,20 @@ enum ENCleanResult : int {
   // It lies outside the folders the server cleans as root for a user (the
   // user's home and the system's junk folders), or in a system location.
   CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS = -9,
+  // The file belongs to another user than the one who cleans (its owner),
+  // whatever the folder's rights allow: it is never the user's to delete.
+  // Answered by the engine in any process, the task server's included.
+  CLEAN_RESULT_NOT_USERS_FILE = -10,
+  // The copy and the file kept for it turned out to be one file reached
+  // under two names (a link followed by a network file system, two
+  // spellings of one name on a case-insensitive one): it is kept.
+  CLEAN_RESULT_SAME_FILE_AS_KEPT = -11,
+  // A running program holds the file open, or it is an SQLite database
+  // with a write-ahead log or a rollback journal beside it: it is kept.
+  CLEAN_RESULT_IN_USE = -12,
+  // Nothing is at the listed path any more (moved or deleted since the
+  // scan): nothing was deleted and nothing freed.
+  CLEAN_RESULT_NOT_FOUND = -13,
 };
 
 // The result of a store that could not be changed (completely): the
@@ -87,6 +101,10 @@ enum ENCleanOutcome : int {
   CLEAN_OUTCOME_NOT_LISTED,           // the task server's scan did not list it
   CLEAN_OUTCOME_OTHER_USERS,          // the task server refused: another user's
   CLEAN_OUTCOME_OUTSIDE_ROOT_FOLDERS, // the task server refused: not in a folder it cleans
+  CLEAN_OUTCOME_NOT_USERS_FILE,       // another user owns the file
+  CLEAN_OUTCOME_SAME_FILE_AS_KEPT,    // one file with the copy kept for it: kept
+  CLEAN_OUTCOME_IN_USE,               // a running program holds it: kept
+  CLEAN_OUTCOME_NOT_FOUND,            // gone from its path since the scan: nothing deleted
 };
 
 // What one item's clean came to, as one value from the clean worker to the
@@ -147,6 +165,18 @@ inline CleanOutcome CleanOutcomeOf(int result, bool rightsWouldHelp) {
       break;
     case CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS:
       outcome.why = CLEAN_OUTCOME_OUTSIDE_ROOT_FOLDERS;
+      break;
+    case CLEAN_RESULT_NOT_USERS_FILE:
+      outcome.why = CLEAN_OUTCOME_NOT_USERS_FILE;
+      break;
+    case CLEAN_RESULT_SAME_FILE_AS_KEPT:
+      outcome.why = CLEAN_OUTCOME_SAME_FILE_AS_KEPT;
+      break;
+    case CLEAN_RESULT_IN_USE:
+      outcome.why = CLEAN_OUTCOME_IN_USE;
+      break;
+    case CLEAN_RESULT_NOT_FOUND:
+      outcome.why = CLEAN_OUTCOME_NOT_FOUND;
       break;
     default:
       outcome.why = CLEAN_OUTCOME_WRONG_ITEM;  // CLEAN_RESULT_WRONG_ITEM, CLEAN_RESULT_NOT_REGULAR_FILE
