@@ -36,10 +36,12 @@ class CDuplicateFile : public CFileScanner {
   CDuplicateFile();
   ~CDuplicateFile() override;
 
-  // 0 when the file was deleted or is already gone; CLEAN_RESULT_WRONG_ITEM for an
-  // item of another feature or without a flag of 0 or 1 (with or without
-  // kDupFlagWholeGroupConfirmed); CLEAN_RESULT_NOT_REGULAR_FILE when the path is now a
-  // folder, a link or anything but a regular file; CLEAN_RESULT_NO_DUPLICATE_GROUP
+  // 0 when the file was deleted; CLEAN_RESULT_NOT_FOUND when nothing is at
+  // its path any more; CLEAN_RESULT_WRONG_ITEM for an item of another
+  // feature or without a role of 0 or 1 (DupRole); CLEAN_RESULT_NOT_REGULAR_FILE
+  // when the path is now a folder, a link or anything but a regular file;
+  // CLEAN_RESULT_IN_USE while a running program holds it (CheckNotInUse);
+  // CLEAN_RESULT_NO_DUPLICATE_GROUP
   // when this process holds no group for the path (no scan of this process
   // reported it, none was handed over); CLEAN_RESULT_CHANGED when the file
   // no longer matches the scan or no other member of its group holds its
