@@ -139,14 +139,17 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
 }
 
 bool CDuplicateFile::JudgeDuplicateFile() {
+  // One look at what the processes hold for the whole report, where the
+  // kernel's leases cannot answer.
+  CFileInUse inUse;
   for (auto& entry : m_mapMd5Files) {
     if (IsCancle()) return true;
-    ReportGroup(entry.first, entry.second);
+    ReportGroup(entry.first, entry.second, inUse);
   }
   return true;
 }
 
-void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members) {
+void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members, CFileInUse& inUse) {
   // Leave out what is no longer the file that was read: the kept file must
   // be chosen among files that are still there. Each member's size is what
   // deleting it frees: the blocks it holds, nothing when its file has other
@@ -163,9 +166,10 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == e.dev && st.st_ino == e.ino &&
         st.st_uid == owner) {
       int32_t notes = 0;
+      if (inUse.Of(path) != EFileUse::kFree) notes |= kDupFlagInUse;
       if (st.st_nlink > 1) notes |= kFreedKeptByOtherNames;
       if (shared_blocks::SharesBlocks(path, st)) notes |= kFreedSharedBlocks;
-      freedAndNotes[*it] = {notes != 0 ? 0 : folder_size::AllocatedBytes(st), notes};
+      freedAndNotes[*it] = {(notes & kFreedNotes) != 0 ? 0 : folder_size::AllocatedBytes(st), notes};
       ++it;
       continue;
     }
@@ -176,12 +180,16 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
 
   const std::string firstPath = m_files.Path(members.front());
   const auto kind = static_cast<ENSecondLevelScanType>(GetFileTypeByPath(firstPath));
-  // The times are those the walk read (see CDupFileTable); a complete tie
-  // keeps the file met first.
+  // The file that stays must go on holding these bytes: one a running
+  // program holds may be rewritten at any moment (a live database's main
+  // file at its next checkpoint), so a free member stays before it. Then
+  // the oldest, by the times the walk read (see CDupFileTable); a complete
+  // tie keeps the file met first.
+  const auto held = [&freedAndNotes](uint32_t m) { return (freedAndNotes[m].second & kDupFlagInUse) != 0; };
   uint32_t kept = members.front();
   for (uint32_t m : members) {
     if (IsCancle()) break;
-    if (CompareStat(m_files.WalkedStat(m), m_files.WalkedStat(kept))) kept = m;
+    if (held(m) != held(kept) ? !held(m) : CompareStat(m_files.WalkedStat(m), m_files.WalkedStat(kept))) kept = m;
   }
   if (IsCancle()) return;
 
@@ -245,6 +253,9 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   struct stat st;
   int result = 0;
   if (!CheckCleanTarget(path, &st, &result)) return result;
+  // A file a running program holds is no copy to delete: what the program
+  // writes next (the rows in a database's log) exists nowhere else.
+  if (const int held = CheckNotInUse(path)) return held;
   // A member of a group this process holds goes only while another member
   // is still there with the same bytes, unless the user chose to delete the
   // whole group. The file must still have the length the scan read: the

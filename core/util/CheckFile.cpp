@@ -470,10 +470,10 @@ int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(cons
   std::string name;
   UniqueFd parent;
   struct stat st;
-  if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOENT ? 0 : err;
+  if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOTDIR ? ENOENT : err;
   if (S_ISDIR(st.st_mode) || !isSame(st)) return refused;
   if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return 0;
-  return errno == ENOENT ? 0 : errno;
+  return errno;
 }
 
 int CCheckFile::DeleteSpecailDir(std::string path) {

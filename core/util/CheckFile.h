@@ -71,8 +71,10 @@ class CCheckFile {
   static bool FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* err);
   // DeleteSpecailFile of a non-folder entry, only while isSame holds for its
   // status, read without following a link in the very folder it is then
-  // unlinked from: 0 (also when nothing is there), `refused` when isSame is
-  // false, else the errno value of the failure.
+  // unlinked from: 0 when it was deleted, ENOENT when nothing is there (a
+  // folder on the way missing or no folder included; also when it went
+  // between the look and the unlink), `refused` when isSame is false, else
+  // the errno value of the failure.
   static int DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
                               int refused);
   // Removes a tree without ever following a symbolic link: a link is removed

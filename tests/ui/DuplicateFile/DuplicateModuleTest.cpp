@@ -9,6 +9,7 @@
 #include "GalleryPicture.h"
 #include "ModuleFixture.h"
 #include "Functions.h"
+#include "HoldingProcess.h"
 #include "ImmutableFile.h"
 #include "PlainUser.h"
 #include "ReflinkFs.h"
@@ -560,6 +561,48 @@ TEST_F(DuplicateModule, AFileWhoseOtherCopiesChangedStays)
             << Sentence(mgr->ResultPage()).toStdString();
         mgr->slotShowHomeView();
     }
+}
+
+// A copy a running program holds (a document open in its editor) is listed
+// unticked, its group too: nothing of it is offered for deletion. Ticked by
+// hand and deleted, it stays, and its mark says why; the copy of the other
+// group goes.
+TEST_F(DuplicateModule, ACopyARunningProgramHoldsIsNeverTickedAndStays)
+{
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/Held";
+    const std::string a(6000, 'a'), b(2000, 'b');
+    const std::string open = dir + "/sub/notes.txt";
+    testenv::WriteFile(dir + "/notes.txt", a);
+    testenv::WriteFile(open, a);
+    testenv::WriteFile(dir + "/b1.doc", b);
+    testenv::WriteFile(dir + "/sub/b2.doc", b);
+    const qint64 aBlocks = testenv::FileAllocatedBytes(open);
+    const qint64 bBlocks = testenv::FileAllocatedBytes(dir + "/sub/b2.doc");
+    testenv::HoldingProcess editor(testenv::HoldingProcess::Hold::kWriting, open);
+    ASSERT_TRUE(editor.ready());
+
+    Browse(QString::fromStdString(dir));
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    CItemData* held = Root()->At(0);  // the larger group first
+    ASSERT_EQ(held->DataCount(), 2);
+    EXPECT_EQ(held->At(0)->GetPath(), QString::fromStdString(dir + "/notes.txt")) << "the free file stays";
+    EXPECT_EQ(held->At(1)->GetPath(), QString::fromStdString(open));
+    EXPECT_EQ(RowStates(Root()), "0[0 0] 1[0 2]") << "the held copy and its group unticked";
+
+    TickFile(held->At(1));
+    ASSERT_EQ(RowStates(Root()), "1[0 2] 1[0 2]");
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_EQ(testenv::ReadFile(open), a) << "the held copy stays";
+    EXPECT_FALSE(testenv::Exists(dir + "/sub/b2.doc"));
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(bBlocks) + QStringLiteral(" has been deleted, ") + Figure(aBlocks)
+                                               + QStringLiteral(" failed to be deleted."));
+    ASSERT_EQ(Root()->DataCount(), 1);
+    ASSERT_EQ(Root()->At(0)->DataCount(), 2);
+    CItemData* kept = Root()->At(0)->At(1);
+    EXPECT_EQ(kept->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(MarkTip(kept), QStringLiteral("In use by a running program; kept."));
 }
 
 // A scan the engine could not complete is told as such, never shown as a
