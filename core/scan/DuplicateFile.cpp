@@ -16,6 +16,7 @@
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "scan/DupCleanGuard.h"
+#include "scan/DupMoveAside.h"
 #include "scan/DupWalkScope.h"
 #include "scan/LargeFileCleanCheck.h"
 #include "scan/LargeFileWalker.h"
@@ -82,6 +83,10 @@ int CDuplicateFile::DoScan(std::string folder) {
   // named those files are gone from the interface.
   CDupKeptFiles::GetInstance().Clear();
   m_bFailed = false;
+  // A copy an earlier clean moved aside and did not see through (the
+  // process was killed or the power lost between its steps) is back under
+  // its name before anything is looked at.
+  PutBackCopiesMovedAside();
   if (GetDuplicateFile(folder)) JudgeDuplicateFile();
   Release();
   // A stop the user asked for is no failure, whatever else went wrong.
@@ -268,11 +273,12 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   check.group = group.get();
   check.needsAnotherCopy = (data->nFlag & kDupFlagWholeGroupConfirmed) == 0;
   struct stat verified;
-  if (!VerifyDuplicateItem(*data, check, &verified)) return CLEAN_RESULT_CHANGED;
+  std::string keptCopy;
+  if (!VerifyDuplicateItem(*data, check, &verified, &keptCopy)) return CLEAN_RESULT_CHANGED;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != verified.st_dev ||
       st.st_ino != verified.st_ino) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  return CCheckFile::DeleteFile(path, false);
+  return DeleteCopyKeepingAnother(path, verified, keptCopy, group->root);
 }
