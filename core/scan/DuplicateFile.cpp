@@ -83,12 +83,14 @@ int CDuplicateFile::DoScan(std::string folder) {
   // named those files are gone from the interface.
   CDupKeptFiles::GetInstance().Clear();
   m_bFailed = false;
+  m_refusal = 0;
   // A copy an earlier clean moved aside and did not see through (the
   // process was killed or the power lost between its steps) is back under
   // its name before anything is looked at.
   PutBackCopiesMovedAside();
   if (GetDuplicateFile(folder)) JudgeDuplicateFile();
   Release();
+  if (m_refusal != 0) return m_refusal;
   // A stop the user asked for is no failure, whatever else went wrong.
   if (m_bFailed && !IsCancle()) {
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] the scan of %s could not be completed.", folder.c_str());
@@ -101,12 +103,19 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   // A relative text or one with "." or ".." parts could lead into a
   // protected location that the prefix tests below would not recognise.
   if (!IsAbsoluteWithoutDots(folder)) {
-    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] not a plain absolute folder, nothing searched: %s", folder.c_str());
+    ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] not a plain absolute folder, nothing searched: %s", folder.c_str());
+    m_bFailed = true;
     return false;
   }
   folder = NormaliseFolder(folder);
   const CDupWalkScope scope(folder);
-  if (!scope.SearchesRoot()) return false;
+  if (!scope.SearchesRoot()) {
+    // Told to the user as such, never as a scan that found nothing.
+    m_refusal = scope.RootRefusal();
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the folder lies in a place never searched (%d): %s", m_refusal,
+               folder.c_str());
+    return false;
+  }
 
   // The chosen folder itself must be readable: a folder that is gone or
   // cannot be listed is a failed scan, not one that found nothing.

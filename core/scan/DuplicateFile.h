@@ -47,9 +47,11 @@ class CDuplicateFile : public CFileScanner {
   // cleans in-process.
   int Clean(void* item, bool bRoot) override;
   // Walks the folder, finds the groups and reports them: 0, also when
-  // stopped; kScanFailed (logged as an error) when the folder cannot be
-  // read or the grouping failed, with no group reported. Puts back first
-  // any copy an earlier clean left moved aside (DupMoveAside.h).
+  // stopped; kScanFailed (logged as an error) when the folder is not a plain
+  // absolute path, cannot be read or the grouping failed, with no group
+  // reported; an ENScanFolderRefusal value when the folder lies in a place
+  // the scans never search. Puts back first any copy an earlier clean left
+  // moved aside (DupMoveAside.h).
   int DoScan(std::string folder) override;
 
   static constexpr int kScanFailed = -1;  // as a scan that threw (DoScanGuarded)
@@ -90,4 +92,5 @@ class CDuplicateFile : public CFileScanner {
   std::function<void(EDupStage)> m_stageHook;
   std::string m_root;      // the folder being searched, normalised
   bool m_bFailed = false;  // this scan could not be completed
+  int m_refusal = 0;       // why the chosen folder was not searched (ENScanFolderRefusal), else 0
 };
