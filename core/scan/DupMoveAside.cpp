@@ -128,9 +128,9 @@ bool KeptStillStands(const std::string& kept, const std::string& root, const Kep
 
 int DeleteCopyKeepingAnother(const std::string& path, const struct stat& verified, const std::string& keptCopy,
                              const std::string& root) {
+  PutBackCopiesMovedAside();
   // The whole group goes: no file stays that could be this one.
   if (keptCopy.empty()) return CCheckFile::DeleteFile(path, false);
-  PutBackCopiesMovedAside();
 
   KeptLook before;
   {

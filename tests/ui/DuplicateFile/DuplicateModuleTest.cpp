@@ -436,6 +436,19 @@ TEST_F(DuplicateModule, ACopyTheUserMayNotDeleteShowsTheSystemsReason)
         std::string folder;
         ~Writable() { ::chmod(folder.c_str(), 0755); }
     } writable{dir + "/zz-read-only"};
+    // The user's own state folder, where a copy's move aside is recorded
+    // before the copy moves (the fixture's home is root's): the system's
+    // reason is then the copy's own.
+    const std::string state = world->env.home() + "/.local/state", records = state + "/Ostrel/copies-moved-aside";
+    testenv::MakeDirs(records);
+    for (const std::string& folder : {world->env.home() + "/.local", state, state + "/Ostrel"}) {
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0) << folder;  // made by root's cleans before, maybe 0700
+    }
+    ASSERT_EQ(::chown(records.c_str(), uid, gid), 0);
+    struct RootsAgain {
+        std::string folder;
+        ~RootsAgain() { (void)::chown(folder.c_str(), 0, 0); }
+    } rootsAgain{records};
 
     {
         // The user's own files: the scan groups no other user's.
