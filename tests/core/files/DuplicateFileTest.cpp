@@ -420,11 +420,13 @@ TEST_F(DuplicateFileTest, ADiskMountedForTheUserIsSearched) {
   const std::string stick = media + "/STICK", card = sys + "/run/media/" + testenv::CurrentUserName() + "/CARD";
   const std::string othersStick = sys + "/media/someone-else/STICK", mnt = sys + "/mnt/disk";
   for (const std::string& folder : {stick, card, othersStick, mnt}) testenv::MakeDirs(folder);
+  // The stick an exFAT one through exfat-fuse, as a desktop without the
+  // kernel's driver mounts it; the other disks need only be mounts.
   std::vector<testmount::ScopedMount> disks;
-  for (const std::string& folder : {stick, card, othersStick, mnt}) {
-    disks.push_back(testmount::ScopedMount::Tmpfs(folder));
-    if (!disks.back().ok()) GTEST_SKIP() << disks.back().error();
-  }
+  disks.push_back(testmount::ScopedMount::ExfatFuse(m_env.root() + "/stick.img", stick));
+  for (const std::string& folder : {card, othersStick, mnt}) disks.push_back(testmount::ScopedMount::Tmpfs(folder));
+  for (const testmount::ScopedMount& disk : disks)
+    if (!disk.ok()) GTEST_SKIP() << disk.error();
   int n = 0;
   for (const std::string& folder : {stick, card, othersStick, mnt, media + "/OLD", sys + "/usr/share/doc"}) {
     const std::string content = "photo " + std::to_string(n++);

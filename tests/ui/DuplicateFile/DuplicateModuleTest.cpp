@@ -657,10 +657,12 @@ TEST_F(DuplicateModule, AStickMountedForTheUserIsSearchedAndAProtectedFolderIsRe
         EXPECT_EQ(view->ScanPath(), QString::fromStdString(r.folder)) << "the folder stays chosen";
     }
 
-    // Mounted for the user, the stick is searched and its copy deleted.
+    // An exFAT stick mounted there for the user (exfat-fuse, as a desktop
+    // without the kernel's driver mounts it) is searched and its copy
+    // deleted.
     testenv::RemoveTree(stick);
     testenv::MakeDirs(stick);
-    const testmount::ScopedMount disk = testmount::ScopedMount::Tmpfs(stick);
+    const testmount::ScopedMount disk = testmount::ScopedMount::ExfatFuse(world->env.root() + "/stick.img", stick);
     if (!disk.ok()) {
         GTEST_SKIP() << disk.error();
     }
