@@ -120,6 +120,17 @@ TEST_F(DupMoveAsideTest, ALinkThatSshfsFollowsIsNoCopyOfItsTarget) {
   const testmount::ScopedMount mount = testmount::ScopedMount::Sshfs(server, view, "follow_symlinks");
   if (!mount.ok()) GTEST_SKIP() << mount.error();
 
+  // The server's tree of each case, in a folder of its own (sshfs keeps
+  // what it read of a folder for a while; the server is changed behind its
+  // back here only by making new folders): beach.jpg, beach-link.jpg
+  // pointing at it, and a real copy in Backup.
+  int made = 0;
+  auto makeTree = [&](const std::string& name) {
+    testenv::WriteFile(server + "/" + name + "/Photos/beach.jpg", content);
+    MakeLink("beach.jpg", server + "/" + name + "/Photos/beach-link.jpg");
+    testenv::WriteFile(server + "/" + name + "/Backup/beach.jpg", content);
+    ++made;
+  };
   struct Case {
     const char* name;
     const char* kept;
@@ -133,33 +144,30 @@ TEST_F(DupMoveAsideTest, ALinkThatSshfsFollowsIsNoCopyOfItsTarget) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testenv::RemoveTree(server + "/Photos");
-    testenv::RemoveTree(server + "/Backup");
-    testenv::WriteFile(server + "/Photos/beach.jpg", content);
-    MakeLink("beach.jpg", server + "/Photos/beach-link.jpg");
-    testenv::WriteFile(server + "/Backup/beach.jpg", content);
+    const std::string name = "case" + std::to_string(made);
+    makeTree(name);
+    const std::string served = server + "/" + name, shown = view + "/" + name;
     struct stat link, target;
-    ASSERT_EQ(::stat((view + "/Photos/beach-link.jpg").c_str(), &link), 0);
-    ASSERT_EQ(::stat((view + "/Photos/beach.jpg").c_str(), &target), 0);
+    ASSERT_EQ(::stat((shown + "/Photos/beach-link.jpg").c_str(), &link), 0);
+    ASSERT_EQ(::stat((shown + "/Photos/beach.jpg").c_str(), &target), 0);
     ASSERT_TRUE(S_ISREG(link.st_mode)) << "sshfs shows the link as a file";
     ASSERT_NE(link.st_ino, target.st_ino) << "under an inode number of its own";
 
-    ASSERT_TRUE(HandOver(view + "/" + c.kept, view + "/" + c.copy));
-    EXPECT_EQ(CleanCopy(view + "/" + c.copy), c.result);
-    EXPECT_TRUE(Holds(server + "/Photos/beach.jpg", content)) << "the photo is never lost";
-    EXPECT_TRUE(Holds(view + "/" + c.kept, content)) << "the kept file opens as before";
-    EXPECT_EQ(testenv::Exists(view + "/" + c.copy), c.result != 0);
-    EXPECT_TRUE(AsideEntries(server).empty());
+    ASSERT_TRUE(HandOver(shown + "/" + c.kept, shown + "/" + c.copy));
+    EXPECT_EQ(CleanCopy(shown + "/" + c.copy), c.result);
+    EXPECT_TRUE(Holds(served + "/Photos/beach.jpg", content)) << "the photo is never lost";
+    EXPECT_TRUE(Holds(shown + "/" + c.kept, content)) << "the kept file opens as before";
+    EXPECT_EQ(testenv::Exists(shown + "/" + c.copy), c.result != 0);
+    EXPECT_TRUE(AsideEntries(served).empty());
     EXPECT_TRUE(Records().empty()) << "no move is left recorded";
   }
 
   // The page's own path: the scan of the view groups the link and its
   // target, and Delete takes the one ticked, whichever the scan kept.
-  testenv::RemoveTree(server + "/Photos");
-  testenv::RemoveTree(server + "/Backup");
-  testenv::WriteFile(server + "/Photos/beach.jpg", content);
-  MakeLink("beach.jpg", server + "/Photos/beach-link.jpg");
-  const std::vector<ReportedGroup> groups = ScanGroups(view);
+  const std::string served = server + "/scanned", shown = view + "/scanned";
+  testenv::WriteFile(served + "/Photos/beach.jpg", content);
+  MakeLink("beach.jpg", served + "/Photos/beach-link.jpg");
+  const std::vector<ReportedGroup> groups = ScanGroups(shown);
   ASSERT_EQ(groups.size(), 1u);
   ASSERT_EQ(groups[0].items.size(), 2u) << "the link is listed as a copy of its target";
   const RecordedEvent& ticked = groups[0].items[1];
@@ -167,11 +175,11 @@ TEST_F(DupMoveAsideTest, ALinkThatSshfsFollowsIsNoCopyOfItsTarget) {
   ST_BaseData data = ticked.data;
   info.pData = &data;
   CDuplicateFile cleaner;
-  const bool targetTicked = data.strPath == view + "/Photos/beach.jpg";
+  const bool targetTicked = data.strPath == shown + "/Photos/beach.jpg";
   EXPECT_EQ(cleaner.Clean(&info, false), targetTicked ? CLEAN_RESULT_SAME_FILE_AS_KEPT : 0) << data.strPath;
-  EXPECT_TRUE(Holds(server + "/Photos/beach.jpg", content)) << "the photo is never lost";
+  EXPECT_TRUE(Holds(served + "/Photos/beach.jpg", content)) << "the photo is never lost";
   EXPECT_TRUE(Holds(groups[0].items[0].data.strPath, content)) << "the kept file opens as before";
-  EXPECT_TRUE(AsideEntries(server).empty());
+  EXPECT_TRUE(AsideEntries(served).empty());
 }
 
 // exfat-fuse shows DCIM/IMG_0002.JPG and dcim/img_0002.jpg, one file of a
