@@ -16,6 +16,7 @@
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "scan/DupCleanGuard.h"
+#include "scan/DupMoveAside.h"
 #include "scan/DupWalkScope.h"
 #include "scan/LargeFileCleanCheck.h"
 #include "scan/LargeFileWalker.h"
@@ -82,8 +83,14 @@ int CDuplicateFile::DoScan(std::string folder) {
   // named those files are gone from the interface.
   CDupKeptFiles::GetInstance().Clear();
   m_bFailed = false;
+  m_refusal = 0;
+  // A copy an earlier clean moved aside and did not see through (the
+  // process was killed or the power lost between its steps) is back under
+  // its name before anything is looked at.
+  PutBackCopiesMovedAside();
   if (GetDuplicateFile(folder)) JudgeDuplicateFile();
   Release();
+  if (m_refusal != 0) return m_refusal;
   // A stop the user asked for is no failure, whatever else went wrong.
   if (m_bFailed && !IsCancle()) {
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] the scan of %s could not be completed.", folder.c_str());
@@ -96,12 +103,19 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   // A relative text or one with "." or ".." parts could lead into a
   // protected location that the prefix tests below would not recognise.
   if (!IsAbsoluteWithoutDots(folder)) {
-    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] not a plain absolute folder, nothing searched: %s", folder.c_str());
+    ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] not a plain absolute folder, nothing searched: %s", folder.c_str());
+    m_bFailed = true;
     return false;
   }
   folder = NormaliseFolder(folder);
   const CDupWalkScope scope(folder);
-  if (!scope.SearchesRoot()) return false;
+  if (!scope.SearchesRoot()) {
+    // Told to the user as such, never as a scan that found nothing.
+    m_refusal = scope.RootRefusal();
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the folder lies in a place never searched (%d): %s", m_refusal,
+               folder.c_str());
+    return false;
+  }
 
   // The chosen folder itself must be readable: a folder that is gone or
   // cannot be listed is a failed scan, not one that found nothing.
@@ -279,11 +293,12 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   check.group = group.get();
   check.needsAnotherCopy = (data->nFlag & kDupFlagWholeGroupConfirmed) == 0;
   struct stat verified;
-  if (!VerifyDuplicateItem(*data, check, &verified)) return CLEAN_RESULT_CHANGED;
+  std::string keptCopy;
+  if (!VerifyDuplicateItem(*data, check, &verified, &keptCopy)) return CLEAN_RESULT_CHANGED;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != verified.st_dev ||
       st.st_ino != verified.st_ino) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  return CCheckFile::DeleteFile(path, false);
+  return DeleteCopyKeepingAnother(path, verified, keptCopy, group->root);
 }

@@ -45,12 +45,18 @@ class CDuplicateFile : public CFileScanner {
   // when this process holds no group for the path (no scan of this process
   // reported it, none was handed over); CLEAN_RESULT_CHANGED when the file
   // no longer matches the scan or no other member of its group holds its
-  // bytes any more; else the errno value of the failed deletion. bRoot is
-  // not used: this scanner always cleans in-process.
+  // bytes any more; CLEAN_RESULT_SAME_FILE_AS_KEPT when that other member
+  // proved to be the copy itself under another name (DupMoveAside.h); else
+  // the errno value of the failed deletion, or of the step that kept the
+  // other member from being checked. bRoot is not used: this scanner always
+  // cleans in-process.
   int Clean(void* item, bool bRoot) override;
   // Walks the folder, finds the groups and reports them: 0, also when
-  // stopped; kScanFailed (logged as an error) when the folder cannot be
-  // read or the grouping failed, with no group reported.
+  // stopped; kScanFailed (logged as an error) when the folder is not a plain
+  // absolute path, cannot be read or the grouping failed, with no group
+  // reported; an ENScanFolderRefusal value when the folder lies in a place
+  // the scans never search. Puts back first any copy an earlier clean left
+  // moved aside (DupMoveAside.h).
   int DoScan(std::string folder) override;
 
   static constexpr int kScanFailed = -1;  // as a scan that threw (DoScanGuarded)
@@ -91,4 +97,5 @@ class CDuplicateFile : public CFileScanner {
   std::function<void(EDupStage)> m_stageHook;
   std::string m_root;      // the folder being searched, normalised
   bool m_bFailed = false;  // this scan could not be completed
+  int m_refusal = 0;       // why the chosen folder was not searched (ENScanFolderRefusal), else 0
 };

@@ -107,6 +107,13 @@ class CCheckFile {
   // a longer name. A path that is not absolute or steps with "." or ".."
   // counts as protected.
   static bool IsIngoreFile(std::string path);
+  // The same test for a search the user started on a disk the desktop
+  // mounted for them (userDisk: a mount root directly in one of
+  // platform::UserMediaFolders, such as /media/alex/STICK): inside it the
+  // system's folders that hold mounts (/media, /run) protect nothing, as
+  // they protect nothing inside the user's home; every other rule holds.
+  // With an empty userDisk, IsIngoreFile.
+  static bool IsIngoreFileWithin(std::string path, const std::string& userDisk);
   // The folders where the desktop and programs keep copies of their own,
   // never the user's: the desktop Trash ($XDG_DATA_HOME/Trash) and the cache
   // folders ($XDG_CACHE_HOME, ~/.cache, ~/Library/Caches) of this process's
