@@ -133,7 +133,9 @@ bool IsChromeProfileFolderName(const std::string& name) {
 
 std::vector<ChromeProfile> ChromeProfiles(const std::string& userDataFolder) {
   std::vector<ChromeProfile> profiles;
-  UniqueFd dirFd(::open(userDataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW));
+  // The user-data folder may be a link of the user's (to another disk); a
+  // profile's folder in it never is.
+  UniqueFd dirFd(::open(userDataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dirFd.valid()) return profiles;
   std::map<std::string, std::string> found;
   if (!ListedProfiles(userDataFolder, &found)) found = ProfilesWithPreferences(userDataFolder, dirFd.get());

@@ -91,14 +91,15 @@ TEST_F(ChromeProfilesTest, WithoutLocalStateTheFoldersHoldingPreferences) {
     if (*localState) testenv::WriteFile(UserData() + "/Local State", localState);
     EXPECT_EQ(Read(UserData()), expected);
   }
-  // A link in Default's place is no profile either; nor is any folder
-  // when the user-data folder itself is missing or a link.
+  // A link in Default's place is no profile either; a missing user-data
+  // folder has none; one the user linked to another disk is read through
+  // its link.
   testenv::RemoveTree(UserData() + "/Default");
   ASSERT_EQ(::symlink((UserData() + "/Elsewhere").c_str(), (UserData() + "/Default").c_str()), 0);
   EXPECT_EQ(Read(UserData()).size(), 3u);
   EXPECT_TRUE(Read(env.home() + "/.config/no-such-browser").empty());
   ASSERT_EQ(::symlink(UserData().c_str(), (env.home() + "/linked-user-data").c_str()), 0);
-  EXPECT_TRUE(Read(env.home() + "/linked-user-data").empty());
+  EXPECT_EQ(Read(env.home() + "/linked-user-data"), Read(UserData()));
 }
 
 TEST_F(ChromeProfilesTest, AKeyNamesOneProfileOfOneInstall) {

@@ -19,8 +19,8 @@ struct ChromeProfile {
   std::string folder;  // its folder's name in the user-data folder: "Default", "Profile 1"
   std::string name;    // the name the user gave it in the browser ("Work"), else the folder's name
 };
-// The profiles of a user-data folder whose folders are there (a folder, not
-// a link): those "Local State"'s profile.info_cache lists, with the name
+// The profiles of a user-data folder (itself maybe a link) whose folders
+// are there (a folder, not a link): those "Local State"'s profile.info_cache lists, with the name
 // it gives each; where "Local State" cannot be read (missing, unreadable,
 // not JSON, no such list), each sub-folder holding "Preferences", named by
 // its Preferences' profile.name. "Default" is a profile whenever its folder
