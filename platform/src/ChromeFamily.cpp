@@ -15,18 +15,19 @@ namespace {
 struct BrowserFacts {
   const char* name;
   const char* linuxExecutable;
-  const char* macUserData;  // below the home
-  const char* macCaches;    // below the home
-  const char* linuxFolder;  // below $XDG_CONFIG_HOME and $XDG_CACHE_HOME
 };
 
 const BrowserFacts& Facts(ChromeBrowser browser) {
-  static const BrowserFacts kChrome{"Google Chrome", kLinuxChromeExecutable,
-                                    "/Library/Application Support/Google/Chrome", "/Library/Caches/Google/Chrome",
-                                    "google-chrome"};
-  static const BrowserFacts kChromium{"Chromium", kLinuxChromiumExecutable, "/Library/Application Support/Chromium",
-                                      "/Library/Caches/Chromium", "chromium"};
+  static const BrowserFacts kChrome{"Google Chrome", kLinuxChromeExecutable};
+  static const BrowserFacts kChromium{"Chromium", kLinuxChromiumExecutable};
   return browser == ChromeBrowser::kChromium ? kChromium : kChrome;
+}
+
+// Whether a process of the calling user runs one of the browser's
+// executables (by name, or its Linux build's path).
+bool BrowserProcessRuns(ChromeBrowser browser) {
+  const BrowserFacts& facts = Facts(browser);
+  return IsExecutableRunning(facts.name) || IsExecutablePathRunning(facts.linuxExecutable);
 }
 
 // This machine's name as the browser writes it into its lock.
@@ -59,12 +60,6 @@ bool ChromeBrowserOfName(const std::string& name, ChromeBrowser* browser) {
 }
 
 const char* ChromeBrowserLinuxExecutable(ChromeBrowser browser) { return Facts(browser).linuxExecutable; }
-
-std::vector<ChromeBrowserPlace> ChromeBrowserPlaces(ChromeBrowser browser, const std::string& home) {
-  const BrowserFacts& facts = Facts(browser);
-  return {{home + facts.macUserData, home + facts.macCaches},
-          {XdgConfigHome(home) + "/" + facts.linuxFolder, XdgCacheHome(home) + "/" + facts.linuxFolder}};
-}
 
 ProfileLock ReadProfileLock(const std::string& userDataFolder) {
   ProfileLock lock;
@@ -112,9 +107,11 @@ bool ChromeBrowserProfileInUse(ChromeBrowser browser, const std::string& home) {
 }
 
 bool ChromeBrowserRuns(ChromeBrowser browser, const std::string& home) {
-  if (ChromeBrowserProfileInUse(browser, home)) return true;
-  const BrowserFacts& facts = Facts(browser);
-  return IsExecutableRunning(facts.name) || IsExecutablePathRunning(facts.linuxExecutable);
+  return ChromeBrowserProfileInUse(browser, home) || BrowserProcessRuns(browser);
+}
+
+bool ChromeBrowserPlaceInUse(const ChromeBrowserPlace& place) {
+  return IsProfileFolderInUse(place.userData) || BrowserProcessRuns(place.browser);
 }
 
 int EndChromeBrowser(ChromeBrowser browser, const std::string& home) {

@@ -92,9 +92,11 @@ inline bool KillProbeCleanAtStep(const std::string& step, int type, const std::s
 }
 
 // The probe's ITEM line of an item without a record's texts.
-inline std::string ProbeItemLine(int first, int second, int third, int fourth) {
+// id: the record's strId (a Chrome-family kind's profile), plain text
+// without tabs, line breaks or backslashes.
+inline std::string ProbeItemLine(int first, int second, int third, int fourth, const std::string& id = std::string()) {
   return "ITEM\t" + std::to_string(first) + "\t" + std::to_string(second) + "\t" + std::to_string(third) + "\t" +
-         std::to_string(fourth) + "\t0\t0\t0\t0\t\t\t\n";
+         std::to_string(fourth) + "\t0\t0\t0\t0\t" + id + "\t\t\n";
 }
 
 }  // namespace testenv

@@ -53,15 +53,17 @@ class ChromeFamilyTest : public ::testing::Test {
   testenv::TempDir m_tmp;
 };
 
-TEST_F(ChromeFamilyTest, APlaceOfEachBrowserAtMacOSAndAtTheXdgFolders) {
+// The browser's places are the table's rows of it (LinuxPlacesTest checks
+// each row): macOS first, then the Linux package at the XDG folders.
+TEST_F(ChromeFamilyTest, ThePlacesOfEachBrowserAreItsInstalls) {
   const std::string h = env.home();
   const auto chromium = platform::ChromeBrowserPlaces(platform::ChromeBrowser::kChromium, h);
-  ASSERT_EQ(chromium.size(), 2u);
+  ASSERT_EQ(chromium.size(), 4u);
   EXPECT_EQ(chromium[1].userData, h + "/.config/chromium");
   EXPECT_EQ(chromium[1].caches, h + "/.cache/chromium");
   EXPECT_EQ(chromium[0].userData, h + "/Library/Application Support/Chromium");
   const auto chrome = platform::ChromeBrowserPlaces(platform::ChromeBrowser::kGoogleChrome, h);
-  ASSERT_EQ(chrome.size(), 2u);
+  ASSERT_EQ(chrome.size(), 5u);
   EXPECT_EQ(chrome[1].userData, h + "/.config/google-chrome");
   EXPECT_EQ(chrome[0].caches, h + "/Library/Caches/Google/Chrome");
   platform::ChromeBrowser browser;
@@ -109,6 +111,31 @@ TEST_F(ChromeFamilyTest, TheLockTellsWhetherTheProfileIsInUse) {
   EXPECT_TRUE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kGoogleChrome, env.home()));
 }
 
+// Each install is held by its own lock: a Flatpak's Chromium that runs
+// holds its profiles, not those of Debian's Chromium; the browser runs, and
+// Quit asks the process its lock names to end.
+TEST_F(ChromeFamilyTest, EachInstallIsHeldByItsOwnLock) {
+  if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
+  testenv::NamedProcess holder(m_tmp.path(), "flatpak-chromium");
+  ASSERT_TRUE(holder.running());
+  const auto places = platform::ChromeBrowserPlaces(platform::ChromeBrowser::kChromium, env.home());
+  for (const platform::ChromeBrowserPlace& held : places) {
+    SCOPED_TRACE(held.id);
+    Lock(held.userData, ThisHost() + "-" + std::to_string(holder.pid()));
+    for (const platform::ChromeBrowserPlace& place : places)
+      EXPECT_EQ(platform::ChromeBrowserPlaceInUse(place), place.id == held.id) << place.id;
+    EXPECT_TRUE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kChromium, env.home()));
+    EXPECT_FALSE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kGoogleChrome, env.home()));
+    ::unlink((held.userData + "/SingletonLock").c_str());
+  }
+  const platform::ChromeBrowserPlace& flatpak = places[2];
+  ASSERT_EQ(flatpak.flatpakAppId, "org.chromium.Chromium");
+  Lock(flatpak.userData, ThisHost() + "-" + std::to_string(holder.pid()));
+  EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 1);
+  EXPECT_TRUE(testwait::PollUntil([&] { return holder.Ended(); }));
+  EXPECT_FALSE(platform::ChromeBrowserPlaceInUse(flatpak)) << "its lock is stale once it has gone";
+}
+
 TEST_F(ChromeFamilyTest, TheExecutablesAreASecondSign) {
   for (const auto& c : {std::pair<platform::ChromeBrowser, std::string>{platform::ChromeBrowser::kChromium,
                                                                          "/usr/lib/chromium/chromium"},
@@ -120,6 +147,10 @@ TEST_F(ChromeFamilyTest, TheExecutablesAreASecondSign) {
     process.uid = static_cast<long>(::geteuid());
     platform::SetProcessListSource([process] { return std::vector<platform::ProcessInfo>{process}; });
     EXPECT_TRUE(platform::ChromeBrowserRuns(c.first, env.home())) << c.second;
+    // A process of the browser cannot be told to run on one install: it
+    // holds each of them.
+    for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(c.first, env.home()))
+      EXPECT_TRUE(platform::ChromeBrowserPlaceInUse(place)) << place.id;
     const platform::ChromeBrowser other = c.first == platform::ChromeBrowser::kChromium
                                               ? platform::ChromeBrowser::kGoogleChrome
                                               : platform::ChromeBrowser::kChromium;

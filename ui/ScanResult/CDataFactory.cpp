@@ -543,6 +543,15 @@ QString CDataFactory::GetPrivacyEntryText(const ST_ItemInfo* record)
     case THIRD_SCAN_OPEN_NETWORKS:
     case THIRD_SCAN_SECURE_NETWORKS:
         return FromUtf8(data.strId);
+    case THIRD_SCAN_CHROME:
+    case THIRD_SCAN_CHROMIUM:
+        // A kind of one profile: the name the user gave the profile in the
+        // browser, then its folder (two installs may both have "Person 1").
+        if (record->nFourthType == FOURTH_SCAN_NONE || data.strName.empty()) {
+            return QString();
+        }
+        return QCoreApplication::translate("CDataFactory", "Profile: %1").arg(FromUtf8(data.strName)) +
+               (data.strPath.empty() ? QString() : QLatin1Char('\n') + FromUtf8(data.strPath));
     default:
         return QString();
     }

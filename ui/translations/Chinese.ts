@@ -354,7 +354,12 @@
         <translation>擦除未完成。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+27"/>
+        <source>Profile: %1</source>
+        <translation>配置文件：%1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
         <translation>不释放空间：此文件在列表之外的其他名称会让它留在磁盘上。</translation>
     </message>
@@ -1920,7 +1925,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-560"/>
         <source>System Junk</source>
         <translation>系统垃圾</translation>
     </message>

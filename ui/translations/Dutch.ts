@@ -354,7 +354,12 @@
         <translation>Wissen niet voltooid.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+27"/>
+        <source>Profile: %1</source>
+        <translation>Profiel: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
         <translation>Maakt niets vrij: andere namen van dit bestand, buiten deze lijst, houden het op de schijf.</translation>
     </message>
@@ -1920,7 +1925,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-560"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>

@@ -354,7 +354,12 @@
         <translation>Effacement non terminé.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+27"/>
+        <source>Profile: %1</source>
+        <translation>Profil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
         <translation>Ne libère rien&#xa0;: d&apos;autres noms de ce fichier, absents de cette liste, le gardent sur le disque.</translation>
     </message>
@@ -1920,7 +1925,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-560"/>
         <source>System Junk</source>
         <translation>Déchets système</translation>
     </message>

@@ -1,9 +1,9 @@
 // The browsers of Chrome's family whose data the privacy page reads and
-// erases: Google Chrome and Chromium. Both keep one layout: a user-data
-// folder (profiles such as "Default", and data shared by the profiles) and
-// a caches folder beside it, at the macOS places under ~/Library and at the
-// Linux ones under the XDG folders ($XDG_CONFIG_HOME/google-chrome,
-// $XDG_CONFIG_HOME/chromium; caches under $XDG_CACHE_HOME).
+// erases: Google Chrome and Chromium. Every install of them keeps one
+// layout: a user-data folder (a folder per profile, "Default", "Profile 1",
+// ..., the list of them in "Local State", and data the profiles share) and
+// a caches folder beside it; the installs are rows of the table of places
+// (LinuxPlaces.h: ChromeBrowserPlaces).
 //
 // Whether such a browser runs on its profile is decided as the browser
 // decides it when it starts: a browser that runs holds its user-data
@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "platform/LinuxPlaces.h"
 
-enum class ChromeBrowser { kGoogleChrome, kChromium };
+namespace platform {
 
 // The name the user knows the browser by, also its macOS bundle's and
 // executable's name: "Google Chrome", "Chromium".
@@ -35,15 +35,6 @@ bool ChromeBrowserOfName(const std::string& name, ChromeBrowser* browser);
 inline constexpr const char* kLinuxChromiumExecutable = "/usr/lib/chromium/chromium";
 // The executable of the browser's Linux build.
 const char* ChromeBrowserLinuxExecutable(ChromeBrowser browser);
-
-// One place of the browser: its user-data folder and its caches folder
-// (each holds a folder per profile).
-struct ChromeBrowserPlace {
-  std::string userData;
-  std::string caches;
-};
-// The macOS place, then the Linux one, for that home folder.
-std::vector<ChromeBrowserPlace> ChromeBrowserPlaces(ChromeBrowser browser, const std::string& home);
 
 // The lock of one user-data folder.
 inline constexpr const char* kProfileLockName = "SingletonLock";
@@ -66,6 +57,13 @@ bool IsProfileFolderInUse(const std::string& userDataFolder);
 // Whether a user-data folder of the browser in that home is in use (its
 // lock held, or another host's).
 bool ChromeBrowserProfileInUse(ChromeBrowser browser, const std::string& home);
+
+// Whether the browser runs on one install's profiles: its user-data
+// folder in use (IsProfileFolderInUse), or a process of the browser's own
+// executables for the calling user (a process that cannot be told to run
+// on another install counts for each: see ChromeBrowserRuns). Another
+// install's lock plays no part.
+bool ChromeBrowserPlaceInUse(const ChromeBrowserPlace& place);
 
 // Whether the browser runs for the calling user: a user-data folder of the
 // home in use, or a process of the user (the file-system user: the desktop

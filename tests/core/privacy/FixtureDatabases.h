@@ -97,8 +97,10 @@ extern const char* const kChromeFavicons;
 
 // A default profile of today's Google Chrome as Chromium 156 lays it out,
 // at profile, its caches at caches: every database above (the cookies in
-// Network/), each with the journal Chrome keeps beside it holding the old
-// pages of its last write; the session in Sessions/ (Session_* and Tabs_*)
+// Network/; Web Data with Chromium 156's search engines: the shipped ones,
+// the starter pack and one it made from a site's search form), each with
+// the journal Chrome keeps beside it holding the old pages of its last
+// write; the session in Sessions/ (Session_* and Tabs_*)
 // and Sessions_Encrypted/, with legacySession also the four single files
 // of older versions; the local storage (Local Storage/leveldb, Session
 // Storage, IndexedDB); the cache folders; and what no kind takes: the
@@ -107,7 +109,8 @@ void MakeChromeProfile(const std::string& profile, const std::string& caches, bo
 // Its parts: the copies of the browsing history, the download records and
 // the storage's origins that Chromium 156 keeps (chromium-156/README.md):
 // the user-data folder's segmentation_platform/ukm_db, the profile's DIPS,
-// WebStorage/QuotaManager (with a storage bucket), the Cache API's
+// WebStorage/QuotaManager (with a storage bucket), a site's service worker
+// (Service Worker/Database and ScriptCache) with the Cache API's
 // Service Worker/CacheStorage, shared_proto_db and DownloadMetadata ...
 void MakeChromeUserDataCopies(const std::string& userData, const std::string& profile);
 // ... the session (Sessions/, Sessions_Encrypted/, with legacy the
@@ -121,6 +124,13 @@ void MakeChromeStorage(const std::string& profile, const std::string& caches);
 // profile keeps for no kind.
 std::vector<std::string> ChromeMarkers(int kind);
 extern const char* const kChromeSessionMarker;
+
+// Chromium 156's second profile, "Profile 1", which the user named "Work",
+// in the user-data folder: its own History and Top Sites (a visit to
+// "profile-two-secret.localhost"), listed with the default profile in the
+// Local State Chromium wrote.
+void MakeChromiumSecondProfile(const std::string& userData);
+extern const char* const kSecondProfileMarker;
 
 // A browser's history (Safari's History.db in log mode, else Chrome's
 // History) made anew at path and left as a scan may find it: held locked by
