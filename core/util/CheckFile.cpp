@@ -476,6 +476,118 @@ int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(cons
   return errno == ENOENT ? 0 : errno;
 }
 
+namespace {
+
+// Empties a folder tree as TreeRemover does, but removes only the entries
+// the predicate holds for (a file that is what a scan walked, a folder it
+// walked) and enters only such folders; everything else stays, with the
+// folders holding it. Remembers whether something stayed for that reason
+// and the first errno met.
+class WalkedTreeRemover : public folder_walk::Visitor {
+ public:
+  explicit WalkedTreeRemover(const std::function<bool(const struct stat&)>& walked) : m_walked(walked) {}
+  bool keptUnwalked() const { return m_keptUnwalked; }
+  int firstError() const { return m_firstError; }
+  void Note(int err) {
+    if (err && !m_firstError) m_firstError = err;
+  }
+  void Keep(const std::string& path) {
+    if (!m_keptUnwalked) ZXLOG_INFO("delete: not what the scan walked, kept with its folder: %s", path.c_str());
+    m_keptUnwalked = true;
+  }
+
+  bool ListFolder(int dirFd, const std::string& path, std::vector<std::string>* folders) override {
+    UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
+    if (!dir) {
+      Note(errno);
+      return true;
+    }
+    // Names first: removing while reading may make readdir skip entries.
+    std::vector<std::string> names;
+    while (struct dirent* entry = ::readdir(dir.get()))
+      if (!IsDotOrDotDot(entry->d_name)) names.emplace_back(entry->d_name);
+    for (const std::string& name : names) {
+      struct stat st;
+      if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) Note(errno);
+        continue;
+      }
+      if (S_ISDIR(st.st_mode)) {
+        folders->push_back(name);  // OpenFolder tells a walked folder from a mount or another folder
+      } else if (!m_walked(st)) {
+        Keep(path + "/" + name);
+      } else if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT) {
+        Note(errno);
+      }
+    }
+    return true;
+  }
+
+  UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
+    if (platform::IsMountRootAt(parentFd, name.c_str())) {
+      ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
+      Note(kMountNotEntered);
+      return UniqueFd();
+    }
+    UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (!fd.valid()) {
+      if (errno == ENOTDIR || errno == ELOOP) Keep(path);  // another kind of entry since it was listed
+      else if (errno != ENOENT) Note(errno);
+      return fd;
+    }
+    // The folder opened must be the one looked at when it was listed.
+    if (::fstat(fd.get(), &st) != 0 || !m_walked(st)) {
+      Keep(path);
+      return UniqueFd();
+    }
+    return fd;
+  }
+
+  void LeftFolder(int parentFd, const std::string& name, const std::string& path) override {
+    if (::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return;
+    // Not empty: what stays in it was noted (something not walked, a
+    // mount, a failure), or else came in since it was listed.
+    if (errno == ENOTEMPTY || errno == EEXIST) {
+      if (!m_keptUnwalked && !m_firstError) Keep(path);
+      return;
+    }
+    Note(errno);
+  }
+
+ private:
+  const std::function<bool(const struct stat&)>& m_walked;
+  bool m_keptUnwalked = false;
+  int m_firstError = 0;
+};
+
+}  // namespace
+
+int CCheckFile::DeleteTreeIfSame(std::string path, const std::function<bool(const struct stat&)>& walked,
+                                 int refused) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  std::string name;
+  UniqueFd parent;
+  struct stat st;
+  if (int err = StatInDeletionFolder(path, &parent, &name, &st)) return err == ENOENT ? 0 : err;
+  if (name.empty() || name == "." || name == "..") return EINVAL;
+  WalkedTreeRemover remover(walked);
+  if (!S_ISDIR(st.st_mode) || !walked(st)) {
+    remover.Keep(path);
+    return refused;
+  }
+  UniqueFd top = remover.OpenFolder(parent.get(), name, path);
+  if (top.valid()) {
+    const int err = folder_walk::Walk(top.get(), path, remover);
+    top.reset();
+    remover.Note(err);
+    if (!err) remover.LeftFolder(parent.get(), name, path);
+  }
+  if (remover.keptUnwalked()) return refused;
+  if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return 0;
+  return remover.firstError() ? remover.firstError() : ENOTEMPTY;
+}
+
 int CCheckFile::DeleteSpecailDir(std::string path) {
   // Trailing slashes only: a backslash is an ordinary character of a Linux
   // name, and "a\\..\\victim" must stay one (missing) name, not become a/../victim.

@@ -75,6 +75,16 @@ class CCheckFile {
   // false, else the errno value of the failure.
   static int DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
                               int refused);
+  // DeleteSpecailDir of a folder, entry by entry, only what `walked` holds
+  // for: each entry's status is read without following a link in the very
+  // folder it is then removed from; a folder (the top one included) is
+  // entered only when walked holds for it and removed only when it is empty
+  // after that. An entry walked does not hold for stays, and so do the
+  // folders above it. Never enters another mount (logged, EXDEV). 0 when
+  // everything went (also when nothing is there), `refused` when some entry
+  // stayed because walked did not hold for it (what it did hold for went),
+  // else the first errno value met.
+  static int DeleteTreeIfSame(std::string path, const std::function<bool(const struct stat&)>& walked, int refused);
   // Removes a tree without ever following a symbolic link: a link is removed
   // itself, at the top and inside. Never enters another mount: a folder
   // that is the root of a mount (the top one included) stays with all it

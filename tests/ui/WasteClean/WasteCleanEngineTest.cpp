@@ -536,6 +536,46 @@ TEST_F(JunkEndToEnd, DownloadsShowTheirDatesAndGoOnlyAfterTheQuestion)
     EXPECT_TRUE(testenv::Exists(files.diskImage)) << "unticked";
 }
 
+// A folder of the Downloads folder, listed by a scan through a real
+// Scanvoy; the user saves an edited photo into it afterwards. The deep
+// clean takes what the scan walked of it and leaves the new photo in its
+// folder, whose row says why it stays.
+TEST_F(JunkEndToEnd, AFolderOfTheDownloadsFolderKeepsAPhotoSavedIntoItAfterTheScan)
+{
+    const std::string trip = env.home() + "/Downloads/trip-photos";
+    WriteBytes(trip + "/IMG_0001.jpg", 40000, 'p');
+    auto* launcher = new ScanvoyLauncher(env);
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+    ScanAndWait();
+    ASSERT_TRUE(launcher->Running()) << launcher->ErrorText();
+    ASSERT_FALSE(mgr->ScannedWithoutRoot());
+    Press(mgr->GetQuickScanResult(), "pushButton_return");
+    Press(view, "pushButton_ToDeepCleanView");
+    ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
+    CScanResult* deepPage = mgr->GetDeepScanResult();
+    CItemData* downloads = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_DOWNLOADS);
+    ASSERT_NE(downloads, nullptr);
+    CItemData* folder = viewtest::LeafByPath(downloads, QString::fromStdString(trip));
+    ASSERT_NE(folder, nullptr) << "the folder is listed";
+    for (SecondItem* row : deepPage->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS)) {
+            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+        }
+    }
+    WriteBytes(trip + "/IMG_0002-edited.jpg", 30000, 'e');
+
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Downloads folder's question
+    CleanAndWait(deepPage);
+    EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
+    EXPECT_FALSE(testenv::Exists(files.download)) << "the file the scan listed goes";
+    EXPECT_FALSE(testenv::Exists(trip + "/IMG_0001.jpg")) << "what the scan walked goes";
+    EXPECT_EQ(testenv::ReadFile(trip + "/IMG_0002-edited.jpg"), std::string(30000, 'e'));
+    ASSERT_EQ(folder->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(folder->GetCleanOutcome(), CLEAN_OUTCOME_CHANGED_SINCE_SCAN);
+    Press(view, "pushButton_ToDeepCleanView");
+    EXPECT_EQ(viewtest::PressFailureMark(deepPage, downloads, folder), QStringLiteral("Changed since the scan; kept."));
+}
+
 TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)
 {
     auto* launcher = new ScanvoyLauncher(env);
