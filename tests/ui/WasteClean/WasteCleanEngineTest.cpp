@@ -210,7 +210,12 @@ TEST_F(JunkEndToEnd, QuickThenDeepCleanRemoveExactlyWhatWasTicked)
     EXPECT_EQ(quick->GetItemData()->GetSize() - AllocatedBytes(files.vendorTwo), tickedBytes);
     std::map<std::string, std::string> before = Listing();
 
+    // The Trash is emptied for good: asked first, for its one entry.
+    const QString trashQuestion = DeleteQuestion::TrashText(1, AllocatedBytes(files.trash));
+    BoxSeen trashAsked;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &trashAsked);
     CleanAndWait(mgr->GetQuickScanResult());
+    EXPECT_EQ(trashAsked.text, trashQuestion);
     ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
     for (const std::string& path : ticked) {
         EXPECT_FALSE(testenv::Exists(path)) << path;
@@ -336,6 +341,7 @@ TEST_F(JunkEndToEnd, AScanAsTheUserLocksWhatOnlyAnAdministratorMayDelete)
     // What can be cleaned is the user's junk alone.
     EXPECT_EQ(quick->GetItemData()->GetSize(), mineBytes);
 
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
     for (const Locked& item : locked) {
@@ -594,6 +600,7 @@ TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)
     UntickThroughThePane(mgr->GetQuickScanResult(), appJunk, vendorTwo);
     std::map<std::string, std::string> before = Listing();
 
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
     EXPECT_EQ(quick->GetItemData()->GetFailedCount(), 0);
@@ -686,6 +693,7 @@ TEST_F(JunkEndToEnd, AnItemLeftBecauseTheTaskServerCouldNotBeReachedSaysSo)
     ASSERT_EQ(log->m_nCheckState, Qt::Checked);
     const int startsBefore = rootStarts;
 
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     EXPECT_GT(rootStarts, startsBefore) << "the clean asked for the server";
     EXPECT_FALSE(testenv::Exists(files.cacheAlpha)) << "cleaned in the program's own process";
@@ -753,6 +761,7 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
     {
         const testenv::AsPlainUser user;
         ASSERT_TRUE(user.Active());
+        AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
         CleanAndWait(mgr->GetQuickScanResult());
     }
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
@@ -799,6 +808,7 @@ TEST_F(JunkEndToEnd, WhatTheTaskServersScanDidNotListIsRefusedAndTheRowSaysSo)
     ASSERT_NE(log, nullptr);
     ASSERT_EQ(log->m_nCheckState, Qt::Checked);
 
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
     EXPECT_FALSE(testenv::Exists(files.cacheAlpha)) << "cleaned in the program's own process";

@@ -1,6 +1,7 @@
 // Screenshots of the junk page for review, in <build>/ui-gallery/WasteClean:
 // home with and without the Full Disk Access tip, scanning with a long path,
-// the quick result page, a clean at about half, the summaries after a quick
+// the quick result page, the question before the Trash is emptied, a clean
+// at about half, the summaries after a quick
 // and a deep clean (also when some items failed, with the quick result page
 // then), a Mac with nothing to clean, and the results of a scan that ran
 // without the task server.
@@ -152,7 +153,21 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
     Shot("result_quick.png");
 
     engine.HoldCleans(true);
+    // The question before the Trash is emptied for good.
+    bool trashAsked = false;
+    testwait::RetryOnEventLoop([&trashAsked] {
+        auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return false;
+        }
+        EXPECT_TRUE(shotcheck::TextsWhole(box));
+        viewtest::SaveShot(box, kModule, "result_quick_trash_question.png");
+        trashAsked = true;
+        QMetaObject::invokeMethod(box, "slotClose_yes");
+        return true;
+    });
     Press(mgr->GetQuickScanResult(), "pushButton_clean");
+    EXPECT_TRUE(trashAsked);
     ASSERT_TRUE(engine.WaitForCleansStarted(1));
     engine.ReleaseCleans(3);  // three of seven done, the fourth in hand
     // The next category starts from the event loop: wait while it runs.
@@ -226,6 +241,7 @@ TEST_F(JunkGallery, PartlyFailedCleansAndTheirSummaries)
                    : 0;
     });
     ScanAndWait();
+    viewtest::AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     EXPECT_TRUE(InFront(ePageQuickCleanResult));
     EXPECT_TRUE(shotcheck::Shown(stack, "label_cleanMark"));
