@@ -79,6 +79,21 @@ long long ByteSizeAt(int dirFd, const std::string& path) {
 // EBUSY or ENOTEMPTY the system itself gives.
 constexpr int kMountNotEntered = EXDEV;
 
+// Opens the folder `name` of parentFd (at path, for log lines) to empty
+// it, never through a link and never into another mount: a mount root is
+// logged and left (*err kMountNotEntered); else *err is the errno of a
+// failed open.
+UniqueFd OpenFolderToEmpty(int parentFd, const std::string& name, const std::string& path, int* err) {
+  if (platform::IsMountRootAt(parentFd, name.c_str())) {
+    ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
+    *err = kMountNotEntered;
+    return UniqueFd();
+  }
+  UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  *err = fd.valid() ? 0 : errno;
+  return fd;
+}
+
 // Empties a folder tree depth first, never following a link and never
 // entering another mount: a folder that is the root of a mount stays with
 // everything it holds. A bounded number of descriptors whatever the depth.
@@ -111,15 +126,13 @@ class TreeRemover : public folder_walk::Visitor {
   }
 
   UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
-    if (platform::IsMountRootAt(parentFd, name.c_str())) {
-      ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
-      Note(kMountNotEntered);
-      return UniqueFd();
+    int err = 0;
+    UniqueFd fd = OpenFolderToEmpty(parentFd, name, path, &err);
+    if (fd.valid() || err == ENOENT) return fd;
+    if (err == kMountNotEntered) {
+      Note(err);
+      return fd;
     }
-    UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.valid()) return fd;
-    const int err = errno;
-    if (err == ENOENT) return fd;
     if (err == ENOTDIR || err == ELOOP) {  // a file or a link: the entry itself goes
       if (::unlinkat(parentFd, name.c_str(), 0) != 0 && errno != ENOENT) Note(errno);
       return fd;
@@ -524,16 +537,12 @@ class WalkedTreeRemover : public folder_walk::Visitor {
   }
 
   UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
-    if (platform::IsMountRootAt(parentFd, name.c_str())) {
-      ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
-      Note(kMountNotEntered);
-      return UniqueFd();
-    }
-    UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    int err = 0;
+    UniqueFd fd = OpenFolderToEmpty(parentFd, name, path, &err);
     struct stat st;
     if (!fd.valid()) {
-      if (errno == ENOTDIR || errno == ELOOP) Keep(path);  // another kind of entry since it was listed
-      else if (errno != ENOENT) Note(errno);
+      if (err == ENOTDIR || err == ELOOP) Keep(path);  // another kind of entry since it was listed
+      else if (err != ENOENT) Note(err);
       return fd;
     }
     // The folder opened must be the one looked at when it was listed.

@@ -99,6 +99,30 @@ protected:
 
     CItemData* Category(CDataFactory* factory, int type) { return viewtest::ChildById(factory->GetItemData(), type); }
 
+    // A scan through a real Scanvoy, as most users scan, then the deep
+    // results, reached through the summary as the user goes there.
+    ScanvoyLauncher* ScanThroughScanvoyToTheDeepResults()
+    {
+        auto* launcher = new ScanvoyLauncher(env);
+        system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+        ScanAndWait();
+        EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
+        EXPECT_FALSE(mgr->ScannedWithoutRoot());
+        Press(mgr->GetQuickScanResult(), "pushButton_return");
+        Press(view, "pushButton_ToDeepCleanView");
+        return launcher;
+    }
+
+    // Ticks (or unticks) a category through its row's box on a result page.
+    void ClickCategoryBox(CScanResult* page, int type)
+    {
+        for (SecondItem* row : page->findChildren<SecondItem*>()) {
+            if (row->GetItemIdentify() == QString::number(type)) {
+                ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+            }
+        }
+    }
+
     // The home's system junk and trash are listed in the quick tree.
     void ExpectTheHomesJunk(CDataFactory* quick)
     {
@@ -239,11 +263,7 @@ TEST_F(JunkEndToEnd, QuickThenDeepCleanRemoveExactlyWhatWasTicked)
     Press(view, "pushButton_ToDeepCleanView");
     CScanResult* deepPage = mgr->GetDeepScanResult();
     for (int type : {SECOND_SCAN_DOWNLOADS, SECOND_SCAN_IOS_JUNK}) {
-        for (SecondItem* row : deepPage->findChildren<SecondItem*>()) {
-            if (row->GetItemIdentify() == QString::number(type)) {
-                ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
-            }
-        }
+        ClickCategoryBox(deepPage, type);
     }
     const long long deepBytes = AllocatedBytes(files.download) + AllocatedBytes(files.backup);
     const QString question = DeleteQuestion::Text(1, AllocatedBytes(files.download));
@@ -479,13 +499,7 @@ TEST_F(JunkEndToEnd, DownloadsShowTheirDatesAndGoOnlyAfterTheQuestion)
     }
     // Through the task server, as most users scan: the dates travel with the
     // items.
-    auto* launcher = new ScanvoyLauncher(env);
-    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
-    ScanAndWait();
-    ASSERT_TRUE(launcher->Running()) << launcher->ErrorText();
-    ASSERT_FALSE(mgr->ScannedWithoutRoot());
-    Press(mgr->GetQuickScanResult(), "pushButton_return");
-    Press(view, "pushButton_ToDeepCleanView");
+    ScanThroughScanvoyToTheDeepResults();
     ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
     CScanResult* deepPage = mgr->GetDeepScanResult();
     CItemData* downloads = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_DOWNLOADS);
@@ -513,11 +527,7 @@ TEST_F(JunkEndToEnd, DownloadsShowTheirDatesAndGoOnlyAfterTheQuestion)
                     .data(CTreeModel::kModifiedRole)
                     .isNull());
 
-    for (SecondItem* row : deepPage->findChildren<SecondItem*>()) {
-        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS)) {
-            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
-        }
-    }
+    ClickCategoryBox(deepPage, SECOND_SCAN_DOWNLOADS);
     const std::map<std::string, std::string> before = Listing();
     BoxSeen declined;
     AnswerNextBox(ZxMessageBox::MSGBOX_NO, &declined);
@@ -550,24 +560,14 @@ TEST_F(JunkEndToEnd, AFolderOfTheDownloadsFolderKeepsAPhotoSavedIntoItAfterTheSc
 {
     const std::string trip = env.home() + "/Downloads/trip-photos";
     WriteBytes(trip + "/IMG_0001.jpg", 40000, 'p');
-    auto* launcher = new ScanvoyLauncher(env);
-    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
-    ScanAndWait();
-    ASSERT_TRUE(launcher->Running()) << launcher->ErrorText();
-    ASSERT_FALSE(mgr->ScannedWithoutRoot());
-    Press(mgr->GetQuickScanResult(), "pushButton_return");
-    Press(view, "pushButton_ToDeepCleanView");
+    ScanvoyLauncher* launcher = ScanThroughScanvoyToTheDeepResults();
     ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
     CScanResult* deepPage = mgr->GetDeepScanResult();
     CItemData* downloads = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_DOWNLOADS);
     ASSERT_NE(downloads, nullptr);
     CItemData* folder = viewtest::LeafByPath(downloads, QString::fromStdString(trip));
     ASSERT_NE(folder, nullptr) << "the folder is listed";
-    for (SecondItem* row : deepPage->findChildren<SecondItem*>()) {
-        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS)) {
-            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
-        }
-    }
+    ClickCategoryBox(deepPage, SECOND_SCAN_DOWNLOADS);
     WriteBytes(trip + "/IMG_0002-edited.jpg", 30000, 'e');
 
     AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Downloads folder's question

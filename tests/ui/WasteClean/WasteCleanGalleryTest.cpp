@@ -82,6 +82,21 @@ protected:
         QCoreApplication::processEvents();
         viewtest::SaveShot(stack, kModule, name);
     }
+    // The next question box, once it is up: its picture, then Yes.
+    static void ShootAndAnswerYes(const char* name, bool* asked)
+    {
+        testwait::RetryOnEventLoop([name, asked] {
+            auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return false;
+            }
+            EXPECT_TRUE(shotcheck::TextsWhole(box));
+            viewtest::SaveShot(box, kModule, name);
+            *asked = true;
+            QMetaObject::invokeMethod(box, "slotClose_yes");
+            return true;
+        });
+    }
     // The page of the junk view in front of the picture, shown whole.
     ::testing::AssertionResult InFront(int page)
     {
@@ -155,17 +170,7 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
     engine.HoldCleans(true);
     // The question before the Trash is emptied for good.
     bool trashAsked = false;
-    testwait::RetryOnEventLoop([&trashAsked] {
-        auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return false;
-        }
-        EXPECT_TRUE(shotcheck::TextsWhole(box));
-        viewtest::SaveShot(box, kModule, "result_quick_trash_question.png");
-        trashAsked = true;
-        QMetaObject::invokeMethod(box, "slotClose_yes");
-        return true;
-    });
+    ShootAndAnswerYes("result_quick_trash_question.png", &trashAsked);
     Press(mgr->GetQuickScanResult(), "pushButton_clean");
     EXPECT_TRUE(trashAsked);
     ASSERT_TRUE(engine.WaitForCleansStarted(1));
@@ -210,17 +215,7 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
     Shot("result_deep_downloads.png");
     // The question before the Downloads folder's files go for good.
     bool asked = false;
-    testwait::RetryOnEventLoop([&asked] {
-        auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return false;
-        }
-        EXPECT_TRUE(shotcheck::TextsWhole(box));
-        viewtest::SaveShot(box, kModule, "result_deep_question.png");
-        asked = true;
-        QMetaObject::invokeMethod(box, "slotClose_yes");
-        return true;
-    });
+    ShootAndAnswerYes("result_deep_question.png", &asked);
     CleanAndWait(mgr->GetDeepScanResult());
     EXPECT_TRUE(asked);
     EXPECT_TRUE(shotcheck::Shown(stack, "widget_p4_deepClean"));
