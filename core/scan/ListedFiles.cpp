@@ -218,12 +218,6 @@ bool ListedFolder::Holds(const struct stat& st) const {
   return false;
 }
 
-size_t ListedFolder::Entries() const {
-  size_t n = 0;
-  for (const Device& device : m_devices) n += device.entries.size();
-  return n;
-}
-
 namespace {
 
 // Notes every entry of the folders it walks, as the scan's count of the

@@ -54,7 +54,6 @@ class ListedFolder {
   void Seal();
   // Whether st is the status of an entry the walk met, unchanged.
   bool Holds(const struct stat& st) const;
-  size_t Entries() const;
 
  private:
   struct Entry {

@@ -991,10 +991,17 @@ TEST_F(HostileUserTest, ADownloadedFolderKeepsWhatWasSavedIntoItAfterTheServersS
   ASSERT_EQ(line.rfind("ITEM\t0\t1006\t2000\t3000\t", 0), 0u) << scan.out;
 
   WriteOwned(trip + "/IMG_0002-edited.jpg", std::string(2000, 'e'), m_desk);
+  testenv::LogCapture log;
   EXPECT_EQ(CleanAs(m_desk, 0, line), CLEAN_RESULT_CHANGED);
   EXPECT_FALSE(testenv::Exists(trip + "/IMG_0001.jpg"));
   EXPECT_FALSE(testenv::Exists(trip + "/raw"));
   EXPECT_EQ(testenv::ReadFile(trip + "/IMG_0002-edited.jpg"), std::string(2000, 'e'));
+  // Root's logs say what stayed without naming the user's files.
+  bool kept = false;
+  const std::string logs = RootLogs(m_env.root(), &kept) + log.text();
+  EXPECT_NE(log.text().find("kept with its folder: [withheld]"), std::string::npos) << log.text();
+  EXPECT_EQ(LowerText(logs).find("img_0002"), std::string::npos) << logs;
+  EXPECT_EQ(logs.find("trip-photos"), std::string::npos) << logs;
   // The user's own process did not scan: it deletes nothing of the folder.
   const Run own = RunProbeAs(m_desk, {"clean", "0"}, line + "\n");
   EXPECT_EQ(own.out, "CLEAN\t" + std::to_string(CLEAN_RESULT_CHANGED) + "\t" + trip + "\n");
