@@ -3,6 +3,7 @@
 #include "BrevoxCore/CleanOutcome.h"
 #include "ZxLib.h"
 #include "util/CheckFile.h"
+#include "util/FileInUse.h"
 #include "util/FolderWalk.h"
 
 #include <dirent.h>
@@ -166,6 +167,11 @@ int DeleteListedFile(ENFirstLevelScanType type, const std::string& path) {
                st.st_size == listed->length && st.st_mtim.tv_sec == listed->modified;
       },
       CLEAN_RESULT_CHANGED);
+  if (result == ENOENT) {
+    // Moved or deleted since the scan: it may hold its blocks elsewhere.
+    ZXLOG_INFO("clean refused, not found at the listed path: %s", path.c_str());
+    return CLEAN_RESULT_NOT_FOUND;
+  }
   if (result == CLEAN_RESULT_CHANGED && !listed)
     ZXLOG_INFO("clean refused, no scan of this process listed the file: %s", path.c_str());
   else if (result == CLEAN_RESULT_CHANGED)
@@ -278,14 +284,56 @@ std::shared_ptr<const ListedFolder> WalkListedFolder(int parentFd, const std::st
   return folder;
 }
 
+namespace {
+
+// Whether path names the write-ahead log or the rollback journal of an
+// SQLite database that lies beside it: deleting it alone loses the rows
+// that live only in it.
+bool IsLogOfADatabaseBeside(const std::string& path) {
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const size_t length = std::strlen(suffix);
+    if (path.size() <= length || path.compare(path.size() - length, length, suffix) != 0) continue;
+    struct stat database;
+    return ::lstat(path.substr(0, path.size() - length).c_str(), &database) == 0 && S_ISREG(database.st_mode);
+  }
+  return false;
+}
+
+}  // namespace
+
 int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
   const std::shared_ptr<const ListedFolder> walked = CListedFiles::GetInstance().LookupFolder(type, path);
+  CFileInUse use;  // one clean: what the processes hold is read once at most
+  bool changed = false;
+  bool inUse = false;
   const int result = CCheckFile::DeleteTreeIfSame(
-      path, [&walked](const struct stat& st) { return walked && walked->Holds(st); }, CLEAN_RESULT_CHANGED);
-  if (result == CLEAN_RESULT_CHANGED && !walked)
+      path,
+      [&](const std::string& entry, const struct stat& st) {
+        if (!walked || !walked->Holds(st)) {
+          changed = true;
+          return false;
+        }
+        if (!S_ISREG(st.st_mode)) return true;
+        const EFileUse held = use.Of(entry);
+        if (held == EFileUse::kFree && !IsLogOfADatabaseBeside(entry)) return true;
+        ZXLOG_INFO("kept in its folder, %s: %s",
+                   held == EFileUse::kFree ? "the log of a database beside it" : FileUseText(held), entry.c_str());
+        inUse = true;
+        return false;
+      },
+      CLEAN_RESULT_CHANGED);
+  if (result == ENOENT) {
+    // Moved or deleted since the scan: what it holds may lie elsewhere now.
+    ZXLOG_INFO("clean refused, not found at the listed path: %s", path.c_str());
+    return CLEAN_RESULT_NOT_FOUND;
+  }
+  if (result != CLEAN_RESULT_CHANGED) return result;
+  if (!walked) {
     ZXLOG_INFO("clean refused, no scan of this process listed the folder: %s", path.c_str());
-  else if (result == CLEAN_RESULT_CHANGED)
-    ZXLOG_INFO("folder cleaned of what the scan walked; what was saved or changed in it since stays: %s",
-               path.c_str());
-  return result;
+    return result;
+  }
+  ZXLOG_INFO("folder cleaned of what the scan walked; what was saved, changed or is in use in it stays: %s",
+             path.c_str());
+  // Only files in use stayed: the row says so; anything changed since says that first.
+  return inUse && !changed ? CLEAN_RESULT_IN_USE : result;
 }

@@ -123,10 +123,11 @@ ListedFileIdentity ListedIdentityOf(const ST_ListedFile& file);
 // parts) only while it is the very file a scan of `type` in this process
 // listed there: its status, read in the folder the deletion unlinks it from
 // and without following a link, has the listed device, inode, length and
-// modification second. 0 when it was deleted or nothing is there any more;
-// CLEAN_RESULT_CHANGED (with a log line) when no scan of this process listed
-// it or another file stands there now; else the errno value of the failed
-// deletion.
+// modification second. 0 when it was deleted; CLEAN_RESULT_NOT_FOUND (with
+// a log line) when nothing is there any more (moved or deleted since the
+// scan: nothing freed); CLEAN_RESULT_CHANGED (with a log line) when no scan
+// of this process listed it or another file stands there now; else the
+// errno value of the failed deletion.
 int DeleteListedFile(ENFirstLevelScanType type, const std::string& path);
 
 // Walks the folder `name` of the open folder parentFd (at path, for log
@@ -139,11 +140,14 @@ std::shared_ptr<const ListedFolder> WalkListedFolder(int parentFd, const std::st
 
 // Deletes the folder at path (an absolute path without "." or ".." parts)
 // as far as it is what a scan of `type` in this process walked there: each
-// entry only while it is one the walk met unchanged (ListedFolder::Holds),
-// each folder only when that leaves it empty (CCheckFile::DeleteTreeIfSame).
-// 0 when it all went or nothing is there any more; CLEAN_RESULT_CHANGED
-// (with a log line) when no scan of this process listed a folder there,
-// another folder stands there now, or something saved or changed since
-// stays in it; else the errno value of a failed deletion (EXDEV for a mount
-// left inside).
+// entry only while it is one the walk met unchanged (ListedFolder::Holds)
+// and no running program holds it (CFileInUse; nor the log of a database
+// beside it), each folder only when that leaves it empty
+// (CCheckFile::DeleteTreeIfSame). 0 when it all went; CLEAN_RESULT_NOT_FOUND
+// when nothing is there any more (moved or deleted since the scan);
+// CLEAN_RESULT_CHANGED (with a log line) when no scan of this process
+// listed a folder there, another folder stands there now, or something
+// saved or changed since stays in it; CLEAN_RESULT_IN_USE when only files
+// in use stayed; else the errno value of a failed deletion (EXDEV for a
+// mount left inside).
 int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path);

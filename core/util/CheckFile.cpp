@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <plist/plist.h>
@@ -483,10 +484,10 @@ int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(cons
   std::string name;
   UniqueFd parent;
   struct stat st;
-  if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOENT ? 0 : err;
+  if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOTDIR ? ENOENT : err;
   if (S_ISDIR(st.st_mode) || !isSame(st)) return refused;
   if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return 0;
-  return errno == ENOENT ? 0 : errno;
+  return errno;
 }
 
 namespace {
@@ -498,15 +499,16 @@ namespace {
 // and the first errno met.
 class WalkedTreeRemover : public folder_walk::Visitor {
  public:
-  explicit WalkedTreeRemover(const std::function<bool(const struct stat&)>& walked) : m_walked(walked) {}
-  bool keptUnwalked() const { return m_keptUnwalked; }
+  explicit WalkedTreeRemover(const std::function<bool(const std::string&, const struct stat&)>& goes)
+      : m_goes(goes) {}
+  bool keptSome() const { return m_keptSome; }
   int firstError() const { return m_firstError; }
   void Note(int err) {
     if (err && !m_firstError) m_firstError = err;
   }
   void Keep(const std::string& path) {
-    if (!m_keptUnwalked) ZXLOG_INFO("delete: not what the scan walked, kept with its folder: %s", path.c_str());
-    m_keptUnwalked = true;
+    if (!m_keptSome) ZXLOG_INFO("delete: kept with its folder: %s", path.c_str());
+    m_keptSome = true;
   }
 
   bool ListFolder(int dirFd, const std::string& path, std::vector<std::string>* folders) override {
@@ -527,7 +529,7 @@ class WalkedTreeRemover : public folder_walk::Visitor {
       }
       if (S_ISDIR(st.st_mode)) {
         folders->push_back(name);  // OpenFolder tells a walked folder from a mount or another folder
-      } else if (!m_walked(st)) {
+      } else if (!m_goes(path + "/" + name, st)) {
         Keep(path + "/" + name);
       } else if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT) {
         Note(errno);
@@ -546,7 +548,7 @@ class WalkedTreeRemover : public folder_walk::Visitor {
       return fd;
     }
     // The folder opened must be the one looked at when it was listed.
-    if (::fstat(fd.get(), &st) != 0 || !m_walked(st)) {
+    if (::fstat(fd.get(), &st) != 0 || !m_goes(path, st)) {
       Keep(path);
       return UniqueFd();
     }
@@ -558,30 +560,31 @@ class WalkedTreeRemover : public folder_walk::Visitor {
     // Not empty: what stays in it was noted (something not walked, a
     // mount, a failure), or else came in since it was listed.
     if (errno == ENOTEMPTY || errno == EEXIST) {
-      if (!m_keptUnwalked && !m_firstError) Keep(path);
+      if (!m_keptSome && !m_firstError) Keep(path);
       return;
     }
     Note(errno);
   }
 
  private:
-  const std::function<bool(const struct stat&)>& m_walked;
-  bool m_keptUnwalked = false;
+  const std::function<bool(const std::string&, const struct stat&)>& m_goes;
+  bool m_keptSome = false;
   int m_firstError = 0;
 };
 
 }  // namespace
 
-int CCheckFile::DeleteTreeIfSame(std::string path, const std::function<bool(const struct stat&)>& walked,
+int CCheckFile::DeleteTreeIfSame(std::string path,
+                                 const std::function<bool(const std::string& path, const struct stat&)>& goes,
                                  int refused) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   std::string name;
   UniqueFd parent;
   struct stat st;
-  if (int err = StatInDeletionFolder(path, &parent, &name, &st)) return err == ENOENT ? 0 : err;
+  if (int err = StatInDeletionFolder(path, &parent, &name, &st)) return err == ENOTDIR ? ENOENT : err;
   if (name.empty() || name == "." || name == "..") return EINVAL;
-  WalkedTreeRemover remover(walked);
-  if (!S_ISDIR(st.st_mode) || !walked(st)) {
+  WalkedTreeRemover remover(goes);
+  if (!S_ISDIR(st.st_mode) || !goes(path, st)) {
     remover.Keep(path);
     return refused;
   }
@@ -592,7 +595,7 @@ int CCheckFile::DeleteTreeIfSame(std::string path, const std::function<bool(cons
     remover.Note(err);
     if (!err) remover.LeftFolder(parent.get(), name, path);
   }
-  if (remover.keptUnwalked()) return refused;
+  if (remover.keptSome()) return refused;
   if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return 0;
   return remover.firstError() ? remover.firstError() : ENOTEMPTY;
 }
@@ -662,7 +665,9 @@ unsigned int CCheckFile::SwapInt32Data(unsigned int value) {
   return ((value & 0xff) << 24) | ((value & 0xff00) << 8) | ((value >> 8) & 0xff00) | (value >> 24);
 }
 
-bool CCheckFile::IsIngoreFile(std::string path) {
+bool CCheckFile::IsIngoreFile(std::string path) { return IsIngoreFileWithin(std::move(path), std::string()); }
+
+bool CCheckFile::IsIngoreFileWithin(std::string path, const std::string& userDisk) {
   ProtectedList& list = Protected();
   {
     const std::string home = platform::HomeDir();
@@ -688,8 +693,11 @@ bool CCheckFile::IsIngoreFile(std::string path) {
     for (const std::string& swap : list.swapFiles)
       if (platform::IsInsideFolder(path, swap)) return true;
     const bool inHome = list.home.size() > 1 && platform::IsInsideFolder(path, list.home);
+    // So does a disk mounted for the user in /media or /run/media, which the
+    // user chose to search.
+    const bool onUserDisk = !userDisk.empty() && platform::IsInsideFolder(path, userDisk);
     for (const std::string& folder : list.folders)
-      if (platform::IsInsideFolder(path, folder) && !inHome) return true;
+      if (platform::IsInsideFolder(path, folder) && !inHome && !onUserDisk) return true;
   }
   return ZxLib::StrEndsWithA(path, ".app");
 }

@@ -71,20 +71,24 @@ class CCheckFile {
   static bool FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* err);
   // DeleteSpecailFile of a non-folder entry, only while isSame holds for its
   // status, read without following a link in the very folder it is then
-  // unlinked from: 0 (also when nothing is there), `refused` when isSame is
-  // false, else the errno value of the failure.
+  // unlinked from: 0 when it was deleted, ENOENT when nothing is there (a
+  // folder on the way missing or no folder included; also when it went
+  // between the look and the unlink), `refused` when isSame is false, else
+  // the errno value of the failure.
   static int DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
                               int refused);
-  // DeleteSpecailDir of a folder, entry by entry, only what `walked` holds
-  // for: each entry's status is read without following a link in the very
-  // folder it is then removed from; a folder (the top one included) is
-  // entered only when walked holds for it and removed only when it is empty
-  // after that. An entry walked does not hold for stays, and so do the
-  // folders above it. Never enters another mount (logged, EXDEV). 0 when
-  // everything went (also when nothing is there), `refused` when some entry
-  // stayed because walked did not hold for it (what it did hold for went),
-  // else the first errno value met.
-  static int DeleteTreeIfSame(std::string path, const std::function<bool(const struct stat&)>& walked, int refused);
+  // DeleteSpecailDir of a folder, entry by entry, only what `goes` holds
+  // for (given the entry's path and its status, read without following a
+  // link in the very folder it is then removed from); a folder (the top one
+  // included) is entered only when goes holds for it and removed only when
+  // it is empty after that. An entry goes does not hold for stays, and so
+  // do the folders above it. Never enters another mount (logged, EXDEV). 0
+  // when everything went, ENOENT when nothing is there (as
+  // DeleteFileIfSame), `refused` when some entry stayed because goes did not
+  // hold for it (what it did hold for went), else the first errno value met.
+  static int DeleteTreeIfSame(std::string path,
+                              const std::function<bool(const std::string& path, const struct stat&)>& goes,
+                              int refused);
   // Removes a tree without ever following a symbolic link: a link is removed
   // itself, at the top and inside. Never enters another mount: a folder
   // that is the root of a mount (the top one included) stays with all it
@@ -115,6 +119,13 @@ class CCheckFile {
   // a longer name. A path that is not absolute or steps with "." or ".."
   // counts as protected.
   static bool IsIngoreFile(std::string path);
+  // The same test for a search the user started on a disk the desktop
+  // mounted for them (userDisk: a mount root directly in one of
+  // platform::UserMediaFolders, such as /media/alex/STICK): inside it the
+  // system's folders that hold mounts (/media, /run) protect nothing, as
+  // they protect nothing inside the user's home; every other rule holds.
+  // With an empty userDisk, IsIngoreFile.
+  static bool IsIngoreFileWithin(std::string path, const std::string& userDisk);
   // The folders where the desktop and programs keep copies of their own,
   // never the user's: the desktop Trash ($XDG_DATA_HOME/Trash) and the cache
   // folders ($XDG_CACHE_HOME, ~/.cache, ~/Library/Caches) of this process's

@@ -2,6 +2,7 @@
 
 #include "platform/ChromeFamily.h"
 #include "platform/DesktopSettings.h"
+#include "platform/FileSystemIdentity.h"
 #include "platform/PathRules.h"
 #include "platform/PosixHandles.h"
 #include "platform/Settings.h"
@@ -10,10 +11,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -444,6 +447,17 @@ bool IsInPhotoLibrary(const std::string& path, const std::vector<std::string>& p
     if (EndsWithName(inside->substr(0, inside->find('/')), kPhotoLibrarySuffix)) return true;
   }
   return false;
+}
+
+std::vector<std::string> UserMediaFolders() {
+  std::vector<char> buffer(16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  if (getpwuid_r(CurrentFileSystemUid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+      !found->pw_name || found->pw_name[0] == '\0' || std::strchr(found->pw_name, '/'))
+    return {};
+  const std::string name = found->pw_name;
+  return {SysPath("/media/" + name), SysPath("/run/media/" + name)};
 }
 
 }  // namespace platform

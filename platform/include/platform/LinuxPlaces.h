@@ -180,4 +180,13 @@ std::vector<std::string> ProtectedHomeFolders(const std::string& home);
 // caller asking often keeps).
 bool IsInPhotoLibrary(const std::string& path, const std::vector<std::string>& pictureFolders);
 
+// The folders in which the desktop mounts removable disks for the user the
+// calling thread acts as (its file-system identity): udisks2's
+// /media/<user> (Debian, Ubuntu) and /run/media/<user> (Fedora, Arch),
+// under the system root, the user's name from the password database.
+// Empty for a user without a name. A disk mounted for the user is a mount
+// root directly inside one of them; the folders themselves, and /media and
+// /run/media, hold disks and are none.
+std::vector<std::string> UserMediaFolders();
+
 }  // namespace platform

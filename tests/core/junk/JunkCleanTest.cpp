@@ -6,10 +6,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 
 #include <platform/Settings.h>
 
+#include "HoldingProcess.h"
 #include "JunkFixture.h"
 #include "RecordingCallback.h"
 #include "ScopedMount.h"
@@ -299,7 +301,8 @@ TEST_F(JunkCleanTest, FailuresAreReportedAndDeleteNothing) {
       {"login item that resolves", Item(1001, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &workingLogin), CLEAN_RESULT_CHANGED,
        3},
       {"document without versions", Item(1001, THIRD_SCAN_DOCUMENTS, &unknownDocument), 0, 1},
-      {"file already gone", Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &vanished), 0, 1},
+      // Nothing was deleted and nothing is freed: the page must not count it.
+      {"file already gone", Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &vanished), CLEAN_RESULT_NOT_FOUND, 3},
   };
   const auto before = Listing();
   for (Case& c : cases) {
@@ -367,10 +370,12 @@ TEST_F(JunkCleanTest, ADownloadMovedOntoAListedNameIsKept) {
 // A folder of the Downloads folder (a trip's photos, a raw sub-folder, an
 // empty one, a link) loses only what the scan walked of it: each entry
 // while it is the same (device and inode; a file or link also its length
-// and modification second), a folder only when that leaves it empty.
-// Whatever was saved, written, moved in or made since stays with the
-// folders that hold it ("changed since the scan"); a process that did not
-// scan deletes nothing of it.
+// and modification second) and no running program holds it, a folder only
+// when that leaves it empty. Whatever was saved, written, moved in or made
+// since stays with the folders that hold it ("changed since the scan"); a
+// photo a program holds open, and a database with its log beside it, stay
+// "in use"; a folder gone since the scan is not found; a process that did
+// not scan deletes nothing of it.
 TEST_F(JunkCleanTest, ADownloadedFolderLosesOnlyWhatTheScanWalked) {
   const std::string trip = m_tree.home() + "/Downloads/trip-photos";
   const std::string elsewhere = m_tree.root() + "/elsewhere";
@@ -382,6 +387,8 @@ TEST_F(JunkCleanTest, ADownloadedFolderLosesOnlyWhatTheScanWalked) {
     bool forgetTheScan;     // cleaned by a process that did not scan
     int expected;
     std::set<std::string> left;  // what is left of the folder, below it ("" the folder itself)
+    bool holdPhoto = false;      // a program holds IMG_0001.jpg open while it is cleaned
+    const char* beforeScan = "";  // a shell command run in the folder before the scan
   } cases[] = {
       {"unchanged", "", false, 0, {}},
       {"a photo saved into it", "printf new > IMG_0002-edited.jpg", false, CLEAN_RESULT_CHANGED,
@@ -402,6 +409,12 @@ TEST_F(JunkCleanTest, ADownloadedFolderLosesOnlyWhatTheScanWalked) {
        false, CLEAN_RESULT_CHANGED, {"", "/raw", "/raw/IMG_0001.CR2"}},
       {"cleaned in a process that did not scan", "", true, CLEAN_RESULT_CHANGED,
        {"", "/IMG_0001.jpg", "/link.jpg", "/raw", "/raw/IMG_0001.CR2", "/empty"}},
+      {"a photo a running program holds", "", false, CLEAN_RESULT_IN_USE, {"", "/IMG_0001.jpg"}, true},
+      {"a photo a running program holds, and one saved since", "printf new > IMG_0002-edited.jpg", false,
+       CLEAN_RESULT_CHANGED, {"", "/IMG_0001.jpg", "/IMG_0002-edited.jpg"}, true},
+      {"a database with its log beside it", "", false, CLEAN_RESULT_IN_USE, {"", "/album.db", "/album.db-wal"},
+       false, "printf 'SQLite format 3\\000 and pages' > album.db && printf log > album.db-wal"},
+      {"gone since the scan", "cd .. && rm -r trip-photos", false, CLEAN_RESULT_NOT_FOUND, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -417,6 +430,10 @@ TEST_F(JunkCleanTest, ADownloadedFolderLosesOnlyWhatTheScanWalked) {
     int status = -1;
     testenv::RunCommand("touch -r '" + trip + "/IMG_0001.jpg' '" + elsewhere + "/IMG_0001.jpg'", &status);
     ASSERT_EQ(status, 0);
+    if (*c.beforeScan) {
+      testenv::RunCommand("cd '" + trip + "' && " + c.beforeScan, &status);
+      ASSERT_EQ(status, 0);
+    }
 
     ST_BaseData folder;
     for (const RecordedEvent& e : Scan())
@@ -431,7 +448,15 @@ TEST_F(JunkCleanTest, ADownloadedFolderLosesOnlyWhatTheScanWalked) {
     }
     const std::map<std::string, std::string> before = testenv::Exists(trip) ? junkfixture::TreeListing(trip)
                                                                             : std::map<std::string, std::string>();
-    EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &folder), false), c.expected);
+    {
+      std::unique_ptr<testenv::HoldingProcess> viewer;
+      if (c.holdPhoto) {
+        viewer = std::make_unique<testenv::HoldingProcess>(testenv::HoldingProcess::Hold::kReading,
+                                                           trip + "/IMG_0001.jpg");
+        ASSERT_TRUE(viewer->ready());
+      }
+      EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &folder), false), c.expected);
+    }
     std::set<std::string> left;
     if (testenv::Exists(trip)) {
       left.insert("");
@@ -447,6 +472,35 @@ TEST_F(JunkCleanTest, ADownloadedFolderLosesOnlyWhatTheScanWalked) {
   }
   EXPECT_EQ(testenv::ReadFile(elsewhere + "/notes.txt"), "notes") << "the other name's file is untouched";
   engine->ForgetScanResults(FIRST_SCAN_JUNK);
+}
+
+// A download a running program holds (a browser still writing it, a
+// document open in its program) stays, "In use by a running program;
+// kept.", and goes once the program has ended; a listed download moved
+// away since the scan is not found, and nothing is deleted in its place.
+TEST_F(JunkCleanTest, ADownloadARunningProgramHoldsOrOneMovedAwayIsKept) {
+  const std::string dl = m_tree.home() + "/Downloads";
+  std::map<std::string, RecordedEvent> listed;
+  for (const RecordedEvent& e : Scan())
+    if (e.type == CALLBACK_SCAN_ITEM && e.item.nSecondType == SECOND_SCAN_DOWNLOADS) listed[e.data.strPath] = e;
+  for (const char* name : {"/setup.pkg", "/x.dmg"}) ASSERT_EQ(listed.count(dl + name), 1u) << name;
+
+  ST_BaseData held = listed[dl + "/x.dmg"].data;
+  {
+    testenv::HoldingProcess browser(testenv::HoldingProcess::Hold::kWriting, dl + "/x.dmg");
+    ASSERT_TRUE(browser.ready());
+    EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &held), false), CLEAN_RESULT_IN_USE);
+    EXPECT_TRUE(testenv::Exists(dl + "/x.dmg"));
+  }
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &held), false), 0) << "its program has ended";
+  EXPECT_FALSE(testenv::Exists(dl + "/x.dmg"));
+
+  const std::string elsewhere = m_tree.root() + "/elsewhere";
+  testenv::MakeDirs(elsewhere);
+  ASSERT_EQ(::rename((dl + "/setup.pkg").c_str(), (elsewhere + "/setup.pkg").c_str()), 0);
+  ST_BaseData moved = listed[dl + "/setup.pkg"].data;
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &moved), false), CLEAN_RESULT_NOT_FOUND);
+  EXPECT_EQ(testenv::ReadFile(elsewhere + "/setup.pkg").size(), 3000u) << "the moved file stays whole";
 }
 
 TEST_F(JunkCleanTest, RevisionDatabaseThatCannotBeCopiedFails) {

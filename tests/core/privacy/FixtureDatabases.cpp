@@ -57,7 +57,7 @@ long long CountRowsInCopy(const std::string& path, const std::string& table) {
   return ec ? -1 : CountRows(copied, table);
 }
 
-OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, Hold mode) {
+OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, Hold mode, const std::string& writeFirst) {
   const char* begin = mode == Hold::kRead        ? "BEGIN; SELECT count(*) FROM sqlite_master;"
                       : mode == Hold::kExclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
                                                    " SELECT count(*) FROM sqlite_master;"
@@ -77,6 +77,7 @@ OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, Hold m
     sqlite3* db = nullptr;
     char ok = 0;
     if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        (writeFirst.empty() || sqlite3_exec(db, writeFirst.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) &&
         sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK)
       ok = 1;
     (void)!write(ready[1], &ok, 1);
@@ -112,6 +113,17 @@ void OtherProcessConnection::Release() {
     }
   }
   m_pid = -1;
+}
+
+void OtherProcessConnection::Kill() {
+  if (m_pid > 0) {
+    kill(m_pid, SIGKILL);
+    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  m_pid = -1;
+  if (m_hold >= 0) close(m_hold);
+  m_hold = -1;
 }
 
 void LeaveHotJournal(const std::string& dbPath, const std::string& sql) {

@@ -41,19 +41,28 @@ std::set<std::string> Changed(const Listing& before, const Listing& after);
 // closes its connection and exits when the object goes or at Release().
 // With kExclusive it holds the whole file locked instead (exclusive locking
 // mode inside an exclusive transaction, as a program that keeps its
-// database to itself), so that no other connection can read it.
+// database to itself), so that no other connection can read it. With
+// writeFirst, the child first runs and commits that script (a running
+// program's writes: in a log-mode database, with "PRAGMA
+// wal_autocheckpoint=0" first, the rows stay in "<db>-wal" until the
+// connection closes).
 class OtherProcessConnection {
  public:
   enum class Hold { kNone, kRead, kExclusive };
   OtherProcessConnection(const std::string& dbPath, bool holdRead)
       : OtherProcessConnection(dbPath, holdRead ? Hold::kRead : Hold::kNone) {}
-  OtherProcessConnection(const std::string& dbPath, Hold hold);
+  OtherProcessConnection(const std::string& dbPath, Hold hold, const std::string& writeFirst = "");
   ~OtherProcessConnection() { Release(); }
   OtherProcessConnection(const OtherProcessConnection&) = delete;
   OtherProcessConnection& operator=(const OtherProcessConnection&) = delete;
-  // Whether the child opened and read the database.
+  // Whether the child opened and read the database (and ran writeFirst).
   bool Ready() const { return m_ready; }
+  pid_t Pid() const { return m_pid; }
+  // The child closes its connection and ends.
   void Release();
+  // The child ends at once, as a crash would: its connection is never
+  // closed, so what its log holds stays in the log.
+  void Kill();
 
  private:
   pid_t m_pid = -1;
