@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include <platform/LinuxPlaces.h>
 #include <platform/LocalFileSystems.h>
 #include <platform/PosixHandles.h>
 #include <platform/Settings.h>
@@ -15,6 +16,7 @@
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "scan/LargeFileCleanCheck.h"
+#include "scan/LinuxJunkPlaces.h"
 #include "scan/ListedFiles.h"
 #include "scan/ParallelFolderWalker.h"
 #include "util/WalkThreads.h"
@@ -27,6 +29,18 @@ namespace {
 
 // The large-file scan lists for the whole machine: one list per process.
 constexpr const char* kLargeFileScope = kListedHandedOver;
+
+// A file of the desktop Trash (Trash/files/NAME, a trashed entry itself)
+// leaves its record Trash/info/NAME.trashinfo behind otherwise, and the
+// Trash would list a file that is gone. A file inside a trashed folder is
+// no entry of its own: the folder's record stays.
+void ForgetIfTrashed(const std::string& path) {
+  const std::string trash = platform::TrashFolder();
+  std::string name;
+  if (!linux_junk::TrashedEntryName(path, trash, &name)) return;
+  if (const int err = linux_junk::ForgetTrashedEntry(trash, name))
+    ZXLOG_WARN("large file %s deleted, its Trash record kept (errno %d)", path.c_str(), err);
+}
 
 // Turns walked entries into items, on the scanning thread.
 class CLargeFileReporter : public IFolderQueueVisitor {
@@ -154,5 +168,7 @@ int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
   // a virtual machine's disk).
   if (const int held = CheckNotInUse(data->strPath)) return held;
   // Nor is another file put in its place with the same length and time.
-  return DeleteListedFile(FIRST_SCAN_LARGE_FILES, data->strPath);
+  const int deleted = DeleteListedFile(FIRST_SCAN_LARGE_FILES, data->strPath);
+  if (deleted == 0) ForgetIfTrashed(data->strPath);
+  return deleted;
 }

@@ -80,6 +80,21 @@ long long ByteSizeAt(int dirFd, const std::string& path) {
 // EBUSY or ENOTEMPTY the system itself gives.
 constexpr int kMountNotEntered = EXDEV;
 
+// Opens the folder `name` of parentFd (at path, for log lines) to empty
+// it, never through a link and never into another mount: a mount root is
+// logged and left (*err kMountNotEntered); else *err is the errno of a
+// failed open.
+UniqueFd OpenFolderToEmpty(int parentFd, const std::string& name, const std::string& path, int* err) {
+  if (platform::IsMountRootAt(parentFd, name.c_str())) {
+    ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
+    *err = kMountNotEntered;
+    return UniqueFd();
+  }
+  UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  *err = fd.valid() ? 0 : errno;
+  return fd;
+}
+
 // Empties a folder tree depth first, never following a link and never
 // entering another mount: a folder that is the root of a mount stays with
 // everything it holds. A bounded number of descriptors whatever the depth.
@@ -112,15 +127,13 @@ class TreeRemover : public folder_walk::Visitor {
   }
 
   UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
-    if (platform::IsMountRootAt(parentFd, name.c_str())) {
-      ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
-      Note(kMountNotEntered);
-      return UniqueFd();
+    int err = 0;
+    UniqueFd fd = OpenFolderToEmpty(parentFd, name, path, &err);
+    if (fd.valid() || err == ENOENT) return fd;
+    if (err == kMountNotEntered) {
+      Note(err);
+      return fd;
     }
-    UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.valid()) return fd;
-    const int err = errno;
-    if (err == ENOENT) return fd;
     if (err == ENOTDIR || err == ELOOP) {  // a file or a link: the entry itself goes
       if (::unlinkat(parentFd, name.c_str(), 0) != 0 && errno != ENOENT) Note(errno);
       return fd;
@@ -475,6 +488,116 @@ int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(cons
   if (S_ISDIR(st.st_mode) || !isSame(st)) return refused;
   if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return 0;
   return errno;
+}
+
+namespace {
+
+// Empties a folder tree as TreeRemover does, but removes only the entries
+// the predicate holds for (a file that is what a scan walked, a folder it
+// walked) and enters only such folders; everything else stays, with the
+// folders holding it. Remembers whether something stayed for that reason
+// and the first errno met.
+class WalkedTreeRemover : public folder_walk::Visitor {
+ public:
+  explicit WalkedTreeRemover(const std::function<bool(const std::string&, const struct stat&)>& goes)
+      : m_goes(goes) {}
+  bool keptSome() const { return m_keptSome; }
+  int firstError() const { return m_firstError; }
+  void Note(int err) {
+    if (err && !m_firstError) m_firstError = err;
+  }
+  void Keep(const std::string& path) {
+    if (!m_keptSome) ZXLOG_INFO("delete: kept with its folder: %s", path.c_str());
+    m_keptSome = true;
+  }
+
+  bool ListFolder(int dirFd, const std::string& path, std::vector<std::string>* folders) override {
+    UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
+    if (!dir) {
+      Note(errno);
+      return true;
+    }
+    // Names first: removing while reading may make readdir skip entries.
+    std::vector<std::string> names;
+    while (struct dirent* entry = ::readdir(dir.get()))
+      if (!IsDotOrDotDot(entry->d_name)) names.emplace_back(entry->d_name);
+    for (const std::string& name : names) {
+      struct stat st;
+      if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) Note(errno);
+        continue;
+      }
+      if (S_ISDIR(st.st_mode)) {
+        folders->push_back(name);  // OpenFolder tells a walked folder from a mount or another folder
+      } else if (!m_goes(path + "/" + name, st)) {
+        Keep(path + "/" + name);
+      } else if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT) {
+        Note(errno);
+      }
+    }
+    return true;
+  }
+
+  UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
+    int err = 0;
+    UniqueFd fd = OpenFolderToEmpty(parentFd, name, path, &err);
+    struct stat st;
+    if (!fd.valid()) {
+      if (err == ENOTDIR || err == ELOOP) Keep(path);  // another kind of entry since it was listed
+      else if (err != ENOENT) Note(err);
+      return fd;
+    }
+    // The folder opened must be the one looked at when it was listed.
+    if (::fstat(fd.get(), &st) != 0 || !m_goes(path, st)) {
+      Keep(path);
+      return UniqueFd();
+    }
+    return fd;
+  }
+
+  void LeftFolder(int parentFd, const std::string& name, const std::string& path) override {
+    if (::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return;
+    // Not empty: what stays in it was noted (something not walked, a
+    // mount, a failure), or else came in since it was listed.
+    if (errno == ENOTEMPTY || errno == EEXIST) {
+      if (!m_keptSome && !m_firstError) Keep(path);
+      return;
+    }
+    Note(errno);
+  }
+
+ private:
+  const std::function<bool(const std::string&, const struct stat&)>& m_goes;
+  bool m_keptSome = false;
+  int m_firstError = 0;
+};
+
+}  // namespace
+
+int CCheckFile::DeleteTreeIfSame(std::string path,
+                                 const std::function<bool(const std::string& path, const struct stat&)>& goes,
+                                 int refused) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  std::string name;
+  UniqueFd parent;
+  struct stat st;
+  if (int err = StatInDeletionFolder(path, &parent, &name, &st)) return err == ENOTDIR ? ENOENT : err;
+  if (name.empty() || name == "." || name == "..") return EINVAL;
+  WalkedTreeRemover remover(goes);
+  if (!S_ISDIR(st.st_mode) || !goes(path, st)) {
+    remover.Keep(path);
+    return refused;
+  }
+  UniqueFd top = remover.OpenFolder(parent.get(), name, path);
+  if (top.valid()) {
+    const int err = folder_walk::Walk(top.get(), path, remover);
+    top.reset();
+    remover.Note(err);
+    if (!err) remover.LeftFolder(parent.get(), name, path);
+  }
+  if (remover.keptSome()) return refused;
+  if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return 0;
+  return remover.firstError() ? remover.firstError() : ENOTEMPTY;
 }
 
 int CCheckFile::DeleteSpecailDir(std::string path) {

@@ -77,6 +77,18 @@ class CCheckFile {
   // the errno value of the failure.
   static int DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
                               int refused);
+  // DeleteSpecailDir of a folder, entry by entry, only what `goes` holds
+  // for (given the entry's path and its status, read without following a
+  // link in the very folder it is then removed from); a folder (the top one
+  // included) is entered only when goes holds for it and removed only when
+  // it is empty after that. An entry goes does not hold for stays, and so
+  // do the folders above it. Never enters another mount (logged, EXDEV). 0
+  // when everything went, ENOENT when nothing is there (as
+  // DeleteFileIfSame), `refused` when some entry stayed because goes did not
+  // hold for it (what it did hold for went), else the first errno value met.
+  static int DeleteTreeIfSame(std::string path,
+                              const std::function<bool(const std::string& path, const struct stat&)>& goes,
+                              int refused);
   // Removes a tree without ever following a symbolic link: a link is removed
   // itself, at the top and inside. Never enters another mount: a folder
   // that is the root of a mount (the top one included) stays with all it

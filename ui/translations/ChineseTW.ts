@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
         <source>The database is locked or damaged.</source>
         <translation>資料庫已被鎖定或已損壞。</translation>
     </message>
@@ -1546,7 +1546,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>未掃描系統資料夾：掃描未以管理者權限執行。</translation>
     </message>
@@ -1711,6 +1711,16 @@
         <location line="+1"/>
         <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
         <translation>要永久刪除 %1 個檔案（%2）嗎？刪除後無法復原。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Empty the Trash (1 item, %1) permanently? It cannot be restored.</source>
+        <translation>要永久清空垃圾桶（1 個項目，%1）嗎？清空後無法復原。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty the Trash (%1 items, %2) permanently? It cannot be restored.</source>
+        <translation>要永久清空垃圾桶（%1 個項目，%2）嗎？清空後無法復原。</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +1935,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-560"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
         <source>System Junk</source>
         <translation>系統垃圾</translation>
     </message>

@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
         <source>The database is locked or damaged.</source>
         <translation>De database is vergrendeld of beschadigd.</translation>
     </message>
@@ -1546,7 +1546,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>De systeemmappen zijn niet gescand: de scan is uitgevoerd zonder beheerdersrechten.</translation>
     </message>
@@ -1711,6 +1711,16 @@
         <location line="+1"/>
         <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
         <translation>%1 bestanden (%2) definitief verwijderen? Ze kunnen niet worden teruggezet.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Empty the Trash (1 item, %1) permanently? It cannot be restored.</source>
+        <translation>Prullenbak (1 item, %1) definitief legen? De inhoud kan niet worden teruggezet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty the Trash (%1 items, %2) permanently? It cannot be restored.</source>
+        <translation>Prullenbak (%1 items, %2) definitief legen? De inhoud kan niet worden teruggezet.</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +1935,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-560"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>

@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
         <source>The database is locked or damaged.</source>
         <translation>La base de données est verrouillée ou endommagée.</translation>
     </message>
@@ -1546,7 +1546,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
     </message>
@@ -1711,6 +1711,16 @@
         <location line="+1"/>
         <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
         <translation>Supprimer définitivement %1 fichiers (%2)&#xa0;? Ils ne pourront pas être restaurés.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Empty the Trash (1 item, %1) permanently? It cannot be restored.</source>
+        <translation>Vider définitivement la corbeille (1 élément, %1)&#xa0;? Son contenu ne pourra pas être restauré.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty the Trash (%1 items, %2) permanently? It cannot be restored.</source>
+        <translation>Vider définitivement la corbeille (%1 éléments, %2)&#xa0;? Son contenu ne pourra pas être restauré.</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +1935,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-560"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
         <source>System Junk</source>
         <translation>Déchets système</translation>
     </message>

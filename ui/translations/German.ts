@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
         <source>The database is locked or damaged.</source>
         <translation>Die Datenbank ist gesperrt oder beschädigt.</translation>
     </message>
@@ -1546,7 +1546,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Die Systemordner wurden nicht gescannt: Der Scan lief ohne Administratorrechte.</translation>
     </message>
@@ -1711,6 +1711,16 @@
         <location line="+1"/>
         <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
         <translation>%1 Dateien (%2) endgültig löschen? Sie können nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Empty the Trash (1 item, %1) permanently? It cannot be restored.</source>
+        <translation>Papierkorb (1 Element, %1) endgültig leeren? Sein Inhalt kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty the Trash (%1 items, %2) permanently? It cannot be restored.</source>
+        <translation>Papierkorb (%1 Elemente, %2) endgültig leeren? Sein Inhalt kann nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +1935,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-560"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
         <source>System Junk</source>
         <translation>Systemmüll</translation>
     </message>

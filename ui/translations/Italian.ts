@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
         <source>The database is locked or damaged.</source>
         <translation>Il database è bloccato o danneggiato.</translation>
     </message>
@@ -1546,7 +1546,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Le cartelle di sistema non sono state scansionate: la scansione è stata eseguita senza diritti di amministratore.</translation>
     </message>
@@ -1711,6 +1711,16 @@
         <location line="+1"/>
         <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
         <translation>Eliminare definitivamente %1 file (%2)? Non potranno essere ripristinati.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Empty the Trash (1 item, %1) permanently? It cannot be restored.</source>
+        <translation>Svuotare definitivamente il Cestino (1 elemento, %1)? Il contenuto non potrà essere ripristinato.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty the Trash (%1 items, %2) permanently? It cannot be restored.</source>
+        <translation>Svuotare definitivamente il Cestino (%1 elementi, %2)? Il contenuto non potrà essere ripristinato.</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +1935,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-560"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
         <source>System Junk</source>
         <translation>Residui di sistema</translation>
     </message>

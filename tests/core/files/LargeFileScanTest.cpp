@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include <platform/LinuxPlaces.h>
 #include <platform/Settings.h>
 
 #include "FilesFixture.h"
@@ -466,6 +467,61 @@ TEST_F(LargeFileScanTest, AFileMovedOntoAListedPathIsKept) {
       EXPECT_EQ(after.st_ino == bBefore.st_ino, c.aIsB) << "what stands at vm-a stays as it was";
     }
   }
+  engine->ForgetScanResults(FIRST_SCAN_LARGE_FILES);
+}
+
+// A film moved to the desktop Trash with the desktop's own tool (gio
+// trash) is listed; deleting it here also removes its record
+// (info/NAME.trashinfo), so the Trash lists no file that is gone. Nothing
+// else of the Trash changes: another entry of the same name ("movie.2.mkv"),
+// a small trashed file, and a trashed folder, whose record stays when a
+// large file inside it is deleted (that file is no entry of its own).
+TEST_F(LargeFileScanTest, AFileOfTheTrashTakesItsTrashRecordWithIt) {
+  int status = -1;
+  testenv::RunCommand("command -v gio >/dev/null 2>&1", &status);
+  if (status != 0) GTEST_SKIP() << "GLib's gio (libglib2.0-bin) is missing";
+  const std::string trash = platform::TrashFolder();
+  const std::string gio = "env -i PATH=/usr/bin:/bin HOME='" + m_home + "' XDG_DATA_HOME='" +
+                          platform::XdgDataHome() + "' GIO_USE_VFS=local gio trash ";
+  MakeAllocated(S("/Users/x/Videos/movie.mkv"), 60000000);
+  MakeAllocated(S("/Users/x/Old Videos/movie.mkv"), 60000000);
+  MakeAllocated(S("/Users/x/old-project/render.mov"), 60000000);
+  testenv::WriteFile(S("/Users/x/notes.txt"), "notes");
+  for (const char* path : {"/Users/x/Videos/movie.mkv", "/Users/x/Old Videos/movie.mkv", "/Users/x/old-project",
+                           "/Users/x/notes.txt"}) {
+    const std::string out = testenv::RunCommand(gio + "'" + S(path) + "' 2>&1", &status);
+    ASSERT_EQ(status, 0) << path << ": " << out;
+  }
+  const std::string film = trash + "/files/movie.mkv", otherFilm = trash + "/files/movie.2.mkv";
+  const std::string render = trash + "/files/old-project/render.mov";
+  for (const std::string& trashed : {film, otherFilm, render}) ASSERT_TRUE(testenv::Exists(trashed)) << trashed;
+  std::map<std::string, std::string> records;
+  for (const char* name : {"movie.mkv", "movie.2.mkv", "old-project", "notes.txt"}) {
+    const std::string info = trash + "/info/" + name + ".trashinfo";
+    records[info] = testenv::ReadFile(info);
+    ASSERT_NE(records[info].find("[Trash Info]"), std::string::npos) << info;
+  }
+
+  Scan();
+  const auto found = FoundByPath();
+  CLargeFileScan cleaner;
+  for (const std::string& selected : {film, render}) {
+    auto it = found.find(selected);
+    ASSERT_NE(it, found.end()) << selected << " is listed";
+    RecordedEvent reported = it->second;
+    ST_ItemInfo item = reported.item;
+    item.pData = &reported.data;
+    EXPECT_EQ(cleaner.Clean(&item, false), 0) << selected;
+    EXPECT_FALSE(testenv::Exists(selected));
+  }
+  EXPECT_FALSE(testenv::Exists(trash + "/info/movie.mkv.trashinfo")) << "the deleted film's record goes";
+  records.erase(trash + "/info/movie.mkv.trashinfo");
+  for (const auto& record : records) EXPECT_EQ(testenv::ReadFile(record.first), record.second) << record.first;
+  EXPECT_TRUE(testenv::Exists(otherFilm));
+  EXPECT_TRUE(testenv::Exists(trash + "/files/notes.txt"));
+  EXPECT_TRUE(testenv::Exists(trash + "/files/old-project"));
+  IBrevoxMgr* engine = nullptr;
+  ASSERT_TRUE(InitFileCleanMgr(&engine));
   engine->ForgetScanResults(FIRST_SCAN_LARGE_FILES);
 }
 
