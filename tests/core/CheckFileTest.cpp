@@ -209,6 +209,29 @@ TEST(CheckFileTest, LinuxSystemFoldersAndSwapFilesAreProtected) {
   EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/home/tester/.swapfile"))) << "a swap file in the home too";
 }
 
+// Another user's home is theirs: with the user's home in /home, /home is
+// searched but for its other folders (a home left by a removed account
+// among them), and a plain file of /home is no home. A folder made there
+// since is read at the next whole-disk scan's start.
+TEST(CheckFileTest, OtherUsersHomesAreProtected) {
+  testenv::FixtureEnv env;
+  auto S = [&](const std::string& abs) { return env.sysroot() + abs; };
+  for (const char* folder : {"/home/tester/Videos", "/home/bob/shared", "/home/tester-old"}) testenv::MakeDirs(S(folder));
+  testenv::WriteFile(S("/home/big.iso"), "x");
+  platform::SetHomeDir(S("/home/tester"));
+  struct Case {
+    const char* path;
+    bool protectedPath;
+  } cases[] = {
+      {"/home/tester/Videos/a.mkv", false}, {"/home/tester", false},          {"/home/bob", true},
+      {"/home/bob/shared/a.mkv", true},     {"/home/tester-old/a.mkv", true}, {"/home/big.iso", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CCheckFile::IsIngoreFile(S(c.path)), c.protectedPath) << c.path;
+  testenv::MakeDirs(S("/home/carol"));
+  CCheckFile::RereadSwapFilesAndHomes();
+  EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/home/carol/a.mkv")));
+}
+
 // On a Linux home the pictures folders (~/Pictures and the desktop's own,
 // here a localised "Bilder") are the user's own like Documents: only a
 // photo library directly in one of them stays protected. And no entry hides

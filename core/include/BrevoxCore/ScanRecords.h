@@ -156,11 +156,11 @@ inline constexpr int32_t kPrivacyFlagNetworkManager = 0x4;
 // cache folders alone.
 inline constexpr int32_t kPrivacyFlagCachesOnly = 0x8;
 
-// Large-file items (first level 6): nFlag carries this bit when the file
-// lies where the scanning user may not delete it (its folder is not
-// writable and searchable for the user, or a sticky folder keeps it for its
-// owner). The page lists it unticked and not selectable, and counts it in
-// nothing that can be deleted.
+// Large-file items (first level 6): nFlag carries this bit when the file is
+// not the scanning user's to delete: another user owns it (for root, anyone
+// but root), whatever its folder allows, or its folder is not writable and
+// searchable for the user. The page lists it unticked and not selectable,
+// and counts it in nothing that can be deleted; its clean is refused.
 inline constexpr int32_t kLargeFlagNotUsersToDelete = 0x1;
 
 // What a scan saw of a regular file it listed (a large file, a download):
