@@ -65,11 +65,14 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     data.pTimeData->llLastUseTime = st.st_mtim.tv_sec;
     // What the page shows and deleting this name frees: the blocks the file
     // holds, nothing while another name keeps it (only one name of such a
-    // file is ever listed) or another file shares its blocks; the row's tip
-    // says which.
+    // file is ever listed) or another file shares its blocks, less than
+    // that where the file system compressed them; the row's tip says which.
     if (st.st_nlink > 1) data.nFlag |= kFreedKeptByOtherNames;
-    if (shared_blocks::SharesBlocks(data.strPath, st)) data.nFlag |= kFreedSharedBlocks;
+    const unsigned extents = shared_blocks::ExtentNotesOf(data.strPath, st);
+    if (extents & shared_blocks::kExtentShared) data.nFlag |= kFreedSharedBlocks;
     data.pTimeData->llFreedSize = (data.nFlag & kFreedNotes) != 0 ? 0 : allocated;
+    if (data.pTimeData->llFreedSize > 0 && (extents & shared_blocks::kExtentEncoded))
+      data.nFlag |= kFreedAtMostCompressed;
     // The suffix is taken from the whole path, as everywhere in the engine:
     // /x/a.b/data reads "b/data", which is no known kind.
     const int kind = GetFileTypeByPath(data.strPath);

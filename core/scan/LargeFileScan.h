@@ -9,9 +9,10 @@
 // followed; nor are the other users' homes entered. A file the scanning
 // user may not delete (another user's, or one its folder keeps from the
 // user: CCheckFile::KeepsFileFromActingUser, see kLargeFlagNotUsersToDelete)
-// is reported with that flag. Deletes a selected file in the calling
-// process, one attempt, only while it is the very file the scan listed
-// (CListedFiles) and the user's to delete.
+// is reported with that flag, a file stored compressed with
+// kFreedAtMostCompressed. Deletes a selected file in the calling process,
+// one attempt, only while it is the very file the scan listed (CListedFiles)
+// and the user's to delete.
 #pragma once
 
 #include <atomic>

@@ -369,6 +369,11 @@
         <translation>Contato una volta, con un altro nome di questo file in questo elenco.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compressed on disk: deleting it frees less than its size.</source>
+        <translation>Compresso sul disco: eliminarlo libera meno della sua dimensione.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Questo file appartiene a un altro utente; non può essere eliminato dal tuo account.</translation>
@@ -517,7 +522,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+102"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Impossibile avviare la scansione. Riprova.</translation>
     </message>
@@ -548,7 +553,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+67"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -576,6 +581,16 @@
         <location line="+0"/>
         <source>failed to be deleted.</source>
         <translation>non sono stati eliminati.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Up to %1</source>
+        <translation>Fino a %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>up to %1</source>
+        <translation>fino a %1</translation>
     </message>
 </context>
 <context>
@@ -1465,7 +1480,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
         <source>Modified %1</source>
         <translation>Modificato il %1</translation>
     </message>
@@ -1895,7 +1910,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-554"/>
         <source>System Junk</source>
         <translation>Residui di sistema</translation>
     </message>

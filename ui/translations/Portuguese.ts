@@ -369,6 +369,11 @@
         <translation>Contado uma vez, com outro nome deste arquivo nesta lista.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compressed on disk: deleting it frees less than its size.</source>
+        <translation>Compactado no disco: excluí-lo libera menos do que seu tamanho.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Este arquivo pertence a outro usuário; não pode ser excluído da sua conta.</translation>
@@ -517,7 +522,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+102"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Não foi possível iniciar a análise. Tente novamente.</translation>
     </message>
@@ -548,7 +553,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+67"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -576,6 +581,16 @@
         <location line="+0"/>
         <source>failed to be deleted.</source>
         <translation>não puderam ser excluídos.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Up to %1</source>
+        <translation>Até %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>up to %1</source>
+        <translation>até %1</translation>
     </message>
 </context>
 <context>
@@ -1465,7 +1480,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
         <source>Modified %1</source>
         <translation>Modificado em %1</translation>
     </message>
@@ -1895,7 +1910,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-554"/>
         <source>System Junk</source>
         <translation>Sobras do Sistema</translation>
     </message>

@@ -369,6 +369,11 @@
         <translation>Contado una vez, con otro nombre de este archivo en esta lista.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compressed on disk: deleting it frees less than its size.</source>
+        <translation>Comprimido en el disco: eliminarlo libera menos que su tamaño.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Este archivo pertenece a otro usuario; no se puede eliminar desde tu cuenta.</translation>
@@ -517,7 +522,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+102"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>No se ha podido iniciar el análisis. Inténtalo de nuevo.</translation>
     </message>
@@ -548,7 +553,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+67"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -576,6 +581,16 @@
         <location line="+0"/>
         <source>failed to be deleted.</source>
         <translation>no se han podido eliminar.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Up to %1</source>
+        <translation>Hasta %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>up to %1</source>
+        <translation>hasta %1</translation>
     </message>
 </context>
 <context>
@@ -1465,7 +1480,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
         <source>Modified %1</source>
         <translation>Modificado el %1</translation>
     </message>
@@ -1895,7 +1910,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-554"/>
         <source>System Junk</source>
         <translation>Basura del sistema</translation>
     </message>

@@ -130,6 +130,13 @@ inline constexpr int32_t kFreedSharedBlocks = 0x20000;
 // Files another item of the listing counts, by another of their names.
 inline constexpr int32_t kFreedCountedElsewhere = 0x40000;
 inline constexpr int32_t kFreedNotes = kFreedKeptByOtherNames | kFreedSharedBlocks | kFreedCountedElsewhere;
+// Large files whose extents the file system stores compressed (btrfs
+// mounted with compress=): they hold fewer blocks than their status counts,
+// so deleting one frees less than its size says, by an amount the file
+// system does not tell. Unlike the notes above it leaves the size as
+// counted: the size is what may be freed at most. Set by the large-file
+// scan only (it never travels through the task server).
+inline constexpr int32_t kFreedAtMostCompressed = 0x80000;
 
 // A duplicate item's role: 0 for the kept file, 1 for a copy.
 inline int32_t DupRole(int32_t flag) { return flag & ~(kDupFlagWholeGroupConfirmed | kFreedNotes); }

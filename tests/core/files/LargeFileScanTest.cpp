@@ -3,6 +3,7 @@
 // of the user; a wrong Clean deletes what nobody selected. Files are large by
 // the blocks they hold on the disk, so the fixtures reserve real blocks
 // (fallocate) and make real holes (ftruncate).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +15,9 @@
 #include <platform/Settings.h>
 
 #include <platform/FileSystemIdentity.h>
+#include <platform/PosixHandles.h>
 
+#include "CompressedFs.h"
 #include "FilesFixture.h"
 #include "OtherUser.h"
 #include "ScopedTmpfs.h"
@@ -585,6 +588,38 @@ TEST_F(LargeFileScanTest, OnlyTheScanningUsersOwnFilesAreOfferedAndCleaned) {
   }
   EXPECT_TRUE(testenv::Exists(S("/data/team/render.mkv")));
   EXPECT_TRUE(testenv::Exists(S("/data/team/private.iso")));
+}
+
+// On a btrfs mounted with compress=zstd a 60 MiB log holds about 2 MiB on
+// the disk, though its status counts every block: it is listed by
+// those blocks (at most what deleting it frees), marked as stored
+// compressed. Its pages are written out first: right after the write the
+// file system has compressed nothing yet, and says so of the whole file
+// (a delayed extent). A film of random bytes stays uncompressed and says
+// nothing more.
+TEST_F(LargeFileScanTest, AFileStoredCompressedIsMarkedSo) {
+  testenv::CompressedFs fs(m_env.root() + "/btrfs.img", m_env.sysroot());
+  if (!fs.ok()) GTEST_SKIP() << fs.error();
+  platform::SetHomeDir(S("/home/tester"));
+  const std::string log = S("/var-data/app.log"), film = S("/var-data/film.mov");
+  testenv::WriteFile(film, Bytes(60u << 20, 7));
+  {
+    // The film on the disk: the log, written last, is the one write pending.
+    UniqueFd written(::open(film.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::fsync(written.get()), 0);
+  }
+  std::string lines;
+  while (lines.size() < (60u << 20)) lines += "2026-01-01 12:00:00 INFO request handled in 12 ms\n";
+  testenv::WriteFile(log, lines);
+  const std::map<std::string, RecordedEvent> found = ScanAgain();
+  ASSERT_EQ(found.size(), 2u);
+  for (const std::string& path : {log, film}) {
+    SCOPED_TRACE(path);
+    const RecordedEvent& e = found.at(path);
+    EXPECT_EQ(e.data.nFlag & kFreedAtMostCompressed, path == log ? kFreedAtMostCompressed : 0);
+    EXPECT_EQ(e.data.nFlag & kFreedNotes, 0);
+    EXPECT_EQ(e.data.pTimeData->llFreedSize, testenv::FileAllocatedBytes(path)) << "the blocks its status counts";
+  }
 }
 
 }  // namespace

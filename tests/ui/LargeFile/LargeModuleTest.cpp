@@ -9,6 +9,7 @@
 #include "ChildSorter.h"
 #include "CleanOutcomeText.h"
 #include "CommonZxToolTips.h"
+#include "CompressedFs.h"
 #include "ImmutableFile.h"
 #include "DeleteQuestion.h"
 #include "ModuleFixture.h"
@@ -294,6 +295,55 @@ private:
     std::vector<gid_t> m_groups;
     bool m_active = false;
 };
+
+// On a btrfs mounted with compress=zstd (here the system's disk of this
+// scan) a 200 MiB log holds a few MiB, though it counts 200 MiB of blocks:
+// its row's tool tip says so beside its path, and the header's figure,
+// which counts it, says "Up to". A film of random bytes is stored as it is
+// and says nothing more; once it is deleted, what can still be deleted is
+// the log alone, "up to" its size.
+TEST_F(LargeModule, ACompressedFileSaysItFreesLessThanItsSize)
+{
+    world->UseRealEngine();
+    const std::string sysroot = world->env.sysroot();
+    const FixtureFiles image(world->env.root() + "/btrfs.img");
+    testenv::CompressedFs fs(world->env.root() + "/btrfs.img", sysroot);
+    if (!fs.ok()) {
+        GTEST_SKIP() << fs.error();
+    }
+    const std::string log = sysroot + "/data/app.log";
+    const std::string film = sysroot + "/data/film.mov";
+    std::string lines;
+    while (lines.size() < (200u << 20)) {
+        lines += "2026-01-01 12:00:00 INFO request handled in 12 ms\n";
+    }
+    testenv::WriteFile(log, lines);
+    int status = -1;
+    testenv::RunCommand("head -c 62914560 /dev/urandom > '" + film + "'", &status);
+    ASSERT_EQ(status, 0);
+
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    const qint64 logBytes = testenv::FileAllocatedBytes(log);
+    const qint64 filmBytes = testenv::FileAllocatedBytes(film);
+    CItemData* logRow = Root()->At(0);  // the larger
+    CItemData* filmRow = Root()->At(1);
+    ASSERT_EQ(logRow->GetPath(), QString::fromStdString(log));
+    EXPECT_EQ(logRow->GetSize(), logBytes) << "what its status counts, at most what deleting it frees";
+    EXPECT_EQ(RowTip(logRow), QString::fromStdString(log) + QLatin1Char('\n')
+                                  + QStringLiteral("Compressed on disk: deleting it frees less than its size."));
+    EXPECT_EQ(RowTip(filmRow), QString::fromStdString(film));
+    EXPECT_EQ(Sentence(Page()), QStringLiteral("Up to ") + Figure(logBytes + filmBytes)
+                                    + QStringLiteral(" can be deleted."));
+
+    QTreeView* list = List();
+    const QRect cell = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_FALSE(testenv::Exists(film));
+    EXPECT_EQ(Sentence(Page()), Figure(filmBytes) + QStringLiteral(" has been deleted, up to ") + Figure(logBytes)
+                                    + QStringLiteral(" can be deleted."));
+}
 
 // What a desktop user may not delete says what the system said, never that
 // administrator rights are needed (large files are never cleaned as root):
@@ -723,6 +773,27 @@ TEST_F(LargeModule, GalleryOfOtherUsersFiles)
     EXPECT_EQ(Sentence(Page()), Figure(52428800LL * 10) + QStringLiteral(" can be deleted."));
     List()->setCurrentIndex(QModelIndex());
     SaveShot(world->stack, "LargeFile", "results_other_users_files.png");
+    mgr->slotShowHomeView();
+}
+
+// A file stored compressed among the others: the header's figure says
+// "Up to".
+TEST_F(LargeModule, GalleryOfACompressedFile)
+{
+    const std::map<std::string, int> kinds = EngineKinds();
+    world->UseScriptedEngine();
+    enginetest::ScanScript script = GalleryScan(4, kinds);
+    itemtest::RecordSpec log = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_OTHER,
+                                                  std::string(gallery::kHome) + "/Downloads/server.log", 209715200LL);
+    log.lastUsed = 1546300800LL;
+    log.flag = kFreedAtMostCompressed;
+    script.items.push_back(log);
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
+    ASSERT_TRUE(ScanAndWait());
+    EXPECT_EQ(Sentence(Page()), QStringLiteral("Up to ") + Figure(52428800LL * 10 + 209715200LL)
+                                    + QStringLiteral(" can be deleted."));
+    List()->setCurrentIndex(QModelIndex());
+    SaveShot(world->stack, "LargeFile", "results_compressed_file.png");
     mgr->slotShowHomeView();
 }
 
