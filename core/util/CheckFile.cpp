@@ -192,11 +192,13 @@ struct ProtectedList {
   std::mutex lock;
   std::string home;
   std::string sysroot;
+  uid_t user = 0;  // the file-system user it was built for: whose homes are "other"
   bool built = false;
   std::vector<std::string> entries;  // each protects itself and what lies inside it
   std::vector<std::string> folders;  // the same, the home left out
   std::vector<std::string> swapFiles;  // matched as whole paths, wherever they lie
   std::vector<std::string> pictures;  // the home's pictures folders, for their photo libraries
+  std::vector<std::string> otherHomes;  // every other user's home (platform::OtherUsersHomes)
 };
 
 ProtectedList& Protected() {
@@ -212,6 +214,12 @@ void ReadProtectedSwapFiles(ProtectedList& list) {
     list.swapFiles.push_back(platform::SysPath(swap));
 }
 
+// The other users' homes: their files are theirs, whatever their folders'
+// rights allow (a home made 755 with a group-writable folder in it).
+void ReadOtherUsersHomes(ProtectedList& list) {
+  list.otherHomes = platform::OtherUsersHomes(list.user, list.home);
+}
+
 void BuildProtectedList(ProtectedList& list, const std::string& home) {
   // The maker's own backup and support folders, and the user's libraries
   // that must never be offered for deletion (platform's one list).
@@ -222,7 +230,8 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
   for (const char* root : {"/Applications", "/System", "/Users/Shared", "/Library", "/bin", "/cores", "/home",
                            "/Network", "/net", "/opt", "/private", "/sbin", "/usr", "/Volumes"}) {
     // /home is where Linux keeps the users' homes: protecting it would hide
-    // the user's own files from every whole-disk scan.
+    // the user's own files from every whole-disk scan (the other homes in
+    // it are protected one by one).
     if (std::strcmp(root, "/home") == 0 && homeUnderHome) continue;
     list.entries.push_back(platform::SysPath(root));
   }
@@ -242,6 +251,7 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
     if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) list.folders.push_back(path);
   }
   ReadProtectedSwapFiles(list);
+  ReadOtherUsersHomes(list);
 }
 
 // --- Disk images ---------------------------------------------------------
@@ -479,6 +489,22 @@ bool CCheckFile::FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* 
   return kept;
 }
 
+int CCheckFile::KeepsFileFromActingUser(const std::string& path, const struct stat& entry) {
+  // Another user's file is theirs, whatever the folder's rights allow: a
+  // team folder with the setgid bit and group write (2775) lets every
+  // member unlink every member's file. Root included: a root scan offers
+  // root's own files, never the desktop user's or anyone else's.
+  if (entry.st_uid != platform::CurrentFileSystemUid()) return CLEAN_RESULT_NOT_USERS_FILE;
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // A folder the user may not even open keeps what is in it; any other
+  // failure says nothing of the user's rights (the deletion reports it).
+  if (!fd.valid()) return errno == EACCES ? EACCES : 0;
+  int refused = 0;
+  return FolderKeepsFromActingUser(fd.get(), entry.st_uid, &refused) ? refused : 0;
+}
+
 int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
                                  int refused) {
   std::string name;
@@ -672,11 +698,13 @@ bool CCheckFile::IsIngoreFileWithin(std::string path, const std::string& userDis
   {
     const std::string home = platform::HomeDir();
     const std::string sysroot = platform::SysRoot();
+    const uid_t user = platform::CurrentFileSystemUid();
     std::lock_guard<std::mutex> guard(list.lock);
-    if (!list.built || list.home != home || list.sysroot != sysroot) {
-      BuildProtectedList(list, home);
+    if (!list.built || list.home != home || list.sysroot != sysroot || list.user != user) {
       list.home = home;
       list.sysroot = sysroot;
+      list.user = user;
+      BuildProtectedList(list, home);
       list.built = true;
     }
     // A path that is not absolute, or that steps with "." or "..", could
@@ -692,6 +720,8 @@ bool CCheckFile::IsIngoreFileWithin(std::string path, const std::string& userDis
     // systems) stays the user's: only the rest of the folder is protected.
     for (const std::string& swap : list.swapFiles)
       if (platform::IsInsideFolder(path, swap)) return true;
+    for (const std::string& other : list.otherHomes)
+      if (platform::IsInsideFolder(path, other)) return true;
     const bool inHome = list.home.size() > 1 && platform::IsInsideFolder(path, list.home);
     // So does a disk mounted for the user in /media or /run/media, which the
     // user chose to search.
@@ -712,11 +742,13 @@ std::vector<std::string> CCheckFile::TrashAndCacheFolders() {
   return folders;
 }
 
-void CCheckFile::RereadSwapFiles() {
+void CCheckFile::RereadSwapFilesAndHomes() {
   ProtectedList& list = Protected();
   std::lock_guard<std::mutex> guard(list.lock);
   // A list not built yet reads them when it is.
-  if (list.built) ReadProtectedSwapFiles(list);
+  if (!list.built) return;
+  ReadProtectedSwapFiles(list);
+  ReadOtherUsersHomes(list);
 }
 
 bool CCheckFile::DMGFileIsMirrorFile(std::string path) {
