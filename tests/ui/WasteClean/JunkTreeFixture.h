@@ -19,26 +19,10 @@
 
 namespace junktest {
 
-// Bytes the engine reports for a path: st_blocks x 512 of a file, summed
-// over every entry that is neither a folder nor a link for a folder.
+// Bytes the engine reports for a path: what du counts (TreeAllocatedBytes).
 inline long long AllocatedBytes(const std::string& path)
 {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0) {
-        return 0;
-    }
-    if (!S_ISDIR(st.st_mode)) {
-        return S_ISLNK(st.st_mode) ? 0 : static_cast<long long>(st.st_blocks) * 512;
-    }
-    long long total = 0;
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(path, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (lstat(it->path().c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)) {
-            total += static_cast<long long>(st.st_blocks) * 512;
-        }
-    }
-    return total;
+    return testenv::TreeAllocatedBytes(path);
 }
 
 // Every file and folder under root with a digest of its content ("d" for a
