@@ -2,6 +2,7 @@
 
 #include "CDuplicateFileDelegate.h"
 #include "ClickLock.h"
+#include "CleanFailureNote.h"
 #include "CleanOutcomeText.h"
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
@@ -14,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QItemSelectionModel>
 #include <QMovie>
 #include <QScrollBar>
@@ -153,10 +155,25 @@ void CDuplicateFileScanResult::InitLook()
     ui->horizontalLayout_title->insertWidget(ui->horizontalLayout_title->indexOf(ui->label_clean_result_describe),
                                              m_pCleanMark);
     // The sentence takes the room left of "Delete" and wraps to a second
-    // line where one is not enough: it never runs under the button.
+    // line where one is not enough: it never runs under the button. Under
+    // it, why a deletion kept files (CleanFailureNote).
     ui->label_clean_result_describe->setWordWrap(true);
     ui->label_clean_result_describe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    ui->horizontalLayout_title->setStretchFactor(ui->label_clean_result_describe, 1);
+    auto* reason = new QLabel(ui->page_title_scanResult);
+    reason->setObjectName(QStringLiteral("label_clean_reason"));
+    reason->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX12));
+    reason->setStyleSheet(QStringLiteral("color:#808080;"));
+    reason->setWordWrap(true);
+    reason->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    const int at = ui->horizontalLayout_title->indexOf(ui->label_clean_result_describe);
+    auto* describe = new QVBoxLayout;
+    describe->setSpacing(2);
+    describe->addStretch();
+    describe->addWidget(ui->label_clean_result_describe);  // moved out of the title's row
+    describe->addWidget(reason);
+    describe->addStretch();
+    ui->horizontalLayout_title->insertLayout(at, describe, 1);
+    m_pFailureNote = new CleanFailureNote(m_pCleanMark, reason, ui->treeView_result->viewport());
     m_pMovie = new QMovie(SkinImage(QStringLiteral("gif/cancelling.gif")), QByteArray(), ui->label_gif_cancleing);
     ui->label_gif_cancleing->setMovie(m_pMovie);
     ui->label_gif_cancleing->hide();
@@ -262,6 +279,7 @@ void CDuplicateFileScanResult::SetLabelCleanResult(const QString& text)
 {
     ui->label_clean_result_describe->setText(text);
     m_pCleanMark->hide();  // a new sentence: a deletion's mark is set again with it
+    m_pFailureNote->Show(QString());
     if (!isHidden()) {
         ui->widget_checkSize->hide();
         ui->label_clean_result_describe->show();
@@ -294,6 +312,9 @@ void CDuplicateFileScanResult::SetFinishedMark(bool anyFailed)
 {
     m_pCleanMark->setPixmap(QPixmap(SkinImage(finishedmark::HeaderImage(anyFailed))));
     m_pCleanMark->setVisible(!ui->label_clean_result_describe->isHidden());
+    m_pFailureNote->Show(anyFailed && !ui->label_clean_result_describe->isHidden()
+                             ? CleanOutcomeText::ForNodes({m_pRootItem})
+                             : QString());
 }
 
 void CDuplicateFileScanResult::ShowCleanSuccessView(int deletedFiles)

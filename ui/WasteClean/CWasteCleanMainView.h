@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class CleanFailureNote;
 class QMovie;
 class QStackedWidget;
 class Ui_WasteCleanMainView;
@@ -64,6 +65,9 @@ public:
     // The mark before the summary's sentences, for the cleans they report:
     // the warning mark when one of them failed, else the success mark.
     void ShowCleanMark(bool show, bool failed);
+    // Why the cleans of the summary left items behind: under their
+    // sentences, and the mark's tip (empty: nothing failed).
+    void SetCleanFailureReason(const QString& reason);
     // Back to the start of a module visit: home data read again, scanning
     // figures emptied, the summary's notice gone.
     void Clear();
@@ -104,6 +108,7 @@ private:
     Ui_WasteCleanMainView* ui;
     long long m_llScanSize = 0;      // bytes reported during the current scan
     QMovie* m_pMovie = nullptr;      // child of the scanning animation label
+    CleanFailureNote* m_pFailureNote = nullptr;  // child of the summary's mark
     QTimer m_refreshTimer;           // single shot, 70 ms: the labels wait while it runs
     QString m_strLastPath;           // the last path reported
 };

@@ -431,7 +431,7 @@ TEST_F(JunkModule, APartlyFailedSummaryFitsItsPageInEveryLanguage)
         auto* sentence = Find<QLabel>(view, "label_quickCleanTips");
         auto* mark = Find<QLabel>(view, "label_cleanMark");
         ASSERT_TRUE(sentence->isVisible() && mark->isVisible());
-        EXPECT_EQ(uitest::Describe(uitest::FindClippedTexts(summary)), QString());
+        EXPECT_EQ(uitest::Describe(uitest::FindClippedTexts(summary)).toStdString(), "");
         const QRect text(sentence->mapTo(summary, QPoint(0, 0)), sentence->size());
         const QRect picture(mark->mapTo(summary, QPoint(0, 0)), mark->size());
         EXPECT_GE(picture.left(), 20) << "the mark keeps clear of the page's left edge";
@@ -586,15 +586,18 @@ TEST_F(JunkModule, CancelWhileTheTaskServerStartsCleansNothing)
     EXPECT_FALSE(page->IsReadOnly());
 }
 
-// Where the scan could not run with root (the password was refused, or the
-// server could not be reached), its results say that the system folders
-// were not scanned: on the result pages and on the summary alike. A scan
-// with root says nothing of the kind, and the line goes with the results.
+// Where the scan could not run with root (here a start of the server that
+// gave none for no reason the shell knows), its results say that the system
+// folders were not scanned, and where the Linux guide says how to have
+// them: on the result pages and on the summary alike. A scan with root says
+// nothing of the kind, and the line goes with the results. (Each reason the
+// shell knows: JunkEndToEnd.WithoutAdministratorRightsThePageSaysWhyAndTheWayOn.)
 TEST_F(JunkModule, AScanWithoutTheTaskServerSaysTheSystemFoldersWereNotScanned)
 {
     enginetest::ScriptedEngine& engine = Scripted();
-    const QString sentence =
-        QStringLiteral("The system folders were not scanned: the scan ran without administrator rights.");
+    const QString sentence = QStringLiteral(
+        "The system folders were not scanned: the scan ran without administrator rights. How to have them: "
+        "docs/linux.md, \"Without administrator rights\".");
     EXPECT_EQ(CWasteCleanMgr::SystemFoldersNotScannedText(), sentence);
     const std::vector<itemtest::RecordSpec> deepOnly = {
         Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, "/h/Downloads/x.dmg", 4000)};
