@@ -504,6 +504,21 @@ int CDataFactory::GetCheckStateByType(const ENSecondLevelScanType& type)
     return (type >= SECOND_SCAN_SYSTEM_JUNK && type <= SECOND_SCAN_ITUNES_JUNK) ? Qt::Checked : Qt::Unchecked;
 }
 
+bool CDataFactory::HoldsMacOSDataOnly(int type)
+{
+    switch (type) {
+    case SECOND_SCAN_ITUNES_JUNK:
+    case SECOND_SCAN_IOS_JUNK:
+    case SECOND_SCAN_UNUSED_DISK_IMAGES:
+    case SECOND_SCAN_CHAT_DATA:
+    case SECOND_SCAN_MAIL_ATTACHMENTS:
+    case SECOND_SCAN_PHOTO_JUNK:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString CDataFactory::GetDisplayNameByType(const int& type)
 {
     const TypeName* entry = FindType(type);

@@ -1,5 +1,6 @@
 #include "CScanResult.h"
 
+#include "CDataFactory.h"
 #include "CItemData.h"
 #include "CSkin.h"
 #include "CThirdItem.h"
@@ -509,7 +510,14 @@ bool CScanResult::SetItemData(CItemData* root)
     m_pRootData = root;
     connect(root, &CItemData::signalCleanFinish, this, &CScanResult::slotUpdataProgressBar);
     for (int i = 0; i < root->DataCount(); ++i) {
-        AddItem(root->At(i));
+        CItemData* category = root->At(i);
+        // What only macOS keeps is not offered on this desktop unless the
+        // scan found it; the category stays in the tree.
+        if (category != nullptr && category->DataCount() == 0 &&
+            CDataFactory::HoldsMacOSDataOnly(category->GetIdentify().toInt())) {
+            continue;
+        }
+        AddItem(category);
     }
     slotCheckboxAllChange();
     if (ui->tableWidget_second->rowCount() > 0) {

@@ -43,7 +43,8 @@ public:
     CScanResult(QWidget* parent, ENFirstLevelScanType type);
     ~CScanResult() override;
 
-    // Binds the page to a result tree (one row and pane per category);
+    // Binds the page to a result tree (one row and pane per category, but
+    // for an empty category of macOS's data alone: HoldsMacOSDataOnly);
     // false for a null root.
     bool SetItemData(CItemData* root);
     void AddItem(CItemData* category);

@@ -298,7 +298,7 @@ TEST_F(AgentsPage, NoJobsShowsTheEmptyPage)
     QWidget* page = Child<QStackedWidget>(view, "stackedWidget")->currentWidget();
     EXPECT_EQ(page->objectName(), "page_noData");
     EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your computer is running very fast!");
-    EXPECT_EQ(Child<QLabel>(page, "label_nodata")->text(), "No launch agents to manage.");
+    EXPECT_EQ(Child<QLabel>(page, "label_nodata")->text(), "No services to manage.");
     // Nothing to disable or enable in sight.
     EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyProhibit")->isVisibleTo(view));
     EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyStartup")->isVisibleTo(view));
