@@ -148,9 +148,13 @@ public:
         widget_chat = Card("chat", &label_logo_chat, &label_title_chat, &label_remark_chat);
         widget_photo = Card("photo", &label_logo_photo, &label_title_photo, &label_remark_photo);
         widget_mail = Card("mail", &label_logo_mail, &label_title_mail, &label_remark_mail);
+        // The cards shown stay together, centred beside the picture, as
+        // tall as their texts, however many there are.
+        cards->addStretch();
         for (QWidget* card : {widget_online, widget_usage, widget_chat, widget_photo, widget_mail}) {
             cards->addWidget(card);
         }
+        cards->addStretch();
         cardsRow->addLayout(cards);
         cardsRow->addStretch();
         label_logo_private = Make<QLabel>(page_main, "label_logo_private", 240, 240);

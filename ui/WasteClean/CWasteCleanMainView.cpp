@@ -11,6 +11,8 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleWidget.h"
 
+#include <BrevoxCore/ScanTypes.h>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -491,6 +493,21 @@ void CWasteCleanMainView::InitView()
     InitMainView();
     InitScaningView();
     InitQuickCleanResultView();
+    ShowTipsOfMacOSData({});
+}
+
+void CWasteCleanMainView::ShowTipsOfMacOSData(const QList<int>& found)
+{
+    // The tips' places on the cards (label_quick_tip_<n>, n from 1).
+    const struct {
+        int tip;
+        int category;
+    } macOnly[] = {{5, SECOND_SCAN_ITUNES_JUNK}, {8, SECOND_SCAN_IOS_JUNK}, {9, SECOND_SCAN_UNUSED_DISK_IMAGES}};
+    for (const auto& m : macOnly) {
+        const bool shown = found.contains(m.category);
+        ui->label_quick_tip[m.tip - 1]->setVisible(shown);
+        ui->label_pic_ok[m.tip - 1]->setVisible(shown);
+    }
 }
 
 void CWasteCleanMainView::InitMainView()

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTimer>
+#include <QList>
 #include <QWidget>
 
 class CleanFailureNote;
@@ -52,6 +53,11 @@ public:
     // The tip naming a junk folder the scan cannot read (its permissions keep
     // the program out); an empty folder hides it.
     void SetUnreadableFolderTip(const QString& folder);
+    // The home page's names of the categories of data only macOS keeps
+    // (iTunes Junk, iOS Junk, Unused Disk Images: CDataFactory::
+    // HoldsMacOSDataOnly): shown for the categories of `found` (the last
+    // scan found some), hidden otherwise, as until a first scan.
+    void ShowTipsOfMacOSData(const QList<int>& found);
     void UpdateQuickCleanResultData(long long quickNum, long long deepNum, long long quickCleaned, long long quickSize,
                                     long long deepSize);
     void UpdateDeepCleanResultData(long long deepNum, long long deepCleaned, long long deepSize);

@@ -490,6 +490,18 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
     if (m_pWasteCleanMainView == nullptr) {
         return;
     }
+    // The home page names macOS's kinds of junk only where they were found.
+    QList<int> found;
+    for (CDataFactory* factory : {m_pQuickDataFactory, m_pDeepDataFactory}) {
+        const CItemData* root = RootOf(factory);
+        for (int i = 0; i < root->DataCount(); ++i) {
+            const int type = root->At(i)->GetIdentify().toInt();
+            if (root->At(i)->DataCount() > 0 && CDataFactory::HoldsMacOSDataOnly(type)) {
+                found.push_back(type);
+            }
+        }
+    }
+    m_pWasteCleanMainView->ShowTipsOfMacOSData(found);
     if (result != 0 && !m_bQuickHaveData && !m_bDeepHaveData) {
         // Nothing arrived from a scan that failed: that is no clean Mac.
         SlotReturnMainview();
