@@ -9,6 +9,7 @@
 #include "DeleteQuestion.h"
 #include "FileModuleLook.h"
 #include "FinishedMark.h"
+#include "LeaveResultsQuestion.h"
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 #include "ui_DuplicateFileScanResult.h"
@@ -529,7 +530,7 @@ void CDuplicateFileScanResult::slotClickedBackHome()
         emit signalReturnHome();
         return;
     }
-    if (Confirm(tr("Are you sure you want to quit the preview?"), tr("The results will not be saved after you quit."))) {
+    if (Confirm(LeaveResultsQuestion::Text(), LeaveResultsQuestion::Details())) {
         emit signalReturnHome();
     }
 }

@@ -11,6 +11,7 @@
 #include "CommonZxToolTips.h"
 #include "CleanFailureNote.h"
 #include "FinishedMark.h"
+#include "LeaveResultsQuestion.h"
 #include "SecondItem.h"
 #include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
@@ -940,7 +941,7 @@ void CScanResult::slotClickedBackHome()
         emit signalReturnHome();
         return;
     }
-    if (Confirm(tr("Are you sure you want to quit the preview?"), tr("The results will not be saved after you quit."))) {
+    if (Confirm(LeaveResultsQuestion::Text(), LeaveResultsQuestion::Details())) {
         emit signalReturnHome();
     }
 }
