@@ -25,6 +25,14 @@ using filemodule::SkinImage;
 
 namespace {
 
+// A column of the header that takes no room while everything in it is
+// hidden: a layout's stretch would otherwise give it the row's room.
+class ColumnOfShownWidgets : public QVBoxLayout
+{
+public:
+    QSize maximumSize() const override { return isEmpty() ? QSize(0, 0) : QVBoxLayout::maximumSize(); }
+};
+
 // Column widths of the list, in pixels; column 7 (clean status) is hidden.
 constexpr int kColumnWidths[] = {66, 46, 320, 100, 120, 110, 42, 0};
 constexpr int kColumnCount = 8;
@@ -167,13 +175,14 @@ void CDuplicateFileScanResult::InitLook()
     reason->setWordWrap(true);
     reason->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     const int at = ui->horizontalLayout_title->indexOf(ui->label_clean_result_describe);
-    auto* describe = new QVBoxLayout;
+    // Centred in the header as one block; with both hidden (the sizes'
+    // sentence shows instead) it takes no room.
+    auto* describe = new ColumnOfShownWidgets;
     describe->setSpacing(2);
-    describe->addStretch();
     describe->addWidget(ui->label_clean_result_describe);  // moved out of the title's row
     describe->addWidget(reason);
-    describe->addStretch();
     ui->horizontalLayout_title->insertLayout(at, describe, 1);
+    ui->horizontalLayout_title->setAlignment(describe, Qt::AlignVCenter);
     m_pFailureNote = new CleanFailureNote(m_pCleanMark, reason, ui->treeView_result->viewport());
     m_pMovie = new QMovie(SkinImage(QStringLiteral("gif/cancelling.gif")), QByteArray(), ui->label_gif_cancleing);
     ui->label_gif_cancleing->setMovie(m_pMovie);
