@@ -59,6 +59,10 @@ AutoUpdate::AutoUpdate(QWidget* parent)
     ui->label_what_new_text->setFont(px14);
     // The update text comes from the network: never markup.
     ui->label_what_new_text->setTextFormat(Qt::PlainText);
+    // A line wider than the dialog (a failure's reason in a long language,
+    // a long line of the update text) goes on to the next: the text scrolls
+    // only down.
+    ui->label_what_new_text->setWordWrap(true);
 
     const QString dark = QStringLiteral("#333333");
     const QString white = QStringLiteral("#ffffff");

@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>停用登录项和启动服务、结束高占用程序并释放内存，让你的电脑运行更快。</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>停用登录项</translation>
@@ -43,12 +48,7 @@
         <translation>让你的电脑运行更快</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>停用登录项、移除启动代理、结束高占用程序并释放内存，让你的电脑运行更快。</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>结束在你的电脑上大量占用 CPU 的程序。</translation>
     </message>
@@ -92,7 +92,7 @@
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+116"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
         <source>The update service&apos;s answer held no version number.</source>
         <translation>更新服务的回复中没有版本号。</translation>
     </message>

@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>停用登入項目和啟動服務、結束高耗用程式並釋放記憶體，讓你的電腦運作更快速。</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>停用登入項目</translation>
@@ -43,12 +48,7 @@
         <translation>讓你的電腦運作更快速</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>停用登入項目、移除啟動代理程式、結束高耗用程式並釋放記憶體，讓你的電腦運作更快速。</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>結束在你的電腦上大量佔用 CPU 的程式。</translation>
     </message>
@@ -92,7 +92,7 @@
         <translation>正在檢查更新...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+116"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
         <source>The update service&apos;s answer held no version number.</source>
         <translation>更新服務的回覆中沒有版本號碼。</translation>
     </message>

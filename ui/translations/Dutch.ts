@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Schakel inlogonderdelen en opstartservices uit, stop zware processen en maak RAM vrij om je computer sneller te maken.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Inlogonderdelen uitschakelen</translation>
@@ -43,12 +48,7 @@
         <translation>Maak je computer sneller</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>Schakel inlogonderdelen uit, verwijder startagenten, stop zware processen en maak RAM vrij om je computer sneller te maken.</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>Stop programma&apos;s die de CPU van je computer zwaar belasten.</translation>
     </message>
@@ -92,7 +92,7 @@
         <translation>Zoeken naar updates...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+116"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
         <source>The update service&apos;s answer held no version number.</source>
         <translation>Het antwoord van de updatedienst bevatte geen versienummer.</translation>
     </message>

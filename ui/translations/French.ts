@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Désactivez les éléments d&apos;ouverture et les services de démarrage, arrêtez les processus gourmands et libérez de la RAM pour accélérer votre ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Éléments d&apos;ouverture</translation>
@@ -43,12 +48,7 @@
         <translation>Accélérez votre ordinateur</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>Désactivez les éléments d&apos;ouverture, supprimez les agents de lancement, arrêtez les processus gourmands et libérez de la RAM pour accélérer votre ordinateur.</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>Arrêtez les programmes qui sollicitent fortement le processeur de votre ordinateur.</translation>
     </message>
@@ -92,7 +92,7 @@
         <translation>Recherche de mises à jour...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+116"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
         <source>The update service&apos;s answer held no version number.</source>
         <translation>La réponse du service de mise à jour ne contenait aucun numéro de version.</translation>
     </message>

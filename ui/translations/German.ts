@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Deaktivieren Sie Anmeldeobjekte und Startdienste, beenden Sie ressourcenhungrige Prozesse und geben Sie Arbeitsspeicher frei, damit Ihr Computer schneller läuft.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Anmeldeobjekte deaktivieren</translation>
@@ -43,12 +48,7 @@
         <translation>Beschleunigen Sie Ihren Computer</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>Deaktivieren Sie Anmeldeobjekte, entfernen Sie Launch-Agents, beenden Sie ressourcenhungrige Prozesse und geben Sie Arbeitsspeicher frei, damit Ihr Computer schneller läuft.</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>Beenden Sie Programme, die die CPU Ihres Computers stark belasten.</translation>
     </message>
@@ -92,7 +92,7 @@
         <translation>Suche nach Updates...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+116"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
         <source>The update service&apos;s answer held no version number.</source>
         <translation>Die Antwort des Update-Dienstes enthielt keine Versionsnummer.</translation>
     </message>

@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Disattiva gli elementi login e i servizi di avvio, disattiva i processi più pesanti e libera RAM per rendere più veloce il tuo computer.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Disattiva elementi login</translation>
@@ -43,12 +48,7 @@
         <translation>Rendi più veloce il tuo computer</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>Disattiva gli elementi login, rimuovi gli agenti di avvio, disattiva i processi più pesanti e libera RAM per rendere più veloce il tuo computer.</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>Disattiva i programmi che consumano molta CPU sul tuo computer.</translation>
     </message>
@@ -92,7 +92,7 @@
         <translation>Ricerca di aggiornamenti...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+116"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
         <source>The update service&apos;s answer held no version number.</source>
         <translation>La risposta del servizio di aggiornamento non conteneva alcun numero di versione.</translation>
     </message>

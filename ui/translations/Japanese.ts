@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>ログイン項目と起動サービスの無効化、高負荷プロセスの終了、メモリの解放で、コンピュータの動作を高速化します。</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>ログイン項目を無効化</translation>
@@ -43,12 +48,7 @@
         <translation>コンピュータの動作を高速化</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>ログイン項目の無効化、起動エージェントの削除、高負荷プロセスの終了、メモリの解放で、コンピュータの動作を高速化します。</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>コンピュータの CPU を大量に使用しているプログラムを終了します。</translation>
     </message>
@@ -92,7 +92,7 @@
         <translation>アップデートを確認しています...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+116"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
         <source>The update service&apos;s answer held no version number.</source>
         <translation>アップデートサービスの応答にバージョン番号がありませんでした。</translation>
     </message>

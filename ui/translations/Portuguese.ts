@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Desative itens de início e serviços de inicialização, desative os processos mais pesados e libere RAM para deixar seu computador mais rápido.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Itens de Início</translation>
@@ -43,12 +48,7 @@
         <translation>Deixe seu computador mais rápido</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>Desative itens de início, remova agentes de inicialização, desative os processos mais pesados e libere RAM para deixar seu computador mais rápido.</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>Desative os programas que consomem muita CPU no seu computador.</translation>
     </message>
@@ -92,7 +92,7 @@
         <translation>Procurando atualizações...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+116"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
         <source>The update service&apos;s answer held no version number.</source>
         <translation>A resposta do serviço de atualização não continha nenhum número de versão.</translation>
     </message>

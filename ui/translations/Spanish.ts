@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Desactiva ítems de inicio y servicios de inicio, desactiva los procesos que más consumen y libera RAM para que tu ordenador vaya más rápido.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Desactivar ítems de inicio</translation>
@@ -43,12 +48,7 @@
         <translation>Haz que tu ordenador vaya más rápido</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>Desactiva ítems de inicio, elimina agentes de inicio, desactiva los procesos que más consumen y libera RAM para que tu ordenador vaya más rápido.</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>Desactiva los programas que consumen mucha CPU en tu ordenador.</translation>
     </message>
@@ -92,7 +92,7 @@
         <translation>Buscando actualizaciones...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+116"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
         <source>The update service&apos;s answer held no version number.</source>
         <translation>La respuesta del servicio de actualizaciones no contenía ningún número de versión.</translation>
     </message>
