@@ -211,6 +211,7 @@ void CScanvoyServer::InitDll() {
       const std::string unsafe = CheckRootOwnedPath(file);
       if (!unsafe.empty()) {
         m_loadError = "refusing to run as root: " + unsafe;
+        m_loadRefusedAsRoot = true;
         return;
       }
     }

@@ -50,6 +50,9 @@ class CScanvoyServer {
 
   bool EngineLoaded() const { return m_manager != nullptr; }
   const std::string& LoadError() const { return m_loadError; }
+  // Whether the engine was not loaded because, as root, a folder it would
+  // come from is not root's alone (platform::kTaskServerExitNotRootsFolder).
+  bool LoadRefusedAsRoot() const { return m_loadRefusedAsRoot; }
 
   // Creates the socket, listens and runs the accept loop until Shutdown or
   // until stopFd (main's signal descriptor; -1: none) becomes readable, and
@@ -100,6 +103,7 @@ class CScanvoyServer {
   IBrevoxMgr* m_manager = nullptr;
   void* m_library = nullptr;  // dlopen handle; kept for the life of the process
   std::string m_loadError;
+  bool m_loadRefusedAsRoot = false;
   // Guarded by m_socketLock where another thread may touch it (Shutdown
   // wakes the accept loop from outside; the loop closes the socket).
   std::mutex m_socketLock;

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include <platform/PosixHandles.h>
+#include <platform/TaskServer.h>
 
 #include "ErrorLines.h"
 #include "ScanvoyServer.h"
@@ -31,7 +32,7 @@ int main() {
     CScanvoyServer& server = CScanvoyServer::GetInstance();
     if (!server.EngineLoaded()) {
       std::fprintf(stderr, "Scanvoy: %s\n", server.LoadError().c_str());
-      return 2;
+      return server.LoadRefusedAsRoot() ? platform::kTaskServerExitNotRootsFolder : 2;
     }
     const int result = server.StartServerAgent(stopFd.get());
     server.WaitForConnections();

@@ -26,9 +26,10 @@ class CCheckFile {
   static bool CheckFileType(std::string path);
   // True for a ".plist" (any case) other than the address book's own list.
   static bool CheckFileIsPlist(std::string path);
-  // Allocated size in bytes of everything under the folder (st_blocks x 512
-  // of every non-folder, non-link entry, a file with several names there
-  // once); 0 when it cannot be opened. Other mounts below the folder are not
+  // Allocated size in bytes of the folder and everything under it, as du
+  // counts it (st_blocks x 512 of the folder, of every folder below it and
+  // of every non-link entry, a file with several names there once); 0 when
+  // it cannot be opened. Other mounts below the folder are not
   // counted.
   static long long GetFileDirPhycicalSize(std::string folder);
   // The same for the entry `name` of the open folder parentFd, never

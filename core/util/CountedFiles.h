@@ -54,6 +54,9 @@ class Tally {
   // A file met by `name` in the open folder dirFd: asks whether another
   // file shares its blocks (shared_blocks::SharesBlocksAt), then Add.
   void AddAt(int dirFd, const char* name, const struct stat& st);
+  // A folder of the count: its own blocks (where its entries are listed),
+  // which deleting it frees as du counts them. A folder has one name.
+  void AddFolder(const struct stat& st) { m_single += AllocatedBytes(st); }
   void Merge(Tally&& other);
   // The bytes of every file met, each once: the size of the tree alone.
   long long Total() const;

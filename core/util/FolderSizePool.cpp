@@ -28,10 +28,14 @@ UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path)
 
 namespace {
 
-// One folder of a count: adds its files to *tally and names its sub-folders
-// in *folders. False when *stop was found set.
+// One folder of a count: adds its own blocks and its files to *tally and
+// names its sub-folders in *folders. False when *stop was found set.
 bool CountEntries(int dirFd, const std::string& path, Tally* tally, std::vector<std::string>* folders,
                   const std::atomic<bool>* stop) {
+  // The folder's own blocks first, as du counts them: a cache of empty
+  // folders holds what deleting it frees.
+  struct stat self;
+  if (::fstat(dirFd, &self) == 0) tally->AddFolder(self);
   UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
   if (!dir) return true;
   const int fd = ::dirfd(dir.get());

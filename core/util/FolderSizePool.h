@@ -3,7 +3,8 @@
 // The count of one folder (CountFolder) is the one step both the serial
 // count (CountTree, behind CCheckFile's folder sizes) and the pool use, so
 // both give the same tally (util/CountedFiles.h): every file's allocated
-// bytes, a file with several names once, links never followed, sub-folders
+// bytes and every folder's own, as du counts them, a file with several
+// names once, links never followed, sub-folders
 // opened below their parent, and a folder's remaining entries passed over
 // at the first entry whose status cannot be read for another reason than
 // its being gone. A sub-folder that is the root of another mount (a bind
@@ -44,7 +45,7 @@ namespace folder_size {
 // to count it, never through a link; invalid when it cannot be opened or is
 // the root of a mount.
 UniqueFd OpenCountedFolder(int dirFd, const char* name, const std::string& path);
-// One folder of a count: adds its files to *tally and hands every
+// One folder of a count: adds its own blocks and its files to *tally and hands every
 // sub-folder, opened (one at a time, after the listing), to enterFolder, in
 // listing order. False when *stop was found set (the count is then
 // incomplete).

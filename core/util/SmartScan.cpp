@@ -267,8 +267,9 @@ bool CSmartScan::ScanDirAt(folder_walk::FolderChain& chain, const std::string& f
       }
     }
     if (IsPassedOver(name, type)) continue;
-    // A folder needs no status of its own (its size, when wanted, is its
-    // content's); files need theirs for the allocated size. Entries of an
+    // A folder needs no status here (its size, when wanted, is its tree's
+    // count, its own blocks included); files need theirs for the allocated
+    // size. Entries of an
     // unknown kind are looked at.
     struct stat st;
     st.st_blocks = 0;

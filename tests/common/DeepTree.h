@@ -31,16 +31,26 @@ namespace testenv {
 
 // A chain of `depth` folders below root, made from descriptors (its whole
 // path is far longer than PATH_MAX), with a file every `every` levels and
-// at the bottom. Adds each file's allocated and apparent bytes.
+// at the bottom. Adds the allocated bytes of root, each folder and each
+// file (what du counts), and each file's apparent bytes.
 inline void MakeDeepChain(const std::string& root, int depth, int every, long long* allocated, long long* apparent) {
   testenv::MakeDirs(root);
   UniqueFd current(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   ASSERT_TRUE(current.valid());
+  // Every folder's own blocks count too, as du counts them (a folder of a
+  // file and a folder keeps its first block).
+  auto addFolder = [allocated](int fd) {
+    struct stat st;
+    ASSERT_EQ(fstat(fd, &st), 0);
+    *allocated += static_cast<long long>(st.st_blocks) * 512;
+  };
+  addFolder(current.get());
   for (int level = 1; level <= depth; ++level) {
     ASSERT_EQ(mkdirat(current.get(), "d", 0755), 0) << level;
     UniqueFd next(openat(current.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(next.valid()) << level;
     current = std::move(next);
+    addFolder(current.get());
     if (level % every != 0 && level != depth) continue;
     UniqueFd file(openat(current.get(), "f.bin", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     ASSERT_TRUE(file.valid()) << level;

@@ -9,8 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 #include <fcntl.h>
 #include <pwd.h>
@@ -159,6 +161,22 @@ long long FileAllocatedBytes(const std::string& path) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return -1;
   return static_cast<long long>(st.st_blocks) * 512;
+}
+
+long long TreeAllocatedBytes(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return 0;
+  long long total = static_cast<long long>(st.st_blocks) * 512;
+  if (!S_ISDIR(st.st_mode)) return total;
+  std::set<std::pair<dev_t, ino_t>> linked;  // files with several names, counted once
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(path, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (::lstat(it->path().c_str(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+    if (!S_ISDIR(st.st_mode) && st.st_nlink > 1 && !linked.insert({st.st_dev, st.st_ino}).second) continue;
+    total += static_cast<long long>(st.st_blocks) * 512;
+  }
+  return total;
 }
 
 std::string ReadFile(const std::string& path) {

@@ -103,6 +103,11 @@ void MakeAllocatedFile(const std::string& path, long long length, long long allo
 // The bytes a file holds on its disk (st_blocks x 512, not following a
 // link); -1 when its status cannot be read.
 long long FileAllocatedBytes(const std::string& path);
+// What `du -sB1` counts for path, as the engine's sizes do: its blocks and,
+// for a folder, those of every folder and file below it, a file with
+// several names there once; a link counts nothing and is never followed.
+// 0 when its status cannot be read.
+long long TreeAllocatedBytes(const std::string& path);
 // Reads a whole file; returns "" when it cannot be read.
 std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);

@@ -299,17 +299,8 @@ TEST(CheckFileTest, TheHomesPicturesAreTheUsersOwnButForAPhotoLibrary) {
   for (const auto& c : cases) EXPECT_EQ(CCheckFile::IsIngoreFile(c.path), c.protectedPath) << c.path;
 }
 
-// Independent sum of st_blocks x 512 over every non-folder, non-link entry.
-long long ExpectedAllocated(const std::string& root) {
-  long long total = 0;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-    struct stat st;
-    if (lstat(it->path().c_str(), &st) != 0) continue;
-    if (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)) continue;
-    total += static_cast<long long>(st.st_blocks) * 512;
-  }
-  return total;
-}
+// Independent of the engine: what du counts (folders' own blocks included).
+long long ExpectedAllocated(const std::string& root) { return testenv::TreeAllocatedBytes(root); }
 
 TEST(CheckFileTest, AllocatedSizeOfATree) {
   testenv::TempDir dir;
@@ -603,7 +594,9 @@ TEST(CheckFileTest, TreeDeletionAndSizesStopAtMountPoints) {
   testenv::WriteFile(d + "/Tree/Sub/b.txt", std::string(20000, 'b'));
   testenv::MakeDirs(d + "/Tree/Sub/bound");
   testenv::MakeDirs(d + "/Tree/ram");
-  const long long treeBytes = ExpectedAllocated(d + "/Tree");
+  // As du -x counts it: the folders the mounts come on are the mounts'.
+  const long long treeBytes = ExpectedAllocated(d + "/Tree") - testenv::FileAllocatedBytes(d + "/Tree/Sub/bound") -
+                              testenv::FileAllocatedBytes(d + "/Tree/ram");
   const long long treeLength = 30000;
   auto bind = testmount::ScopedMount::Bind(d + "/Shared", d + "/Tree/Sub/bound");
   if (!bind.ok()) GTEST_SKIP() << bind.error();
@@ -631,7 +624,9 @@ TEST(CheckFileTest, TreeDeletionAndSizesStopAtMountPoints) {
   EXPECT_EQ(CCheckFile::DeleteFile(d + "/Tree/ram", true), EXDEV);
   EXPECT_EQ(testenv::ReadFile(d + "/Shared/notes.txt"), std::string(30000, 'n'));
   EXPECT_EQ(testenv::ReadFile(d + "/Tree/ram/in-memory.txt"), std::string(50000, 'r'));
-  EXPECT_EQ(CCheckFile::GetFileDirPhycicalSizeAt(top.get(), "Tree", d + "/Tree"), 0);
+  // Only the two folders that hold the mount points are left of the tree.
+  EXPECT_EQ(CCheckFile::GetFileDirPhycicalSizeAt(top.get(), "Tree", d + "/Tree"),
+            testenv::FileAllocatedBytes(d + "/Tree") + testenv::FileAllocatedBytes(d + "/Tree/Sub"));
 }
 
 TEST(CheckFileTest, CopyReplacesAndNeverTruncatesItsSource) {

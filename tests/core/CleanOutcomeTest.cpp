@@ -1,6 +1,6 @@
 // The one reading of the engine's clean results: what each integer tells
-// the user, and which result counts after the task server could not do an
-// item and the caller's own process tried.
+// the user, and which result counts after the task server answered, could
+// not be reached or refused an item and the caller's own process tried.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -105,12 +105,28 @@ TEST(CleanOutcomeTest, AfterAnUnreachableOrRefusingServerTheOwnAttemptsReasonCou
       {"refused, and the own attempt did it", CLEAN_RESULT_NOT_LISTED, 0, 0},
       {"refused, and the own attempt found it changed", CLEAN_RESULT_NOT_LISTED, CLEAN_RESULT_CHANGED,
        CLEAN_RESULT_CHANGED},
-      {"a request of no allowed form", CLEAN_RESULT_WRONG_ITEM, EACCES, EACCES},
-      // The server tried and failed: the own attempt's reason counts.
-      {"the server failed too", EACCES, EACCES, EACCES},
-      {"an immutable file, as the user and as root", EPERM, EPERM, EPERM},
+      // The server answered after trying: its answer is the outcome, and no
+      // own attempt follows (whatever one would have said).
+      {"a request of no allowed form", CLEAN_RESULT_WRONG_ITEM, EACCES, CLEAN_RESULT_WRONG_ITEM},
+      {"a folder the user made read-only", EACCES, CLEAN_RESULT_CHANGED, EACCES},
+      {"an immutable file", EPERM, EPERM, EPERM},
+      {"the server deleted it", 0, CLEAN_RESULT_CHANGED, 0},
+      {"a store the server could not rewrite", CLEAN_RESULT_NOT_FINISHED, 0, CLEAN_RESULT_NOT_FINISHED},
   };
   for (const Case& c : cases) EXPECT_EQ(ResultAfterServerFallback(c.server, c.own), c.reported) << c.what;
+}
+
+// The program tries an item once more itself only after a server that
+// could not be reached or refused it; after any answer the server gave
+// after trying, never.
+TEST(CleanOutcomeTest, OnlyAnUnreachableOrRefusingServerIsFollowedByAnOwnAttempt) {
+  for (int result : {int{CLIENT_ERR_NO_SERVER}, int{CLIENT_ERR_SEND_FAILED}, int{CLIENT_ERR_NO_REPLY},
+                     int{CLEAN_RESULT_NOT_LISTED}, int{CLEAN_RESULT_OTHER_USERS}, int{CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS}})
+    EXPECT_TRUE(OwnAttemptFollowsServer(result)) << result;
+  for (int result : {0, EACCES, EPERM, EIO, int{CLEAN_RESULT_WRONG_ITEM}, int{CLEAN_RESULT_NOT_FINISHED},
+                     int{CLEAN_RESULT_CHANGED}, int{CLEAN_RESULT_APP_RUNNING}, int{CLEAN_RESULT_NOT_REGULAR_FILE},
+                     int{CLEAN_RESULT_NOT_USERS_FILE}, int{CLEAN_RESULT_IN_USE}, int{CLEAN_RESULT_NOT_FOUND}})
+    EXPECT_FALSE(OwnAttemptFollowsServer(result)) << result;
 }
 
 }  // namespace

@@ -114,12 +114,18 @@ TEST_F(FolderSizeTest, SizesAndOrderAreTheSameWithAnyThreadCount) {
   }
   const std::vector<std::string> serial = Walk(1);
   auto has = [&](const std::string& line) { return std::find(serial.begin(), serial.end(), line) != serial.end(); };
-  // app3: three sub-folders of files of 2100, 7100 and 12100 bytes, in 4 KiB blocks.
-  const std::string app3 = std::to_string(THIRD_SCAN_APP_CACHE) + " D " + P("Caches/app3") + " " +
-                           std::to_string(3 * (4096 + 8192 + 12288));
-  EXPECT_TRUE(has(app3)) << "block size other than 4 KiB?";
-  EXPECT_TRUE(has(std::to_string(THIRD_SCAN_APP_CACHE) + " D " + P("Caches/deep") + " " + std::to_string(30 * 8192)));
-  EXPECT_TRUE(has(std::to_string(THIRD_SCAN_APP_CACHE) + " D " + P("Caches/locked") + " 0"));
+  // A folder is as large as du counts it: app3 holds three sub-folders of
+  // files of 2100, 7100 and 12100 bytes, and an empty folder in a folder;
+  // of "locked" only its own blocks count, its folder nobody may open not.
+  auto folderLine = [this](const std::string& rel, long long bytes) {
+    return std::to_string(THIRD_SCAN_APP_CACHE) + " D " + P(rel) + " " + std::to_string(bytes);
+  };
+  const long long app3Files = 3 * (4096 + 8192 + 12288);
+  EXPECT_GT(testenv::TreeAllocatedBytes(P("Caches/app3")), app3Files) << "its six folders' own blocks";
+  EXPECT_TRUE(has(folderLine("Caches/app3", testenv::TreeAllocatedBytes(P("Caches/app3")))))
+      << "block size other than 4 KiB?";
+  EXPECT_TRUE(has(folderLine("Caches/deep", testenv::TreeAllocatedBytes(P("Caches/deep")))));
+  EXPECT_TRUE(has(folderLine("Caches/locked", testenv::FileAllocatedBytes(P("Caches/locked")))));
   EXPECT_TRUE(has("2028 F " + P("Docs/b/c/Other.dmg") + " 8192"));
   for (const std::string& line : serial) {
     EXPECT_EQ(line.find("skipped"), std::string::npos) << line;
@@ -152,7 +158,7 @@ TEST_F(FolderSizeTest, PoolCountsEqualTheSerialCount) {
     UniqueFd folder(::openat(caches.get(), names[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     EXPECT_EQ(bytes, folder.valid() ? folder_size::CountTree(folder.get(), P("Caches/" + names[i]), nullptr).Total() : 0);
     if (names[i] == "many") {
-      EXPECT_EQ(bytes, 600 * 4096);
+      EXPECT_EQ(bytes, testenv::TreeAllocatedBytes(P("Caches/many"))) << "600 folders of a file each, and their own";
     }
   }
   ::chmod(P("Caches/locked/secret").c_str(), 0755);
@@ -169,17 +175,11 @@ TEST_F(FolderSizeTest, MountedFoldersAreNeitherReportedNorEnteredNorCounted) {
   testenv::WriteFile(P("Shared/Inner/deep.dmg"), std::string(8000, 'd'));
   const std::vector<std::string> mountPoints = {"Caches/app3/bound", "Caches/app3/s0/ram", "Caches/mounted",
                                                 "Docs/a/bound"};
+  // The walk before the mount points exist is what it must give with the
+  // mounts in place: a folder a mount comes on is the mount's, its own
+  // blocks included, as du -x has it.
+  const std::vector<std::string> expected = Walk(1);
   for (const std::string& rel : mountPoints) testenv::MakeDirs(P(rel));
-  const std::vector<std::string> serial = Walk(1);
-  // The empty mount points are reported before anything is mounted on them.
-  std::vector<std::string> expected;
-  for (const std::string& line : serial) {
-    bool mountPoint = false;
-    for (const std::string& rel : mountPoints)
-      mountPoint |= line.find(" " + P(rel) + " ") != std::string::npos;
-    if (!mountPoint) expected.push_back(line);
-  }
-  ASSERT_EQ(expected.size() + 4, serial.size());
 
   std::vector<testmount::ScopedMount> mounts;
   mounts.push_back(testmount::ScopedMount::Bind(P("Shared"), P("Caches/app3/bound")));
@@ -244,13 +244,22 @@ TEST(CountedFilesTest, AFileWithSeveralNamesCountsOnceInACountAndInAScan) {
   UniqueFd folder(::open(caches.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   ASSERT_TRUE(folder.valid());
 
+  // The folders' own blocks: one, one/sub, one/sub/deeper; two; three,
+  // three/x and its forty folders of a file.
+  auto foldersOf = [&](std::initializer_list<std::string> rels) {
+    long long bytes = 0;
+    for (const std::string& rel : rels) bytes += bytesOf(caches + rel);
+    return bytes;
+  };
+  long long threeFolders = foldersOf({"/three", "/three/x"});
+  for (int i = 0; i < 40; ++i) threeFolders += bytesOf(caches + "/three/f" + std::to_string(i));
   struct Case {
     const char* name;
     long long alone;  // the folder's size counted by itself
   } cases[] = {
-      {"one", sharedBytes + bytesOf(caches + "/one/own")},
-      {"two", sharedBytes + bytesOf(caches + "/two/own")},
-      {"three", sharedBytes + threeOwn},
+      {"one", sharedBytes + bytesOf(caches + "/one/own") + foldersOf({"/one", "/one/sub", "/one/sub/deeper"})},
+      {"two", sharedBytes + bytesOf(caches + "/two/own") + foldersOf({"/two"})},
+      {"three", sharedBytes + threeOwn + threeFolders},
   };
   CFolderSizePool pool(3);
   ASSERT_GT(pool.StartedThreads(), 0u);
@@ -277,7 +286,8 @@ TEST(CountedFilesTest, AFileWithSeveralNamesCountsOnceInACountAndInAScan) {
     EXPECT_EQ(notes, i == 0 ? 0 : kFreedCountedElsewhere);
     settled += now;
   }
-  EXPECT_EQ(settled, CCheckFile::GetFileDirPhycicalSize(caches)) << "the scan's sum is the whole tree's size";
+  EXPECT_EQ(settled + bytesOf(caches), CCheckFile::GetFileDirPhycicalSize(caches))
+      << "the scan's sum and the folder's own blocks are the whole tree's size";
 
   // Another scan that meets two of the three folders: the file's names in
   // the third keep it, so neither count holds it.
@@ -324,7 +334,7 @@ TEST(CountedFilesTest, FilesWhoseBlocksOthersShareCountNothing) {
     EXPECT_EQ(shared_blocks::SharesBlocks(c.path, st), c.shares) << c.path;
   }
   const folder_size::Tally tally = CCheckFile::GetFileDirPhycicalTally(mount + "/cache");
-  EXPECT_EQ(tally.Total(), testenv::FileAllocatedBytes(own));
+  EXPECT_EQ(tally.Total(), testenv::FileAllocatedBytes(own) + testenv::FileAllocatedBytes(mount + "/cache"));
   EXPECT_EQ(tally.Notes(), kFreedSharedBlocks);
   CCountedFiles scan;
   scan.Meet(tally);

@@ -1,5 +1,6 @@
 #include "CAccelerateView.h"
 
+#include "LeaveResultsQuestion.h"
 #include "CAccelerateMgr.h"
 #include "CSkin.h"
 #include "ZxMessageBox.h"
@@ -289,9 +290,9 @@ void CAccelerateView::on_btn_startScan_clicked()
 
 void CAccelerateView::slotClickReturn()
 {
-    ZxMessageBox box(tr("Are you sure you want to quit the preview?"), QString(),
+    ZxMessageBox box(LeaveResultsQuestion::Text(), QString(),
                      ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, this, true);
-    QString details = tr("The results will not be saved after you quit.");
+    QString details = LeaveResultsQuestion::Details();
     box.setDetailsText(details);
     connect(this, &CAccelerateView::SignalHideView, &box, &ZxMessageBox::slotCloseView);
     box.exec();

@@ -6,6 +6,7 @@
 #include "RowList.h"
 #include "ui_StartAgentView.h"
 
+#include <QLayout>
 #include <QListWidget>
 
 #include <algorithm>
@@ -23,6 +24,18 @@ struct SwitchableRow {
 bool SameRow(const ST_StartAgentInfo& a, const ST_StartAgentInfo& b)
 {
     return a.strPlistPath == b.strPlistPath && CStartAgentView::SectionOf(a) == CStartAgentView::SectionOf(b);
+}
+
+// Forgets what a layout and every layout inside it measured, so that the
+// next measure sees the sizes their widgets have now.
+void InvalidateLayouts(QLayout* layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout* inner = layout->itemAt(i)->layout()) {
+            InvalidateLayouts(inner);
+        }
+    }
+    layout->invalidate();
 }
 
 constexpr EN_AgentSection kSections[] = {EN_AgentSection::Enabled, EN_AgentSection::Disabled,
@@ -73,6 +86,14 @@ void CStartAgentView::InitView()
     ui->stackedWidget->setCurrentWidget(ui->page_noData);
     accelerate::SetSmallFont({ui->label_notice});
     ui->label_notice->hide();
+    // The sections stand at the top, one under the other, each no taller
+    // than its heading and its rows (UpdateWidgetShowOrhide); the sections
+    // whose rows do not fit take the room first, and what is left goes under
+    // the last one.
+    for (QWidget* section : {ui->widget_startup, ui->widget_prohibit, ui->widget_unknown}) {
+        ui->verticalLayout_hasData->setStretchFactor(section, 1);
+    }
+    ui->verticalLayout_hasData->addStretch(0);
 }
 
 QString CStartAgentView::UnitStateGapText(EN_UnitStateGap gap)
@@ -278,6 +299,14 @@ void CStartAgentView::UpdateWidgetShowOrhide()
         // to the lists whose rows do not fit.
         QListWidget* rows = ListOf(list);
         rows->setMaximumHeight(RowCount(list) * accelerate::kListRowHeight + 2 * rows->frameWidth());
+        // The section no taller than its heading and that list (measured
+        // with every row in sight): the room above a heading never grows
+        // (no heading floats over its rows), and what the sections leave
+        // goes under the last one.
+        rows->setMinimumHeight(rows->maximumHeight());
+        InvalidateLayouts(section->layout());
+        section->setMaximumHeight(section->layout()->minimumSize().height());
+        rows->setMinimumHeight(0);
         // isHidden: the section's own flag, whichever page is in front.
         if (section->isHidden() == show) {
             section->setVisible(show);

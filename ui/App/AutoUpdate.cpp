@@ -59,6 +59,10 @@ AutoUpdate::AutoUpdate(QWidget* parent)
     ui->label_what_new_text->setFont(px14);
     // The update text comes from the network: never markup.
     ui->label_what_new_text->setTextFormat(Qt::PlainText);
+    // A line wider than the dialog (a failure's reason in a long language,
+    // a long line of the update text) goes on to the next: the text scrolls
+    // only down.
+    ui->label_what_new_text->setWordWrap(true);
 
     const QString dark = QStringLiteral("#333333");
     const QString white = QStringLiteral("#ffffff");
@@ -99,9 +103,9 @@ void AutoUpdate::ShowText(const QString& text)
     update();
 }
 
-void AutoUpdate::ShowFailure()
+void AutoUpdate::ShowFailure(const QString& reason)
 {
-    ShowText(tr("Unable to check for updates."));
+    ShowText(tr("Unable to check for updates.") + QLatin1Char('\n') + reason);
 }
 
 void AutoUpdate::slotCheckUpdate(int type, QString info)
@@ -113,7 +117,7 @@ void AutoUpdate::slotCheckUpdate(int type, QString info)
         }
         if (!libAutoUpdate::IsVersionText(info)) {
             // An empty reply, an error page: the service gave no version.
-            ShowFailure();
+            ShowFailure(tr("The update service's answer held no version number."));
         } else if (libAutoUpdate::IsNewerVersion(info)) {
             m_nCheckState = kStateAwaitingText;
             m_pAutoUpdate->getInfo(QString::fromLatin1(kUpdateProductId), UPDATE_INFO_INFO);
@@ -128,7 +132,7 @@ void AutoUpdate::slotCheckUpdate(int type, QString info)
         }
         // The reply is the address of the text; HttpGet fetches only HTTPS.
         if (info.trimmed().isEmpty()) {
-            ShowFailure();
+            ShowFailure(tr("The update service named no text of the update."));
         } else {
             m_pAutoUpdate->getInfo(info.trimmed());
         }
@@ -160,13 +164,33 @@ void AutoUpdate::slotCheckUpdate(int type, QString info)
     }
 }
 
-void AutoUpdate::slotCheckFailed(int type, QString error)
+void AutoUpdate::slotCheckFailed(int type, QString error, int failure)
 {
     OSTREL_LOG_WARN("update check: type %d failed: %s", type, qUtf8Printable(error));
     // Before the update text is shown the check has told the user nothing
     // yet; afterwards the text stays and Update stays disabled.
-    if (m_nCheckState != kStateAwaitingLink) {
-        ShowFailure();
+    if (m_nCheckState == kStateAwaitingLink) {
+        return;
+    }
+    switch (failure) {
+    case HttpGet::kStatus:
+        // The server's own words ("HTTP status 503 Service Unavailable").
+        ShowFailure(tr("The update service answered: %1.").arg(error));
+        break;
+    case HttpGet::kDeadline:
+        ShowFailure(tr("The update service did not answer in time."));
+        break;
+    case HttpGet::kTooLong:
+        ShowFailure(tr("The update service's answer was too long."));
+        break;
+    case HttpGet::kRefused:
+        ShowFailure(tr("The update service pointed to an address the program does not open."));
+        break;
+    default:
+        // No network, no such host, a refused connection: the system's
+        // words, as the network library gives them.
+        ShowFailure(tr("The update service could not be reached: %1.").arg(error));
+        break;
     }
 }
 

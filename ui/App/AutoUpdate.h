@@ -35,8 +35,8 @@ public:
 public slots:
     // A reply of the dialog's client (type as libAutoUpdate::signalGetInfo).
     void slotCheckUpdate(int type, QString info);
-    // A query that failed.
-    void slotCheckFailed(int type, QString error);
+    // A query that failed (error and failure as HttpGet::signalGetFailed).
+    void slotCheckFailed(int type, QString error, int failure);
     // The Update button: opens the download link; the dialog stays open.
     void slotUpdateLink();
 
@@ -46,8 +46,9 @@ protected:
 private:
     void initData();
     void ShowText(const QString& text);
-    // The sequence ends without an update text: say the check failed.
-    void ShowFailure();
+    // The sequence ends without an update text: "Unable to check for
+    // updates." and, on the next line, why.
+    void ShowFailure(const QString& reason);
 
     int m_nCheckState = 0;
     Ui::AutoUpdate* ui;                         // owned

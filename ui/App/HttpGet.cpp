@@ -123,7 +123,7 @@ int HttpGet::get(const QString& url, qint64 maxBytes)
         // Reported from the event loop, as every other answer is.
         QTimer::singleShot(0, this, [this, url] {
             --m_nPending;
-            emit signalGetFailed(url, QStringLiteral("address not allowed"));
+            emit signalGetFailed(url, QStringLiteral("address not allowed"), kRefused);
         });
         return -1;
     }
@@ -141,7 +141,7 @@ int HttpGet::get(const QString& url, qint64 maxBytes)
     // keeps no inactivity timer from firing).
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, this, [this, reply] { EndTransfer(reply, QStringLiteral("deadline passed")); });
+    connect(deadline, &QTimer::timeout, this, [this, reply] { EndTransfer(reply, QStringLiteral("deadline passed"), kDeadline); });
     deadline->start(m_nDeadlineMs);
 
     const QUrl origin = m_localOrigin;
@@ -155,7 +155,7 @@ int HttpGet::get(const QString& url, qint64 maxBytes)
             emit reply->redirectAllowed();
         } else {
             OSTREL_LOG_WARN("redirect refused: %s", qUtf8Printable(next.toString()));
-            EndTransfer(reply, QStringLiteral("redirect refused"));
+            EndTransfer(reply, QStringLiteral("redirect refused"), kRefused);
         }
     });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
@@ -164,7 +164,7 @@ int HttpGet::get(const QString& url, qint64 maxBytes)
         const auto it = m_transfers.constFind(reply);
         if (it != m_transfers.constEnd() && length.isValid() && length.toLongLong() > it->maxBytes &&
             reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isNull()) {
-            EndTransfer(reply, QStringLiteral("answer too long"));
+            EndTransfer(reply, QStringLiteral("answer too long"), kTooLong);
         }
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { TakeBody(reply); });
@@ -181,17 +181,18 @@ void HttpGet::TakeBody(QNetworkReply* reply)
     const qint64 room = it->maxBytes + 1 - it->body.size();
     it->body += reply->read(std::max<qint64>(room, 0));
     if (it->body.size() > it->maxBytes) {
-        EndTransfer(reply, QStringLiteral("answer too long"));
+        EndTransfer(reply, QStringLiteral("answer too long"), kTooLong);
     }
 }
 
-void HttpGet::EndTransfer(QNetworkReply* reply, const QString& why)
+void HttpGet::EndTransfer(QNetworkReply* reply, const QString& why, Failure failure)
 {
     const auto it = m_transfers.find(reply);
     if (it == m_transfers.end() || !it->endedBy.isEmpty()) {
         return;
     }
     it->endedBy = why;
+    it->endedAs = failure;
     it->body.clear();
     reply->abort();  // finished follows (at once or from the event loop)
 }
@@ -211,20 +212,26 @@ void HttpGet::slotGetFinished(QNetworkReply* reply)
         transfer.body += reply->read(std::max<qint64>(transfer.maxBytes + 1 - transfer.body.size(), 0));
         if (transfer.body.size() > transfer.maxBytes) {
             transfer.endedBy = QStringLiteral("answer too long");
+            transfer.endedAs = kTooLong;
         }
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString error;
+    Failure failure = kNotReached;
     if (!transfer.endedBy.isEmpty()) {
         error = transfer.endedBy;
+        failure = transfer.endedAs;
+    } else if (status != 0 && (status < 200 || status > 299)) {
+        // The server's own answer (Qt reports a 4xx or 5xx as an error too).
+        const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
+        error = QStringLiteral("HTTP status %1").arg(status) + (phrase.isEmpty() ? QString() : QLatin1Char(' ') + phrase);
+        failure = kStatus;
     } else if (reply->error() != QNetworkReply::NoError) {
         error = reply->errorString();
-    } else if (status < 200 || status > 299) {
-        error = QStringLiteral("HTTP status %1").arg(status);
     }
     if (!error.isEmpty()) {
         OSTREL_LOG_WARN("GET %s failed: %s", qUtf8Printable(transfer.requested), qUtf8Printable(error));
-        emit signalGetFailed(transfer.requested, error);
+        emit signalGetFailed(transfer.requested, error, failure);
         return;
     }
     const int nul = transfer.body.indexOf('\0');

@@ -25,6 +25,15 @@ class HttpGet : public QObject
     Q_OBJECT
 
 public:
+    // What kind of failure signalGetFailed reports (its `failure`).
+    enum Failure : int {
+        kNotReached = 0,  // a network error: no network, no such host, refused, TLS
+        kStatus = 1,      // the server answered with an HTTP status other than 2xx
+        kDeadline = 2,    // no whole answer before the transfer's deadline
+        kTooLong = 3,     // a body longer than the transfer's limit
+        kRefused = 4,     // an address or a redirect this object does not fetch
+    };
+
     explicit HttpGet(QObject* parent = nullptr);
 
     // 0 when the request was issued; -1 when the address is not allowed
@@ -61,9 +70,11 @@ signals:
     // The requested address (as given to get) and the body decoded as UTF-8
     // up to its first NUL.
     void signalGetFinished(QString url, QString body);
-    // The requested address and why it failed (network error, HTTP status
-    // other than 2xx, refused address or redirect, deadline, body too long).
-    void signalGetFailed(QString url, QString error);
+    // The requested address, why it failed (network error, HTTP status
+    // other than 2xx with its phrase, refused address or redirect,
+    // deadline, body too long; in English, for the log) and its kind
+    // (Failure).
+    void signalGetFailed(QString url, QString error, int failure);
 
 public slots:
     void slotGetFinished(QNetworkReply* reply);
@@ -75,9 +86,10 @@ private:
         QByteArray body;
         qint64 maxBytes = kDefaultMaxBytes;
         QString endedBy;  // set when this object aborted the transfer
+        Failure endedAs = kNotReached;
     };
     void TakeBody(QNetworkReply* reply);
-    void EndTransfer(QNetworkReply* reply, const QString& why);
+    void EndTransfer(QNetworkReply* reply, const QString& why, Failure failure);
 
     QNetworkAccessManager* m_pNetworkManager;  // child
     QHash<QNetworkReply*, Transfer> m_transfers;

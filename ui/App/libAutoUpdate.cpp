@@ -94,8 +94,8 @@ void libAutoUpdate::slotGetInfo(QString url, QString body)
     emit signalGetInfo(UPDATE_INFO_UNMATCHED, body);
 }
 
-void libAutoUpdate::slotGetFailed(QString url, QString error)
+void libAutoUpdate::slotGetFailed(QString url, QString error, int failure)
 {
     const int type = TypeOfAddress(url);
-    emit signalGetInfoFailed(type == UPDATE_INFO_UNMATCHED ? UPDATE_INFO_PLAIN_URL : type, error);
+    emit signalGetInfoFailed(type == UPDATE_INFO_UNMATCHED ? UPDATE_INFO_PLAIN_URL : type, error, failure);
 }

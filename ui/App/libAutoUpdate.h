@@ -73,12 +73,13 @@ signals:
     // (then -1 follows), -1 for an address that names no type.
     void signalGetInfo(int type, QString info);
     // A query that brought no reply (network or HTTP error, refused address,
-    // time-out); type as in signalGetInfo, 100 for a plain address.
-    void signalGetInfoFailed(int type, QString error);
+    // time-out); type as in signalGetInfo, 100 for a plain address; error
+    // and failure as HttpGet::signalGetFailed gives them.
+    void signalGetInfoFailed(int type, QString error, int failure);
 
 private slots:
     void slotGetInfo(QString url, QString body);
-    void slotGetFailed(QString url, QString error);
+    void slotGetFailed(QString url, QString error, int failure);
 
 private:
     HttpGet* m_pHttpGet;  // child

@@ -1,5 +1,6 @@
 #include "CAppScanResultView.h"
 
+#include "LeaveResultsQuestion.h"
 #include "AppBundleProcesses.h"
 #include "CAppItemInfo.h"
 #include "CSkin.h"
@@ -594,9 +595,9 @@ bool CAppScanResultView::ConfirmUninstall(const ST_ItemInfo* item)
 
 void CAppScanResultView::slotBackHome()
 {
-    ZxMessageBox box(tr("Are you sure you want to quit the preview?"), QString(),
+    ZxMessageBox box(LeaveResultsQuestion::Text(), QString(),
                      ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, this, true);
-    QString details = tr("The results will not be saved after you quit.");
+    QString details = LeaveResultsQuestion::Details();
     box.setDetailsText(details);
     box.exec();
     if (box.GetClickedBtn() == ZxMessageBox::MSGBOX_YES) {

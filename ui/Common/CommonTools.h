@@ -199,7 +199,10 @@ public:
 
     // --- helper programs and processes --------------------------------------
     // Start the crash reporter / the feedback form beside the program with
-    // their argument vectors; logged, not reported, when absent.
+    // their argument vectors. A missing crash reporter is logged, not
+    // reported; without the feedback form, Help > Feedback opens the link
+    // file's "Feedback" address (by default mailto: the support mailbox)
+    // with the desktop's opener.
     static void CreateFaultpost();
     static void FeedbackWindow();
     // Nothing calls these; they do nothing.

@@ -124,6 +124,13 @@ void CommonTools::CreateFaultpost()
 
 void CommonTools::FeedbackWindow()
 {
+    if (!QFileInfo(PathCombine(GetAppDirPath(), QLatin1String(ProductInfo::kFeedbackName))).isExecutable()) {
+        // No feedback form beside the program (the build makes none): the
+        // project's feedback address, which the desktop's opener (xdg-open)
+        // hands to the mail program.
+        OpenLinkEntry("Feedback", QStringLiteral("mailto:") + QLatin1String(ProductInfo::kSupportMailbox));
+        return;
+    }
     StartHelper(ProductInfo::kFeedbackName,
                 {QLatin1String(ProductInfo::kSupportMailbox), QCoreApplication::applicationFilePath(),
                  QStringLiteral(" "), QLatin1String(ProductInfo::kHelperSenderAccount), QStringLiteral("1")});

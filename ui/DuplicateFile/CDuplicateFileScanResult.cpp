@@ -2,18 +2,21 @@
 
 #include "CDuplicateFileDelegate.h"
 #include "ClickLock.h"
+#include "CleanFailureNote.h"
 #include "CleanOutcomeText.h"
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
 #include "DeleteQuestion.h"
 #include "FileModuleLook.h"
 #include "FinishedMark.h"
+#include "LeaveResultsQuestion.h"
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 #include "ui_DuplicateFileScanResult.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QItemSelectionModel>
 #include <QMovie>
 #include <QScrollBar>
@@ -21,6 +24,14 @@
 using filemodule::SkinImage;
 
 namespace {
+
+// A column of the header that takes no room while everything in it is
+// hidden: a layout's stretch would otherwise give it the row's room.
+class ColumnOfShownWidgets : public QVBoxLayout
+{
+public:
+    QSize maximumSize() const override { return isEmpty() ? QSize(0, 0) : QVBoxLayout::maximumSize(); }
+};
 
 // Column widths of the list, in pixels; column 7 (clean status) is hidden.
 constexpr int kColumnWidths[] = {66, 46, 320, 100, 120, 110, 42, 0};
@@ -153,10 +164,26 @@ void CDuplicateFileScanResult::InitLook()
     ui->horizontalLayout_title->insertWidget(ui->horizontalLayout_title->indexOf(ui->label_clean_result_describe),
                                              m_pCleanMark);
     // The sentence takes the room left of "Delete" and wraps to a second
-    // line where one is not enough: it never runs under the button.
+    // line where one is not enough: it never runs under the button. Under
+    // it, why a deletion kept files (CleanFailureNote).
     ui->label_clean_result_describe->setWordWrap(true);
     ui->label_clean_result_describe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    ui->horizontalLayout_title->setStretchFactor(ui->label_clean_result_describe, 1);
+    auto* reason = new QLabel(ui->page_title_scanResult);
+    reason->setObjectName(QStringLiteral("label_clean_reason"));
+    reason->setFont(gSkin.GetFontStyle(CSkin::FONT_STYLE_PX12));
+    reason->setStyleSheet(QStringLiteral("color:#808080;"));
+    reason->setWordWrap(true);
+    reason->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    const int at = ui->horizontalLayout_title->indexOf(ui->label_clean_result_describe);
+    // Centred in the header as one block; with both hidden (the sizes'
+    // sentence shows instead) it takes no room.
+    auto* describe = new ColumnOfShownWidgets;
+    describe->setSpacing(2);
+    describe->addWidget(ui->label_clean_result_describe);  // moved out of the title's row
+    describe->addWidget(reason);
+    ui->horizontalLayout_title->insertLayout(at, describe, 1);
+    ui->horizontalLayout_title->setAlignment(describe, Qt::AlignVCenter);
+    m_pFailureNote = new CleanFailureNote(m_pCleanMark, reason, ui->treeView_result->viewport());
     m_pMovie = new QMovie(SkinImage(QStringLiteral("gif/cancelling.gif")), QByteArray(), ui->label_gif_cancleing);
     ui->label_gif_cancleing->setMovie(m_pMovie);
     ui->label_gif_cancleing->hide();
@@ -262,6 +289,7 @@ void CDuplicateFileScanResult::SetLabelCleanResult(const QString& text)
 {
     ui->label_clean_result_describe->setText(text);
     m_pCleanMark->hide();  // a new sentence: a deletion's mark is set again with it
+    m_pFailureNote->Show(QString());
     if (!isHidden()) {
         ui->widget_checkSize->hide();
         ui->label_clean_result_describe->show();
@@ -294,6 +322,9 @@ void CDuplicateFileScanResult::SetFinishedMark(bool anyFailed)
 {
     m_pCleanMark->setPixmap(QPixmap(SkinImage(finishedmark::HeaderImage(anyFailed))));
     m_pCleanMark->setVisible(!ui->label_clean_result_describe->isHidden());
+    m_pFailureNote->Show(anyFailed && !ui->label_clean_result_describe->isHidden()
+                             ? CleanOutcomeText::ForNodes({m_pRootItem})
+                             : QString());
 }
 
 void CDuplicateFileScanResult::ShowCleanSuccessView(int deletedFiles)
@@ -508,7 +539,7 @@ void CDuplicateFileScanResult::slotClickedBackHome()
         emit signalReturnHome();
         return;
     }
-    if (Confirm(tr("Are you sure you want to quit the preview?"), tr("The results will not be saved after you quit."))) {
+    if (Confirm(LeaveResultsQuestion::Text(), LeaveResultsQuestion::Details())) {
         emit signalReturnHome();
     }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class CDuplicateFileDelegate;
+class CleanFailureNote;
 class QLabel;
 class QMovie;
 
@@ -61,7 +62,8 @@ public:
     // how many files it deleted.
     void ShowCleanSuccessView(int deletedFiles);
     // After a deletion: the success mark before the sentence when nothing
-    // failed, else the warning mark (set after the sentence).
+    // failed, else the warning mark (set after the sentence), with why the
+    // kept files were kept under the sentence and as the mark's tip.
     void SetFinishedMark(bool anyFailed);
     void SetHeaderPage(EPageHeaderPage page);
     // The end of a deletion: closes a pending stop question and recomputes
@@ -163,6 +165,7 @@ private:
     ENTreeViewSortType m_enSortType = TREE_SORT_SIZE_DESC;
     QMovie* m_pMovie = nullptr;               // child of label_gif_cancleing
     QLabel* m_pCleanMark = nullptr;           // child of the result header; the mark of the last deletion
+    CleanFailureNote* m_pFailureNote = nullptr;  // child of the mark: why the last deletion kept files
     CItemData* m_pRootItem = nullptr;         // not owned
     CTreeModel* m_pTreeModel = nullptr;       // child of the page
     CDuplicateFileDelegate* m_pDelegate = nullptr;  // child of the page

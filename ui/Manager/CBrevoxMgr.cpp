@@ -41,6 +41,16 @@ void CancelScanvoyStart()
     CAppleSystemFunction::GetInstance()->CancelStart();
 }
 
+ERootStartFailure WhyScanvoyDidNotStart()
+{
+    return CAppleSystemFunction::GetInstance()->LastStartFailure();
+}
+
+ERootStartFailure WhyAnotherStartGaveNone()
+{
+    return ERootStartFailure::Other;
+}
+
 // How often a stop is repeated to a root scan that still runs.
 constexpr int kRootStopRepeatMs = 200;
 
@@ -85,6 +95,9 @@ CBrevoxMgr::CBrevoxMgr(Seams seams, QObject* parent) : QObject(parent), m_seams(
 {
     if (!m_seams.bindEngine) {
         m_seams.bindEngine = BindLibraryEngine;
+    }
+    if (!m_seams.rootStartFailure) {
+        m_seams.rootStartFailure = m_seams.startRootProcess ? WhyAnotherStartGaveNone : WhyScanvoyDidNotStart;
     }
     if (!m_seams.startRootProcess) {
         m_seams.startRootProcess = StartScanvoyBesideTheProgram;
@@ -400,6 +413,14 @@ bool CBrevoxMgr::StartRootProcess()
         running = false;
     }
     m_bStartingRootProcess = false;
+    m_eRootStartFailure = ERootStartFailure::None;
+    if (!running) {
+        try {
+            m_eRootStartFailure = m_seams.rootStartFailure ? m_seams.rootStartFailure() : ERootStartFailure::Other;
+        } catch (...) {
+            m_eRootStartFailure = ERootStartFailure::Other;
+        }
+    }
     CommonTools::PrintLogInfo(QStringLiteral("[CBrevoxMgr::StartRootProcess] Scanvoy %1")
                                   .arg(running ? QStringLiteral("runs") : QStringLiteral("does not run")));
     return running;
@@ -452,6 +473,7 @@ bool CBrevoxMgr::ResetSeams()
 
 void CBrevoxMgr::SetRootProcessStarter(std::function<bool()> starter, std::function<void()> cancel)
 {
+    m_seams.rootStartFailure = starter ? WhyAnotherStartGaveNone : WhyScanvoyDidNotStart;
     m_seams.startRootProcess = starter ? std::move(starter) : std::function<bool()>(StartScanvoyBesideTheProgram);
     m_seams.cancelRootProcessStart = cancel ? std::move(cancel) : std::function<void()>(CancelScanvoyStart);
 }

@@ -3,6 +3,8 @@
 #include <BrevoxCore/CleanOutcome.h>
 #include <BrevoxCore/ScanInterfaces.h>
 
+#include "CAppleSystemFunction.h"  // ERootStartFailure
+
 #include <QObject>
 #include <QString>
 
@@ -41,6 +43,10 @@ public:
         // Ends a startRootProcess that is waiting for the server (it then
         // returns false). Default: CAppleSystemFunction::CancelStart.
         std::function<void()> cancelRootProcessStart;
+        // Why the last startRootProcess gave no server. Default: the shell's
+        // CAppleSystemFunction::LastStartFailure with the default start,
+        // ERootStartFailure::Other with another.
+        std::function<ERootStartFailure()> rootStartFailure;
     };
 
     explicit CBrevoxMgr(Seams seams = Seams(), QObject* parent = nullptr);
@@ -60,6 +66,9 @@ public:
     bool StartScan(ENFirstLevelScanType type, QString path, bool mayUseRoot = true);
     // Whether the current (or last) scan runs with root, through Scanvoy.
     bool ScanRunsAsRoot() const { return m_bScanRoot; }
+    // Why the last start of Scanvoy gave none (ERootStartFailure::None
+    // after one that found it running or started it).
+    ERootStartFailure RootStartFailure() const { return m_eRootStartFailure; }
     // Asks the running scan to stop (returns at once); its end follows as
     // signalScanEnd with the items found so far. Also while StartScan waits
     // for Scanvoy: the wait ends and the scan ends at once, with nothing.
@@ -165,6 +174,7 @@ private:
     CMacScanThread* m_pScanThread = nullptr;            // owned
     ENFirstLevelScanType m_eScanType = FIRST_SCAN_JUNK;
     bool m_bScanRoot = false;
+    ERootStartFailure m_eRootStartFailure = ERootStartFailure::None;
     bool m_bJunkScanRoot = false;  // the last junk scan ran through Scanvoy
     bool m_bOnceFlag = false;
     bool m_bStartingRootProcess = false;  // StartRootProcess may run a nested event loop

@@ -331,9 +331,10 @@ int CBrevoxThread::CleanOne(Task& task, bool* rightsWouldHelp)
     int result = CLEAN_RESULT_NOT_FINISHED;
     try {
         result = task.scanner->Clean(task.record.get(), root);
-        if (result != 0 && root) {
-            // The server could not do it (or is gone): as the user, in this
-            // process.
+        if (root && OwnAttemptFollowsServer(result)) {
+            // The server could not be reached or refused the item: as the
+            // user, in this process. An answer the server gave after trying
+            // (the system's reason) is the item's outcome as it is.
             const int serverResult = result;
             result = ResultAfterServerFallback(serverResult, task.scanner->Clean(task.record.get(), false));
         }

@@ -596,6 +596,18 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     if (m_pScanResult != nullptr) {
         m_pScanResult->SetItemData(m_pDataFactory->GetItemData());
     }
+    if (m_pPrivacyEraseView != nullptr) {
+        // The home page names macOS's kinds of data only where they were found.
+        QList<int> found;
+        const CItemData* root = m_pDataFactory->GetItemData();
+        for (int i = 0; i < root->DataCount(); ++i) {
+            const int type = root->At(i)->GetIdentify().toInt();
+            if (root->At(i)->DataCount() > 0 && CDataFactory::HoldsMacOSDataOnly(type)) {
+                found.push_back(type);
+            }
+        }
+        m_pPrivacyEraseView->ShowCardsOfMacOSData(found);
+    }
     const int number = m_pDataFactory->GetNumber();
     const QString orange = QString::fromLatin1(kOrangeNumber).arg(number);
     QString sentence;

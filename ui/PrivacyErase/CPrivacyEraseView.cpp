@@ -9,6 +9,8 @@
 #include "ZxStyleButton.h"
 #include "log/LogHandler.h"
 
+#include <BrevoxCore/ScanTypes.h>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -139,20 +141,20 @@ public:
         column->addLayout(diskRow);
 
         auto* cardsRow = MakeBox<QHBoxLayout>(nullptr, 0, 0, 30, 100, 0);
-        auto* cards = MakeBox<QVBoxLayout>(nullptr, 0, 80, 0, 0, 0);
+        // A hidden card (data this desktop does not have) takes no room.
+        auto* cards = MakeBox<QVBoxLayout>(nullptr, 12, 80, 0, 0, 0);
         widget_online = Card("online", &label_logo_online, &label_title_online, &label_remark_online);
         widget_usage = Card("usage", &label_logo_usage, &label_title_usage, &label_remark_usage);
         widget_chat = Card("chat", &label_logo_chat, &label_title_chat, &label_remark_chat);
         widget_photo = Card("photo", &label_logo_photo, &label_title_photo, &label_remark_photo);
         widget_mail = Card("mail", &label_logo_mail, &label_title_mail, &label_remark_mail);
-        bool first = true;
+        // The cards shown stay together, centred beside the picture, as
+        // tall as their texts, however many there are.
+        cards->addStretch();
         for (QWidget* card : {widget_online, widget_usage, widget_chat, widget_photo, widget_mail}) {
-            if (!first) {
-                cards->addSpacing(12);
-            }
-            first = false;
             cards->addWidget(card);
         }
+        cards->addStretch();
         cardsRow->addLayout(cards);
         cardsRow->addStretch();
         label_logo_private = Make<QLabel>(page_main, "label_logo_private", 240, 240);
@@ -267,6 +269,7 @@ void CPrivacyEraseView::InitHomeView()
             kCardMinHeight, card.title->sizeHint().height() + kCardTextSpacing + card.remark->minimumHeight()));
     }
     ui->label_logo_private->setPixmap(QPixmap(Image("Common/erase_private_img@2x.png")));
+    ShowCardsOfMacOSData({});
 
     ui->pushButton_scan->setStyleSheet(QStringLiteral("color: #ffffff;"));
     ui->pushButton_scan->setText(tr("Scan"));
@@ -320,6 +323,13 @@ void CPrivacyEraseView::ShowScanResult()
 int CPrivacyEraseView::GetCurPage() const
 {
     return ui->stackedWidget->currentIndex();
+}
+
+void CPrivacyEraseView::ShowCardsOfMacOSData(const QList<int>& found)
+{
+    ui->widget_chat->setVisible(found.contains(SECOND_SCAN_CHAT_DATA));
+    ui->widget_photo->setVisible(found.contains(SECOND_SCAN_PHOTO_JUNK));
+    ui->widget_mail->setVisible(found.contains(SECOND_SCAN_MAIL_ATTACHMENTS));
 }
 
 QStackedWidget* CPrivacyEraseView::getStackedWidgetScanResult()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -44,6 +45,11 @@ public:
     // The path being looked at (UTF-8; elided in the middle when wider than
     // the label) and the number of entries found so far.
     void UpdateScanningData(const std::string& path, const int& count);
+    // The home page's cards of data that exists only at macOS's places
+    // (Chat Data, Photo Junk, Mail Attachments: CDataFactory::
+    // HoldsMacOSDataOnly): shown for the categories of `found` (the last
+    // scan found some), hidden otherwise, as until a first scan.
+    void ShowCardsOfMacOSData(const QList<int>& found);
 
 signals:
     void signalScanStart();

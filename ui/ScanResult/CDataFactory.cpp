@@ -263,9 +263,24 @@ void CDataFactory::Push_Back4Weste(ST_ItemInfo* item, bool selectable)
     if (third != THIRD_SCAN_NONE) {
         parent = FindOrAddTypeGroup(parent, third, false, check);
     }
+    const qint64 listed = data->llSize;
     AddLeaf(parent, record.release(), false, selectable ? check : CHECK_STATE_DISABLED);
     for (CItemData* node = parent; node; node = node->parent()) {
         node->AddSizeAndCount(size, count);
+        if (!selectable) {
+            node->AddLockedSize(listed);
+        }
+        if (node == m_pRoot) {
+            break;
+        }
+        // A category or group agrees with its rows: while every row is
+        // locked it can be neither ticked nor counted; one row that may be
+        // selected gives it its usual state.
+        if (node->GetItems() == 0) {
+            node->m_nCheckState = CHECK_STATE_DISABLED;
+        } else if (node->m_nCheckState == CHECK_STATE_DISABLED) {
+            node->m_nCheckState = check;
+        }
     }
 }
 
@@ -493,6 +508,21 @@ void CDataFactory::SortByNumber()
 int CDataFactory::GetCheckStateByType(const ENSecondLevelScanType& type)
 {
     return (type >= SECOND_SCAN_SYSTEM_JUNK && type <= SECOND_SCAN_ITUNES_JUNK) ? Qt::Checked : Qt::Unchecked;
+}
+
+bool CDataFactory::HoldsMacOSDataOnly(int type)
+{
+    switch (type) {
+    case SECOND_SCAN_ITUNES_JUNK:
+    case SECOND_SCAN_IOS_JUNK:
+    case SECOND_SCAN_UNUSED_DISK_IMAGES:
+    case SECOND_SCAN_CHAT_DATA:
+    case SECOND_SCAN_MAIL_ATTACHMENTS:
+    case SECOND_SCAN_PHOTO_JUNK:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString CDataFactory::GetDisplayNameByType(const int& type)

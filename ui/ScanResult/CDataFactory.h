@@ -68,6 +68,12 @@ public:
     // --- the vocabulary of type numbers ---------------------------------------
     // Checked (2) for 1001 to 1004, else unchecked (0).
     static int GetCheckStateByType(const ENSecondLevelScanType& type);
+    // Whether a category holds only data that exists at macOS's own places
+    // (iTunes's and iOS devices' leftovers, disk images, Messages' chats,
+    // Mail's attachments, the Photos library's caches): on a Linux desktop
+    // its row is shown only when the scan found such data (a copied
+    // ~/Library). The category stays in the tree, with its number.
+    static bool HoldsMacOSDataOnly(int type);
     // Translated display name (context "QObject"); empty for an unknown number.
     static QString GetDisplayNameByType(const int& type);
     // Icon path under the skin's image root; empty for a number without one.

@@ -200,6 +200,7 @@ struct CItemData::Extra {
     std::vector<Slot> children;  // owned, in display order
     qint64 failedSize = 0;
     qint64 cleanedSize = 0;
+    qint64 lockedSize = 0;  // items listed locked below the node (AddLockedSize)
     qint32 failedCount = 0;
     qint32 cleanedCount = 0;
     // Children before this index are known not to be selected and cleaning
@@ -1050,8 +1051,13 @@ qint64 CItemData::GetFreedSize() const
 
 QString CItemData::GetDisplaySize() const
 {
+    if (m_nCount == 0 && !m_pLeaf && GetLockedSize() > 0) {
+        return DisplaySizeOf(false, GetLockedSize(), 0);
+    }
     return DisplaySizeOf(m_bIsItem, m_llSize, m_nCount);
 }
+
+qint64 CItemData::GetLockedSize() const { return m_pExtra ? m_pExtra->lockedSize : 0; }
 
 bool CItemData::isOriginalFile() const
 {
@@ -1226,6 +1232,11 @@ void CItemData::AddSizeAndCount(qint64 size, int count)
 {
     m_llSize += size;
     m_nCount += count;
+}
+
+void CItemData::AddLockedSize(qint64 size)
+{
+    MakeExtra().lockedSize += size;
 }
 
 void CItemData::ResetCleanCache()

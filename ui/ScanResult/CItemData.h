@@ -185,8 +185,13 @@ public:
     // clean ends.
     qint64 GetFreedSize() const;
     bool GetIsItemFlag() const { return m_bIsItem; }
-    // The size text, or the item count for nodes that show counts.
+    // The size text, or the item count for nodes that show counts. A node
+    // none of whose remaining items may be selected shows the bytes of its
+    // locked items (GetLockedSize), which it counts in nothing.
     QString GetDisplaySize() const;
+    // Bytes of the items listed below this node locked from the scan (not
+    // the user's to delete): shown, never counted in GetSize.
+    qint64 GetLockedSize() const;
     // A record whose role is 0 (DupRole): the kept original of a duplicate group.
     bool isOriginalFile() const;
     // Dynamic property (bool) of a duplicate group node: the user confirmed
@@ -224,6 +229,8 @@ public:
     // --- building -------------------------------------------------------------
     // Adds bytes and items to this node's totals (tree builders only).
     void AddSizeAndCount(qint64 size, int count);
+    // Adds the bytes of an item listed locked below this node.
+    void AddLockedSize(qint64 size);
 
     // --- cleaning -------------------------------------------------------------
     // Failed size, cleaned size and cleaned count to 0.

@@ -1,5 +1,6 @@
 #include "CScanResult.h"
 
+#include "CDataFactory.h"
 #include "CItemData.h"
 #include "CSkin.h"
 #include "CThirdItem.h"
@@ -8,7 +9,9 @@
 #include "FormBuild.h"
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
+#include "CleanFailureNote.h"
 #include "FinishedMark.h"
+#include "LeaveResultsQuestion.h"
 #include "SecondItem.h"
 #include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
@@ -41,6 +44,9 @@ namespace {
 // that grows for a long remark takes its room from the card.
 constexpr int kHeaderHeight = 80;
 constexpr int kCardHeight = 590;
+// The page's bottom margin under the card (690 - 80 - 590): one line of the
+// notice under the card fits it; more take their room from the card.
+constexpr int kNoticeRoom = 20;
 
 // A row of one centred widget with a top margin.
 void AddCentredRow(QVBoxLayout* column, QWidget* widget, int top)
@@ -83,6 +89,7 @@ public:
     QVBoxLayout* layout_describe;
     QLabel* label_clean_mark;
     QLabel* label_clean_result_describe;
+    QLabel* label_clean_reason;
     QLabel* label_clean_result_note;
     QWidget* widget_checkSize;
     QHBoxLayout* layout_checkSize;
@@ -159,6 +166,14 @@ public:
         label_clean_result_describe->setWordWrap(true);
         label_clean_result_describe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         layout_describe->addWidget(label_clean_result_describe);
+        // Why a finished clean left items behind (CleanFailureNote); hidden
+        // while nothing failed.
+        label_clean_reason =
+            MakeLabel(page_title_scanResult, "label_clean_reason", "color:#808080;", CSkin::FONT_STYLE_PX12);
+        label_clean_reason->setWordWrap(true);
+        label_clean_reason->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        label_clean_reason->hide();
+        layout_describe->addWidget(label_clean_reason);
         // A remark under the sentence (what was left out, and why); hidden
         // while it is empty.
         label_clean_result_note =
@@ -287,6 +302,7 @@ public:
         // module has something to say about the whole result.
         label_notice = MakeLabel(page_scan_show, "label_notice", "color: #808080;", CSkin::FONT_STYLE_PX12);
         label_notice->setTextFormat(Qt::PlainText);
+        label_notice->setWordWrap(true);
         label_notice->setContentsMargins(22, 1, 22, 0);
         label_notice->hide();
         layout_scan_show->addWidget(label_notice);
@@ -358,13 +374,18 @@ CScanResult::CScanResult(QWidget* parent, ENFirstLevelScanType type)
     // The remark's width is known once the header is laid out: the header
     // then takes the height its lines need.
     ui->label_clean_result_note->installEventFilter(this);
+    ui->label_clean_reason->installEventFilter(this);
+    ui->label_notice->installEventFilter(this);
+    m_pFailureNote = new CleanFailureNote(ui->label_clean_mark, ui->label_clean_reason, ui->widget1);
     InitView();
     InitConnect();
 }
 
 bool CScanResult::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->label_clean_result_note && event->type() == QEvent::Resize) {
+    if ((watched == ui->label_clean_result_note || watched == ui->label_clean_reason ||
+         watched == ui->label_notice) &&
+        event->type() == QEvent::Resize) {
         FitHeaderToNote();
     }
     return QWidget::eventFilter(watched, event);
@@ -376,14 +397,19 @@ void CScanResult::FitHeaderToNote()
     // before it first laid the header out.
     const int width = ui->layout_describe->geometry().width();
     int header = kHeaderHeight;
-    if (!ui->label_clean_result_note->isHidden() && width > 0) {
+    const bool remarks = !ui->label_clean_result_note->isHidden() || !ui->label_clean_reason->isHidden();
+    if (remarks && width > 0) {
         // The sentence and every line of the remark (a translation can take
         // four lines of remark), never more than half the card.
         header = std::clamp(ui->layout_describe->heightForWidth(width), kHeaderHeight, kHeaderHeight + kCardHeight / 2);
     }
+    // A notice of more than one line (a translation of a long one) takes
+    // its room from the card.
+    const int notice =
+        ui->label_notice->isHidden() ? 0 : std::max(0, ui->label_notice->heightForWidth(QWidget::width()) - kNoticeRoom);
     ui->stackedWidget_title->setFixedHeight(header);
     ui->page_title_Cleaning->setFixedHeight(header);
-    ui->widget1->setFixedHeight(kCardHeight - (header - kHeaderHeight));
+    ui->widget1->setFixedHeight(kCardHeight - (header - kHeaderHeight) - notice);
 }
 
 CScanResult::~CScanResult()
@@ -485,7 +511,14 @@ bool CScanResult::SetItemData(CItemData* root)
     m_pRootData = root;
     connect(root, &CItemData::signalCleanFinish, this, &CScanResult::slotUpdataProgressBar);
     for (int i = 0; i < root->DataCount(); ++i) {
-        AddItem(root->At(i));
+        CItemData* category = root->At(i);
+        // What only macOS keeps is not offered on this desktop unless the
+        // scan found it; the category stays in the tree.
+        if (category != nullptr && category->DataCount() == 0 &&
+            CDataFactory::HoldsMacOSDataOnly(category->GetIdentify().toInt())) {
+            continue;
+        }
+        AddItem(category);
     }
     slotCheckboxAllChange();
     if (ui->tableWidget_second->rowCount() > 0) {
@@ -539,6 +572,16 @@ void CScanResult::SetLabelCleanResult(const QString& text)
 {
     ui->label_clean_result_describe->setText(text);
     ui->label_clean_mark->hide();  // a new sentence: the clean's mark is set again with it
+    ShowFailureReason(QString());
+}
+
+void CScanResult::ShowFailureReason(const QString& reason)
+{
+    if (reason == m_pFailureNote->Reason()) {
+        return;
+    }
+    m_pFailureNote->Show(reason);
+    FitHeaderToNote();
 }
 
 void CScanResult::SetFinishedMark(bool anyFailed)
@@ -546,12 +589,16 @@ void CScanResult::SetFinishedMark(bool anyFailed)
     ui->label_logo_success->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::PageImage(anyFailed)));
     ui->label_clean_mark->setPixmap(QPixmap(gSkin.GetImagePath() + finishedmark::HeaderImage(anyFailed)));
     ui->label_clean_mark->setVisible(!ui->label_clean_result_describe->isHidden());
+    ShowFailureReason(anyFailed && !ui->label_clean_result_describe->isHidden()
+                          ? CleanOutcomeText::ForNodes({m_pRootData.data()})
+                          : QString());
 }
 
 void CScanResult::SetNoticeText(const QString& text)
 {
     ui->label_notice->setText(text);
     ui->label_notice->setVisible(!text.isEmpty());
+    FitHeaderToNote();
 }
 
 void CScanResult::ShowReturnButton(const QString& text)
@@ -652,6 +699,7 @@ void CScanResult::ShowSizeSummary(qint64 listedSize)
     ui->label_check_size->setText(SelectedSizeText());
     ui->label_clean_result_describe->hide();
     ui->label_clean_mark->hide();
+    ShowFailureReason(QString());
     ui->widget_checkSize->show();
 }
 
@@ -822,6 +870,7 @@ void CScanResult::slotCheckedDataSizeChanged()
             ui->label_clean_result_describe->hide();
         }
         ui->label_clean_mark->hide();
+        ShowFailureReason(QString());
     }
 }
 
@@ -892,7 +941,7 @@ void CScanResult::slotClickedBackHome()
         emit signalReturnHome();
         return;
     }
-    if (Confirm(tr("Are you sure you want to quit the preview?"), tr("The results will not be saved after you quit."))) {
+    if (Confirm(LeaveResultsQuestion::Text(), LeaveResultsQuestion::Details())) {
         emit signalReturnHome();
     }
 }

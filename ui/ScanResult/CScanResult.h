@@ -9,6 +9,7 @@
 
 #include "CItemData.h"
 class CThirdItem;
+class CleanFailureNote;
 class QMovie;
 class SecondItem;
 class Ui_ScanResult;
@@ -42,7 +43,8 @@ public:
     CScanResult(QWidget* parent, ENFirstLevelScanType type);
     ~CScanResult() override;
 
-    // Binds the page to a result tree (one row and pane per category);
+    // Binds the page to a result tree (one row and pane per category, but
+    // for an empty category of macOS's data alone: HoldsMacOSDataOnly);
     // false for a null root.
     bool SetItemData(CItemData* root);
     void AddItem(CItemData* category);
@@ -50,7 +52,8 @@ public:
     void SetLabelCleanResult(const QString& text);
     // After a clean: the success mark when nothing failed, else the warning
     // mark, on the finished page and before the header's sentence (set
-    // after the sentence).
+    // after the sentence), with why the failed items were kept under the
+    // sentence and as the mark's tip.
     void SetFinishedMark(bool anyFailed);
     // Shows, beside the action button, a button with this text that emits
     // signalReturn (the junk quick page leads to the deep results with it,
@@ -119,6 +122,8 @@ private:
     // The header as tall as its sentence and remark need (at least its own
     // 80 px), the card shorter by as much.
     void FitHeaderToNote();
+    // The line under the sentence and the header mark's tip (empty: none).
+    void ShowFailureReason(const QString& reason);
     void InitConnect();
     // Asks a Yes/No question with a details line; true only for Yes. The box
     // closes by itself when the page is hidden.
@@ -137,6 +142,7 @@ private:
     QMovie* m_pMovie = nullptr;         // child of the animation label
     QString m_strCleaningTips;
     QPointer<CItemData> m_pRootData;    // not owned
+    CleanFailureNote* m_pFailureNote = nullptr;  // child of the header's mark
     QMap<SecondItem*, CThirdItem*> m_mapSecondToThird;
     bool m_bReadOnly = false;
 };

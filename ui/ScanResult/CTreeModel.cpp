@@ -210,8 +210,12 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
         return tr("Modified %1").arg(CommonTools::FormateDate(node.LastUsedDate(), QStringLiteral("yyyy-MM-dd")));
     }
     if (node && role == Qt::ForegroundRole) {
-        // Greyed: listed, but not the user's to delete.
-        return IsLockedFromTheScan(node) ? QVariant(QColor(QStringLiteral("#b3b3b3"))) : QVariant();
+        // Greyed: listed, but not the user's to delete; so is a group all
+        // of whose rows are.
+        const CItemData* group = node.HasRecord() ? nullptr : node.ExistingObject();
+        const bool lockedGroup = group && group->m_nCheckState == CHECK_STATE_DISABLED && group->GetItems() == 0 &&
+                                 group->GetLockedSize() > 0;
+        return IsLockedFromTheScan(node) || lockedGroup ? QVariant(QColor(QStringLiteral("#b3b3b3"))) : QVariant();
     }
     if (!node || role != Qt::DisplayRole) {
         return QVariant();

@@ -125,9 +125,17 @@ QString CleanOutcomeText::ForNode(const CItemData* node, const QString& rowState
 
 QString CleanOutcomeText::ForCategory(const CItemData* category)
 {
+    const QString reason = ForNodes({category});
+    return reason.isEmpty() ? tr("Some items could not be deleted; the mark of each tells why.") : reason;
+}
+
+QString CleanOutcomeText::ForNodes(std::initializer_list<const CItemData*> nodes)
+{
     std::vector<const CItemData*> failed;
-    if (category) {
-        CollectFailedLeaves(category, &failed);
+    for (const CItemData* node : nodes) {
+        if (node) {
+            CollectFailedLeaves(node, &failed);
+        }
     }
     QSet<QString> reasons;
     QString first;
@@ -138,7 +146,7 @@ QString CleanOutcomeText::ForCategory(const CItemData* category)
         }
         reasons.insert(reason);
     }
-    if (reasons.size() == 1) {
+    if (reasons.size() <= 1) {
         return first;
     }
     return tr("Some items could not be deleted; the mark of each tells why.");

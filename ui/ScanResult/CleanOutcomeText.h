@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <initializer_list>
+
 class CItemData;
 
 // What the failure mark of a result row tells: why the item was not
@@ -30,6 +32,10 @@ public:
     // The tip of a category some of whose items failed: the reason they share,
     // or that each mark tells its own.
     static QString ForCategory(const CItemData* category);
+    // The same for the failed items below all of `nodes` (a page's trees):
+    // the reason under a finished page's sentence and in its mark's tip.
+    // Empty when none failed.
+    static QString ForNodes(std::initializer_list<const CItemData*> nodes);
 
     // The program whose data a record is, as its name is shown ("Google
     // Chrome", "Chromium", "Safari"); empty when the record names none.

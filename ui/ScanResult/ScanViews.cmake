@@ -8,6 +8,7 @@ add_library(OstrelScanViews STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SecondItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CThirdItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CScanResult.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CleanFailureNote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CloseProcessTip.cpp
 )
 set_target_properties(OstrelScanViews PROPERTIES AUTOMOC ON)

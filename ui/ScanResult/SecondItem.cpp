@@ -169,6 +169,13 @@ void SecondItem::SetItemData()
     ui->label_second_name->setText(m_pItemData->GetDisplayName());
     ui->label_second_size->setText(m_pItemData->GetDisplaySize());
     ui->checkBox_seconde_item->setCheckState(static_cast<Qt::CheckState>(m_pItemData->m_nCheckState));
+    if (m_pItemData->m_nCheckState == CHECK_STATE_DISABLED) {
+        // Every row locked from the scan: listed with their bytes, greyed,
+        // neither ticked nor counted; the rows stay in sight.
+        ui->checkBox_seconde_item->setChecked(false);
+        ui->label_second_name->setStyleSheet(QLatin1String(kGreyName));
+        ui->label_second_size->setStyleSheet(QLatin1String(kGreyName));
+    }
     UpdateItemStatus();
 }
 

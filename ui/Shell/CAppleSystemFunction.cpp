@@ -31,6 +31,22 @@ constexpr int kDefaultStartPollMs = 100;
 constexpr int kPkexecDismissed = 126;
 constexpr int kPkexecNotAuthorized = 127;
 
+// What the exit status of a start that ended without a task server says:
+// pkexec's own statuses, else the server's.
+ERootStartFailure StartFailureOfExit(int exitCode)
+{
+    switch (exitCode) {
+    case kPkexecNotAuthorized:  // no authentication agent could ask, or polkit said no
+        return ERootStartFailure::NoPasswordProgram;
+    case kPkexecDismissed:
+        return ERootStartFailure::PasswordRefused;
+    case platform::kTaskServerExitNotRootsFolder:
+        return ERootStartFailure::NotRootsFolder;
+    default:
+        return ERootStartFailure::Other;
+    }
+}
+
 const std::string kOwnBundle = "Ostrel.app";
 const std::string kAppSuffix = ".app";
 
@@ -88,11 +104,13 @@ void CAppleSystemFunction::ResetSeams()
     m_runsAsRoot = nullptr;
     m_startTimeoutMs = kDefaultStartTimeoutMs;
     m_startPollMs = kDefaultStartPollMs;
+    m_eLastStartFailure = ERootStartFailure::None;
 }
 
 bool CAppleSystemFunction::StartProcess(std::string path)
 {
     if (TaskServerRuns()) {
+        m_eLastStartFailure = ERootStartFailure::None;
         return true;
     }
     return runWithPrivileges(path);
@@ -121,9 +139,12 @@ bool CAppleSystemFunction::runWithPrivileges(std::string path)
     const std::vector<std::string> argv = root ? std::vector<std::string>{path}
                                                : std::vector<std::string>{"pkexec", path};
     OSTREL_LOG_INFO("runWithPrivileges: starting %s%s", path.c_str(), root ? " as root" : " through pkexec");
+    m_eLastStartFailure = ERootStartFailure::None;
     const long id = m_launcher->Start(argv);
     if (id <= 0) {
         OSTREL_LOG_ERROR("runWithPrivileges: %s could not be started", root ? path.c_str() : "pkexec");
+        // Without pkexec nothing can ask for the password.
+        m_eLastStartFailure = root ? ERootStartFailure::Other : ERootStartFailure::NoPasswordProgram;
         return false;
     }
     return WaitForTaskServer(id);
@@ -190,8 +211,10 @@ bool CAppleSystemFunction::WaitForTaskServer(long id)
         return true;
     case Outcome::Cancelled:
         OSTREL_LOG_INFO("runWithPrivileges: the wait for the task server was cancelled");
+        m_eLastStartFailure = ERootStartFailure::Other;
         return false;
     case Outcome::Ended:
+        m_eLastStartFailure = StartFailureOfExit(exitCode);
         if (exitCode == kPkexecDismissed || exitCode == kPkexecNotAuthorized) {
             OSTREL_LOG_WARN("runWithPrivileges: administrator rights not given (exit %d)", exitCode);
         } else {
@@ -200,6 +223,7 @@ bool CAppleSystemFunction::WaitForTaskServer(long id)
         return false;
     default:
         OSTREL_LOG_ERROR("runWithPrivileges: no task server at %s after %d ms", socket.c_str(), m_startTimeoutMs);
+        m_eLastStartFailure = ERootStartFailure::Other;
         return false;
     }
 }

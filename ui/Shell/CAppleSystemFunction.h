@@ -21,6 +21,16 @@ enum ENProcessType : int {
     PROCESS_TYPE_OWN_BUNDLE = 4,
 };
 
+// Why the last start of the task server with administrator rights gave
+// none (CAppleSystemFunction::LastStartFailure).
+enum class ERootStartFailure {
+    None,                // it runs, or no start was tried
+    NoPasswordProgram,   // no program to ask for the password: no pkexec, or no polkit agent (pkexec's 127)
+    PasswordRefused,     // the password was refused or the dialog dismissed (pkexec's 126)
+    NotRootsFolder,      // the server refused to run from a folder root does not own alone
+    Other,               // it ended otherwise, did not answer in time, or the wait was cancelled
+};
+
 // System services of the interface: starting the task server with
 // administrator rights, telling whether a program runs, the Full Disk Access
 // probe and its settings page, the system version and the Documents folder.
@@ -43,6 +53,9 @@ public:
     // the wait runs out or CancelStart ends it. While it waits the Qt event
     // loop keeps running (nested), so the interface stays live.
     bool runWithPrivileges(std::string path);
+    // Why the last StartProcess or runWithPrivileges gave no task server;
+    // None after one that found or started it.
+    ERootStartFailure LastStartFailure() const { return m_eLastStartFailure; }
     // Ends the wait of a runWithPrivileges in progress at its next look (the
     // started process is left alone: a password dialog stays the system's).
     // Nothing when no start waits.
@@ -117,6 +130,7 @@ private:
     int m_startPollMs;
     bool m_bWaitingForStart = false;
     bool m_bStartCancelled = false;
+    ERootStartFailure m_eLastStartFailure = ERootStartFailure::None;
     std::once_flag m_documentsOnce;
     std::string m_documents;
 };

@@ -1,6 +1,7 @@
 #include "CWasteCleanMainView.h"
 
 #include "CSkin.h"
+#include "CleanFailureNote.h"
 #include "CommonTools.h"
 #include "FinishedMark.h"
 #include "FormBuild.h"
@@ -9,6 +10,8 @@
 #include "ZxMessageBox.h"
 #include "ZxStyleButton.h"
 #include "ZxStyleWidget.h"
+
+#include <BrevoxCore/ScanTypes.h>
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -44,7 +47,11 @@ void SetSummarySentence(QLabel* label, const QString& text)
 {
     label->setText(text);
     const int textWidth = label->fontMetrics().horizontalAdvance(text) + 2;
-    label->setFixedWidth(qMin(textWidth, kSummarySentenceWidth));
+    const int width = qMin(textWidth, kSummarySentenceWidth);
+    label->setFixedWidth(width);
+    // Every line it wraps into (the page centres it, and a centred item of
+    // a layout is given its size hint, not its height for its width).
+    label->setMinimumHeight(label->wordWrap() ? label->heightForWidth(width) : 0);
 }
 const char* const kGrey = "color:#808080;";
 const char* const kDark = "color:#333333;";
@@ -158,6 +165,7 @@ public:
     QWidget* widget_tips;
     QLabel* label_TipsVeryFast;
     QLabel* label_cleanMark;
+    QLabel* label_cleanReason;
     QLabel* label_quickCleanTips;
     QLabel* label_deepCleanTips;
     QLabel* label_cleanTips;
@@ -367,6 +375,12 @@ public:
             sentence->setWordWrap(true);
             sentences->addWidget(sentence, 0, Qt::AlignHCenter);
         }
+        // Why a clean left items behind (CleanFailureNote); hidden while
+        // nothing failed.
+        label_cleanReason = MakeLabel(widget_tips, "label_cleanReason", kGrey, CSkin::FONT_STYLE_PX14);
+        label_cleanReason->setAlignment(Qt::AlignCenter);
+        label_cleanReason->setWordWrap(true);
+        sentences->addWidget(label_cleanReason, 0, Qt::AlignHCenter);
         sentences->addStretch();
         tipsRow->addLayout(sentences);
         tipsRow->addStretch();
@@ -380,6 +394,7 @@ public:
         label_systemNotice = MakeLabel(page_quickCleanResult, "label_systemNotice", kGrey, CSkin::FONT_STYLE_PX12);
         label_systemNotice->setAlignment(Qt::AlignCenter);
         label_systemNotice->setTextFormat(Qt::PlainText);
+        label_systemNotice->setWordWrap(true);  // the reason and the way on may take two lines
         label_systemNotice->hide();
         AddCentred(column, label_systemNotice);
         column->addSpacing(24);
@@ -460,6 +475,7 @@ public:
 CWasteCleanMainView::CWasteCleanMainView(QWidget* parent) : QWidget(parent), ui(new Ui_WasteCleanMainView)
 {
     ui->setupUi(this);
+    m_pFailureNote = new CleanFailureNote(ui->label_cleanMark, ui->label_cleanReason, ui->page_quickCleanResult);
     UpdataHomeData();
     InitData();
     InitView();
@@ -477,6 +493,21 @@ void CWasteCleanMainView::InitView()
     InitMainView();
     InitScaningView();
     InitQuickCleanResultView();
+    ShowTipsOfMacOSData({});
+}
+
+void CWasteCleanMainView::ShowTipsOfMacOSData(const QList<int>& found)
+{
+    // The tips' places on the cards (label_quick_tip_<n>, n from 1).
+    const struct {
+        int tip;
+        int category;
+    } macOnly[] = {{5, SECOND_SCAN_ITUNES_JUNK}, {8, SECOND_SCAN_IOS_JUNK}, {9, SECOND_SCAN_UNUSED_DISK_IMAGES}};
+    for (const auto& m : macOnly) {
+        const bool shown = found.contains(m.category);
+        ui->label_quick_tip[m.tip - 1]->setVisible(shown);
+        ui->label_pic_ok[m.tip - 1]->setVisible(shown);
+    }
 }
 
 void CWasteCleanMainView::InitMainView()
@@ -742,6 +773,12 @@ void CWasteCleanMainView::ShowCleanMark(bool show, bool failed)
     ui->label_cleanMark->setVisible(show);
 }
 
+void CWasteCleanMainView::SetCleanFailureReason(const QString& reason)
+{
+    m_pFailureNote->Show(reason);
+    SetSummarySentence(ui->label_cleanReason, reason);  // as wide as it needs, up to the sentences' width
+}
+
 void CWasteCleanMainView::ShowQuickCleanedTips(bool show)
 {
     ui->label_quickCleanTips->setVisible(show);
@@ -776,10 +813,11 @@ void CWasteCleanMainView::ClearScanningData()
     ui->label_path->clear();
     ui->label_scaning_size->clear();
     ui->label_cleanMark->hide();  // the last clean's mark belongs to its summary only
+    m_pFailureNote->Show(QString());
 }
 
 void CWasteCleanMainView::SetSummaryNotice(const QString& text)
 {
-    ui->label_systemNotice->setText(text);
+    SetSummarySentence(ui->label_systemNotice, text);
     ui->label_systemNotice->setVisible(!text.isEmpty());
 }

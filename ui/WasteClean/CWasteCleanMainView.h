@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QTimer>
+#include <QList>
 #include <QWidget>
 
+class CleanFailureNote;
 class QMovie;
 class QStackedWidget;
 class Ui_WasteCleanMainView;
@@ -51,6 +53,11 @@ public:
     // The tip naming a junk folder the scan cannot read (its permissions keep
     // the program out); an empty folder hides it.
     void SetUnreadableFolderTip(const QString& folder);
+    // The home page's names of the categories of data only macOS keeps
+    // (iTunes Junk, iOS Junk, Unused Disk Images: CDataFactory::
+    // HoldsMacOSDataOnly): shown for the categories of `found` (the last
+    // scan found some), hidden otherwise, as until a first scan.
+    void ShowTipsOfMacOSData(const QList<int>& found);
     void UpdateQuickCleanResultData(long long quickNum, long long deepNum, long long quickCleaned, long long quickSize,
                                     long long deepSize);
     void UpdateDeepCleanResultData(long long deepNum, long long deepCleaned, long long deepSize);
@@ -64,6 +71,9 @@ public:
     // The mark before the summary's sentences, for the cleans they report:
     // the warning mark when one of them failed, else the success mark.
     void ShowCleanMark(bool show, bool failed);
+    // Why the cleans of the summary left items behind: under their
+    // sentences, and the mark's tip (empty: nothing failed).
+    void SetCleanFailureReason(const QString& reason);
     // Back to the start of a module visit: home data read again, scanning
     // figures emptied, the summary's notice gone.
     void Clear();
@@ -104,6 +114,7 @@ private:
     Ui_WasteCleanMainView* ui;
     long long m_llScanSize = 0;      // bytes reported during the current scan
     QMovie* m_pMovie = nullptr;      // child of the scanning animation label
+    CleanFailureNote* m_pFailureNote = nullptr;  // child of the summary's mark
     QTimer m_refreshTimer;           // single shot, 70 ms: the labels wait while it runs
     QString m_strLastPath;           // the last path reported
 };

@@ -1,4 +1,6 @@
 #include "CWasteCleanMgr.h"
+
+#include "CleanOutcomeText.h"
 #include "ControllerInstance.h"
 
 #include "CAppleSystemFunction.h"
@@ -225,9 +227,34 @@ void CWasteCleanMgr::AddDeepScanItem()
     }
 }
 
-QString CWasteCleanMgr::SystemFoldersNotScannedText()
+QString CWasteCleanMgr::LinuxGuideSection()
 {
-    return tr("The system folders were not scanned: the scan ran without administrator rights.");
+    return QStringLiteral("docs/linux.md, \"Without administrator rights\"");
+}
+
+QString CWasteCleanMgr::SystemFoldersNotScannedText(ERootStartFailure why)
+{
+    QString reason;
+    QString way;
+    switch (why) {
+    case ERootStartFailure::NoPasswordProgram:
+        reason = tr("The system folders were not scanned: no program could ask for the administrator password.");
+        way = tr("Start a polkit authentication agent, then scan again (%1).");
+        break;
+    case ERootStartFailure::PasswordRefused:
+        reason = tr("The system folders were not scanned: the administrator password was not given.");
+        way = tr("Scan again and give it (%1).");
+        break;
+    case ERootStartFailure::NotRootsFolder:
+        reason = tr("The system folders were not scanned: the task server does not run from a folder you own.");
+        way = tr("Copy the program to a folder of root's and start it there (%1).");
+        break;
+    default:
+        reason = tr("The system folders were not scanned: the scan ran without administrator rights.");
+        way = tr("How to have them: %1.");
+        break;
+    }
+    return reason + QStringLiteral(" ") + way.arg(LinuxGuideSection());
 }
 
 void CWasteCleanMgr::SlotStartScan(ENFirstLevelScanType type)
@@ -271,6 +298,9 @@ bool CWasteCleanMgr::RunScan(ENFirstLevelScanType type, bool mayUseRoot)
         return false;
     }
     m_bScannedAsUser = !bridge->ScanRunsAsRoot();
+    // A scan without root after one that lost the server says only that.
+    m_eNoRootReason = mayUseRoot && bridge->RootStartFailure() != ERootStartFailure::None ? bridge->RootStartFailure()
+                                                                                           : ERootStartFailure::Other;
     m_deletable = CUserDeletable();
     return true;
 }
@@ -317,7 +347,7 @@ void CWasteCleanMgr::RescanAsUser()
 
 void CWasteCleanMgr::ShowSystemFoldersNotice()
 {
-    const QString text = m_bScannedAsUser ? SystemFoldersNotScannedText() : QString();
+    const QString text = m_bScannedAsUser ? SystemFoldersNotScannedText(m_eNoRootReason) : QString();
     for (CScanResult* page : {m_pQuickScanResult, m_pDeepScanResult}) {
         if (page != nullptr) {
             page->SetNoticeText(text);
@@ -479,6 +509,18 @@ void CWasteCleanMgr::SlotScanEnd(int nType)
     if (m_pWasteCleanMainView == nullptr) {
         return;
     }
+    // The home page names macOS's kinds of junk only where they were found.
+    QList<int> found;
+    for (CDataFactory* factory : {m_pQuickDataFactory, m_pDeepDataFactory}) {
+        const CItemData* root = RootOf(factory);
+        for (int i = 0; i < root->DataCount(); ++i) {
+            const int type = root->At(i)->GetIdentify().toInt();
+            if (root->At(i)->DataCount() > 0 && CDataFactory::HoldsMacOSDataOnly(type)) {
+                found.push_back(type);
+            }
+        }
+    }
+    m_pWasteCleanMainView->ShowTipsOfMacOSData(found);
     if (result != 0 && !m_bQuickHaveData && !m_bDeepHaveData) {
         // Nothing arrived from a scan that failed: that is no clean Mac.
         SlotReturnMainview();
@@ -694,6 +736,8 @@ void CWasteCleanMgr::ShowSummary(EPageWasteCleanView page)
         view->AppendCleanFailure(true, GetDeepCLeanSizeByCleanStatus(kFailed));
     }
     view->ShowCleanMark(quickShown || m_bDeepCleanRan, quickFailed || deepFailed);
+    view->SetCleanFailureReason(CleanOutcomeText::ForNodes(
+        {quickFailed ? RootOf(m_pQuickDataFactory) : nullptr, deepFailed ? RootOf(m_pDeepDataFactory) : nullptr}));
 }
 
 void CWasteCleanMgr::CancelClean()

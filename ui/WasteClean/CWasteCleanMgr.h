@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CAppleSystemFunction.h"  // ERootStartFailure
 #include "PageOperateStatus.h"
 #include "UserDeletable.h"
 
@@ -66,8 +67,13 @@ public:
     CDataFactory* GetDeepDataFactory() const { return m_pDeepDataFactory; }
 
     static int GetWasteCleanType(ENSecondLevelScanType type);
-    // The sentence the results carry when the scan ran without root.
-    static QString SystemFoldersNotScannedText();
+    // The sentences the results carry when the scan ran without root,
+    // saying why: the reason the task server did not start, and the way to
+    // administrator rights that the Linux guide gives (LinuxGuideSection).
+    static QString SystemFoldersNotScannedText(ERootStartFailure why = ERootStartFailure::Other);
+    // Where the Linux guide tells how to scan with administrator rights; the
+    // guide is in English, so is its section's name.
+    static QString LinuxGuideSection();
     // Whether the last scan ran without root (its results carry the sentence).
     bool ScannedWithoutRoot() const { return m_bScannedAsUser; }
 
@@ -153,6 +159,7 @@ private:
     qint64 m_llCleanedSize = 0;       // bytes cleaned since the last scan began
     bool m_bScanCancelled = false;    // the user stopped the current scan
     bool m_bScannedAsUser = false;    // the current scan runs without root
+    ERootStartFailure m_eNoRootReason = ERootStartFailure::Other;  // why, when it does
     // What the desktop user may delete, asked for the items of a scan
     // without root; made afresh for each scan.
     CUserDeletable m_deletable;

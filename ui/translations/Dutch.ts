@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Schakel inlogonderdelen en opstartservices uit, stop zware processen en maak RAM vrij om je computer sneller te maken.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Inlogonderdelen uitschakelen</translation>
@@ -26,34 +31,29 @@
         <translation>Zware processen stoppen</translation>
     </message>
     <message>
-        <location line="-1084"/>
+        <location line="-657"/>
+        <location line="+566"/>
+        <source>Disable Startup Services</source>
+        <translation>Opstartservices uitschakelen</translation>
+    </message>
+    <message>
+        <location line="-553"/>
+        <source>Turn off the services systemd starts for you at login, and the system&apos;s.</source>
+        <translation>Schakel de services uit die systemd voor je start bij het inloggen, en die van het systeem.</translation>
+    </message>
+    <message>
+        <location line="-440"/>
         <location line="+754"/>
         <source>Make Your Computer Run Faster</source>
         <translation>Maak je computer sneller</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>Schakel inlogonderdelen uit, verwijder startagenten, stop zware processen en maak RAM vrij om je computer sneller te maken.</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>Stop programma&apos;s die de CPU van je computer zwaar belasten.</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <location line="+566"/>
-        <source>Remove Launch Agents</source>
-        <translation>Startagenten verwijderen</translation>
-    </message>
-    <message>
-        <location line="-553"/>
-        <source>Remove those minor helper programs that extend the functionality of their main products.</source>
-        <translation>Verwijder kleine hulpprogramma&apos;s die de functies van hun hoofdprogramma uitbreiden.</translation>
-    </message>
-    <message>
-        <location line="+97"/>
+        <location line="+207"/>
         <location line="+638"/>
         <source>Free Up RAM</source>
         <translation>RAM vrijmaken</translation>
@@ -92,9 +92,44 @@
         <translation>Zoeken naar updates...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+121"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
+        <source>The update service&apos;s answer held no version number.</source>
+        <translation>Het antwoord van de updatedienst bevatte geen versienummer.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No update is available.</source>
         <translation>Er is geen update beschikbaar.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The update service named no text of the update.</source>
+        <translation>De updatedienst noemde geen tekst van de update.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The update service answered: %1.</source>
+        <translation>De updatedienst antwoordde: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service did not answer in time.</source>
+        <translation>De updatedienst antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service&apos;s answer was too long.</source>
+        <translation>Het antwoord van de updatedienst was te lang.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service pointed to an address the program does not open.</source>
+        <translation>De updatedienst verwees naar een adres dat het programma niet opent.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The update service could not be reached: %1.</source>
+        <translation>De updatedienst kon niet worden bereikt: %1.</translation>
     </message>
     <message>
         <location filename="../App/AutoUpdate.ui" line="+78"/>
@@ -107,7 +142,7 @@
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="-17"/>
+        <location filename="../App/AutoUpdate.cpp" line="-84"/>
         <source>Unable to check for updates.</source>
         <translation>Kan niet controleren op updates.</translation>
     </message>
@@ -115,19 +150,9 @@
 <context>
     <name>CAccelerateView</name>
     <message>
-        <location filename="../Accelerate/CAccelerateView.cpp" line="+242"/>
+        <location filename="../Accelerate/CAccelerateView.cpp" line="+243"/>
         <source>Start Now</source>
         <translation>Nu starten</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Weet je zeker dat je het voorbeeld wilt verlaten?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>De resultaten worden niet bewaard.</translation>
     </message>
 </context>
 <context>
@@ -284,7 +309,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+206"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+207"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -326,17 +351,7 @@
         <translation>Verwijderen mislukt. Ga terug naar de startpagina en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location line="+102"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Weet je zeker dat je het voorbeeld wilt verlaten?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>De resultaten worden niet bewaard.</translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+93"/>
         <source>Uninstall %1?</source>
         <translation>%1 verwijderen?</translation>
     </message>
@@ -344,7 +359,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+553"/>
         <source>The database is locked or damaged.</source>
         <translation>De database is vergrendeld of beschadigd.</translation>
     </message>
@@ -420,18 +435,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+88"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+333"/>
+        <location line="+353"/>
         <source>Please wait, processing...</source>
         <translation>Even geduld…</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-310"/>
         <source>Select All</source>
         <translation>Alles selecteren</translation>
     </message>
@@ -441,7 +456,7 @@
         <translation>Laatst gebruikt</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+169"/>
         <source>No large files found.</source>
         <translation>Geen grote bestanden gevonden.</translation>
     </message>
@@ -451,7 +466,7 @@
         <translation>Geen dubbele bestanden gevonden.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Er blijft dan geen kopie van deze bestanden op deze computer over.</translation>
     </message>
@@ -471,17 +486,7 @@
         <translation>Annuleren…</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Weet je zeker dat je het voorbeeld wilt verlaten?</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>De resultaten worden niet bewaard.</translation>
-    </message>
-    <message>
-        <location line="-208"/>
+        <location line="-164"/>
         <source>1 file has been deleted.</source>
         <translation>1 bestand is verwijderd.</translation>
     </message>
@@ -787,7 +792,7 @@
         <translation>Foutcode: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+46"/>
         <source>xx items scanned.</source>
         <translation>xx items gescand.</translation>
     </message>
@@ -880,14 +885,14 @@
         <translation>gewist en</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-461"/>
         <location line="+118"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+347"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
     </message>
@@ -900,7 +905,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+232"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+234"/>
         <source>Erase Private Data</source>
         <translation>Privégegevens wissen</translation>
     </message>
@@ -960,7 +965,7 @@
         <translation>Wis de e-mailcache en gedownloade bestanden.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Scan</source>
         <translation>Scannen</translation>
     </message>
@@ -975,7 +980,7 @@
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+71"/>
         <source>item</source>
         <translation>item</translation>
     </message>
@@ -1082,19 +1087,19 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+433"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+459"/>
         <source>Erase</source>
         <translation>Wissen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+87"/>
+        <location line="+94"/>
         <source>Item</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-98"/>
         <source>Erasing...</source>
         <translation>Wissen…</translation>
     </message>
@@ -1124,7 +1129,7 @@
         <translation>Even geduld…</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>Successfully Removed!</source>
         <translation>Verwijderd!</translation>
     </message>
@@ -1134,7 +1139,7 @@
         <translation>Gewist!</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+170"/>
         <source>have been cleaned successfully.</source>
         <translation>is opgeschoond.</translation>
     </message>
@@ -1154,7 +1159,7 @@
         <translation>kan nog worden opgeschoond.</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+177"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Weet je zeker dat je het wissen wilt stoppen?</translation>
@@ -1183,16 +1188,6 @@
         <location line="+12"/>
         <source>Cancelling...</source>
         <translation>Annuleren…</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Weet je zeker dat je het voorbeeld wilt verlaten?</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>De resultaten worden niet bewaard.</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1280,7 @@
 <context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+103"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl is niet geïnstalleerd, dus services worden zonder hun status getoond en kunnen niet worden gewijzigd.</translation>
     </message>
@@ -1518,7 +1513,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -1548,12 +1543,12 @@
         <translation>grondig op te schonen.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>have been deeply cleaned.</source>
         <translation>grondig opgeschoond.</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-30"/>
         <source>could not be cleaned.</source>
         <translation>kon niet worden opgeschoond.</translation>
     </message>
@@ -1561,12 +1556,47 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <source>The system folders were not scanned: no program could ask for the administrator password.</source>
+        <translation>De systeemmappen zijn niet gescand: geen programma kon om het beheerderswachtwoord vragen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start a polkit authentication agent, then scan again (%1).</source>
+        <translation>Start een polkit-authenticatieagent en scan daarna opnieuw (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system folders were not scanned: the administrator password was not given.</source>
+        <translation>De systeemmappen zijn niet gescand: het beheerderswachtwoord is niet opgegeven.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scan again and give it (%1).</source>
+        <translation>Scan opnieuw en geef het op (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
+        <translation>De systeemmappen zijn niet gescand: de taakserver draait niet vanuit een map die van jou is.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
+        <translation>Kopieer het programma naar een map van root en start het daar (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>De systeemmappen zijn niet gescand: de scan is uitgevoerd zonder beheerdersrechten.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+1"/>
+        <source>How to have them: %1.</source>
+        <translation>Hoe je ze krijgt: %1.</translation>
+    </message>
+    <message>
+        <location line="+159"/>
         <source>Deep Clean</source>
         <translation>Grondig opschonen</translation>
     </message>
@@ -1669,7 +1699,8 @@
         <translation>Dit item kon niet worden verwijderd.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+18"/>
+        <location line="+23"/>
         <source>Some items could not be deleted; the mark of each tells why.</source>
         <translation>Sommige items konden niet worden verwijderd; de markering van elk item vertelt waarom.</translation>
     </message>
@@ -1889,6 +1920,19 @@
     </message>
 </context>
 <context>
+    <name>LeaveResultsQuestion</name>
+    <message>
+        <location filename="../Common/LeaveResultsQuestion.h" line="+16"/>
+        <source>Leave the results?</source>
+        <translation>De resultaten verlaten?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The scan&apos;s results will be discarded.</source>
+        <translation>De resultaten van de scan worden verwijderd.</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <location filename="../App/MainView.cpp" line="+252"/>
@@ -1942,7 +1986,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-234"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-242"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1950,7 +1994,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-569"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-599"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>
@@ -2297,7 +2341,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-559"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-580"/>
         <source>in total</source>
         <translation>in totaal</translation>
     </message>
@@ -2348,12 +2392,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+242"/>
+        <location line="+273"/>
         <source>Erase usage traces and private data from this computer.</source>
         <translation>Wis gebruikssporen en privégegevens van deze computer.</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-272"/>
         <source>View Details</source>
         <translation>Details bekijken</translation>
     </message>
@@ -2371,7 +2415,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+236"/>
         <source>This data could not be read for lack of permission.</source>
         <translation>Deze gegevens konden niet worden gelezen wegens onvoldoende rechten.</translation>
     </message>
@@ -2385,8 +2429,8 @@
     </message>
     <message>
         <location line="+59"/>
-        <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation>Startagenten zijn kleine hulpprogramma&apos;s die de functies van hun hoofdprogramma uitbreiden. Je kunt ze naar wens in- of uitschakelen.</translation>
+        <source>These are the services systemd starts for you when you log in, and those it starts for the system. You can enable or disable them here.</source>
+        <translation>Dit zijn de services die systemd voor je start als je inlogt, en de services die het voor het systeem start. Je kunt ze hier in- of uitschakelen.</translation>
     </message>
     <message>
         <location line="+148"/>
@@ -2438,14 +2482,14 @@
     </message>
     <message>
         <location line="+35"/>
-        <source>No launch agents to manage.</source>
-        <translation>Geen startagenten om te beheren.</translation>
+        <source>No services to manage.</source>
+        <translation>Geen services om te beheren.</translation>
     </message>
 </context>
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-320"/>
         <source>Clean Up Your Computer</source>
         <translation>Ruim je computer op</translation>
     </message>

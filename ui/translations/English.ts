@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Disable Login Items</translation>
@@ -26,34 +31,29 @@
         <translation>Deactivate Heavy Consumers</translation>
     </message>
     <message>
-        <location line="-1084"/>
+        <location line="-657"/>
+        <location line="+566"/>
+        <source>Disable Startup Services</source>
+        <translation>Disable Startup Services</translation>
+    </message>
+    <message>
+        <location line="-553"/>
+        <source>Turn off the services systemd starts for you at login, and the system&apos;s.</source>
+        <translation>Turn off the services systemd starts for you at login, and the system&apos;s.</translation>
+    </message>
+    <message>
+        <location line="-440"/>
         <location line="+754"/>
         <source>Make Your Computer Run Faster</source>
         <translation>Make Your Computer Run Faster</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>Deactivate the programs which heavily consume CPU on your computer.</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <location line="+566"/>
-        <source>Remove Launch Agents</source>
-        <translation>Remove Launch Agents</translation>
-    </message>
-    <message>
-        <location line="-553"/>
-        <source>Remove those minor helper programs that extend the functionality of their main products.</source>
-        <translation>Remove those minor helper programs that extend the functionality of their main products.</translation>
-    </message>
-    <message>
-        <location line="+97"/>
+        <location line="+207"/>
         <location line="+638"/>
         <source>Free Up RAM</source>
         <translation>Free Up RAM</translation>
@@ -92,9 +92,44 @@
         <translation>Checking for updates...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+121"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
+        <source>The update service&apos;s answer held no version number.</source>
+        <translation>The update service&apos;s answer held no version number.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No update is available.</source>
         <translation>No update is available.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The update service named no text of the update.</source>
+        <translation>The update service named no text of the update.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The update service answered: %1.</source>
+        <translation>The update service answered: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service did not answer in time.</source>
+        <translation>The update service did not answer in time.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service&apos;s answer was too long.</source>
+        <translation>The update service&apos;s answer was too long.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service pointed to an address the program does not open.</source>
+        <translation>The update service pointed to an address the program does not open.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The update service could not be reached: %1.</source>
+        <translation>The update service could not be reached: %1.</translation>
     </message>
     <message>
         <location filename="../App/AutoUpdate.ui" line="+78"/>
@@ -107,7 +142,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="-17"/>
+        <location filename="../App/AutoUpdate.cpp" line="-84"/>
         <source>Unable to check for updates.</source>
         <translation>Unable to check for updates.</translation>
     </message>
@@ -115,19 +150,9 @@
 <context>
     <name>CAccelerateView</name>
     <message>
-        <location filename="../Accelerate/CAccelerateView.cpp" line="+242"/>
+        <location filename="../Accelerate/CAccelerateView.cpp" line="+243"/>
         <source>Start Now</source>
         <translation>Start Now</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Are you sure you want to quit the preview?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>The results will not be saved after you quit.</translation>
     </message>
 </context>
 <context>
@@ -284,7 +309,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+206"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+207"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -326,17 +351,7 @@
         <translation>Uninstall failed. Please return to Home page and try again.</translation>
     </message>
     <message>
-        <location line="+102"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Are you sure you want to quit the preview?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>The results will not be saved after you quit.</translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+93"/>
         <source>Uninstall %1?</source>
         <translation>Uninstall %1?</translation>
     </message>
@@ -344,7 +359,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+553"/>
         <source>The database is locked or damaged.</source>
         <translation>The database is locked or damaged.</translation>
     </message>
@@ -420,18 +435,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+88"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+333"/>
+        <location line="+353"/>
         <source>Please wait, processing...</source>
         <translation>Please wait, processing...</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-310"/>
         <source>Select All</source>
         <translation>Select All</translation>
     </message>
@@ -441,7 +456,7 @@
         <translation>Last Used</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+169"/>
         <source>No large files found.</source>
         <translation>No large files found.</translation>
     </message>
@@ -451,7 +466,7 @@
         <translation>No duplicate files found.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>No copy of these files will be left on this computer.</translation>
     </message>
@@ -471,17 +486,7 @@
         <translation>Cancelling...</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Are you sure you want to quit the preview?</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>The results will not be saved after you quit.</translation>
-    </message>
-    <message>
-        <location line="-208"/>
+        <location line="-164"/>
         <source>1 file has been deleted.</source>
         <translation>1 file has been deleted.</translation>
     </message>
@@ -787,7 +792,7 @@
         <translation>Error code: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+46"/>
         <source>xx items scanned.</source>
         <translation>xx items scanned.</translation>
     </message>
@@ -880,14 +885,14 @@
         <translation>erased, and</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-461"/>
         <location line="+118"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+347"/>
         <source>failed.</source>
         <translation>failed.</translation>
     </message>
@@ -900,7 +905,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+232"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+234"/>
         <source>Erase Private Data</source>
         <translation>Erase Private Data</translation>
     </message>
@@ -960,7 +965,7 @@
         <translation>Clean up the email cache and downloaded files.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Scan</source>
         <translation>Scan</translation>
     </message>
@@ -975,7 +980,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+71"/>
         <source>item</source>
         <translation>item</translation>
     </message>
@@ -1082,19 +1087,19 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+433"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+459"/>
         <source>Erase</source>
         <translation>Erase</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+87"/>
+        <location line="+94"/>
         <source>Item</source>
         <translation>Item</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-98"/>
         <source>Erasing...</source>
         <translation>Erasing...</translation>
     </message>
@@ -1124,7 +1129,7 @@
         <translation>Please wait, processing...</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>Successfully Removed!</source>
         <translation>Successfully Removed!</translation>
     </message>
@@ -1134,7 +1139,7 @@
         <translation>Successfully Erased!</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+170"/>
         <source>have been cleaned successfully.</source>
         <translation>have been cleaned successfully.</translation>
     </message>
@@ -1154,7 +1159,7 @@
         <translation>can be cleaned.</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+177"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Are you sure you want to stop the erase process?</translation>
@@ -1183,16 +1188,6 @@
         <location line="+12"/>
         <source>Cancelling...</source>
         <translation>Cancelling...</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Are you sure you want to quit the preview?</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>The results will not be saved after you quit.</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1280,7 @@
 <context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+103"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl is not installed, so services are listed without their state and cannot be changed.</translation>
     </message>
@@ -1518,7 +1513,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Are you sure you want to stop the process?</translation>
     </message>
@@ -1548,12 +1543,12 @@
         <translation>can be deeply cleaned.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>have been deeply cleaned.</source>
         <translation>have been deeply cleaned.</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-30"/>
         <source>could not be cleaned.</source>
         <translation>could not be cleaned.</translation>
     </message>
@@ -1561,12 +1556,47 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <source>The system folders were not scanned: no program could ask for the administrator password.</source>
+        <translation>The system folders were not scanned: no program could ask for the administrator password.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start a polkit authentication agent, then scan again (%1).</source>
+        <translation>Start a polkit authentication agent, then scan again (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system folders were not scanned: the administrator password was not given.</source>
+        <translation>The system folders were not scanned: the administrator password was not given.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scan again and give it (%1).</source>
+        <translation>Scan again and give it (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
+        <translation>The system folders were not scanned: the task server does not run from a folder you own.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
+        <translation>Copy the program to a folder of root&apos;s and start it there (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>The system folders were not scanned: the scan ran without administrator rights.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+1"/>
+        <source>How to have them: %1.</source>
+        <translation>How to have them: %1.</translation>
+    </message>
+    <message>
+        <location line="+159"/>
         <source>Deep Clean</source>
         <translation>Deep Clean</translation>
     </message>
@@ -1669,7 +1699,8 @@
         <translation>This item could not be deleted.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+18"/>
+        <location line="+23"/>
         <source>Some items could not be deleted; the mark of each tells why.</source>
         <translation>Some items could not be deleted; the mark of each tells why.</translation>
     </message>
@@ -1889,6 +1920,19 @@
     </message>
 </context>
 <context>
+    <name>LeaveResultsQuestion</name>
+    <message>
+        <location filename="../Common/LeaveResultsQuestion.h" line="+16"/>
+        <source>Leave the results?</source>
+        <translation>Leave the results?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The scan&apos;s results will be discarded.</source>
+        <translation>The scan&apos;s results will be discarded.</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <location filename="../App/MainView.cpp" line="+252"/>
@@ -1942,7 +1986,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-234"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-242"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1950,7 +1994,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-569"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-599"/>
         <source>System Junk</source>
         <translation>System Junk</translation>
     </message>
@@ -2297,7 +2341,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-559"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-580"/>
         <source>in total</source>
         <translation>in total</translation>
     </message>
@@ -2348,12 +2392,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+242"/>
+        <location line="+273"/>
         <source>Erase usage traces and private data from this computer.</source>
         <translation>Erase usage traces and private data from this computer.</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-272"/>
         <source>View Details</source>
         <translation>View Details</translation>
     </message>
@@ -2371,7 +2415,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+236"/>
         <source>This data could not be read for lack of permission.</source>
         <translation>This data could not be read for lack of permission.</translation>
     </message>
@@ -2385,8 +2429,8 @@
     </message>
     <message>
         <location line="+59"/>
-        <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</translation>
+        <source>These are the services systemd starts for you when you log in, and those it starts for the system. You can enable or disable them here.</source>
+        <translation>These are the services systemd starts for you when you log in, and those it starts for the system. You can enable or disable them here.</translation>
     </message>
     <message>
         <location line="+148"/>
@@ -2438,14 +2482,14 @@
     </message>
     <message>
         <location line="+35"/>
-        <source>No launch agents to manage.</source>
-        <translation>No launch agents to manage.</translation>
+        <source>No services to manage.</source>
+        <translation>No services to manage.</translation>
     </message>
 </context>
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-320"/>
         <source>Clean Up Your Computer</source>
         <translation>Clean Up Your Computer</translation>
     </message>

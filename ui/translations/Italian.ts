@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Disattiva gli elementi login e i servizi di avvio, disattiva i processi più pesanti e libera RAM per rendere più veloce il tuo computer.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Disattiva elementi login</translation>
@@ -26,34 +31,29 @@
         <translation>Disattiva processi pesanti</translation>
     </message>
     <message>
-        <location line="-1084"/>
+        <location line="-657"/>
+        <location line="+566"/>
+        <source>Disable Startup Services</source>
+        <translation>Disattiva servizi di avvio</translation>
+    </message>
+    <message>
+        <location line="-553"/>
+        <source>Turn off the services systemd starts for you at login, and the system&apos;s.</source>
+        <translation>Disattiva i servizi che systemd avvia per te all&apos;accesso, e quelli del sistema.</translation>
+    </message>
+    <message>
+        <location line="-440"/>
         <location line="+754"/>
         <source>Make Your Computer Run Faster</source>
         <translation>Rendi più veloce il tuo computer</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>Disattiva gli elementi login, rimuovi gli agenti di avvio, disattiva i processi più pesanti e libera RAM per rendere più veloce il tuo computer.</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>Disattiva i programmi che consumano molta CPU sul tuo computer.</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <location line="+566"/>
-        <source>Remove Launch Agents</source>
-        <translation>Rimuovi agenti di avvio</translation>
-    </message>
-    <message>
-        <location line="-553"/>
-        <source>Remove those minor helper programs that extend the functionality of their main products.</source>
-        <translation>Rimuovi i piccoli programmi di supporto che estendono le funzioni dei rispettivi prodotti principali.</translation>
-    </message>
-    <message>
-        <location line="+97"/>
+        <location line="+207"/>
         <location line="+638"/>
         <source>Free Up RAM</source>
         <translation>Libera RAM</translation>
@@ -92,9 +92,44 @@
         <translation>Ricerca di aggiornamenti...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+121"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
+        <source>The update service&apos;s answer held no version number.</source>
+        <translation>La risposta del servizio di aggiornamento non conteneva alcun numero di versione.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No update is available.</source>
         <translation>Nessun aggiornamento disponibile.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The update service named no text of the update.</source>
+        <translation>Il servizio di aggiornamento non ha indicato alcun testo dell&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The update service answered: %1.</source>
+        <translation>Il servizio di aggiornamento ha risposto: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service did not answer in time.</source>
+        <translation>Il servizio di aggiornamento non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service&apos;s answer was too long.</source>
+        <translation>La risposta del servizio di aggiornamento era troppo lunga.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service pointed to an address the program does not open.</source>
+        <translation>Il servizio di aggiornamento ha indicato un indirizzo che il programma non apre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The update service could not be reached: %1.</source>
+        <translation>Impossibile raggiungere il servizio di aggiornamento: %1.</translation>
     </message>
     <message>
         <location filename="../App/AutoUpdate.ui" line="+78"/>
@@ -107,7 +142,7 @@
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="-17"/>
+        <location filename="../App/AutoUpdate.cpp" line="-84"/>
         <source>Unable to check for updates.</source>
         <translation>Impossibile verificare la disponibilità di aggiornamenti.</translation>
     </message>
@@ -115,19 +150,9 @@
 <context>
     <name>CAccelerateView</name>
     <message>
-        <location filename="../Accelerate/CAccelerateView.cpp" line="+242"/>
+        <location filename="../Accelerate/CAccelerateView.cpp" line="+243"/>
         <source>Start Now</source>
         <translation>Avvia ora</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Vuoi davvero uscire dall&apos;anteprima?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>Se esci, i risultati non verranno salvati.</translation>
     </message>
 </context>
 <context>
@@ -284,7 +309,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+206"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+207"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -326,17 +351,7 @@
         <translation>Disinstallazione non riuscita. Torna alla pagina Home e riprova.</translation>
     </message>
     <message>
-        <location line="+102"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Vuoi davvero uscire dall&apos;anteprima?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>Se esci, i risultati non verranno salvati.</translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+93"/>
         <source>Uninstall %1?</source>
         <translation>Disinstallare %1?</translation>
     </message>
@@ -344,7 +359,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+553"/>
         <source>The database is locked or damaged.</source>
         <translation>Il database è bloccato o danneggiato.</translation>
     </message>
@@ -420,18 +435,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+88"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+333"/>
+        <location line="+353"/>
         <source>Please wait, processing...</source>
         <translation>Attendi, elaborazione in corso...</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-310"/>
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
     </message>
@@ -441,7 +456,7 @@
         <translation>Ultimo utilizzo</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+169"/>
         <source>No large files found.</source>
         <translation>Nessun file di grandi dimensioni trovato.</translation>
     </message>
@@ -451,7 +466,7 @@
         <translation>Nessun file duplicato trovato.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Su questo computer non resterà nessuna copia di questi file.</translation>
     </message>
@@ -471,17 +486,7 @@
         <translation>Annullamento...</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Vuoi davvero uscire dall&apos;anteprima?</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>Se esci, i risultati non verranno salvati.</translation>
-    </message>
-    <message>
-        <location line="-208"/>
+        <location line="-164"/>
         <source>1 file has been deleted.</source>
         <translation>1 file è stato eliminato.</translation>
     </message>
@@ -787,7 +792,7 @@
         <translation>Codice errore: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+46"/>
         <source>xx items scanned.</source>
         <translation>xx elementi analizzati.</translation>
     </message>
@@ -880,14 +885,14 @@
         <translation>cancellati e</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-461"/>
         <location line="+118"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+347"/>
         <source>failed.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
@@ -900,7 +905,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+232"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+234"/>
         <source>Erase Private Data</source>
         <translation>Cancella dati privati</translation>
     </message>
@@ -960,7 +965,7 @@
         <translation>Pulisci la cache delle email e i file scaricati.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Scan</source>
         <translation>Scansiona</translation>
     </message>
@@ -975,7 +980,7 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+71"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
@@ -1082,19 +1087,19 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+433"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+459"/>
         <source>Erase</source>
         <translation>Cancella</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+87"/>
+        <location line="+94"/>
         <source>Item</source>
         <translation>Elementi</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-98"/>
         <source>Erasing...</source>
         <translation>Cancellazione...</translation>
     </message>
@@ -1124,7 +1129,7 @@
         <translation>Attendi, elaborazione in corso...</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>Successfully Removed!</source>
         <translation>Rimozione completata!</translation>
     </message>
@@ -1134,7 +1139,7 @@
         <translation>Cancellazione completata!</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+170"/>
         <source>have been cleaned successfully.</source>
         <translation>sono stati puliti correttamente.</translation>
     </message>
@@ -1154,7 +1159,7 @@
         <translation>possono essere puliti.</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+177"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Vuoi davvero interrompere la cancellazione?</translation>
@@ -1183,16 +1188,6 @@
         <location line="+12"/>
         <source>Cancelling...</source>
         <translation>Annullamento...</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Vuoi davvero uscire dall&apos;anteprima?</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>Se esci, i risultati non verranno salvati.</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1280,7 @@
 <context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+103"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl non è installato, quindi i servizi sono elencati senza il loro stato e non possono essere modificati.</translation>
     </message>
@@ -1518,7 +1513,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -1548,12 +1543,12 @@
         <translation>da liberare con la pulizia approfondita.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>have been deeply cleaned.</source>
         <translation>liberati con la pulizia approfondita.</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-30"/>
         <source>could not be cleaned.</source>
         <translation>non sono stati puliti.</translation>
     </message>
@@ -1561,12 +1556,47 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <source>The system folders were not scanned: no program could ask for the administrator password.</source>
+        <translation>Le cartelle di sistema non sono state scansionate: nessun programma ha potuto chiedere la password di amministratore.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start a polkit authentication agent, then scan again (%1).</source>
+        <translation>Avvia un agente di autenticazione polkit, poi scansiona di nuovo (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system folders were not scanned: the administrator password was not given.</source>
+        <translation>Le cartelle di sistema non sono state scansionate: la password di amministratore non è stata fornita.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scan again and give it (%1).</source>
+        <translation>Scansiona di nuovo e forniscila (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
+        <translation>Le cartelle di sistema non sono state scansionate: il server delle attività non si avvia da una cartella tua.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
+        <translation>Copia il programma in una cartella di root e avvialo da lì (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Le cartelle di sistema non sono state scansionate: la scansione è stata eseguita senza diritti di amministratore.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+1"/>
+        <source>How to have them: %1.</source>
+        <translation>Come ottenerli: %1.</translation>
+    </message>
+    <message>
+        <location line="+159"/>
         <source>Deep Clean</source>
         <translation>Pulizia approfondita</translation>
     </message>
@@ -1669,7 +1699,8 @@
         <translation>Impossibile eliminare questo elemento.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+18"/>
+        <location line="+23"/>
         <source>Some items could not be deleted; the mark of each tells why.</source>
         <translation>Alcuni elementi non sono stati eliminati; il segno di ciascuno spiega perché.</translation>
     </message>
@@ -1889,6 +1920,19 @@
     </message>
 </context>
 <context>
+    <name>LeaveResultsQuestion</name>
+    <message>
+        <location filename="../Common/LeaveResultsQuestion.h" line="+16"/>
+        <source>Leave the results?</source>
+        <translation>Uscire dai risultati?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The scan&apos;s results will be discarded.</source>
+        <translation>I risultati della scansione verranno scartati.</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <location filename="../App/MainView.cpp" line="+252"/>
@@ -1942,7 +1986,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-234"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-242"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1950,7 +1994,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-569"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-599"/>
         <source>System Junk</source>
         <translation>Residui di sistema</translation>
     </message>
@@ -2297,7 +2341,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-559"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-580"/>
         <source>in total</source>
         <translation>in totale</translation>
     </message>
@@ -2348,12 +2392,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+242"/>
+        <location line="+273"/>
         <source>Erase usage traces and private data from this computer.</source>
         <translation>Cancella le tracce di utilizzo e i dati privati da questo computer.</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-272"/>
         <source>View Details</source>
         <translation>Mostra dettagli</translation>
     </message>
@@ -2371,7 +2415,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+236"/>
         <source>This data could not be read for lack of permission.</source>
         <translation>Impossibile leggere questi dati per mancanza di permessi.</translation>
     </message>
@@ -2385,8 +2429,8 @@
     </message>
     <message>
         <location line="+59"/>
-        <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation>Gli agenti di avvio sono piccoli programmi di supporto che estendono le funzioni dei rispettivi prodotti principali. Puoi attivarli o disattivarli secondo le tue esigenze.</translation>
+        <source>These are the services systemd starts for you when you log in, and those it starts for the system. You can enable or disable them here.</source>
+        <translation>Questi sono i servizi che systemd avvia per te quando accedi e quelli che avvia per il sistema. Qui puoi attivarli o disattivarli.</translation>
     </message>
     <message>
         <location line="+148"/>
@@ -2438,14 +2482,14 @@
     </message>
     <message>
         <location line="+35"/>
-        <source>No launch agents to manage.</source>
-        <translation>Nessun agente di avvio da gestire.</translation>
+        <source>No services to manage.</source>
+        <translation>Nessun servizio da gestire.</translation>
     </message>
 </context>
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-320"/>
         <source>Clean Up Your Computer</source>
         <translation>Pulisci il tuo computer</translation>
     </message>

@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>ログイン項目と起動サービスの無効化、高負荷プロセスの終了、メモリの解放で、コンピュータの動作を高速化します。</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>ログイン項目を無効化</translation>
@@ -26,34 +31,29 @@
         <translation>高負荷プロセスを終了</translation>
     </message>
     <message>
-        <location line="-1084"/>
+        <location line="-657"/>
+        <location line="+566"/>
+        <source>Disable Startup Services</source>
+        <translation>起動サービスを無効化</translation>
+    </message>
+    <message>
+        <location line="-553"/>
+        <source>Turn off the services systemd starts for you at login, and the system&apos;s.</source>
+        <translation>ログイン時に systemd があなたのために起動するサービスと、システムのサービスを無効にします。</translation>
+    </message>
+    <message>
+        <location line="-440"/>
         <location line="+754"/>
         <source>Make Your Computer Run Faster</source>
         <translation>コンピュータの動作を高速化</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>ログイン項目の無効化、起動エージェントの削除、高負荷プロセスの終了、メモリの解放で、コンピュータの動作を高速化します。</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>コンピュータの CPU を大量に使用しているプログラムを終了します。</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <location line="+566"/>
-        <source>Remove Launch Agents</source>
-        <translation>起動エージェントを削除</translation>
-    </message>
-    <message>
-        <location line="-553"/>
-        <source>Remove those minor helper programs that extend the functionality of their main products.</source>
-        <translation>メインの製品の機能を拡張する小さな補助プログラムを削除します。</translation>
-    </message>
-    <message>
-        <location line="+97"/>
+        <location line="+207"/>
         <location line="+638"/>
         <source>Free Up RAM</source>
         <translation>メモリを解放</translation>
@@ -92,9 +92,44 @@
         <translation>アップデートを確認しています...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+121"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
+        <source>The update service&apos;s answer held no version number.</source>
+        <translation>アップデートサービスの応答にバージョン番号がありませんでした。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No update is available.</source>
         <translation>利用可能なアップデートはありません。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The update service named no text of the update.</source>
+        <translation>アップデートサービスはアップデートの説明を示しませんでした。</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The update service answered: %1.</source>
+        <translation>アップデートサービスの応答：%1。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service did not answer in time.</source>
+        <translation>アップデートサービスが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service&apos;s answer was too long.</source>
+        <translation>アップデートサービスの応答が長すぎました。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service pointed to an address the program does not open.</source>
+        <translation>アップデートサービスが、このプログラムでは開かないアドレスを示しました。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The update service could not be reached: %1.</source>
+        <translation>アップデートサービスに接続できませんでした：%1。</translation>
     </message>
     <message>
         <location filename="../App/AutoUpdate.ui" line="+78"/>
@@ -107,7 +142,7 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="-17"/>
+        <location filename="../App/AutoUpdate.cpp" line="-84"/>
         <source>Unable to check for updates.</source>
         <translation>アップデートを確認できません。</translation>
     </message>
@@ -115,19 +150,9 @@
 <context>
     <name>CAccelerateView</name>
     <message>
-        <location filename="../Accelerate/CAccelerateView.cpp" line="+242"/>
+        <location filename="../Accelerate/CAccelerateView.cpp" line="+243"/>
         <source>Start Now</source>
         <translation>今すぐ開始</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>プレビューを終了してもよろしいですか？</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>終了すると結果は保存されません。</translation>
     </message>
 </context>
 <context>
@@ -284,7 +309,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+206"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+207"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -326,17 +351,7 @@
         <translation>アンインストールに失敗しました。ホームに戻ってもう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+102"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>プレビューを終了してもよろしいですか？</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>終了すると結果は保存されません。</translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+93"/>
         <source>Uninstall %1?</source>
         <translation>%1 をアンインストールしますか？</translation>
     </message>
@@ -344,7 +359,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+553"/>
         <source>The database is locked or damaged.</source>
         <translation>データベースがロックされているか、破損しています。</translation>
     </message>
@@ -420,18 +435,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+88"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+333"/>
+        <location line="+353"/>
         <source>Please wait, processing...</source>
         <translation>処理中です。しばらくお待ちください…</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-310"/>
         <source>Select All</source>
         <translation>すべて選択</translation>
     </message>
@@ -441,7 +456,7 @@
         <translation>最終使用日</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+169"/>
         <source>No large files found.</source>
         <translation>大きなファイルは見つかりませんでした。</translation>
     </message>
@@ -451,7 +466,7 @@
         <translation>重複ファイルは見つかりませんでした。</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>これらのファイルのコピーはこのコンピュータに 1 つも残りません。</translation>
     </message>
@@ -471,17 +486,7 @@
         <translation>キャンセル中…</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>プレビューを終了してもよろしいですか？</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>終了すると結果は保存されません。</translation>
-    </message>
-    <message>
-        <location line="-208"/>
+        <location line="-164"/>
         <source>1 file has been deleted.</source>
         <translation>1個のファイルを削除しました。</translation>
     </message>
@@ -787,7 +792,7 @@
         <translation>エラーコード：%1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+46"/>
         <source>xx items scanned.</source>
         <translation>xx 件をスキャンしました。</translation>
     </message>
@@ -880,14 +885,14 @@
         <translation>消去しました。</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-461"/>
         <location line="+118"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>、</translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+347"/>
         <source>failed.</source>
         <translation>消去できませんでした。</translation>
     </message>
@@ -900,7 +905,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+232"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+234"/>
         <source>Erase Private Data</source>
         <translation>プライバシーデータを消去</translation>
     </message>
@@ -960,7 +965,7 @@
         <translation>添付ファイルとキャッシュを消去します。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Scan</source>
         <translation>スキャン</translation>
     </message>
@@ -975,7 +980,7 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+71"/>
         <source>item</source>
         <translation>件</translation>
     </message>
@@ -1082,19 +1087,19 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+433"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+459"/>
         <source>Erase</source>
         <translation>消去</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+87"/>
+        <location line="+94"/>
         <source>Item</source>
         <translation>項目</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-98"/>
         <source>Erasing...</source>
         <translation>消去中…</translation>
     </message>
@@ -1124,7 +1129,7 @@
         <translation>処理中です。しばらくお待ちください…</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>Successfully Removed!</source>
         <translation>削除しました！</translation>
     </message>
@@ -1134,7 +1139,7 @@
         <translation>消去しました！</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+170"/>
         <source>have been cleaned successfully.</source>
         <translation>をクリーンアップしました。</translation>
     </message>
@@ -1154,7 +1159,7 @@
         <translation>をクリーンアップできます。</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+177"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>消去を中止してもよろしいですか？</translation>
@@ -1183,16 +1188,6 @@
         <location line="+12"/>
         <source>Cancelling...</source>
         <translation>キャンセル中…</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>プレビューを終了してもよろしいですか？</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>終了すると結果は保存されません。</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1280,7 @@
 <context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+103"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>systemctl がインストールされていないため、サービスは状態なしで一覧表示され、変更できません。</translation>
     </message>
@@ -1518,7 +1513,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>処理を中止してもよろしいですか？</translation>
     </message>
@@ -1548,12 +1543,12 @@
         <translation>をディープクリーンできます。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>have been deeply cleaned.</source>
         <translation>をディープクリーンしました。</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-30"/>
         <source>could not be cleaned.</source>
         <translation>をクリーンアップできませんでした。</translation>
     </message>
@@ -1561,12 +1556,47 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <source>The system folders were not scanned: no program could ask for the administrator password.</source>
+        <translation>システムフォルダはスキャンされていません：管理者パスワードを尋ねるプログラムがありませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start a polkit authentication agent, then scan again (%1).</source>
+        <translation>polkit の認証エージェントを起動してから、もう一度スキャンしてください（%1）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system folders were not scanned: the administrator password was not given.</source>
+        <translation>システムフォルダはスキャンされていません：管理者パスワードが入力されませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scan again and give it (%1).</source>
+        <translation>もう一度スキャンして、パスワードを入力してください（%1）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
+        <translation>システムフォルダはスキャンされていません：タスクサーバーはあなたが所有するフォルダからは動作しません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
+        <translation>プログラムを root のフォルダにコピーし、そこから起動してください（%1）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>システムフォルダはスキャンされていません：管理者権限なしでスキャンしました。</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+1"/>
+        <source>How to have them: %1.</source>
+        <translation>権限を得る方法：%1。</translation>
+    </message>
+    <message>
+        <location line="+159"/>
         <source>Deep Clean</source>
         <translation>ディープクリーン</translation>
     </message>
@@ -1669,7 +1699,8 @@
         <translation>この項目を削除できませんでした。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+18"/>
+        <location line="+23"/>
         <source>Some items could not be deleted; the mark of each tells why.</source>
         <translation>一部の項目を削除できませんでした。各項目のマークに理由が表示されます。</translation>
     </message>
@@ -1889,6 +1920,19 @@
     </message>
 </context>
 <context>
+    <name>LeaveResultsQuestion</name>
+    <message>
+        <location filename="../Common/LeaveResultsQuestion.h" line="+16"/>
+        <source>Leave the results?</source>
+        <translation>結果を閉じますか？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The scan&apos;s results will be discarded.</source>
+        <translation>スキャン結果は破棄されます。</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <location filename="../App/MainView.cpp" line="+252"/>
@@ -1942,7 +1986,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-234"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-242"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1950,7 +1994,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-569"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-599"/>
         <source>System Junk</source>
         <translation>システムジャンク</translation>
     </message>
@@ -2297,7 +2341,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-559"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-580"/>
         <source>in total</source>
         <translation>合計</translation>
     </message>
@@ -2348,12 +2392,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+242"/>
+        <location line="+273"/>
         <source>Erase usage traces and private data from this computer.</source>
         <translation>このコンピュータの使用履歴とプライバシーデータを消去します。</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-272"/>
         <source>View Details</source>
         <translation>詳細を表示</translation>
     </message>
@@ -2371,7 +2415,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+236"/>
         <source>This data could not be read for lack of permission.</source>
         <translation>権限がないため、このデータを読み取れませんでした。</translation>
     </message>
@@ -2385,8 +2429,8 @@
     </message>
     <message>
         <location line="+59"/>
-        <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation>起動エージェントは、メインの製品の機能を拡張する小さな補助プログラムです。必要に応じて有効または無効にできます。</translation>
+        <source>These are the services systemd starts for you when you log in, and those it starts for the system. You can enable or disable them here.</source>
+        <translation>ログイン時に systemd があなたのために起動するサービスと、システムのために起動するサービスです。ここで有効または無効にできます。</translation>
     </message>
     <message>
         <location line="+148"/>
@@ -2438,14 +2482,14 @@
     </message>
     <message>
         <location line="+35"/>
-        <source>No launch agents to manage.</source>
-        <translation>管理する起動エージェントはありません。</translation>
+        <source>No services to manage.</source>
+        <translation>管理するサービスはありません。</translation>
     </message>
 </context>
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-320"/>
         <source>Clean Up Your Computer</source>
         <translation>コンピュータをクリーンアップ</translation>
     </message>

@@ -9,7 +9,12 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+307"/>
+        <location line="+179"/>
+        <source>Disable the login items and startup services, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
+        <translation>Desative itens de início e serviços de inicialização, desative os processos mais pesados e libere RAM para deixar seu computador mais rápido.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
         <location line="+695"/>
         <source>Disable Login Items</source>
         <translation>Itens de Início</translation>
@@ -26,34 +31,29 @@
         <translation>Processos Pesados</translation>
     </message>
     <message>
-        <location line="-1084"/>
+        <location line="-657"/>
+        <location line="+566"/>
+        <source>Disable Startup Services</source>
+        <translation>Serviços de Inicialização</translation>
+    </message>
+    <message>
+        <location line="-553"/>
+        <source>Turn off the services systemd starts for you at login, and the system&apos;s.</source>
+        <translation>Desative os serviços que o systemd inicia para você ao entrar na sessão, e os do sistema.</translation>
+    </message>
+    <message>
+        <location line="-440"/>
         <location line="+754"/>
         <source>Make Your Computer Run Faster</source>
         <translation>Deixe seu computador mais rápido</translation>
     </message>
     <message>
-        <location line="-675"/>
-        <source>Disable the login items, remove the launch agent, deactivate the heavy consumers and release RAM to make your computer run faster.</source>
-        <translation>Desative itens de início, remova agentes de inicialização, desative os processos mais pesados e libere RAM para deixar seu computador mais rápido.</translation>
-    </message>
-    <message>
-        <location line="+251"/>
+        <location line="-424"/>
         <source>Deactivate the programs which heavily consume CPU on your computer.</source>
         <translation>Desative os programas que consomem muita CPU no seu computador.</translation>
     </message>
     <message>
-        <location line="+97"/>
-        <location line="+566"/>
-        <source>Remove Launch Agents</source>
-        <translation>Agentes de Inicialização</translation>
-    </message>
-    <message>
-        <location line="-553"/>
-        <source>Remove those minor helper programs that extend the functionality of their main products.</source>
-        <translation>Remova os pequenos programas auxiliares que ampliam as funções dos seus produtos principais.</translation>
-    </message>
-    <message>
-        <location line="+97"/>
+        <location line="+207"/>
         <location line="+638"/>
         <source>Free Up RAM</source>
         <translation>Liberar RAM</translation>
@@ -92,9 +92,44 @@
         <translation>Procurando atualizações...</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="+121"/>
+        <location filename="../App/AutoUpdate.cpp" line="+120"/>
+        <source>The update service&apos;s answer held no version number.</source>
+        <translation>A resposta do serviço de atualização não continha nenhum número de versão.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>No update is available.</source>
         <translation>Nenhuma atualização disponível.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The update service named no text of the update.</source>
+        <translation>O serviço de atualização não indicou nenhum texto da atualização.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The update service answered: %1.</source>
+        <translation>O serviço de atualização respondeu: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service did not answer in time.</source>
+        <translation>O serviço de atualização não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service&apos;s answer was too long.</source>
+        <translation>A resposta do serviço de atualização era longa demais.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The update service pointed to an address the program does not open.</source>
+        <translation>O serviço de atualização indicou um endereço que o programa não abre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The update service could not be reached: %1.</source>
+        <translation>Não foi possível acessar o serviço de atualização: %1.</translation>
     </message>
     <message>
         <location filename="../App/AutoUpdate.ui" line="+78"/>
@@ -107,7 +142,7 @@
         <translation>Fechar</translation>
     </message>
     <message>
-        <location filename="../App/AutoUpdate.cpp" line="-17"/>
+        <location filename="../App/AutoUpdate.cpp" line="-84"/>
         <source>Unable to check for updates.</source>
         <translation>Não foi possível buscar atualizações.</translation>
     </message>
@@ -115,19 +150,9 @@
 <context>
     <name>CAccelerateView</name>
     <message>
-        <location filename="../Accelerate/CAccelerateView.cpp" line="+242"/>
+        <location filename="../Accelerate/CAccelerateView.cpp" line="+243"/>
         <source>Start Now</source>
         <translation>Iniciar Agora</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Tem certeza de que deseja sair da pré-visualização?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>Se você sair, os resultados não serão salvos.</translation>
     </message>
 </context>
 <context>
@@ -284,7 +309,7 @@
 <context>
     <name>CAppScanResultView</name>
     <message>
-        <location filename="../AppManage/CAppScanResultView.cpp" line="+206"/>
+        <location filename="../AppManage/CAppScanResultView.cpp" line="+207"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -326,17 +351,7 @@
         <translation>Falha ao desinstalar. Volte à página inicial e tente novamente.</translation>
     </message>
     <message>
-        <location line="+102"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Tem certeza de que deseja sair da pré-visualização?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>Se você sair, os resultados não serão salvos.</translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+93"/>
         <source>Uninstall %1?</source>
         <translation>Desinstalar %1?</translation>
     </message>
@@ -344,7 +359,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+553"/>
         <source>The database is locked or damaged.</source>
         <translation>O banco de dados está bloqueado ou danificado.</translation>
     </message>
@@ -420,18 +435,18 @@
 <context>
     <name>CDuplicateFileScanResult</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+77"/>
+        <location filename="../DuplicateFile/CDuplicateFileScanResult.cpp" line="+88"/>
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+333"/>
+        <location line="+353"/>
         <source>Please wait, processing...</source>
         <translation>Aguarde, processando...</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-310"/>
         <source>Select All</source>
         <translation>Selecionar Tudo</translation>
     </message>
@@ -441,7 +456,7 @@
         <translation>Último Uso</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+169"/>
         <source>No large files found.</source>
         <translation>Nenhum arquivo grande encontrado.</translation>
     </message>
@@ -451,7 +466,7 @@
         <translation>Nenhum arquivo duplicado encontrado.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+133"/>
         <source>No copy of these files will be left on this computer.</source>
         <translation>Nenhuma cópia desses arquivos ficará neste computador.</translation>
     </message>
@@ -471,17 +486,7 @@
         <translation>Cancelando...</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Tem certeza de que deseja sair da pré-visualização?</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>Se você sair, os resultados não serão salvos.</translation>
-    </message>
-    <message>
-        <location line="-208"/>
+        <location line="-164"/>
         <source>1 file has been deleted.</source>
         <translation>1 arquivo foi excluído.</translation>
     </message>
@@ -787,7 +792,7 @@
         <translation>Código de erro: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+46"/>
         <source>xx items scanned.</source>
         <translation>xx itens analisados.</translation>
     </message>
@@ -880,14 +885,14 @@
         <translation>apagados e</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-461"/>
         <location line="+118"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+335"/>
+        <location line="+347"/>
         <source>failed.</source>
         <translation>não puderam ser apagados.</translation>
     </message>
@@ -900,7 +905,7 @@
 <context>
     <name>CPrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+232"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="+234"/>
         <source>Erase Private Data</source>
         <translation>Apagar Dados Privados</translation>
     </message>
@@ -960,7 +965,7 @@
         <translation>Limpe o cache de e-mail e os arquivos baixados.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Scan</source>
         <translation>Analisar</translation>
     </message>
@@ -975,7 +980,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+71"/>
         <source>item</source>
         <translation>item</translation>
     </message>
@@ -1082,19 +1087,19 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+433"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+459"/>
         <source>Erase</source>
         <translation>Apagar</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
-        <location line="+87"/>
+        <location line="+94"/>
         <source>Item</source>
         <translation>Itens</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-98"/>
         <source>Erasing...</source>
         <translation>Apagando...</translation>
     </message>
@@ -1124,7 +1129,7 @@
         <translation>Aguarde, processando...</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+86"/>
         <source>Successfully Removed!</source>
         <translation>Removido com sucesso!</translation>
     </message>
@@ -1134,7 +1139,7 @@
         <translation>Apagado com sucesso!</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+170"/>
         <source>have been cleaned successfully.</source>
         <translation>foram limpos com sucesso.</translation>
     </message>
@@ -1154,7 +1159,7 @@
         <translation>podem ser limpos.</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+177"/>
         <location line="+4"/>
         <source>Are you sure you want to stop the erase process?</source>
         <translation>Tem certeza de que deseja interromper a remoção dos dados?</translation>
@@ -1183,16 +1188,6 @@
         <location line="+12"/>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Are you sure you want to quit the preview?</source>
-        <translation>Tem certeza de que deseja sair da pré-visualização?</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The results will not be saved after you quit.</source>
-        <translation>Se você sair, os resultados não serão salvos.</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1280,7 @@
 <context>
     <name>CStartAgentView</name>
     <message>
-        <location filename="../Accelerate/CStartAgentView.cpp" line="+82"/>
+        <location filename="../Accelerate/CStartAgentView.cpp" line="+103"/>
         <source>systemctl is not installed, so services are listed without their state and cannot be changed.</source>
         <translation>O systemctl não está instalado, por isso os serviços são listados sem o seu estado e não podem ser alterados.</translation>
     </message>
@@ -1518,7 +1513,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+578"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -1548,12 +1543,12 @@
         <translation>a liberar com a limpeza profunda.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>have been deeply cleaned.</source>
         <translation>liberados com a limpeza profunda.</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-30"/>
         <source>could not be cleaned.</source>
         <translation>não puderam ser limpos.</translation>
     </message>
@@ -1561,12 +1556,47 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <source>The system folders were not scanned: no program could ask for the administrator password.</source>
+        <translation>As pastas do sistema não foram analisadas: nenhum programa pôde pedir a senha de administrador.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start a polkit authentication agent, then scan again (%1).</source>
+        <translation>Inicie um agente de autenticação do polkit e analise de novo (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system folders were not scanned: the administrator password was not given.</source>
+        <translation>As pastas do sistema não foram analisadas: a senha de administrador não foi informada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scan again and give it (%1).</source>
+        <translation>Analise de novo e informe-a (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
+        <translation>As pastas do sistema não foram analisadas: o servidor de tarefas não é executado a partir de uma pasta sua.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
+        <translation>Copie o programa para uma pasta do root e inicie-o de lá (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>As pastas do sistema não foram analisadas: a análise foi feita sem direitos de administrador.</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+1"/>
+        <source>How to have them: %1.</source>
+        <translation>Como obtê-los: %1.</translation>
+    </message>
+    <message>
+        <location line="+159"/>
         <source>Deep Clean</source>
         <translation>Limpeza Profunda</translation>
     </message>
@@ -1669,7 +1699,8 @@
         <translation>Não foi possível excluir este item.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+18"/>
+        <location line="+23"/>
         <source>Some items could not be deleted; the mark of each tells why.</source>
         <translation>Alguns itens não puderam ser excluídos; a marca de cada um diz por quê.</translation>
     </message>
@@ -1889,6 +1920,19 @@
     </message>
 </context>
 <context>
+    <name>LeaveResultsQuestion</name>
+    <message>
+        <location filename="../Common/LeaveResultsQuestion.h" line="+16"/>
+        <source>Leave the results?</source>
+        <translation>Sair dos resultados?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The scan&apos;s results will be discarded.</source>
+        <translation>Os resultados da análise serão descartados.</translation>
+    </message>
+</context>
+<context>
     <name>MainView</name>
     <message>
         <location filename="../App/MainView.cpp" line="+252"/>
@@ -1942,7 +1986,7 @@
 <context>
     <name>PrivacyEraseView</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-234"/>
+        <location filename="../PrivacyErase/CPrivacyEraseView.cpp" line="-242"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1950,7 +1994,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-569"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-599"/>
         <source>System Junk</source>
         <translation>Sobras do Sistema</translation>
     </message>
@@ -2297,7 +2341,7 @@
 <context>
     <name>ScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="-559"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="-580"/>
         <source>in total</source>
         <translation>no total</translation>
     </message>
@@ -2348,12 +2392,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+242"/>
+        <location line="+273"/>
         <source>Erase usage traces and private data from this computer.</source>
         <translation>Apague os rastros de uso e os dados privados deste computador.</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-272"/>
         <source>View Details</source>
         <translation>Ver Detalhes</translation>
     </message>
@@ -2371,7 +2415,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+236"/>
         <source>This data could not be read for lack of permission.</source>
         <translation>Não foi possível ler estes dados por falta de permissão.</translation>
     </message>
@@ -2385,8 +2429,8 @@
     </message>
     <message>
         <location line="+59"/>
-        <source>Launch agents are minor helper programs that extend the functionality of their main products. You can enable or disable them accordingly.</source>
-        <translation>Os agentes de inicialização são pequenos programas auxiliares que ampliam as funções dos seus produtos principais. Você pode ativá-los ou desativá-los conforme necessário.</translation>
+        <source>These are the services systemd starts for you when you log in, and those it starts for the system. You can enable or disable them here.</source>
+        <translation>Estes são os serviços que o systemd inicia para você ao entrar na sessão e os que ele inicia para o sistema. Aqui você pode ativá-los ou desativá-los.</translation>
     </message>
     <message>
         <location line="+148"/>
@@ -2438,14 +2482,14 @@
     </message>
     <message>
         <location line="+35"/>
-        <source>No launch agents to manage.</source>
-        <translation>Nenhum agente de inicialização para gerenciar.</translation>
+        <source>No services to manage.</source>
+        <translation>Nenhum serviço para gerenciar.</translation>
     </message>
 </context>
 <context>
     <name>WasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-304"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="-320"/>
         <source>Clean Up Your Computer</source>
         <translation>Limpe seu computador</translation>
     </message>

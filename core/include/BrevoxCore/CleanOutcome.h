@@ -188,18 +188,27 @@ inline CleanOutcome CleanOutcomeOf(int result, bool rightsWouldHelp) {
   return outcome;
 }
 
+// Whether the caller's own process tries an item once more after the task
+// server's answer: only when the server could not be reached or refused the
+// item (its own scan did not list it, another user's, outside its folders).
+// Any other answer is the server's after it tried (0, the system's errno of
+// its deletion, or another engine result): that is the item's outcome, and
+// a second attempt in a process that never listed the item (a scan through
+// the server) could only hide it behind a reason of its own.
+inline bool OwnAttemptFollowsServer(int serverResult) {
+  return IsTaskServerUnreachable(serverResult) || IsTaskServerRefusal(serverResult);
+}
+
 // The result to report for an item cleaned first through the task server
-// (serverResult) and, after that failed, once more in the caller's own
-// process (ownResult). When the own attempt failed for want of what the
-// server has (a permission, a store only root may write), the server's
-// answer is the cause when it could not be reached or refused the item
-// (not listed by its scan, another user's, outside its folders); an item
-// that changed, is no item of the feature or is held by a running program,
-// and any answer the server gave after trying, keep the own attempt's
-// reason.
+// (serverResult) and, where OwnAttemptFollowsServer, once more in the
+// caller's own process (ownResult). The server's answer after it tried is
+// the result, whatever ownResult holds. After a server that could not be
+// reached or refused the item, the own attempt's result counts, but when it
+// failed for want of what the server has (a permission, a store only root
+// may write): then the server's answer is the cause.
 inline int ResultAfterServerFallback(int serverResult, int ownResult) {
+  if (!OwnAttemptFollowsServer(serverResult)) return serverResult;
   if (ownResult == CLEAN_RESULT_DONE) return ownResult;
-  if (!IsTaskServerUnreachable(serverResult) && !IsTaskServerRefusal(serverResult)) return ownResult;
   const bool forWantOfRights = ownResult == EACCES || ownResult == EPERM || ownResult == CLEAN_RESULT_NOT_FINISHED;
   return forWantOfRights ? serverResult : ownResult;
 }

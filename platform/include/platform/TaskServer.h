@@ -14,6 +14,12 @@ namespace platform {
 
 inline constexpr const char* kEnvTaskServerUid = "BREVOX_TASK_SERVER_UID";
 
+// The task server's exit status when, as root, it refuses to load the
+// engine from an application folder (or an engine, a system root) that is
+// not root's alone: another user could replace what root would run. The
+// program that started it tells the user so; pkexec passes it on.
+inline constexpr int kTaskServerExitNotRootsFolder = 3;
+
 // The user the task server must run as: BREVOX_TASK_SERVER_UID when it is a
 // whole number of -1 or more (-1 accepts any user), else 0 (root). Read at
 // every call.

@@ -64,14 +64,7 @@ void WriteFakeMdls(const std::string& folder, const std::map<std::string, std::s
   ASSERT_EQ(::chmod(path.c_str(), 0755), 0);
 }
 
-int64_t AllocatedSize(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return 0;
-  if (!S_ISDIR(st.st_mode)) return static_cast<int64_t>(st.st_blocks) * 512;
-  int64_t total = 0;
-  for (const auto& entry : fs::directory_iterator(path)) total += AllocatedSize(entry.path().string());
-  return total;
-}
+int64_t AllocatedSize(const std::string& path) { return testenv::TreeAllocatedBytes(path); }
 
 std::map<std::string, std::string> Snapshot(const std::string& root) {
   std::map<std::string, std::string> files;

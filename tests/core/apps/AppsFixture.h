@@ -59,8 +59,9 @@ std::string MakeBundle(const std::string& folder, const std::string& bundleName,
 // exits 2 for arguments other than "-name kMDItemLastUsedDate <path>".
 void WriteFakeMdls(const std::string& folder, const std::map<std::string, std::string>& lastUsed);
 
-// Allocated bytes of a tree (st_blocks x 512 of every non-folder, non-link
-// entry), measured independently of the engine.
+// Allocated bytes of a tree as du counts them, folders' own blocks
+// included (testenv::TreeAllocatedBytes), measured independently of the
+// engine.
 int64_t AllocatedSize(const std::string& path);
 
 // Every entry under root (relative path -> content, "<dir>" for folders,

@@ -156,10 +156,9 @@ TEST_F(JunkCleanTest, MountedFoldersInsideListedItemsAreNeitherCountedNorCleaned
   const std::string shared = m_tree.root() + "/Shared";
   testenv::WriteFile(shared + "/notes.txt", std::string(30000, 'n'));
   testenv::WriteFile(shared + "/Inner/deep.txt", "deep");
-  for (const std::string& point : {cache + "/bound", cache + "/ram", stuff + "/bound", h + "/Library/Caches/mounted"})
-    testenv::MakeDirs(point);
-  // Items with the mount points still empty folders: what the scan must
-  // report once they are mounted, but for the mounted cache folder itself.
+  // Items before the mount points exist: what the scan must report once
+  // they are mounted (a folder a mount comes on is the mount's, its own
+  // blocks included, as du -x has it).
   auto itemsOf = [](const std::vector<RecordedEvent>& events) {
     std::set<junkfixture::ItemKey> items;
     for (const RecordedEvent& e : events)
@@ -167,8 +166,9 @@ TEST_F(JunkCleanTest, MountedFoldersInsideListedItemsAreNeitherCountedNorCleaned
         items.insert(junkfixture::ItemKey{e.data.strPath, e.item.nSecondType, e.item.nThirdType, e.data.llSize});
     return items;
   };
-  std::set<junkfixture::ItemKey> expected = itemsOf(Scan());
-  ASSERT_EQ(expected.erase(junkfixture::ItemKey{h + "/Library/Caches/mounted", 1001, 2006, 0}), 1u);
+  const std::set<junkfixture::ItemKey> expected = itemsOf(Scan());
+  for (const std::string& point : {cache + "/bound", cache + "/ram", stuff + "/bound", h + "/Library/Caches/mounted"})
+    testenv::MakeDirs(point);
 
   std::vector<testmount::ScopedMount> mounts;
   mounts.push_back(testmount::ScopedMount::Bind(shared, cache + "/bound"));

@@ -47,14 +47,7 @@ plist_t Dict(std::initializer_list<std::pair<const char*, plist_t>> items) {
 
 }  // namespace
 
-long long AllocatedBytes(const std::string& path) {
-  struct stat st;
-  if (lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return 0;
-  if (!S_ISDIR(st.st_mode)) return static_cast<long long>(st.st_blocks) * 512;
-  long long total = 0;
-  for (const auto& entry : fs::directory_iterator(path)) total += AllocatedBytes(entry.path().string());
-  return total;
-}
+long long AllocatedBytes(const std::string& path) { return testenv::TreeAllocatedBytes(path); }
 
 void WritePlist(const std::string& path, plist_t root, bool binary) {
   char* data = nullptr;

@@ -32,8 +32,8 @@ class CDataFileScanner;
 
 namespace junkfixture {
 
-// Bytes the engine reports for a path: st_blocks x 512 of a file, the sum
-// of that over every non-folder, non-link entry of a folder tree.
+// Bytes the engine reports for a path: what du counts for it, a folder's
+// own blocks included (testenv::TreeAllocatedBytes).
 long long AllocatedBytes(const std::string& path);
 
 // Writes a property list made with libplist; takes ownership of root.

@@ -188,6 +188,28 @@ TEST_F(LinuxJunkTest, ScanListsExactlyTheDesktopCounterparts) {
   EXPECT_EQ(items.at(folder).data.llSize, junkfixture::AllocatedBytes(std::get<0>(folder)));
 }
 
+// A cache entry's size is what du counts, its folders' own blocks
+// included: pip's cache holding folders only frees those blocks, and the
+// thumbnails folder its files' and its folders'.
+TEST_F(LinuxJunkTest, ACacheFolderIsAsLargeAsDuCountsIt) {
+  const std::string cache = m_env.home() + "/.cache";
+  for (const char* folder : {"pip/http-v2/a/b/c", "pip/http-v2/d/e", "pip/wheels/4f/2a", "pip/selfcheck"})
+    testenv::MakeDirs(cache + "/" + folder);
+  const auto items = Scan();
+  for (const std::string name : {"pip", "thumbnails"}) {
+    SCOPED_TRACE(name);
+    const std::string path = cache + "/" + name;
+    int status = -1;
+    const std::string du = testenv::RunCommand("du -sB1 '" + path + "' | cut -f1", &status);
+    ASSERT_EQ(status, 0) << du;
+    const long long duBytes = std::stoll(du);
+    const PlaceItem row{path, 1003, 2010};
+    ASSERT_TRUE(items.count(row));
+    EXPECT_GT(duBytes, 0);
+    EXPECT_EQ(items.at(row).data.llSize, duBytes);
+  }
+}
+
 // A cache folder that names the home (or holds it) would make every entry
 // of the home a cache: the scan keeps to ~/.cache whatever the variable says.
 TEST_F(LinuxJunkTest, ACacheVariableNamingTheHomeListsOnlyTheUsualCache) {
@@ -344,17 +366,16 @@ TEST_F(LinuxJunkTest, TheTrashRecordNeverChangesADeletesResult) {
   EXPECT_EQ(testenv::ReadFile(notesInfo + "/stray"), "x");
 }
 
-// The bytes the files under the given paths hold, each file (device and
-// inode) once whatever number of names it has there; links not followed.
+// The bytes the files and folders under the given paths hold (a folder's
+// own blocks too, as du counts them), each file (device and inode) once
+// whatever number of names it has there; links not followed.
 long long DistinctAllocatedBytes(const std::vector<std::string>& paths) {
   std::map<std::pair<dev_t, ino_t>, long long> files;
   std::function<void(const std::string&)> add = [&](const std::string& path) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
-    if (!S_ISDIR(st.st_mode)) {
-      files.emplace(std::make_pair(st.st_dev, st.st_ino), static_cast<long long>(st.st_blocks) * 512);
-      return;
-    }
+    files.emplace(std::make_pair(st.st_dev, st.st_ino), static_cast<long long>(st.st_blocks) * 512);
+    if (!S_ISDIR(st.st_mode)) return;
     for (const auto& entry : std::filesystem::directory_iterator(path)) add(entry.path().string());
   };
   for (const std::string& path : paths) add(path);
@@ -416,8 +437,11 @@ TEST_F(LinuxJunkTest, AFileWithSeveralNamesCountsOnceInTheScansSums) {
   const PlaceItem trashItem{kept, 1002, 2000};
   ASSERT_TRUE(items.count(cacheItem));
   ASSERT_TRUE(items.count(trashItem));
-  EXPECT_EQ(items.at(cacheItem).data.llSize + items.at(trashItem).data.llSize, blobBytes)
-      << "a folder holding the file's two names counts it once, the trashed folder holding the third adds nothing";
+  const long long folders = testenv::FileAllocatedBytes(blobs) + testenv::FileAllocatedBytes(blobs + "/sub") +
+                            testenv::FileAllocatedBytes(kept);
+  EXPECT_EQ(items.at(cacheItem).data.llSize + items.at(trashItem).data.llSize, blobBytes + folders)
+      << "a folder holding the file's two names counts it once, the trashed folder holding the third adds nothing "
+         "but its own blocks";
   EXPECT_EQ(all, DistinctAllocatedBytes(listed)) << "the whole scan counts each file once";
 }
 

@@ -220,6 +220,17 @@ TEST(AccelerateGallery, Pages)
     Choose(view, "widgetButton_StartAgent");
     EXPECT_TRUE(shotcheck::Shown(agentsPage, "label_notice"));
     Save(view, "launch_agents_no_user_manager.png");
+    // The user's units alone (no launchd jobs, no system units): their
+    // section stands at the top, its rows under its heading.
+    fs::remove_all(agents);
+    fs::remove_all(env.sysroot() + "/etc/systemd/system");
+    Child<QStackedWidget>(view, "stackedWidget")->setCurrentIndex(0);
+    pagetest::Click(Child<ZxStyleButton>(view, "btn_startScan"));
+    Choose(view, "widgetButton_StartAgent");
+    EXPECT_TRUE(shotcheck::Shown(agentsPage, "widget_unknown"));
+    EXPECT_TRUE(shotcheck::NotShown(agentsPage, "widget_startup"));
+    EXPECT_EQ(Child<QWidget>(agentsPage, "widget_unknown")->geometry().top(), 0);
+    Save(view, "launch_agents_no_user_manager_own_units.png");
 
     Choose(view, "widgetButton_startApp");
     CStartAppView* logins = CStartAppMgr::GetInstance(nullptr)->View();

@@ -6,6 +6,7 @@
 // stack; each test reloads them from its own fixture first, as the hub's
 // "Start Now" does, so the tests hold whether they run in a process of
 // their own (as CTest runs them) or after one another.
+#include "AccelerateLook.h"
 #include "CStartAgentItem.h"
 #include "CStartAgentMgr.h"
 #include "CStartAppItem.h"
@@ -298,7 +299,7 @@ TEST_F(AgentsPage, NoJobsShowsTheEmptyPage)
     QWidget* page = Child<QStackedWidget>(view, "stackedWidget")->currentWidget();
     EXPECT_EQ(page->objectName(), "page_noData");
     EXPECT_EQ(Child<QLabel>(page, "label_veryfast")->text(), "Your computer is running very fast!");
-    EXPECT_EQ(Child<QLabel>(page, "label_nodata")->text(), "No launch agents to manage.");
+    EXPECT_EQ(Child<QLabel>(page, "label_nodata")->text(), "No services to manage.");
     // Nothing to disable or enable in sight.
     EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyProhibit")->isVisibleTo(view));
     EXPECT_FALSE(Child<ZxStyleButton>(view, "btn_OnekeyStartup")->isVisibleTo(view));
@@ -491,6 +492,38 @@ TEST_F(UnitsPage, WithoutAUserManagerThePageSaysWhy)
     EXPECT_EQ(Offers(view, true),
               (std::vector<std::string>{std::string("A daemon: ") + kAdminTip, "Enabled one: Disable",
                                         std::string("For everyone: ") + kAdminTip}));
+}
+
+// Without a user manager and without system units, every row is under
+// "State unknown": the section stands at the top of the page, right under
+// the notice, its rows under its heading, and the room they leave goes
+// under the last row, never above the heading.
+TEST_F(UnitsPage, WithoutAUserManagerTheRowsStandAtTheTop)
+{
+    testenv::RemoveTree(env.sysroot() + "/etc/systemd/system");
+    systemctl.SetUserManagerRuns(false);
+    CStartAgentMgr* mgr = UnitsAs(false);
+    CStartAgentView* view = mgr->View();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view->RowCount(EN_AgentSection::Unknown), 5);
+    EXPECT_EQ(view->RowCount(EN_AgentSection::Enabled) + view->RowCount(EN_AgentSection::Disabled), 0);
+    auto* page = Child<QWidget>(view, "page_hasData");
+    auto* section = Child<QWidget>(view, "widget_unknown");
+    auto* heading = Child<QLabel>(view, "label_unknown");
+    auto* list = Child<QListWidget>(view, "listWidget_unknown");
+    ASSERT_TRUE(section->isVisible());
+    EXPECT_EQ(section->geometry().top(), 0) << "the first thing of the page";
+    const int headingBottom = heading->mapTo(page, QPoint(0, heading->height())).y();
+    const int listTop = list->mapTo(page, QPoint(0, 0)).y();
+    EXPECT_LE(headingBottom, 60) << "the heading at the top of the page, over its rows, not over a blank area";
+    EXPECT_LE(listTop - headingBottom, 30) << "the rows right under their heading";
+    const int lastRowBottom = list->mapTo(page, QPoint(0, list->height())).y();
+    if (page->height() - headingBottom > 6 * accelerate::kListRowHeight) {
+        // Room enough for every row: they are all in sight, and the rest of
+        // the page is under them.
+        EXPECT_GE(list->height(), 5 * accelerate::kListRowHeight);
+        EXPECT_GT(page->height() - lastRowBottom, accelerate::kListRowHeight / 2);
+    }
 }
 
 // The units as systemd loads them: a unit whose program only a drop-in

@@ -12,6 +12,7 @@
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 #include <vector>
 
@@ -25,6 +26,18 @@ using programtest::WaitFor;
 const QString kNoUpdate = QStringLiteral("No update is available.");
 const QString kChecking = QStringLiteral("Checking for updates...");
 const QString kUnable = QStringLiteral("Unable to check for updates.");
+
+// What the dialog says when the check failed: that, and why on the next line.
+QString Unable(const char* reason)
+{
+    return kUnable + QLatin1Char('\n') + QLatin1String(reason);
+}
+// The reasons of the local server's failures (its status lines end in
+// "Scripted").
+const char* const kNoVersion = "The update service's answer held no version number.";
+const char* const kTooLong = "The update service's answer was too long.";
+const char* const kNotInTime = "The update service did not answer in time.";
+const char* const kNotOpened = "The update service pointed to an address the program does not open.";
 
 // A version the program's own is older than, and one it is newer than.
 const QByteArray kNewer = "99.0.1";
@@ -271,6 +284,11 @@ TEST(UpdateCheck, RedirectsStayAllowedAndTransfersEndAtTheirDeadline)
     hanging.get(server.Url(QStringLiteral("/hang")));
     ASSERT_TRUE(WaitFor([&] { return hangFailed.count() == 1; }));
     EXPECT_EQ(hangFailed[0][1].toString(), QStringLiteral("deadline passed"));
+    EXPECT_EQ(hangFailed[0][2].toInt(), HttpGet::kDeadline);
+    for (const QList<QVariant>& refused : failed) {
+        EXPECT_EQ(refused[1].toString(), QStringLiteral("redirect refused"));
+        EXPECT_EQ(refused[2].toInt(), HttpGet::kRefused);
+    }
     EXPECT_EQ(finished.count() + hangFinished.count(), 1);
     // The two refused redirects run side by side: in any order. Whether the
     // hanging request reached the server before its deadline ended it is up
@@ -317,6 +335,7 @@ TEST(UpdateCheck, BodiesAreTakenUpToTheirLimitAndEveryTransferEndsAtItsDeadline)
         ASSERT_TRUE(WaitFor([&] { return failed.count() == before + 1; })) << path;
         EXPECT_EQ(failed.last()[0].toString(), server.Url(QLatin1String(path)));
         EXPECT_EQ(failed.last()[1].toString(), QStringLiteral("answer too long")) << path;
+        EXPECT_EQ(failed.last()[2].toInt(), HttpGet::kTooLong) << path;
     }
     ASSERT_TRUE(WaitFor([&] { return server.StreamsClosed() == 1; }));
     EXPECT_EQ(finished.count(), 1);
@@ -335,6 +354,7 @@ TEST(UpdateCheck, BodiesAreTakenUpToTheirLimitAndEveryTransferEndsAtItsDeadline)
     slow.get(server.Url(QStringLiteral("/trickle")), HttpGet::kDefaultMaxBytes * 1000);
     ASSERT_TRUE(WaitFor([&] { return slowFailed.count() == 1; }));
     EXPECT_EQ(slowFailed[0][1].toString(), QStringLiteral("deadline passed"));
+    EXPECT_EQ(slowFailed[0][2].toInt(), HttpGet::kDeadline);
     ASSERT_TRUE(WaitFor([&] { return server.StreamsClosed() == 2; }));
     EXPECT_GT(server.StreamedBytes(), 0);
 }
@@ -406,7 +426,7 @@ TEST(UpdateDialog, SaysItIsCheckingUntilTheAnswerArrives)
         QString after;
     } cases[] = {
         {"not newer", {200, OSTREL_VERSION, {}, false, true}, kNoUpdate},
-        {"failed", {500, "", {}, false, true}, kUnable},
+        {"failed", {500, "", {}, false, true}, Unable("The update service answered: HTTP status 500 Scripted.")},
     };
     for (const auto& c : cases) {
         LocalHttpServer server;
@@ -428,22 +448,47 @@ TEST(UpdateDialog, SaysItIsCheckingUntilTheAnswerArrives)
     }
 }
 
-TEST(UpdateDialog, AFailedCheckSaysSo)
+// A failed check says so, and why: what the service answered.
+TEST(UpdateDialog, AFailedCheckSaysSoAndWhy)
 {
-    const LocalHttpServer::Answer answers[] = {
-        {200, "<html><body><h1>Welcome</h1>99.0</body></html>", {}, false},
-        {500, "99.0", {}, false},
-        {200, "", {}, false},
-        {404, "", {}, false},
+    const struct {
+        LocalHttpServer::Answer answer;
+        QString says;
+    } cases[] = {
+        {{200, "<html><body><h1>Welcome</h1>99.0</body></html>", {}, false}, Unable(kNoVersion)},
+        {{500, "99.0", {}, false}, Unable("The update service answered: HTTP status 500 Scripted.")},
+        {{200, "", {}, false}, Unable(kNoVersion)},
+        {{404, "", {}, false}, Unable("The update service answered: HTTP status 404 Scripted.")},
     };
-    for (const auto& answer : answers) {
+    for (const auto& c : cases) {
         LocalHttpServer server;
-        server.AnswerType(QStringLiteral("ver"), answer);
+        server.AnswerType(QStringLiteral("ver"), c.answer);
         const DialogRun run = RunDialog(server, 1);
-        EXPECT_EQ(run.text, kUnable) << answer.status << " " << answer.body.constData();
+        EXPECT_EQ(run.text, c.says) << c.answer.status << " " << c.answer.body.constData();
         EXPECT_FALSE(run.updateEnabled);
         EXPECT_EQ(run.requests, QStringList{"ver"});
     }
+}
+
+// Without a network to the service (here: nothing listens where it is) the
+// dialog says the service could not be reached, with the system's words.
+TEST(UpdateDialog, AnUnreachableServiceSaysSo)
+{
+    quint16 port = 0;
+    {
+        QTcpServer closed;  // a port of this machine that was free a moment ago
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+        port = closed.serverPort();
+    }
+    qputenv(kEnvUpdateUrl, QStringLiteral("http://127.0.0.1:%1/verinfo/").arg(port).toUtf8());
+    HttpGet::SetDefaultDeadline(testwait::kHangMs);
+    AutoUpdate dialog;
+    dialog.show();
+    auto* text = dialog.findChild<QLabel*>(QStringLiteral("label_what_new_text"));
+    ASSERT_TRUE(WaitFor([&] { return text->text() != kChecking; }));
+    EXPECT_EQ(text->text(), Unable("The update service could not be reached: Connection refused."));
+    qunsetenv(kEnvUpdateUrl);
+    HttpGet::SetDefaultDeadline(0);
 }
 
 TEST(UpdateDialog, ANewerVersionShowsItsTextAndLink)
@@ -473,9 +518,10 @@ TEST(UpdateDialog, UpdateWaitsForAnHttpsLink)
         QString text;
         QStringList requests;
     } cases[] = {
-        {"failing info fetch", "%1/missing", false, "https://downloads.test/x", kUnable, {"ver", "info", "/missing"}},
-        {"info on a plain http host", "http://updates.test/notes", false, "https://downloads.test/x", kUnable,
-         {"ver", "info"}},
+        {"failing info fetch", "%1/missing", false, "https://downloads.test/x",
+         Unable("The update service answered: HTTP status 404 Scripted."), {"ver", "info", "/missing"}},
+        {"info on a plain http host", "http://updates.test/notes", false, "https://downloads.test/x",
+         Unable(kNotOpened), {"ver", "info"}},
         {"plain http link", "%1/notes", true, "http://downloads.test/Ostrel.dmg", "notes",
          {"ver", "info", "/notes", "plink"}},
         {"no link", "%1/notes", true, "", "notes", {"ver", "info", "/notes", "plink"}},
@@ -510,7 +556,7 @@ QString TextAfterFailure(LocalHttpServer& server)
     AutoUpdate dialog;
     dialog.show();
     auto* text = dialog.findChild<QLabel*>(QStringLiteral("label_what_new_text"));
-    WaitFor([&] { return text->text() == kUnable; });
+    WaitFor([&] { return text->text().startsWith(kUnable + QLatin1Char('\n')); });
     qunsetenv(kEnvUpdateUrl);
     EXPECT_FALSE(dialog.findChild<ZxStyleButton*>(QStringLiteral("pushButton_update"))->isEnabled());
     return text->text();
@@ -525,11 +571,12 @@ TEST(UpdateDialog, AnAnswerThatNeverEndsFailsTheCheck)
         const char* what;
         const char* endlessType;  // the query answered without end, or null
         bool trickle;
+        const char* why;
     };
     const Case cases[] = {
-        {"endless version answer", "ver", false},
-        {"endless update text", nullptr, false},
-        {"trickling update text", nullptr, true},
+        {"endless version answer", "ver", false, kTooLong},
+        {"endless update text", nullptr, false, kTooLong},
+        {"trickling update text", nullptr, true, kNotInTime},
     };
     for (const Case& c : cases) {
         // The deadline, shortened for the trickle; the floods must end by
@@ -550,7 +597,7 @@ TEST(UpdateDialog, AnAnswerThatNeverEndsFailsTheCheck)
         } else {
             server.AnswerPath(QStringLiteral("/notes"), endless);
         }
-        EXPECT_EQ(TextAfterFailure(server), kUnable) << c.what;
+        EXPECT_EQ(TextAfterFailure(server), Unable(c.why)) << c.what;
         EXPECT_TRUE(WaitFor([&] { return server.StreamsClosed() == 1; })) << c.what << ": never closed";
         // The limit, the kernel's socket buffers and one chunk in flight:
         // far from what a body read whole would take.
@@ -576,7 +623,7 @@ TEST(UpdateDialog, AnAnswerCannotSendTheProgramToAnotherLocalService)
             server.AnswerPath(QStringLiteral("/moved"),
                               LocalHttpServer::Answer{302, "", elsewhere.Url(QStringLiteral("/notes")), false});
         }
-        EXPECT_EQ(TextAfterFailure(server), kUnable) << how;
+        EXPECT_EQ(TextAfterFailure(server), Unable(kNotOpened)) << how;
         EXPECT_TRUE(elsewhere.Requests().isEmpty()) << how;
     }
 }

@@ -581,13 +581,14 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return privacy->GetPageOperateStatus() != kPageScanning; }));
         ASSERT_EQ(privacy->GetPageOperateStatus(), kPagePreview);
         CScanResult* results = privacy->GetScanResult();
+        EXPECT_GT(privacy->GetDataFactory()->GetNumber(), 0);
+        // The README's picture: the rows and ticks as the scan leaves them.
+        Picture("privacy_results.png");
         auto* all = Child<ZxStyleCheckBox>(results, "checkBox_sceond_all");
         if (all->checkState() != Qt::Checked) {
             ClickBox(all);
         }
         ASSERT_EQ(all->checkState(), Qt::Checked);
-        EXPECT_GT(privacy->GetDataFactory()->GetNumber(), 0);
-        Picture("privacy_results.png");
 
         Click(Child<ZxStyleButton>(results, "pushButton_clean"));
         ASSERT_TRUE(WaitUntil([&] { return !privacy->IsCleanRunning(); }));

@@ -228,8 +228,8 @@ TEST_F(AppEngineTest, UninstallShowsWhatGoesAndActsOnlyOnYes)
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.text, QStringLiteral("Uninstall Notepad?"));
     // One line per file, the bundle first, each with what it holds on the
-    // disk: a file's blocks as a folder's, never a length (3,000 bytes of
-    // preferences hold a block of 4,096).
+    // disk: a file's blocks as a folder's (a folder's own too, as du counts
+    // them), never a length (3,000 bytes of preferences hold a block of 4,096).
     const QStringList lines = seen.details.split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 3) << seen.details.toStdString();
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("B  ") + QString::fromStdString(editor))) << lines[0].toStdString();
@@ -238,8 +238,7 @@ TEST_F(AppEngineTest, UninstallShowsWhatGoesAndActsOnlyOnYes)
     };
     EXPECT_GT(testenv::FileAllocatedBytes(prefs), 3000);
     EXPECT_TRUE(lines.contains(line(testenv::FileAllocatedBytes(prefs), prefs))) << seen.details.toStdString();
-    EXPECT_TRUE(lines.contains(line(testenv::FileAllocatedBytes(support + "/notes.db"), support)))
-        << seen.details.toStdString();
+    EXPECT_TRUE(lines.contains(line(testenv::TreeAllocatedBytes(support), support))) << seen.details.toStdString();
     EXPECT_EQ(asked.count(), 0);
     EXPECT_EQ(StateOf(RowNamed(list, "Notepad")), RowState::kNormal);
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
@@ -308,7 +307,8 @@ TEST_F(AppEngineTest, AnAppImagesSizeCountsWhatItsUninstallRemoves)
     ASSERT_EQ(testenv::FileAllocatedBytes(newer), imageBytes);
     const std::string settings = Home("/.config/inkpress");
     testenv::WriteFile(settings + "/inkpressrc", std::string(30000, 's'));
-    const qint64 settingsBytes = testenv::FileAllocatedBytes(settings + "/inkpressrc");
+    // The settings folder as du counts it: its file and its own blocks.
+    const qint64 settingsBytes = testenv::TreeAllocatedBytes(settings);
     ASSERT_GT(settingsBytes, 0);
     Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
     ASSERT_TRUE(WaitForStatus(kPagePreview));

@@ -458,8 +458,8 @@ TEST_F(AppListTest, BackAsksFirstAndOnlyYesLeaves)
         viewtest::AnswerNextBox(button, &seen);
         page->slotBackHome();
         EXPECT_TRUE(seen.shown);
-        EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to quit the preview?"));
-        EXPECT_EQ(seen.details, QStringLiteral("The results will not be saved after you quit."));
+        EXPECT_EQ(seen.text, QStringLiteral("Leave the results?"));
+        EXPECT_EQ(seen.details, QStringLiteral("The scan's results will be discarded."));
         EXPECT_EQ(back.count(), 0);
     }
     viewtest::AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);

@@ -371,7 +371,7 @@ TEST(FileResultPage, BackAsksOnlyWhileSomethingDeletableIsLeft)
             uitest::Click(back, QPoint(15, 15));
             EXPECT_EQ(answer->Seen(), c.asks) << c.name;
             if (c.asks) {
-                EXPECT_TRUE(answer->texts.contains(QStringLiteral("Are you sure you want to quit the preview?")));
+                EXPECT_TRUE(answer->texts.contains(QStringLiteral("Leave the results?")));
                 EXPECT_EQ(home.count(), yes ? 1 : 0) << c.name << (yes ? ": Yes leaves" : ": No stays");
             } else {
                 EXPECT_EQ(home.count(), 1) << c.name;

@@ -876,6 +876,13 @@ TEST_F(LargeModule, GalleryOfAPartlyFailedDeletion)
     ASSERT_TRUE(DeleteAndWait());  // Yes to its question
     EXPECT_EQ(Root()->GetFailedCount(), 1);
     EXPECT_TRUE(shotcheck::Shown(Page(), "label_clean_mark"));
+    // Why, under the sentence and as the mark's tip.
+    const QString denied = QStringLiteral("Could not be deleted: Permission denied");
+    EXPECT_TRUE(shotcheck::ShowsText(Page(), "label_clean_reason", denied));
+    auto* mark = Page()->findChild<QLabel*>(QStringLiteral("label_clean_mark"));
+    QTest::mousePress(mark, Qt::LeftButton);
+    EXPECT_EQ(uitest::ShownToolTip(), denied);
+    QTest::mousePress(mark, Qt::LeftButton);  // a second press takes the tip away again
     list->setCurrentIndex(QModelIndex());  // the rows as they rest, none chosen
     SaveShot(world->stack, "LargeFile", "results_partly_failed.png");
     mgr->slotShowHomeView();

@@ -448,7 +448,7 @@ TEST_F(BridgeTest, PausesPerItemAreCappedPerRequest)
     }
 }
 
-TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutOnFailure)
+TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutWhenTheServerDidNotTry)
 {
     struct Case {
         const char* what;
@@ -463,8 +463,14 @@ TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutOnFailure)
                                    FOURTH_SCAN_COOKIES, "c", "/u/c"), true, 0, {false}, true},
         {"Wi-Fi network: root", Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS,
                                  FOURTH_SCAN_NONE, "Net", "Net"), true, 0, {true}, true},
-        {"root fails: once more without", Fields(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
-                                           FOURTH_SCAN_NONE, "t", "/u/t"), true, -10000, {true, false}, true},
+        {"no server: once more without", Fields(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
+                                          FOURTH_SCAN_NONE, "t", "/u/t"), true, -10000, {true, false}, true},
+        {"refused by the server: once more without", Fields(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
+                                                      FOURTH_SCAN_NONE, "t", "/u/t"),
+         true, CLEAN_RESULT_NOT_LISTED, {true, false}, true},
+        {"the server tried and failed: its answer stands", Fields(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN,
+                                                            THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "t", "/u/t"),
+         true, EACCES, {true}, false},
         {"without root a failure is final", Fields(FIRST_SCAN_JUNK, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE,
                                              FOURTH_SCAN_NONE, "t", "/u/t"), false, -1, {false}, false},
         {"large files: never root", Fields(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_VIDEO, THIRD_SCAN_NONE, FOURTH_SCAN_NONE,
@@ -487,9 +493,9 @@ TEST_F(BridgeTest, RootOnlyForItemsThatNeedItAndRetryWithoutOnFailure)
 }
 
 // Each failed item keeps why it failed on its row, as the engine answered
-// it: from the attempt in this process after the task server could not be
-// reached or refused it, the server's answer when that attempt lacked
-// rights. A refusal for lack of permission needs an administrator only for
+// it: the task server's answer when it tried; else from the attempt in this
+// process after the server could not be reached or refused it, the
+// server's answer when that attempt lacked rights. A refusal for lack of permission needs an administrator only for
 // an item of a kind cleaned as root that no task server of its scan
 // cleaned; any other (an immutable file, a folder the user made read-only,
 // a large file) is the system's reason. As a plain user's program, whose
@@ -552,6 +558,8 @@ TEST_F(BridgeTest, EachFailedRowKeepsWhyItFailed)
          {CLEAN_OUTCOME_SYSTEM_ERROR, EPERM}},
         {"scanned through the server, the user's read-only folder", trash, true, true, EACCES, EACCES,
          CLEAN_STATUS_FAILED, {CLEAN_OUTCOME_SYSTEM_ERROR, EACCES}},
+        {"the server's reason, whatever this process would answer", trash, true, true, EACCES,
+         CLEAN_RESULT_CHANGED, CLEAN_STATUS_FAILED, {CLEAN_OUTCOME_SYSTEM_ERROR, EACCES}},
         {"not listed by the server's scan", trash, true, true, CLEAN_RESULT_NOT_LISTED, EACCES, CLEAN_STATUS_FAILED,
          {CLEAN_OUTCOME_NOT_LISTED, 0}},
         {"another user's", trash, true, true, CLEAN_RESULT_OTHER_USERS, EPERM, CLEAN_STATUS_FAILED,
@@ -783,11 +791,13 @@ TEST_F(BridgeTest, UninstallsReportPerRecordInOrder)
     EXPECT_EQ(results[0], std::make_pair(apps[0], CleanOutcome()));
     EXPECT_EQ(results[1], std::make_pair(apps[1], CleanOutcome{CLEAN_OUTCOME_SYSTEM_ERROR, 5}));
     EXPECT_EQ(results[2], std::make_pair(apps[2], CleanOutcome()));
-    // Root first (the server runs), again without it after the failure.
+    // With root (the server runs); the server's answer after it tried (the
+    // system's reason) stands: no second attempt without it.
     const std::vector<Call> cleans = engine.Calls(Call::kClean);
-    ASSERT_EQ(cleans.size(), 4u);
-    EXPECT_TRUE(cleans[1].root);
-    EXPECT_FALSE(cleans[2].root);
+    ASSERT_EQ(cleans.size(), 3u);
+    for (const Call& clean : cleans) {
+        EXPECT_TRUE(clean.root);
+    }
     EXPECT_EQ(engine.CallsOnDestroyedScanners(), 0);
     EXPECT_EQ(ends.back(), FIRST_SCAN_APPS);
     for (ST_ItemInfo* app : apps) {

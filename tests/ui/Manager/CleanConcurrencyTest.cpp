@@ -12,6 +12,7 @@
 
 #include <QTimer>
 #include <QTreeView>
+#include <cerrno>
 
 #include <functional>
 
@@ -34,8 +35,11 @@ TEST(CleanConcurrency, TenThousandLeavesCleanWhileTheModelDropsRowsAndATimerRepa
                                     "", "/u/c/" + std::to_string(i), 1000 + i, 1));
     }
     engine.SetScan(FIRST_SCAN_JUNK, script);
-    // Every 7th item fails: its row stays, locked.
-    engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.pData->llSize % 7 == 0 ? 1 : 0; });
+    // Every 7th item fails: the server cannot be reached for it and this
+    // process may not delete it. Its row stays, locked.
+    engine.SetCleaner([](const ST_ItemInfo& item, bool root) {
+        return item.pData->llSize % 7 != 0 ? 0 : root ? int{CLIENT_ERR_NO_SERVER} : EPERM;
+    });
 
     CBrevoxMgr::Seams seams;
     seams.bindEngine = [&engine]() -> IBrevoxMgr* { return &engine; };
@@ -106,7 +110,7 @@ TEST(CleanConcurrency, TenThousandLeavesCleanWhileTheModelDropsRowsAndATimerRepa
     }
     EXPECT_EQ(root->GetItems(), failures);  // only the failed items are left
     EXPECT_EQ(root->GetFailedCount(), failures);
-    // A failure with root is tried once more without it.
+    // An item the server could not be reached for is tried once more without it.
     EXPECT_EQ(static_cast<int>(engine.Calls(Call::kClean).size()), kItems + failures);
     EXPECT_EQ(engine.CallsOnDestroyedScanners(), 0);
     std::function<void(CItemData*)> locked = [&](CItemData* node) {

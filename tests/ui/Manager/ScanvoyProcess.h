@@ -106,13 +106,14 @@ public:
         }
         // Ready once it listens; a server that ended instead never will.
         bool ended = false;
-        testwait::PollUntil([this, &ended] {
-            int status = 0;
+        int status = 0;
+        testwait::PollUntil([this, &ended, &status] {
             ended = waitpid(m_pid, &status, WNOHANG) == m_pid;
             return ended || testwait::SocketAccepts(m_socket);
         });
         if (ended) {
             m_pid = -1;
+            m_exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             return false;
         }
         return testwait::SocketAccepts(m_socket);
@@ -128,6 +129,9 @@ public:
         }
     }
     bool Running() const { return m_pid > 0; }
+    // The exit status of a server that ended at its start (it refused to
+    // run, say); -1 while none did.
+    int ExitStatus() const { return m_exitStatus; }
     std::string ErrorText() const { return testenv::ReadFile(m_env.root() + "/scanvoy.err"); }
 
 private:
@@ -135,6 +139,7 @@ private:
     std::string m_socket;
     std::string m_buildBundle;
     pid_t m_pid = -1;
+    int m_exitStatus = -1;
 };
 
 }  // namespace enginetest

@@ -7,6 +7,9 @@
 #include "ZxLabel.h"
 #include "ZxStyleButton.h"
 
+#include <BrevoxCore/ScanTypes.h>
+
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMovie>
@@ -55,6 +58,35 @@ TEST_F(PrivacyViewTest, TheHomePageShowsTheFiveKindsAndScan)
     EXPECT_TRUE(Text("label_size").isEmpty());
     // The animation runs for the life of the page.
     EXPECT_EQ(Find<QLabel>("label_gif")->movie()->state(), QMovie::Running);
+}
+
+// On a Linux desktop the home page names the kinds of data it has: the
+// cards of macOS's data alone (Messages, Photos, Mail) show only for what a
+// scan found, and take no room otherwise.
+TEST_F(PrivacyViewTest, TheCardsOfMacOSDataShowOnlyWhenSuchDataWasFound)
+{
+    view.show();
+    const struct {
+        const char* card;
+        int category;
+    } macOnly[] = {{"widget_chat", SECOND_SCAN_CHAT_DATA},
+                   {"widget_photo", SECOND_SCAN_PHOTO_JUNK},
+                   {"widget_mail", SECOND_SCAN_MAIL_ATTACHMENTS}};
+    for (const char* card : {"widget_online", "widget_usage"}) {
+        EXPECT_TRUE(Find<QWidget>(card)->isVisible()) << card;
+    }
+    for (const auto& m : macOnly) {
+        EXPECT_FALSE(Find<QWidget>(m.card)->isVisible()) << m.card << " before any scan";
+    }
+    view.ShowCardsOfMacOSData({SECOND_SCAN_MAIL_ATTACHMENTS});
+    for (const auto& m : macOnly) {
+        EXPECT_EQ(Find<QWidget>(m.card)->isVisible(), m.category == SECOND_SCAN_MAIL_ATTACHMENTS) << m.card;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Find<QWidget>("widget_mail")->geometry().top(), Find<QWidget>("widget_usage")->geometry().bottom() + 1 + 12)
+        << "right under the others";
+    view.ShowCardsOfMacOSData({});
+    EXPECT_FALSE(Find<QWidget>("widget_mail")->isVisible());
 }
 
 TEST_F(PrivacyViewTest, ThePagesFollowTheController)

@@ -3,6 +3,7 @@
 #include "CDataFactory.h"
 #include "CItemData.h"
 #include "ItemRecords.h"
+#include "CommonTools.h"
 
 #include <QStringList>
 
@@ -74,6 +75,36 @@ TEST(DataFactory, JunkGroupsBySecondAndThirdLevel)
     EXPECT_EQ(system->At(1)->GetIcon(), QStringLiteral("/u/Library/Logs/x.log"));
     EXPECT_EQ(system->At(1)->GetPath(), QStringLiteral("/u/Library/Logs/x.log"));
     EXPECT_FALSE(system->GetIsItemFlag());
+}
+
+// Rows locked from a scan without administrator rights (apt's packages)
+// keep their bytes on their rows; a group or category all of whose rows are
+// locked agrees with them: neither ticked nor counted, and its figure their
+// bytes. One row that may be selected gives it its usual state and figure.
+TEST(DataFactory, AGroupOfLockedRowsIsNeitherTickedNorCounted)
+{
+    CDataFactory factory;
+    factory.AddItemInfo(SECOND_SCAN_SYSTEM_JUNK, false);
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/v/apt/a.deb", 1000), false);
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/v/apt/b.deb", 3000), false);
+    CItemData* system = factory.GetItemData()->At(0);
+    CItemData* cache = system->At(0);
+    EXPECT_EQ(Children(cache), QStringList({"a.deb[3,1000]", "b.deb[3,3000]"})) << "rows with their bytes";
+    for (const CItemData* group : {system, cache}) {
+        SCOPED_TRACE(group->GetDisplayName().toStdString());
+        EXPECT_EQ(group->m_nCheckState, CHECK_STATE_DISABLED);
+        EXPECT_EQ(group->GetSize(), 0);
+        EXPECT_EQ(group->GetItems(), 0);
+        EXPECT_EQ(group->GetDisplaySize(), CommonTools::TrasnferSizeToQString(4000));
+    }
+    EXPECT_EQ(factory.GetSize(), 0) << "counted in nothing";
+
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES, "/v/log/syslog.1", 50));
+    EXPECT_EQ(system->m_nCheckState, Qt::Checked);
+    EXPECT_EQ(system->GetSize(), 50);
+    EXPECT_EQ(system->GetDisplaySize(), CommonTools::TrasnferSizeToQString(50));
+    EXPECT_EQ(cache->m_nCheckState, CHECK_STATE_DISABLED) << "its rows are all locked still";
+    EXPECT_EQ(factory.GetSize(), 50);
 }
 
 TEST(DataFactory, DuplicateSetsGroupByTheirId)

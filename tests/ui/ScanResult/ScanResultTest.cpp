@@ -290,8 +290,8 @@ TEST_F(ScanResultTest, BackAsksOnlyWhileSomethingSelectableIsLeft)
     AnswerNextBox(ZxMessageBox::MSGBOX_NO, &seen);
     back->click();
     EXPECT_TRUE(seen.shown);
-    EXPECT_EQ(seen.text, QStringLiteral("Are you sure you want to quit the preview?"));
-    EXPECT_EQ(seen.details, QStringLiteral("The results will not be saved after you quit."));
+    EXPECT_EQ(seen.text, QStringLiteral("Leave the results?"));
+    EXPECT_EQ(seen.details, QStringLiteral("The scan's results will be discarded."));
     EXPECT_EQ(home.count(), 0);
     AnswerNextBox(0, nullptr);  // closed without a button
     back->click();

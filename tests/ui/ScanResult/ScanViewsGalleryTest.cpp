@@ -8,6 +8,9 @@
 #include "CTreeDelegate.h"
 #include "CloseProcessTip.h"
 #include "CommonZxToolTips.h"
+#include "LeaveResultsQuestion.h"
+#include "QtTestWait.h"
+#include "ZxMessageBox.h"
 #include "SecondItem.h"
 #include "TestEnv.h"
 #include "ViewFixture.h"
@@ -15,6 +18,7 @@
 #include "ZxToolTips.h"
 #include "ZxTreeView.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTest>
 
@@ -95,6 +99,27 @@ TEST_F(ScanViewsGallery, QuickResultPageWithACategoryAndItsPane)
     }
     EXPECT_TRUE(paneShown);
     SaveShot(page.get(), "ScanResult", "result_quick.png");
+}
+
+// Leaving the results with the back button asks what is lost.
+TEST_F(ScanViewsGallery, TheQuestionBeforeLeavingTheResults)
+{
+    bool asked = false;
+    testwait::RetryOnEventLoop([&asked] {
+        auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return false;
+        }
+        EXPECT_TRUE(shotcheck::ShowsPart(box, LeaveResultsQuestion::Text()));
+        EXPECT_TRUE(shotcheck::ShowsPart(box, LeaveResultsQuestion::Details()));
+        EXPECT_TRUE(shotcheck::TextsWhole(box));
+        SaveShot(box, "ScanResult", "leave_results_question.png");
+        asked = true;
+        QMetaObject::invokeMethod(box, "slotClose_no");
+        return true;
+    });
+    QTest::mouseClick(page->findChild<ZxStyleButton*>(QStringLiteral("pushButton_back")), Qt::LeftButton);
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(ScanViewsGallery, CleaningAtAboutHalfWithTheWorkingRow)

@@ -202,9 +202,34 @@ TEST_F(SystemTools, HelpersGetTheirArgumentsButNoPassword)
 
 TEST_F(SystemTools, MissingHelperIsNoError)
 {
+    shelltest::UrlCatcher urls;
     CommonTools::FeedbackWindow();
     CommonTools::CreateFaultpost();
     EXPECT_FALSE(testenv::Exists(m_env.exeDir() + "/Feedback.args"));
+}
+
+// Without the feedback form beside the program (the build makes none),
+// Help > Feedback opens the project's feedback address with the desktop's
+// opener: the link file's, else the support mailbox.
+TEST_F(SystemTools, FeedbackWithoutItsFormOpensTheFeedbackAddress)
+{
+    const struct {
+        const char* what;
+        std::vector<shelltest::LinkEntry> links;
+        const char* opens;
+    } cases[] = {
+        {"the link file's address", {{"Feedback", "1", "mailto:feedback@links.test"}}, "mailto:feedback@links.test"},
+        {"no entry: the support mailbox", {}, "mailto:support@korvane.com"},
+    };
+    shelltest::WriteLanguageIni(m_env, {{QStringLiteral("English"), QStringLiteral("English")}},
+                                {{QStringLiteral("English"), QStringLiteral("English_URL.xml")}});
+    for (const auto& c : cases) {
+        shelltest::WriteLinkFile(m_env, "English_URL.xml", shelltest::LinkFileXml({c.links}));
+        CommonTools::InitLanguageWith(QStringLiteral("English"));
+        shelltest::UrlCatcher urls;
+        CommonTools::FeedbackWindow();
+        EXPECT_EQ(urls.Opened(), QStringList{QLatin1String(c.opens)}) << c.what;
+    }
 }
 
 TEST_F(SystemTools, KillProcessEndsOnlyTheExactName)

@@ -26,13 +26,13 @@ class UrlCatcher : public QObject
 public:
     UrlCatcher()
     {
-        for (const char* scheme : {"http", "https", "file", "x-apple.systempreferences"}) {
+        for (const char* scheme : {"http", "https", "file", "mailto", "x-apple.systempreferences"}) {
             QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
         }
     }
     ~UrlCatcher() override
     {
-        for (const char* scheme : {"http", "https", "file", "x-apple.systempreferences"}) {
+        for (const char* scheme : {"http", "https", "file", "mailto", "x-apple.systempreferences"}) {
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
         }
     }

@@ -19,26 +19,10 @@
 
 namespace junktest {
 
-// Bytes the engine reports for a path: st_blocks x 512 of a file, summed
-// over every entry that is neither a folder nor a link for a folder.
+// Bytes the engine reports for a path: what du counts (TreeAllocatedBytes).
 inline long long AllocatedBytes(const std::string& path)
 {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0) {
-        return 0;
-    }
-    if (!S_ISDIR(st.st_mode)) {
-        return S_ISLNK(st.st_mode) ? 0 : static_cast<long long>(st.st_blocks) * 512;
-    }
-    long long total = 0;
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(path, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (lstat(it->path().c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode)) {
-            total += static_cast<long long>(st.st_blocks) * 512;
-        }
-    }
-    return total;
+    return testenv::TreeAllocatedBytes(path);
 }
 
 // Every file and folder under root with a digest of its content ("d" for a
@@ -147,8 +131,9 @@ inline JunkFiles WriteJunkTree(const testenv::FixtureEnv& env)
 // Starts the build's Scanvoy (ScanvoyProcess), as the shell's privileged
 // start would, on the fixture's socket for the fixture home and system
 // root; the path it is given (the fixture bundle's) is not used. A second
-// start while the server runs reports the same server. The server is killed
-// when the launcher goes.
+// start while the server runs reports the same server; a server that ended
+// at its start reports its exit status, as pkexec passes it on. The server
+// is killed when the launcher goes.
 class ScanvoyLauncher : public IPrivilegedLauncher
 {
 public:
@@ -157,7 +142,7 @@ public:
     long Start(const std::vector<std::string>&) override
     {
         ++starts;
-        return m_server.Start() ? 1 : -1;
+        return m_server.Start() || m_server.ExitStatus() >= 0 ? 1 : -1;
     }
     bool HasEnded(long, int* exitCode) override
     {
@@ -165,7 +150,7 @@ public:
             return false;
         }
         if (exitCode != nullptr) {
-            *exitCode = 1;
+            *exitCode = m_server.ExitStatus() >= 0 ? m_server.ExitStatus() : 1;
         }
         return true;
     }
@@ -178,23 +163,32 @@ private:
     enginetest::ScanvoyProcess m_server;
 };
 
-// The privileged start the user refused (pkexec's dismissed dialog).
+// A privileged start that gave no rights: pkexec ending with `exitCode`
+// (126 by default: the user dismissed the password dialog; 127: no
+// authentication agent could ask), or, with a negative one, no pkexec to
+// start at all.
 class DismissedLauncher : public IPrivilegedLauncher
 {
 public:
-    long Start(const std::vector<std::string>&) override
+    explicit DismissedLauncher(int exitCode = 126) : m_exitCode(exitCode) {}
+    long Start(const std::vector<std::string>& argv) override
     {
         ++starts;
-        return 1;
+        this->argv = argv;
+        return m_exitCode < 0 ? -1 : 1;
     }
     bool HasEnded(long, int* exitCode) override
     {
         if (exitCode != nullptr) {
-            *exitCode = 126;
+            *exitCode = m_exitCode;
         }
         return true;
     }
     int starts = 0;
+    std::vector<std::string> argv;  // of the last start
+
+private:
+    int m_exitCode;
 };
 
 }  // namespace junktest

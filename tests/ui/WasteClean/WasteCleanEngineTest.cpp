@@ -31,6 +31,8 @@
 #include <QDate>
 
 #include <atomic>
+#include <iostream>
+#include <set>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -136,13 +138,13 @@ protected:
     }
 
     // The results of a scan as the user: the fixture's junk, and the line
-    // that the system folders were not scanned on the pages.
-    void ExpectTheUsersResults()
+    // that the system folders were not scanned, and why, on the pages.
+    void ExpectTheUsersResults(ERootStartFailure why)
     {
         CDataFactory* quick = mgr->GetQuickDataFactory();
         ASSERT_NE(quick, nullptr);
         ExpectTheHomesJunk(quick);
-        const QString sentence = CWasteCleanMgr::SystemFoldersNotScannedText();
+        const QString sentence = CWasteCleanMgr::SystemFoldersNotScannedText(why);
         auto* notice = mgr->GetQuickScanResult()->findChild<QLabel*>(QStringLiteral("label_notice"));
         ASSERT_NE(notice, nullptr);
         EXPECT_FALSE(notice->isHidden());
@@ -165,7 +167,7 @@ protected:
         EXPECT_EQ(refused->starts, 1) << "the program did not try to start its own server";
         ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
         EXPECT_TRUE(mgr->ScannedWithoutRoot());
-        ExpectTheUsersResults();
+        ExpectTheUsersResults(ERootStartFailure::PasswordRefused);
         EXPECT_FALSE(box.shown) << box.text.toStdString() << " " << box.details.toStdString();
         mgr->SlotReturnMainview();
         ASSERT_EQ(mgr->GetPageOperateStatus(), kPageHome);
@@ -345,6 +347,20 @@ TEST_F(JunkEndToEnd, AScanAsTheUserLocksWhatOnlyAnAdministratorMayDelete)
         EXPECT_EQ(index.sibling(index.row(), 2).data(Qt::ForegroundRole).value<QColor>(), QColor("#b3b3b3"));
     }
     EXPECT_GT(lockedBytes, 0);
+    // The group of the system's caches holds locked rows alone: greyed,
+    // neither ticked nor counted, its figure their bytes.
+    CItemData* vendors = viewtest::LeafByPath(appJunk, QString::fromStdString(files.vendorOne))->parent();
+    ASSERT_NE(vendors, appJunk) << "the system's caches have a group of their own";
+    EXPECT_EQ(vendors->m_nCheckState, CHECK_STATE_DISABLED);
+    EXPECT_EQ(vendors->GetSize(), 0);
+    {
+        CThirdItem* pane = PaneOf(mgr->GetQuickScanResult(), appJunk);
+        ASSERT_NE(pane, nullptr);
+        const QModelIndex group = pane->GetTreeView()->GetModel()->indexFromItem(vendors, 0);
+        EXPECT_EQ(group.sibling(group.row(), 3).data().toString(),
+                  CommonTools::TrasnferSizeToQString(AllocatedBytes(files.vendorOne) + AllocatedBytes(files.vendorTwo)));
+        EXPECT_EQ(group.sibling(group.row(), 2).data(Qt::ForegroundRole).value<QColor>(), QColor("#b3b3b3"));
+    }
     // The user's own junk stays ticked, without a tool tip.
     const std::vector<std::string> mine = {files.cacheAlpha, files.cacheBeta, files.log, files.trash,
                                            files.crashReport};
@@ -666,9 +682,70 @@ TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedRunsAgainAsTheUser)
     EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview);
     EXPECT_EQ(rootStarts, 1);
     EXPECT_TRUE(mgr->ScannedWithoutRoot());
-    ExpectTheUsersResults();
+    ExpectTheUsersResults(ERootStartFailure::Other);
     EXPECT_FALSE(box.shown) << box.text.toStdString() << " " << box.details.toStdString();
     EXPECT_EQ(testenv::ReadFile(files.keep), "mine");
+}
+
+// Without administrator rights the page says why, each reason apart, and
+// the way on the Linux guide gives, naming its section: no program to ask
+// for the password (no pkexec, or pkexec ending with 127 where no polkit
+// agent runs), the password not given (126), and the real task server
+// refusing to run as root from an application folder a plain user owns.
+TEST_F(JunkEndToEnd, WithoutAdministratorRightsThePageSaysWhyAndTheWayOn)
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    const bool canOwn = geteuid() == 0 && testenv::AsPlainUser::Ids(&uid, &gid);
+    const struct Case {
+        const char* what;
+        int pkexecExit;      // what the fake pkexec ends with; -1: none to start
+        bool realServer;     // the build's Scanvoy from a folder a plain user owns instead
+        ERootStartFailure why;
+    } cases[] = {
+        {"no polkit agent", 127, false, ERootStartFailure::NoPasswordProgram},
+        {"no pkexec", -1, false, ERootStartFailure::NoPasswordProgram},
+        {"the password not given", 126, false, ERootStartFailure::PasswordRefused},
+        {"a folder the user owns", 0, true, ERootStartFailure::NotRootsFolder},
+    };
+    // The fixture's bundle is every test's: root's again at the end.
+    struct RootsBundle {
+        std::string bundle;
+        ~RootsBundle() { testenv::RunCommand("chown -R 0:0 '" + bundle + "'"); }
+    } rootsAgain{env.bundle()};
+    std::set<QString> sentences;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.realServer) {
+            if (!canOwn) {
+                std::cerr << "[  SKIPPED ] " << c.what << ": needs root and a plain user to own the folder\n";
+                continue;
+            }
+            system->SetRunsAsRoot([] { return true; });  // the server itself runs as root
+            system->SetLauncher(std::make_unique<ScanvoyLauncher>(env));
+            testenv::RunCommand("chown -R " + std::to_string(uid) + ":" + std::to_string(gid) + " '" + env.bundle() +
+                                "'");
+        } else {
+            system->SetRunsAsRoot([] { return false; });  // asked through pkexec
+            system->SetLauncher(std::make_unique<DismissedLauncher>(c.pkexecExit));
+        }
+        BoxSeen box;
+        AnswerNextBox(ZxMessageBox::MSGBOX_OK, &box);
+        ScanAndWait();
+        ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+        ASSERT_TRUE(mgr->ScannedWithoutRoot());
+        EXPECT_EQ(bridge->RootStartFailure(), c.why);
+        ExpectTheUsersResults(c.why);
+        EXPECT_FALSE(box.shown) << box.text.toStdString();
+        const QString sentence = CWasteCleanMgr::SystemFoldersNotScannedText(c.why);
+        EXPECT_TRUE(sentence.contains(QStringLiteral("docs/linux.md, \"Without administrator rights\"")))
+            << sentence.toStdString();
+        sentences.insert(sentence);
+        mgr->SlotReturnMainview();
+        ASSERT_EQ(mgr->GetPageOperateStatus(), kPageHome);
+    }
+    EXPECT_EQ(sentences.size(), canOwn ? 3u : 2u) << "one sentence for each reason";
+    EXPECT_EQ(sentences.count(CWasteCleanMgr::SystemFoldersNotScannedText(ERootStartFailure::Other)), 0u);
 }
 
 // The server answered when the program looked and is gone when the clean
@@ -719,8 +796,9 @@ TEST_F(JunkEndToEnd, AnItemLeftBecauseTheTaskServerCouldNotBeReachedSaysSo)
 // Through a real Scanvoy, for a home that is a plain user's, as that
 // user's program: what even the task server may not delete as the user who
 // found it shows the system's reason, never that administrator rights are
-// needed (the server ran for the scan): an immutable log ("chattr +i") and
-// a cache folder the user made read-only ("chmod 555"). The rest goes.
+// needed (the server ran for the scan): an immutable log ("chattr +i"), a
+// cache folder the user made read-only ("chmod 555") and a file of a
+// read-only Downloads folder. The rest goes.
 TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsReason)
 {
     uid_t uid = 0;
@@ -774,6 +852,10 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
         QString tip;
     } kept[] = {{log, EPERM, QStringLiteral("Could not be deleted: Operation not permitted")},
                 {beta, EACCES, QStringLiteral("Could not be deleted: Permission denied")}};
+    // Two reasons: the summary sends the user to each row's mark.
+    const QString eachMark = QStringLiteral("Some items could not be deleted; the mark of each tells why.");
+    EXPECT_TRUE(Shown("label_cleanReason"));
+    EXPECT_EQ(Text("label_cleanReason"), eachMark);
     Press(view, "pushButton_ToQuickCleanView");
     for (const Kept& k : kept) {
         SCOPED_TRACE(k.tip.toStdString());
@@ -782,6 +864,68 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
         EXPECT_EQ(k.row->GetCleanError(), k.error);
         EXPECT_EQ(viewtest::PressFailureMark(mgr->GetQuickScanResult(), systemJunk, k.row), k.tip);
     }
+    EXPECT_EQ(Find<QLabel>(mgr->GetQuickScanResult(), "label_clean_reason")->text(), eachMark);
+
+    // A file of the Downloads folder the user made read-only ("chmod 555
+    // ~/Downloads"), cleaned in the deep clean: the server tried it as the
+    // user and the system refused. That is the row's reason, and what the
+    // line under the summary's sentence, the header of the deep page and
+    // the tips of their marks say; never the reason of a second attempt in
+    // this process, which never listed the file ("Changed since the scan").
+    const std::string downloads = env.home() + "/Downloads";
+    ASSERT_EQ(chmod(downloads.c_str(), 0555), 0);
+    struct Open {
+        std::string folder;
+        ~Open() { chmod(folder.c_str(), 0755); }
+    } open{downloads};
+    CScanResult* deepPage = mgr->GetDeepScanResult();
+    CItemData* downloadsCategory = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_DOWNLOADS);
+    CItemData* download = viewtest::LeafByPath(downloadsCategory, QString::fromStdString(files.download));
+    ASSERT_NE(download, nullptr);
+    Press(mgr->GetQuickScanResult(), "pushButton_return");
+    Press(view, "pushButton_ToDeepCleanView");
+    ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
+    for (SecondItem* row : deepPage->findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS)) {
+            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+        }
+    }
+    ASSERT_EQ(download->m_nCheckState, Qt::Checked);
+    BoxSeen asked;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
+    {
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        CleanAndWait(deepPage);
+    }
+    EXPECT_TRUE(asked.shown);
+    EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
+    EXPECT_TRUE(testenv::Exists(files.download));
+    const QString denied = QStringLiteral("Could not be deleted: Permission denied");
+    ASSERT_EQ(download->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(download->GetCleanOutcome(), CLEAN_OUTCOME_SYSTEM_ERROR);
+    EXPECT_EQ(download->GetCleanError(), EACCES);
+    // The summary: its sentence, the reason under it, the mark's tip.
+    ASSERT_EQ(view->GetCurPage(), ePageQuickCleanResult);
+    EXPECT_EQ(Text("label_deepCleanTips"),
+              CommonTools::TrasnferSizeToQString(0) + QStringLiteral(" have been deeply cleaned. ") +
+                  CommonTools::TrasnferSizeToQString(download->GetSize()) + QStringLiteral(" could not be cleaned."));
+    EXPECT_TRUE(Shown("label_cleanReason"));
+    EXPECT_EQ(Text("label_cleanReason"), denied);
+    auto* summaryMark = Find<QLabel>(view, "label_cleanMark");
+    ASSERT_TRUE(summaryMark->isVisible());
+    QTest::mousePress(summaryMark, Qt::LeftButton);
+    EXPECT_EQ(uitest::ShownToolTip(), denied);
+    // The deep page: the row's mark, the header's line and mark.
+    Press(view, "pushButton_ToDeepCleanView");
+    EXPECT_EQ(viewtest::PressFailureMark(deepPage, downloadsCategory, download), denied);
+    auto* reason = Find<QLabel>(deepPage, "label_clean_reason");
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(reason->text(), denied);
+    auto* headerMark = Find<QLabel>(deepPage, "label_clean_mark");
+    ASSERT_TRUE(headerMark->isVisible());
+    QTest::mousePress(headerMark, Qt::LeftButton);
+    EXPECT_EQ(uitest::ShownToolTip(), denied);
 }
 
 // Scanned without the task server, cleaned with it: the server refuses what

@@ -129,6 +129,43 @@ TEST_F(JunkModule, ScanFilesRecordsIntoTheQuickAndDeepTreesAndShowsTheQuickPage)
     EXPECT_EQ(Find<QLabel>(mgr->GetQuickScanResult(), "label_check_size")->text(), QStringLiteral("11.00KB"));
 }
 
+// On a Linux desktop the categories of data only macOS keeps (iTunes
+// Junk, iOS Junk, Unused Disk Images) have no row on the result pages, nor
+// a name on the home page, unless a scan finds such data (here an iOS
+// backup); the trees keep every category, with its number.
+TEST_F(JunkModule, MacOSCategoriesShowOnlyWhereAScanFoundTheirData)
+{
+    const struct {
+        const char* tip;  // its name on the home page
+        int category;
+        bool found;
+    } macOnly[] = {{"label_quick_tip_5", SECOND_SCAN_ITUNES_JUNK, false},
+                   {"label_quick_tip_8", SECOND_SCAN_IOS_JUNK, true},
+                   {"label_quick_tip_9", SECOND_SCAN_UNUSED_DISK_IMAGES, false}};
+    {
+        CWasteCleanMainView fresh;  // a page before any scan
+        for (const auto& m : macOnly) {
+            EXPECT_TRUE(Find<QWidget>(&fresh, m.tip)->isHidden()) << m.tip << " before any scan";
+        }
+        EXPECT_FALSE(Find<QWidget>(&fresh, "label_quick_tip_1")->isHidden());
+    }
+    Scripted().SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    ScanAndWait();
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    for (const auto& m : macOnly) {
+        SCOPED_TRACE(m.category);
+        const bool deep = CWasteCleanMgr::GetWasteCleanType(static_cast<ENSecondLevelScanType>(m.category)) == eWasteDeep;
+        CDataFactory* factory = deep ? mgr->GetDeepDataFactory() : mgr->GetQuickDataFactory();
+        EXPECT_NE(viewtest::ChildById(factory->GetItemData(), m.category), nullptr) << "the tree keeps the category";
+        EXPECT_EQ(RowOf(deep ? mgr->GetDeepScanResult() : mgr->GetQuickScanResult(), m.category) != nullptr, m.found);
+    }
+    EXPECT_NE(RowOf(mgr->GetQuickScanResult(), SECOND_SCAN_TRASH_BIN), nullptr) << "the desktop's own rows stay";
+    mgr->SlotReturnMainview();
+    for (const auto& m : macOnly) {
+        EXPECT_EQ(Shown(m.tip), m.found) << m.tip;
+    }
+}
+
 TEST_F(JunkModule, CancelIsOfferedFromTheStartAndAStoppedScanShowsWhatArrived)
 {
     enginetest::ScriptedEngine& engine = Scripted();
@@ -520,7 +557,7 @@ TEST_F(JunkModule, APartlyFailedSummaryFitsItsPageInEveryLanguage)
         auto* sentence = Find<QLabel>(view, "label_quickCleanTips");
         auto* mark = Find<QLabel>(view, "label_cleanMark");
         ASSERT_TRUE(sentence->isVisible() && mark->isVisible());
-        EXPECT_EQ(uitest::Describe(uitest::FindClippedTexts(summary)), QString());
+        EXPECT_EQ(uitest::Describe(uitest::FindClippedTexts(summary)).toStdString(), "");
         const QRect text(sentence->mapTo(summary, QPoint(0, 0)), sentence->size());
         const QRect picture(mark->mapTo(summary, QPoint(0, 0)), mark->size());
         EXPECT_GE(picture.left(), 20) << "the mark keeps clear of the page's left edge";
@@ -679,15 +716,18 @@ TEST_F(JunkModule, CancelWhileTheTaskServerStartsCleansNothing)
     EXPECT_FALSE(page->IsReadOnly());
 }
 
-// Where the scan could not run with root (the password was refused, or the
-// server could not be reached), its results say that the system folders
-// were not scanned: on the result pages and on the summary alike. A scan
-// with root says nothing of the kind, and the line goes with the results.
+// Where the scan could not run with root (here a start of the server that
+// gave none for no reason the shell knows), its results say that the system
+// folders were not scanned, and where the Linux guide says how to have
+// them: on the result pages and on the summary alike. A scan with root says
+// nothing of the kind, and the line goes with the results. (Each reason the
+// shell knows: JunkEndToEnd.WithoutAdministratorRightsThePageSaysWhyAndTheWayOn.)
 TEST_F(JunkModule, AScanWithoutTheTaskServerSaysTheSystemFoldersWereNotScanned)
 {
     enginetest::ScriptedEngine& engine = Scripted();
-    const QString sentence =
-        QStringLiteral("The system folders were not scanned: the scan ran without administrator rights.");
+    const QString sentence = QStringLiteral(
+        "The system folders were not scanned: the scan ran without administrator rights. How to have them: "
+        "docs/linux.md, \"Without administrator rights\".");
     EXPECT_EQ(CWasteCleanMgr::SystemFoldersNotScannedText(), sentence);
     const std::vector<itemtest::RecordSpec> deepOnly = {
         Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, "/h/Downloads/x.dmg", 4000)};
