@@ -1,5 +1,7 @@
 #include "platform/ChromeFamily.h"
 
+#include "platform/FileSystemIdentity.h"
+#include "platform/FlatpakScopes.h"
 #include "platform/LinuxPlaces.h"
 #include "platform/ProcessTable.h"
 
@@ -36,14 +38,6 @@ std::string HostName() {
   return name;
 }
 
-// Whether a process of that pid lives (any user's: a pid that another user's
-// process now has is not a browser that died, so the lock is not taken for
-// stale).
-bool ProcessLives(int pid) {
-  if (pid <= 0) return true;  // names no process: not known to be gone
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
 }  // namespace
 
 const char* ChromeBrowserName(ChromeBrowser browser) { return Facts(browser).name; }
@@ -60,13 +54,81 @@ bool ChromeBrowserOfName(const std::string& name, ChromeBrowser* browser) {
 
 const char* ChromeBrowserLinuxExecutable(ChromeBrowser browser) { return Facts(browser).linuxExecutable; }
 
+ChromeInstallProcesses ChromeFamilyProcesses() {
+  ChromeInstallProcesses family;
+  for (ChromeBrowser browser : {ChromeBrowser::kGoogleChrome, ChromeBrowser::kChromium}) {
+    family.executableNames.push_back(Facts(browser).name);
+    family.executablePaths.push_back(Facts(browser).linuxExecutable);
+  }
+  return family;
+}
+
+ChromeInstallProcesses FlatpakInstallProcesses(const std::string& appId) {
+  ChromeInstallProcesses install;
+  install.flatpakAppId = appId;
+  return install;
+}
+
+bool IsInstallExecutable(const ChromeInstallProcesses& install, const std::string& exePath) {
+  if (exePath.empty()) return false;
+  for (const std::string& path : install.executablePaths)
+    if (exePath == path) return true;
+  const size_t slash = exePath.rfind('/');
+  const std::string name = slash == std::string::npos ? exePath : exePath.substr(slash + 1);
+  for (const std::string& known : install.executableNames)
+    if (name == known) return true;
+  return false;
+}
+
 std::vector<ChromeBrowserPlace> ChromeBrowserPlaces(ChromeBrowser browser, const std::string& home) {
   const BrowserFacts& facts = Facts(browser);
   return {{home + facts.macUserData, home + facts.macCaches},
           {XdgConfigHome(home) + "/" + facts.linuxFolder, XdgCacheHome(home) + "/" + facts.linuxFolder}};
 }
 
-ProfileLock ReadProfileLock(const std::string& userDataFolder) {
+bool IsInstallBrowser(int pid, const ChromeInstallProcesses& install) {
+  const uid_t user = CurrentFileSystemUid();
+  if (!install.flatpakAppId.empty())
+    return FlatpakAppRunsFor(install.flatpakAppId, user) != FlatpakAppState::kDoesNotRun;
+  const PinnedProcess process(pid);
+  if (!process.Found()) return false;
+  // Another user's process is no browser of this user's profile (its
+  // executable cannot even be read without root, as the browser finds).
+  if (user != 0 && process.Owner() != static_cast<long>(user)) return false;
+  // A zombie, or a process that ended since the pin, has no executable to
+  // read, or is not the one read.
+  return IsInstallExecutable(install, process.Executable()) && process.StillAlive();
+}
+
+namespace {
+
+// SIGTERM to the user's processes in a scope of the Flatpak application
+// whose pid inside their sandbox is the one the lock names: the browser, as
+// the host sees it.
+int EndFlatpakBrowser(int pid, const std::string& appId) {
+  const uid_t user = ::getuid();
+  if (FlatpakAppRunsFor(appId, user) != FlatpakAppState::kRuns) return 0;
+  int signalled = 0;
+  for (const ProcessInfo& listed : RunningProcesses()) {
+    if (listed.uid != static_cast<long>(user) || listed.pid == ::getpid()) continue;
+    const PinnedProcess process(listed.pid);
+    if (!process.Found() || process.Owner() != static_cast<long>(user)) continue;
+    if (!CgroupInFlatpakScope(process.ReadProcFile("cgroup"), appId)) continue;
+    if (InnermostPid(process.ReadProcFile("status")) != pid) continue;
+    if (process.Signal(SIGTERM) == 0) ++signalled;
+  }
+  return signalled;
+}
+
+}  // namespace
+
+int EndInstallBrowser(int pid, const ChromeInstallProcesses& install) {
+  if (pid <= 0) return 0;
+  if (!install.flatpakAppId.empty()) return EndFlatpakBrowser(pid, install.flatpakAppId);
+  return TerminateUserProcess(pid, [&install](const std::string& exe) { return IsInstallExecutable(install, exe); });
+}
+
+ProfileLock ReadProfileLock(const std::string& userDataFolder, const ChromeInstallProcesses& install) {
   ProfileLock lock;
   const std::string path = userDataFolder + "/" + kProfileLockName;
   char target[512];
@@ -92,7 +154,7 @@ ProfileLock ReadProfileLock(const std::string& userDataFolder) {
   lock.pid = static_cast<int>(pid);
   if (lock.host != HostName())
     lock.state = ProfileLock::State::kOtherHost;
-  else if (!ProcessLives(lock.pid))
+  else if (!IsInstallBrowser(lock.pid, install))
     lock.state = ProfileLock::State::kStale;
   return lock;
 }
@@ -101,13 +163,19 @@ bool IsProfileLockInUse(const ProfileLock& lock) {
   return lock.state == ProfileLock::State::kHeld || lock.state == ProfileLock::State::kOtherHost;
 }
 
-bool IsProfileFolderInUse(const std::string& userDataFolder) {
-  return IsProfileLockInUse(ReadProfileLock(userDataFolder));
+bool IsProfileFolderInUse(const std::string& userDataFolder, const ChromeInstallProcesses& install) {
+  return IsProfileLockInUse(ReadProfileLock(userDataFolder, install));
 }
 
 bool ChromeBrowserProfileInUse(ChromeBrowser browser, const std::string& home) {
   for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home))
-    if (IsProfileFolderInUse(place.userData)) return true;
+    if (IsProfileFolderInUse(place.userData, place.processes)) return true;
+  return false;
+}
+
+bool ChromeBrowserHasStaleLock(ChromeBrowser browser, const std::string& home) {
+  for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home))
+    if (ReadProfileLock(place.userData, place.processes).state == ProfileLock::State::kStale) return true;
   return false;
 }
 
@@ -121,8 +189,8 @@ int EndChromeBrowser(ChromeBrowser browser, const std::string& home) {
   const BrowserFacts& facts = Facts(browser);
   int ended = TerminateProcessesNamed(facts.name) + TerminateProcessesAtPath(facts.linuxExecutable);
   for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home)) {
-    const ProfileLock lock = ReadProfileLock(place.userData);
-    if (lock.state == ProfileLock::State::kHeld && lock.pid > 0) ended += TerminateUserProcess(lock.pid);
+    const ProfileLock lock = ReadProfileLock(place.userData, place.processes);
+    if (lock.state == ProfileLock::State::kHeld) ended += EndInstallBrowser(lock.pid, place.processes);
   }
   return ended;
 }

@@ -1,6 +1,7 @@
 #include "platform/ProcessSampling.h"
 
 #include "platform/PosixHandles.h"
+#include "platform/ProcessTable.h"
 #include "platform/SessionProcesses.h"
 #include "ProcHelpers.h"
 
@@ -180,9 +181,11 @@ int ProcProcessSource::SignalIfSame(int pid, uint64_t startTime, uid_t uid, int 
   // one sampled (checked below), the signal sent through the descriptor
   // reaches it even if it ends meanwhile and the pid is handed to another:
   // a later process never has the sampled start time.
-  UniqueFd pidFd(OpenPidFd(pid));
-  if (!pidFd.valid() && errno == ESRCH) return -1;
-  const bool viaPidFd = pidFd.valid();  // older kernels: checked kill() below
+  const PinnedProcess pinned(pid);
+  if (!pinned.Found()) {
+    errno = ESRCH;
+    return -1;
+  }
 
   ProcessTimes now;
   struct stat st;
@@ -200,11 +203,7 @@ int ProcProcessSource::SignalIfSame(int pid, uint64_t startTime, uid_t uid, int 
     errno = EPERM;
     return -1;
   }
-  if (viaPidFd) {
-    const int rc = SendThroughPidFd(pidFd.get(), sig);
-    if (rc == 0 || errno != ENOSYS) return rc == 0 ? 0 : -1;
-  }
-  return ::kill(pid, sig) == 0 ? 0 : -1;
+  return pinned.Signal(sig);
 }
 
 uint64_t SystemMonotonicClock::NowNs() {
