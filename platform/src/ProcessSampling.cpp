@@ -91,6 +91,20 @@ std::string ParseFirstArgument(const std::string& cmdline) {
   return cmdline.substr(end0 + 1, end1 == std::string::npos ? std::string::npos : end1 - end0 - 1);
 }
 
+std::string ParseEnvironmentValue(const std::string& variables, const std::string& name) {
+  if (name.empty()) return {};
+  const std::string key = name + "=";
+  size_t start = 0;
+  while (start < variables.size()) {
+    size_t end = variables.find('\0', start);
+    if (end == std::string::npos) end = variables.size();
+    if (end - start >= key.size() && variables.compare(start, key.size(), key) == 0)
+      return variables.substr(start + key.size(), end - start - key.size());
+    start = end + 1;
+  }
+  return {};
+}
+
 ProcProcessSource::ProcProcessSource(const std::string& procRoot) {
   m_procFd = ::open(procRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   m_systemProc = procRoot == "/proc";
@@ -161,6 +175,20 @@ std::string ProcProcessSource::ReadFirstArgument(int pid) {
   std::string argument = ParseFirstArgument(std::string(buf, static_cast<size_t>(n)));
   if (argument.size() > kMaxArgumentBytes) argument.resize(kMaxArgumentBytes);
   return argument;
+}
+
+std::string ProcProcessSource::ReadEnvironmentValue(int pid, const std::string& name) {
+  // Most environments are a few kilobytes: read again with the whole room
+  // only when the first read filled its buffer.
+  for (size_t size = 16384;; size = kMaxEnvironmentBytes) {
+    std::string variables(size, '\0');
+    const ssize_t n = ReadSmallProcFile(m_procFd, PidPath(pid, "environ").c_str(), variables.data(), size);
+    if (n <= 0) return {};
+    if (static_cast<size_t>(n) < size || size == kMaxEnvironmentBytes) {
+      variables.resize(static_cast<size_t>(n));
+      return ParseEnvironmentValue(variables, name);
+    }
+  }
 }
 
 std::vector<int> ProcProcessSource::SessionPids() { return OwnAncestry(); }
