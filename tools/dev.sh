@@ -32,6 +32,7 @@ PACKAGES=(
   e2fsprogs fdupes dbus-daemon systemd desktop-file-utils libglib2.0-bin git
   bindfs python3-venv
   xfsprogs
+  sshfs openssh-sftp-server exfat-fuse exfatprogs
 )
 
 log() { printf '\n== %s\n' "$*"; }

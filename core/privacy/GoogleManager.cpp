@@ -15,13 +15,12 @@
 
 #include "ZxLib.h"
 #include "privacy/ChromeBookmarks.h"
+#include "privacy/ChromePreferences.h"
 #include "util/CheckFile.h"
 #include "util/SqliteHandles.h"
 #include "util/SystemUtil.h"
 
 namespace {
-
-constexpr const char* kChromeProfile = "Default";
 
 constexpr const char* kHistoryDb = "History";
 constexpr const char* kWebDataDb = "Web Data";
@@ -36,17 +35,18 @@ constexpr const char* kChromeCookieDbs[] = {"Network/Cookies", "Cookies"};
 // copy newer versions write beside it).
 constexpr const char* kChromeSessionEntries[] = {"Last Session", "Last Tabs", "Current Session", "Current Tabs",
                                                  "Sessions",     "Sessions_Encrypted"};
-// The item names the last session by the oldest file's name.
-constexpr const char* kLastSessionName = "Last Session";
 // The HTML5 storage: the cache folders (in the caches' place) and the
-// local storage folders (in the profile). The last holds what sites kept
-// through the Cache API: their origins, and the responses they cached with
-// the addresses; the browser makes it anew when a site next stores there.
-// The service workers' registrations beside it stay: the notifications
-// the user allowed a site to send need them.
+// local storage folders (in the profile). The service workers' folder holds
+// the sites' registrations (which name their origins and scripts), the
+// scripts they cached and what they stored through the Cache API (their
+// origins, and the responses they cached with the addresses); the browser
+// makes it anew when a site next registers or stores there, and a site's
+// notifications, which need its service worker, stop with it, as the
+// browser's own "Cookies and other site data" clear does.
 constexpr const char* kChromeCacheFolders[] = {"Cache", "Code Cache"};
-constexpr const char* kChromeStorageFolders[] = {"Local Storage", "Session Storage", "IndexedDB",
-                                                 "Service Worker/CacheStorage"};
+constexpr const char* kChromeStorageFolders[] = {"Local Storage", "Session Storage", "IndexedDB"};
+constexpr const char* kServiceWorkerFolder = "Service Worker";
+constexpr const char* kCacheStorageFolder = "Service Worker/CacheStorage";
 // Erased with the local storage, never counted: the quota manager's list
 // of the origins that held storage, and the storage buckets (Chrome makes
 // the list again at its start, empty, so a count would list it forever).
@@ -98,6 +98,8 @@ const ChromeHistoryCopy kChromeHistoryCopies[] = {
 // models; shared by the profiles.
 constexpr const char* kUkmDatabase = "segmentation_platform/ukm_db";
 const std::vector<std::string> kUkmTables = {"urls", "metrics"};
+// The search engines of a profile, in Web Data.
+constexpr const char* kKeywordsTable = "keywords";
 // Which page showed which icon. The icons of pages no bookmark names go with
 // their pages' addresses (and so their own addresses and images); those of
 // bookmarked pages stay, as Chrome's own "clear history" keeps them.
@@ -112,38 +114,61 @@ CGoogleManager::~CGoogleManager() = default;
 
 bool CGoogleManager::BrowserRuns() { return platform::ChromeBrowserRuns(m_browser, GetScanHomeDir()); }
 
+bool CGoogleManager::InstallRuns(const Profile& profile) { return platform::ChromeBrowserPlaceInUse(profile.install); }
+
 ENThirdLevelScanType CGoogleManager::ThirdLevel() const {
   return m_browser == platform::ChromeBrowser::kChromium ? THIRD_SCAN_CHROMIUM : THIRD_SCAN_CHROME;
 }
 
-std::vector<CGoogleManager::Place> CGoogleManager::Places() {
-  const std::string profile = std::string("/") + kChromeProfile;
-  std::vector<Place> places;
-  for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(m_browser, GetScanHomeDir()))
-    places.push_back({place.userData + profile, place.caches + profile, place.userData});
-  return places;
+CGoogleManager::Profile CGoogleManager::MakeProfile(const platform::ChromeBrowserPlace& install,
+                                                    const platform::ChromeProfile& profile) const {
+  return {install, platform::ChromeProfileKey(install, profile.folder), profile.name,
+          install.userData + "/" + profile.folder, install.caches + "/" + profile.folder};
 }
 
-std::vector<std::string> CGoogleManager::ProfileFiles(const char* name) {
-  std::vector<std::string> files;
-  for (const Place& place : Places()) files.push_back(place.profile + "/" + name);
-  return files;
-}
-
-std::vector<std::string> CGoogleManager::CookieFiles() {
-  std::vector<std::string> files;
-  for (const Place& place : Places())
-    for (const char* name : kChromeCookieDbs) files.push_back(place.profile + "/" + name);
-  return files;
-}
-
-std::vector<std::string> CGoogleManager::StorageFolders(bool cachesOnly) {
-  std::vector<std::string> folders;
-  for (const Place& place : Places()) {
-    for (const char* name : kChromeCacheFolders) folders.push_back(place.caches + "/" + name);
-    if (cachesOnly) continue;
-    for (const char* name : kChromeStorageFolders) folders.push_back(place.profile + "/" + name);
+bool CGoogleManager::ProfileOfItem(const ST_ItemInfo& item, Profile* profile) {
+  const std::string key = item.pData ? item.pData->strId : std::string();
+  platform::ChromeBrowserPlace install;
+  std::string folder;
+  if (!platform::FindChromeProfile(m_browser, GetScanHomeDir(), key, &install, &folder)) {
+    ZXLOG_INFO("ERR: CGoogleManager clean of an item that names no profile of %s",
+               platform::ChromeBrowserName(m_browser));
+    return false;
   }
+  *profile = MakeProfile(install, {folder, item.pData->strName});
+  // What stands in a profile folder's place (a link, a file) is no profile
+  // the scan read; a folder that is gone holds nothing to erase.
+  struct stat st;
+  if (::lstat(profile->folder.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    ZXLOG_INFO("ERR: CGoogleManager clean: %s is no profile folder", profile->folder.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string CGoogleManager::ProfileFile(const Profile& profile, const char* name) {
+  return profile.folder + "/" + name;
+}
+
+std::vector<std::string> CGoogleManager::CookieFiles(const Profile& profile) {
+  std::vector<std::string> files;
+  for (const char* name : kChromeCookieDbs) files.push_back(ProfileFile(profile, name));
+  return files;
+}
+
+std::string CGoogleManager::ServiceWorkers(const Profile& profile) {
+  // An extension's service worker is registered beside the sites': its
+  // background would stop with the folder.
+  const std::optional<bool> extensions = ChromeHasExtensionServiceWorkers(profile.folder);
+  return ProfileFile(profile, extensions.value_or(true) ? kCacheStorageFolder : kServiceWorkerFolder);
+}
+
+std::vector<std::string> CGoogleManager::StorageFolders(const Profile& profile, bool cachesOnly) {
+  std::vector<std::string> folders;
+  for (const char* name : kChromeCacheFolders) folders.push_back(profile.caches + "/" + name);
+  if (cachesOnly) return folders;
+  for (const char* name : kChromeStorageFolders) folders.push_back(ProfileFile(profile, name));
+  folders.push_back(ServiceWorkers(profile));
   return folders;
 }
 
@@ -163,16 +188,40 @@ void CGoogleManager::ReportItem(ENSecondLevelScanType second, ENThirdLevelScanTy
   SendCallback(CALLBACK_SCAN_ITEM, 0, 1, &item);
 }
 
+void CGoogleManager::ReportKind(ENFourthLevelScanType fourth, ST_BaseData* record) {
+  // The record names the profile: the erase takes the kind there alone.
+  record->strId = m_scanProfile->key;
+  record->strName = m_scanProfile->name;
+  record->strPath = m_scanProfile->folder;
+  ReportItem(SECOND_SCAN_ONLINE_TRACES, ThirdLevel(), fourth, record);
+}
+
 int CGoogleManager::DoScan(std::string /*path*/) {
   using Step = int (CGoogleManager::*)();
   static constexpr Step kSteps[] = {&CGoogleManager::ScanLastSession,   &CGoogleManager::ScanBrowseHistory,
                                     &CGoogleManager::ScanDownloadHistory, &CGoogleManager::ScanLocalStorage,
                                     &CGoogleManager::ScanAutoFillCorrections, &CGoogleManager::ScanCookies};
-  // Asked once a scan: each question walks the process table twice, and
-  // the steps together take a few tens of milliseconds.
-  m_chromeRunsThisScan = BrowserRuns();
-  for (Step step : kSteps)
-    if ((this->*step)() == -1) break;
+  for (const platform::ChromeBrowserPlace& install : platform::ChromeBrowserPlaces(m_browser, GetScanHomeDir())) {
+    if (IsCancle()) break;
+    const std::vector<platform::ChromeProfile> profiles = platform::ChromeProfiles(install.userData);
+    if (profiles.empty()) continue;
+    // Asked once an install: each question walks the process table twice,
+    // and the steps of a profile together take a few tens of milliseconds.
+    m_chromeRunsThisScan = platform::ChromeBrowserPlaceInUse(install);
+    for (const platform::ChromeProfile& found : profiles) {
+      const Profile profile = MakeProfile(install, found);
+      m_scanProfile = &profile;
+      bool stopped = false;
+      for (Step step : kSteps) {
+        if ((this->*step)() == -1) {
+          stopped = true;
+          break;
+        }
+      }
+      m_scanProfile = nullptr;
+      if (stopped) return 0;
+    }
+  }
   return 0;
 }
 
@@ -180,23 +229,21 @@ int CGoogleManager::ScanLastSession() {
   if (IsCancle()) return -1;
   // Chrome rewrites its session while it runs.
   if (m_chromeRunsThisScan) return 0;
-  // One entry per place that keeps any of the session's files, or a file
-  // in one of its folders (Chrome makes them empty at its first start); the
-  // item shows the first one found.
-  ST_BaseData record;
-  for (const Place& place : Places()) {
-    for (const char* name : kChromeSessionEntries) {
-      const std::string path = place.profile + "/" + name;
-      struct stat st;
-      if (::lstat(path.c_str(), &st) != 0) continue;
-      if (S_ISDIR(st.st_mode) && CountFilesBelow(path, false) <= 0) continue;
-      if (record.nCount++ == 0) record.strPath = path;
-      break;
-    }
+  // One entry when the profile keeps any of the session's files, or a file
+  // in one of its folders (Chrome makes them empty at its first start).
+  bool found = false;
+  for (const char* name : kChromeSessionEntries) {
+    const std::string path = ProfileFile(*m_scanProfile, name);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode) && CountFilesBelow(path, false) <= 0) continue;
+    found = true;
+    break;
   }
-  if (record.nCount == 0) return 0;
-  record.strName = kLastSessionName;
-  ReportItem(SECOND_SCAN_ONLINE_TRACES, ThirdLevel(), FOURTH_SCAN_LAST_SESSION, &record);
+  if (!found) return 0;
+  ST_BaseData record;
+  record.nCount = 1;
+  ReportKind(FOURTH_SCAN_LAST_SESSION, &record);
   return 1;
 }
 
@@ -209,31 +256,31 @@ int CGoogleManager::ScanTable(const std::vector<std::string>& databases, const s
 }
 
 int CGoogleManager::ScanBrowseHistory() {
-  return ScanTable(ProfileFiles(kHistoryDb), {"urls"}, FOURTH_SCAN_BROWSING_HISTORY);
+  return ScanTable({ProfileFile(*m_scanProfile, kHistoryDb)}, {"urls"}, FOURTH_SCAN_BROWSING_HISTORY);
 }
 
 int CGoogleManager::ScanDownloadHistory() {
-  return ScanTable(ProfileFiles(kHistoryDb), {"downloads"}, FOURTH_SCAN_DOWNLOAD_HISTORY);
+  return ScanTable({ProfileFile(*m_scanProfile, kHistoryDb)}, {"downloads"}, FOURTH_SCAN_DOWNLOAD_HISTORY);
 }
 
 int CGoogleManager::ScanAutoFillCorrections() {
-  return ScanTable(ProfileFiles(kWebDataDb), kFormValueTables, FOURTH_SCAN_AUTOFILL_VALUES);
+  return ScanTable({ProfileFile(*m_scanProfile, kWebDataDb)}, kFormValueTables, FOURTH_SCAN_AUTOFILL_VALUES);
 }
 
 int CGoogleManager::ScanCookies() {
-  return ScanTable(CookieFiles(), {"cookies"}, FOURTH_SCAN_COOKIES);
+  return ScanTable(CookieFiles(*m_scanProfile), {"cookies"}, FOURTH_SCAN_COOKIES);
 }
 
 int CGoogleManager::ScanLocalStorage() {
   if (IsCancle()) return -1;
   // While Chrome runs its local storage is in use: the caches alone.
   const bool cachesOnly = m_chromeRunsThisScan;
-  const int files = CountFiles(StorageFolders(cachesOnly), true);
+  const int files = CountFiles(StorageFolders(*m_scanProfile, cachesOnly), true);
   if (files <= 0) return files;
   ST_BaseData record;
   record.nCount = files;
   record.nFlag = cachesOnly ? kPrivacyFlagCachesOnly : 0;
-  ReportItem(SECOND_SCAN_ONLINE_TRACES, ThirdLevel(), FOURTH_SCAN_HTML5_STORAGE, &record);
+  ReportKind(FOURTH_SCAN_HTML5_STORAGE, &record);
   return 1;
 }
 
@@ -310,7 +357,7 @@ int CGoogleManager::QueryNumberBySqlite(const std::vector<std::string>& paths, c
   ST_BaseData record;
   record.nCount = static_cast<int32_t>(total);
   record.nFlag = unreadable ? kPrivacyFlagUnreadable : 0;
-  ReportItem(SECOND_SCAN_ONLINE_TRACES, ThirdLevel(), kind, &record);
+  ReportKind(kind, &record);
   return 1;
 }
 
@@ -356,7 +403,8 @@ int CGoogleManager::OpenForErase(const char* path, CSqliteDatabase& db) {
 }
 
 int CGoogleManager::DatabaseFailure(const CSqliteDatabase& db) {
-  return db.LastFailureAsCleanResult([this] { return BrowserRuns(); });
+  return db.LastFailureAsCleanResult(
+      [this] { return m_cleanProfile ? InstallRuns(*m_cleanProfile) : BrowserRuns(); });
 }
 
 int CGoogleManager::RebuildAfterErase(const char* path, CSqliteDatabase& db) {
@@ -368,34 +416,29 @@ int CGoogleManager::EraseIncomplete(const char* path, CSqliteDatabase& db) {
   return DatabaseFailure(db);
 }
 
-int CGoogleManager::EraseBrowsingHistory() {
-  int result = EraseEach(ProfileFiles(kHistoryDb), [this](const std::string& db) {
-    return EraseTables(db.c_str(), {"urls"}, kHistoryRelated);
-  });
+int CGoogleManager::EraseBrowsingHistory(const Profile& profile) {
+  int result = EraseTables(ProfileFile(profile, kHistoryDb).c_str(), {"urls"}, kHistoryRelated);
   auto keepFirst = [&result](int next) {
     if (result == 0) result = next;
   };
-  for (const ChromeHistoryCopy& copy : kChromeHistoryCopies) {
-    keepFirst(EraseEach(ProfileFiles(copy.database), [this, &copy](const std::string& db) {
-      return EraseTables(db.c_str(), {}, copy.tables);
-    }));
-  }
-  const std::vector<Place> places = Places();
-  keepFirst(EraseEach(places, [this](const Place& place) { return EraseFavicons(place); }));
-  keepFirst(EraseEach(places, [this](const Place& place) {
-    return EraseTables((place.userData + "/" + kUkmDatabase).c_str(), {}, kUkmTables);
-  }));
+  for (const ChromeHistoryCopy& copy : kChromeHistoryCopies)
+    keepFirst(EraseTables(ProfileFile(profile, copy.database).c_str(), {}, copy.tables));
+  keepFirst(EraseFavicons(profile));
+  keepFirst(EraseSiteSearchEngines(profile));
+  // Shared by the install's profiles: it goes with any of their histories
+  // (the other profiles' addresses in it are copies of their History's).
+  keepFirst(EraseTables((profile.install.userData + "/" + kUkmDatabase).c_str(), {}, kUkmTables));
   return result;
 }
 
-int CGoogleManager::EraseFavicons(const Place& place) {
-  const std::string path = place.profile + "/" + kFaviconsDb;
+int CGoogleManager::EraseFavicons(const Profile& profile) {
+  const std::string path = ProfileFile(profile, kFaviconsDb);
   CSqliteDatabase db;
   if (const int opened = OpenForErase(path.c_str(), db)) return opened;
   if (!db.IsOpen()) return 0;
   // Unreadable bookmarks keep no icon: the pages' addresses are what the
   // user asked to erase, and an icon comes back at the next visit.
-  const std::set<std::string> bookmarked = ReadChromeBookmarkedUrls(place.profile + "/" + kBookmarksFile)
+  const std::set<std::string> bookmarked = ReadChromeBookmarkedUrls(ProfileFile(profile, kBookmarksFile))
                                                .value_or(std::set<std::string>());
   auto fail = [this, &path, &db]() {
     ZXLOG_ERROR("ERR: erase of icons in Chrome database %s: %s", path.c_str(), db.LastError().c_str());
@@ -446,40 +489,110 @@ int CGoogleManager::EraseFavicons(const Place& place) {
   return RebuildAfterErase(path.c_str(), db);
 }
 
-int CGoogleManager::EraseDownloadHistory() {
-  int result = EraseEach(ProfileFiles(kHistoryDb), [this](const std::string& db) {
-    return EraseTables(db.c_str(), {"downloads"}, kDownloadRelated);
-  });
-  // The copies go after the list itself, also when one place failed: the
-  // browser would bring every download of them back.
+int CGoogleManager::EraseSiteSearchEngines(const Profile& profile) {
+  const std::string path = ProfileFile(profile, kWebDataDb);
+  CSqliteDatabase db;
+  if (const int opened = OpenForErase(path.c_str(), db)) return opened;
+  if (!db.IsOpen()) return 0;
+  auto fail = [this, &path, &db]() {
+    ZXLOG_ERROR("ERR: erase of site search engines in Chrome database %s: %s", path.c_str(), db.LastError().c_str());
+    return DatabaseFailure(db);
+  };
+  const std::optional<bool> present = db.FindTable(kKeywordsTable);
+  if (!present) return fail();
+  if (!*present) return 0;
+  auto hasColumn = [&db](const char* column) -> std::optional<bool> {
+    CSqliteStatement query;
+    if (!query.Prepare(db, "SELECT COUNT(*) FROM pragma_table_info('keywords') WHERE name = ?1;") ||
+        !query.BindText(1, column) || !query.Step())
+      return std::nullopt;
+    return query.ColumnInt64(0) > 0;
+  };
+  // A version without these columns cannot tell the engines it made.
+  std::string sql = "DELETE FROM keywords WHERE safe_for_autoreplace = 1 AND prepopulate_id = 0";
+  for (const char* column : {"safe_for_autoreplace", "prepopulate_id"}) {
+    const std::optional<bool> has = hasColumn(column);
+    if (!has) return fail();
+    if (!*has) return 0;
+  }
+  // Older versions lack the starter pack and the policies' flags.
+  for (const char* column : {"starter_pack_id", "created_by_policy", "created_from_play_api"}) {
+    const std::optional<bool> has = hasColumn(column);
+    if (!has) return fail();
+    if (*has) sql += std::string(" AND IFNULL(") + column + ", 0) = 0";
+  }
+  const std::optional<ChromeDefaultSearchEngine> defaults = ReadChromeDefaultSearchEngine(profile.folder);
+  if (!defaults) {
+    ZXLOG_WARN("Chrome profile %s: its default search engine is unknown, no search engine erased",
+               profile.folder.c_str());
+    return 0;
+  }
+  // The default engine, as the preferences name it and as older versions
+  // record it in Web Data itself.
+  sql += " AND CAST(id AS TEXT) NOT IN (SELECT value FROM temp.kept_engines WHERE kind = 'id')"
+         " AND IFNULL(sync_guid, '') NOT IN (SELECT value FROM temp.kept_engines WHERE kind = 'guid')";
+  if (db.TableExists("meta"))
+    sql += " AND CAST(id AS TEXT) NOT IN (SELECT CAST(value AS TEXT) FROM meta WHERE key = 'Default Search Provider ID')";
+  sql += ";";
+  if (!db.EnableSecureDelete() || !db.Exec("PRAGMA temp_store=MEMORY;")) return fail();
+  {
+    CSqliteTransaction transaction(db);
+    if (!transaction.Began()) return fail();
+    if (!db.Exec("CREATE TEMP TABLE kept_engines(kind TEXT NOT NULL, value TEXT NOT NULL);")) return fail();
+    CSqliteStatement keep;
+    if (!keep.Prepare(db, "INSERT INTO temp.kept_engines VALUES (?1, ?2);")) return fail();
+    for (const auto& kept : {std::make_pair("guid", &defaults->guids), std::make_pair("id", &defaults->ids)}) {
+      for (const std::string& value : *kept.second) {
+        if (!keep.BindText(1, kept.first) || !keep.BindText(2, value) || !keep.Run()) return fail();
+        keep.Reset();
+      }
+    }
+    keep.Finalize();
+    if (!db.Exec(sql.c_str())) return fail();
+    if (!db.Exec("DROP TABLE temp.kept_engines;")) return fail();
+    if (!transaction.Commit()) return fail();
+  }
+  return RebuildAfterErase(path.c_str(), db);
+}
+
+int CGoogleManager::EraseDownloadHistory(const Profile& profile) {
+  const int result = EraseTables(ProfileFile(profile, kHistoryDb).c_str(), {"downloads"}, kDownloadRelated);
+  // The copies go after the list itself, also when it failed: the browser
+  // would bring every download of them back.
   std::vector<std::string> copies;
-  for (const Place& place : Places())
-    for (const char* name : kDownloadCopies) copies.push_back(place.profile + "/" + name);
+  for (const char* name : kDownloadCopies) copies.push_back(ProfileFile(profile, name));
   const int copied = EraseEach(copies, [](const std::string& copy) { return CCheckFile::DeleteSpecailDir(copy); });
   return result != 0 ? result : copied;
 }
 
-int CGoogleManager::EraseStorage(bool cachesOnly) {
-  const bool chromeRuns = BrowserRuns();
-  // In each place "Code Cache" goes only after "Cache" went, and the local
-  // storage only after both, so that a failure is retried from the start.
-  const int result = EraseEach(Places(), [this, cachesOnly, chromeRuns](const Place& place) {
-    for (const char* name : kChromeCacheFolders)
-      if (const int failed = CCheckFile::DeleteSpecailDir(place.caches + "/" + name)) return failed;
-    if (cachesOnly || chromeRuns) return 0;
-    for (const char* name : kChromeStorageFolders)
-      if (const int failed = CCheckFile::DeleteSpecailDir(place.profile + "/" + name)) return failed;
-    // The origins that held it go last: while any storage is left, its
-    // origin stays listed.
-    return CCheckFile::DeleteSpecailDir(place.profile + "/" + kChromeQuotaFolder);
-  });
-  if (result != 0 || cachesOnly || !chromeRuns) return result;
-  // Chrome started after the scan that counted its local storage: the
-  // storage stays, and the item is not reported erased while any of it is
-  // left.
-  if (CountFiles(StorageFolders(false), false) == 0) return 0;
-  ZXLOG_INFO("Chrome runs: its local storage was kept, its caches erased");
-  return CLEAN_RESULT_APP_RUNNING;
+int CGoogleManager::EraseLastSession(const Profile& profile) {
+  std::vector<std::string> entries;
+  for (const char* name : kChromeSessionEntries) entries.push_back(ProfileFile(profile, name));
+  // A file or a folder alike; a link is removed itself.
+  return EraseEach(entries, [](const std::string& entry) { return CCheckFile::DeleteSpecailDir(entry); });
+}
+
+int CGoogleManager::EraseStorage(const Profile& profile, bool cachesOnly) {
+  const bool chromeRuns = InstallRuns(profile);
+  // "Code Cache" goes only after "Cache" went, and the local storage only
+  // after both, so that a failure is retried from the start.
+  for (const char* name : kChromeCacheFolders)
+    if (const int failed = CCheckFile::DeleteSpecailDir(profile.caches + "/" + name)) return failed;
+  if (cachesOnly) return 0;
+  if (chromeRuns) {
+    // Chrome started after the scan that counted its local storage: the
+    // storage stays, and the item is not reported erased while any of it
+    // is left.
+    if (CountFiles(StorageFolders(profile, false), false) == 0) return 0;
+    ZXLOG_INFO("Chrome runs: its local storage was kept, its caches erased");
+    return CLEAN_RESULT_APP_RUNNING;
+  }
+  for (const char* name : kChromeStorageFolders)
+    if (const int failed = CCheckFile::DeleteSpecailDir(ProfileFile(profile, name))) return failed;
+  if (const int failed = CCheckFile::DeleteSpecailDir(ServiceWorkers(profile))) return failed;
+  // The origins that held it go last: while any storage is left, its
+  // origin stays listed.
+  return CCheckFile::DeleteSpecailDir(ProfileFile(profile, kChromeQuotaFolder));
 }
 
 int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
@@ -492,37 +605,39 @@ int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
     return CLEAN_RESULT_WRONG_ITEM;
   }
   const ENFourthLevelScanType kind = info->nFourthType;
-  if (kind == FOURTH_SCAN_HTML5_STORAGE)
-    return EraseStorage(info->pData != nullptr && (info->pData->nFlag & kPrivacyFlagCachesOnly) != 0);
   if (kind == FOURTH_SCAN_NONE) return 0;  // the item names no kind: nothing to erase
-  if (kind < FOURTH_SCAN_AUTOFILL_VALUES || kind > FOURTH_SCAN_DOWNLOAD_HISTORY) {
+  if (kind < FOURTH_SCAN_HTML5_STORAGE || kind > FOURTH_SCAN_DOWNLOAD_HISTORY) {
     ZXLOG_INFO("ERR: CGoogleManager clean of unknown kind %d", static_cast<int>(kind));
     return CLEAN_RESULT_WRONG_ITEM;
   }
+  Profile profile;
+  if (!ProfileOfItem(*info, &profile)) return CLEAN_RESULT_WRONG_ITEM;
+  m_cleanProfile = &profile;
+  const int result = CleanProfile(profile, kind, info->pData->nFlag);
+  m_cleanProfile = nullptr;
+  return result;
+}
+
+int CGoogleManager::CleanProfile(const Profile& profile, ENFourthLevelScanType kind, int32_t flag) {
+  if (kind == FOURTH_SCAN_HTML5_STORAGE) return EraseStorage(profile, (flag & kPrivacyFlagCachesOnly) != 0);
   // The browser holds every other kind in use and would write it back.
-  if (BrowserRuns()) {
+  if (InstallRuns(profile)) {
     ZXLOG_INFO("%s runs: kind %d not erased", platform::ChromeBrowserName(m_browser), static_cast<int>(kind));
     return CLEAN_RESULT_APP_RUNNING;
   }
   if (const int refused = BeforeFirstChange()) return refused;
   switch (kind) {
     case FOURTH_SCAN_AUTOFILL_VALUES:
-      return EraseEach(ProfileFiles(kWebDataDb),
-                       [this](const std::string& db) { return EraseTables(db.c_str(), {}, kFormValueTables); });
-    case FOURTH_SCAN_LAST_SESSION: {
-      std::vector<std::string> entries;
-      for (const Place& place : Places())
-        for (const char* name : kChromeSessionEntries) entries.push_back(place.profile + "/" + name);
-      // A file or a folder alike; a link is removed itself.
-      return EraseEach(entries, [](const std::string& entry) { return CCheckFile::DeleteSpecailDir(entry); });
-    }
+      return EraseTables(ProfileFile(profile, kWebDataDb).c_str(), {}, kFormValueTables);
+    case FOURTH_SCAN_LAST_SESSION:
+      return EraseLastSession(profile);
     case FOURTH_SCAN_BROWSING_HISTORY:
-      return EraseBrowsingHistory();
+      return EraseBrowsingHistory(profile);
     case FOURTH_SCAN_COOKIES:
-      return EraseEach(CookieFiles(),
+      return EraseEach(CookieFiles(profile),
                        [this](const std::string& db) { return DeleteTable(db.c_str(), "delete from cookies;"); });
     case FOURTH_SCAN_DOWNLOAD_HISTORY:
-      return EraseDownloadHistory();
+      return EraseDownloadHistory(profile);
     default:
       return CLEAN_RESULT_WRONG_ITEM;  // not reached: the kinds were checked above
   }

@@ -19,6 +19,7 @@
 #include "ZxLib.h"
 #include "privacy/SafariManager.h"
 #include "scan/DocumentRevisions.h"
+#include "scan/LargeFileCleanCheck.h"
 #include "scan/LinuxJunkPlaces.h"
 #include "scan/ListedFiles.h"
 #include "util/CheckFile.h"
@@ -847,8 +848,11 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
     case THIRD_SCAN_OUTDATED_UPDATES: result = CCheckFile::DeleteFile(data->strPath, data->bIsDir); break;
     default: {
       if (item->nSecondType == SECOND_SCAN_DOWNLOADS && !data->bIsDir) {
-        // Never a file moved onto the listed name since the scan.
-        result = DeleteListedFile(FIRST_SCAN_JUNK, data->strPath);
+        // Never a file a running program holds (a download still being
+        // written, a document open in its program)...
+        result = CheckNotInUse(data->strPath);
+        // ... nor one moved onto the listed name since the scan.
+        if (result == 0) result = DeleteListedFile(FIRST_SCAN_JUNK, data->strPath);
         break;
       }
       const std::string lock = PackageLockOf(data->strPath);

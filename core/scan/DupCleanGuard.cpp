@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <platform/FileSystemIdentity.h>
@@ -234,7 +235,7 @@ namespace {
 // start for every member tried. *digest receives the item's MD5 text once a
 // member matched (empty when none did).
 bool AnotherCopyMatches(const ST_BaseData& data, int itemFd, const struct stat& item, const DupReportedGroup& group,
-                        std::string* digest, long long* read) {
+                        std::string* digest, long long* read, std::string* matched) {
   for (const std::string& member : group.members) {
     if (member == data.strPath) continue;
     struct stat st;
@@ -243,14 +244,23 @@ bool AnotherCopyMatches(const ST_BaseData& data, int itemFd, const struct stat& 
     if (st.st_size != item.st_size || (st.st_dev == item.st_dev && st.st_ino == item.st_ino)) continue;
     if (::lseek(itemFd, 0, SEEK_SET) != 0) return false;
     *digest = DigestComparing(itemFd, other.get(), read);
-    if (!digest->empty()) return true;
+    if (!digest->empty()) {
+      *matched = member;
+      return true;
+    }
   }
   return false;
 }
 
 }  // namespace
 
-bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, struct stat* verified) {
+UniqueFd OpenDuplicateMember(const std::string& path, const std::string& root, struct stat* st) {
+  return OpenRegular(path, &root, st);
+}
+
+bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, struct stat* verified,
+                         std::string* keptCopy) {
+  if (keptCopy) keptCopy->clear();
   std::string expected = data.strId;
   ZxLib::StrToLower(expected);
   if (expected.size() != 32) return Refuse("the item carries no digest", data.strPath);
@@ -261,8 +271,9 @@ bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, st
   if (lengthKnown && st.st_size != check.length) return Refuse("its size changed since the scan", data.strPath);
   long long read = 0;
   std::string digest;
+  std::string matched;
   if (check.group && check.needsAnotherCopy) {
-    if (!AnotherCopyMatches(data, item.get(), st, *check.group, &digest, &read))
+    if (!AnotherCopyMatches(data, item.get(), st, *check.group, &digest, &read, &matched))
       return Refuse("no other copy of it is still there unchanged", data.strPath);
   } else {
     digest = DigestComparing(item.get(), -1, &read);
@@ -271,5 +282,6 @@ bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, st
   if ((lengthKnown && read != check.length) || digest != expected)
     return Refuse("its content changed since the scan", data.strPath);
   *verified = st;
+  if (keptCopy) *keptCopy = std::move(matched);
   return true;
 }

@@ -22,6 +22,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <platform/PosixHandles.h>
+
 #include "BrevoxCore/ScanRecords.h"
 
 // A length the scan's report does not give (a group handed over from
@@ -94,5 +96,17 @@ struct DupCleanCheck {
 // another mount, and count only while they are the acting user's own
 // files. On success *verified holds the status of the file that was read,
 // so the caller can make sure the same file is still at the path when it
-// deletes it. Logs why it refuses.
-bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, struct stat* verified);
+// deletes it, and *keptCopy (when given) the path of the other member that
+// holds the same bytes (empty when no other copy had to be there). A file
+// system that shows one file under two names with two inode numbers (a
+// link that sshfs follows, two spellings of a name on a stick that ignores
+// case) makes that member the item itself: the caller shows otherwise
+// before it deletes (DupMoveAside.h). Logs why it refuses.
+bool VerifyDuplicateItem(const ST_BaseData& data, const DupCleanCheck& check, struct stat* verified,
+                         std::string* keptCopy = nullptr);
+
+// Opens a member of a group for reading as VerifyDuplicateItem does: a
+// regular file of the acting user's, reached from root (the folder the scan
+// searched) without a link and without crossing into another mount, never
+// blocking on a FIFO. Invalid when it cannot be.
+UniqueFd OpenDuplicateMember(const std::string& path, const std::string& root, struct stat* st);

@@ -5,14 +5,18 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include <platform/FileSystemIdentity.h>
+#include <platform/LinuxPlaces.h>
 #include <platform/MountPoints.h>
 #include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
+#include <platform/Settings.h>
 
+#include "BrevoxCore/ScanFolderRefusal.h"
 #include "ZxLib.h"
 #include "scan/DupCleanGuard.h"
 #include "util/CheckFile.h"
@@ -47,10 +51,42 @@ bool DupIsPackageManagersFolder(const std::string& folder) {
   return ::lstat((folder + "/pyvenv.cfg").c_str(), &st) == 0;
 }
 
+// The disk the desktop mounted for the scanning user that holds path: the
+// folder directly in one of the user's media folders that path is or lies
+// in, while it is the root of a mount (an empty folder left there after the
+// disk went is no disk). Empty when there is none.
+std::string DupUserDiskHolding(const std::string& path) {
+  for (const std::string& media : platform::UserMediaFolders()) {
+    const std::optional<std::string> part = platform::PartInsideFolder(path, media);
+    if (!part || part->empty()) continue;
+    const std::string disk = media + "/" + part->substr(0, part->find('/'));
+    if (platform::IsMountRootAt(AT_FDCWD, disk.c_str())) return disk;
+  }
+  return {};
+}
+
+// Why a protected folder is protected, for the user's message.
+int DupRefusalOf(const std::string& path, const std::string& userDisk) {
+  // On a disk mounted for the user only the rules of what programs keep
+  // still hold (an application bundle).
+  if (ZxLib::StrEndsWithA(path, ".app") || (!userDisk.empty() && platform::IsInsideFolder(path, userDisk)))
+    return SCAN_FOLDER_KEPT_DATA;
+  for (const char* mounts : {"/media", "/mnt", "/run/media", "/Volumes", "/Network", "/net"})
+    if (platform::IsInsideFolder(path, platform::SysPath(mounts))) return SCAN_FOLDER_MOUNTS;
+  if (platform::IsInsideFolder(path, platform::HomeDir())) return SCAN_FOLDER_KEPT_DATA;
+  for (const char* homes : {"/home", "/Users"})
+    if (platform::IsInsideFolder(path, platform::SysPath(homes))) return SCAN_FOLDER_OTHER_USERS;
+  return SCAN_FOLDER_SYSTEM;
+}
+
 }  // namespace
 
 CDupWalkScope::CDupWalkScope(std::string root)
-    : m_root(std::move(root)), m_owner(platform::CurrentFileSystemUid()), m_realRoot(DupResolvedPath(m_root)) {
+    : m_root(std::move(root)),
+      m_owner(platform::CurrentFileSystemUid()),
+      m_realRoot(DupResolvedPath(m_root)),
+      m_userDisk(DupUserDiskHolding(m_root)),
+      m_realUserDisk(m_realRoot.empty() ? std::string() : DupUserDiskHolding(m_realRoot)) {
   auto rootLiesIn = [this](const std::string& place) {
     return platform::IsInsideFolder(m_root, place) ||
            (!m_realRoot.empty() && platform::IsInsideFolder(m_realRoot, place));
@@ -65,7 +101,23 @@ CDupWalkScope::CDupWalkScope(std::string root)
 }
 
 bool CDupWalkScope::SearchesRoot() const {
-  return !CCheckFile::IsIngoreFile(m_root) && (m_realRoot.empty() || !CCheckFile::IsIngoreFile(m_realRoot));
+  return !IsProtected(m_root) && (m_realRoot.empty() || !IsProtected(m_realRoot));
+}
+
+int CDupWalkScope::RootRefusal() const {
+  if (IsProtected(m_root)) return DupRefusalOf(m_root, m_userDisk);
+  if (!m_realRoot.empty() && IsProtected(m_realRoot)) return DupRefusalOf(m_realRoot, m_realUserDisk);
+  return 0;
+}
+
+bool CDupWalkScope::IsProtected(const std::string& path) const {
+  // A path spelled from the chosen folder as named lies on the disk as
+  // named; one spelled with its links resolved, on the resolved disk.
+  if (!m_userDisk.empty() && platform::IsInsideFolder(path, m_userDisk))
+    return CCheckFile::IsIngoreFileWithin(path, m_userDisk);
+  if (!m_realUserDisk.empty() && platform::IsInsideFolder(path, m_realUserDisk))
+    return CCheckFile::IsIngoreFileWithin(path, m_realUserDisk);
+  return CCheckFile::IsIngoreFile(path);
 }
 
 bool CDupWalkScope::TakesFile(const char* name, const struct stat& st) const {
@@ -77,7 +129,7 @@ bool CDupWalkScope::EntersFolder(const std::string& path) const {
   if (slash == std::string::npos || path[slash + 1] == '.') return false;  // hidden
   const bool relinked = !m_realRoot.empty() && m_realRoot != m_root && path.size() > m_root.size();
   const std::string realPath = relinked ? m_realRoot + path.substr(m_root.size()) : std::string();
-  if (CCheckFile::IsIngoreFile(path) || (relinked && CCheckFile::IsIngoreFile(realPath))) return false;
+  if (IsProtected(path) || (relinked && IsProtected(realPath))) return false;
   if (IsLeftOutPlace(path) || (relinked && IsLeftOutPlace(realPath))) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the desktop Trash or a cache folder, not searched: %s", path.c_str());
     return false;

@@ -30,6 +30,12 @@
 // through a link keeps its Pictures and its Trash out of reach all the
 // same). Built on the scanning thread at the start of a scan; the tests
 // read nothing but the folder's own entries.
+//
+// A folder chosen on a disk the desktop mounted for the user (a mount root
+// directly in /media/<user> or /run/media/<user>, platform::UserMediaFolders:
+// a USB stick, a camera's card) is searched, though /media and /run are
+// never searched otherwise: the user chose it, and what it holds is the
+// user's. The rest of the protected locations hold there too.
 #pragma once
 
 #include <sys/stat.h>
@@ -49,6 +55,9 @@ class CDupWalkScope {
 
   // False when the chosen folder itself is protected: nothing is searched.
   bool SearchesRoot() const;
+  // Why the chosen folder is not searched: an ENScanFolderRefusal value
+  // (BrevoxCore/ScanFolderRefusal.h); 0 when it is searched.
+  int RootRefusal() const;
   // Whether the walk enters the sub-folder at path (root + "/...").
   bool EntersFolder(const std::string& path) const;
   // Whether the walk takes the entry of this name and status (read without
@@ -63,10 +72,18 @@ class CDupWalkScope {
 
  private:
   bool IsLeftOutPlace(const std::string& path) const;
+  // The protected-location test for a path spelled from the chosen folder
+  // as named or with its links resolved: inside the disk mounted for the
+  // user that holds the chosen folder, /media and /run protect nothing.
+  bool IsProtected(const std::string& path) const;
 
   std::string m_root;
   uid_t m_owner;  // whose files the walk takes
   std::string m_realRoot;  // the chosen folder with every link resolved; empty when it cannot be
+  // The disks mounted for the user that hold the chosen folder, as named and
+  // with its links resolved (/media/alex/STICK); empty where none does.
+  std::string m_userDisk;
+  std::string m_realUserDisk;
   // The Trash and cache folders the chosen folder does not lie in, each as
   // named and with its links resolved.
   std::vector<std::string> m_leftOutPlaces;

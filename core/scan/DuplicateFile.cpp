@@ -16,6 +16,7 @@
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "scan/DupCleanGuard.h"
+#include "scan/DupMoveAside.h"
 #include "scan/DupWalkScope.h"
 #include "scan/LargeFileCleanCheck.h"
 #include "scan/LargeFileWalker.h"
@@ -82,8 +83,14 @@ int CDuplicateFile::DoScan(std::string folder) {
   // named those files are gone from the interface.
   CDupKeptFiles::GetInstance().Clear();
   m_bFailed = false;
+  m_refusal = 0;
+  // A copy an earlier clean moved aside and did not see through (the
+  // process was killed or the power lost between its steps) is back under
+  // its name before anything is looked at.
+  PutBackCopiesMovedAside();
   if (GetDuplicateFile(folder)) JudgeDuplicateFile();
   Release();
+  if (m_refusal != 0) return m_refusal;
   // A stop the user asked for is no failure, whatever else went wrong.
   if (m_bFailed && !IsCancle()) {
     ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] the scan of %s could not be completed.", folder.c_str());
@@ -96,12 +103,19 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
   // A relative text or one with "." or ".." parts could lead into a
   // protected location that the prefix tests below would not recognise.
   if (!IsAbsoluteWithoutDots(folder)) {
-    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] not a plain absolute folder, nothing searched: %s", folder.c_str());
+    ZXLOG_ERROR("[SCANTYPE:kDuplicateFile] not a plain absolute folder, nothing searched: %s", folder.c_str());
+    m_bFailed = true;
     return false;
   }
   folder = NormaliseFolder(folder);
   const CDupWalkScope scope(folder);
-  if (!scope.SearchesRoot()) return false;
+  if (!scope.SearchesRoot()) {
+    // Told to the user as such, never as a scan that found nothing.
+    m_refusal = scope.RootRefusal();
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] the folder lies in a place never searched (%d): %s", m_refusal,
+               folder.c_str());
+    return false;
+  }
 
   // The chosen folder itself must be readable: a folder that is gone or
   // cannot be listed is a failed scan, not one that found nothing.
@@ -139,14 +153,17 @@ bool CDuplicateFile::GetDuplicateFile(std::string folder) {
 }
 
 bool CDuplicateFile::JudgeDuplicateFile() {
+  // One look at what the processes hold for the whole report, where the
+  // kernel's leases cannot answer.
+  CFileInUse inUse;
   for (auto& entry : m_mapMd5Files) {
     if (IsCancle()) return true;
-    ReportGroup(entry.first, entry.second);
+    ReportGroup(entry.first, entry.second, inUse);
   }
   return true;
 }
 
-void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members) {
+void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>& members, CFileInUse& inUse) {
   // Leave out what is no longer the file that was read: the kept file must
   // be chosen among files that are still there. Each member's size is what
   // deleting it frees: the blocks it holds, nothing when its file has other
@@ -163,9 +180,10 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == e.dev && st.st_ino == e.ino &&
         st.st_uid == owner) {
       int32_t notes = 0;
+      if (inUse.Of(path) != EFileUse::kFree) notes |= kDupFlagInUse;
       if (st.st_nlink > 1) notes |= kFreedKeptByOtherNames;
       if (shared_blocks::SharesBlocks(path, st)) notes |= kFreedSharedBlocks;
-      freedAndNotes[*it] = {notes != 0 ? 0 : folder_size::AllocatedBytes(st), notes};
+      freedAndNotes[*it] = {(notes & kFreedNotes) != 0 ? 0 : folder_size::AllocatedBytes(st), notes};
       ++it;
       continue;
     }
@@ -176,12 +194,16 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
 
   const std::string firstPath = m_files.Path(members.front());
   const auto kind = static_cast<ENSecondLevelScanType>(GetFileTypeByPath(firstPath));
-  // The times are those the walk read (see CDupFileTable); a complete tie
-  // keeps the file met first.
+  // The file that stays must go on holding these bytes: one a running
+  // program holds may be rewritten at any moment (a live database's main
+  // file at its next checkpoint), so a free member stays before it. Then
+  // the oldest, by the times the walk read (see CDupFileTable); a complete
+  // tie keeps the file met first.
+  const auto held = [&freedAndNotes](uint32_t m) { return (freedAndNotes[m].second & kDupFlagInUse) != 0; };
   uint32_t kept = members.front();
   for (uint32_t m : members) {
     if (IsCancle()) break;
-    if (CompareStat(m_files.WalkedStat(m), m_files.WalkedStat(kept))) kept = m;
+    if (held(m) != held(kept) ? !held(m) : CompareStat(m_files.WalkedStat(m), m_files.WalkedStat(kept))) kept = m;
   }
   if (IsCancle()) return;
 
@@ -245,6 +267,9 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   struct stat st;
   int result = 0;
   if (!CheckCleanTarget(path, &st, &result)) return result;
+  // A file a running program holds is no copy to delete: what the program
+  // writes next (the rows in a database's log) exists nowhere else.
+  if (const int held = CheckNotInUse(path)) return held;
   // A member of a group this process holds goes only while another member
   // is still there with the same bytes, unless the user chose to delete the
   // whole group. The file must still have the length the scan read: the
@@ -268,11 +293,12 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   check.group = group.get();
   check.needsAnotherCopy = (data->nFlag & kDupFlagWholeGroupConfirmed) == 0;
   struct stat verified;
-  if (!VerifyDuplicateItem(*data, check, &verified)) return CLEAN_RESULT_CHANGED;
+  std::string keptCopy;
+  if (!VerifyDuplicateItem(*data, check, &verified, &keptCopy)) return CLEAN_RESULT_CHANGED;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != verified.st_dev ||
       st.st_ino != verified.st_ino) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  return CCheckFile::DeleteFile(path, false);
+  return DeleteCopyKeepingAnother(path, verified, keptCopy, group->root);
 }

@@ -4,7 +4,9 @@
 // (nFlag 1), each with the bytes deleting it frees as its size: the blocks
 // it holds, 0 for a file that has other hard links or whose blocks another
 // file shares, with the reason among its flag's kFreed* bits (DupRole reads
-// the role). One device and inode is one file, listed by
+// the role; kDupFlagInUse marks a member a running program holds, which is
+// never the file that stays while another member is free). One device and
+// inode is one file, listed by
 // the path met first (CDupContentGrouper); empty files are never grouped.
 // Content is confirmed byte for byte, never by a digest alone.
 // The walk takes only the scanning user's own files and leaves out hidden
@@ -27,25 +29,34 @@
 #include "FileScanner.h"
 #include "scan/DupContentGrouper.h"
 #include "scan/DupFileTable.h"
+#include "util/FileInUse.h"
 
 class CDuplicateFile : public CFileScanner {
  public:
   CDuplicateFile();
   ~CDuplicateFile() override;
 
-  // 0 when the file was deleted or is already gone; CLEAN_RESULT_WRONG_ITEM for an
-  // item of another feature or without a flag of 0 or 1 (with or without
-  // kDupFlagWholeGroupConfirmed); CLEAN_RESULT_NOT_REGULAR_FILE when the path is now a
-  // folder, a link or anything but a regular file; CLEAN_RESULT_NO_DUPLICATE_GROUP
+  // 0 when the file was deleted; CLEAN_RESULT_NOT_FOUND when nothing is at
+  // its path any more; CLEAN_RESULT_WRONG_ITEM for an item of another
+  // feature or without a role of 0 or 1 (DupRole); CLEAN_RESULT_NOT_REGULAR_FILE
+  // when the path is now a folder, a link or anything but a regular file;
+  // CLEAN_RESULT_IN_USE while a running program holds it (CheckNotInUse);
+  // CLEAN_RESULT_NO_DUPLICATE_GROUP
   // when this process holds no group for the path (no scan of this process
   // reported it, none was handed over); CLEAN_RESULT_CHANGED when the file
   // no longer matches the scan or no other member of its group holds its
-  // bytes any more; else the errno value of the failed deletion. bRoot is
-  // not used: this scanner always cleans in-process.
+  // bytes any more; CLEAN_RESULT_SAME_FILE_AS_KEPT when that other member
+  // proved to be the copy itself under another name (DupMoveAside.h); else
+  // the errno value of the failed deletion, or of the step that kept the
+  // other member from being checked. bRoot is not used: this scanner always
+  // cleans in-process.
   int Clean(void* item, bool bRoot) override;
   // Walks the folder, finds the groups and reports them: 0, also when
-  // stopped; kScanFailed (logged as an error) when the folder cannot be
-  // read or the grouping failed, with no group reported.
+  // stopped; kScanFailed (logged as an error) when the folder is not a plain
+  // absolute path, cannot be read or the grouping failed, with no group
+  // reported; an ENScanFolderRefusal value when the folder lies in a place
+  // the scans never search. Puts back first any copy an earlier clean left
+  // moved aside (DupMoveAside.h).
   int DoScan(std::string folder) override;
 
   static constexpr int kScanFailed = -1;  // as a scan that threw (DoScanGuarded)
@@ -71,7 +82,7 @@ class CDuplicateFile : public CFileScanner {
   void SetGroupingStageHook(std::function<void(EDupStage)> hook) { m_stageHook = std::move(hook); }
 
  private:
-  void ReportGroup(const std::string& digest, std::list<uint32_t>& members);
+  void ReportGroup(const std::string& digest, std::list<uint32_t>& members, CFileInUse& inUse);
   void SendItem(ENSecondLevelScanType kind, ST_BaseData* data);
 
   // From the MD5 text to each group's members (indices into m_files, in the
@@ -86,4 +97,5 @@ class CDuplicateFile : public CFileScanner {
   std::function<void(EDupStage)> m_stageHook;
   std::string m_root;      // the folder being searched, normalised
   bool m_bFailed = false;  // this scan could not be completed
+  int m_refusal = 0;       // why the chosen folder was not searched (ENScanFolderRefusal), else 0
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ZxLib.h"
+#include "util/FileInUse.h"
 
 bool IsAbsoluteWithoutDots(const std::string& path) {
   if (path.empty() || path[0] != '/') return false;
@@ -42,7 +43,10 @@ bool CheckCleanTarget(const std::string& path, struct stat* st, int* result) {
   if (::lstat(path.c_str(), st) != 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) {
-      *result = 0;  // already gone: what the user asked for
+      // Moved or deleted since the scan: wherever it went, it still holds
+      // its blocks, so nothing is counted as freed.
+      ZXLOG_INFO("clean refused, not found at the listed path: %s", path.c_str());
+      *result = CLEAN_RESULT_NOT_FOUND;
       return false;
     }
     ZXLOG_INFO("clean refused, status unreadable (%s): %s", std::strerror(error), path.c_str());
@@ -55,4 +59,11 @@ bool CheckCleanTarget(const std::string& path, struct stat* st, int* result) {
   ZXLOG_INFO("clean refused, no longer a regular file (mode %o): %s", static_cast<unsigned>(st->st_mode),
              path.c_str());
   return false;
+}
+
+int CheckNotInUse(const std::string& path) {
+  const EFileUse use = CFileInUse().Of(path);
+  if (use == EFileUse::kFree) return 0;
+  ZXLOG_INFO("clean refused, %s: %s", FileUseText(use), path.c_str());
+  return CLEAN_RESULT_IN_USE;
 }

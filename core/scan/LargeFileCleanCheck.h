@@ -10,12 +10,14 @@
 #include "BrevoxCore/CleanOutcome.h"
 #include "BrevoxCore/ScanRecords.h"
 
-// Clean results of the two scanners: 0 (deleted, or already gone), the
-// positive errno values of CCheckFile::DeleteFile, and of ENCleanResult
-// CLEAN_RESULT_WRONG_ITEM (no item, no data, another feature's item),
-// CLEAN_RESULT_NOT_REGULAR_FILE, CLEAN_RESULT_CHANGED (a duplicate no longer
-// matches its group, a large file was written since the scan) and
-// CLEAN_RESULT_NO_DUPLICATE_GROUP (see IBrevoxMgr::AdoptDuplicateGroup).
+// Clean results of the two scanners: 0 (deleted), the positive errno values
+// of CCheckFile::DeleteFile, and of ENCleanResult CLEAN_RESULT_WRONG_ITEM (no
+// item, no data, another feature's item), CLEAN_RESULT_NOT_REGULAR_FILE,
+// CLEAN_RESULT_CHANGED (a duplicate no longer matches its group, a large
+// file was written since the scan), CLEAN_RESULT_NO_DUPLICATE_GROUP (see
+// IBrevoxMgr::AdoptDuplicateGroup), CLEAN_RESULT_NOT_FOUND (nothing at the
+// listed path any more: moved or deleted since, nothing freed) and
+// CLEAN_RESULT_IN_USE (a running program holds the file).
 
 // True for an absolute path without "." or ".." components: a path whose
 // text says where it leads, so that prefix tests on it mean something.
@@ -27,9 +29,18 @@ const ST_BaseData* CleanItemData(void* item, ENFirstLevelScanType own, const cha
 
 // Reads the status of path without following links. True (with *st filled)
 // for a regular file: the caller goes on to delete it. Otherwise false with
-// *result the clean's result: 0 when nothing is there any more;
+// *result the clean's result: CLEAN_RESULT_NOT_FOUND, with a log line, when
+// nothing is there any more (the file the user chose was moved or deleted
+// since the scan: nothing is deleted and nothing freed);
 // CLEAN_RESULT_NOT_REGULAR_FILE, with a log line, for a folder, a link or any other
 // kind, or for a path that could be rewritten on the way to the file system
 // (relative, "." or ".." parts, a backslash: the deletion helper takes those
 // for separators); the system's errno when the status cannot be read.
 bool CheckCleanTarget(const std::string& path, struct stat* st, int* result);
+
+// The check before a file the user chose is deleted (a large file, a
+// download, a duplicate copy): CLEAN_RESULT_IN_USE, with a log line, while
+// a running program holds it open or it is an SQLite database with its
+// write-ahead log or journal beside it (CFileInUse); else 0, also when
+// nothing is at path (the deletion then says so).
+int CheckNotInUse(const std::string& path);

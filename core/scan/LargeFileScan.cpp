@@ -150,6 +150,9 @@ int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
     ZXLOG_INFO("clean refused, changed since the scan: %s", data->strPath.c_str());
     return CLEAN_RESULT_CHANGED;
   }
+  // A running program may still write into it (a recording, a download,
+  // a virtual machine's disk).
+  if (const int held = CheckNotInUse(data->strPath)) return held;
   // Nor is another file put in its place with the same length and time.
   return DeleteListedFile(FIRST_SCAN_LARGE_FILES, data->strPath);
 }

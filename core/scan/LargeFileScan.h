@@ -24,9 +24,11 @@ class CLargeFileScan : public CFileScanner {
   CLargeFileScan();
   ~CLargeFileScan() override;
 
-  // 0 when the file was deleted or is already gone; CLEAN_RESULT_WRONG_ITEM for an
-  // item of another feature; CLEAN_RESULT_NOT_REGULAR_FILE when the path is now a
-  // folder, a link or anything but a regular file; CLEAN_RESULT_CHANGED when
+  // 0 when the file was deleted; CLEAN_RESULT_NOT_FOUND when nothing is at
+  // its path any more; CLEAN_RESULT_WRONG_ITEM for an item of another
+  // feature; CLEAN_RESULT_NOT_REGULAR_FILE when the path is now a folder, a
+  // link or anything but a regular file; CLEAN_RESULT_IN_USE while a running
+  // program holds it (CheckNotInUse); CLEAN_RESULT_CHANGED when
   // it is not the file a scan of this process listed there (written since,
   // another file moved onto its name, or no scan here listed it and none
   // was handed over); else the errno value of the failed deletion. bRoot is

@@ -4,6 +4,8 @@
 #include "ZxLib.h"
 #include "util/CheckFile.h"
 
+#include <cerrno>
+
 #include <vector>
 
 CListedFiles& CListedFiles::GetInstance() {
@@ -114,6 +116,11 @@ int DeleteListedFile(ENFirstLevelScanType type, const std::string& path) {
                st.st_size == listed->length && st.st_mtim.tv_sec == listed->modified;
       },
       CLEAN_RESULT_CHANGED);
+  if (result == ENOENT) {
+    // Moved or deleted since the scan: it may hold its blocks elsewhere.
+    ZXLOG_INFO("clean refused, not found at the listed path: %s", path.c_str());
+    return CLEAN_RESULT_NOT_FOUND;
+  }
   if (result == CLEAN_RESULT_CHANGED && !listed)
     ZXLOG_INFO("clean refused, no scan of this process listed the file: %s", path.c_str());
   else if (result == CLEAN_RESULT_CHANGED)

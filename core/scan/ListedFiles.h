@@ -76,8 +76,9 @@ ListedFileIdentity ListedIdentityOf(const ST_ListedFile& file);
 // parts) only while it is the very file a scan of `type` in this process
 // listed there: its status, read in the folder the deletion unlinks it from
 // and without following a link, has the listed device, inode, length and
-// modification second. 0 when it was deleted or nothing is there any more;
-// CLEAN_RESULT_CHANGED (with a log line) when no scan of this process listed
-// it or another file stands there now; else the errno value of the failed
-// deletion.
+// modification second. 0 when it was deleted; CLEAN_RESULT_NOT_FOUND (with
+// a log line) when nothing is there any more (moved or deleted since the
+// scan: nothing freed); CLEAN_RESULT_CHANGED (with a log line) when no scan
+// of this process listed it or another file stands there now; else the
+// errno value of the failed deletion.
 int DeleteListedFile(ENFirstLevelScanType type, const std::string& path);

@@ -162,9 +162,16 @@ int CPrivacyScanner::Clean(void* item, bool bRoot) {
   if (!kind.empty()) {
     if (result != 0) {
       if (recorded) ZXLOG_INFO("erase of kind %s did not finish (%d): it stays listed", kind.c_str(), result);
-    } else if (const int err = record.Finish(kind)) {
-      ZXLOG_WARN("erase of kind %s finished, but it stays recorded as unfinished (%s)", kind.c_str(),
-                 std::strerror(err));
+    } else {
+      // A record of an older version names the same kind of the default
+      // profile without its profile: this erase finished it too.
+      const std::string legacy = LegacyDatabaseEraseKind(*static_cast<const ST_ItemInfo*>(item));
+      for (const std::string& done : {kind, legacy}) {
+        if (done.empty()) continue;
+        if (const int err = record.Finish(done))
+          ZXLOG_WARN("erase of kind %s finished, but it stays recorded as unfinished (%s)", done.c_str(),
+                     std::strerror(err));
+      }
     }
   }
   return result;

@@ -29,10 +29,11 @@ class CPrivacyScanner : public CFileScanner {
   // could not be removed; otherwise the owning scanner's result, or the
   // errno value of a database's kind whose erase could not be recorded
   // first (nothing changed). The erase of a database's kind
-  // (BrevoxCore/EraseKinds.h) is recorded as unfinished for the scan's home
-  // right before its owner's first change and forgotten once it finished
-  // (platform::UnfinishedEraseRecord); an erase refused before any change
-  // records nothing.
+  // (BrevoxCore/EraseKinds.h; a Chrome-family kind with its profile) is
+  // recorded as unfinished for the scan's home right before its owner's
+  // first change and forgotten once it finished, with an older version's
+  // record of the same kind (platform::UnfinishedEraseRecord); an erase
+  // refused before any change records nothing.
   int Clean(void* item, bool bRoot) override;
   // Always 0: a sub-scanner that fails only reports fewer items.
   int DoScan(std::string path) override;

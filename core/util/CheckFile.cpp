@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <plist/plist.h>
@@ -470,10 +471,10 @@ int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(cons
   std::string name;
   UniqueFd parent;
   struct stat st;
-  if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOENT ? 0 : err;
+  if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOTDIR ? ENOENT : err;
   if (S_ISDIR(st.st_mode) || !isSame(st)) return refused;
   if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return 0;
-  return errno == ENOENT ? 0 : errno;
+  return errno;
 }
 
 int CCheckFile::DeleteSpecailDir(std::string path) {
@@ -541,7 +542,9 @@ unsigned int CCheckFile::SwapInt32Data(unsigned int value) {
   return ((value & 0xff) << 24) | ((value & 0xff00) << 8) | ((value >> 8) & 0xff00) | (value >> 24);
 }
 
-bool CCheckFile::IsIngoreFile(std::string path) {
+bool CCheckFile::IsIngoreFile(std::string path) { return IsIngoreFileWithin(std::move(path), std::string()); }
+
+bool CCheckFile::IsIngoreFileWithin(std::string path, const std::string& userDisk) {
   ProtectedList& list = Protected();
   {
     const std::string home = platform::HomeDir();
@@ -567,8 +570,11 @@ bool CCheckFile::IsIngoreFile(std::string path) {
     for (const std::string& swap : list.swapFiles)
       if (platform::IsInsideFolder(path, swap)) return true;
     const bool inHome = list.home.size() > 1 && platform::IsInsideFolder(path, list.home);
+    // So does a disk mounted for the user in /media or /run/media, which the
+    // user chose to search.
+    const bool onUserDisk = !userDisk.empty() && platform::IsInsideFolder(path, userDisk);
     for (const std::string& folder : list.folders)
-      if (platform::IsInsideFolder(path, folder) && !inHome) return true;
+      if (platform::IsInsideFolder(path, folder) && !inHome && !onUserDisk) return true;
   }
   return ZxLib::StrEndsWithA(path, ".app");
 }

@@ -71,8 +71,10 @@ class CCheckFile {
   static bool FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* err);
   // DeleteSpecailFile of a non-folder entry, only while isSame holds for its
   // status, read without following a link in the very folder it is then
-  // unlinked from: 0 (also when nothing is there), `refused` when isSame is
-  // false, else the errno value of the failure.
+  // unlinked from: 0 when it was deleted, ENOENT when nothing is there (a
+  // folder on the way missing or no folder included; also when it went
+  // between the look and the unlink), `refused` when isSame is false, else
+  // the errno value of the failure.
   static int DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
                               int refused);
   // Removes a tree without ever following a symbolic link: a link is removed
@@ -105,6 +107,13 @@ class CCheckFile {
   // a longer name. A path that is not absolute or steps with "." or ".."
   // counts as protected.
   static bool IsIngoreFile(std::string path);
+  // The same test for a search the user started on a disk the desktop
+  // mounted for them (userDisk: a mount root directly in one of
+  // platform::UserMediaFolders, such as /media/alex/STICK): inside it the
+  // system's folders that hold mounts (/media, /run) protect nothing, as
+  // they protect nothing inside the user's home; every other rule holds.
+  // With an empty userDisk, IsIngoreFile.
+  static bool IsIngoreFileWithin(std::string path, const std::string& userDisk);
   // The folders where the desktop and programs keep copies of their own,
   // never the user's: the desktop Trash ($XDG_DATA_HOME/Trash) and the cache
   // folders ($XDG_CACHE_HOME, ~/.cache, ~/Library/Caches) of this process's

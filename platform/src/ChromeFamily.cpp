@@ -17,18 +17,32 @@ namespace {
 struct BrowserFacts {
   const char* name;
   const char* linuxExecutable;
-  const char* macUserData;  // below the home
-  const char* macCaches;    // below the home
-  const char* linuxFolder;  // below $XDG_CONFIG_HOME and $XDG_CACHE_HOME
+  std::vector<const char*> otherLinuxExecutables;  // the packages' other builds
+  std::vector<ChromeInstallProcesses::SnapExecutable> snaps;
 };
 
 const BrowserFacts& Facts(ChromeBrowser browser) {
-  static const BrowserFacts kChrome{"Google Chrome", kLinuxChromeExecutable,
-                                    "/Library/Application Support/Google/Chrome", "/Library/Caches/Google/Chrome",
-                                    "google-chrome"};
-  static const BrowserFacts kChromium{"Chromium", kLinuxChromiumExecutable, "/Library/Application Support/Chromium",
-                                      "/Library/Caches/Chromium", "chromium"};
+  static const BrowserFacts kChrome{
+      "Google Chrome", kLinuxChromeExecutable, {"/opt/google/chrome-beta/chrome", "/opt/google/chrome-unstable/chrome"},
+      {}};
+  static const BrowserFacts kChromium{
+      "Chromium", kLinuxChromiumExecutable, {}, {{"chromium", "usr/lib/chromium-browser/chrome"}}};
   return browser == ChromeBrowser::kChromium ? kChromium : kChrome;
+}
+
+// Whether a process of the calling user runs one of the browser's
+// executables: its executable's name, or its path (the command line's
+// first word where the executable cannot be read).
+bool BrowserProcessRuns(ChromeBrowser browser) {
+  const ChromeInstallProcesses executables = ChromeBrowserExecutables(browser);
+  ChromeInstallProcesses byPath = executables;
+  byPath.executableNames.clear();
+  const long user = static_cast<long>(CurrentFileSystemUid());
+  for (const ProcessInfo& p : RunningProcesses()) {
+    if (user != 0 && p.uid != user) continue;
+    if (IsInstallExecutable(executables, p.exePath) || IsInstallExecutable(byPath, ProcessPath(p))) return true;
+  }
+  return false;
 }
 
 // This machine's name as the browser writes it into its lock.
@@ -54,11 +68,23 @@ bool ChromeBrowserOfName(const std::string& name, ChromeBrowser* browser) {
 
 const char* ChromeBrowserLinuxExecutable(ChromeBrowser browser) { return Facts(browser).linuxExecutable; }
 
+ChromeInstallProcesses ChromeBrowserExecutables(ChromeBrowser browser) {
+  const BrowserFacts& facts = Facts(browser);
+  ChromeInstallProcesses executables;
+  executables.executableNames.push_back(facts.name);
+  executables.executablePaths.push_back(facts.linuxExecutable);
+  for (const char* path : facts.otherLinuxExecutables) executables.executablePaths.push_back(path);
+  executables.snapExecutables = facts.snaps;
+  return executables;
+}
+
 ChromeInstallProcesses ChromeFamilyProcesses() {
   ChromeInstallProcesses family;
   for (ChromeBrowser browser : {ChromeBrowser::kGoogleChrome, ChromeBrowser::kChromium}) {
-    family.executableNames.push_back(Facts(browser).name);
-    family.executablePaths.push_back(Facts(browser).linuxExecutable);
+    ChromeInstallProcesses own = ChromeBrowserExecutables(browser);
+    for (std::string& name : own.executableNames) family.executableNames.push_back(std::move(name));
+    for (std::string& path : own.executablePaths) family.executablePaths.push_back(std::move(path));
+    for (auto& snap : own.snapExecutables) family.snapExecutables.push_back(std::move(snap));
   }
   return family;
 }
@@ -77,13 +103,19 @@ bool IsInstallExecutable(const ChromeInstallProcesses& install, const std::strin
   const std::string name = slash == std::string::npos ? exePath : exePath.substr(slash + 1);
   for (const std::string& known : install.executableNames)
     if (name == known) return true;
+  for (const ChromeInstallProcesses::SnapExecutable& snap : install.snapExecutables) {
+    // "/snap/<snap>/" and one component, the revision, before the path inside.
+    const std::string top = "/snap/" + snap.snap + "/";
+    if (snap.snap.empty() || snap.inside.empty() || exePath.compare(0, top.size(), top) != 0) continue;
+    const size_t revisionEnd = exePath.find('/', top.size());
+    if (revisionEnd == std::string::npos || revisionEnd == top.size()) continue;
+    if (exePath.compare(revisionEnd + 1, std::string::npos, snap.inside) == 0) return true;
+  }
   return false;
 }
 
-std::vector<ChromeBrowserPlace> ChromeBrowserPlaces(ChromeBrowser browser, const std::string& home) {
-  const BrowserFacts& facts = Facts(browser);
-  return {{home + facts.macUserData, home + facts.macCaches},
-          {XdgConfigHome(home) + "/" + facts.linuxFolder, XdgCacheHome(home) + "/" + facts.linuxFolder}};
+ChromeInstallProcesses InstallProcessesOf(const ChromeBrowserPlace& place) {
+  return place.flatpakAppId.empty() ? ChromeFamilyProcesses() : FlatpakInstallProcesses(place.flatpakAppId);
 }
 
 bool IsInstallBrowser(int pid, const ChromeInstallProcesses& install) {
@@ -169,28 +201,32 @@ bool IsProfileFolderInUse(const std::string& userDataFolder, const ChromeInstall
 
 bool ChromeBrowserProfileInUse(ChromeBrowser browser, const std::string& home) {
   for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home))
-    if (IsProfileFolderInUse(place.userData, place.processes)) return true;
+    if (IsProfileFolderInUse(place.userData, InstallProcessesOf(place))) return true;
   return false;
 }
 
 bool ChromeBrowserHasStaleLock(ChromeBrowser browser, const std::string& home) {
   for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home))
-    if (ReadProfileLock(place.userData, place.processes).state == ProfileLock::State::kStale) return true;
+    if (ReadProfileLock(place.userData, InstallProcessesOf(place)).state == ProfileLock::State::kStale) return true;
   return false;
 }
 
 bool ChromeBrowserRuns(ChromeBrowser browser, const std::string& home) {
-  if (ChromeBrowserProfileInUse(browser, home)) return true;
-  const BrowserFacts& facts = Facts(browser);
-  return IsExecutableRunning(facts.name) || IsExecutablePathRunning(facts.linuxExecutable);
+  return ChromeBrowserProfileInUse(browser, home) || BrowserProcessRuns(browser);
+}
+
+bool ChromeBrowserPlaceInUse(const ChromeBrowserPlace& place) {
+  return IsProfileFolderInUse(place.userData, InstallProcessesOf(place)) || BrowserProcessRuns(place.browser);
 }
 
 int EndChromeBrowser(ChromeBrowser browser, const std::string& home) {
-  const BrowserFacts& facts = Facts(browser);
-  int ended = TerminateProcessesNamed(facts.name) + TerminateProcessesAtPath(facts.linuxExecutable);
+  const ChromeInstallProcesses executables = ChromeBrowserExecutables(browser);
+  int ended =
+      TerminateProcessesWhere([&executables](const std::string& exe) { return IsInstallExecutable(executables, exe); });
   for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home)) {
-    const ProfileLock lock = ReadProfileLock(place.userData, place.processes);
-    if (lock.state == ProfileLock::State::kHeld) ended += EndInstallBrowser(lock.pid, place.processes);
+    const ChromeInstallProcesses install = InstallProcessesOf(place);
+    const ProfileLock lock = ReadProfileLock(place.userData, install);
+    if (lock.state == ProfileLock::State::kHeld) ended += EndInstallBrowser(lock.pid, install);
   }
   return ended;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/ChromeFamily.h"
 #include "platform/DesktopSettings.h"
+#include "platform/FileSystemIdentity.h"
 #include "platform/PathRules.h"
 #include "platform/PosixHandles.h"
 #include "platform/Settings.h"
@@ -11,10 +12,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -293,9 +296,67 @@ std::string LinuxExecutableOfApp(const std::string& appName) {
   return ChromeBrowserOfName(appName, &browser) ? ChromeBrowserLinuxExecutable(browser) : std::string();
 }
 
-std::string ChromeLinuxProfilesDir(const std::string& home) { return XdgConfigHome(home) + "/google-chrome"; }
+namespace {
 
-std::string ChromeLinuxCachesDir(const std::string& home) { return XdgCacheHome(home) + "/google-chrome"; }
+// Where a row's folders are based.
+enum class ChromeBase {
+  kHome,       // the home folder
+  kXdgConfig,  // the user data below $XDG_CONFIG_HOME, the caches below $XDG_CACHE_HOME
+};
+struct ChromeInstallRow {
+  ChromeBrowser browser;
+  ChromeInstallKind kind;
+  const char* id;
+  ChromeBase base;
+  const char* userData;  // below the base
+  const char* caches;    // below the base
+  const char* flatpakAppId;
+};
+constexpr ChromeInstallRow kChromeInstalls[] = {
+    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kMacOS, "google-chrome-macos", ChromeBase::kHome,
+     "Library/Application Support/Google/Chrome", "Library/Caches/Google/Chrome", ""},
+    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kPackage, "google-chrome", ChromeBase::kXdgConfig,
+     "google-chrome", "google-chrome", ""},
+    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kPackage, "google-chrome-beta", ChromeBase::kXdgConfig,
+     "google-chrome-beta", "google-chrome-beta", ""},
+    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kPackage, "google-chrome-unstable", ChromeBase::kXdgConfig,
+     "google-chrome-unstable", "google-chrome-unstable", ""},
+    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kFlatpak, "google-chrome-flatpak", ChromeBase::kHome,
+     ".var/app/com.google.Chrome/config/google-chrome", ".var/app/com.google.Chrome/cache/google-chrome",
+     "com.google.Chrome"},
+    {ChromeBrowser::kChromium, ChromeInstallKind::kMacOS, "chromium-macos", ChromeBase::kHome,
+     "Library/Application Support/Chromium", "Library/Caches/Chromium", ""},
+    {ChromeBrowser::kChromium, ChromeInstallKind::kPackage, "chromium", ChromeBase::kXdgConfig, "chromium",
+     "chromium", ""},
+    {ChromeBrowser::kChromium, ChromeInstallKind::kFlatpak, "chromium-flatpak", ChromeBase::kHome,
+     ".var/app/org.chromium.Chromium/config/chromium", ".var/app/org.chromium.Chromium/cache/chromium",
+     "org.chromium.Chromium"},
+    {ChromeBrowser::kChromium, ChromeInstallKind::kSnap, "chromium-snap", ChromeBase::kHome,
+     "snap/chromium/common/chromium", "snap/chromium/common/.cache/chromium", ""},
+};
+
+}  // namespace
+
+std::vector<ChromeBrowserPlace> ChromeBrowserPlaces(ChromeBrowser browser, const std::string& home) {
+  std::vector<ChromeBrowserPlace> places;
+  for (const ChromeInstallRow& row : kChromeInstalls) {
+    if (row.browser != browser) continue;
+    ChromeBrowserPlace place;
+    place.browser = row.browser;
+    place.kind = row.kind;
+    place.id = row.id;
+    if (row.base == ChromeBase::kXdgConfig) {
+      place.userData = XdgConfigHome(home) + "/" + row.userData;
+      place.caches = XdgCacheHome(home) + "/" + row.caches;
+    } else {
+      place.userData = InHome(home, row.userData);
+      place.caches = InHome(home, row.caches);
+    }
+    place.flatpakAppId = row.flatpakAppId;
+    places.push_back(std::move(place));
+  }
+  return places;
+}
 
 std::string RecentlyUsedXbelPath(const std::string& home) { return XdgDataHome(home) + "/recently-used.xbel"; }
 
@@ -444,6 +505,17 @@ bool IsInPhotoLibrary(const std::string& path, const std::vector<std::string>& p
     if (EndsWithName(inside->substr(0, inside->find('/')), kPhotoLibrarySuffix)) return true;
   }
   return false;
+}
+
+std::vector<std::string> UserMediaFolders() {
+  std::vector<char> buffer(16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  if (getpwuid_r(CurrentFileSystemUid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+      !found->pw_name || found->pw_name[0] == '\0' || std::strchr(found->pw_name, '/'))
+    return {};
+  const std::string name = found->pw_name;
+  return {SysPath("/media/" + name), SysPath("/run/media/" + name)};
 }
 
 }  // namespace platform

@@ -231,10 +231,10 @@ bool TerminateIfUsers(int pid, const std::function<bool(const std::string& exePa
   return process.Signal(SIGTERM) == 0;
 }
 
-// Sends SIGTERM to the calling user's processes (real user id) whose
-// executable path satisfies matches, never to this process. The listing
-// only proposes: each process is checked again (TerminateIfUsers).
-int TerminateUserProcessesWhere(const std::function<bool(const std::string& exePath)>& matches) {
+}  // namespace
+
+int TerminateProcessesWhere(const std::function<bool(const std::string& exePath)>& matches) {
+  // The listing only proposes: each process is checked again (TerminateIfUsers).
   const long user = static_cast<long>(getuid());
   int signalled = 0;
   for (const ProcessInfo& p : RunningProcesses()) {
@@ -244,11 +244,9 @@ int TerminateUserProcessesWhere(const std::function<bool(const std::string& exeP
   return signalled;
 }
 
-}  // namespace
-
 int TerminateProcessesNamed(const std::string& name) {
   if (name.empty()) return 0;
-  return TerminateUserProcessesWhere([&name](const std::string& exe) {
+  return TerminateProcessesWhere([&name](const std::string& exe) {
     const size_t slash = exe.rfind('/');
     return !exe.empty() && exe.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, name) == 0;
   });
@@ -256,7 +254,7 @@ int TerminateProcessesNamed(const std::string& name) {
 
 int TerminateProcessesAtPath(const std::string& path) {
   if (path.empty() || path[0] != '/') return 0;
-  return TerminateUserProcessesWhere([&path](const std::string& exe) { return exe == path; });
+  return TerminateProcessesWhere([&path](const std::string& exe) { return exe == path; });
 }
 
 int TerminateUserProcess(int pid, const std::function<bool(const std::string& exePath)>& matches) {

@@ -39,7 +39,8 @@ int ReadOpened(int fd, size_t maxBytes, bool singleLink, std::string* text) {
   return 0;
 }
 
-// The letters of a temporary file's random part, and its length.
+// The letters of random names, and the length of a temporary file's random
+// part.
 constexpr char kTempLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr size_t kTempRandomLength = 6;
 
@@ -47,10 +48,9 @@ constexpr size_t kTempRandomLength = 6;
 // through a link), mode 0600; *tmp receives its name.
 UniqueFd CreateTemporaryAt(int dirFd, const std::string& prefix, std::string* tmp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    unsigned char random[kTempRandomLength];
-    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return UniqueFd();
-    *tmp = prefix;
-    for (unsigned char r : random) *tmp += kTempLetters[r % (sizeof kTempLetters - 1)];
+    const std::string random = RandomLetters(kTempRandomLength);
+    if (random.empty()) return UniqueFd();
+    *tmp = prefix + random;
     UniqueFd fd(::openat(dirFd, tmp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd.valid() || errno != EEXIST) return fd;
   }
@@ -70,6 +70,14 @@ int WriteAll(int fd, const std::string& text) {
 }
 
 }  // namespace
+
+std::string RandomLetters(size_t count) {
+  std::vector<unsigned char> random(count);
+  if (::getrandom(random.data(), random.size(), 0) != static_cast<ssize_t>(random.size())) return {};
+  std::string letters;
+  for (unsigned char r : random) letters += kTempLetters[r % (sizeof kTempLetters - 1)];
+  return letters;
+}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,15 @@ inline std::string BuildBundleFile(const std::string& relative) {
   return BuildBundle() + "/" + relative;
 }
 
-// Runs "brevox-probe clean <type>" on input in a child whose environment is
-// this process's with the NAME=VALUE settings of env put over it, and kills
-// it at the step. True when the child got there (it stopped and was
-// killed); false when it ended before the step or did not start.
+// Runs "brevox-probe clean <type> [args]" on input in a child whose
+// environment is this process's with the NAME=VALUE settings of env put
+// over it, and kills it at the step; whileStopped, when given, runs while
+// the child is held there (its locks and open files still its own). True
+// when the child got there (it stopped and was killed); false when it ended
+// before the step or did not start.
 inline bool KillProbeCleanAtStep(const std::string& step, int type, const std::string& input,
-                                 const std::vector<std::string>& env) {
+                                 const std::vector<std::string>& env, const std::vector<std::string>& args = {},
+                                 const std::function<void()>& whileStopped = nullptr) {
   std::vector<std::string> envStore;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -46,6 +50,7 @@ inline bool KillProbeCleanAtStep(const std::string& step, int type, const std::s
   envStore.push_back("BREVOX_TEST_STOP_AT=" + step);
   std::vector<std::string> argStore = {BuildBundleFile("Contents/MacOS/brevox-probe"), "clean", std::to_string(type),
                                        "--lib", BuildBundleFile("Contents/Frameworks/libBrevoxCore.so")};
+  argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv, envp;
   for (std::string& a : argStore) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -78,6 +83,7 @@ inline bool KillProbeCleanAtStep(const std::string& step, int type, const std::s
   }
   const bool stopped = WIFSTOPPED(status);
   if (stopped) {
+    if (whileStopped) whileStopped();
     kill(pid, SIGKILL);
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -86,9 +92,11 @@ inline bool KillProbeCleanAtStep(const std::string& step, int type, const std::s
 }
 
 // The probe's ITEM line of an item without a record's texts.
-inline std::string ProbeItemLine(int first, int second, int third, int fourth) {
+// id: the record's strId (a Chrome-family kind's profile), plain text
+// without tabs, line breaks or backslashes.
+inline std::string ProbeItemLine(int first, int second, int third, int fourth, const std::string& id = std::string()) {
   return "ITEM\t" + std::to_string(first) + "\t" + std::to_string(second) + "\t" + std::to_string(third) + "\t" +
-         std::to_string(fourth) + "\t0\t0\t0\t0\t\t\t\n";
+         std::to_string(fourth) + "\t0\t0\t0\t0\t" + id + "\t\t\n";
 }
 
 }  // namespace testenv

@@ -111,5 +111,8 @@ void RemoveTree(const std::string& path);
 // Runs a command line through /bin/sh and returns its standard output;
 // *status receives the exit status when given. For tests only.
 std::string RunCommand(const std::string& commandLine, int* status = nullptr);
+// The name of the user this process runs as (its effective user id) in the
+// password database; empty when it has none.
+std::string CurrentUserName();
 
 }  // namespace testenv

@@ -209,6 +209,36 @@ TEST(CheckFileTest, LinuxSystemFoldersAndSwapFilesAreProtected) {
   EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/var/home/tester/.swapfile"))) << "a swap file in the home too";
 }
 
+// A search the user started on a disk mounted for them: inside that disk
+// /media and /run protect nothing, outside it they do, and every other rule
+// (an application bundle, a swap file) holds on the disk too.
+TEST(CheckFileTest, ADiskMountedForTheUserIsOpenToItsOwnSearch) {
+  testenv::FixtureEnv env;
+  const std::string sys = env.sysroot();
+  testenv::WriteFile(sys + "/proc/swaps",
+                     "Filename\tType\tSize\tUsed\tPriority\n/media/alex/STICK/swapfile\tfile\t2097148\t0\t-2\n");
+  CCheckFile::RereadSwapFiles();
+  const std::string stick = sys + "/media/alex/STICK", card = sys + "/run/media/alex/CARD";
+  struct Case {
+    std::string path;
+    std::string disk;
+    bool protectedPath;
+  } cases[] = {
+      {stick, stick, false},
+      {stick + "/DCIM/IMG_0001.JPG", stick, false},
+      {card + "/DCIM", card, false},
+      {stick + "/Tool.app", stick, true},
+      {stick + "/swapfile", stick, true},
+      {sys + "/media/alex/OTHER", stick, true},
+      {sys + "/media/alex", stick, true},
+      {sys + "/run/user/1000", card, true},
+      {stick + "/DCIM", "", true},
+      {sys + "/usr/share", stick, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CCheckFile::IsIngoreFileWithin(c.path, c.disk), c.protectedPath) << c.path << " on " << c.disk;
+}
+
 // On a Linux home the pictures folders (~/Pictures and the desktop's own,
 // here a localised "Bilder") are the user's own like Documents: only a
 // photo library directly in one of them stays protected. And no entry hides

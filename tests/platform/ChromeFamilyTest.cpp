@@ -104,15 +104,17 @@ class ChromeFamilyTest : public ::testing::Test {
   testenv::TempDir m_tmp;
 };
 
-TEST_F(ChromeFamilyTest, APlaceOfEachBrowserAtMacOSAndAtTheXdgFolders) {
+// The browser's places are the table's rows of it (LinuxPlacesTest checks
+// each row): macOS first, then the Linux package at the XDG folders.
+TEST_F(ChromeFamilyTest, ThePlacesOfEachBrowserAreItsInstalls) {
   const std::string h = env.home();
   const auto chromium = platform::ChromeBrowserPlaces(platform::ChromeBrowser::kChromium, h);
-  ASSERT_EQ(chromium.size(), 2u);
+  ASSERT_EQ(chromium.size(), 4u);
   EXPECT_EQ(chromium[1].userData, h + "/.config/chromium");
   EXPECT_EQ(chromium[1].caches, h + "/.cache/chromium");
   EXPECT_EQ(chromium[0].userData, h + "/Library/Application Support/Chromium");
   const auto chrome = platform::ChromeBrowserPlaces(platform::ChromeBrowser::kGoogleChrome, h);
-  ASSERT_EQ(chrome.size(), 2u);
+  ASSERT_EQ(chrome.size(), 5u);
   EXPECT_EQ(chrome[1].userData, h + "/.config/google-chrome");
   EXPECT_EQ(chrome[0].caches, h + "/Library/Caches/Google/Chrome");
   platform::ChromeBrowser browser;
@@ -163,10 +165,50 @@ TEST_F(ChromeFamilyTest, TheLockTellsWhetherTheProfileIsInUse) {
   EXPECT_TRUE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kGoogleChrome, env.home()));
 }
 
+// Each install is held by its own lock: a browser of the family that runs
+// on one install's profiles (here Google Chrome's build, seen only through
+// the lock: the process list is empty) holds that install, not the others;
+// the browser runs, and Quit asks the process its lock names to end. A
+// Flatpak's lock names a pid of its sandbox: where its application's scope
+// cannot be told (no process here is in a scope of the user's service
+// manager) it counts as held whatever it names, and Quit signals nothing
+// for it.
+TEST_F(ChromeFamilyTest, EachInstallIsHeldByItsOwnLock) {
+  if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
+  testenv::NamedProcess holder(m_tmp.path() + "/Google Chrome.app/Contents/MacOS", "Google Chrome");
+  ASSERT_TRUE(holder.running());
+  const auto places = platform::ChromeBrowserPlaces(platform::ChromeBrowser::kChromium, env.home());
+  for (const platform::ChromeBrowserPlace& held : places) {
+    SCOPED_TRACE(held.id);
+    Lock(held.userData, ThisHost() + "-" + std::to_string(holder.pid()));
+    for (const platform::ChromeBrowserPlace& place : places)
+      EXPECT_EQ(platform::ChromeBrowserPlaceInUse(place), place.id == held.id) << place.id;
+    EXPECT_TRUE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kChromium, env.home()));
+    EXPECT_FALSE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kGoogleChrome, env.home()));
+    ::unlink((held.userData + "/SingletonLock").c_str());
+  }
+  const platform::ChromeBrowserPlace& flatpak = places[2];
+  ASSERT_EQ(flatpak.flatpakAppId, "org.chromium.Chromium");
+  Lock(flatpak.userData, ThisHost() + "-" + std::to_string(holder.pid()));
+  EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 0);
+  EXPECT_FALSE(holder.Ended());
+  EXPECT_TRUE(platform::ChromeBrowserPlaceInUse(flatpak)) << "a Flatpak that cannot be told counts as held";
+  ::unlink((flatpak.userData + "/SingletonLock").c_str());
+  const platform::ChromeBrowserPlace& debian = places[1];
+  ASSERT_EQ(debian.id, "chromium");
+  Lock(debian.userData, ThisHost() + "-" + std::to_string(holder.pid()));
+  EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 1);
+  EXPECT_TRUE(testwait::PollUntil([&] { return holder.Ended(); }));
+  EXPECT_FALSE(platform::ChromeBrowserPlaceInUse(debian)) << "its lock is stale once it has gone";
+}
+
 TEST_F(ChromeFamilyTest, TheExecutablesAreASecondSign) {
   for (const auto& c : {std::pair<platform::ChromeBrowser, std::string>{platform::ChromeBrowser::kChromium,
                                                                          "/usr/lib/chromium/chromium"},
-                        {platform::ChromeBrowser::kGoogleChrome, "/opt/google/chrome/chrome"}}) {
+                        {platform::ChromeBrowser::kChromium, "/snap/chromium/2881/usr/lib/chromium-browser/chrome"},
+                        {platform::ChromeBrowser::kGoogleChrome, "/opt/google/chrome/chrome"},
+                        {platform::ChromeBrowser::kGoogleChrome, "/opt/google/chrome-beta/chrome"},
+                        {platform::ChromeBrowser::kGoogleChrome, "/opt/google/chrome-unstable/chrome"}}) {
     platform::ProcessInfo process;
     process.pid = 424242;
     process.exePath = c.second;
@@ -174,11 +216,49 @@ TEST_F(ChromeFamilyTest, TheExecutablesAreASecondSign) {
     process.uid = static_cast<long>(::geteuid());
     platform::SetProcessListSource([process] { return std::vector<platform::ProcessInfo>{process}; });
     EXPECT_TRUE(platform::ChromeBrowserRuns(c.first, env.home())) << c.second;
+    // A process of the browser cannot be told to run on one install: it
+    // holds each of them.
+    for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(c.first, env.home()))
+      EXPECT_TRUE(platform::ChromeBrowserPlaceInUse(place)) << place.id;
     const platform::ChromeBrowser other = c.first == platform::ChromeBrowser::kChromium
                                               ? platform::ChromeBrowser::kGoogleChrome
                                               : platform::ChromeBrowser::kChromium;
     EXPECT_FALSE(platform::ChromeBrowserRuns(other, env.home())) << c.second;
   }
+}
+
+// The executables a lock's process must have to be the browser: the
+// family's, exactly, and a snap's at any one revision; never a look-alike
+// at another place, a helper, or a file that only ends like one.
+TEST(ChromeInstallExecutablesTest, TheFamilysExecutablesAndNoLookAlike) {
+  const platform::ChromeInstallProcesses family = platform::ChromeFamilyProcesses();
+  const struct {
+    const char* exe;
+    bool browser;
+  } cases[] = {
+      {"/usr/lib/chromium/chromium", true},
+      {"/opt/google/chrome/chrome", true},
+      {"/opt/google/chrome-beta/chrome", true},
+      {"/opt/google/chrome-unstable/chrome", true},
+      {"/snap/chromium/2881/usr/lib/chromium-browser/chrome", true},
+      {"/snap/chromium/x1/usr/lib/chromium-browser/chrome", true},
+      {"/Applications/Chromium.app/Contents/MacOS/Chromium", true},
+      {"/home/u/Google Chrome.app/Contents/MacOS/Google Chrome", true},
+      {"/home/u/opt/google/chrome/chrome", false},
+      {"/opt/google/chrome/chrome_crashpad_handler", false},
+      {"/usr/lib/chromium/chromium-helper", false},
+      {"/snap/chromium//usr/lib/chromium-browser/chrome", false},
+      {"/snap/chromium/2881/extra/usr/lib/chromium-browser/chrome", false},
+      {"/snap/other/2881/usr/lib/chromium-browser/chrome", false},
+      {"/snap/chromium/2881/usr/lib/chromium-browser/chrome-sandbox", false},
+      {"/home/u/bin/chromium", false},
+      {"/usr/bin/sleep", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::IsInstallExecutable(family, c.exe), c.browser) << c.exe;
+  EXPECT_FALSE(platform::IsInstallExecutable(platform::FlatpakInstallProcesses("org.chromium.Chromium"),
+                                             "/usr/lib/chromium/chromium"))
+      << "a Flatpak's browser is known by its scope alone";
 }
 
 // Quitting the browser ends the process its lock names only when that is

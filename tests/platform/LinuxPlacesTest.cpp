@@ -197,26 +197,99 @@ TEST(LinuxPlacesTest, UserDirsComeFromTheFileElseTheDefaultNames) {
   EXPECT_EQ(platform::XdgUserDir("DOWNLOAD"), h + "/Downloads");
 }
 
+// The install of a browser of Chrome's family that the table names id.
+platform::ChromeBrowserPlace ChromeInstall(platform::ChromeBrowser browser, const std::string& id,
+                                           const std::string& home) {
+  for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(browser, home))
+    if (place.id == id) return place;
+  ADD_FAILURE() << id << " is no row of the table";
+  return {};
+}
+
 TEST(LinuxPlacesTest, BrowserRecentFilesAndAppImagePlacesFollowTheHomesFolders) {
   testenv::FixtureEnv env;
   const std::string& h = env.home();
   const std::string other = env.root() + "/home/other";
-  EXPECT_EQ(platform::ChromeLinuxProfilesDir(h), h + "/.config/google-chrome");
-  EXPECT_EQ(platform::ChromeLinuxCachesDir(h), h + "/.cache/google-chrome");
+  const auto chrome = platform::ChromeBrowser::kGoogleChrome;
+  EXPECT_EQ(ChromeInstall(chrome, "google-chrome", h).userData, h + "/.config/google-chrome");
+  EXPECT_EQ(ChromeInstall(chrome, "google-chrome", h).caches, h + "/.cache/google-chrome");
   EXPECT_EQ(platform::RecentlyUsedXbelPath(h), h + "/.local/share/recently-used.xbel");
   EXPECT_EQ(platform::AppImageFolders(h), (std::vector<std::string>{h + "/Applications", h + "/Desktop"}));
 
   setenv("XDG_CONFIG_HOME", (env.root() + "/cfg/").c_str(), 1);
   setenv("XDG_DATA_HOME", (env.root() + "/data").c_str(), 1);
   testenv::WriteFile(env.root() + "/cfg/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n");
-  EXPECT_EQ(platform::ChromeLinuxProfilesDir(h), env.root() + "/cfg/google-chrome");
+  EXPECT_EQ(ChromeInstall(chrome, "google-chrome", h).userData, env.root() + "/cfg/google-chrome");
   EXPECT_EQ(platform::RecentlyUsedXbelPath(h), env.root() + "/data/recently-used.xbel");
   EXPECT_EQ(platform::AppImageFolders(h), (std::vector<std::string>{h + "/Applications", h + "/Bureau"}));
   // The task server working for another user never takes this process's variables.
-  EXPECT_EQ(platform::ChromeLinuxProfilesDir(other), other + "/.config/google-chrome");
+  EXPECT_EQ(ChromeInstall(chrome, "google-chrome", other).userData, other + "/.config/google-chrome");
   EXPECT_EQ(platform::RecentlyUsedXbelPath(other), other + "/.local/share/recently-used.xbel");
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_DATA_HOME");
+}
+
+// Every install of Google Chrome and Chromium is a row of the one table,
+// in the order the page lists them: the Linux packages' folders follow the
+// XDG variables, a Flatpak's and a snap's lie where their sandboxes put
+// them whatever the variables say, and a Flatpak names its application.
+TEST(LinuxPlacesTest, EveryInstallOfChromeAndChromiumIsARowOfTheTable) {
+  testenv::FixtureEnv env;
+  const std::string& h = env.home();
+  const std::string cfg = env.root() + "/cfg";
+  const std::string cache = env.root() + "/cache";
+  setenv("XDG_CONFIG_HOME", cfg.c_str(), 1);
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  using platform::ChromeBrowser;
+  using platform::ChromeInstallKind;
+  const struct Row {
+    ChromeBrowser browser;
+    const char* id;
+    ChromeInstallKind kind;
+    std::string userData;
+    std::string caches;
+    const char* flatpakAppId;
+  } rows[] = {
+      {ChromeBrowser::kGoogleChrome, "google-chrome-macos", ChromeInstallKind::kMacOS,
+       h + "/Library/Application Support/Google/Chrome", h + "/Library/Caches/Google/Chrome", ""},
+      {ChromeBrowser::kGoogleChrome, "google-chrome", ChromeInstallKind::kPackage, cfg + "/google-chrome",
+       cache + "/google-chrome", ""},
+      {ChromeBrowser::kGoogleChrome, "google-chrome-beta", ChromeInstallKind::kPackage, cfg + "/google-chrome-beta",
+       cache + "/google-chrome-beta", ""},
+      {ChromeBrowser::kGoogleChrome, "google-chrome-unstable", ChromeInstallKind::kPackage,
+       cfg + "/google-chrome-unstable", cache + "/google-chrome-unstable", ""},
+      {ChromeBrowser::kGoogleChrome, "google-chrome-flatpak", ChromeInstallKind::kFlatpak,
+       h + "/.var/app/com.google.Chrome/config/google-chrome", h + "/.var/app/com.google.Chrome/cache/google-chrome",
+       "com.google.Chrome"},
+      {ChromeBrowser::kChromium, "chromium-macos", ChromeInstallKind::kMacOS, h + "/Library/Application Support/Chromium",
+       h + "/Library/Caches/Chromium", ""},
+      {ChromeBrowser::kChromium, "chromium", ChromeInstallKind::kPackage, cfg + "/chromium", cache + "/chromium", ""},
+      {ChromeBrowser::kChromium, "chromium-flatpak", ChromeInstallKind::kFlatpak,
+       h + "/.var/app/org.chromium.Chromium/config/chromium", h + "/.var/app/org.chromium.Chromium/cache/chromium",
+       "org.chromium.Chromium"},
+      {ChromeBrowser::kChromium, "chromium-snap", ChromeInstallKind::kSnap, h + "/snap/chromium/common/chromium",
+       h + "/snap/chromium/common/.cache/chromium", ""},
+  };
+  std::vector<std::string> ids;
+  for (ChromeBrowser browser : {ChromeBrowser::kGoogleChrome, ChromeBrowser::kChromium})
+    for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(browser, h)) {
+      EXPECT_EQ(place.browser, browser) << place.id;
+      ids.push_back(place.id);
+    }
+  std::vector<std::string> expected;
+  for (const Row& row : rows) expected.push_back(row.id);
+  EXPECT_EQ(ids, expected);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    const platform::ChromeBrowserPlace place = ChromeInstall(row.browser, row.id, h);
+    EXPECT_EQ(place.kind, row.kind);
+    EXPECT_EQ(place.userData, row.userData);
+    EXPECT_EQ(place.caches, row.caches);
+    EXPECT_EQ(place.flatpakAppId, row.flatpakAppId);
+    EXPECT_EQ(place.id.find('/'), std::string::npos);
+  }
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_CACHE_HOME");
 }
 
 // A value of XDG_CACHE_HOME, or the folder of a user-dirs.dirs line, and

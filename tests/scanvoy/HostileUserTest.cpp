@@ -42,6 +42,7 @@
 #include "ErrorLines.h"
 #include "util/LogManager.h"
 #include "FooDecoys.h"
+#include "HoldingProcess.h"
 #include "ScanvoyServer.h"
 #include "LogCapture.h"
 #include "TestEnv.h"
@@ -1529,6 +1530,51 @@ TEST_F(HostileUserTest, RootsLogsNameNoFileOfTheUser) {
   EXPECT_EQ(LowerText(logs).find("divorce"), std::string::npos) << logs;
   EXPECT_NE(log.text().find("strFilePath = [withheld] nRet = 0 bIsRootScan = 0 (kind 1002/"), std::string::npos)
       << log.text();
+}
+
+// Downloads cleaned through the task server, which deletes as the desktop
+// user: a download a running program holds (the user's browser still
+// writing it, or a program of root's reading it) stays, "In use by a
+// running program; kept.", and goes through the server once that program
+// has ended; a download moved away since the scan is not found, and
+// nothing is deleted in its place.
+TEST_F(HostileUserTest, TheServerKeepsADownloadInUseAndFindsNoneMovedAway) {
+  using Hold = testenv::HoldingProcess::Hold;
+  const std::string dl = m_desk.home + "/Downloads";
+  const std::string movie = dl + "/movie.mkv", iso = dl + "/debian.iso", moved = dl + "/report.pdf";
+  for (const std::string& path : {movie, iso, moved}) WriteOwned(path, std::string(6000, 'd'), m_desk);
+  StartServer(Settings());
+  const Run scan = ScanAs(m_desk, 0);
+  std::map<std::string, std::string> lines;
+  for (const std::string& path : {movie, iso, moved}) {
+    lines[path] = ItemLineFor(scan.out, path);
+    ASSERT_EQ(lines[path].rfind("ITEM\t0\t1006\t", 0), 0u) << path << "\n" << scan.out;
+  }
+  struct Case {
+    const char* what;
+    const std::string& path;
+    Hold hold;
+    bool usersProgram;
+  } cases[] = {
+      {"the user's browser writes it", movie, Hold::kWriting, true},
+      {"a program of root's reads it", iso, Hold::kReading, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      testenv::HoldingProcess program(c.hold, c.path, c.usersProgram ? static_cast<int>(m_desk.uid) : -1,
+                                      c.usersProgram ? static_cast<int>(m_desk.gid) : -1);
+      ASSERT_TRUE(program.ready());
+      EXPECT_EQ(CleanAs(m_desk, 0, lines[c.path]), CLEAN_RESULT_IN_USE);
+      EXPECT_TRUE(testenv::Exists(c.path));
+    }
+    EXPECT_EQ(CleanAs(m_desk, 0, lines[c.path]), 0) << "its program has ended";
+    EXPECT_FALSE(testenv::Exists(c.path));
+  }
+  WriteOwned(m_desk.home + "/Documents/report.pdf", "", m_desk);
+  ASSERT_EQ(::rename(moved.c_str(), (m_desk.home + "/Documents/report.pdf").c_str()), 0);
+  EXPECT_EQ(CleanAs(m_desk, 0, lines[moved]), CLEAN_RESULT_NOT_FOUND);
+  EXPECT_EQ(testenv::ReadFile(m_desk.home + "/Documents/report.pdf"), std::string(6000, 'd'));
 }
 
 }  // namespace

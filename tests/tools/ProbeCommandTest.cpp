@@ -320,4 +320,48 @@ TEST_F(ProbeCommandTest, TheSameFileSeenThroughBindfsIsNoCopyOfItself) {
   EXPECT_FALSE(testenv::Exists(docs + "/old/thesis.pdf")) << "the real copy went";
 }
 
+// On an exFAT stick mounted with exfat-fuse, DCIM/IMG_0002.JPG and
+// dcim/img_0002.jpg are one file, shown with two inode numbers. A group of
+// the two handed over to a clean in another process is taken (no inode says
+// otherwise), but the copy goes only once the kept file stands without it:
+// it does not, so the copy is moved back and kept, "Same file as the kept
+// copy; kept." (-11), whichever spelling is the copy. A real copy goes.
+TEST_F(ProbeCommandTest, AGroupOfTwoSpellingsOnAnExfatStickKeepsItsOneFile) {
+  const std::string stick = m_env.root() + "/stick";
+  testenv::MakeDirs(stick);
+  const testmount::ScopedMount mount = testmount::ScopedMount::ExfatFuse(m_env.root() + "/stick.img", stick);
+  if (!mount.ok()) GTEST_SKIP() << mount.error();
+  const std::string photo = stick + "/DCIM/IMG_0002.JPG";
+  const std::string content(60000, 'j');
+  testenv::WriteFile(photo, content);
+  testenv::WriteFile(stick + "/DCIM/Copy of IMG_0002.JPG", content);
+  const std::string digest = testenv::RunCommand("md5sum < '" + photo + "' | cut -c1-32");
+  ASSERT_EQ(digest.size(), 33u) << digest;
+  auto line = [&](const std::string& path, int flag) {
+    return "ITEM\t5\t1020\t2000\t3000\t60000\t0\t" + std::to_string(flag) + "\t0\t" + digest.substr(0, 32) +
+           "\tIMG_0002.JPG\t" + path;
+  };
+  struct Case {
+    const char* name;
+    std::string kept, copy;
+    const char* result;
+  } cases[] = {
+      {"the other spelling handed over as the copy", photo, stick + "/dcim/img_0002.jpg", "-11"},
+      {"the listed spelling handed over as the copy", stick + "/dcim/img_0002.jpg", photo, "-11"},
+      {"a real copy (control)", stick + "/dcim/img_0002.jpg", stick + "/DCIM/Copy of IMG_0002.JPG", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::WriteFile(m_env.root() + "/groups.txt", "BEGIN\n" + line(c.kept, 0) + "\n" + line(c.copy, 1) + "\nEND\t0\t5\n");
+    int status = -1;
+    const std::string out =
+        Run("clean 5 --groups '" + m_env.root() + "/groups.txt'", &status, line(c.copy, 1) + "\n");
+    EXPECT_EQ(status, 0) << Stderr();
+    EXPECT_EQ(out, std::string("CLEAN\t") + c.result + "\t" + c.copy + "\n") << Stderr();
+    EXPECT_EQ(testenv::ReadFile(photo), content) << "the one file stays";
+  }
+  EXPECT_EQ(testenv::RunCommand("ls -A '" + stick + "/DCIM'"), "IMG_0002.JPG\n")
+      << "the real copy went, the photo keeps its name, nothing is left aside";
+}
+
 }  // namespace

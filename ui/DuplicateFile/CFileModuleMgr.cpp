@@ -8,6 +8,8 @@
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 
+#include <BrevoxCore/ScanFolderRefusal.h>
+
 #include <QStackedWidget>
 
 #ifdef __GLIBC__
@@ -137,15 +139,39 @@ void CFileModuleMgr::StopEngineScan()
     CBrevoxMgr::GetInstance()->StopScan();
 }
 
+QString CFileModuleMgr::FolderRefusalText(int result, const QString& folder)
+{
+    switch (result) {
+    case SCAN_FOLDER_SYSTEM:
+        return tr("%1 is one of the system's own folders, which are never searched.").arg(folder);
+    case SCAN_FOLDER_MOUNTS:
+        return tr("%1 holds the disks mounted on this computer. Choose a disk mounted for you instead, such as "
+                  "a USB stick.")
+            .arg(folder);
+    case SCAN_FOLDER_KEPT_DATA:
+        return tr("%1 holds backups, a photo library or an application, which are never searched.").arg(folder);
+    case SCAN_FOLDER_OTHER_USERS:
+        return tr("%1 is another user's home, or holds one; it is never searched.").arg(folder);
+    default:
+        return QString();
+    }
+}
+
 void CFileModuleMgr::ReportScanFailure(int result)
 {
     OSTREL_LOG_ERROR("the scan of type %d ended with error %d", static_cast<int>(m_enType), result);
     emit signalIsDisableButton(false);
     emit signalCloseMessageBox();
+    // The folder is named as the user chose it; the page goes home, where it
+    // is still shown.
+    const std::vector<std::string> folders = ReadFolders();
+    const QString folder = folders.empty() ? QString() : QString::fromStdString(folders.front());
     GoHome();
-    ZxMessageBox box(tr("The scan could not be completed."), QString(), ZxMessageBox::MSGBOX_OK, ModuleView(), true);
+    const bool refused = IsScanFolderRefusal(result);
+    ZxMessageBox box(refused ? tr("This folder cannot be searched.") : tr("The scan could not be completed."),
+                     QString(), ZxMessageBox::MSGBOX_OK, ModuleView(), true);
     box.ShowAsWarning();
-    QString details = tr("Error code: %1").arg(result);
+    QString details = refused ? FolderRefusalText(result, folder) : tr("Error code: %1").arg(result);
     box.setDetailsText(details);
     box.exec();
 }

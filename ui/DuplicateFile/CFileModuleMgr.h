@@ -142,8 +142,12 @@ protected:
 private:
     void ConnectResultPage(CDuplicateFileScanResult* page);
     void DropResults();
-    // The end of a failed scan: a log line, the home page and the message.
+    // The end of a failed scan: a log line, the home page and the message;
+    // a folder the scans never search is named with the reason.
     void ReportScanFailure(int result);
+    // Why the scan's folder was not searched, for an ENScanFolderRefusal
+    // result; empty for any other.
+    static QString FolderRefusalText(int result, const QString& folder);
     // The rest of ShowScanEnd, once the tree is in order.
     void ShowSortedScanEnd();
 

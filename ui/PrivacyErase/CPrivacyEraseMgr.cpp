@@ -682,7 +682,7 @@ void CPrivacyEraseMgr::AddUnfinishedKinds()
         }
         // The scan found nothing left of it (a count of 0 is not reported),
         // yet the file may still hold what the erase took.
-        if (ST_ItemInfo* item = CUnfinishedErases::MakeItem(kind)) {
+        if (ST_ItemInfo* item = m_pUnfinished->MakeItem(kind)) {
             m_pDataFactory->Push_Back4Privacy(item);  // the tree owns it now
         }
     }

@@ -1,17 +1,25 @@
 #include "UnfinishedErases.h"
 
 #include <BrevoxCore/EraseKinds.h>
+#include <platform/ChromeProfiles.h>
 #include <platform/UnfinishedEraseRecord.h>
 
 #include <algorithm>
 
-CUnfinishedErases::CUnfinishedErases(const std::string& home)
+CUnfinishedErases::CUnfinishedErases(const std::string& home) : m_home(home)
 {
     for (const std::string& text : platform::UnfinishedEraseRecord(home).Kinds()) {
-        const QString kind = QString::fromStdString(text);
-        // Only what the engine writes: a damaged line names no kind.
-        if (ParseKind(kind, nullptr)) {
-            m_kinds.insert(kind);
+        // Only what the engine writes: a damaged line names no kind. An
+        // older version's line of a Chrome-family kind stands for its
+        // default profile, under the kind the scan gives it now.
+        ST_ItemInfo levels;
+        std::string profile;
+        if (ParseKind(QString::fromStdString(text), &levels, &profile)) {
+            ST_BaseData data;
+            data.strId = profile;
+            levels.pData = &data;
+            m_kinds.insert(KindOf(levels));
+            levels.pData = nullptr;
         }
     }
 }
@@ -26,13 +34,18 @@ QString CUnfinishedErases::KindOf(const ST_ItemInfo& item)
     return QString::fromStdString(DatabaseEraseKind(item));
 }
 
-bool CUnfinishedErases::ParseKind(const QString& kind, ST_ItemInfo* levels)
+bool CUnfinishedErases::ParseKind(const QString& kind, ST_ItemInfo* levels, std::string* profile) const
 {
+    // "<third>/<fourth>", and for a browser of Chrome's family the profile
+    // after it: "<install id>/<folder>" (one "/", the folder holds none).
     const QStringList parts = kind.split(QLatin1Char('/'));
+    if (parts.size() != 2 && parts.size() != 4) {
+        return false;
+    }
     bool thirdOk = false;
     bool fourthOk = false;
-    const int third = parts.size() == 2 ? parts[0].toInt(&thirdOk) : 0;
-    const int fourth = parts.size() == 2 ? parts[1].toInt(&fourthOk) : 0;
+    const int third = parts[0].toInt(&thirdOk);
+    const int fourth = parts[1].toInt(&fourthOk);
     ST_ItemInfo item;
     item.nFirstType = FIRST_SCAN_PRIVACY;
     item.nSecondType = third == THIRD_SCAN_IMESSAGE ? SECOND_SCAN_CHAT_DATA : SECOND_SCAN_ONLINE_TRACES;
@@ -41,16 +54,32 @@ bool CUnfinishedErases::ParseKind(const QString& kind, ST_ItemInfo* levels)
     if (!thirdOk || !fourthOk || !IsDatabaseKind(item)) {
         return false;
     }
+    std::string key;
+    if (IsChromeFamilyEraseKind(item)) {
+        key = parts.size() == 4 ? (parts[2] + QLatin1Char('/') + parts[3]).toStdString()
+                                : LegacyChromeProfileKey(third);
+        platform::ChromeBrowser browser = third == THIRD_SCAN_CHROMIUM ? platform::ChromeBrowser::kChromium
+                                                                       : platform::ChromeBrowser::kGoogleChrome;
+        if (!platform::FindChromeProfile(browser, m_home, key, nullptr, nullptr)) {
+            return false;
+        }
+    } else if (parts.size() != 2) {
+        return false;
+    }
     if (levels != nullptr) {
         *levels = item;
+    }
+    if (profile != nullptr) {
+        *profile = key;
     }
     return true;
 }
 
-ST_ItemInfo* CUnfinishedErases::MakeItem(const QString& kind)
+ST_ItemInfo* CUnfinishedErases::MakeItem(const QString& kind) const
 {
     ST_ItemInfo levels;
-    if (!ParseKind(kind, &levels)) {
+    std::string profile;
+    if (!ParseKind(kind, &levels, &profile)) {
         return nullptr;
     }
     auto* item = new ST_ItemInfo(levels);
@@ -61,6 +90,23 @@ ST_ItemInfo* CUnfinishedErases::MakeItem(const QString& kind)
     // left to do is the rebuild, which every erase of the kind runs.
     if (third == THIRD_SCAN_IMESSAGE) {
         item->pData->strId = "0";
+    }
+    if (!profile.empty()) {
+        // The profile as the scan names it: by the name the user gave it,
+        // and its folder.
+        const platform::ChromeBrowser browser = third == THIRD_SCAN_CHROMIUM ? platform::ChromeBrowser::kChromium
+                                                                             : platform::ChromeBrowser::kGoogleChrome;
+        platform::ChromeBrowserPlace install;
+        std::string folder;
+        platform::FindChromeProfile(browser, m_home, profile, &install, &folder);
+        item->pData->strId = profile;
+        item->pData->strName = folder;
+        item->pData->strPath = install.userData + "/" + folder;
+        for (const platform::ChromeProfile& found : platform::ChromeProfiles(install.userData)) {
+            if (found.folder == folder) {
+                item->pData->strName = found.name;
+            }
+        }
     }
     return item;
 }

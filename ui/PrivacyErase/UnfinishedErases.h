@@ -17,8 +17,11 @@
 // loss, stays recorded. Rows, or their old pages, may then stay in the file.
 // The privacy controller reads the record at each scan start and lists
 // every recorded kind, also without entries, until an erase of it
-// succeeds. A kind is "<third level>/<fourth level>" of its item ("2019/3004":
-// Chrome's browsing history; BrevoxCore/EraseKinds.h). Interface thread only.
+// succeeds. A kind is "<third level>/<fourth level>" of its item ("2018/3004":
+// Safari's browsing history), for Google Chrome and Chromium with the
+// profile after it ("2029/3004/chromium/Profile 1"; an older version's
+// "2019/3004" stands for Chrome's default profile of its Linux package:
+// BrevoxCore/EraseKinds.h). Interface thread only.
 class CUnfinishedErases
 {
 public:
@@ -31,17 +34,22 @@ public:
     // The kind of an item, "" for one of no database's kind.
     static QString KindOf(const ST_ItemInfo& item);
     // An item of the kind with no entries, flagged unfinished: what the page
-    // lists when a scan finds nothing left of it. The caller owns it and its
-    // data; null for text that names no database kind.
-    static ST_ItemInfo* MakeItem(const QString& kind);
+    // lists when a scan finds nothing left of it; a Chrome-family kind's
+    // names its profile as the scan does (key, the name the user gave it,
+    // folder). The caller owns it and its data; null for text that names no
+    // database kind.
+    ST_ItemInfo* MakeItem(const QString& kind) const;
 
     bool Contains(const QString& kind) const { return m_kinds.contains(kind); }
     QStringList Kinds() const;
 
 private:
-    // The levels of a kind written by KindOf into levels (may be null);
-    // false for text that names no database kind.
-    static bool ParseKind(const QString& kind, ST_ItemInfo* levels);
+    // The levels of a kind written by KindOf into levels and, for a
+    // Chrome-family kind, its profile's key into profile (either may be
+    // null); false for text that names no database kind, or no profile of
+    // the browser's installs.
+    bool ParseKind(const QString& kind, ST_ItemInfo* levels, std::string* profile) const;
 
+    std::string m_home;
     QSet<QString> m_kinds;
 };

@@ -304,16 +304,22 @@ void CDataFactory::Push_Back4DuplicateFile(ST_ItemInfo* item)
         // read from the file's record.
         auto made = std::make_unique<CItemData>(QString(), QString(), m_pRoot, QString(), false);
         made->SetExplicitTexts(std::string_view(data->strName.data(), data->strName.size()), std::string_view(), key);
-        made->m_nCheckState = Qt::PartiallyChecked;
+        // Partly ticked once a ticked copy joins it (below).
+        made->m_nCheckState = Qt::Unchecked;
         made->SetTypeKind(item->nSecondType);
         made->SetTextSources(CItemData::kTextExplicit, CItemData::kTextFirstChildPath);
         made->ReserveChildren(2);
         group = made.get();
         Append(m_pRoot, made.release());
     }
-    // The file's id is its group's key: kept once, by the group.
+    // The file's id is its group's key: kept once, by the group. Copies are
+    // ticked, but never one a running program holds (the engine refuses it).
+    const bool ticked = DupRole(data->nFlag) != 0 && (data->nFlag & kDupFlagInUse) == 0;
     group->AppendLeaf(*record, CItemData::kTextRecordPath, CItemData::kTextExplicit,
-                      DupRole(data->nFlag) != 0 ? Qt::Checked : Qt::Unchecked, false, 0);
+                      ticked ? Qt::Checked : Qt::Unchecked, false, 0);
+    if (ticked) {
+        group->m_nCheckState = Qt::PartiallyChecked;  // its kept file is never ticked
+    }
     group->AddSizeAndCount(size, count);
     m_pRoot->AddSizeAndCount(size, count);
 }
@@ -537,6 +543,15 @@ QString CDataFactory::GetPrivacyEntryText(const ST_ItemInfo* record)
     case THIRD_SCAN_OPEN_NETWORKS:
     case THIRD_SCAN_SECURE_NETWORKS:
         return FromUtf8(data.strId);
+    case THIRD_SCAN_CHROME:
+    case THIRD_SCAN_CHROMIUM:
+        // A kind of one profile: the name the user gave the profile in the
+        // browser, then its folder (two installs may both have "Person 1").
+        if (record->nFourthType == FOURTH_SCAN_NONE || data.strName.empty()) {
+            return QString();
+        }
+        return QCoreApplication::translate("CDataFactory", "Profile: %1").arg(FromUtf8(data.strName)) +
+               (data.strPath.empty() ? QString() : QLatin1Char('\n') + FromUtf8(data.strPath));
     default:
         return QString();
     }

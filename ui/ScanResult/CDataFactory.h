@@ -81,8 +81,10 @@ public:
     static QString GetPrivacyStateText(const ST_ItemInfo* record);
     // What tells a privacy row from others of its name: a recent item's
     // target path (a server's /Volumes/ path), a Wi-Fi network's key in the
-    // system's preferences. Empty for other records, for null, and for a
-    // recent item whose path is only its name again.
+    // system's preferences, the profile of a Google Chrome or Chromium kind
+    // ("Profile: Work" and its folder on a second line). Empty for other
+    // records, for null, and for a recent item whose path is only its name
+    // again.
     static QString GetPrivacyEntryText(const ST_ItemInfo* record);
     // The tool tip of a privacy row: its entry text and its state text, one
     // a line ("\n"); empty when it has neither.

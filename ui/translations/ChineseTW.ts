@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
         <source>The database is locked or damaged.</source>
         <translation>資料庫已被鎖定或已損壞。</translation>
     </message>
@@ -354,7 +354,12 @@
         <translation>清除未完成。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+27"/>
+        <source>Profile: %1</source>
+        <translation>設定檔：%1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
         <translation>不釋放空間：此檔案在清單之外的其他名稱會讓它留在磁碟上。</translation>
     </message>
@@ -517,17 +522,42 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+99"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>無法開始掃描，請再試一次。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 is one of the system&apos;s own folders, which are never searched.</source>
+        <translation>%1 是系統自身的資料夾，從不掃描。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds the disks mounted on this computer. Choose a disk mounted for you instead, such as a USB stick.</source>
+        <translation>%1 存放此電腦上掛載的磁碟。請改為選擇為你掛載的磁碟，例如 USB 隨身碟。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds backups, a photo library or an application, which are never searched.</source>
+        <translation>%1 存放備份、照片圖庫或應用程式，從不掃描。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
+        <translation>%1 是其他使用者的家目錄，或包含其他使用者的家目錄；從不掃描。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The scan could not be completed.</source>
         <translation>無法完成掃描。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>This folder cannot be searched.</source>
+        <translation>無法掃描此資料夾。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Error code: %1</source>
         <translation>錯誤代碼：%1</translation>
     </message>
@@ -1905,7 +1935,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
         <source>System Junk</source>
         <translation>系統垃圾</translation>
     </message>

@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
         <source>The database is locked or damaged.</source>
         <translation>De database is vergrendeld of beschadigd.</translation>
     </message>
@@ -354,7 +354,12 @@
         <translation>Wissen niet voltooid.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+27"/>
+        <source>Profile: %1</source>
+        <translation>Profiel: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
         <translation>Maakt niets vrij: andere namen van dit bestand, buiten deze lijst, houden het op de schijf.</translation>
     </message>
@@ -517,17 +522,42 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+99"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>De scan kan niet worden gestart. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 is one of the system&apos;s own folders, which are never searched.</source>
+        <translation>%1 is een van de eigen mappen van het systeem, die nooit worden doorzocht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds the disks mounted on this computer. Choose a disk mounted for you instead, such as a USB stick.</source>
+        <translation>%1 bevat de schijven die op deze computer zijn gekoppeld. Kies in plaats daarvan een schijf die voor jou is gekoppeld, zoals een USB-stick.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds backups, a photo library or an application, which are never searched.</source>
+        <translation>%1 bevat back-ups, een fotobibliotheek of een app, die nooit worden doorzocht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
+        <translation>%1 is de thuismap van een andere gebruiker, of bevat er een; deze wordt nooit doorzocht.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The scan could not be completed.</source>
         <translation>De scan kon niet worden voltooid.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>This folder cannot be searched.</source>
+        <translation>Deze map kan niet worden doorzocht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Error code: %1</source>
         <translation>Foutcode: %1</translation>
     </message>
@@ -1905,7 +1935,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>

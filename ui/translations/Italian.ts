@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
         <source>The database is locked or damaged.</source>
         <translation>Il database è bloccato o danneggiato.</translation>
     </message>
@@ -354,7 +354,12 @@
         <translation>Cancellazione non completata.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+27"/>
+        <source>Profile: %1</source>
+        <translation>Profilo: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
         <translation>Non libera nulla: altri nomi di questo file, non in questo elenco, lo mantengono sul disco.</translation>
     </message>
@@ -517,17 +522,42 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+99"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Impossibile avviare la scansione. Riprova.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 is one of the system&apos;s own folders, which are never searched.</source>
+        <translation>%1 è una delle cartelle del sistema stesso, che non vengono mai analizzate.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds the disks mounted on this computer. Choose a disk mounted for you instead, such as a USB stick.</source>
+        <translation>%1 contiene i dischi montati su questo computer. Scegli invece un disco montato per te, come una chiavetta USB.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds backups, a photo library or an application, which are never searched.</source>
+        <translation>%1 contiene backup, una libreria di foto o un&apos;applicazione, che non vengono mai analizzati.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
+        <translation>%1 è la cartella home di un altro utente, o ne contiene una; non viene mai analizzata.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The scan could not be completed.</source>
         <translation>Impossibile completare la scansione.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>This folder cannot be searched.</source>
+        <translation>Impossibile analizzare questa cartella.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Error code: %1</source>
         <translation>Codice errore: %1</translation>
     </message>
@@ -1905,7 +1935,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
         <source>System Junk</source>
         <translation>Residui di sistema</translation>
     </message>

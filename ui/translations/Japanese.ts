@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
         <source>The database is locked or damaged.</source>
         <translation>データベースがロックされているか、破損しています。</translation>
     </message>
@@ -354,7 +354,12 @@
         <translation>消去が完了していません。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+27"/>
+        <source>Profile: %1</source>
+        <translation>プロファイル：%1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
         <translation>空き容量は増えません：このリストにない別の名前がファイルをディスクに残します。</translation>
     </message>
@@ -517,17 +522,42 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+99"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>スキャンを開始できませんでした。もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 is one of the system&apos;s own folders, which are never searched.</source>
+        <translation>%1 はシステム自身のフォルダで、スキャンされることはありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds the disks mounted on this computer. Choose a disk mounted for you instead, such as a USB stick.</source>
+        <translation>%1 にはこのコンピュータにマウントされたディスクがあります。代わりに、USB メモリなど、あなたのためにマウントされたディスクを選んでください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds backups, a photo library or an application, which are never searched.</source>
+        <translation>%1 にはバックアップ、写真ライブラリ、またはアプリケーションがあり、スキャンされることはありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
+        <translation>%1 は別のユーザーのホームフォルダであるか、それを含んでいます。スキャンされることはありません。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The scan could not be completed.</source>
         <translation>スキャンを完了できませんでした。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>This folder cannot be searched.</source>
+        <translation>このフォルダはスキャンできません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Error code: %1</source>
         <translation>エラーコード：%1</translation>
     </message>
@@ -1905,7 +1935,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
         <source>System Junk</source>
         <translation>システムジャンク</translation>
     </message>

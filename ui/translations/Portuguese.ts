@@ -344,7 +344,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+517"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+523"/>
         <source>The database is locked or damaged.</source>
         <translation>O banco de dados está bloqueado ou danificado.</translation>
     </message>
@@ -354,7 +354,12 @@
         <translation>Apagamento não concluído.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+27"/>
+        <source>Profile: %1</source>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Frees nothing: other names of this file, not in this list, keep it on the disk.</source>
         <translation>Não libera nada: outros nomes deste arquivo, fora desta lista, o mantêm no disco.</translation>
     </message>
@@ -517,17 +522,42 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+97"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+99"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Não foi possível iniciar a análise. Tente novamente.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>%1 is one of the system&apos;s own folders, which are never searched.</source>
+        <translation>%1 é uma das pastas do próprio sistema, que nunca são verificadas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds the disks mounted on this computer. Choose a disk mounted for you instead, such as a USB stick.</source>
+        <translation>%1 contém os discos montados neste computador. Em vez disso, escolha um disco montado para você, como um pendrive.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 holds backups, a photo library or an application, which are never searched.</source>
+        <translation>%1 contém backups, uma biblioteca de fotos ou um aplicativo, que nunca são verificados.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
+        <translation>%1 é a pasta pessoal de outro usuário, ou contém uma; nunca é verificada.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The scan could not be completed.</source>
         <translation>Não foi possível concluir a análise.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>This folder cannot be searched.</source>
+        <translation>Não é possível verificar esta pasta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Error code: %1</source>
         <translation>Código de erro: %1</translation>
     </message>
@@ -1905,7 +1935,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-551"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
         <source>System Junk</source>
         <translation>Sobras do Sistema</translation>
     </message>

@@ -14,7 +14,10 @@
 // these, whatever its feature; the numbers travel over the task-server
 // socket: never renumber them.
 enum ENCleanResult : int {
-  CLEAN_RESULT_DONE = 0,  // deleted, or already gone
+  // Deleted; for any item but the files of Delete Large Files, Delete
+  // Duplicate Files and the Downloads folder (CLEAN_RESULT_NOT_FOUND), also
+  // nothing there any more.
+  CLEAN_RESULT_DONE = 0,
   // No item, no data, another feature's item, or a path of no allowed form.
   CLEAN_RESULT_WRONG_ITEM = -1,
   // A store of the feature (a database, a preferences file, a list of

@@ -118,6 +118,12 @@ struct ST_BaseData {
 // ticked, asked and answered Yes); the engine then deletes that file
 // without looking for another copy of it to keep.
 inline constexpr int32_t kDupFlagWholeGroupConfirmed = 0x100;
+// Set by the scan on a member of a group that a running program held open
+// when the group was reported, or that is an SQLite database with its
+// write-ahead log or journal beside it: never the file that stays while
+// another member is free, and never ticked for the user (its clean is
+// refused while it is still held: CLEAN_RESULT_IN_USE).
+inline constexpr int32_t kDupFlagInUse = 0x200;
 
 // Junk, large-file and duplicate items: why the item's size (what deleting
 // it frees) leaves out blocks it holds, bits of nFlag beside the kind's own,
@@ -132,7 +138,9 @@ inline constexpr int32_t kFreedCountedElsewhere = 0x40000;
 inline constexpr int32_t kFreedNotes = kFreedKeptByOtherNames | kFreedSharedBlocks | kFreedCountedElsewhere;
 
 // A duplicate item's role: 0 for the kept file, 1 for a copy.
-inline int32_t DupRole(int32_t flag) { return flag & ~(kDupFlagWholeGroupConfirmed | kFreedNotes); }
+inline int32_t DupRole(int32_t flag) {
+  return flag & ~(kDupFlagWholeGroupConfirmed | kDupFlagInUse | kFreedNotes);
+}
 
 // Privacy items of a database's kind (third level 2018 Safari, 2019 Google
 // Chrome, 2025 Messages), whose nFlag is otherwise unused: bits of the

@@ -1,9 +1,9 @@
 // The browsers of Chrome's family whose data the privacy page reads and
-// erases: Google Chrome and Chromium. Both keep one layout: a user-data
-// folder (profiles such as "Default", and data shared by the profiles) and
-// a caches folder beside it, at the macOS places under ~/Library and at the
-// Linux ones under the XDG folders ($XDG_CONFIG_HOME/google-chrome,
-// $XDG_CONFIG_HOME/chromium; caches under $XDG_CACHE_HOME).
+// erases: Google Chrome and Chromium. Every install of them keeps one
+// layout: a user-data folder (a folder per profile, "Default", "Profile 1",
+// ..., the list of them in "Local State", and data the profiles share) and
+// a caches folder beside it; the installs are rows of the table of places
+// (LinuxPlaces.h: ChromeBrowserPlaces).
 //
 // Whether such a browser runs on its profile is decided as the browser
 // decides it when it starts: a browser that runs holds its user-data
@@ -15,9 +15,9 @@
 // stale, as the browser itself takes it: it replaces such a lock. A lock of
 // another host counts as in use (the home may be shared over the network
 // with a machine where the browser runs). An install whose browser runs in
-// a sandbox (a Flatpak) writes a pid of its sandbox: its place says how its
-// browser is known instead (ChromeInstallProcesses). The executables are a
-// second sign.
+// a sandbox (a Flatpak) writes a pid of its sandbox: its row of the table
+// of places says how its browser is known instead (InstallProcessesOf). The
+// executables are a second sign.
 //
 // Nothing is cached; thread-safe.
 #pragma once
@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "platform/LinuxPlaces.h"
 
-enum class ChromeBrowser { kGoogleChrome, kChromium };
+namespace platform {
 
 // The name the user knows the browser by, also its macOS bundle's and
 // executable's name: "Google Chrome", "Chromium".
@@ -49,33 +49,40 @@ struct ChromeInstallProcesses {
   std::vector<std::string> executablePaths;
   // Executable file names, in any folder (the macOS bundles' "Chromium").
   std::vector<std::string> executableNames;
+  // Executables of a snap, "/snap/<snap>/<revision>/<inside>" for any
+  // revision ({"chromium", "usr/lib/chromium-browser/chrome"}).
+  struct SnapExecutable {
+    std::string snap;
+    std::string inside;
+  };
+  std::vector<SnapExecutable> snapExecutables;
   // A Flatpak's application id ("org.chromium.Chromium"): its lock names a
   // pid of its sandbox, so its browser is known by its scope instead
   // (FlatpakScopes.h); empty for an install outside a sandbox.
   std::string flatpakAppId;
 };
 
-// The family's executables, the same for every install outside a sandbox of
-// either browser (a browser of the family started on the other's profile
-// holds its lock too): the macOS bundles' names and the Linux builds' paths.
+// The executables of the browser's builds: its macOS bundle's name, the
+// Linux packages' paths (Google Chrome's stable, beta and unstable builds in
+// /opt/google; Debian's Chromium) and the snap's. A process of the user with
+// one of them is the browser running (ChromeBrowserRuns), and Quit ends it.
+ChromeInstallProcesses ChromeBrowserExecutables(ChromeBrowser browser);
+// The family's executables, both browsers', the same for every install
+// outside a sandbox (a browser of the family started on the other's profile
+// holds its lock too).
 ChromeInstallProcesses ChromeFamilyProcesses();
 // A Flatpak install of the family: known by the scopes of that application.
 ChromeInstallProcesses FlatpakInstallProcesses(const std::string& appId);
 
 // Whether the executable path (as /proc/PID/exe reads it) is one the
-// install's browser runs as.
+// install's browser runs as: one of its paths, a file of one of its names
+// in any folder, or one of its snap's at any revision.
 bool IsInstallExecutable(const ChromeInstallProcesses& install, const std::string& exePath);
 
-// One place of the browser: its user-data folder and its caches folder
-// (each holds a folder per profile), and how the browser that holds its
-// lock is known.
-struct ChromeBrowserPlace {
-  std::string userData;
-  std::string caches;
-  ChromeInstallProcesses processes = ChromeFamilyProcesses();
-};
-// The macOS place, then the Linux one, for that home folder.
-std::vector<ChromeBrowserPlace> ChromeBrowserPlaces(ChromeBrowser browser, const std::string& home);
+// How the browser of one install of the table of places is known: a
+// Flatpak's by its application's scope (the place's flatpakAppId), every
+// other install's by the family's executables.
+ChromeInstallProcesses InstallProcessesOf(const ChromeBrowserPlace& place);
 
 // The lock of one user-data folder.
 inline constexpr const char* kProfileLockName = "SingletonLock";
@@ -122,6 +129,14 @@ bool ChromeBrowserProfileInUse(ChromeBrowser browser, const std::string& home);
 // one the browser left when it ended (it crashed, the machine was switched
 // off), which the running checks pass over.
 bool ChromeBrowserHasStaleLock(ChromeBrowser browser, const std::string& home);
+
+// Whether the browser runs on one install's profiles: its user-data
+// folder in use (IsProfileFolderInUse, as the install's browser is known:
+// InstallProcessesOf), or a process of the browser's own
+// executables for the calling user (a process that cannot be told to run
+// on another install counts for each: see ChromeBrowserRuns). Another
+// install's lock plays no part.
+bool ChromeBrowserPlaceInUse(const ChromeBrowserPlace& place);
 
 // Whether the browser runs for the calling user: a user-data folder of the
 // home in use, or a process of the user (the file-system user: the desktop

@@ -85,12 +85,47 @@ inline constexpr const char* kProgramFolderName = "Ostrel";
 std::string ProgramConfigFolder();
 std::string RunLogFolder();
 
-// Google Chrome for Linux: its executable (a process of the user with this
-// executable path is Chrome running), and the folders that hold its
-// profiles ("Default", ...): <config>/google-chrome and <cache>/google-chrome.
+// Google Chrome for Linux's executable: a process of the user with this
+// executable path is Chrome running (ChromeFamily.h).
 inline constexpr const char* kLinuxChromeExecutable = "/opt/google/chrome/chrome";
-std::string ChromeLinuxProfilesDir(const std::string& home);
-std::string ChromeLinuxCachesDir(const std::string& home);
+
+// The installs of the browsers of Chrome's family (Google Chrome and
+// Chromium: ChromeFamily.h) whose profiles the privacy page reads, as
+// rows of data. Each keeps a user-data folder (a folder per profile,
+// "Default", "Profile 1", ..., and what the profiles share) and a caches
+// folder beside it (again a folder per profile). Per browser, in the order
+// the page lists them:
+//   Google Chrome: macOS (~/Library/Application Support/Google/Chrome,
+//     ~/Library/Caches/Google/Chrome); the Linux packages, stable, beta
+//     and unstable ($XDG_CONFIG_HOME/google-chrome, -beta, -unstable; their
+//     caches under $XDG_CACHE_HOME); the Flatpak com.google.Chrome
+//     (~/.var/app/com.google.Chrome/config/google-chrome, its caches in
+//     .../cache/google-chrome);
+//   Chromium: macOS (~/Library/Application Support/Chromium,
+//     ~/Library/Caches/Chromium); Debian's package ($XDG_CONFIG_HOME/chromium,
+//     $XDG_CACHE_HOME/chromium); the Flatpak org.chromium.Chromium
+//     (~/.var/app/org.chromium.Chromium/config/chromium, .../cache/chromium);
+//     the snap (~/snap/chromium/common/chromium, its caches in
+//     ~/snap/chromium/common/.cache/chromium).
+// A Flatpak's and a snap's folders lie at those places whatever this
+// process's XDG variables say: the sandbox sets its own.
+enum class ChromeBrowser { kGoogleChrome, kChromium };
+enum class ChromeInstallKind { kMacOS, kPackage, kFlatpak, kSnap };
+struct ChromeBrowserPlace {
+  ChromeBrowser browser = ChromeBrowser::kGoogleChrome;
+  ChromeInstallKind kind = ChromeInstallKind::kPackage;
+  // Names the install where a record must name it (the erase record's
+  // kinds: "chromium", "chromium-flatpak", ...); never holds a "/".
+  std::string id;
+  std::string userData;
+  std::string caches;
+  // A Flatpak's application id ("org.chromium.Chromium", "com.google.Chrome"):
+  // its browser runs inside that application's sandbox, whose processes
+  // the lock names by the sandbox's own pids; empty for the other kinds.
+  std::string flatpakAppId;
+};
+// The installs of the browser for that home folder, in row order.
+std::vector<ChromeBrowserPlace> ChromeBrowserPlaces(ChromeBrowser browser, const std::string& home);
 
 // The executable of the Linux build of an application the program knows by
 // its bundle name ("Google Chrome" gives kLinuxChromeExecutable, "Chromium"
@@ -179,5 +214,14 @@ std::vector<std::string> ProtectedHomeFolders(const std::string& home);
 // of the pictures folders (UserFolderPlaces("Pictures", home), which a
 // caller asking often keeps).
 bool IsInPhotoLibrary(const std::string& path, const std::vector<std::string>& pictureFolders);
+
+// The folders in which the desktop mounts removable disks for the user the
+// calling thread acts as (its file-system identity): udisks2's
+// /media/<user> (Debian, Ubuntu) and /run/media/<user> (Fedora, Arch),
+// under the system root, the user's name from the password database.
+// Empty for a user without a name. A disk mounted for the user is a mount
+// root directly inside one of them; the folders themselves, and /media and
+// /run/media, hold disks and are none.
+std::vector<std::string> UserMediaFolders();
 
 }  // namespace platform

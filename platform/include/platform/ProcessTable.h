@@ -95,6 +95,12 @@ class PinnedProcess {
   bool m_found = false;
 };
 
+// Sends SIGTERM to every process of the calling user (real user id) in
+// RunningProcesses() whose executable path satisfies matches; never to this
+// process. Each is checked again (owner and executable) through a pidfd and
+// signalled through it. Returns how many processes were signalled.
+int TerminateProcessesWhere(const std::function<bool(const std::string& exePath)>& matches);
+
 // Sends SIGTERM to every process of the calling user (uid equal to the real
 // user id) in RunningProcesses() whose exeName equals name exactly; never to this process. Each is
 // checked again (owner and executable) through a pidfd and signalled through

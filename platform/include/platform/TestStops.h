@@ -20,6 +20,9 @@ inline constexpr const char* kStepEraseRebuild = "erase-rebuild";
 // content is written and flushed under the temporary name, not yet renamed
 // over the file.
 inline constexpr const char* kStepBeforeRename = "before-rename";
+// A duplicate's clean: the copy is moved aside under its record, the file
+// kept for it not yet checked (DupMoveAside.h).
+inline constexpr const char* kStepCopyMovedAside = "copy-moved-aside";
 
 void StopHereIfAsked(const char* step);
 

@@ -48,6 +48,11 @@ int WriteFileAtomicallyAt(int dirFd, const std::string& name, const std::string&
 // How many went.
 size_t RemoveLeftTemporariesAt(int dirFd, const std::string& tempPrefix);
 
+// count letters and digits drawn from the kernel's random source, for a
+// name no other file has (the temporary files above use six); empty when
+// the source cannot be read.
+std::string RandomLetters(size_t count);
+
 // The lines of a text without their LF (a CR before it is dropped too); a
 // last line without LF still counts, an empty text has none.
 std::vector<std::string> SplitLines(const std::string& text);

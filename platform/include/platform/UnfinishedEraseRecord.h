@@ -5,7 +5,7 @@
 // short by a kill, a crash or a power loss, stays recorded, and the program
 // lists it at every scan ("Erase not finished.") until an erase of it
 // finishes. The record says what was asked and not done; it is never
-// inferred from the files. A kind is the caller's text ("2019/3004").
+// inferred from the files. A kind is the caller's text ("2029/3004/chromium/Default").
 //
 // Kept in the user's state folder ($XDG_STATE_HOME/Ostrel/unfinished-erases
 // of the home, one kind a line, mode 0600); every change replaces the file

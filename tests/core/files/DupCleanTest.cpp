@@ -11,7 +11,9 @@
 #include <cstring>
 #include <functional>
 
+#include "../privacy/FixtureDatabases.h"
 #include "FilesFixture.h"
+#include "HoldingProcess.h"
 #include "TestEnv.h"
 #include "scan/DupCleanGuard.h"
 #include "scan/DuplicateFile.h"
@@ -106,7 +108,14 @@ TEST_F(DupCleanTest, CopyGoesOnlyWhileItAndItsKeptFileAreUnchanged) {
          MakeLink(kept, copy);
        },
        CLEAN_RESULT_NOT_REGULAR_FILE, false},
-      {"copy already gone", [](const std::string&, const std::string& copy) { ::unlink(copy.c_str()); }, 0, true},
+      // Nothing was deleted and nothing is freed: the page must not count it.
+      {"copy already gone", [](const std::string&, const std::string& copy) { ::unlink(copy.c_str()); },
+       CLEAN_RESULT_NOT_FOUND, true},
+      {"copy moved to another folder",
+       [](const std::string&, const std::string& copy) {
+         ASSERT_EQ(::rename(copy.c_str(), (copy + ".moved").c_str()), 0);
+       },
+       CLEAN_RESULT_NOT_FOUND, true},
   };
   for (GroupSource source : {GroupSource::kOwnScan, GroupSource::kHandedOver, GroupSource::kHandedOverWithoutSizes})
     for (const Case& c : cases) {
@@ -545,6 +554,88 @@ TEST_F(DupCleanTest, AnotherUsersFileIsNoCopyToKeepNorOneToDelete) {
     ASSERT_EQ(::chown(D(c.givenAway).c_str(), 54321, 54321), 0);
     EXPECT_EQ(Clean(group[1]), CLEAN_RESULT_CHANGED);
     EXPECT_EQ(testenv::ReadFile(D("y/file.txt")), content);
+  }
+}
+
+// A running program's database is no copy to delete. ledger.db is in
+// write-ahead-log mode: its program committed 50 rows, which wait in
+// ledger.db-wal, so its main file still equals last week's ledger.db.bak.
+// Whichever was accessed longer ago, the backup is the file that stays and
+// the live database is the copy marked in use, which the page never ticks;
+// its clean is refused while the program runs, and also once the program
+// was killed with its log left beside it. The rows are the database's when
+// it is opened next.
+TEST_F(DupCleanTest, ALiveDatabaseIsNeverTheCopyToDelete) {
+  std::string ledger = "CREATE TABLE entries(note TEXT);";
+  for (int i = 0; i < 10; ++i) ledger += "INSERT INTO entries VALUES ('opening " + std::to_string(i) + "');";
+  std::string running = "PRAGMA wal_autocheckpoint=0; BEGIN;";
+  for (int i = 0; i < 50; ++i) running += "INSERT INTO entries VALUES ('committed while running " + std::to_string(i) + "');";
+  running += "COMMIT;";
+  const time_t weekAgo = ::time(nullptr) - 7 * 24 * 3600;
+  struct Case {
+    const char* what;
+    bool liveAccessedFirst;  // the live database is the one accessed longest ago
+    bool killWriter;         // its program is killed before the scan: the log stays
+  } cases[] = {
+      {"the backup a week old", false, false},
+      {"the live database accessed longer ago", true, false},
+      {"the program killed, its log left", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::RemoveTree(m_env.home() + "/Dups");
+    const std::string db = D("ledger.db"), bak = D("ledger.db.bak");
+    privacytest::MakeDatabase(db, ledger, true);
+    testenv::WriteFile(bak, testenv::ReadFile(db));
+    privacytest::OtherProcessConnection program(db, privacytest::OtherProcessConnection::Hold::kNone, running);
+    ASSERT_TRUE(program.Ready());
+    ASSERT_TRUE(testenv::Exists(db + "-wal"));
+    ASSERT_EQ(testenv::ReadFile(db), testenv::ReadFile(bak)) << "the rows are in the log alone";
+    SetTimes(c.liveAccessedFirst ? db : bak, weekAgo, weekAgo);
+    if (c.killWriter) program.Kill();
+
+    const std::vector<RecordedEvent> group = ScanGroup();
+    ASSERT_EQ(group.size(), 2u);
+    EXPECT_EQ(group[0].data.strPath, bak) << "the file that stays";
+    EXPECT_EQ(group[0].data.nFlag & kDupFlagInUse, 0);
+    EXPECT_EQ(group[1].data.strPath, db);
+    EXPECT_EQ(DupRole(group[1].data.nFlag), 1);
+    EXPECT_NE(group[1].data.nFlag & kDupFlagInUse, 0) << "the page never ticks it";
+
+    EXPECT_EQ(Clean(group[1]), CLEAN_RESULT_IN_USE);
+    EXPECT_TRUE(testenv::Exists(db));
+    EXPECT_TRUE(testenv::Exists(db + "-wal"));
+    program.Release();  // closing its connection writes the log into the database
+    EXPECT_EQ(privacytest::CountRows(db, "entries"), 60);
+  }
+}
+
+// A copy that a program holds open (a document open in an editor, a file
+// still being written) stays while the program runs, whether it held the
+// file at the scan or took it since; it goes once the program has ended.
+TEST_F(DupCleanTest, ACopyARunningProgramHoldsStaysWhileItRuns) {
+  using Hold = testenv::HoldingProcess::Hold;
+  const std::string content = Bytes(40000, 9);
+  for (bool heldAtTheScan : {true, false}) {
+    SCOPED_TRACE(heldAtTheScan ? "held at the scan" : "held since the scan");
+    testenv::RemoveTree(m_env.home() + "/Dups");
+    testenv::WriteFile(D("a.bin"), content);
+    testenv::WriteFile(D("sub/b.bin"), content);
+    SetTimes(D("a.bin"), 1000, 1000);  // the file that stays
+    std::unique_ptr<testenv::HoldingProcess> editor;
+    if (heldAtTheScan) editor = std::make_unique<testenv::HoldingProcess>(Hold::kWriting, D("sub/b.bin"));
+    const std::vector<RecordedEvent> group = ScanGroup();
+    ASSERT_EQ(group.size(), 2u);
+    ASSERT_EQ(group[1].data.strPath, D("sub/b.bin"));
+    EXPECT_EQ((group[1].data.nFlag & kDupFlagInUse) != 0, heldAtTheScan);
+    if (!heldAtTheScan) editor = std::make_unique<testenv::HoldingProcess>(Hold::kWriting, D("sub/b.bin"));
+    ASSERT_TRUE(editor->ready());
+    EXPECT_EQ(Clean(group[1]), CLEAN_RESULT_IN_USE);
+    EXPECT_TRUE(testenv::Exists(D("sub/b.bin")));
+    editor->Stop();
+    EXPECT_EQ(Clean(group[1]), 0);
+    EXPECT_FALSE(testenv::Exists(D("sub/b.bin")));
+    EXPECT_EQ(testenv::ReadFile(D("a.bin")), content);
   }
 }
 

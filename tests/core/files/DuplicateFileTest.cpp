@@ -16,6 +16,7 @@
 #include <platform/PathRules.h>
 
 #include "../EngineLogFile.h"
+#include "BrevoxCore/ScanFolderRefusal.h"
 #include "BindMount.h"
 #include "FilesFixture.h"
 #include "ScopedMount.h"
@@ -340,19 +341,26 @@ TEST_F(DuplicateFileTest, ProtectedOrMalformedFoldersAreNeverSearched) {
   testenv::WriteFile(m_env.home() + "/.Trash/a", "same");
   testenv::WriteFile(m_env.home() + "/.Trash/b", "same");
   MakeLink(library, D("pics"));
-  const std::string folders[] = {library,
-                                 library + "/",
-                                 library + "/sub",
-                                 m_env.home() + "//Pictures/Photos Library.photoslibrary",
-                                 m_env.sysroot() + "/Volumes/Backup",
-                                 m_env.home() + "/.Trash",
-                                 D("../Pictures/Photos Library.photoslibrary"),
-                                 D("pics"),
-                                 "relative/Pictures"};
-  for (const std::string& folder : folders) {
+  // Each refused with its reason, or, for a folder text that names no
+  // plain place, as a scan that could not be completed: never as a scan
+  // that found nothing.
+  const struct {
+    std::string folder;
+    long long result;
+  } folders[] = {{library, SCAN_FOLDER_KEPT_DATA},
+                 {library + "/", SCAN_FOLDER_KEPT_DATA},
+                 {library + "/sub", SCAN_FOLDER_KEPT_DATA},
+                 {m_env.home() + "//Pictures/Photos Library.photoslibrary", SCAN_FOLDER_KEPT_DATA},
+                 {m_env.sysroot() + "/Volumes/Backup", SCAN_FOLDER_MOUNTS},
+                 {m_env.home() + "/.Trash", SCAN_FOLDER_KEPT_DATA},
+                 {D("../Pictures/Photos Library.photoslibrary"), CDuplicateFile::kScanFailed},
+                 {D("pics"), SCAN_FOLDER_KEPT_DATA},
+                 {"relative/Pictures", CDuplicateFile::kScanFailed}};
+  for (const auto& f : folders) {
     HookedCallback cb;
-    Scan(folder, cb);
-    EXPECT_EQ(cb.count(CALLBACK_SCAN_ITEM), 0) << folder;
+    CDuplicateFile scanner;
+    EXPECT_EQ(ScanFor(scanner, f.folder, cb), f.result) << f.folder;
+    EXPECT_EQ(cb.count(CALLBACK_SCAN_ITEM), 0) << f.folder;
   }
   // Searching the home folder leaves its protected folders out, and does
   // not follow the link into them; the pictures beside the library are
@@ -395,6 +403,66 @@ TEST_F(DuplicateFileTest, ThePicturesFoldersAreSearched) {
     for (const auto& p : pairs)
       if (platform::IsInsideFolder(p.file, folder)) expected.insert({p.file, p.copy});
     EXPECT_EQ(PathSets(GroupsOf(cb)), expected) << folder;
+  }
+}
+
+// A disk the desktop mounted for the user (/media/<user>/STICK, or
+// /run/media/<user>/CARD) is searched when it is chosen, though /media and
+// /run are never searched otherwise: a folder below it, or a link in the
+// home to it, too. What holds disks, a folder there that is no disk, a disk
+// of another user's, /mnt and the system's folders are refused with their
+// reason, and so is an application bundle on the stick.
+TEST_F(DuplicateFileTest, ADiskMountedForTheUserIsSearched) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a disk needs root";
+  const std::string sys = m_env.sysroot();
+  const std::string media = sys + "/media/" + testenv::CurrentUserName();
+  ASSERT_NE(media, sys + "/media/");
+  const std::string stick = media + "/STICK", card = sys + "/run/media/" + testenv::CurrentUserName() + "/CARD";
+  const std::string othersStick = sys + "/media/someone-else/STICK", mnt = sys + "/mnt/disk";
+  for (const std::string& folder : {stick, card, othersStick, mnt}) testenv::MakeDirs(folder);
+  // The stick an exFAT one through exfat-fuse, as a desktop without the
+  // kernel's driver mounts it; the other disks need only be mounts.
+  std::vector<testmount::ScopedMount> disks;
+  disks.push_back(testmount::ScopedMount::ExfatFuse(m_env.root() + "/stick.img", stick));
+  for (const std::string& folder : {card, othersStick, mnt}) disks.push_back(testmount::ScopedMount::Tmpfs(folder));
+  for (const testmount::ScopedMount& disk : disks)
+    if (!disk.ok()) GTEST_SKIP() << disk.error();
+  int n = 0;
+  for (const std::string& folder : {stick, card, othersStick, mnt, media + "/OLD", sys + "/usr/share/doc"}) {
+    const std::string content = "photo " + std::to_string(n++);
+    testenv::WriteFile(folder + "/IMG_0001.JPG", content);
+    testenv::WriteFile(folder + "/DCIM/IMG_0001.JPG", content);
+  }
+  // An application bundle on the stick is never searched, even from inside.
+  testenv::WriteFile(stick + "/Tool.app/a.bin", "tool");
+  testenv::WriteFile(stick + "/Tool.app/b.bin", "tool");
+  MakeLink(stick, m_env.home() + "/stick");
+
+  const struct {
+    std::string folder;
+    long long result;
+    GroupSet groups;
+  } cases[] = {
+      {stick, 0, {{stick + "/IMG_0001.JPG", stick + "/DCIM/IMG_0001.JPG"}}},
+      {stick + "/DCIM", 0, {}},
+      {card, 0, {{card + "/IMG_0001.JPG", card + "/DCIM/IMG_0001.JPG"}}},
+      {m_env.home() + "/stick",
+       0,
+       {{m_env.home() + "/stick/IMG_0001.JPG", m_env.home() + "/stick/DCIM/IMG_0001.JPG"}}},
+      {sys + "/media", SCAN_FOLDER_MOUNTS, {}},
+      {media, SCAN_FOLDER_MOUNTS, {}},
+      {media + "/OLD", SCAN_FOLDER_MOUNTS, {}},  // a folder, no disk
+      {othersStick, SCAN_FOLDER_MOUNTS, {}},
+      {mnt, SCAN_FOLDER_MOUNTS, {}},
+      {sys + "/usr/share/doc", SCAN_FOLDER_SYSTEM, {}},
+      {stick + "/Tool.app", SCAN_FOLDER_KEPT_DATA, {}},
+  };
+  for (const auto& c : cases) {
+    HookedCallback cb;
+    CDuplicateFile scanner;
+    EXPECT_EQ(ScanFor(scanner, c.folder, cb), c.result) << c.folder;
+    EXPECT_EQ(PathSets(GroupsOf(cb)), c.groups) << c.folder;
+    if (c.result != 0) EXPECT_EQ(cb.count(CALLBACK_SCAN_ITEM), 0) << c.folder;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <platform/Settings.h>
 
 #include "FilesFixture.h"
+#include "HoldingProcess.h"
 #include "ScopedTmpfs.h"
 #include "TestEnv.h"
 #include "scan/LargeFileCleanCheck.h"
@@ -327,7 +328,8 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
       {"a file no scan of this process listed",
        [&] { testenv::WriteFile(S("/f/unlisted.bin"), "x"); return S("/f/unlisted.bin"); }, FIRST_SCAN_LARGE_FILES,
        CLEAN_RESULT_CHANGED, false, false},
-      {"already gone", [&] { return S("/f/missing.bin"); }, FIRST_SCAN_LARGE_FILES, 0, true},
+      // Nothing was deleted and nothing is freed: the page must not count it.
+      {"already gone", [&] { return S("/f/missing.bin"); }, FIRST_SCAN_LARGE_FILES, CLEAN_RESULT_NOT_FOUND, true},
       {"another feature's item",
        [&] { testenv::WriteFile(S("/f/b.bin"), "x"); return S("/f/b.bin"); }, FIRST_SCAN_APPS, CLEAN_RESULT_WRONG_ITEM, false},
       {"now a folder",
@@ -465,6 +467,68 @@ TEST_F(LargeFileScanTest, AFileMovedOntoAListedPathIsKept) {
     }
   }
   engine->ForgetScanResults(FIRST_SCAN_LARGE_FILES);
+}
+
+// A listed file moved to another folder after the scan still holds its
+// blocks there: its clean deletes nothing, and says it found nothing, so
+// the page counts nothing freed. Deleted since the scan, the same.
+TEST_F(LargeFileScanTest, AListedFileMovedAwayIsNotFoundAndNothingIsDeleted) {
+  const std::string film = S("/Users/x/Videos/moved.mkv"), gone = S("/Users/x/Videos/deleted.mkv");
+  const std::string elsewhere = S("/Users/x/Archive/moved.mkv");
+  MakeAllocated(film, kLimit);
+  MakeAllocated(gone, kLimit);
+  testenv::MakeDirs(S("/Users/x/Archive"));
+  Scan();
+  auto found = FoundByPath();
+  ASSERT_EQ(found.count(film), 1u);
+  ASSERT_EQ(found.count(gone), 1u);
+  ASSERT_EQ(::rename(film.c_str(), elsewhere.c_str()), 0);
+  ASSERT_EQ(::unlink(gone.c_str()), 0);
+  CLargeFileScan cleaner;
+  for (const std::string& path : {film, gone}) {
+    SCOPED_TRACE(path);
+    ST_ItemInfo item = found[path].item;
+    item.pData = &found[path].data;
+    EXPECT_EQ(cleaner.Clean(&item, false), CLEAN_RESULT_NOT_FOUND);
+  }
+  struct stat st;
+  ASSERT_EQ(::lstat(elsewhere.c_str(), &st), 0) << "the moved file stays whole where it went";
+  EXPECT_EQ(st.st_size, kLimit);
+}
+
+// A file a running program holds (a recording still being written, the
+// disk of a running virtual machine, a file only mapped into memory) stays
+// while the program runs, "In use by a running program; kept."; it goes
+// once the program has ended.
+TEST_F(LargeFileScanTest, AFileARunningProgramHoldsStaysWhileItRuns) {
+  using Hold = testenv::HoldingProcess::Hold;
+  struct Case {
+    const char* what;
+    Hold hold;
+  } cases[] = {
+      {"written", Hold::kWriting},
+      {"read", Hold::kReading},
+      {"mapped, its descriptor closed", Hold::kMappedOnly},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) MakeAllocated(S("/Users/x/recording" + std::to_string(i) + ".mov"), kLimit);
+  Scan();
+  auto found = FoundByPath();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    const std::string path = S("/Users/x/recording" + std::to_string(i) + ".mov");
+    ASSERT_EQ(found.count(path), 1u);
+    ST_ItemInfo item = found[path].item;
+    item.pData = &found[path].data;
+    testenv::HoldingProcess program(c.hold, path);
+    ASSERT_TRUE(program.ready());
+    CLargeFileScan cleaner;
+    EXPECT_EQ(cleaner.Clean(&item, false), CLEAN_RESULT_IN_USE);
+    EXPECT_TRUE(testenv::Exists(path));
+    program.Stop();
+    EXPECT_EQ(cleaner.Clean(&item, false), 0);
+    EXPECT_FALSE(testenv::Exists(path));
+  }
 }
 
 }  // namespace

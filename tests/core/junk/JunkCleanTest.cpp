@@ -9,6 +9,7 @@
 
 #include <platform/Settings.h>
 
+#include "HoldingProcess.h"
 #include "JunkFixture.h"
 #include "RecordingCallback.h"
 #include "ScopedMount.h"
@@ -298,7 +299,8 @@ TEST_F(JunkCleanTest, FailuresAreReportedAndDeleteNothing) {
       {"login item that resolves", Item(1001, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, &workingLogin), CLEAN_RESULT_CHANGED,
        3},
       {"document without versions", Item(1001, THIRD_SCAN_DOCUMENTS, &unknownDocument), 0, 1},
-      {"file already gone", Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &vanished), 0, 1},
+      // Nothing was deleted and nothing is freed: the page must not count it.
+      {"file already gone", Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &vanished), CLEAN_RESULT_NOT_FOUND, 3},
   };
   const auto before = Listing();
   for (Case& c : cases) {
@@ -356,6 +358,35 @@ TEST_F(JunkCleanTest, ADownloadMovedOntoAListedNameIsKept) {
   }
   EXPECT_EQ(testenv::ReadFile(dl + "/setup.pkg"), std::string(3000, 'n')) << "the file moved there stays whole";
   engine->ForgetScanResults(FIRST_SCAN_JUNK);
+}
+
+// A download a running program holds (a browser still writing it, a
+// document open in its program) stays, "In use by a running program;
+// kept.", and goes once the program has ended; a listed download moved
+// away since the scan is not found, and nothing is deleted in its place.
+TEST_F(JunkCleanTest, ADownloadARunningProgramHoldsOrOneMovedAwayIsKept) {
+  const std::string dl = m_tree.home() + "/Downloads";
+  std::map<std::string, RecordedEvent> listed;
+  for (const RecordedEvent& e : Scan())
+    if (e.type == CALLBACK_SCAN_ITEM && e.item.nSecondType == SECOND_SCAN_DOWNLOADS) listed[e.data.strPath] = e;
+  for (const char* name : {"/setup.pkg", "/x.dmg"}) ASSERT_EQ(listed.count(dl + name), 1u) << name;
+
+  ST_BaseData held = listed[dl + "/x.dmg"].data;
+  {
+    testenv::HoldingProcess browser(testenv::HoldingProcess::Hold::kWriting, dl + "/x.dmg");
+    ASSERT_TRUE(browser.ready());
+    EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &held), false), CLEAN_RESULT_IN_USE);
+    EXPECT_TRUE(testenv::Exists(dl + "/x.dmg"));
+  }
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &held), false), 0) << "its program has ended";
+  EXPECT_FALSE(testenv::Exists(dl + "/x.dmg"));
+
+  const std::string elsewhere = m_tree.root() + "/elsewhere";
+  testenv::MakeDirs(elsewhere);
+  ASSERT_EQ(::rename((dl + "/setup.pkg").c_str(), (elsewhere + "/setup.pkg").c_str()), 0);
+  ST_BaseData moved = listed[dl + "/setup.pkg"].data;
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &moved), false), CLEAN_RESULT_NOT_FOUND);
+  EXPECT_EQ(testenv::ReadFile(elsewhere + "/setup.pkg").size(), 3000u) << "the moved file stays whole";
 }
 
 TEST_F(JunkCleanTest, RevisionDatabaseThatCannotBeCopiedFails) {

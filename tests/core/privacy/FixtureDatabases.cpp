@@ -57,7 +57,7 @@ long long CountRowsInCopy(const std::string& path, const std::string& table) {
   return ec ? -1 : CountRows(copied, table);
 }
 
-OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, Hold mode) {
+OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, Hold mode, const std::string& writeFirst) {
   const char* begin = mode == Hold::kRead        ? "BEGIN; SELECT count(*) FROM sqlite_master;"
                       : mode == Hold::kExclusive ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
                                                    " SELECT count(*) FROM sqlite_master;"
@@ -77,6 +77,7 @@ OtherProcessConnection::OtherProcessConnection(const std::string& dbPath, Hold m
     sqlite3* db = nullptr;
     char ok = 0;
     if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        (writeFirst.empty() || sqlite3_exec(db, writeFirst.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) &&
         sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK)
       ok = 1;
     (void)!write(ready[1], &ok, 1);
@@ -112,6 +113,17 @@ void OtherProcessConnection::Release() {
     }
   }
   m_pid = -1;
+}
+
+void OtherProcessConnection::Kill() {
+  if (m_pid > 0) {
+    kill(m_pid, SIGKILL);
+    while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  m_pid = -1;
+  if (m_hold >= 0) close(m_hold);
+  m_hold = -1;
 }
 
 void LeaveHotJournal(const std::string& dbPath, const std::string& sql) {
@@ -510,12 +522,19 @@ void MakeChromeUserDataCopies(const std::string& userData, const std::string& pr
                    " 'quota-origin-secret.example', '_default', 1, 13441838178247688, 13441838166934484, 0, 0, 0, 0);");
   testenv::MakeDirs(profile + "/WebStorage/1/IndexedDB");
   testenv::WriteFile(profile + "/WebStorage/1/IndexedDB/indexeddb.leveldb", "bucket of quota-origin-secret.example");
-  for (const char* folder : {"shared_proto_db", "Service Worker/CacheStorage"}) {
+  // The store of downloads, the site's service worker (its registration
+  // and its script) and the Cache API's storage, as Chromium wrote them.
+  const struct {
+    const char* fixture;
+    const char* folder;
+  } copies[] = {{"shared_proto_db", "shared_proto_db"},
+                {"Service Worker", "Service Worker"},
+                {"CacheStorage", "Service Worker/CacheStorage"}};
+  for (const auto& copy : copies) {
     std::error_code ec;
-    fs::create_directories(profile + "/" + folder, ec);
-    if (!ec) fs::copy(ChromiumFile(fs::path(folder).filename().string()), profile + "/" + folder,
-                      fs::copy_options::recursive, ec);
-    if (ec) throw std::runtime_error(std::string("cannot copy ") + folder + ": " + ec.message());
+    fs::create_directories(profile + "/" + copy.folder, ec);
+    if (!ec) fs::copy(ChromiumFile(copy.fixture), profile + "/" + copy.folder, fs::copy_options::recursive, ec);
+    if (ec) throw std::runtime_error(std::string("cannot copy ") + copy.folder + ": " + ec.message());
   }
   // Safe Browsing's record of the last download (a protocol buffer this
   // Chromium build, without Safe Browsing's service, does not write):
@@ -525,6 +544,16 @@ void MakeChromeUserDataCopies(const std::string& userData, const std::string& pr
                          "https://download-metadata-secret.example/download-secret.bin");
 }
 
+void MakeChromiumSecondProfile(const std::string& userData) {
+  const std::string profile = userData + "/Profile 1";
+  for (const char* db : {"History", "Top Sites"})
+    MakeDatabase(profile + "/" + db, testenv::ReadFile(ChromiumFile(std::string("Profile 1/") + db + ".sql")));
+  testenv::WriteFile(profile + "/Preferences", "{\"profile\": {\"name\": \"Work\"}}");
+  testenv::WriteFile(userData + "/Local State", testenv::ReadFile(ChromiumFile("Local State")));
+}
+
+const char* const kSecondProfileMarker = "profile-two-secret.localhost";
+
 const char* const kChromeSessionMarker = "session-tab-secret.example";
 const char* const kChromeLegacySessionMarker = "legacy-session-secret.example";
 
@@ -533,6 +562,9 @@ std::vector<std::string> ChromeMarkers(int kind) {
     case 3001:  // HTML5 storage
       return {"local-storage-secret", "session-storage-secret", "indexeddb-secret", "cache-secret",
               "quota-origin-secret",
+              // Chromium's service worker: the site's registration and the
+              // script it cached.
+              "sw-secret.localhost", "sw-script-secret.js", "sw-script-body-secret",
               // Chromium's Cache API storage: the origin, the cache's name,
               // the cached addresses and bodies.
               "cache-origin-secret.example", "cache-name-secret", "cache-entry-secret", "cache-body-secret",
@@ -548,7 +580,9 @@ std::vector<std::string> ChromeMarkers(int kind) {
               "favicon-bitmap-secret",
               // Chromium's copies in ukm_db (the addresses with the form's
               // values) and DIPS (the hosts).
-              "visited-two.example", "form-field-secret", "form-email-secret"};
+              "visited-two.example", "form-field-secret", "form-email-secret",
+              // The search engine Chromium made from the site's search form.
+              "site-search-secret.localhost"};
     case 3005:  // cookies
       return {"cookie-secret-value"};
     case 3006:  // download history
@@ -592,7 +626,7 @@ void MakeChromeProfile(const std::string& profile, const std::string& caches, bo
       {"History", kChromeHistory,
        "UPDATE urls SET visit_count = visit_count + 1;"
        " UPDATE journeys SET creation_time_micros = creation_time_micros + 1;"},
-      {"Web Data", kChromeWebData, "UPDATE autofill SET count = count + 1;"},
+      {"Web Data", nullptr, "UPDATE autofill SET count = count + 1;"},
       {"Network/Cookies", kChromeCookies, "UPDATE cookies SET last_access_utc = last_access_utc + 1;"},
       {"Top Sites", kChromeTopSites, "UPDATE top_sites SET url_rank = url_rank + 1;"},
       {"Shortcuts", kChromeShortcuts, "UPDATE omni_box_shortcuts SET number_of_hits = number_of_hits + 1;"},
@@ -602,8 +636,12 @@ void MakeChromeProfile(const std::string& profile, const std::string& caches, bo
        "UPDATE icon_mapping SET page_url_type = page_url_type + 1;"
        " UPDATE favicon_bitmaps SET last_requested = last_requested + 1;"},
   };
+  // Web Data's search engines as Chromium 156 keeps them: the shipped ones,
+  // the starter pack and the one it made from a site's search form.
+  const std::string webData = std::string(kChromeWebData) + "DROP TABLE keywords;" +
+                              testenv::ReadFile(ChromiumFile("keywords.sql"));
   for (const auto& db : databases) {
-    MakeDatabase(profile + "/" + db.file, db.schema);
+    MakeDatabase(profile + "/" + db.file, db.schema ? std::string(db.schema) : webData);
     KeepJournalOfLastWrite(profile + "/" + db.file, db.lastWrite);
   }
   MakeChromeSession(profile, legacySession);

@@ -41,19 +41,28 @@ std::set<std::string> Changed(const Listing& before, const Listing& after);
 // closes its connection and exits when the object goes or at Release().
 // With kExclusive it holds the whole file locked instead (exclusive locking
 // mode inside an exclusive transaction, as a program that keeps its
-// database to itself), so that no other connection can read it.
+// database to itself), so that no other connection can read it. With
+// writeFirst, the child first runs and commits that script (a running
+// program's writes: in a log-mode database, with "PRAGMA
+// wal_autocheckpoint=0" first, the rows stay in "<db>-wal" until the
+// connection closes).
 class OtherProcessConnection {
  public:
   enum class Hold { kNone, kRead, kExclusive };
   OtherProcessConnection(const std::string& dbPath, bool holdRead)
       : OtherProcessConnection(dbPath, holdRead ? Hold::kRead : Hold::kNone) {}
-  OtherProcessConnection(const std::string& dbPath, Hold hold);
+  OtherProcessConnection(const std::string& dbPath, Hold hold, const std::string& writeFirst = "");
   ~OtherProcessConnection() { Release(); }
   OtherProcessConnection(const OtherProcessConnection&) = delete;
   OtherProcessConnection& operator=(const OtherProcessConnection&) = delete;
-  // Whether the child opened and read the database.
+  // Whether the child opened and read the database (and ran writeFirst).
   bool Ready() const { return m_ready; }
+  pid_t Pid() const { return m_pid; }
+  // The child closes its connection and ends.
   void Release();
+  // The child ends at once, as a crash would: its connection is never
+  // closed, so what its log holds stays in the log.
+  void Kill();
 
  private:
   pid_t m_pid = -1;
@@ -88,8 +97,10 @@ extern const char* const kChromeFavicons;
 
 // A default profile of today's Google Chrome as Chromium 156 lays it out,
 // at profile, its caches at caches: every database above (the cookies in
-// Network/), each with the journal Chrome keeps beside it holding the old
-// pages of its last write; the session in Sessions/ (Session_* and Tabs_*)
+// Network/; Web Data with Chromium 156's search engines: the shipped ones,
+// the starter pack and one it made from a site's search form), each with
+// the journal Chrome keeps beside it holding the old pages of its last
+// write; the session in Sessions/ (Session_* and Tabs_*)
 // and Sessions_Encrypted/, with legacySession also the four single files
 // of older versions; the local storage (Local Storage/leveldb, Session
 // Storage, IndexedDB); the cache folders; and what no kind takes: the
@@ -98,7 +109,8 @@ void MakeChromeProfile(const std::string& profile, const std::string& caches, bo
 // Its parts: the copies of the browsing history, the download records and
 // the storage's origins that Chromium 156 keeps (chromium-156/README.md):
 // the user-data folder's segmentation_platform/ukm_db, the profile's DIPS,
-// WebStorage/QuotaManager (with a storage bucket), the Cache API's
+// WebStorage/QuotaManager (with a storage bucket), a site's service worker
+// (Service Worker/Database and ScriptCache) with the Cache API's
 // Service Worker/CacheStorage, shared_proto_db and DownloadMetadata ...
 void MakeChromeUserDataCopies(const std::string& userData, const std::string& profile);
 // ... the session (Sessions/, Sessions_Encrypted/, with legacy the
@@ -112,6 +124,13 @@ void MakeChromeStorage(const std::string& profile, const std::string& caches);
 // profile keeps for no kind.
 std::vector<std::string> ChromeMarkers(int kind);
 extern const char* const kChromeSessionMarker;
+
+// Chromium 156's second profile, "Profile 1", which the user named "Work",
+// in the user-data folder: its own History and Top Sites (a visit to
+// "profile-two-secret.localhost"), listed with the default profile in the
+// Local State Chromium wrote.
+void MakeChromiumSecondProfile(const std::string& userData);
+extern const char* const kSecondProfileMarker;
 
 // A browser's history (Safari's History.db in log mode, else Chrome's
 // History) made anew at path and left as a scan may find it: held locked by

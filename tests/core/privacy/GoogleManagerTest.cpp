@@ -1,7 +1,9 @@
-// Google Chrome's traces in the default profile: counts per kind, erasures
-// that take exactly the rows or files of their kind, wherever today's Chrome
-// or an older one keeps them, and the kinds that wait while Chrome runs.
-// The fixture profile has Chrome's own layout and schemas (FixtureDatabases.h).
+// Google Chrome's and Chromium's traces in every profile of every install:
+// counts per kind and profile, erasures that take exactly the rows or files
+// of their kind in their profile, wherever today's Chrome or an older one
+// keeps them, and the kinds that wait while the browser runs on the
+// install. The fixture profile has Chrome's own layout and schemas
+// (FixtureDatabases.h).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -79,6 +81,10 @@ class GoogleTest : public ::testing::Test {
     for (const std::string& db : {profile + "/Local Storage/leveldb", profile + "/Session Storage",
                                   profile + "/IndexedDB/https_site.example_0.indexeddb.leveldb"})
       for (const char* name : {"CURRENT", "MANIFEST-000001", "000003.log"}) files.insert(db + "/" + name);
+    // The site's service worker: its registration and its script.
+    for (const char* file : {"Database/CURRENT", "Database/MANIFEST-000001", "Database/000003.log", "ScriptCache/index",
+                             "ScriptCache/index-dir/the-real-index", "ScriptCache/2cc80dabc69f58b6_0"})
+      files.insert(profile + "/Service Worker/" + file);
     const std::string origin = profile + "/Service Worker/CacheStorage/457e632c13ec824c013488aaa6de3aa61a580618";
     const std::string cache = origin + "/69b8510c-1e93-4017-b592-bd4a956506dc";
     for (const std::string& file : {origin + "/index.txt", cache + "/index", cache + "/index-dir/the-real-index",
@@ -92,17 +98,23 @@ class GoogleTest : public ::testing::Test {
     return RunScan(chrome, callback, cancel);
   }
 
-  static int Clean(ENFourthLevelScanType kind, int flag = 0) {
+  // An erase of the kind in a profile (by default Chrome's for Linux's
+  // default one), as its item names it.
+  static int Clean(ENFourthLevelScanType kind, int flag = 0, const std::string& profile = "google-chrome/Default") {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, kind);
     item.data.nFlag = flag;
+    item.data.strId = profile;
     return CGoogleManager().Clean(item.get(), false);
   }
 
-  // The kinds reported, progress records left out.
-  static std::vector<std::pair<int, int>> Kinds(const std::vector<Found>& items) {
+  // The kinds reported, progress records left out; with a profile's key,
+  // those of that profile alone.
+  static std::vector<std::pair<int, int>> Kinds(const std::vector<Found>& items,
+                                                const std::string& profile = std::string()) {
     std::vector<std::pair<int, int>> kinds;
     for (const Found& f : items)
-      if (f.second != SECOND_SCAN_NONE) kinds.emplace_back(f.fourth, f.data.nCount);
+      if (f.second != SECOND_SCAN_NONE && (profile.empty() || f.data.strId == profile))
+        kinds.emplace_back(f.fourth, f.data.nCount);
     return kinds;
   }
   static const Found* KindItem(const std::vector<Found>& items, int kind) {
@@ -155,7 +167,7 @@ class GoogleTest : public ::testing::Test {
       case FOURTH_SCAN_HTML5_STORAGE:
         tops = {RelativeCache("Cache"),     RelativeCache("Code Cache"), Relative("Local Storage"),
                 Relative("Session Storage"), Relative("IndexedDB"),      Relative("WebStorage"),
-                Relative("Service Worker/CacheStorage")};
+                Relative("Service Worker")};
         break;
       case FOURTH_SCAN_AUTOFILL_VALUES:
         database("Web Data");
@@ -166,7 +178,8 @@ class GoogleTest : public ::testing::Test {
           tops.push_back(Relative(name));
         break;
       case FOURTH_SCAN_BROWSING_HISTORY:
-        for (const char* name : {"History", "Top Sites", "Shortcuts", "Network Action Predictor", "Favicons"})
+        for (const char* name :
+             {"History", "Top Sites", "Shortcuts", "Network Action Predictor", "Favicons", "Web Data"})
           database(name);
         logDatabase(Relative("DIPS"));
         logDatabase(RelativeUserData("segmentation_platform/ukm_db"));
@@ -198,11 +211,11 @@ TEST_F(GoogleTest, ScanCountsEveryKindAndCreatesNothing) {
   RecordingCallback callback;
   const std::vector<Found> items = Scan(callback);
 
-  // The last session is one entry, shown by the first of its files found.
+  // The last session is one entry. Every kind's record names its profile:
+  // its key, the name its preferences give it (no Local State lists it),
+  // its folder.
   ASSERT_FALSE(items.empty());
   EXPECT_EQ(items[0].fourth, FOURTH_SCAN_LAST_SESSION);
-  EXPECT_EQ(items[0].data.strName, "Last Session");
-  EXPECT_EQ(items[0].data.strPath, Profile() + "/Last Session");
   // Every file of the caches and of the local storage is reported as a
   // progress record, the caches first ("Cache" before "Code Cache"), then
   // counted; the ".DS_Store" and the link are not.
@@ -218,6 +231,9 @@ TEST_F(GoogleTest, ScanCountsEveryKindAndCreatesNothing) {
     } else {
       EXPECT_EQ(f.third, THIRD_SCAN_CHROME);
       EXPECT_EQ(f.data.nFlag, 0) << f.fourth;
+      EXPECT_EQ(f.data.strId, "google-chrome/Default") << f.fourth;
+      EXPECT_EQ(f.data.strName, "Person 1") << f.fourth;
+      EXPECT_EQ(f.data.strPath, Profile()) << f.fourth;
     }
   }
   const std::set<std::string> storage = StorageFiles(Profile(), Caches());
@@ -270,7 +286,7 @@ TEST_F(GoogleTest, TheLastSessionAndTheCookiesAreFoundInEachOfTheirPlaces) {
     EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{{3003, 1}}));
     const std::string top = std::string(file).substr(0, std::string(file).find('/'));
     ASSERT_FALSE(items.empty());
-    EXPECT_EQ(items[0].data.strPath, Profile() + "/" + top);
+    EXPECT_EQ(items[0].data.strPath, Profile());
     EXPECT_EQ(Clean(FOURTH_SCAN_LAST_SESSION), 0);
     EXPECT_FALSE(testenv::Exists(Profile() + "/" + top));
     EXPECT_EQ(testenv::ReadFile(Profile() + "/Bookmarks"), "{}");
@@ -318,7 +334,8 @@ TEST_F(GoogleTest, EachEraseTakesItsKindAndNothingElse) {
   };
   const Case cases[] = {
       {FOURTH_SCAN_HTML5_STORAGE, {}},
-      {FOURTH_SCAN_AUTOFILL_VALUES, {{"Web Data:autofill", 0}, {"Web Data:autocomplete", 0}, {"Web Data:keywords", 1}}},
+      {FOURTH_SCAN_AUTOFILL_VALUES,
+       {{"Web Data:autofill", 0}, {"Web Data:autocomplete", 0}, {"Web Data:keywords", 17}}},
       {FOURTH_SCAN_LAST_SESSION, {}},
       {FOURTH_SCAN_BROWSING_HISTORY,
        {{"History:urls", 0}, {"History:visits", 0}, {"History:visit_source", 0}, {"History:keyword_search_terms", 0},
@@ -333,7 +350,10 @@ TEST_F(GoogleTest, EachEraseTakesItsKindAndNothingElse) {
         {"Network Action Predictor:lcp_critical_path_predictor", 0},
         {"Network Action Predictor:resource_prefetch_predictor_metadata", 1}, {"Favicons:icon_mapping", 0},
         {"Favicons:favicons", 0}, {"Favicons:favicon_bitmaps", 0}, {"Favicons:meta", 3}, {"DIPS:bounces", 0},
-        {"DIPS:config", 1}, {"DIPS:meta", 3}}},
+        {"DIPS:config", 1}, {"DIPS:meta", 3},
+        // The engine the browser made from a site's form goes; the ten it
+        // ships and its six starter-pack engines stay.
+        {"Web Data:keywords", 16}}},
       {FOURTH_SCAN_COOKIES, {{"Network/Cookies:cookies", 0}, {"Network/Cookies:meta", 3}}},
       {FOURTH_SCAN_DOWNLOAD_HISTORY,
        {{"History:downloads", 0}, {"History:downloads_url_chains", 0}, {"History:downloads_slices", 0},
@@ -562,69 +582,75 @@ TEST_F(GoogleTest, ForeignItemsAreRefused) {
   MakeProfile();
   const Listing before = Snapshot(env.home());
   CleanItem safari(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
+  safari.data.strId = "google-chrome/Default";
   EXPECT_EQ(CGoogleManager().Clean(safari.get(), false), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_EQ(CGoogleManager().Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_EQ(Clean(static_cast<ENFourthLevelScanType>(3007)), CLEAN_RESULT_WRONG_ITEM);
+  // An item that names no profile of Chrome's installs erases nothing.
+  for (const char* profile : {"", "Default", "google-chrome", "google-chrome/", "google-chrome/..",
+                              "google-chrome/Default/../Profile 1", "chromium/Default", "elsewhere/Default"}) {
+    EXPECT_EQ(Clean(FOURTH_SCAN_COOKIES, 0, profile), CLEAN_RESULT_WRONG_ITEM) << profile;
+    EXPECT_EQ(Clean(FOURTH_SCAN_HTML5_STORAGE, 0, profile), CLEAN_RESULT_WRONG_ITEM) << profile;
+  }
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
+  // Nor one whose folder is a link: what it leads to is not the profile the
+  // scan read.
+  MakeChromeProfile(env.home() + "/Elsewhere/linked", env.home() + "/Elsewhere/linked-caches");
+  ASSERT_EQ(symlink((env.home() + "/Elsewhere/linked").c_str(), (env.home() + "/.config/google-chrome/Profile 2").c_str()),
+            0);
+  const Listing elsewhere = Snapshot(env.home() + "/Elsewhere");
+  for (ENFourthLevelScanType kind : kChromeKinds)
+    EXPECT_EQ(Clean(kind, 0, "google-chrome/Profile 2"), CLEAN_RESULT_WRONG_ITEM) << kind;
+  EXPECT_TRUE(Changed(elsewhere, Snapshot(env.home() + "/Elsewhere")).empty());
 }
 
-// Chrome for macOS keeps the same profile under ~/Library: the same kinds
-// are reported, one item per kind counting both places, and each erase
-// takes its kind at both and nothing else (another profile, the
-// preferences, a link's target).
-TEST_F(GoogleTest, TheMacProfileIsScannedAndErasedWithTheLinuxOne) {
+// Chrome for macOS keeps the same profile under ~/Library: an install of
+// its own, whose kinds are items of their own; each erase takes its kind in
+// its install's profile and nothing else (the other install's, a folder
+// no Local State or Preferences names a profile, a link's target).
+TEST_F(GoogleTest, TheMacProfileIsAnInstallOfItsOwn) {
   MakeProfileAt(MacProfile(), MacCaches());
-  testenv::WriteFile(env.home() + "/.config/google-chrome/Profile 1/Sessions/Session_1", "other profile");
+  testenv::WriteFile(env.home() + "/.config/google-chrome/Profile 1/Sessions/Session_1", "no profile's");
   RecordingCallback macOnly;
   const std::vector<Found> items = Scan(macOnly);
   ASSERT_FALSE(items.empty());
-  EXPECT_EQ(items[0].data.strPath, MacProfile() + "/Last Session");
+  EXPECT_EQ(items[0].data.strPath, MacProfile());
   const int storage = static_cast<int>(StorageFiles(MacProfile(), MacCaches()).size());
-  EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{
-                              {3003, 1}, {3004, 4}, {3006, 2}, {3001, storage}, {3002, 7}, {3005, 2}}));
+  const std::vector<std::pair<int, int>> all{{3003, 1}, {3004, 4}, {3006, 2}, {3001, storage}, {3002, 7}, {3005, 2}};
+  EXPECT_EQ(Kinds(items, "google-chrome-macos/Default"), all);
+  EXPECT_EQ(Kinds(items).size(), all.size());
 
   MakeProfile();
   RecordingCallback both;
-  EXPECT_EQ(Kinds(Scan(both)), (std::vector<std::pair<int, int>>{
-                                   {3003, 2}, {3004, 8}, {3006, 4}, {3001, 2 * storage}, {3002, 14}, {3005, 4}}));
+  const std::vector<Found> twice = Scan(both);
+  EXPECT_EQ(Kinds(twice, "google-chrome-macos/Default"), all);
+  EXPECT_EQ(Kinds(twice, "google-chrome/Default"), all);
+  EXPECT_EQ(Kinds(twice).size(), 2 * all.size());
 
-  struct Erase {
-    ENFourthLevelScanType kind;
-    const char* database;
-    const char* table;
-  };
-  const Erase erases[] = {{FOURTH_SCAN_BROWSING_HISTORY, "History", "urls"},
-                          {FOURTH_SCAN_BROWSING_HISTORY, "Favicons", "favicons"},
-                          {FOURTH_SCAN_DOWNLOAD_HISTORY, "History", "downloads"},
-                          {FOURTH_SCAN_AUTOFILL_VALUES, "Web Data", "autofill"},
-                          {FOURTH_SCAN_AUTOFILL_VALUES, "Web Data", "autocomplete"},
-                          {FOURTH_SCAN_COOKIES, "Network/Cookies", "cookies"}};
-  for (const Erase& e : erases) {
-    SCOPED_TRACE(e.kind);
-    const long long otherCookies = CountRows(Profile() + "/Network/Cookies", "cookies");
-    EXPECT_EQ(Clean(e.kind), 0);
-    EXPECT_EQ(CountRows(MacProfile() + "/" + e.database, e.table), 0);
-    EXPECT_EQ(CountRows(Profile() + "/" + e.database, e.table), 0);
-    if (e.kind != FOURTH_SCAN_COOKIES) {
-      EXPECT_EQ(CountRows(Profile() + "/Network/Cookies", "cookies"), otherCookies);
-    }
+  for (const char* install : {"google-chrome-macos", "google-chrome"}) {
+    SCOPED_TRACE(install);
+    const bool mac = std::string(install) == "google-chrome-macos";
+    const std::string profile = mac ? MacProfile() : Profile();
+    const std::string caches = mac ? MacCaches() : Caches();
+    const std::string other = mac ? env.home() + "/.config" : env.home() + "/Library/Application Support";
+    const Listing otherBefore = Snapshot(other);
+    const std::string key = std::string(install) + "/Default";
+    for (ENFourthLevelScanType kind : kChromeKinds) EXPECT_EQ(Clean(kind, 0, key), 0) << kind;
+    for (const char* database : {"History", "Favicons", "Web Data", "Network/Cookies"})
+      for (const char* table : {"urls", "downloads", "favicons", "autofill", "autocomplete", "cookies"})
+        if (CountRows(profile + "/" + database, table) >= 0)
+          EXPECT_EQ(CountRows(profile + "/" + database, table), 0) << database << ":" << table;
+    EXPECT_FALSE(testenv::Exists(profile + "/Last Session"));
+    EXPECT_FALSE(testenv::Exists(profile + "/Sessions"));
+    EXPECT_FALSE(testenv::Exists(caches + "/Cache"));
+    EXPECT_FALSE(testenv::Exists(caches + "/Code Cache"));
+    for (const char* folder : {"Local Storage", "Session Storage", "IndexedDB", "Service Worker"})
+      EXPECT_FALSE(testenv::Exists(profile + "/" + folder)) << folder;
+    EXPECT_TRUE(FileContains(profile + "/Preferences", "Person 1"));
+    EXPECT_TRUE(FileContains(profile + "/Bookmarks", "bookmark-kept.example"));
+    EXPECT_TRUE(Changed(otherBefore, Snapshot(other)).empty()) << "the other install changed";
   }
-  EXPECT_EQ(Clean(FOURTH_SCAN_LAST_SESSION), 0);
-  for (const std::string& profile : {MacProfile(), Profile()}) {
-    EXPECT_FALSE(testenv::Exists(profile + "/Last Session")) << profile;
-    EXPECT_FALSE(testenv::Exists(profile + "/Sessions")) << profile;
-  }
-  EXPECT_EQ(Clean(FOURTH_SCAN_HTML5_STORAGE), 0);
-  for (const std::string& caches : {MacCaches(), Caches()}) {
-    EXPECT_FALSE(testenv::Exists(caches + "/Cache")) << caches;
-    EXPECT_FALSE(testenv::Exists(caches + "/Code Cache")) << caches;
-  }
-  for (const std::string& profile : {MacProfile(), Profile()})
-    for (const char* folder : {"Local Storage", "Session Storage", "IndexedDB", "Service Worker/CacheStorage"})
-      EXPECT_FALSE(testenv::Exists(profile + "/" + folder)) << profile << " " << folder;
-  EXPECT_EQ(testenv::ReadFile(env.home() + "/.config/google-chrome/Profile 1/Sessions/Session_1"), "other profile");
-  EXPECT_TRUE(FileContains(Profile() + "/Preferences", "Person 1"));
-  EXPECT_TRUE(FileContains(MacProfile() + "/Bookmarks", "bookmark-kept.example"));
+  EXPECT_EQ(testenv::ReadFile(env.home() + "/.config/google-chrome/Profile 1/Sessions/Session_1"), "no profile's");
   EXPECT_EQ(testenv::ReadFile(env.home() + "/Elsewhere/keep.txt"), "keep");
   RecordingCallback after;
   EXPECT_TRUE(Kinds(Scan(after)).empty());
@@ -691,13 +717,21 @@ class ChromiumTest : public GoogleTest {
                  "INSERT INTO favicon_bitmaps VALUES (3, 3, 13300000000000000, x'89504e47' || 'bookmark-icon-kept',"
                  " 16, 16, 0);");
   }
+  // The second profile Chromium made, "Work", beside the default one (the
+  // fixture's, named "Your Chromium" by the Local State).
+  std::string SecondProfile() const { return UserData() + "/Profile 1"; }
+  void MakeBothProfiles() {
+    MakeChromium();
+    MakeChromiumSecondProfile(UserData());
+  }
   std::vector<Found> ScanChromium() {
     CGoogleManager chromium(platform::ChromeBrowser::kChromium);
     RecordingCallback callback;
     return RunScan(chromium, callback, nullptr);
   }
-  static int CleanChromium(ENFourthLevelScanType kind) {
+  static int CleanChromium(ENFourthLevelScanType kind, const std::string& profile = "chromium/Default") {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, kind);
+    item.data.strId = profile;
     return CGoogleManager(platform::ChromeBrowser::kChromium).Clean(item.get(), false);
   }
   void Lock(const std::string& target) {
@@ -740,8 +774,11 @@ TEST_F(ChromiumTest, ItsProfileIsReadAsItemsOfItsOwn) {
   EXPECT_EQ(Clean(FOURTH_SCAN_BROWSING_HISTORY), 0);
   EXPECT_TRUE(Changed(chromium, Snapshot(UserData())).empty());
   CleanItem chromeItem(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES);
+  chromeItem.data.strId = "chromium/Default";
   EXPECT_EQ(CGoogleManager(platform::ChromeBrowser::kChromium).Clean(chromeItem.get(), false),
             CLEAN_RESULT_WRONG_ITEM);
+  // Chrome's installs are not Chromium's.
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_COOKIES, "google-chrome/Default"), CLEAN_RESULT_WRONG_ITEM);
   const Listing chrome = Snapshot(env.home() + "/.config/google-chrome");
   EXPECT_EQ(CleanChromium(FOURTH_SCAN_COOKIES), 0);
   EXPECT_EQ(CountRows(ChromiumProfile() + "/Network/Cookies", "cookies"), 0);
@@ -890,35 +927,274 @@ TEST_F(ChromiumTest, OnlyABrowserOfTheFamilyHoldsTheLock) {
   platform::SetProcessListSource(nullptr);
 }
 
-// With every kind erased, a search of the whole user-data folder and its
-// caches, byte by byte, finds no address, host, form value or text of any
-// kind: only what the user did not tick (the bookmarks, the saved logins,
-// the icon of the bookmarked page) and the preferences keep theirs.
+// The texts the real Chromium wrote into the fixture (chromium-156/README.md),
+// found in no file that no kind takes.
+const char* const kChromiumTexts[] = {
+    "visited-one.example", "visited-two.example", "download-host-secret.example", "submitted1.html",
+    "form-field-secret", "form-email-secret", "download-secret.bin",
+    // The origin that stored through the Cache API, and what it cached.
+    "http://cache-origin-secret.example/", "cache-entry-secret.json", "cache-body-secret", "cached-page-secret.html",
+    // The site whose service worker registered, its script; the site whose
+    // search form made a search engine.
+    "sw-secret.localhost", "sw-script-secret.js", "sw-script-body-secret", "site-search-secret.localhost",
+    // The second profile's visit.
+    kSecondProfileMarker, "work-profile-title-secret"};
+
+// With every kind of both profiles erased, a search of the whole user-data
+// folder and its caches, byte by byte, finds no address, host, form value
+// or text of any kind: only what the user did not tick (the bookmarks, the
+// saved logins, the icon of the bookmarked page, the search engines the
+// browser ships) and the preferences keep theirs.
 TEST_F(ChromiumTest, EveryKindErasedLeavesNoTraceInTheWholeFolder) {
-  MakeChromium();
+  MakeBothProfiles();
   const Listing before = Snapshot(env.home());
-  std::vector<std::string> gone;
+  std::vector<std::string> gone(std::begin(kChromiumTexts), std::end(kChromiumTexts));
   for (ENFourthLevelScanType kind : kChromeKinds)
     for (const std::string& text : ChromeMarkers(kind)) gone.push_back(text);
-  // The real profile's own addresses and values (chromium-156/README.md).
-  for (const char* text : {"visited-one.example", "visited-two.example", "download-host-secret.example",
-                           "submitted1.html", "form-field-secret", "form-email-secret", "download-secret.bin",
-                           // The origin that stored through the Cache API, and what it cached.
-                           "http://cache-origin-secret.example/", "cache-entry-secret.json", "cache-body-secret",
-                           "cached-page-secret.html"})
-    gone.push_back(text);
   for (const std::string& text : gone) ASSERT_FALSE(Holding(before, text).empty()) << text << " not in the fixture";
-  for (ENFourthLevelScanType kind : kChromeKinds) EXPECT_EQ(CleanChromium(kind), 0) << kind;
+  ASSERT_FALSE(Holding(before, kSecondProfileMarker).empty());
+  for (const char* profile : {"chromium/Default", "chromium/Profile 1"})
+    for (ENFourthLevelScanType kind : kChromeKinds) EXPECT_EQ(CleanChromium(kind, profile), 0) << profile << kind;
   const Listing after = Snapshot(env.home());
   for (const std::string& text : gone) EXPECT_TRUE(Holding(after, text).empty()) << text << " still readable";
-  // What stays: the bookmarks and the saved logins, and the bookmarked
-  // page's icon with its image.
+  // What stays: the bookmarks and the saved logins, the bookmarked page's
+  // icon with its image, the shipped search engines and the profiles' names.
   EXPECT_TRUE(FileContains(ChromiumProfile() + "/Bookmarks", "bookmark-kept.example"));
   EXPECT_EQ(CountRows(ChromiumProfile() + "/Login Data", "logins"), 1);
   EXPECT_EQ(CountRows(ChromiumProfile() + "/Favicons", "icon_mapping"), 1);
   EXPECT_EQ(CountRows(ChromiumProfile() + "/Favicons", "favicon_bitmaps"), 1);
   EXPECT_TRUE(FileContains(ChromiumProfile() + "/Favicons", "bookmark-icon-kept"));
+  EXPECT_EQ(CountRows(ChromiumProfile() + "/Web Data", "keywords"), 16);
+  EXPECT_TRUE(FileContains(ChromiumProfile() + "/Web Data", "duckduckgo.com"));
+  EXPECT_TRUE(FileContains(UserData() + "/Local State", "\"Work\""));
   EXPECT_TRUE(ScanChromium().empty());
+}
+
+// Where the machine has Debian's Chromium: after every kind of both
+// profiles is erased, one start of the real browser on the erased folder
+// (its default profile, on a page that stores something, so that its quota
+// manager lists again every site that still holds storage, a registered
+// service worker among them) brings no erased site back: no erased host or
+// text is named in the home but in the preferences and the bookmarks.
+TEST_F(ChromiumTest, ChromiumStartedOnTheErasedProfilesBringsNoErasedSiteBack) {
+  const std::string chromium = "/usr/bin/chromium";
+  if (!testenv::Exists(chromium))
+    GTEST_SKIP() << "Chromium is not installed (Debian's chromium package; the test command does not install it)";
+  MakeBothProfiles();
+  for (const char* profile : {"chromium/Default", "chromium/Profile 1"})
+    for (ENFourthLevelScanType kind : kChromeKinds) ASSERT_EQ(CleanChromium(kind, profile), 0) << profile << kind;
+  // The fixture's saved logins are a stand-in without Chromium's schema,
+  // on which the real browser stops at once; no kind takes them.
+  ASSERT_EQ(::unlink((ChromiumProfile() + "/Login Data").c_str()), 0);
+  const std::string page = env.root() + "/page/stores.html";
+  testenv::WriteFile(page, "<!doctype html><title>stores</title><script>localStorage.setItem('k', 'v')</script>");
+  const std::string log = env.root() + "/chromium.log";
+  int status = -1;
+  const std::string exit = testenv::RunCommand(
+      "HOME='" + env.home() + "' XDG_CONFIG_HOME='" + env.home() + "/.config' XDG_CACHE_HOME='" + env.home() +
+      "/.cache' timeout -k 10 300 " + chromium +
+      " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking"
+      " --disable-component-update --disable-sync --user-data-dir='" + UserData() +
+      "' --profile-directory=Default --dump-dom 'file://" + page + "' >'" + log + "' 2>&1; echo $?",
+      &status);
+  ASSERT_EQ(exit, "0\n") << testenv::ReadFile(log);
+  ASSERT_TRUE(testenv::Exists(ChromiumProfile() + "/WebStorage/QuotaManager"))
+      << "the browser listed no site's storage: the start shows nothing";
+  const Listing after = Snapshot(env.home());
+  std::vector<std::string> gone(std::begin(kChromiumTexts), std::end(kChromiumTexts));
+  for (ENFourthLevelScanType kind : kChromeKinds)
+    for (const std::string& text : ChromeMarkers(kind)) gone.push_back(text);
+  for (const std::string& text : gone) {
+    for (const std::string& holder : Holding(after, text)) {
+      const std::string name = holder.substr(holder.rfind('/') + 1);
+      EXPECT_TRUE(name == "Preferences" || name == "Secure Preferences" || name == "Bookmarks")
+          << text << " is named in " << holder;
+    }
+  }
+}
+
+// Every profile Local State lists is read, its kinds items of their own
+// that name it by the name the user gave it; an erase takes its kind in
+// that profile alone, but for the copy of every address the install's
+// profiles share (ukm_db), which goes with either's history.
+TEST_F(ChromiumTest, EveryProfileIsReadAndErasedAlone) {
+  MakeBothProfiles();
+  const std::vector<Found> items = ScanChromium();
+  const int storage = static_cast<int>(StorageFiles(ChromiumProfile(), ChromiumCaches()).size());
+  EXPECT_EQ(Kinds(items, "chromium/Default"), (std::vector<std::pair<int, int>>{
+                                                  {3003, 1}, {3004, 4}, {3006, 2}, {3001, storage}, {3002, 7},
+                                                  {3005, 2}}));
+  EXPECT_EQ(Kinds(items, "chromium/Profile 1"), (std::vector<std::pair<int, int>>{{3004, 1}}));
+  for (const Found& f : items) {
+    if (f.second == SECOND_SCAN_NONE) continue;
+    const bool second = f.data.strId == "chromium/Profile 1";
+    EXPECT_EQ(f.data.strName, second ? "Work" : "Your Chromium") << f.data.strId;
+    EXPECT_EQ(f.data.strPath, second ? SecondProfile() : ChromiumProfile()) << f.data.strId;
+  }
+
+  const std::string ukm = UserData() + "/segmentation_platform/ukm_db";
+  const Listing firstBefore = Snapshot(ChromiumProfile());
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY, "chromium/Profile 1"), 0);
+  EXPECT_EQ(CountRows(SecondProfile() + "/History", "urls"), 0);
+  for (const char* db : {"History", "Top Sites"})
+    EXPECT_FALSE(FileContains(SecondProfile() + "/" + db, kSecondProfileMarker)) << db;
+  EXPECT_TRUE(Changed(firstBefore, Snapshot(ChromiumProfile())).empty()) << "the default profile changed";
+  EXPECT_EQ(CountRows(ukm, "urls"), 0) << "the shared copy goes with either profile's history";
+
+  const Listing secondBefore = Snapshot(SecondProfile());
+  for (ENFourthLevelScanType kind : kChromeKinds) EXPECT_EQ(CleanChromium(kind, "chromium/Default"), 0) << kind;
+  EXPECT_TRUE(Changed(secondBefore, Snapshot(SecondProfile())).empty()) << "the second profile changed";
+  EXPECT_TRUE(ScanChromium().empty());
+}
+
+// Each install of Chrome and Chromium (the macOS places, the Linux
+// packages, the Flatpaks, the snap), with the fixture's profile placed where
+// it keeps it: its kinds are read as items naming that install's profile,
+// each erase takes them there, and its lock holds that install alone. The
+// lock names a browser of the family: the other browser's build (started on
+// this one's profile), so that no process of this browser runs; a Flatpak's
+// lock counts as held here whatever it names (no application scope can be
+// told on the test's processes).
+TEST_F(ChromiumTest, EveryInstallIsReadAndErasedWhereItKeepsItsProfiles) {
+  for (platform::ChromeBrowser browser : {platform::ChromeBrowser::kGoogleChrome, platform::ChromeBrowser::kChromium}) {
+    const ENThirdLevelScanType third =
+        browser == platform::ChromeBrowser::kChromium ? THIRD_SCAN_CHROMIUM : THIRD_SCAN_CHROME;
+    NamedProcess holder(env.root() + "/bin",
+                        browser == platform::ChromeBrowser::kChromium ? "Google Chrome" : "Chromium");
+    ASSERT_TRUE(holder.Running());
+    for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(browser, env.home())) {
+      SCOPED_TRACE(place.id);
+      env.Renew();
+      MakeChromeProfile(place.userData + "/Default", place.caches + "/Default", true);
+      const std::string key = place.id + "/Default";
+      auto scan = [browser] {
+        CGoogleManager scanner(browser);
+        RecordingCallback callback;
+        return RunScan(scanner, callback, nullptr);
+      };
+      auto clean = [browser, third, &key](ENFourthLevelScanType kind) {
+        CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, third, kind);
+        item.data.strId = key;
+        return CGoogleManager(browser).Clean(item.get(), false);
+      };
+      const int storage = static_cast<int>(StorageFiles(place.userData + "/Default", place.caches + "/Default").size());
+      const std::vector<Found> items = scan();
+      EXPECT_EQ(Kinds(items, key), (std::vector<std::pair<int, int>>{
+                                       {3003, 1}, {3004, 4}, {3006, 2}, {3001, storage}, {3002, 7}, {3005, 2}}));
+      EXPECT_EQ(Kinds(items).size(), 6u);
+
+      // Its own lock holds it: every kind but the caches waits.
+      ::symlink((ThisHost() + "-" + std::to_string(holder.Pid())).c_str(), (place.userData + "/SingletonLock").c_str());
+      EXPECT_EQ(Kinds(scan(), key), (std::vector<std::pair<int, int>>{{3001, 3}}));
+      EXPECT_EQ(clean(FOURTH_SCAN_COOKIES), CLEAN_RESULT_APP_RUNNING);
+      ::unlink((place.userData + "/SingletonLock").c_str());
+
+      const Listing before = Snapshot(env.home());
+      for (ENFourthLevelScanType kind : kChromeKinds) EXPECT_EQ(clean(kind), 0) << kind;
+      const Listing after = Snapshot(env.home());
+      for (ENFourthLevelScanType kind : kChromeKinds)
+        for (const std::string& text : ChromeMarkers(kind)) {
+          ASSERT_FALSE(Holding(before, text).empty()) << text;
+          EXPECT_TRUE(Holding(after, text).empty()) << text << " still readable";
+        }
+      EXPECT_TRUE(Kinds(scan()).empty());
+    }
+  }
+}
+
+// The search engines Chromium made by itself from the sites the user
+// searched with their own forms go with the browsing history; the shipped
+// ones, the starter pack, the default engine and the engines the user added
+// or edited stay.
+TEST_F(ChromiumTest, SiteSearchEnginesGoWithTheHistory) {
+  const std::string site = "site-search-secret.localhost";
+  const std::string siteGuid = "dfa7c9a6-707c-4889-b0f2-a75cf427f37f";
+  const struct {
+    const char* what;
+    std::string webData;      // run on Web Data first
+    std::string preferences;  // empty: the fixture's
+    long long left;           // engines left
+    bool siteStays;
+  } cases[] = {
+      {"made by the browser", "", "", 16, false},
+      {"the default engine, by its GUID", "", "{\"default_search_provider\": {\"guid\": \"" + siteGuid + "\"}}", 17,
+       true},
+      {"the default engine, as synced", "",
+       "{\"default_search_provider_data\": {\"template_url_data\": {\"synced_guid\": \"" + siteGuid + "\"}}}", 17,
+       true},
+      {"the default engine, by its id", "",
+       "{\"default_search_provider_data\": {\"template_url_data\": {\"id\": \"19\"}}}", 17, true},
+      {"the default engine, recorded in Web Data", "INSERT INTO meta VALUES ('Default Search Provider ID', '19');", "",
+       17, true},
+      {"edited by the user", "UPDATE keywords SET safe_for_autoreplace = 0 WHERE id = 19;", "", 17, true},
+      {"set by a policy", "UPDATE keywords SET created_by_policy = 1 WHERE id = 19;", "", 17, true},
+      {"preferences that cannot be read", "", "{\"default_search_provider\": ", 17, true},
+      {"an older version without the starter pack",
+       "DELETE FROM keywords WHERE starter_pack_id <> 0; ALTER TABLE keywords DROP COLUMN starter_pack_id;", "", 10,
+       false},
+      {"a version that cannot tell them", "ALTER TABLE keywords DROP COLUMN safe_for_autoreplace;", "", 17, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    env.Renew();
+    MakeChromium();
+    const std::string webData = ChromiumProfile() + "/Web Data";
+    if (!c.webData.empty()) MakeDatabase(webData, c.webData);
+    if (!c.preferences.empty()) testenv::WriteFile(ChromiumProfile() + "/Preferences", c.preferences);
+    ASSERT_TRUE(FileContains(webData, site));
+    EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), 0);
+    EXPECT_EQ(CountRows(webData, "keywords"), c.left);
+    EXPECT_EQ(FileContains(webData, site), c.siteStays);
+    for (const char* shipped : {"duckduckgo.com", "search.brave.com"}) EXPECT_TRUE(FileContains(webData, shipped));
+  }
+}
+
+// The service workers go with the HTML5 storage: the sites' registrations
+// and the scripts they cached, the whole folder, as the browser's own
+// clear of the sites' data unregisters them. Where an extension's service
+// worker is registered beside them (or the preferences that would say so
+// cannot be read), the folder keeps the registrations and the scripts, and
+// only what the sites stored through the Cache API goes.
+TEST_F(ChromiumTest, ServiceWorkersGoWithTheHtml5Storage) {
+  const std::string extension =
+      "{\"extensions\": {\"settings\": {\"pchaldfngdoeghglkdgdalldpeghcjkn\": {\"manifest\": {\"name\": \"x\"},"
+      " \"service_worker_registration_info\": {\"version\": \"1.0\"}}}}}";
+  const struct {
+    const char* what;
+    const char* file;  // preferences file written
+    std::string text;
+    bool whole;
+  } cases[] = {
+      {"sites' alone", "", "", true},
+      {"an extension's beside them", "Preferences", extension, false},
+      {"an extension's, in the protected preferences", "Secure Preferences", extension, false},
+      {"preferences that cannot be read", "Preferences", "{\"extensions\": ", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    env.Renew();
+    MakeChromium();
+    if (*c.file) testenv::WriteFile(ChromiumProfile() + "/" + c.file, c.text);
+    const std::string workers = ChromiumProfile() + "/Service Worker";
+    const Listing kept = Snapshot(workers + "/Database");
+    const Listing keptScripts = Snapshot(workers + "/ScriptCache");
+    ASSERT_FALSE(kept.empty());
+    const std::vector<Found> items = ScanChromium();
+    const Found* storage = KindItem(items, FOURTH_SCAN_HTML5_STORAGE);
+    ASSERT_NE(storage, nullptr);
+    // The registrations' three files and the scripts' three are counted
+    // where they go.
+    const int all = static_cast<int>(StorageFiles(ChromiumProfile(), ChromiumCaches()).size());
+    EXPECT_EQ(storage->data.nCount, c.whole ? all : all - 6);
+    EXPECT_EQ(CleanChromium(FOURTH_SCAN_HTML5_STORAGE), 0);
+    EXPECT_FALSE(testenv::Exists(workers + "/CacheStorage"));
+    if (c.whole) {
+      EXPECT_FALSE(testenv::Exists(workers));
+    } else {
+      EXPECT_TRUE(Changed(kept, Snapshot(workers + "/Database")).empty());
+      EXPECT_TRUE(Changed(keptScripts, Snapshot(workers + "/ScriptCache")).empty());
+    }
+  }
 }
 
 // The history's erase keeps the icons of the pages the bookmarks name, as

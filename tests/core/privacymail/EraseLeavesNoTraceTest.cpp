@@ -81,6 +81,7 @@ class EraseTraceTest : public ::testing::Test {
 
   int CleanChrome(ENFourthLevelScanType kind) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, kind);
+    item.data.strId = "google-chrome-macos/Default";  // the profile Chrome() names
     return CGoogleManager().Clean(item.get(), false);
   }
   int CleanSafariHistory() {

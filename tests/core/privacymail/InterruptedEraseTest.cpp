@@ -49,6 +49,17 @@ const char* const kExtraUrlRows =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500)"
     " INSERT INTO urls (url, title, last_visit_time) SELECT 'https://kept-' || i || '.example/', 'Kept page', i FROM n;";
 
+// Chrome for Linux's default profile, as an item names it.
+const char* const kChromeDefault = "google-chrome/Default";
+
+// An item of one Chrome-family kind of one profile.
+struct ChromeItem : CleanItem {
+  ChromeItem(int third, ENFourthLevelScanType kind, const std::string& profile)
+      : CleanItem(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, static_cast<ENThirdLevelScanType>(third), kind) {
+    data.strId = profile;
+  }
+};
+
 class InterruptedEraseTest : public ::testing::Test {
  protected:
   // Chrome for Linux's default profile (XDG defaults).
@@ -97,15 +108,17 @@ TEST_F(InterruptedEraseTest, AFifoInPlaceOfADatabaseIsSkippedWithALogLineAndBloc
     const char* what;
     std::string path;
     int second, third, fourth;
+    const char* id;  // the record's: Chrome's profile, Messages' bound
   } cases[] = {
       {"Chrome's History", ChromeFile("History"), SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME,
-       FOURTH_SCAN_BROWSING_HISTORY},
+       FOURTH_SCAN_BROWSING_HISTORY, kChromeDefault},
       {"Chrome's Web Data", ChromeFile("Web Data"), SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME,
-       FOURTH_SCAN_AUTOFILL_VALUES},
-      {"Chrome's Cookies", ChromeFile("Cookies"), SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES},
+       FOURTH_SCAN_AUTOFILL_VALUES, kChromeDefault},
+      {"Chrome's Cookies", ChromeFile("Cookies"), SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES,
+       kChromeDefault},
       {"Safari's History.db", SafariHistory(), SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI,
-       FOURTH_SCAN_BROWSING_HISTORY},
-      {"Messages' chat.db", MessagesStore(), SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE},
+       FOURTH_SCAN_BROWSING_HISTORY, ""},
+      {"Messages' chat.db", MessagesStore(), SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE, "1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,7 +146,7 @@ TEST_F(InterruptedEraseTest, AFifoInPlaceOfADatabaseIsSkippedWithALogLineAndBloc
     auto erase = std::async(std::launch::async, [&c] {
       CleanItem item(FIRST_SCAN_PRIVACY, static_cast<ENSecondLevelScanType>(c.second),
                      static_cast<ENThirdLevelScanType>(c.third), static_cast<ENFourthLevelScanType>(c.fourth));
-      item.data.strId = "1";  // Messages' bound
+      item.data.strId = c.id;
       return CPrivacyScanner().Clean(item.get(), false);
     });
     ASSERT_EQ(erase.wait_for(std::chrono::milliseconds(testwait::kHangMs)), std::future_status::ready)
@@ -228,10 +241,10 @@ TEST_F(InterruptedEraseTest, AnEraseKilledAtAnyStepStaysRecordedUntilAnEraseFini
     ASSERT_TRUE(testenv::KillProbeCleanAtStep(
         c.step, FIRST_SCAN_PRIVACY,
         testenv::ProbeItemLine(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME,
-                               FOURTH_SCAN_BROWSING_HISTORY),
+                               FOURTH_SCAN_BROWSING_HISTORY, kChromeDefault),
         ChildEnvironment()))
         << "the erase did not reach its step";
-    EXPECT_EQ(record.Kinds(), std::vector<std::string>{"2019/3004"});
+    EXPECT_EQ(record.Kinds(), std::vector<std::string>{"2019/3004/google-chrome/Default"});
 
     RecordingCallback callback;
     CGoogleManager chrome;
@@ -246,9 +259,10 @@ TEST_F(InterruptedEraseTest, AnEraseKilledAtAnyStepStaysRecordedUntilAnEraseFini
       EXPECT_EQ(history, nullptr) << "the rows went with the commit";
       EXPECT_EQ(CountRows(ChromeFile("History"), "urls"), 0);
     }
-    EXPECT_EQ(record.Kinds(), std::vector<std::string>{"2019/3004"}) << "a scan does not finish an erase";
+    EXPECT_EQ(record.Kinds(), std::vector<std::string>{"2019/3004/google-chrome/Default"})
+        << "a scan does not finish an erase";
 
-    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+    ChromeItem item(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, kChromeDefault);
     EXPECT_EQ(CPrivacyScanner().Clean(item.get(), false), 0);
     EXPECT_TRUE(record.Kinds().empty());
     EXPECT_EQ(CountRows(ChromeFile("History"), "urls"), 0);
@@ -268,14 +282,15 @@ TEST_F(InterruptedEraseTest, AnEraseThatCannotBeRecordedChangesNothingAndSaysWhy
   const long long urls = MakeChromeHistory();
   // The state folder's place is taken by a file.
   testenv::WriteFile(env.home() + "/.local/state", "not a folder");
-  CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+  ChromeItem item(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, kChromeDefault);
   testenv::LogCapture log;
   const int result = CPrivacyScanner().Clean(item.get(), false);
   EXPECT_EQ(result, ENOTDIR);
   EXPECT_EQ(CleanOutcomeOf(result, false).why, CLEAN_OUTCOME_SYSTEM_ERROR);
   EXPECT_EQ(CleanOutcomeOf(result, false).systemError, ENOTDIR);
   EXPECT_EQ(CountRows(ChromeFile("History"), "urls"), urls);
-  EXPECT_EQ(log.count("erase of kind 2019/3004 not started: it cannot be recorded"), 1) << log.text();
+  EXPECT_EQ(log.count("erase of kind 2019/3004/google-chrome/Default not started: it cannot be recorded"), 1)
+      << log.text();
 }
 
 // The same where the state folder is read-only or its disk is full (a
@@ -306,7 +321,7 @@ TEST_F(InterruptedEraseTest, AnEraseOnAReadOnlyOrFullStateFolderSaysWhy) {
       testenv::MakeDirs(state + "/Ostrel");
       testenv::WriteFile(state + "/filler", std::string(4096, 'f'));
     }
-    CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
+    ChromeItem item(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, kChromeDefault);
     const int result = CPrivacyScanner().Clean(item.get(), false);
     EXPECT_EQ(result, c.expected) << std::strerror(result > 0 ? result : 0);
     EXPECT_EQ(CleanOutcomeOf(result, false).why, CLEAN_OUTCOME_SYSTEM_ERROR);
@@ -339,12 +354,52 @@ TEST_F(InterruptedEraseTest, AnEraseRefusedBeforeAnyChangeLeavesTheRecordAsItWas
     for (int third : {THIRD_SCAN_CHROME, THIRD_SCAN_CHROMIUM}) {
       for (ENFourthLevelScanType kind : {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY,
                                          FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_COOKIES}) {
-        CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, static_cast<ENThirdLevelScanType>(third), kind);
+        ChromeItem item(third, kind, third == THIRD_SCAN_CHROME ? kChromeDefault : "chromium/Default");
         EXPECT_EQ(CPrivacyScanner().Clean(item.get(), false), CLEAN_RESULT_APP_RUNNING) << third << "/" << kind;
       }
     }
     EXPECT_EQ(record.Kinds(), earlier ? std::vector<std::string>{"2029/3006"} : std::vector<std::string>{});
   }
+}
+
+// The record of an unfinished erase names the profile: an erase of another
+// profile's same kind neither finishes it nor is finished by it. A record
+// an older version wrote without a profile stands for the default profile
+// of the browser's Linux package: an erase of that one finishes it.
+TEST_F(InterruptedEraseTest, TheRecordOfAnUnfinishedEraseIsKeptPerProfile) {
+  const std::string chromium = env.home() + "/.config/chromium";
+  MakeChromiumSecondProfile(chromium);
+  MakeDatabase(chromium + "/Default/History", kChromeHistory);
+  platform::UnfinishedEraseRecord record(env.home());
+  ASSERT_TRUE(testenv::KillProbeCleanAtStep(
+      platform::kStepEraseRowsDeleted, FIRST_SCAN_PRIVACY,
+      testenv::ProbeItemLine(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM,
+                             FOURTH_SCAN_BROWSING_HISTORY, "chromium/Profile 1"),
+      ChildEnvironment()))
+      << "the erase did not reach its step";
+  EXPECT_EQ(record.Kinds(), std::vector<std::string>{"2029/3004/chromium/Profile 1"});
+  EXPECT_GT(CountRows(chromium + "/Profile 1/History", "urls"), 0) << "never committed";
+
+  ChromeItem first(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "chromium/Default");
+  EXPECT_EQ(CPrivacyScanner().Clean(first.get(), false), 0);
+  EXPECT_EQ(record.Kinds(), std::vector<std::string>{"2029/3004/chromium/Profile 1"});
+  ChromeItem second(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "chromium/Profile 1");
+  EXPECT_EQ(CPrivacyScanner().Clean(second.get(), false), 0);
+  EXPECT_TRUE(record.Kinds().empty());
+  EXPECT_EQ(CountRows(chromium + "/Profile 1/History", "urls"), 0);
+
+  // An older version's record.
+  ASSERT_EQ(record.Begin("2019/3004"), 0);
+  ASSERT_EQ(record.Begin("2029/3004"), 0);
+  ChromeItem otherProfile(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "google-chrome/Profile 1");
+  ChromeItem otherInstall(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "google-chrome-beta/Default");
+  for (ChromeItem* item : {&otherProfile, &otherInstall}) EXPECT_EQ(CPrivacyScanner().Clean(item->get(), false), 0);
+  EXPECT_EQ(record.Kinds(), (std::vector<std::string>{"2019/3004", "2029/3004"}));
+  ChromeItem legacy(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, kChromeDefault);
+  EXPECT_EQ(CPrivacyScanner().Clean(legacy.get(), false), 0);
+  EXPECT_EQ(record.Kinds(), std::vector<std::string>{"2029/3004"});
+  EXPECT_EQ(CPrivacyScanner().Clean(first.get(), false), 0);
+  EXPECT_TRUE(record.Kinds().empty());
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST_F(PrivacyCleanTest, EachItemGoesToTheScannerThatOwnsIt) {
        FOURTH_SCAN_AUTOFILL_VALUES, [](ST_BaseData&) {}, 0, "", 0,
        [&] { return !testenv::Exists(env.home() + "/Library/Safari/Form Values"); }},
       {"Chrome last session", FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME,
-       FOURTH_SCAN_LAST_SESSION, [](ST_BaseData&) {}, 0, "", 0,
+       FOURTH_SCAN_LAST_SESSION, [](ST_BaseData& d) { d.strId = "google-chrome-macos/Default"; }, 0, "", 0,
        [&] { return !testenv::Exists(full.chromeSession); }},
       {"online trace of no browser", FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_NONE,
        FOURTH_SCAN_NONE, [](ST_BaseData&) {}, -1, "ERR", 0, [] { return true; }},

@@ -9,14 +9,18 @@
 #include "GalleryPicture.h"
 #include "ModuleFixture.h"
 #include "Functions.h"
+#include "HoldingProcess.h"
 #include "ImmutableFile.h"
 #include "PlainUser.h"
 #include "ReflinkFs.h"
+#include "ScopedMount.h"
 #include "Unreadable.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
+
+#include <BrevoxCore/ScanFolderRefusal.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -433,6 +437,19 @@ TEST_F(DuplicateModule, ACopyTheUserMayNotDeleteShowsTheSystemsReason)
         std::string folder;
         ~Writable() { ::chmod(folder.c_str(), 0755); }
     } writable{dir + "/zz-read-only"};
+    // The user's own state folder, where a copy's move aside is recorded
+    // before the copy moves (the fixture's home is root's): the system's
+    // reason is then the copy's own.
+    const std::string state = world->env.home() + "/.local/state", records = state + "/Ostrel/copies-moved-aside";
+    testenv::MakeDirs(records);
+    for (const std::string& folder : {world->env.home() + "/.local", state, state + "/Ostrel"}) {
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0) << folder;  // made by root's cleans before, maybe 0700
+    }
+    ASSERT_EQ(::chown(records.c_str(), uid, gid), 0);
+    struct RootsAgain {
+        std::string folder;
+        ~RootsAgain() { (void)::chown(folder.c_str(), 0, 0); }
+    } rootsAgain{records};
 
     {
         // The user's own files: the scan groups no other user's.
@@ -562,6 +579,48 @@ TEST_F(DuplicateModule, AFileWhoseOtherCopiesChangedStays)
     }
 }
 
+// A copy a running program holds (a document open in its editor) is listed
+// unticked, its group too: nothing of it is offered for deletion. Ticked by
+// hand and deleted, it stays, and its mark says why; the copy of the other
+// group goes.
+TEST_F(DuplicateModule, ACopyARunningProgramHoldsIsNeverTickedAndStays)
+{
+    world->UseRealEngine();
+    const std::string dir = world->env.home() + "/Held";
+    const std::string a(6000, 'a'), b(2000, 'b');
+    const std::string open = dir + "/sub/notes.txt";
+    testenv::WriteFile(dir + "/notes.txt", a);
+    testenv::WriteFile(open, a);
+    testenv::WriteFile(dir + "/b1.doc", b);
+    testenv::WriteFile(dir + "/sub/b2.doc", b);
+    const qint64 aBlocks = testenv::FileAllocatedBytes(open);
+    const qint64 bBlocks = testenv::FileAllocatedBytes(dir + "/sub/b2.doc");
+    testenv::HoldingProcess editor(testenv::HoldingProcess::Hold::kWriting, open);
+    ASSERT_TRUE(editor.ready());
+
+    Browse(QString::fromStdString(dir));
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    CItemData* held = Root()->At(0);  // the larger group first
+    ASSERT_EQ(held->DataCount(), 2);
+    EXPECT_EQ(held->At(0)->GetPath(), QString::fromStdString(dir + "/notes.txt")) << "the free file stays";
+    EXPECT_EQ(held->At(1)->GetPath(), QString::fromStdString(open));
+    EXPECT_EQ(RowStates(Root()), "0[0 0] 1[0 2]") << "the held copy and its group unticked";
+
+    TickFile(held->At(1));
+    ASSERT_EQ(RowStates(Root()), "1[0 2] 1[0 2]");
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_EQ(testenv::ReadFile(open), a) << "the held copy stays";
+    EXPECT_FALSE(testenv::Exists(dir + "/sub/b2.doc"));
+    EXPECT_EQ(Sentence(mgr->ResultPage()), Figure(bBlocks) + QStringLiteral(" has been deleted, ") + Figure(aBlocks)
+                                               + QStringLiteral(" failed to be deleted."));
+    ASSERT_EQ(Root()->DataCount(), 1);
+    ASSERT_EQ(Root()->At(0)->DataCount(), 2);
+    CItemData* kept = Root()->At(0)->At(1);
+    EXPECT_EQ(kept->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(MarkTip(kept), QStringLiteral("In use by a running program; kept."));
+}
+
 // A scan the engine could not complete is told as such, never shown as a
 // result that found nothing.
 TEST_F(DuplicateModule, AScanThatFailsIsToldAndReturnsHome)
@@ -595,6 +654,71 @@ TEST_F(DuplicateModule, AScanThatFailsIsToldAndReturnsHome)
     EXPECT_TRUE(again.texts.contains(QStringLiteral("The scan could not be completed.")));
     ASSERT_TRUE(WaitForStatus(kPageHome));
     EXPECT_EQ(mgr->ResultPage(), nullptr);
+}
+
+// A folder chosen on a disk the desktop mounted for the user (a USB stick
+// in /media/<user>) is searched like any folder of the user's. A folder
+// that stays protected is refused with a message that names it and says
+// why, never shown as a scan that found nothing: the page goes home.
+TEST_F(DuplicateModule, AStickMountedForTheUserIsSearchedAndAProtectedFolderIsRefusedWithWhy)
+{
+    world->UseRealEngine();
+    const std::string sys = world->env.sysroot();
+    const std::string media = sys + "/media/" + testenv::CurrentUserName();
+    const std::string stick = media + "/STICK";
+    const std::string library = world->env.home() + "/Pictures/Photos Library.photoslibrary";
+    const struct {
+        std::string folder;
+        const char* why;
+    } refused[] = {
+        {sys + "/media", " holds the disks mounted on this computer. Choose a disk mounted for you instead, such as "
+                         "a USB stick."},
+        {media, " holds the disks mounted on this computer. Choose a disk mounted for you instead, such as a USB "
+                "stick."},
+        {stick, " holds the disks mounted on this computer. Choose a disk mounted for you instead, such as a USB "
+                "stick."},  // nothing mounted there yet: no disk
+        {sys + "/usr/share", " is one of the system's own folders, which are never searched."},
+        {library, " holds backups, a photo library or an application, which are never searched."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.folder);
+        testenv::WriteFile(r.folder + "/a.jpg", "same");
+        testenv::WriteFile(r.folder + "/b/a.jpg", "same");
+        Browse(QString::fromStdString(r.folder));
+        QSignalSpy locks(mgr, &CDuplicateFileMgr::signalIsDisableButton);
+        BoxWatcher told([](ZxMessageBox* box) { ClickButton(box, "pushButton_ok"); });
+        Click("pushButton_scan");
+        ASSERT_TRUE(WaitUntil([&told] { return told.Seen(); }));
+        EXPECT_TRUE(told.texts.contains(QStringLiteral("This folder cannot be searched."))) << told.texts.toStdString();
+        EXPECT_TRUE(told.texts.contains(QString::fromStdString(r.folder) + QLatin1String(r.why)))
+            << told.texts.toStdString();
+        ASSERT_TRUE(WaitForStatus(kPageHome));
+        EXPECT_EQ(CurrentSubPage()->objectName(), QStringLiteral("page_main"));
+        EXPECT_EQ(mgr->ResultPage(), nullptr) << "no result page, empty or not";
+        ASSERT_GE(locks.count(), 2);
+        EXPECT_FALSE(locks.last().at(0).toBool()) << "the navigation is unlocked again";
+        EXPECT_EQ(view->ScanPath(), QString::fromStdString(r.folder)) << "the folder stays chosen";
+    }
+
+    // An exFAT stick mounted there for the user (exfat-fuse, as a desktop
+    // without the kernel's driver mounts it) is searched and its copy
+    // deleted.
+    testenv::RemoveTree(stick);
+    testenv::MakeDirs(stick);
+    const testmount::ScopedMount disk = testmount::ScopedMount::ExfatFuse(world->env.root() + "/stick.img", stick);
+    if (!disk.ok()) {
+        GTEST_SKIP() << disk.error();
+    }
+    const std::string photo(5000, 'p');
+    testenv::WriteFile(stick + "/DCIM/IMG_0002.JPG", photo);
+    testenv::WriteFile(stick + "/Backup/IMG_0002.JPG", photo);
+    Browse(QString::fromStdString(stick));
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 1) << "the stick's copies are one group";
+    EXPECT_EQ(Root()->At(0)->DataCount(), 2);
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_EQ(testenv::Exists(stick + "/DCIM/IMG_0002.JPG") + testenv::Exists(stick + "/Backup/IMG_0002.JPG"), 1)
+        << "one copy went, one stays";
 }
 
 // --- with the scripted engine -------------------------------------------------------------------
@@ -966,6 +1090,24 @@ TEST_F(DuplicateModule, GalleryOfAPartlyFailedDeletion)
     List()->expandAll();
     SaveShot(world->stack, "DuplicateFile", "results_partly_failed.png");
     mgr->slotShowHomeView();
+}
+
+// A folder the scans never search, refused with its reason, in the pages'
+// language.
+TEST_F(DuplicateModule, FolderRefusedGallery)
+{
+    world->UseScriptedEngine();
+    enginetest::ScanScript script;
+    script.result = SCAN_FOLDER_MOUNTS;
+    world->scripted.SetScan(FIRST_SCAN_DUPLICATES, script);
+    view->ChooseFolder(QStringLiteral("/media"));
+    BoxWatcher told([](ZxMessageBox* box) {
+        SaveBoxShot(box, "DuplicateFile", "folder_refused.png");
+        ClickButton(box, "pushButton_ok");
+    });
+    Click("pushButton_scan");
+    ASSERT_TRUE(WaitUntil([&told] { return told.Seen(); }));
+    ASSERT_TRUE(WaitForStatus(kPageHome));
 }
 
 // The one question before a deletion that takes every copy of some

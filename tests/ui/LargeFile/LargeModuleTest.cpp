@@ -11,6 +11,7 @@
 #include "CommonZxToolTips.h"
 #include "ImmutableFile.h"
 #include "DeleteQuestion.h"
+#include "HoldingProcess.h"
 #include "ModuleFixture.h"
 #include "OtherUser.h"
 #include "PlainUser.h"
@@ -379,6 +380,65 @@ TEST_F(LargeModule, OnlyYesDeletesAndAFileWrittenSinceTheScanIsKeptWithItsReason
     EXPECT_EQ(ShownToolTip(), QStringLiteral("Changed since the scan; kept."));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(60, 30));
     ::unlink(recording.c_str());
+}
+
+// A file moved to another folder after the scan still holds its 62.91MB
+// there: Delete and Yes delete nothing in its place, the sentence counts
+// nothing of it as deleted (only the file deleted beside it), nothing of it
+// is counted freed, and its row stays with the reason.
+TEST_F(LargeModule, AFileMovedAwaySinceTheScanIsNeverCountedAsDeleted)
+{
+    world->UseRealEngine();
+    const std::string data = world->env.sysroot() + "/data/moved";
+    const FixtureFiles files(data);
+    const std::string moved = data + "/moved.mkv";
+    const std::string film = data + "/film.mov";
+    const std::string elsewhere = world->env.root() + "/elsewhere/moved.mkv";
+    testenv::MakeAllocatedFile(moved, 62910000, 62910000);
+    testenv::MakeAllocatedFile(film, 60000000, 60000000);
+    const qint64 movedBytes = testenv::FileAllocatedBytes(moved);
+    const qint64 filmBytes = testenv::FileAllocatedBytes(film);
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    ClickSelectAll();
+    testenv::MakeDirs(world->env.root() + "/elsewhere");
+    ASSERT_EQ(::rename(moved.c_str(), elsewhere.c_str()), 0);
+
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_FALSE(testenv::Exists(film));
+    EXPECT_EQ(testenv::FileAllocatedBytes(elsewhere), movedBytes) << "the moved file keeps its blocks";
+    EXPECT_EQ(Root()->GetCleanedSize(), filmBytes) << "nothing of the moved file counts as freed";
+    EXPECT_EQ(Root()->GetCleanedCount(), 1);
+    EXPECT_EQ(Sentence(Page()), Figure(filmBytes) + QStringLiteral(" has been deleted, ") + Figure(movedBytes)
+                                    + QStringLiteral(" failed to be deleted."));
+    ASSERT_EQ(Root()->DataCount(), 1);
+    CItemData* kept = Root()->At(0);
+    EXPECT_EQ(kept->GetPath(), QString::fromStdString(moved));
+    EXPECT_EQ(kept->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(MarkTip(kept), QStringLiteral("Not found; nothing was deleted."));
+    ::unlink(elsewhere.c_str());
+}
+
+// A file a running program holds (a recording still being written) is
+// kept, "In use by a running program; kept.", and counts nothing freed.
+TEST_F(LargeModule, AFileARunningProgramHoldsIsKeptWithItsReason)
+{
+    world->UseRealEngine();
+    const std::string data = world->env.sysroot() + "/data/held";
+    const FixtureFiles files(data);
+    const std::string recording = data + "/recording.mkv";
+    testenv::MakeAllocatedFile(recording, 60000000, 60000000);
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 1);
+    ClickSelectAll();
+    testenv::HoldingProcess recorder(testenv::HoldingProcess::Hold::kWriting, recording);
+    ASSERT_TRUE(recorder.ready());
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_TRUE(testenv::Exists(recording));
+    EXPECT_EQ(Root()->GetCleanedSize(), 0);
+    ASSERT_EQ(Root()->DataCount(), 1);
+    EXPECT_EQ(Root()->At(0)->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(MarkTip(Root()->At(0)), QStringLiteral("In use by a running program; kept."));
 }
 
 // The whole process acts as another user (its effective ids and groups,

@@ -197,6 +197,26 @@ protected:
         }
         return nullptr;
     }
+    // What a row of Chrome's (the fixture's macOS place, whose Default profile
+    // no Local State or Preferences names) says of its profile, and under it
+    // the state, if any.
+    QString ChromeToolTip(const QString& state = QString()) const
+    {
+        const QString profile = QStringLiteral("Profile: Default\n") + QString::fromStdString(Chrome());
+        return state.isEmpty() ? profile : profile + QLatin1Char('\n') + state;
+    }
+    // A browser's leaf of one data kind in one profile (its key), or null.
+    CItemData* KindOf(int browser, int kind, const std::string& profile) const
+    {
+        CItemData* node = NodeAt(Root(), {SECOND_SCAN_ONLINE_TRACES, browser});
+        for (int i = 0; node != nullptr && i < node->DataCount(); ++i) {
+            const ST_ItemInfo* record = node->At(i)->GetItemInfo();
+            if (record != nullptr && record->nFourthType == kind && record->pData->strId == profile) {
+                return node->At(i);
+            }
+        }
+        return nullptr;
+    }
     // The tool tip of a row of Online Traces on the result page.
     QString ToolTip(CItemData* leaf) const
     {
@@ -732,19 +752,23 @@ TEST_F(PrivacyEndToEnd, AnUnfinishedEraseStaysListedWithItsToolTipUntilAnEraseFi
     EXPECT_EQ(CountRows(safari, "history_visits"), 0);
     EXPECT_EQ(CountRows(chrome, "urls"), 0);
     // The engine recorded both erases before they began, and they stay so.
-    EXPECT_EQ(RecordedKinds(), (std::vector<std::string>{"2018/3004", "2019/3004"}));
+    EXPECT_EQ(RecordedKinds(),
+              (std::vector<std::string>{"2018/3004", "2019/3004/google-chrome-macos/Default"}));
 
     // Scanned again, twice (the record outlives a scan): both histories are
-    // empty and listed with the tool tip; nothing else of Chrome's changed.
+    // empty and listed with the tool tip (Chrome's under its profile's);
+    // nothing else of Chrome's changed.
+    const QString unfinished = QStringLiteral("Erase not finished.");
     for (int scan = 0; scan < 2; ++scan) {
         Rescan();
         for (int browser : {THIRD_SCAN_SAFARI, THIRD_SCAN_CHROME}) {
             CItemData* history = Kind(browser, FOURTH_SCAN_BROWSING_HISTORY);
             ASSERT_NE(history, nullptr) << browser;
             EXPECT_EQ(history->GetItemInfo()->pData->nCount, 0) << browser;
-            EXPECT_EQ(ToolTip(history), QStringLiteral("Erase not finished.")) << browser;
+            EXPECT_EQ(ToolTip(history), browser == THIRD_SCAN_CHROME ? ChromeToolTip(unfinished) : unfinished)
+                << browser;
         }
-        EXPECT_TRUE(ToolTip(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_DOWNLOAD_HISTORY)).isEmpty());
+        EXPECT_EQ(ToolTip(Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_DOWNLOAD_HISTORY)), ChromeToolTip());
     }
 
     // With nobody reading, the erase finishes: the kinds leave the record,
@@ -784,7 +808,7 @@ TEST_F(PrivacyEndToEnd, AnEraseKilledMidwayIsListedAsNotFinishedAtTheNextScan)
         ASSERT_TRUE(testenv::KillProbeCleanAtStep(
             c.step, FIRST_SCAN_PRIVACY,
             testenv::ProbeItemLine(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME,
-                                   FOURTH_SCAN_BROWSING_HISTORY),
+                                   FOURTH_SCAN_BROWSING_HISTORY, "google-chrome-macos/Default"),
             {"HOME=" + env.home(), "XDG_STATE_HOME=" + env.home() + "/.local/state",
              "BREVOX_SYSROOT=" + env.sysroot(), "BREVOX_BUNDLE_DIR=" + env.bundle()}))
             << "the erase did not reach its step";
@@ -792,7 +816,7 @@ TEST_F(PrivacyEndToEnd, AnEraseKilledMidwayIsListedAsNotFinishedAtTheNextScan)
         Rescan();
         CItemData* listed = Kind(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
         ASSERT_NE(listed, nullptr) << "the history is left out";
-        EXPECT_EQ(ToolTip(listed), QStringLiteral("Erase not finished."));
+        EXPECT_EQ(ToolTip(listed), ChromeToolTip(QStringLiteral("Erase not finished.")));
         EXPECT_EQ(listed->GetItemInfo()->pData->nCount, c.rowsBack ? urls : 0);
 
         EraseOnly({listed});
@@ -985,18 +1009,20 @@ TEST_F(PrivacyEndToEnd, ALockedOrDamagedHistoryIsListedWithItsToolTip)
         const std::unique_ptr<OtherProcessConnection> holder =
             privacytest::MakeUnreadableHistory(db, safari, c.locked);
         Rescan();
+        // Chrome's rows name their profile above the reason.
+        const QString tip = safari ? reason : ChromeToolTip(reason);
         CItemData* history = Kind(c.browser, FOURTH_SCAN_BROWSING_HISTORY);
         ASSERT_NE(history, nullptr);
-        EXPECT_EQ(ToolTip(history), reason);
+        EXPECT_EQ(ToolTip(history), tip);
         if (!safari) {
             ASSERT_NE(Kind(c.browser, FOURTH_SCAN_DOWNLOAD_HISTORY), nullptr);
-            EXPECT_EQ(ToolTip(Kind(c.browser, FOURTH_SCAN_DOWNLOAD_HISTORY)), reason);
+            EXPECT_EQ(ToolTip(Kind(c.browser, FOURTH_SCAN_DOWNLOAD_HISTORY)), tip);
         }
         EraseOnly({history});
         history = Kind(c.browser, FOURTH_SCAN_BROWSING_HISTORY);
         ASSERT_NE(history, nullptr);
         EXPECT_EQ(history->m_eCleanStatus, CLEAN_STATUS_FAILED);
-        EXPECT_EQ(ToolTip(history), reason);
+        EXPECT_EQ(ToolTip(history), tip);
     }
 }
 
@@ -1089,6 +1115,66 @@ TEST_F(PrivacyEndToEnd, NoLogNamesWhatIsPrivate)
     for (const char* text : privateTexts) {
         EXPECT_EQ(written.find(text), std::string::npos) << text << " is in a log";
     }
+}
+
+// Chromium's two profiles, "Your Chromium" (Default) and the one the user
+// named "Work": each kind of each is a row of its own whose tool tip names
+// the profile by that name and its folder. An erase left unfinished in
+// "Work" is listed as such there alone, also once nothing is left of it,
+// and an erase of that row finishes it; the other profile's rows are
+// untouched by either. An older version's record, which names no profile,
+// is listed on the default profile's row.
+TEST_F(PrivacyEndToEnd, EachProfileIsNamedAndItsUnfinishedEraseListedOnItsOwnRows)
+{
+    const std::string userData = env.home() + "/.config/chromium";
+    privacytest::MakeChromeProfile(userData + "/Default", env.home() + "/.cache/chromium/Default");
+    privacytest::MakeChromiumSecondProfile(userData);
+    const std::string work = "chromium/Profile 1";
+    const std::string first = "chromium/Default";
+    const QString workTip = QStringLiteral("Profile: Work\n") + QString::fromStdString(userData + "/Profile 1");
+    const QString firstTip = QStringLiteral("Profile: Your Chromium\n") + QString::fromStdString(userData + "/Default");
+    const QString unfinished = QStringLiteral("Erase not finished.");
+    ASSERT_EQ(platform::UnfinishedEraseRecord(env.home()).Begin("2029/3004/" + work), 0);
+
+    ScanAndWait();
+    CItemData* workHistory = KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, work);
+    CItemData* firstHistory = KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, first);
+    ASSERT_NE(workHistory, nullptr);
+    ASSERT_NE(firstHistory, nullptr);
+    EXPECT_EQ(workHistory->GetItemInfo()->pData->nCount, 1);
+    EXPECT_EQ(ToolTip(workHistory), workTip + QLatin1Char('\n') + unfinished);
+    EXPECT_EQ(ToolTip(firstHistory), firstTip);
+    EXPECT_EQ(ToolTip(KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_COOKIES, first)), firstTip);
+
+    // Its rows erased by another program's hand: the row stays, empty, with
+    // its profile and its state.
+    privacytest::MakeDatabase(userData + "/Profile 1/History", "DELETE FROM urls;");
+    Rescan();
+    workHistory = KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, work);
+    ASSERT_NE(workHistory, nullptr);
+    EXPECT_EQ(workHistory->GetItemInfo()->pData->nCount, 0);
+    EXPECT_EQ(ToolTip(workHistory), workTip + QLatin1Char('\n') + unfinished);
+    EXPECT_EQ(ToolTip(KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, first)), firstTip);
+
+    const privacytest::Listing firstBefore = privacytest::Snapshot(userData + "/Default");
+    EraseOnly({workHistory});
+    EXPECT_EQ(Root()->GetFailedCount(), 0);
+    EXPECT_TRUE(RecordedKinds().empty());
+    EXPECT_TRUE(privacytest::Changed(firstBefore, privacytest::Snapshot(userData + "/Default")).empty());
+    Rescan();
+    EXPECT_EQ(KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, work), nullptr);
+    EXPECT_NE(KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, first), nullptr);
+
+    // An older version's record names no profile: it stands for the default
+    // profile of Debian's Chromium, and an erase of that row finishes it.
+    ASSERT_EQ(platform::UnfinishedEraseRecord(env.home()).Begin("2029/3004"), 0);
+    Rescan();
+    firstHistory = KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, first);
+    ASSERT_NE(firstHistory, nullptr);
+    EXPECT_EQ(ToolTip(firstHistory), firstTip + QLatin1Char('\n') + unfinished);
+    EraseOnly({firstHistory});
+    EXPECT_EQ(Root()->GetFailedCount(), 0);
+    EXPECT_TRUE(RecordedKinds().empty());
 }
 
 }  // namespace

@@ -303,9 +303,12 @@ TEST(DataFactory, PrivacyToolTipsShowWhatIdentifiesTheEntry)
     cafe.id = "wifi.network.ssid.Cafe.2";
     RecordSpec openCafe = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_OPEN_NETWORKS, FOURTH_SCAN_NONE, "Cafe", "", 1);
     openCafe.id = "wifi.network.ssid.Cafe";
-    RecordSpec locked = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "History",
-                                "/u/Library/Application Support/Google/Chrome/Default/History", 1);
+    RecordSpec locked = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "Work",
+                                "/u/Library/Application Support/Google/Chrome/Profile 1", 1);
     locked.flag = kPrivacyFlagUnreadable;
+    const RecordSpec chromiumCookies = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_COOKIES,
+                                               "Person 1", "/u/.config/chromium/Default", 3);
+    const RecordSpec unnamed = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_COOKIES, "", "", 3);
     const Case cases[] = {
         {"recent document", Privacy(SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS, FOURTH_SCAN_NONE,
                                     "Report.pdf", "/u/Work/Report.pdf", 1),
@@ -321,7 +324,10 @@ TEST(DataFactory, PrivacyToolTipsShowWhatIdentifiesTheEntry)
          ""},
         {"secure network", cafe, "wifi.network.ssid.Cafe.2"},
         {"open network", openCafe, "wifi.network.ssid.Cafe"},
-        {"unreadable database", locked, "The database is locked or damaged."},
+        {"unreadable database, of a profile", locked,
+         "Profile: Work\n/u/Library/Application Support/Google/Chrome/Profile 1\nThe database is locked or damaged."},
+        {"a browser's kind of a profile", chromiumCookies, "Profile: Person 1\n/u/.config/chromium/Default"},
+        {"a browser's kind that names no profile", unnamed, ""},
         {"cookies", Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_COOKIES, "Cookies.binarycookies",
                             "/u/Library/Cookies", 37),
          ""},

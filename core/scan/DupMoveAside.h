@@ -1,0 +1,50 @@
+// The last step of a duplicate's clean: the copy goes only once the
+// program has shown that the file kept for it is another file.
+//
+// Device and inode numbers cannot show it. A FUSE or network file system
+// numbers what it shows as it likes: sshfs with -o follow_symlinks shows a
+// link on the server and its target as two regular files with two inode
+// numbers, and exfat-fuse shows DCIM/IMG_0002.JPG and dcim/img_0002.jpg,
+// one file of a stick that ignores case, as two. Deleting such a "copy"
+// deletes the kept file with it. So the copy is moved aside within its
+// folder under a name of the program's own (".ostrel-aside-" and twelve
+// letters and digits: hidden, so no scan lists it), with renameat2's
+// RENAME_NOREPLACE, or, where the file system refuses the flag (sshfs and
+// exfat-fuse do), a plain rename after making sure that name is free; the
+// kept file must then still open, with its length and its first and last
+// blocks as they were. Only then is the moved copy unlinked. When the kept
+// file vanished or changed, the copy is moved back under the name its
+// folder listed it by and kept.
+//
+// Each move is recorded in the user's state folder before it is made
+// (CDupAsideRecord), and every duplicate scan and every move puts back what
+// such a record still names, so a clean cut short between the steps loses
+// nothing.
+//
+// Runs on the clean thread (the put-back at a scan's start on the scanning
+// thread); the records' locks keep the two apart.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <string>
+
+// Deletes the duplicate copy at path, whose status verified
+// VerifyDuplicateItem read, once keptCopy (the other member of its group
+// found with the same bytes, reached from root, the folder the scan
+// searched) has shown to be another file, as above. With an empty keptCopy
+// (the user chose to delete the whole group: nothing stays) the copy is
+// deleted at once. Returns 0 when it went; CLEAN_RESULT_SAME_FILE_AS_KEPT
+// when the kept file vanished or changed while the copy was aside (it is
+// back, or put back by the next scan); CLEAN_RESULT_CHANGED when the copy
+// or the kept file changed before the move; else the errno value of the
+// step that failed (the record could not be written, the rename was
+// refused), the copy kept.
+int DeleteCopyKeepingAnother(const std::string& path, const struct stat& verified, const std::string& keptCopy,
+                             const std::string& root);
+
+// Puts back every copy that a clean of this user moved aside and did not
+// see through, under the name its folder listed it by. A copy whose name
+// has been taken since stays aside and recorded, with a log line, for a
+// later try; a record whose copy is no longer aside is forgotten.
+void PutBackCopiesMovedAside();

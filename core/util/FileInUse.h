@@ -1,0 +1,56 @@
+// Whether a running program holds a file, asked before the engine deletes a
+// file the user chose (a large file, a download, a duplicate copy) and of
+// every member of a duplicate group when the scan picks the file that stays.
+// Deleting a file a program holds open loses what the program writes into
+// it later (the name is gone, the data goes when the program closes it);
+// deleting an SQLite database whose write-ahead log or rollback journal
+// lies beside it loses the rows that live only in that log.
+//
+// A file is held open when a write lease (F_SETLEASE with F_WRLCK) cannot be
+// taken on it: the kernel grants one only while no other descriptor of the
+// file is open and it is not mapped. The lease is released at once; the
+// lease-break signal goes out as SIGURG (ignored unless handled), should
+// another program open the file in that instant. Where the kernel refuses
+// leases (NFS, some FUSE file systems: EINVAL; a caller that neither owns
+// the file nor has CAP_LEASE: EACCES) or the file cannot be opened for
+// reading, the open descriptors and mappings of the processes in /proc
+// decide instead, compared by device and inode: those of the acting user
+// (the thread's file-system user; root's thread looks at every process),
+// this process left out. A process of another user holding the file is
+// then not seen (a plain user cannot read its /proc entries).
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+enum class EFileUse {
+  kFree,             // nothing stands in the way; also a path where nothing is
+  kHeldOpen,         // another process has the file open or mapped
+  kDatabaseWithLog,  // an SQLite database with "<name>-wal" or "<name>-journal" beside it
+};
+
+// Text for log lines: "held open", "a database with its log beside it".
+const char* FileUseText(EFileUse use);
+
+// One object per pass over files (a scan's grouping, one clean): what the
+// processes hold open is read from /proc at most once per object, at the
+// first question the lease cannot answer. The calling thread's identity
+// decides what it may open and whose processes it sees. Not thread-safe.
+class CFileInUse {
+ public:
+  // The use of the entry at the absolute path, never followed through a
+  // link (a link, or any other kind than a regular file, is kFree: the
+  // callers refuse those for their own reason).
+  EFileUse Of(const std::string& path);
+
+ private:
+  using FileId = std::pair<dev_t, ino_t>;
+  bool HeldByAProcess(const struct stat& st);
+
+  std::optional<std::set<FileId>> m_heldByProcesses;  // read at first need
+};

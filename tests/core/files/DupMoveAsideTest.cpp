@@ -1,0 +1,329 @@
+// A duplicate copy goes only once the file kept for it has shown to be
+// another file, by a check that does not trust inode numbers: sshfs
+// following the server's links and exfat-fuse on a stick that ignores case
+// both show one file under two names with two inode numbers, and deleting
+// the "copy" there deletes the only one. A clean cut short between its
+// steps leaves the copy recorded, and the next scan or clean puts it back.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <platform/TestStops.h>
+
+#include "BrevoxCore/ScanInterfaces.h"
+#include "FilesFixture.h"
+#include "ProbeKilledAtStep.h"
+#include "ScopedMount.h"
+#include "TestEnv.h"
+#include "scan/DupAsideRecord.h"
+#include "scan/DupCleanGuard.h"
+#include "scan/DuplicateFile.h"
+
+namespace {
+
+using namespace files_test;
+
+constexpr const char* kAsidePrefix = ".ostrel-aside-";
+
+// Whether the file reads exactly content (the bytes are not printed: they
+// are random).
+bool Holds(const std::string& path, const std::string& content) { return testenv::ReadFile(path) == content; }
+
+class DupMoveAsideTest : public ::testing::Test {
+ protected:
+  // An item of a group as a scan reports it: role 0 for the kept file, 1 for
+  // a copy, with the digest of its content.
+  ST_BaseData Item(const std::string& path, int role, const std::string& digest) {
+    ST_BaseData data;
+    data.strId = digest;
+    data.strName = path.substr(path.rfind('/') + 1);
+    data.strPath = path;
+    data.nFlag = role;
+    return data;
+  }
+  // Hands the group of kept and copy over to the engine as a process that
+  // did not scan gets it (the probe's --groups); false when it is refused.
+  bool HandOver(const std::string& kept, const std::string& copy) {
+    CDupKeptFiles::GetInstance().Clear();
+    const std::string digest = Md5Of(kept);
+    IBrevoxMgr* engine = nullptr;
+    if (!InitFileCleanMgr(&engine)) return false;
+    return engine->AdoptDuplicateGroup({Item(kept, 0, digest), Item(copy, 1, digest)});
+  }
+  // Deletes the copy of the group handed over last, as the clean worker does.
+  int CleanCopy(const std::string& copy, int32_t flags = 0) {
+    ST_BaseData data = Item(copy, 1 | flags, Md5Of(copy));
+    ST_ItemInfo info;
+    info.nFirstType = FIRST_SCAN_DUPLICATES;
+    info.nSecondType = SECOND_SCAN_IMAGE;
+    info.pData = &data;
+    CDuplicateFile cleaner;
+    return cleaner.Clean(&info, false);
+  }
+  // Scans the folder in this process, as the page does.
+  std::vector<ReportedGroup> ScanGroups(const std::string& folder) {
+    HookedCallback cb;
+    CDuplicateFile scanner;
+    RunScanQuietly(scanner, FIRST_SCAN_DUPLICATES, &cb, folder);
+    return GroupsOf(cb);
+  }
+  // The names the clean moves copies aside under, anywhere below folder.
+  static std::vector<std::string> AsideEntries(const std::string& folder) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+      if (error) break;
+      if (it->path().filename().string().rfind(kAsidePrefix, 0) == 0) found.push_back(it->path().string());
+    }
+    return found;
+  }
+  // The records of moves aside in the user's state folder.
+  std::vector<std::string> Records() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(CDupAsideRecord::Folder(), error))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+  static std::vector<std::string> Listing(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  testenv::FixtureEnv m_env;
+};
+
+// sshfs -o follow_symlinks shows beach-link.jpg, a link on the server, as a
+// regular file with an inode number of its own. Kept as the link, the
+// "copy" it points to must stay: moved aside, the link no longer opens, so
+// the copy is moved back ("Same file as the kept copy; kept."). The link
+// itself, or a real copy, goes: the photo stays on the server.
+TEST_F(DupMoveAsideTest, ALinkThatSshfsFollowsIsNoCopyOfItsTarget) {
+  const std::string server = m_env.root() + "/server", view = m_env.root() + "/view";
+  const std::string content = Bytes(300000, 7);
+  testenv::MakeDirs(server);
+  testenv::MakeDirs(view);
+  const testmount::ScopedMount mount = testmount::ScopedMount::Sshfs(server, view, "follow_symlinks");
+  if (!mount.ok()) GTEST_SKIP() << mount.error();
+
+  // The server's tree of each case, in a folder of its own (sshfs keeps
+  // what it read of a folder for a while; the server is changed behind its
+  // back here only by making new folders): beach.jpg, beach-link.jpg
+  // pointing at it, and a real copy in Backup.
+  int made = 0;
+  auto makeTree = [&](const std::string& name) {
+    testenv::WriteFile(server + "/" + name + "/Photos/beach.jpg", content);
+    MakeLink("beach.jpg", server + "/" + name + "/Photos/beach-link.jpg");
+    testenv::WriteFile(server + "/" + name + "/Backup/beach.jpg", content);
+    ++made;
+  };
+  struct Case {
+    const char* name;
+    const char* kept;
+    const char* copy;
+    int result;
+  } cases[] = {
+      {"the link kept, its target the copy", "Photos/beach-link.jpg", "Photos/beach.jpg",
+       CLEAN_RESULT_SAME_FILE_AS_KEPT},
+      {"the target kept, the link the copy", "Photos/beach.jpg", "Photos/beach-link.jpg", 0},
+      {"the link kept, a real copy", "Photos/beach-link.jpg", "Backup/beach.jpg", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "case" + std::to_string(made);
+    makeTree(name);
+    const std::string served = server + "/" + name, shown = view + "/" + name;
+    struct stat link, target;
+    ASSERT_EQ(::stat((shown + "/Photos/beach-link.jpg").c_str(), &link), 0);
+    ASSERT_EQ(::stat((shown + "/Photos/beach.jpg").c_str(), &target), 0);
+    ASSERT_TRUE(S_ISREG(link.st_mode)) << "sshfs shows the link as a file";
+    ASSERT_NE(link.st_ino, target.st_ino) << "under an inode number of its own";
+
+    ASSERT_TRUE(HandOver(shown + "/" + c.kept, shown + "/" + c.copy));
+    EXPECT_EQ(CleanCopy(shown + "/" + c.copy), c.result);
+    EXPECT_TRUE(Holds(served + "/Photos/beach.jpg", content)) << "the photo is never lost";
+    EXPECT_TRUE(Holds(shown + "/" + c.kept, content)) << "the kept file opens as before";
+    EXPECT_EQ(testenv::Exists(shown + "/" + c.copy), c.result != 0);
+    EXPECT_TRUE(AsideEntries(served).empty());
+    EXPECT_TRUE(Records().empty()) << "no move is left recorded";
+  }
+
+  // The page's own path: the scan of the view groups the link and its
+  // target, and Delete takes the one ticked, whichever the scan kept.
+  const std::string served = server + "/scanned", shown = view + "/scanned";
+  testenv::WriteFile(served + "/Photos/beach.jpg", content);
+  MakeLink("beach.jpg", served + "/Photos/beach-link.jpg");
+  const std::vector<ReportedGroup> groups = ScanGroups(shown);
+  ASSERT_EQ(groups.size(), 1u);
+  ASSERT_EQ(groups[0].items.size(), 2u) << "the link is listed as a copy of its target";
+  const RecordedEvent& ticked = groups[0].items[1];
+  ST_ItemInfo info = ticked.item;
+  ST_BaseData data = ticked.data;
+  info.pData = &data;
+  CDuplicateFile cleaner;
+  const bool targetTicked = data.strPath == shown + "/Photos/beach.jpg";
+  EXPECT_EQ(cleaner.Clean(&info, false), targetTicked ? CLEAN_RESULT_SAME_FILE_AS_KEPT : 0) << data.strPath;
+  EXPECT_TRUE(Holds(served + "/Photos/beach.jpg", content)) << "the photo is never lost";
+  EXPECT_TRUE(Holds(groups[0].items[0].data.strPath, content)) << "the kept file opens as before";
+  EXPECT_TRUE(AsideEntries(served).empty());
+}
+
+// exfat-fuse shows DCIM/IMG_0002.JPG and dcim/img_0002.jpg, one file of a
+// stick that ignores case, with two inode numbers. A group of the two
+// handed over keeps the file, whichever spelling is the copy, and the name
+// keeps the spelling the stick lists; a real copy beside it goes.
+TEST_F(DupMoveAsideTest, TwoSpellingsOfOneNameOnAnExfatStickAreOneFile) {
+  const std::string stick = m_env.root() + "/stick";
+  testenv::MakeDirs(stick);
+  const testmount::ScopedMount mount = testmount::ScopedMount::ExfatFuse(m_env.root() + "/stick.img", stick);
+  if (!mount.ok()) GTEST_SKIP() << mount.error();
+  const std::string content = Bytes(150000, 9);
+  testenv::WriteFile(stick + "/DCIM/IMG_0002.JPG", content);
+  testenv::WriteFile(stick + "/DCIM/IMG_0002 (1).JPG", content);
+  struct stat upper, lower;
+  ASSERT_EQ(::stat((stick + "/DCIM/IMG_0002.JPG").c_str(), &upper), 0);
+  ASSERT_EQ(::stat((stick + "/dcim/img_0002.jpg").c_str(), &lower), 0);
+  ASSERT_NE(upper.st_ino, lower.st_ino) << "exfat-fuse numbers the two spellings apart";
+
+  struct Case {
+    const char* name;
+    const char* kept;
+    const char* copy;
+    int result;
+  } cases[] = {
+      {"the listed spelling kept", "DCIM/IMG_0002.JPG", "dcim/img_0002.jpg", CLEAN_RESULT_SAME_FILE_AS_KEPT},
+      {"the other spelling kept", "dcim/img_0002.jpg", "DCIM/IMG_0002.JPG", CLEAN_RESULT_SAME_FILE_AS_KEPT},
+      {"a real copy", "dcim/img_0002.jpg", "DCIM/IMG_0002 (1).JPG", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(HandOver(stick + "/" + c.kept, stick + "/" + c.copy));
+    EXPECT_EQ(CleanCopy(stick + "/" + c.copy), c.result);
+    EXPECT_TRUE(Holds(stick + "/DCIM/IMG_0002.JPG", content)) << "the photo is never lost";
+    const std::vector<std::string> listed = Listing(stick + "/DCIM");
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "IMG_0002.JPG"), listed.end())
+        << "listed as before, in capitals";
+    EXPECT_TRUE(AsideEntries(stick).empty());
+    EXPECT_TRUE(Records().empty());
+  }
+  EXPECT_EQ(Listing(stick + "/DCIM"), std::vector<std::string>{"IMG_0002.JPG"}) << "the real copy went";
+}
+
+// What the check needs and what it leaves: a move aside that cannot be
+// recorded is never made (the copy is kept with the system's reason); a
+// group the user chose to delete whole keeps no file and needs no check;
+// a copy that goes leaves no record and no name of the program's behind.
+TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
+  const std::string content = Bytes(80000, 3);
+  const std::string dir = m_env.home() + "/Dups";
+  const std::string stateFolder = m_env.home() + "/.local/state/Ostrel";
+  struct Case {
+    const char* name;
+    bool stateFolderIsAFile;
+    int32_t flags;
+    int result;
+  } cases[] = {
+      {"a copy with its kept file", false, 0, 0},
+      {"the state folder cannot take the record", true, 0, ENOTDIR},
+      {"the whole group chosen, the state folder broken", true, kDupFlagWholeGroupConfirmed, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testenv::RemoveTree(dir);
+    testenv::RemoveTree(stateFolder);
+    if (c.stateFolderIsAFile) testenv::WriteFile(stateFolder, "not a folder");
+    testenv::WriteFile(dir + "/a.jpg", content);
+    testenv::WriteFile(dir + "/sub/a.jpg", content);
+    ASSERT_TRUE(HandOver(dir + "/a.jpg", dir + "/sub/a.jpg"));
+    EXPECT_EQ(CleanCopy(dir + "/sub/a.jpg", c.flags), c.result);
+    EXPECT_EQ(testenv::Exists(dir + "/sub/a.jpg"), c.result != 0);
+    EXPECT_TRUE(Holds(dir + "/a.jpg", content));
+    EXPECT_EQ(Listing(dir + "/sub").size(), c.result != 0 ? 1u : 0u) << "nothing left aside";
+    if (!c.stateFolderIsAFile) EXPECT_TRUE(Records().empty());
+  }
+}
+
+// A clean killed with the copy aside (as a crash or a power loss would end
+// it) leaves the copy recorded under the program's name. While that clean
+// still holds its move, a scan leaves the copy where it is; once the clean
+// is gone, the next scan, or the next clean, puts it back under its name. A
+// name taken meanwhile is never overwritten: the copy waits aside,
+// recorded, until the name is free.
+TEST_F(DupMoveAsideTest, ACleanKilledWithItsCopyAsideLosesNothing) {
+  const std::string content = Bytes(120000, 5);
+  const std::string dir = m_env.home() + "/Dups";
+  const std::string groups = m_env.root() + "/groups.txt";
+  const std::vector<std::string> childEnv = {"HOME=" + m_env.home(),
+                                             "XDG_STATE_HOME=" + m_env.home() + "/.local/state",
+                                             "BREVOX_SYSROOT=" + m_env.sysroot(), "BREVOX_BUNDLE_DIR=" + m_env.bundle()};
+  // The probe's lines for a kept file and its copy.
+  auto line = [&](const std::string& path, int role) {
+    return "ITEM\t5\t1020\t2000\t3000\t0\t0\t" + std::to_string(role) + "\t0\t" + Md5Of(dir + "/a.jpg") + "\ta.jpg\t" +
+           path + "\n";
+  };
+  enum class Next { kScan, kClean, kScanWithTheNameTaken };
+  for (Next next : {Next::kScan, Next::kClean, Next::kScanWithTheNameTaken}) {
+    SCOPED_TRACE(static_cast<int>(next));
+    testenv::RemoveTree(dir);
+    testenv::WriteFile(dir + "/a.jpg", content);
+    testenv::WriteFile(dir + "/sub/a.jpg", content);
+    testenv::WriteFile(groups, "BEGIN\n" + line(dir + "/a.jpg", 0) + line(dir + "/sub/a.jpg", 1) + "END\t0\t5\n");
+    bool lookedWhileStopped = false;
+    ASSERT_TRUE(testenv::KillProbeCleanAtStep(
+        platform::kStepCopyMovedAside, FIRST_SCAN_DUPLICATES, line(dir + "/sub/a.jpg", 1), childEnv,
+        {"--groups", groups}, [&] {
+          lookedWhileStopped = true;
+          EXPECT_FALSE(testenv::Exists(dir + "/sub/a.jpg")) << "moved aside";
+          EXPECT_EQ(AsideEntries(dir).size(), 1u);
+          EXPECT_EQ(Records().size(), 1u) << "recorded before it moved";
+          ScanGroups(dir);
+          EXPECT_EQ(AsideEntries(dir).size(), 1u) << "a scan leaves a move under way alone";
+        }))
+        << "the clean did not reach its step";
+    ASSERT_TRUE(lookedWhileStopped);
+    const std::vector<std::string> aside = AsideEntries(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(Holds(aside[0], content));
+    EXPECT_EQ(Records().size(), 1u);
+
+    switch (next) {
+      case Next::kScan:
+        EXPECT_EQ(ScanGroups(dir).size(), 1u) << "the copy is back before the walk";
+        break;
+      case Next::kClean:
+        testenv::WriteFile(dir + "/b.txt", "other");
+        testenv::WriteFile(dir + "/b-copy.txt", "other");
+        ASSERT_TRUE(HandOver(dir + "/b.txt", dir + "/b-copy.txt"));
+        EXPECT_EQ(CleanCopy(dir + "/b-copy.txt"), 0);
+        break;
+      case Next::kScanWithTheNameTaken:
+        testenv::WriteFile(dir + "/sub/a.jpg", "a new file under the name");
+        ScanGroups(dir);
+        EXPECT_EQ(testenv::ReadFile(dir + "/sub/a.jpg"), "a new file under the name") << "never overwritten";
+        EXPECT_EQ(AsideEntries(dir), aside) << "the copy waits aside";
+        EXPECT_EQ(Records().size(), 1u) << "still recorded";
+        ::unlink((dir + "/sub/a.jpg").c_str());
+        ScanGroups(dir);
+        break;
+    }
+    EXPECT_TRUE(Holds(dir + "/sub/a.jpg", content)) << "back under its name";
+    EXPECT_TRUE(AsideEntries(dir).empty());
+    EXPECT_TRUE(Records().empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+PRAGMA foreign_keys=OFF;
+BEGIN TRANSACTION;
+CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);
+INSERT INTO meta VALUES('mmap_status','-1');
+INSERT INTO meta VALUES('version','5');
+INSERT INTO meta VALUES('last_compatible_version','5');
+CREATE TABLE top_sites(url TEXT NOT NULL PRIMARY KEY,url_rank INTEGER NOT NULL,title TEXT NOT NULL);
+INSERT INTO top_sites VALUES('https://chrome.google.com/webstore?hl=en',1,'Web Store');
+INSERT INTO top_sites VALUES('http://profile-two-secret.localhost:43691/work.html',0,'work-profile-title-secret');
+COMMIT;
