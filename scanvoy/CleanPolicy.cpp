@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <mutex>
 #include <vector>
 
 #include <platform/LinuxPlaces.h>
@@ -19,23 +18,6 @@ namespace {
 const char* const kSystemFolders[] = {"/System", "/bin",  "/sbin", "/usr",  "/etc",  "/dev",  "/proc",
                                       "/sys",    "/boot", "/lib",  "/lib32", "/lib64", "/libx32", "/run",
                                       "/private/etc", "/private/var/db", "/var/lib", "/snap"};
-
-// Homes of every user but the given one (the password database is read
-// under a lock: getpwent keeps its position in process-wide state).
-std::vector<std::string> OtherHomes(uid_t self) {
-  static std::mutex lock;
-  std::lock_guard<std::mutex> guard(lock);
-  std::vector<std::string> homes;
-  setpwent();
-  while (struct passwd* pw = getpwent()) {
-    if (pw->pw_uid == self || !pw->pw_dir) continue;
-    std::string home = pw->pw_dir;
-    while (home.size() > 1 && home.back() == '/') home.pop_back();
-    if (home.size() > 1) homes.push_back(home);
-  }
-  endpwent();
-  return homes;
-}
 
 }  // namespace
 
@@ -111,7 +93,7 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer, int
   }
   refused = CLEAN_RESULT_OTHER_USERS;
   if (peer.uid != 0) {
-    for (const std::string& home : OtherHomes(peer.uid))
+    for (const std::string& home : platform::PasswordDatabaseHomes(peer.uid))
       if (platform::IsInsideFolder(path, home) && !(peer.home.size() > 1 && platform::IsInsideFolder(path, peer.home)))
         return "inside another user's home " + home;
   }

@@ -31,7 +31,7 @@ PACKAGES=(
   xvfb xauth fonts-dejavu-core fonts-noto-cjk
   e2fsprogs fdupes dbus-daemon systemd desktop-file-utils libglib2.0-bin git
   bindfs python3-venv
-  xfsprogs
+  xfsprogs btrfs-progs
   sshfs openssh-sftp-server exfat-fuse exfatprogs
 )
 

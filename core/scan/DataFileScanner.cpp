@@ -560,10 +560,7 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
     case THIRD_SCAN_UNUSED_DISK_IMAGES:
       return ScanSystemCallBackData(subType, record);
     case THIRD_SCAN_DOWNLOADS:
-      // A downloaded file is deleted only while it is the very file listed
-      // here (a folder is not held to this).
-      if (const struct stat* st = m_SmartScan.EntryStatus())
-        CListedFiles::GetInstance().Remember(FIRST_SCAN_JUNK, GetScanHomeDir(), record->strPath, *st);
+      if (!RememberDownload(*record)) return false;
       return ScanSystemCallBackData(subType, record);
     case THIRD_SCAN_ITUNES_CACHE:
     case THIRD_SCAN_BROKEN_DOWNLOADS:
@@ -576,6 +573,22 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
     default:
       return ScanOtherCallBackData(record);
   }
+}
+
+// A downloaded file is deleted only while it is the very file listed here;
+// of a downloaded folder, only what this walk of it meets, so that a file
+// saved into it after the scan stays (DeleteListedFolder).
+bool CDataFileScanner::RememberDownload(const ST_BaseData& record) {
+  CListedFiles& listed = CListedFiles::GetInstance();
+  if (const struct stat* st = m_SmartScan.EntryStatus()) {
+    listed.Remember(FIRST_SCAN_JUNK, GetScanHomeDir(), record.strPath, *st);
+    return true;
+  }
+  std::shared_ptr<const ListedFolder> walked =
+      WalkListedFolder(m_SmartScan.EntryFolder(), NameOf(record.strPath), record.strPath, &m_bCancel);
+  if (walked) listed.RememberFolder(FIRST_SCAN_JUNK, GetScanHomeDir(), record.strPath, std::move(walked));
+  // A stopped walk leaves the folder out of the results.
+  return !IsCancle();
 }
 
 bool CDataFileScanner::ScanSystemCallBackData(int subType, ST_BaseData* data) {
@@ -853,6 +866,12 @@ int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
         result = CheckNotInUse(data->strPath);
         // ... nor one moved onto the listed name since the scan.
         if (result == 0) result = DeleteListedFile(FIRST_SCAN_JUNK, data->strPath);
+        break;
+      }
+      if (item->nSecondType == SECOND_SCAN_DOWNLOADS) {
+        // Of a listed folder, what the scan walked, not held by a running
+        // program; a file saved into it since stays.
+        result = DeleteListedFolder(FIRST_SCAN_JUNK, data->strPath);
         break;
       }
       const std::string lock = PackageLockOf(data->strPath);

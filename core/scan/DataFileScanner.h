@@ -9,7 +9,8 @@
 // no folder walk finds. Only the cancel flag is touched by another thread
 // (Stop). Clean deletes one selected item in-process, or hands it to the
 // task server when asked to run as root. A downloaded file goes only while
-// it is the very file the scan listed (CListedFiles).
+// it is the very file the scan listed, and of a downloaded folder only what
+// the scan walked (CListedFiles).
 //
 // The damaged login items are the user's own: whether an autostart entry's
 // program exists depends on the user's PATH. They are always listed and
@@ -90,6 +91,9 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
 
   // The walker's sub-type, checked against whole path components.
   int ComponentSubType(int walkerSubType, const ST_BaseData& data) const;
+  // Keeps what a Downloads entry's clean checks (CListedFiles); false when
+  // the scan was stopped meanwhile.
+  bool RememberDownload(const ST_BaseData& record);
   bool ScanSystemCallBackData(int subType, ST_BaseData* data);
   bool ScaniTunesCallbackData(int subType, ST_BaseData* data);
   bool ScanTrashCallBackData(ST_BaseData* data);

@@ -1,20 +1,19 @@
 #include "scan/LargeFileScan.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <set>
 #include <unordered_set>
 #include <utility>
 
+#include <platform/LinuxPlaces.h>
 #include <platform/LocalFileSystems.h>
-#include <platform/PosixHandles.h>
 #include <platform/Settings.h>
 
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "scan/LargeFileCleanCheck.h"
+#include "scan/LinuxJunkPlaces.h"
 #include "scan/ListedFiles.h"
 #include "scan/ParallelFolderWalker.h"
 #include "util/WalkThreads.h"
@@ -27,6 +26,18 @@ namespace {
 
 // The large-file scan lists for the whole machine: one list per process.
 constexpr const char* kLargeFileScope = kListedHandedOver;
+
+// A file of the desktop Trash (Trash/files/NAME, a trashed entry itself)
+// leaves its record Trash/info/NAME.trashinfo behind otherwise, and the
+// Trash would list a file that is gone. A file inside a trashed folder is
+// no entry of its own: the folder's record stays.
+void ForgetIfTrashed(const std::string& path) {
+  const std::string trash = platform::TrashFolder();
+  std::string name;
+  if (!linux_junk::TrashedEntryName(path, trash, &name)) return;
+  if (const int err = linux_junk::ForgetTrashedEntry(trash, name))
+    ZXLOG_WARN("large file %s deleted, its Trash record kept (errno %d)", path.c_str(), err);
+}
 
 // Turns walked entries into items, on the scanning thread.
 class CLargeFileReporter : public IFolderQueueVisitor {
@@ -55,11 +66,12 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     // met. Deleting a name of a file with others frees nothing.
     if (st.st_nlink > 1 && !m_linkedFiles.emplace(st.st_dev, st.st_ino).second) return;
     ST_BaseData data;
-    // A file the user may not delete is listed all the same (it takes the
-    // disk's room), but as nothing the user can free.
-    if (IsOthersToDelete(folder, st)) data.nFlag |= kLargeFlagNotUsersToDelete;
     data.strName = name;
     data.strPath = std::move(path);
+    // A file the user may not delete (another user's, or kept by its
+    // folder) is listed all the same, as it takes the disk's room, but as
+    // nothing the user can free: the rule its clean refuses it by.
+    if (CCheckFile::KeepsFileFromActingUser(data.strPath, st) != 0) data.nFlag |= kLargeFlagNotUsersToDelete;
     data.strIconPath = data.strPath;
     // The length, which Clean compares to tell a file written since.
     data.llSize = st.st_size;
@@ -67,11 +79,14 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     data.pTimeData->llLastUseTime = st.st_mtim.tv_sec;
     // What the page shows and deleting this name frees: the blocks the file
     // holds, nothing while another name keeps it (only one name of such a
-    // file is ever listed) or another file shares its blocks; the row's tip
-    // says which.
+    // file is ever listed) or another file shares its blocks, less than
+    // that where the file system compressed them; the row's tip says which.
     if (st.st_nlink > 1) data.nFlag |= kFreedKeptByOtherNames;
-    if (shared_blocks::SharesBlocks(data.strPath, st)) data.nFlag |= kFreedSharedBlocks;
+    const unsigned extents = shared_blocks::ExtentNotesOf(data.strPath, st);
+    if (extents & shared_blocks::kExtentShared) data.nFlag |= kFreedSharedBlocks;
     data.pTimeData->llFreedSize = (data.nFlag & kFreedNotes) != 0 ? 0 : allocated;
+    if (data.pTimeData->llFreedSize > 0 && (extents & shared_blocks::kExtentEncoded))
+      data.nFlag |= kFreedAtMostCompressed;
     // The suffix is taken from the whole path, as everywhere in the engine:
     // /x/a.b/data reads "b/data", which is no known kind.
     const int kind = GetFileTypeByPath(data.strPath);
@@ -87,16 +102,6 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     item.nSecondType = kind;
     item.pData = data;  // owned by the caller's local record
     m_scanner.SendCallback(CALLBACK_SCAN_ITEM, 0, FIRST_SCAN_LARGE_FILES, &item);
-  }
-
-  // Whether the folder's permissions keep the file from the scanning user:
-  // not writable and searchable for the user, or sticky and neither the
-  // file's nor the folder's owner (a read-only file system is no such
-  // refusal: the file is the user's all the same).
-  static bool IsOthersToDelete(const std::string& folder, const struct stat& st) {
-    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.valid()) return errno == EACCES;
-    return CCheckFile::FolderKeepsFromActingUser(fd.get(), st.st_uid, nullptr);
   }
 
   // A folder lies on its parent's file system unless it is a mount point:
@@ -125,7 +130,7 @@ CLargeFileScan::~CLargeFileScan() = default;
 int CLargeFileScan::DoScan(std::string /*path*/) {
   SetCanclePtr(&m_bCancel);
   CListedFiles::GetInstance().BeginScan(FIRST_SCAN_LARGE_FILES, kLargeFileScope);
-  CCheckFile::RereadSwapFiles();
+  CCheckFile::RereadSwapFilesAndHomes();
   const std::string root = platform::SysPath("/");
   // The disk the system runs from and the user's home; never a share or a
   // removable disk, nor a memory file system mounted somewhere.
@@ -150,9 +155,17 @@ int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
     ZXLOG_INFO("clean refused, changed since the scan: %s", data->strPath.c_str());
     return CLEAN_RESULT_CHANGED;
   }
+  // Never another user's file, nor one its folder keeps from the user: the
+  // rule that greyed it in the list, should it be asked for all the same.
+  if (const int kept = CCheckFile::KeepsFileFromActingUser(data->strPath, st)) {
+    ZXLOG_INFO("clean refused, not the user's to delete (%d): %s", kept, data->strPath.c_str());
+    return kept;
+  }
   // A running program may still write into it (a recording, a download,
   // a virtual machine's disk).
   if (const int held = CheckNotInUse(data->strPath)) return held;
   // Nor is another file put in its place with the same length and time.
-  return DeleteListedFile(FIRST_SCAN_LARGE_FILES, data->strPath);
+  const int deleted = DeleteListedFile(FIRST_SCAN_LARGE_FILES, data->strPath);
+  if (deleted == 0) ForgetIfTrashed(data->strPath);
+  return deleted;
 }

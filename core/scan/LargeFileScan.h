@@ -6,10 +6,13 @@
 // application bundles and the mount points of other file systems (all but
 // the root's and the home's local ones) are announced as progress but never
 // entered; a protected file (a swap file) is never reported; links are never
-// followed. A file the scanning user may not delete (see
-// kLargeFlagNotUsersToDelete) is reported with that flag. Deletes a selected
-// file in the calling process, one attempt, only while it is the very file
-// the scan listed (CListedFiles).
+// followed; nor are the other users' homes entered. A file the scanning
+// user may not delete (another user's, or one its folder keeps from the
+// user: CCheckFile::KeepsFileFromActingUser, see kLargeFlagNotUsersToDelete)
+// is reported with that flag, a file stored compressed with
+// kFreedAtMostCompressed. Deletes a selected file in the calling process,
+// one attempt, only while it is the very file the scan listed (CListedFiles)
+// and the user's to delete.
 #pragma once
 
 #include <atomic>
@@ -31,8 +34,11 @@ class CLargeFileScan : public CFileScanner {
   // program holds it (CheckNotInUse); CLEAN_RESULT_CHANGED when
   // it is not the file a scan of this process listed there (written since,
   // another file moved onto its name, or no scan here listed it and none
-  // was handed over); else the errno value of the failed deletion. bRoot is
-  // not used: this scanner always cleans in-process.
+  // was handed over); CLEAN_RESULT_NOT_USERS_FILE for another user's file
+  // (root's own files only, for root), whatever its folder allows; EACCES
+  // when its folder keeps it from the user; else the errno value of the
+  // failed deletion. bRoot is not used: this scanner always cleans
+  // in-process.
   int Clean(void* item, bool bRoot) override;
   // Always 0, also when stopped. The path is not used: the walk starts at
   // the system root.

@@ -3,10 +3,20 @@
 #include "BrevoxCore/CleanOutcome.h"
 #include "ZxLib.h"
 #include "util/CheckFile.h"
+#include "util/FileInUse.h"
+#include "util/FolderWalk.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-
+#include <cstring>
 #include <vector>
+
+#include <platform/MountPoints.h>
+#include <platform/PosixHandles.h>
 
 CListedFiles& CListedFiles::GetInstance() {
   // Never freed: a clean may run on the clean thread until the process ends.
@@ -16,8 +26,17 @@ CListedFiles& CListedFiles::GetInstance() {
 
 void CListedFiles::BeginScan(ENFirstLevelScanType type, const std::string& scope) {
   std::vector<std::unordered_map<std::string, ListedFileIdentity>> gone;
+  std::unordered_map<std::string, std::shared_ptr<const ListedFolder>> goneFolders;
   {
     std::lock_guard<std::mutex> guard(m_lock);
+    auto folders = m_folders.find(type);
+    if (folders != m_folders.end()) {
+      auto list = folders->second.find(scope);
+      if (list != folders->second.end()) {
+        goneFolders.swap(list->second);
+        folders->second.erase(list);
+      }
+    }
     auto feature = m_lists.find(type);
     if (feature == m_lists.end()) return;
     // The scope's own list, and what was handed over.
@@ -41,10 +60,25 @@ void CListedFiles::Remember(ENFirstLevelScanType type, const std::string& scope,
   m_lists[type][scope][path] = identity;
 }
 
+void CListedFiles::RememberFolder(ENFirstLevelScanType type, const std::string& scope, const std::string& path,
+                                  std::shared_ptr<const ListedFolder> walked) {
+  std::shared_ptr<const ListedFolder> replaced;
+  std::lock_guard<std::mutex> guard(m_lock);
+  std::shared_ptr<const ListedFolder>& held = m_folders[type][scope][path];
+  replaced.swap(held);
+  held = std::move(walked);
+}
+
 void CListedFiles::Forget(ENFirstLevelScanType type) {
   std::map<std::string, std::unordered_map<std::string, ListedFileIdentity>> gone;
+  std::map<std::string, std::unordered_map<std::string, std::shared_ptr<const ListedFolder>>> goneFolders;
   {
     std::lock_guard<std::mutex> guard(m_lock);
+    auto folders = m_folders.find(type);
+    if (folders != m_folders.end()) {
+      goneFolders.swap(folders->second);
+      m_folders.erase(folders);
+    }
     auto feature = m_lists.find(type);
     if (feature == m_lists.end()) return;
     gone.swap(feature->second);
@@ -67,6 +101,23 @@ std::optional<ListedFileIdentity> CListedFiles::Lookup(ENFirstLevelScanType type
                   found->modified != id.modified))
       return std::nullopt;
     found = id;
+  }
+  return found;
+}
+
+std::shared_ptr<const ListedFolder> CListedFiles::LookupFolder(ENFirstLevelScanType type,
+                                                               const std::string& path) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  auto feature = m_folders.find(type);
+  if (feature == m_folders.end()) return nullptr;
+  // A folder lies in one home, so one scope at most lists it; should two,
+  // neither is believed.
+  std::shared_ptr<const ListedFolder> found;
+  for (const auto& list : feature->second) {
+    auto it = list.second.find(path);
+    if (it == list.second.end()) continue;
+    if (found) return nullptr;
+    found = it->second;
   }
   return found;
 }
@@ -126,4 +177,163 @@ int DeleteListedFile(ENFirstLevelScanType type, const std::string& path) {
   else if (result == CLEAN_RESULT_CHANGED)
     ZXLOG_INFO("clean refused, not the file the scan listed (moved there, or written since): %s", path.c_str());
   return result;
+}
+
+// ---------------------------------------------------------------------------
+// Folders
+
+void ListedFolder::Add(const struct stat& st) {
+  Entry entry;
+  entry.ino = st.st_ino;
+  if (S_ISDIR(st.st_mode)) {
+    entry.length = kFolderLength;
+  } else {
+    entry.length = st.st_size;
+    entry.modified = st.st_mtim.tv_sec;
+  }
+  for (Device& device : m_devices)
+    if (device.dev == st.st_dev) {
+      device.entries.push_back(entry);
+      return;
+    }
+  m_devices.push_back(Device{st.st_dev, {entry}});
+}
+
+void ListedFolder::Seal() {
+  for (Device& device : m_devices) {
+    std::sort(device.entries.begin(), device.entries.end());
+    device.entries.shrink_to_fit();
+  }
+  m_devices.shrink_to_fit();
+}
+
+bool ListedFolder::Holds(const struct stat& st) const {
+  for (const Device& device : m_devices) {
+    if (device.dev != st.st_dev) continue;
+    Entry key;
+    key.ino = st.st_ino;
+    // Several names of one file are one entry each, all alike.
+    for (auto it = std::lower_bound(device.entries.begin(), device.entries.end(), key);
+         it != device.entries.end() && it->ino == st.st_ino; ++it) {
+      if (S_ISDIR(st.st_mode) ? it->length == kFolderLength
+                              : it->length == st.st_size && it->modified == st.st_mtim.tv_sec)
+        return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+namespace {
+
+// Notes every entry of the folders it walks, as the scan's count of the
+// folder's size meets them: links as links, another mount never entered.
+class FolderIdentityWalker : public folder_walk::Visitor {
+ public:
+  FolderIdentityWalker(ListedFolder* folder, const std::atomic<bool>* stop) : m_folder(folder), m_stop(stop) {}
+
+  bool ListFolder(int dirFd, const std::string& path, std::vector<std::string>* folders) override {
+    UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
+    if (!dir) {
+      ZXLOG_INFO("listed folder: %s could not be read (errno %d): what it holds stays at its clean", path.c_str(),
+                 errno);
+      return true;
+    }
+    while (struct dirent* entry = ::readdir(dir.get())) {
+      if (m_stop && m_stop->load(std::memory_order_relaxed)) return false;
+      if (IsDotOrDotDot(entry->d_name)) continue;
+      struct stat st;
+      if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone since
+      // A mount inside is no entry of the folder: its clean leaves it.
+      if (S_ISDIR(st.st_mode) && platform::IsMountRootAt(::dirfd(dir.get()), entry->d_name)) continue;
+      m_folder->Add(st);
+      if (S_ISDIR(st.st_mode)) folders->emplace_back(entry->d_name);
+    }
+    return true;
+  }
+  UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& /*path*/) override {
+    return UniqueFd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  }
+
+ private:
+  ListedFolder* m_folder;
+  const std::atomic<bool>* m_stop;
+};
+
+}  // namespace
+
+std::shared_ptr<const ListedFolder> WalkListedFolder(int parentFd, const std::string& name, const std::string& path,
+                                                     const std::atomic<bool>* stop) {
+  if (platform::IsMountRootAt(parentFd, name.c_str())) return nullptr;
+  struct stat st;
+  if (::fstatat(parentFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+  auto folder = std::make_shared<ListedFolder>();
+  UniqueFd top(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  // A folder that cannot be opened is the folder alone: its clean meets the
+  // same refusal and says so.
+  if (top.valid() && ::fstat(top.get(), &st) != 0) return nullptr;
+  folder->Add(st);
+  if (top.valid()) {
+    FolderIdentityWalker walker(folder.get(), stop);
+    const int err = folder_walk::Walk(top.get(), path, walker);
+    if (err == ECANCELED) return nullptr;
+    // What was met is held; the rest stays at the clean.
+    if (err) ZXLOG_WARN("listed folder not walked whole (%s): %s", std::strerror(err), path.c_str());
+  }
+  folder->Seal();
+  return folder;
+}
+
+namespace {
+
+// Whether path names the write-ahead log or the rollback journal of an
+// SQLite database that lies beside it: deleting it alone loses the rows
+// that live only in it.
+bool IsLogOfADatabaseBeside(const std::string& path) {
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const size_t length = std::strlen(suffix);
+    if (path.size() <= length || path.compare(path.size() - length, length, suffix) != 0) continue;
+    struct stat database;
+    return ::lstat(path.substr(0, path.size() - length).c_str(), &database) == 0 && S_ISREG(database.st_mode);
+  }
+  return false;
+}
+
+}  // namespace
+
+int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
+  const std::shared_ptr<const ListedFolder> walked = CListedFiles::GetInstance().LookupFolder(type, path);
+  CFileInUse use;  // one clean: what the processes hold is read once at most
+  bool changed = false;
+  bool inUse = false;
+  const int result = CCheckFile::DeleteTreeIfSame(
+      path,
+      [&](const std::string& entry, const struct stat& st) {
+        if (!walked || !walked->Holds(st)) {
+          changed = true;
+          return false;
+        }
+        if (!S_ISREG(st.st_mode)) return true;
+        const EFileUse held = use.Of(entry);
+        if (held == EFileUse::kFree && !IsLogOfADatabaseBeside(entry)) return true;
+        ZXLOG_INFO("kept in its folder, %s: %s",
+                   held == EFileUse::kFree ? "the log of a database beside it" : FileUseText(held), entry.c_str());
+        inUse = true;
+        return false;
+      },
+      CLEAN_RESULT_CHANGED);
+  if (result == ENOENT) {
+    // Moved or deleted since the scan: what it holds may lie elsewhere now.
+    ZXLOG_INFO("clean refused, not found at the listed path: %s", path.c_str());
+    return CLEAN_RESULT_NOT_FOUND;
+  }
+  if (result != CLEAN_RESULT_CHANGED) return result;
+  if (!walked) {
+    ZXLOG_INFO("clean refused, no scan of this process listed the folder: %s", path.c_str());
+    return result;
+  }
+  ZXLOG_INFO("folder cleaned of what the scan walked; what was saved, changed or is in use in it stays: %s",
+             path.c_str());
+  // Only files in use stayed: the row says so; anything changed since says that first.
+  return inUse && !changed ? CLEAN_RESULT_IN_USE : result;
 }

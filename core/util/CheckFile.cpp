@@ -80,6 +80,21 @@ long long ByteSizeAt(int dirFd, const std::string& path) {
 // EBUSY or ENOTEMPTY the system itself gives.
 constexpr int kMountNotEntered = EXDEV;
 
+// Opens the folder `name` of parentFd (at path, for log lines) to empty
+// it, never through a link and never into another mount: a mount root is
+// logged and left (*err kMountNotEntered); else *err is the errno of a
+// failed open.
+UniqueFd OpenFolderToEmpty(int parentFd, const std::string& name, const std::string& path, int* err) {
+  if (platform::IsMountRootAt(parentFd, name.c_str())) {
+    ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
+    *err = kMountNotEntered;
+    return UniqueFd();
+  }
+  UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  *err = fd.valid() ? 0 : errno;
+  return fd;
+}
+
 // Empties a folder tree depth first, never following a link and never
 // entering another mount: a folder that is the root of a mount stays with
 // everything it holds. A bounded number of descriptors whatever the depth.
@@ -112,15 +127,13 @@ class TreeRemover : public folder_walk::Visitor {
   }
 
   UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
-    if (platform::IsMountRootAt(parentFd, name.c_str())) {
-      ZXLOG_WARN("delete: mount point left with all it holds: %s", path.c_str());
-      Note(kMountNotEntered);
-      return UniqueFd();
+    int err = 0;
+    UniqueFd fd = OpenFolderToEmpty(parentFd, name, path, &err);
+    if (fd.valid() || err == ENOENT) return fd;
+    if (err == kMountNotEntered) {
+      Note(err);
+      return fd;
     }
-    UniqueFd fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (fd.valid()) return fd;
-    const int err = errno;
-    if (err == ENOENT) return fd;
     if (err == ENOTDIR || err == ELOOP) {  // a file or a link: the entry itself goes
       if (::unlinkat(parentFd, name.c_str(), 0) != 0 && errno != ENOENT) Note(errno);
       return fd;
@@ -179,11 +192,13 @@ struct ProtectedList {
   std::mutex lock;
   std::string home;
   std::string sysroot;
+  uid_t user = 0;  // the file-system user it was built for: whose homes are "other"
   bool built = false;
   std::vector<std::string> entries;  // each protects itself and what lies inside it
   std::vector<std::string> folders;  // the same, the home left out
   std::vector<std::string> swapFiles;  // matched as whole paths, wherever they lie
   std::vector<std::string> pictures;  // the home's pictures folders, for their photo libraries
+  std::vector<std::string> otherHomes;  // every other user's home (platform::OtherUsersHomes)
 };
 
 ProtectedList& Protected() {
@@ -199,6 +214,12 @@ void ReadProtectedSwapFiles(ProtectedList& list) {
     list.swapFiles.push_back(platform::SysPath(swap));
 }
 
+// The other users' homes: their files are theirs, whatever their folders'
+// rights allow (a home made 755 with a group-writable folder in it).
+void ReadOtherUsersHomes(ProtectedList& list) {
+  list.otherHomes = platform::OtherUsersHomes(list.user, list.home);
+}
+
 void BuildProtectedList(ProtectedList& list, const std::string& home) {
   // The maker's own backup and support folders, and the user's libraries
   // that must never be offered for deletion (platform's one list).
@@ -209,7 +230,8 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
   for (const char* root : {"/Applications", "/System", "/Users/Shared", "/Library", "/bin", "/cores", "/home",
                            "/Network", "/net", "/opt", "/private", "/sbin", "/usr", "/Volumes"}) {
     // /home is where Linux keeps the users' homes: protecting it would hide
-    // the user's own files from every whole-disk scan.
+    // the user's own files from every whole-disk scan (the other homes in
+    // it are protected one by one).
     if (std::strcmp(root, "/home") == 0 && homeUnderHome) continue;
     list.entries.push_back(platform::SysPath(root));
   }
@@ -229,6 +251,7 @@ void BuildProtectedList(ProtectedList& list, const std::string& home) {
     if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) list.folders.push_back(path);
   }
   ReadProtectedSwapFiles(list);
+  ReadOtherUsersHomes(list);
 }
 
 // --- Disk images ---------------------------------------------------------
@@ -466,6 +489,22 @@ bool CCheckFile::FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* 
   return kept;
 }
 
+int CCheckFile::KeepsFileFromActingUser(const std::string& path, const struct stat& entry) {
+  // Another user's file is theirs, whatever the folder's rights allow: a
+  // team folder with the setgid bit and group write (2775) lets every
+  // member unlink every member's file. Root included: a root scan offers
+  // root's own files, never the desktop user's or anyone else's.
+  if (entry.st_uid != platform::CurrentFileSystemUid()) return CLEAN_RESULT_NOT_USERS_FILE;
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // A folder the user may not even open keeps what is in it; any other
+  // failure says nothing of the user's rights (the deletion reports it).
+  if (!fd.valid()) return errno == EACCES ? EACCES : 0;
+  int refused = 0;
+  return FolderKeepsFromActingUser(fd.get(), entry.st_uid, &refused) ? refused : 0;
+}
+
 int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
                                  int refused) {
   std::string name;
@@ -475,6 +514,116 @@ int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(cons
   if (S_ISDIR(st.st_mode) || !isSame(st)) return refused;
   if (::unlinkat(parent.get(), name.c_str(), 0) == 0) return 0;
   return errno;
+}
+
+namespace {
+
+// Empties a folder tree as TreeRemover does, but removes only the entries
+// the predicate holds for (a file that is what a scan walked, a folder it
+// walked) and enters only such folders; everything else stays, with the
+// folders holding it. Remembers whether something stayed for that reason
+// and the first errno met.
+class WalkedTreeRemover : public folder_walk::Visitor {
+ public:
+  explicit WalkedTreeRemover(const std::function<bool(const std::string&, const struct stat&)>& goes)
+      : m_goes(goes) {}
+  bool keptSome() const { return m_keptSome; }
+  int firstError() const { return m_firstError; }
+  void Note(int err) {
+    if (err && !m_firstError) m_firstError = err;
+  }
+  void Keep(const std::string& path) {
+    if (!m_keptSome) ZXLOG_INFO("delete: kept with its folder: %s", path.c_str());
+    m_keptSome = true;
+  }
+
+  bool ListFolder(int dirFd, const std::string& path, std::vector<std::string>* folders) override {
+    UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
+    if (!dir) {
+      Note(errno);
+      return true;
+    }
+    // Names first: removing while reading may make readdir skip entries.
+    std::vector<std::string> names;
+    while (struct dirent* entry = ::readdir(dir.get()))
+      if (!IsDotOrDotDot(entry->d_name)) names.emplace_back(entry->d_name);
+    for (const std::string& name : names) {
+      struct stat st;
+      if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT) Note(errno);
+        continue;
+      }
+      if (S_ISDIR(st.st_mode)) {
+        folders->push_back(name);  // OpenFolder tells a walked folder from a mount or another folder
+      } else if (!m_goes(path + "/" + name, st)) {
+        Keep(path + "/" + name);
+      } else if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT) {
+        Note(errno);
+      }
+    }
+    return true;
+  }
+
+  UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& path) override {
+    int err = 0;
+    UniqueFd fd = OpenFolderToEmpty(parentFd, name, path, &err);
+    struct stat st;
+    if (!fd.valid()) {
+      if (err == ENOTDIR || err == ELOOP) Keep(path);  // another kind of entry since it was listed
+      else if (err != ENOENT) Note(err);
+      return fd;
+    }
+    // The folder opened must be the one looked at when it was listed.
+    if (::fstat(fd.get(), &st) != 0 || !m_goes(path, st)) {
+      Keep(path);
+      return UniqueFd();
+    }
+    return fd;
+  }
+
+  void LeftFolder(int parentFd, const std::string& name, const std::string& path) override {
+    if (::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return;
+    // Not empty: what stays in it was noted (something not walked, a
+    // mount, a failure), or else came in since it was listed.
+    if (errno == ENOTEMPTY || errno == EEXIST) {
+      if (!m_keptSome && !m_firstError) Keep(path);
+      return;
+    }
+    Note(errno);
+  }
+
+ private:
+  const std::function<bool(const std::string&, const struct stat&)>& m_goes;
+  bool m_keptSome = false;
+  int m_firstError = 0;
+};
+
+}  // namespace
+
+int CCheckFile::DeleteTreeIfSame(std::string path,
+                                 const std::function<bool(const std::string& path, const struct stat&)>& goes,
+                                 int refused) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  std::string name;
+  UniqueFd parent;
+  struct stat st;
+  if (int err = StatInDeletionFolder(path, &parent, &name, &st)) return err == ENOTDIR ? ENOENT : err;
+  if (name.empty() || name == "." || name == "..") return EINVAL;
+  WalkedTreeRemover remover(goes);
+  if (!S_ISDIR(st.st_mode) || !goes(path, st)) {
+    remover.Keep(path);
+    return refused;
+  }
+  UniqueFd top = remover.OpenFolder(parent.get(), name, path);
+  if (top.valid()) {
+    const int err = folder_walk::Walk(top.get(), path, remover);
+    top.reset();
+    remover.Note(err);
+    if (!err) remover.LeftFolder(parent.get(), name, path);
+  }
+  if (remover.keptSome()) return refused;
+  if (::fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return 0;
+  return remover.firstError() ? remover.firstError() : ENOTEMPTY;
 }
 
 int CCheckFile::DeleteSpecailDir(std::string path) {
@@ -549,11 +698,13 @@ bool CCheckFile::IsIngoreFileWithin(std::string path, const std::string& userDis
   {
     const std::string home = platform::HomeDir();
     const std::string sysroot = platform::SysRoot();
+    const uid_t user = platform::CurrentFileSystemUid();
     std::lock_guard<std::mutex> guard(list.lock);
-    if (!list.built || list.home != home || list.sysroot != sysroot) {
-      BuildProtectedList(list, home);
+    if (!list.built || list.home != home || list.sysroot != sysroot || list.user != user) {
       list.home = home;
       list.sysroot = sysroot;
+      list.user = user;
+      BuildProtectedList(list, home);
       list.built = true;
     }
     // A path that is not absolute, or that steps with "." or "..", could
@@ -569,6 +720,8 @@ bool CCheckFile::IsIngoreFileWithin(std::string path, const std::string& userDis
     // systems) stays the user's: only the rest of the folder is protected.
     for (const std::string& swap : list.swapFiles)
       if (platform::IsInsideFolder(path, swap)) return true;
+    for (const std::string& other : list.otherHomes)
+      if (platform::IsInsideFolder(path, other)) return true;
     const bool inHome = list.home.size() > 1 && platform::IsInsideFolder(path, list.home);
     // So does a disk mounted for the user in /media or /run/media, which the
     // user chose to search.
@@ -589,11 +742,13 @@ std::vector<std::string> CCheckFile::TrashAndCacheFolders() {
   return folders;
 }
 
-void CCheckFile::RereadSwapFiles() {
+void CCheckFile::RereadSwapFilesAndHomes() {
   ProtectedList& list = Protected();
   std::lock_guard<std::mutex> guard(list.lock);
   // A list not built yet reads them when it is.
-  if (list.built) ReadProtectedSwapFiles(list);
+  if (!list.built) return;
+  ReadProtectedSwapFiles(list);
+  ReadOtherUsersHomes(list);
 }
 
 bool CCheckFile::DMGFileIsMirrorFile(std::string path) {

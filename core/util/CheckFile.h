@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "util/CountedFiles.h"
 
 class CCheckFile {
@@ -69,6 +70,16 @@ class CCheckFile {
   // test met (EROFS, or EPERM for an immutable folder: then the result is
   // false); 0 when nothing stands in the way.
   static bool FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* err);
+  // Whether a file a scan showed the acting user (the thread's file-system
+  // identity) is theirs to delete, the one rule of what Delete Large Files
+  // offers and of what its clean deletes. entry is the file's status (read
+  // without following a link), path its absolute path. 0 when it is;
+  // CLEAN_RESULT_NOT_USERS_FILE when another user owns it, whatever its
+  // folder's rights allow (root's own files only, for root); else EACCES
+  // when the folder keeps it (FolderKeepsFromActingUser: not writable and
+  // searchable for the user, or not even to be opened). A sticky folder
+  // never keeps a user's own file.
+  static int KeepsFileFromActingUser(const std::string& path, const struct stat& entry);
   // DeleteSpecailFile of a non-folder entry, only while isSame holds for its
   // status, read without following a link in the very folder it is then
   // unlinked from: 0 when it was deleted, ENOENT when nothing is there (a
@@ -76,6 +87,18 @@ class CCheckFile {
   // between the look and the unlink), `refused` when isSame is false, else
   // the errno value of the failure.
   static int DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
+                              int refused);
+  // DeleteSpecailDir of a folder, entry by entry, only what `goes` holds
+  // for (given the entry's path and its status, read without following a
+  // link in the very folder it is then removed from); a folder (the top one
+  // included) is entered only when goes holds for it and removed only when
+  // it is empty after that. An entry goes does not hold for stays, and so
+  // do the folders above it. Never enters another mount (logged, EXDEV). 0
+  // when everything went, ENOENT when nothing is there (as
+  // DeleteFileIfSame), `refused` when some entry stayed because goes did not
+  // hold for it (what it did hold for went), else the first errno value met.
+  static int DeleteTreeIfSame(std::string path,
+                              const std::function<bool(const std::string& path, const struct stat&)>& goes,
                               int refused);
   // Removes a tree without ever following a symbolic link: a link is removed
   // itself, at the top and inside. Never enters another mount: a folder
@@ -103,9 +126,10 @@ class CCheckFile {
   // True for a path in a protected location or naming an application bundle:
   // the home's protected folders (platform::ProtectedHomeFolders) and a photo
   // library in its pictures folders, the system's own folders, the kernel's
-  // swap files. Each location is that folder and what lies inside it, never
-  // a longer name. A path that is not absolute or steps with "." or ".."
-  // counts as protected.
+  // swap files, and every other user's home (platform::OtherUsersHomes for
+  // the acting user and HomeDir()). Each location is that folder and what
+  // lies inside it, never a longer name. A path that is not absolute or
+  // steps with "." or ".." counts as protected.
   static bool IsIngoreFile(std::string path);
   // The same test for a search the user started on a disk the desktop
   // mounted for them (userDisk: a mount root directly in one of
@@ -121,10 +145,11 @@ class CCheckFile {
   // call; whether each exists is not looked at. Searches that start outside
   // one of them leave it out (the duplicate finder's walk).
   static std::vector<std::string> TrashAndCacheFolders();
-  // Reads the kernel's swap list (/proc/swaps under the system root) into
-  // the protected locations again: a whole-disk scan does at its start, so a
-  // swap file made since the list was built is protected too.
-  static void RereadSwapFiles();
+  // Reads the kernel's swap list (/proc/swaps under the system root) and
+  // the other users' homes into the protected locations again: a whole-disk
+  // scan does at its start, so a swap file made, or a user added, since the
+  // list was built is protected too.
+  static void RereadSwapFilesAndHomes();
 
   // Whether a disk image file is plain, uncompressed and writable, judged by
   // its bytes: not encrypted, not a sparse image, and either raw data

@@ -59,50 +59,70 @@ bool FileSystemCanShare(dev_t dev, int fd) {
   return can;
 }
 
-bool FileSharesBlocks(int fd) {
-  // The extents in batches; the first shared one answers. The request is
+bool FileSharesBlocks(int fd) { return (FileExtentNotes(fd, kExtentShared, false) & kExtentShared) != 0; }
+
+unsigned FileExtentNotes(int fd, unsigned wanted, bool sync) {
+  // The extents in batches, until each wanted note is seen. The request is
   // the header and its extents, laid out as the kernel reads them.
   constexpr unsigned kBatch = 32;
   constexpr size_t kBytes = sizeof(struct fiemap) + kBatch * sizeof(struct fiemap_extent);
   alignas(struct fiemap) unsigned char buffer[kBytes];
   auto* map = reinterpret_cast<struct fiemap*>(buffer);
+  unsigned seen = 0;
   __u64 start = 0;
   for (;;) {
     std::memset(buffer, 0, sizeof buffer);
     map->fm_start = start;
     map->fm_length = FIEMAP_MAX_OFFSET - start;
     map->fm_extent_count = kBatch;
-    if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0) return false;
+    // Once is enough: the pages are on the disk after the first batch.
+    map->fm_flags = sync && start == 0 ? FIEMAP_FLAG_SYNC : 0;
+    if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0) return seen;
     const unsigned mapped = map->fm_mapped_extents < kBatch ? map->fm_mapped_extents : kBatch;
-    if (mapped == 0) return false;
+    if (mapped == 0) return seen;
     for (unsigned i = 0; i < mapped; ++i) {
       const struct fiemap_extent& extent = map->fm_extents[i];
-      if (extent.fe_flags & FIEMAP_EXTENT_SHARED) return true;
-      if (extent.fe_flags & FIEMAP_EXTENT_LAST) return false;
+      if (extent.fe_flags & FIEMAP_EXTENT_SHARED) seen |= kExtentShared;
+      if (extent.fe_flags & FIEMAP_EXTENT_ENCODED) seen |= kExtentEncoded;
+      if ((seen & wanted) == wanted || (extent.fe_flags & FIEMAP_EXTENT_LAST)) return seen & wanted;
     }
     const struct fiemap_extent& last = map->fm_extents[mapped - 1];
-    if (last.fe_logical + last.fe_length <= start) return false;  // no progress: the file system misreports
+    if (last.fe_logical + last.fe_length <= start) return seen & wanted;  // no progress: the file system misreports
     start = last.fe_logical + last.fe_length;
   }
 }
 
-bool SharesBlocksAt(int dirFd, const char* name, const struct stat& st) {
-  if (!S_ISREG(st.st_mode) || st.st_blocks == 0) return false;
+namespace {
+
+// The notes of the regular file `name` of dirFd whose status is st, on a
+// file system that can share blocks; 0 for anything else.
+unsigned ExtentNotesAt(int dirFd, const char* name, const struct stat& st, unsigned wanted, bool sync) {
+  if (!S_ISREG(st.st_mode) || st.st_blocks == 0) return 0;
   {
     std::lock_guard<std::mutex> guard(g_lock);
     const auto known = Seen().find(st.st_dev);
-    if (known != Seen().end() && !known->second) return false;
+    if (known != Seen().end() && !known->second) return 0;
   }
   UniqueFd fd = OpenForExtents(dirFd, name);
-  if (!fd.valid()) return false;
+  if (!fd.valid()) return 0;
   struct stat opened;
   // The very file whose status the caller read, not what replaced it since.
-  if (::fstat(fd.get(), &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) return false;
-  return FileSystemCanShare(st.st_dev, fd.get()) && FileSharesBlocks(fd.get());
+  if (::fstat(fd.get(), &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) return 0;
+  return FileSystemCanShare(st.st_dev, fd.get()) ? FileExtentNotes(fd.get(), wanted, sync) : 0;
+}
+
+}  // namespace
+
+bool SharesBlocksAt(int dirFd, const char* name, const struct stat& st) {
+  return ExtentNotesAt(dirFd, name, st, kExtentShared, false) != 0;
 }
 
 bool SharesBlocks(const std::string& path, const struct stat& st) {
   return SharesBlocksAt(AT_FDCWD, path.c_str(), st);
+}
+
+unsigned ExtentNotesOf(const std::string& path, const struct stat& st) {
+  return ExtentNotesAt(AT_FDCWD, path.c_str(), st, kExtentShared | kExtentEncoded, true);
 }
 
 }  // namespace shared_blocks

@@ -308,8 +308,10 @@ bool CSmartScan::ScanDirAt(folder_walk::FolderChain& chain, const std::string& f
     if (subType == 2026 && platform::IsHiddenName(name)) continue;  // THIRD_SCAN_DOWNLOADS hides hidden files
     data.llSize = m_entrySize.Total();
     m_entryStatus = isDir ? nullptr : &st;
+    m_entryFolder = here;
     const bool descend = m_fn->OnSmartScanCallback(subType, &data);
     m_entryStatus = nullptr;
+    m_entryFolder = -1;
     if (descend && isDir && depth + 1 > kMaxDepth) {
       // Every level is a call with its listing: a chain deeper than this
       // would take the thread's stack and memory.

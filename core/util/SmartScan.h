@@ -90,6 +90,9 @@ class CSmartScan {
   // The status of the entry being handed to the callback, read without
   // following a link; null for a folder. Valid during the call only.
   const struct stat* EntryStatus() const { return m_entryStatus; }
+  // The open folder that holds the entry being handed to the callback (its
+  // name is the last part of the entry's path); -1 outside the call.
+  int EntryFolder() const { return m_entryFolder; }
 
   // Walks every range; true when all were walked, false when there was
   // nothing to walk or the walk was cancelled (also during the last range).
@@ -129,4 +132,5 @@ class CSmartScan {
   bool m_sizePoolTried = false;  // within the current range
   folder_size::Tally m_entrySize;  // of the entry being reported
   const struct stat* m_entryStatus = nullptr;  // of the file being reported
+  int m_entryFolder = -1;  // holding the entry being reported
 };

@@ -498,6 +498,46 @@ std::vector<std::string> ProtectedHomeFolders(const std::string& home) {
   return folders;
 }
 
+std::vector<std::string> PasswordDatabaseHomes(uid_t self) {
+  static std::mutex lock;
+  std::lock_guard<std::mutex> guard(lock);
+  std::vector<std::string> homes;
+  setpwent();
+  while (const struct passwd* pw = getpwent()) {
+    if (pw->pw_uid == self || !pw->pw_dir) continue;
+    const std::string home = text::StripTrailingSlashes(pw->pw_dir);
+    if (home.size() > 1) homes.push_back(home);
+  }
+  endpwent();
+  return homes;
+}
+
+std::vector<std::string> OtherUsersHomes(uid_t self, const std::string& home) {
+  std::set<std::string> homes;
+  const std::string sysRoot = text::StripTrailingSlashes(SysRoot());
+  for (const std::string& named : PasswordDatabaseHomes(self)) {
+    homes.insert(named);
+    // The database describes the system under the root the scans walk.
+    if (!sysRoot.empty() && sysRoot != "/") homes.insert(SysPath(named));
+  }
+  // What useradd makes, and what other systems' users bring along on a
+  // shared disk: a folder of /home is someone's home, listed or not.
+  const std::string homeRoot = SysPath("/home");
+  if (UniqueDir dir = UniqueDir::Open(homeRoot.c_str())) {
+    while (const struct dirent* entry = ::readdir(dir.get())) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      const std::string folder = homeRoot + "/" + name;
+      struct stat st;
+      if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) homes.insert(folder);
+    }
+  }
+  std::vector<std::string> others;
+  for (const std::string& other : homes)
+    if (other.size() > 1 && other[0] == '/' && !IsInsideFolder(home, other)) others.push_back(other);
+  return others;
+}
+
 bool IsInPhotoLibrary(const std::string& path, const std::vector<std::string>& pictureFolders) {
   for (const std::string& pictures : pictureFolders) {
     const std::optional<std::string> inside = PartInsideFolder(path, pictures);

@@ -4,7 +4,7 @@
 // programs started or run to their end under that account. Needs root and
 // useradd; Available() tells a test to skip cleanly otherwise. The account
 // and its group go when the object does; every process started through it
-// is killed and reaped.
+// is killed and reaped. OtherGroup makes a group the same way.
 #pragma once
 
 #include "TestEnv.h"
@@ -152,6 +152,39 @@ class OtherUser {
   gid_t m_gid = 0;
   std::string m_home;
   std::vector<pid_t> m_pids;
+};
+
+// A group of this machine for the life of the object (a team's group, whose
+// folder is root's with the setgid bit and group write), made with groupadd
+// and removed with groupdel. Needs what OtherUser needs.
+class OtherGroup {
+ public:
+  OtherGroup() = default;
+  ~OtherGroup() {
+    if (!m_name.empty()) RunCommand("groupdel '" + m_name + "' >/dev/null 2>&1");
+  }
+  OtherGroup(const OtherGroup&) = delete;
+  OtherGroup& operator=(const OtherGroup&) = delete;
+
+  // Makes the group (name: prefix and this process's id).
+  bool Create(const std::string& prefix) {
+    const std::string name = prefix + std::to_string(getpid());
+    int status = -1;
+    RunCommand("groupadd '" + name + "' 2>&1", &status);
+    if (status != 0) return false;
+    m_name = name;
+    const struct group* gr = getgrnam(name.c_str());
+    if (!gr) return false;
+    m_gid = gr->gr_gid;
+    return true;
+  }
+
+  const std::string& name() const { return m_name; }
+  gid_t gid() const { return m_gid; }
+
+ private:
+  std::string m_name;
+  gid_t m_gid = 0;
 };
 
 }  // namespace testenv

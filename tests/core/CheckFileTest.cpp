@@ -217,7 +217,7 @@ TEST(CheckFileTest, ADiskMountedForTheUserIsOpenToItsOwnSearch) {
   const std::string sys = env.sysroot();
   testenv::WriteFile(sys + "/proc/swaps",
                      "Filename\tType\tSize\tUsed\tPriority\n/media/alex/STICK/swapfile\tfile\t2097148\t0\t-2\n");
-  CCheckFile::RereadSwapFiles();
+  CCheckFile::RereadSwapFilesAndHomes();
   const std::string stick = sys + "/media/alex/STICK", card = sys + "/run/media/alex/CARD";
   struct Case {
     std::string path;
@@ -237,6 +237,29 @@ TEST(CheckFileTest, ADiskMountedForTheUserIsOpenToItsOwnSearch) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CCheckFile::IsIngoreFileWithin(c.path, c.disk), c.protectedPath) << c.path << " on " << c.disk;
+}
+
+// Another user's home is theirs: with the user's home in /home, /home is
+// searched but for its other folders (a home left by a removed account
+// among them), and a plain file of /home is no home. A folder made there
+// since is read at the next whole-disk scan's start.
+TEST(CheckFileTest, OtherUsersHomesAreProtected) {
+  testenv::FixtureEnv env;
+  auto S = [&](const std::string& abs) { return env.sysroot() + abs; };
+  for (const char* folder : {"/home/tester/Videos", "/home/bob/shared", "/home/tester-old"}) testenv::MakeDirs(S(folder));
+  testenv::WriteFile(S("/home/big.iso"), "x");
+  platform::SetHomeDir(S("/home/tester"));
+  struct Case {
+    const char* path;
+    bool protectedPath;
+  } cases[] = {
+      {"/home/tester/Videos/a.mkv", false}, {"/home/tester", false},          {"/home/bob", true},
+      {"/home/bob/shared/a.mkv", true},     {"/home/tester-old/a.mkv", true}, {"/home/big.iso", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CCheckFile::IsIngoreFile(S(c.path)), c.protectedPath) << c.path;
+  testenv::MakeDirs(S("/home/carol"));
+  CCheckFile::RereadSwapFilesAndHomes();
+  EXPECT_TRUE(CCheckFile::IsIngoreFile(S("/home/carol/a.mkv")));
 }
 
 // On a Linux home the pictures folders (~/Pictures and the desktop's own,

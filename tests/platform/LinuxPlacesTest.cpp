@@ -8,6 +8,7 @@
 
 #include <TestEnv.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -133,6 +134,45 @@ TEST(LinuxPlacesTest, ProtectedHomeFoldersAreOneListReadTwoWays) {
   EXPECT_TRUE(platform::IsInPhotoLibrary(h + "/Pictures/Photos Library.photoslibrary", pictures));
   EXPECT_FALSE(platform::IsInPhotoLibrary(h + "/Pictures/a.jpg", pictures));
   EXPECT_FALSE(platform::IsInPhotoLibrary(h + "/Pictures/.photoslibrary/x", pictures));
+}
+
+// The other users' homes a scan never enters: every folder of /home (below
+// the system root) but the user's own and one holding it, never a plain
+// file there; and the homes the password database names for every user but
+// the one asking, as named and below the system root, never "/" (system
+// accounts have it).
+TEST(LinuxPlacesTest, OtherUsersHomesAreTheFoldersOfHomeAndThePasswordDatabases) {
+  testenv::FixtureEnv env;
+  const std::string s = env.sysroot();
+  for (const char* folder : {"/home/alex/work", "/home/bob", "/home/carol"}) testenv::MakeDirs(s + folder);
+  testenv::WriteFile(s + "/home/notes.txt", "x");
+  const struct passwd* root = ::getpwuid(0);
+  ASSERT_NE(root, nullptr);
+  const std::string rootHome = root->pw_dir;
+  constexpr uid_t kNoAccount = 2147480000;  // no account has it: every account is another user
+  auto has = [](const std::vector<std::string>& list, const std::string& path) {
+    return std::find(list.begin(), list.end(), path) != list.end();
+  };
+  const std::vector<std::string> homes = platform::OtherUsersHomes(kNoAccount, s + "/home/alex/work");
+  EXPECT_TRUE(has(homes, s + "/home/bob"));
+  EXPECT_TRUE(has(homes, s + "/home/carol"));
+  EXPECT_FALSE(has(homes, s + "/home/alex")) << "it holds the user's home";
+  EXPECT_FALSE(has(homes, s + "/home/alex/work"));
+  EXPECT_FALSE(has(homes, s + "/home/notes.txt"));
+  EXPECT_FALSE(has(homes, "/"));
+  EXPECT_FALSE(has(homes, s));
+  if (rootHome.size() > 1) {
+    EXPECT_TRUE(has(homes, rootHome));
+    EXPECT_TRUE(has(homes, s + rootHome));
+  }
+  const std::vector<std::string> ofRoot = platform::OtherUsersHomes(0, s + "/home/alex/work");
+  EXPECT_TRUE(has(ofRoot, s + "/home/bob"));
+  EXPECT_FALSE(has(platform::PasswordDatabaseHomes(0), rootHome)) << "root's own";
+  for (const std::string& home : platform::PasswordDatabaseHomes(kNoAccount)) {
+    EXPECT_NE(home, "/");
+    EXPECT_FALSE(home.empty());
+    EXPECT_NE(home.back(), '/') << home;
+  }
 }
 
 TEST(LinuxPlacesTest, UserDirLinesAreReadLikeTheShellReadsThem) {

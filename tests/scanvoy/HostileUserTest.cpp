@@ -976,6 +976,46 @@ TEST_F(HostileUserTest, SafariDownloadFolderOutsideTheHomeIsNeitherListedNorClea
   EXPECT_FALSE(testenv::Exists(m_desk.home + "/Saved/report.pdf"));
 }
 
+// The desktop user's root junk scan lists a folder of their Downloads
+// folder (a trip's photos); they save an edited photo into it; the server's
+// clean of the folder takes the photo its scan walked and leaves the new
+// one, with the folder: "changed since the scan". The server holds what
+// its own scan walked: after the next scan, the folder goes whole.
+TEST_F(HostileUserTest, ADownloadedFolderKeepsWhatWasSavedIntoItAfterTheServersScan) {
+  const std::string trip = m_desk.home + "/Downloads/trip-photos";
+  WriteOwned(trip + "/IMG_0001.jpg", std::string(3000, 'p'), m_desk);
+  WriteOwned(trip + "/raw/IMG_0001.CR2", std::string(5000, 'r'), m_desk);
+  StartServer(Settings());
+  Run scan = ScanAs(m_desk, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+  std::string line = ItemLineFor(scan.out, trip);
+  ASSERT_EQ(line.rfind("ITEM\t0\t1006\t2000\t3000\t", 0), 0u) << scan.out;
+
+  WriteOwned(trip + "/IMG_0002-edited.jpg", std::string(2000, 'e'), m_desk);
+  testenv::LogCapture log;
+  EXPECT_EQ(CleanAs(m_desk, 0, line), CLEAN_RESULT_CHANGED);
+  EXPECT_FALSE(testenv::Exists(trip + "/IMG_0001.jpg"));
+  EXPECT_FALSE(testenv::Exists(trip + "/raw"));
+  EXPECT_EQ(testenv::ReadFile(trip + "/IMG_0002-edited.jpg"), std::string(2000, 'e'));
+  // Root's logs say what stayed without naming the user's files.
+  bool kept = false;
+  const std::string logs = RootLogs(m_env.root(), &kept) + log.text();
+  EXPECT_NE(log.text().find("kept with its folder: [withheld]"), std::string::npos) << log.text();
+  EXPECT_EQ(LowerText(logs).find("img_0002"), std::string::npos) << logs;
+  EXPECT_EQ(logs.find("trip-photos"), std::string::npos) << logs;
+  // The user's own process did not scan: it deletes nothing of the folder.
+  const Run own = RunProbeAs(m_desk, {"clean", "0"}, line + "\n");
+  EXPECT_EQ(own.out, "CLEAN\t" + std::to_string(CLEAN_RESULT_CHANGED) + "\t" + trip + "\n");
+  EXPECT_TRUE(testenv::Exists(trip + "/IMG_0002-edited.jpg"));
+
+  scan = ScanAs(m_desk, 0);
+  line = ItemLineFor(scan.out, trip);
+  ASSERT_FALSE(line.empty()) << scan.out;
+  EXPECT_EQ(CleanAs(m_desk, 0, line), 0);
+  EXPECT_FALSE(testenv::Exists(trip));
+  EXPECT_TRUE(testenv::Exists(m_desk.home + "/Downloads"));
+}
+
 // The desktop user fills every place a junk scan reads a property list from
 // with lists nested 200,000 deep (libplist's recursive tree code overflows
 // the stack on them): preferences, Safari's download history, a device

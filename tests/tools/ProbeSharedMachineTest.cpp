@@ -2,8 +2,8 @@
 // it: brevox-probe, run as a throw-away user, beside a second throw-away
 // user who makes files of their own in the same folders. What another user
 // owns is never one of the user's duplicates, nor a copy that makes the
-// user's file redundant; a large file the user may not delete is listed as
-// such, so that the page counts it in nothing the user can free.
+// user's file redundant; a large file that is not the user's to delete is
+// listed as such, so that the page counts it in nothing the user can free.
 //
 // Needs root and useradd; skipped otherwise.
 #include <gtest/gtest.h>
@@ -142,23 +142,27 @@ TEST_F(ProbeSharedMachineTest, AnotherUsersCopyDecidesNothingAboutTheUsersFiles)
 }
 
 // Run as an ordinary user, the large-file scan lists every large file it
-// meets, and marks those the user may not delete: in a folder not writable
-// for the user, or in a sticky folder another user's file. The user's own
-// files, and another's in a folder the user may write without a sticky bit,
-// are the user's to delete.
+// meets, and marks those that are not the user's to delete: another user's
+// (root's too), wherever it lies, even where the folder would let the user
+// remove it (a folder open to all without a sticky bit); and the user's own
+// in a folder not writable for the user. Only the user's own files in
+// folders the user may change are offered.
 TEST_F(ProbeSharedMachineTest, LargeFilesTheUserMayNotDeleteAreMarked) {
   const std::string s = m_env.sysroot();
   struct File {
     std::string path;
     testenv::OtherUser* owner;  // null: root's
-    bool mayDelete;
+    bool offered;               // not marked
+    bool folderLetsTheUser;     // the user's own rm of it succeeds
   } files[] = {
-      {s + "/data/mine/film.mov", &m_desk, true},
-      {s + "/data/build/other.img", &m_other, false},
-      {s + "/data/root-only/disk.img", nullptr, false},
-      {s + "/data/shared/theirs.img", &m_other, false},
-      {s + "/data/shared/mine.img", &m_desk, true},
-      {s + "/data/open/roots.img", nullptr, true},
+      {s + "/data/mine/film.mov", &m_desk, true, true},
+      {s + "/data/build/other.img", &m_other, false, false},
+      {s + "/data/root-only/disk.img", nullptr, false, false},
+      {s + "/data/root-only/mine.img", &m_desk, false, false},
+      {s + "/data/shared/theirs.img", &m_other, false, false},
+      {s + "/data/shared/mine.img", &m_desk, true, true},
+      {s + "/data/open/roots.img", nullptr, false, true},
+      {s + "/data/open/others.img", &m_other, false, true},
   };
   for (const File& f : files) testenv::MakeAllocatedFile(f.path, 60000000, 60000000);
   auto own = [](const std::string& path, testenv::OtherUser* owner) {
@@ -176,10 +180,10 @@ TEST_F(ProbeSharedMachineTest, LargeFilesTheUserMayNotDeleteAreMarked) {
   for (const File& f : files) {
     SCOPED_TRACE(f.path);
     ASSERT_EQ(found.count(f.path), 1u) << "listed all the same\n" << scan.out;
-    EXPECT_EQ((found.at(f.path).nFlag & kLargeFlagNotUsersToDelete) == 0, f.mayDelete);
-    // The mark says what the system says: the user's own deletion of it.
+    EXPECT_EQ((found.at(f.path).nFlag & kLargeFlagNotUsersToDelete) == 0, f.offered);
+    // What the system lets the user do with it, mark or not.
     const int status = As(m_desk, {"/bin/rm", "-f", f.path});
-    EXPECT_EQ(status == 0 && !testenv::Exists(f.path), f.mayDelete);
+    EXPECT_EQ(status == 0 && !testenv::Exists(f.path), f.folderLetsTheUser);
   }
 }
 

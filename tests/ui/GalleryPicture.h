@@ -23,7 +23,9 @@
 #include <QLabel>
 #include <QList>
 #include <QMovie>
+#include <QPainter>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -185,6 +187,17 @@ inline QPixmap Grab(QWidget* widget)
 {
     const StillMoment still(widget);
     return widget->grab();
+}
+
+// A picture of a window with a box it opened over it (a question), the box
+// where it stands on the screen.
+inline QPixmap GrabWithBox(QWidget* window, QWidget* box)
+{
+    QPixmap shot = Grab(window);
+    const QPixmap over = Grab(box);
+    QPainter painter(&shot);
+    painter.drawPixmap(box->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)), over);
+    return shot;
 }
 
 }  // namespace gallery

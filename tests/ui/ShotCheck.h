@@ -181,7 +181,8 @@ inline const QWidget* ScrolledContent(const QWidget* widget, const QWidget* fram
 // a scroll area's rows only inside their own row), and a label of one line
 // is wide enough for its text in its font, so no text is cut off at an
 // edge. Texts on hidden widgets or other pages of a stack are not shown
-// and not checked.
+// and not checked, nor those of a box open over the frame (a window of its
+// own, checked on its own).
 inline ::testing::AssertionResult TextsWhole(const QWidget* frame)
 {
     if (frame == nullptr || frame->width() <= 0 || frame->height() <= 0) {
@@ -195,6 +196,9 @@ inline ::testing::AssertionResult TextsWhole(const QWidget* frame)
         }
         const QString text = VisibleText(widget).trimmed();
         if (text.isEmpty() || !widget->isVisibleTo(frame)) {
+            continue;
+        }
+        if (widget->window() != frame->window()) {
             continue;
         }
         const QWidget* content = ScrolledContent(widget, frame);

@@ -56,6 +56,11 @@ qint64 CFileModuleMgr::DeletableSize() const
     return m_pDataFactory ? m_pDataFactory->GetItemData()->GetSize() : 0;
 }
 
+QString CFileModuleMgr::DeletableFigure(bool) const
+{
+    return SizeFigure(DeletableSize());
+}
+
 void CFileModuleMgr::PresentModuleView()
 {
     CFileModuleView* view = ModuleView();
@@ -207,7 +212,7 @@ void CFileModuleMgr::ShowSortedScanEnd()
     CItemData* root = m_pDataFactory->GetItemData();
     m_pScanResult->SetScanResultData(root);
     const Words words = SentenceWords();
-    m_pScanResult->SetLabelCleanResult(SizeFigure(DeletableSize()) + QLatin1Char(' ') + words.canBeDeleted);
+    m_pScanResult->SetLabelCleanResult(DeletableFigure(true) + QLatin1Char(' ') + words.canBeDeleted);
     m_pScanResult->UpdataTotalDataSize(root->GetSize());
     if (root->DataCount() > 0) {
         m_pScanResult->ShowScanResultView();
@@ -295,7 +300,7 @@ void CFileModuleMgr::EndPass(int type)
                 + SizeFigure(root->GetFailedSize()) + blank + words.failedToBeDeleted;
         } else if (root->DataCount() > 0) {
             sentence = SizeFigure(root->GetCleanedSize()) + blank + words.hasBeenDeletedComma + blank
-                + SizeFigure(DeletableSize()) + blank + words.canBeDeleted;
+                + DeletableFigure(false) + blank + words.canBeDeleted;
         } else {
             sentence = SizeFigure(root->GetCleanedSize()) + blank + words.hasBeenDeleted;
         }

@@ -90,6 +90,9 @@ protected:
     // The bytes the sentences say "can be deleted": by default every file
     // still listed.
     virtual qint64 DeletableSize() const;
+    // That figure as the sentence shows it (at its start, or after "has been
+    // deleted,"): by default the size alone.
+    virtual QString DeletableFigure(bool startsSentence) const;
 
     // --- the steps the modules' slots take --------------------------------------
     // The module page (made by the module) in front of the page stack, with

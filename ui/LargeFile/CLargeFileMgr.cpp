@@ -4,6 +4,7 @@
 #include "CCallBackMgr.h"
 #include "CDataFactory.h"
 #include "CLargeFileView.h"
+#include "FileModuleLook.h"
 
 #include <platform/Settings.h>
 
@@ -95,4 +96,20 @@ QString CLargeFileMgr::NoResultPageLogLine() const
 std::vector<std::string> CLargeFileMgr::ReadFolders() const
 {
     return {platform::HomeDir()};
+}
+
+QString CLargeFileMgr::DeletableFigure(bool startsSentence) const
+{
+    const QString figure = filemodule::SizeFigure(DeletableSize());
+    const CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
+    bool atMost = false;
+    // The files the figure counts: those still listed that may be ticked.
+    for (int i = 0; root && !atMost && i < root->DataCount(); ++i) {
+        const CItemRef file = root->ChildRef(i);
+        atMost = file.CheckState() != CHECK_STATE_DISABLED && (file.RecordFlag() & kFreedAtMostCompressed) != 0;
+    }
+    if (!atMost) {
+        return figure;
+    }
+    return (startsSentence ? tr("Up to %1") : tr("up to %1")).arg(figure);
 }

@@ -44,6 +44,9 @@ protected:
     QString NoResultPageLogLine() const override;
     // The home folder: the user's own files are what the scan is for.
     std::vector<std::string> ReadFolders() const override;
+    // "Up to" the size when a file it counts is stored compressed
+    // (kFreedAtMostCompressed): deleting it frees less than it counts.
+    QString DeletableFigure(bool startsSentence) const override;
 
 private:
     explicit CLargeFileMgr(QStackedWidget* stack);

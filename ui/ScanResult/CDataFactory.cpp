@@ -582,6 +582,9 @@ QString CDataFactory::GetFreedToolTip(int flag)
     if (flag & kFreedCountedElsewhere) {
         lines << QCoreApplication::translate("CDataFactory", "Counted once, with another name of this file in this list.");
     }
+    if (flag & kFreedAtMostCompressed) {
+        lines << QCoreApplication::translate("CDataFactory", "Compressed on disk: deleting it frees less than its size.");
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -190,8 +190,9 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
             tip = CDataFactory::GetPrivacyToolTip(object->GetItemInfo());
         }
         if (IsLockedFromTheScan(node)) {
-            // A large file is locked when its folder keeps it for another
-            // user; a junk row when the scan ran without administrator rights.
+            // A large file is locked when it is not the user's to delete
+            // (another user's, or kept by its folder); a junk row when the
+            // scan ran without administrator rights.
             const QString why = largeFiles ? CDataFactory::OtherUsersFileText() : CDataFactory::AdministratorNeededText();
             tip = tip.isEmpty() ? why : tip + QLatin1Char('\n') + why;
         }

@@ -13,8 +13,26 @@ QString DeleteQuestion::Text(int files, qint64 bytes)
 
 bool DeleteQuestion::Ask(QWidget* parent, int files, qint64 bytes, const QString& details)
 {
+    return AskText(parent, Text(files, bytes), details);
+}
+
+QString DeleteQuestion::TrashText(int items, qint64 bytes)
+{
+    const QString size = CommonTools::TrasnferSizeToQString(bytes);
+    return items == 1 ? tr("Empty the Trash (1 item, %1) permanently? It cannot be restored.").arg(size)
+                      : tr("Empty the Trash (%1 items, %2) permanently? It cannot be restored.")
+                            .arg(QString::number(items), size);
+}
+
+bool DeleteQuestion::AskTrash(QWidget* parent, int items, qint64 bytes)
+{
+    return AskText(parent, TrashText(items, bytes), QString());
+}
+
+bool DeleteQuestion::AskText(QWidget* parent, const QString& text, const QString& details)
+{
     // No is the default of a box that shows it.
-    ZxMessageBox box(Text(files, bytes), QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, parent, true);
+    ZxMessageBox box(text, QString(), ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, parent, true);
     if (!details.isEmpty()) {
         QString shown = details;
         box.setDetailsText(shown);

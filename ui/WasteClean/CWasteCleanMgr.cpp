@@ -60,33 +60,52 @@ qint64 SizeByMask(CDataFactory* factory, int mask)
     return total;
 }
 
+// The category of that type in a tree; null when the tree has none.
+CItemData* CategoryOf(CDataFactory* factory, ENSecondLevelScanType type)
+{
+    CItemData* root = RootOf(factory);
+    const QString identify = QString::number(type);
+    for (int i = 0; root != nullptr && i < root->DataCount(); ++i) {
+        if (root->At(i)->GetIdentify() == identify) {
+            return root->At(i);
+        }
+    }
+    return nullptr;
+}
+
 // The ticked items of one category of a tree, at any depth: how many, and
 // their size.
 void TickedItemsOf(CDataFactory* factory, ENSecondLevelScanType type, int* count, qint64* bytes)
 {
     *count = 0;
     *bytes = 0;
-    const CItemData* root = RootOf(factory);
-    const QString identify = QString::number(type);
-    for (int i = 0; root != nullptr && i < root->DataCount(); ++i) {
-        if (root->At(i)->GetIdentify() != identify) {
-            continue;
-        }
-        std::vector<CItemData*> inner{root->At(i)};
-        while (!inner.empty()) {
-            CItemData* node = inner.back();
-            inner.pop_back();
-            for (int c = 0; c < node->DataCount(); ++c) {
-                const CItemRef child = node->ChildRef(c);
-                if (child.DataCount() > 0) {
-                    inner.push_back(child.Object());
-                } else if (child.CheckState() == Qt::Checked) {
-                    ++*count;
-                    *bytes += child.Size();
-                }
+    CItemData* category = CategoryOf(factory, type);
+    std::vector<CItemData*> inner;
+    if (category != nullptr) {
+        inner.push_back(category);
+    }
+    while (!inner.empty()) {
+        CItemData* node = inner.back();
+        inner.pop_back();
+        for (int c = 0; c < node->DataCount(); ++c) {
+            const CItemRef child = node->ChildRef(c);
+            if (child.DataCount() > 0) {
+                inner.push_back(child.Object());
+            } else if (child.CheckState() == Qt::Checked) {
+                ++*count;
+                *bytes += child.Size();
             }
         }
     }
+}
+
+// Whether a clean run takes the category: it has items, some ticked, and
+// not all of those that are left failed already.
+bool IsCategoryToClean(CItemData* category)
+{
+    const int state = category->m_nCheckState;
+    return category->DataCount() > 0 && state != Qt::Unchecked && state != CHECK_STATE_DISABLED &&
+           category->GetItems() > category->GetFailedCount();
 }
 
 int NumByMask(CDataFactory* factory, int mask)
@@ -511,6 +530,18 @@ void CWasteCleanMgr::StartCleanRun(EWasteCleanType type)
 
 void CWasteCleanMgr::SlotStartQuickClean()
 {
+    // Emptying the Trash cannot be undone (what is deleted goes for good):
+    // a clean with entries of the Trash ticked asks first, as the deep clean
+    // asks for the Downloads folder, No the default; No cleans nothing.
+    int items = 0;
+    qint64 bytes = 0;
+    CItemData* trash = CategoryOf(m_pQuickDataFactory, SECOND_SCAN_TRASH_BIN);
+    if (trash != nullptr && IsCategoryToClean(trash)) {
+        TickedItemsOf(m_pQuickDataFactory, SECOND_SCAN_TRASH_BIN, &items, &bytes);
+    }
+    if (items > 0 && !m_bCleanRunning && !DeleteQuestion::AskTrash(m_pQuickScanResult, items, bytes)) {
+        return;
+    }
     StartCleanRun(eWasteQuick);
 }
 
@@ -593,10 +624,8 @@ bool CWasteCleanMgr::IsContinueClean()
     }
     while (++m_nCleanIndex < root->DataCount()) {
         CItemData* category = root->At(m_nCleanIndex);
-        const int state = category->m_nCheckState;
         // A category whose remaining items all failed has nothing to clean.
-        if (category->DataCount() > 0 && state != Qt::Unchecked && state != CHECK_STATE_DISABLED &&
-            category->GetItems() > category->GetFailedCount()) {
+        if (IsCategoryToClean(category)) {
             category->SetCleanStatus(CLEAN_STATUS_CLEANING);
             CBrevoxMgr::GetInstance()->StartClean(category, FIRST_SCAN_JUNK, true);
             return true;

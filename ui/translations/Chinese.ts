@@ -374,6 +374,11 @@
         <translation>只计一次，计入此列表中该文件的另一个名称。</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compressed on disk: deleting it frees less than its size.</source>
+        <translation>在磁盘上已压缩：删除它释放的空间小于其大小。</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>此文件属于其他用户，无法从你的账户删除。</translation>
@@ -522,7 +527,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+99"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+104"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>无法开始扫描，请重试。</translation>
     </message>
@@ -578,7 +583,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+67"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>确定要停止吗？</translation>
     </message>
@@ -606,6 +611,16 @@
         <location line="+0"/>
         <source>failed to be deleted.</source>
         <translation>删除失败。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Up to %1</source>
+        <translation>最多 %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>up to %1</source>
+        <translation>最多 %1</translation>
     </message>
 </context>
 <context>
@@ -1505,7 +1520,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
         <source>Modified %1</source>
         <translation>修改于 %1</translation>
     </message>
@@ -1556,7 +1571,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>未扫描系统文件夹：扫描未以管理员权限运行。</translation>
     </message>
@@ -1721,6 +1736,16 @@
         <location line="+1"/>
         <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
         <translation>要永久删除 %1 个文件（%2）吗？删除后无法恢复。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Empty the Trash (1 item, %1) permanently? It cannot be restored.</source>
+        <translation>要永久清空废纸篓（1 项，%1）吗？清空后无法恢复。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty the Trash (%1 items, %2) permanently? It cannot be restored.</source>
+        <translation>要永久清空废纸篓（%1 项，%2）吗？清空后无法恢复。</translation>
     </message>
 </context>
 <context>
@@ -1935,7 +1960,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-569"/>
         <source>System Junk</source>
         <translation>系统垃圾</translation>
     </message>

@@ -374,6 +374,11 @@
         <translation>Compté une fois, avec un autre nom de ce fichier dans cette liste.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compressed on disk: deleting it frees less than its size.</source>
+        <translation>Compressé sur le disque&#xa0;: le supprimer libère moins que sa taille.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Ce fichier appartient à un autre utilisateur&#xa0;; il ne peut pas être supprimé depuis votre compte.</translation>
@@ -522,7 +527,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+99"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+104"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Impossible de lancer l&apos;analyse. Veuillez réessayer.</translation>
     </message>
@@ -578,7 +583,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+67"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
@@ -606,6 +611,16 @@
         <location line="+0"/>
         <source>failed to be deleted.</source>
         <translation>n&apos;ont pas pu être supprimés.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Up to %1</source>
+        <translation>Jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>up to %1</source>
+        <translation>jusqu&apos;à %1</translation>
     </message>
 </context>
 <context>
@@ -1505,7 +1520,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
         <source>Modified %1</source>
         <translation>Modifié le %1</translation>
     </message>
@@ -1556,7 +1571,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
     </message>
@@ -1721,6 +1736,16 @@
         <location line="+1"/>
         <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
         <translation>Supprimer définitivement %1 fichiers (%2)&#xa0;? Ils ne pourront pas être restaurés.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Empty the Trash (1 item, %1) permanently? It cannot be restored.</source>
+        <translation>Vider définitivement la corbeille (1 élément, %1)&#xa0;? Son contenu ne pourra pas être restauré.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty the Trash (%1 items, %2) permanently? It cannot be restored.</source>
+        <translation>Vider définitivement la corbeille (%1 éléments, %2)&#xa0;? Son contenu ne pourra pas être restauré.</translation>
     </message>
 </context>
 <context>
@@ -1935,7 +1960,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-569"/>
         <source>System Junk</source>
         <translation>Déchets système</translation>
     </message>

@@ -374,6 +374,11 @@
         <translation>Einmal gezählt, bei einem anderen Namen dieser Datei in dieser Liste.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compressed on disk: deleting it frees less than its size.</source>
+        <translation>Auf der Festplatte komprimiert: Das Löschen gibt weniger frei, als ihre Größe angibt.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Diese Datei gehört einem anderen Benutzer; sie kann von Ihrem Konto aus nicht gelöscht werden.</translation>
@@ -522,7 +527,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+99"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+104"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Der Scan konnte nicht gestartet werden. Bitte versuchen Sie es erneut.</translation>
     </message>
@@ -578,7 +583,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+67"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -606,6 +611,16 @@
         <location line="+0"/>
         <source>failed to be deleted.</source>
         <translation>konnten nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Up to %1</source>
+        <translation>Bis zu %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>up to %1</source>
+        <translation>bis zu %1</translation>
     </message>
 </context>
 <context>
@@ -1505,7 +1520,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
         <source>Modified %1</source>
         <translation>Geändert am %1</translation>
     </message>
@@ -1556,7 +1571,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Die Systemordner wurden nicht gescannt: Der Scan lief ohne Administratorrechte.</translation>
     </message>
@@ -1721,6 +1736,16 @@
         <location line="+1"/>
         <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
         <translation>%1 Dateien (%2) endgültig löschen? Sie können nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Empty the Trash (1 item, %1) permanently? It cannot be restored.</source>
+        <translation>Papierkorb (1 Element, %1) endgültig leeren? Sein Inhalt kann nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty the Trash (%1 items, %2) permanently? It cannot be restored.</source>
+        <translation>Papierkorb (%1 Elemente, %2) endgültig leeren? Sein Inhalt kann nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1935,7 +1960,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-569"/>
         <source>System Junk</source>
         <translation>Systemmüll</translation>
     </message>

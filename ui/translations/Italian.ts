@@ -374,6 +374,11 @@
         <translation>Contato una volta, con un altro nome di questo file in questo elenco.</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Compressed on disk: deleting it frees less than its size.</source>
+        <translation>Compresso sul disco: eliminarlo libera meno della sua dimensione.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>This file belongs to another user; it cannot be deleted from your account.</source>
         <translation>Questo file appartiene a un altro utente; non può essere eliminato dal tuo account.</translation>
@@ -522,7 +527,7 @@
 <context>
     <name>CFileModuleMgr</name>
     <message>
-        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+99"/>
+        <location filename="../DuplicateFile/CFileModuleMgr.cpp" line="+104"/>
         <source>The scan could not be started. Please try again.</source>
         <translation>Impossibile avviare la scansione. Riprova.</translation>
     </message>
@@ -578,7 +583,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+67"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -606,6 +611,16 @@
         <location line="+0"/>
         <source>failed to be deleted.</source>
         <translation>non sono stati eliminati.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Up to %1</source>
+        <translation>Fino a %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>up to %1</source>
+        <translation>fino a %1</translation>
     </message>
 </context>
 <context>
@@ -1505,7 +1520,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+209"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
         <source>Modified %1</source>
         <translation>Modificato il %1</translation>
     </message>
@@ -1556,7 +1571,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+211"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+230"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Le cartelle di sistema non sono state scansionate: la scansione è stata eseguita senza diritti di amministratore.</translation>
     </message>
@@ -1721,6 +1736,16 @@
         <location line="+1"/>
         <source>Delete %1 files (%2) permanently? They cannot be restored.</source>
         <translation>Eliminare definitivamente %1 file (%2)? Non potranno essere ripristinati.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Empty the Trash (1 item, %1) permanently? It cannot be restored.</source>
+        <translation>Svuotare definitivamente il Cestino (1 elemento, %1)? Il contenuto non potrà essere ripristinato.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty the Trash (%1 items, %2) permanently? It cannot be restored.</source>
+        <translation>Svuotare definitivamente il Cestino (%1 elementi, %2)? Il contenuto non potrà essere ripristinato.</translation>
     </message>
 </context>
 <context>
@@ -1935,7 +1960,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-566"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-569"/>
         <source>System Junk</source>
         <translation>Residui di sistema</translation>
     </message>

@@ -136,6 +136,13 @@ inline constexpr int32_t kFreedSharedBlocks = 0x20000;
 // Files another item of the listing counts, by another of their names.
 inline constexpr int32_t kFreedCountedElsewhere = 0x40000;
 inline constexpr int32_t kFreedNotes = kFreedKeptByOtherNames | kFreedSharedBlocks | kFreedCountedElsewhere;
+// Large files whose extents the file system stores compressed (btrfs
+// mounted with compress=): they hold fewer blocks than their status counts,
+// so deleting one frees less than its size says, by an amount the file
+// system does not tell. Unlike the notes above it leaves the size as
+// counted: the size is what may be freed at most. Set by the large-file
+// scan only (it never travels through the task server).
+inline constexpr int32_t kFreedAtMostCompressed = 0x80000;
 
 // A duplicate item's role: 0 for the kept file, 1 for a copy.
 inline int32_t DupRole(int32_t flag) {
@@ -164,11 +171,11 @@ inline constexpr int32_t kPrivacyFlagNetworkManager = 0x4;
 // cache folders alone.
 inline constexpr int32_t kPrivacyFlagCachesOnly = 0x8;
 
-// Large-file items (first level 6): nFlag carries this bit when the file
-// lies where the scanning user may not delete it (its folder is not
-// writable and searchable for the user, or a sticky folder keeps it for its
-// owner). The page lists it unticked and not selectable, and counts it in
-// nothing that can be deleted.
+// Large-file items (first level 6): nFlag carries this bit when the file is
+// not the scanning user's to delete: another user owns it (for root, anyone
+// but root), whatever its folder allows, or its folder is not writable and
+// searchable for the user. The page lists it unticked and not selectable,
+// and counts it in nothing that can be deleted; its clean is refused.
 inline constexpr int32_t kLargeFlagNotUsersToDelete = 0x1;
 
 // What a scan saw of a regular file it listed (a large file, a download):

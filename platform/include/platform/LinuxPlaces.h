@@ -22,6 +22,8 @@
 // Thread-safe as long as nobody changes the environment.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -210,6 +212,19 @@ std::vector<std::string> JunkWalkSkippedFolders(const std::string& home);
 // (~/Pictures and the desktop's own) are the user's like Documents: only a
 // photo library in them (IsInPhotoLibrary) stays protected.
 std::vector<std::string> ProtectedHomeFolders(const std::string& home);
+// The home folders the password database names (getpwent) for every user
+// but `self`, as it names them: no trailing "/", and neither "/" nor an
+// empty entry (system accounts whose home is the root). Read afresh at each
+// call, one caller at a time (getpwent keeps its place process-wide).
+std::vector<std::string> PasswordDatabaseHomes(uid_t self);
+// The homes of the machine's other users, which the whole-disk and
+// duplicate scans of `home` (the scanning user's, uid `self`) never enter:
+// PasswordDatabaseHomes(self), as named and under the system root, and
+// every folder directly in /home (under the system root), whoever owns it.
+// A folder that is `home` or holds it is left out: the user's own home is
+// searched. Read afresh at each call.
+std::vector<std::string> OtherUsersHomes(uid_t self, const std::string& home);
+
 // Whether path is, or lies in, a "*.photoslibrary" package directly in one
 // of the pictures folders (UserFolderPlaces("Pictures", home), which a
 // caller asking often keeps).

@@ -3,17 +3,25 @@
 // of the user; a wrong Clean deletes what nobody selected. Files are large by
 // the blocks they hold on the disk, so the fixtures reserve real blocks
 // (fallocate) and make real holes (ftruncate).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
+#include <platform/LinuxPlaces.h>
 #include <platform/Settings.h>
 
+#include <platform/FileSystemIdentity.h>
+#include <platform/PosixHandles.h>
+
+#include "CompressedFs.h"
 #include "FilesFixture.h"
 #include "HoldingProcess.h"
+#include "OtherUser.h"
 #include "ScopedTmpfs.h"
 #include "TestEnv.h"
 #include "scan/LargeFileCleanCheck.h"
@@ -47,6 +55,16 @@ class LargeFileScanTest : public ::testing::Test {
     const RecordedEvent end = m_cb.events().back();
     EXPECT_EQ(static_cast<long long>(end.a), 0);
     EXPECT_EQ(end.b, 6u);
+  }
+  // One more scan, as whoever the thread acts as now: the files it found,
+  // by path.
+  std::map<std::string, RecordedEvent> ScanAgain() {
+    RecordingCallback cb;
+    CLargeFileScan scanner;
+    RunScanQuietly(scanner, FIRST_SCAN_LARGE_FILES, &cb, "");
+    std::map<std::string, RecordedEvent> out;
+    for (const RecordedEvent& e : FoundItems(cb)) out[e.data.strPath] = e;
+    return out;
   }
   std::map<std::string, RecordedEvent> FoundByPath() {
     std::map<std::string, RecordedEvent> out;
@@ -469,6 +487,61 @@ TEST_F(LargeFileScanTest, AFileMovedOntoAListedPathIsKept) {
   engine->ForgetScanResults(FIRST_SCAN_LARGE_FILES);
 }
 
+// A film moved to the desktop Trash with the desktop's own tool (gio
+// trash) is listed; deleting it here also removes its record
+// (info/NAME.trashinfo), so the Trash lists no file that is gone. Nothing
+// else of the Trash changes: another entry of the same name ("movie.2.mkv"),
+// a small trashed file, and a trashed folder, whose record stays when a
+// large file inside it is deleted (that file is no entry of its own).
+TEST_F(LargeFileScanTest, AFileOfTheTrashTakesItsTrashRecordWithIt) {
+  int status = -1;
+  testenv::RunCommand("command -v gio >/dev/null 2>&1", &status);
+  if (status != 0) GTEST_SKIP() << "GLib's gio (libglib2.0-bin) is missing";
+  const std::string trash = platform::TrashFolder();
+  const std::string gio = "env -i PATH=/usr/bin:/bin HOME='" + m_home + "' XDG_DATA_HOME='" +
+                          platform::XdgDataHome() + "' GIO_USE_VFS=local gio trash ";
+  MakeAllocated(S("/Users/x/Videos/movie.mkv"), 60000000);
+  MakeAllocated(S("/Users/x/Old Videos/movie.mkv"), 60000000);
+  MakeAllocated(S("/Users/x/old-project/render.mov"), 60000000);
+  testenv::WriteFile(S("/Users/x/notes.txt"), "notes");
+  for (const char* path : {"/Users/x/Videos/movie.mkv", "/Users/x/Old Videos/movie.mkv", "/Users/x/old-project",
+                           "/Users/x/notes.txt"}) {
+    const std::string out = testenv::RunCommand(gio + "'" + S(path) + "' 2>&1", &status);
+    ASSERT_EQ(status, 0) << path << ": " << out;
+  }
+  const std::string film = trash + "/files/movie.mkv", otherFilm = trash + "/files/movie.2.mkv";
+  const std::string render = trash + "/files/old-project/render.mov";
+  for (const std::string& trashed : {film, otherFilm, render}) ASSERT_TRUE(testenv::Exists(trashed)) << trashed;
+  std::map<std::string, std::string> records;
+  for (const char* name : {"movie.mkv", "movie.2.mkv", "old-project", "notes.txt"}) {
+    const std::string info = trash + "/info/" + name + ".trashinfo";
+    records[info] = testenv::ReadFile(info);
+    ASSERT_NE(records[info].find("[Trash Info]"), std::string::npos) << info;
+  }
+
+  Scan();
+  const auto found = FoundByPath();
+  CLargeFileScan cleaner;
+  for (const std::string& selected : {film, render}) {
+    auto it = found.find(selected);
+    ASSERT_NE(it, found.end()) << selected << " is listed";
+    RecordedEvent reported = it->second;
+    ST_ItemInfo item = reported.item;
+    item.pData = &reported.data;
+    EXPECT_EQ(cleaner.Clean(&item, false), 0) << selected;
+    EXPECT_FALSE(testenv::Exists(selected));
+  }
+  EXPECT_FALSE(testenv::Exists(trash + "/info/movie.mkv.trashinfo")) << "the deleted film's record goes";
+  records.erase(trash + "/info/movie.mkv.trashinfo");
+  for (const auto& record : records) EXPECT_EQ(testenv::ReadFile(record.first), record.second) << record.first;
+  EXPECT_TRUE(testenv::Exists(otherFilm));
+  EXPECT_TRUE(testenv::Exists(trash + "/files/notes.txt"));
+  EXPECT_TRUE(testenv::Exists(trash + "/files/old-project"));
+  IBrevoxMgr* engine = nullptr;
+  ASSERT_TRUE(InitFileCleanMgr(&engine));
+  engine->ForgetScanResults(FIRST_SCAN_LARGE_FILES);
+}
+
 // A listed file moved to another folder after the scan still holds its
 // blocks there: its clean deletes nothing, and says it found nothing, so
 // the page counts nothing freed. Deleted since the scan, the same.
@@ -528,6 +601,144 @@ TEST_F(LargeFileScanTest, AFileARunningProgramHoldsStaysWhileItRuns) {
     program.Stop();
     EXPECT_EQ(cleaner.Clean(&item, false), 0);
     EXPECT_FALSE(testenv::Exists(path));
+  }
+}
+
+// On a machine a team shares, the whole-disk scan offers the scanning
+// user's own files only, by one rule that its clean refuses by too. The
+// team's folder (root:team, 2775) would let alex unlink bob's render.mkv
+// (664) and private.iso (600, unreadable to alex): both are listed greyed
+// beside alex's own cut. Bob's home (755, a group-writable folder in it),
+// named by the password database outside /home, and a folder of /home with
+// no account are never entered; alex's home is. Run as root with alex's
+// HOME, the scan offers root's files only. A clean of a file that is not
+// the user's is refused and the file stays: another user's with a result
+// of its own, the user's own in a folder closed to them with the system's.
+TEST_F(LargeFileScanTest, OnlyTheScanningUsersOwnFilesAreOfferedAndCleaned) {
+  if (!testenv::OtherUser::Available()) GTEST_SKIP() << "needs root and useradd for throw-away users";
+  testenv::OtherUser alex, bob;
+  testenv::OtherGroup team;
+  ASSERT_TRUE(alex.Create("bxalex", S("/home/alex")));
+  ASSERT_TRUE(bob.Create("bxbob", S("/export/bob")));
+  ASSERT_TRUE(team.Create("bxteam"));
+  for (const std::string& folder : {m_env.root(), m_env.sysroot()}) ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  platform::SetHomeDir(alex.home());
+
+  enum Owner { kRoot, kAlex, kBob };
+  enum Seen { kOffered, kGreyed, kNotListed };
+  const struct Folder {
+    const char* path;
+    Owner owner;
+    mode_t mode;  // the team's group owns those with the setgid bit
+  } folders[] = {
+      {"/home/alex/Videos", kAlex, 0755},   {"/data/team", kRoot, 02775},      {"/data/closed", kRoot, 0755},
+      {"/export/bob", kBob, 0755},          {"/export/bob/shared", kBob, 02775}, {"/home/dave", kRoot, 0755},
+      {"/home/dave/shared", kRoot, 02775},
+  };
+  const struct File {
+    const char* path;
+    Owner owner;
+    mode_t mode;
+    Seen asAlex;
+    Seen asRoot;  // with alex's HOME
+  } files[] = {
+      {"/home/alex/Videos/film.mkv", kAlex, 0644, kOffered, kGreyed},
+      {"/home/alex/Videos/installer.iso", kRoot, 0644, kGreyed, kOffered},
+      {"/data/team/render.mkv", kBob, 0664, kGreyed, kGreyed},
+      {"/data/team/private.iso", kBob, 0600, kGreyed, kGreyed},
+      {"/data/team/cut.mkv", kAlex, 0664, kOffered, kGreyed},
+      {"/data/team/master.mkv", kRoot, 0664, kGreyed, kOffered},
+      {"/data/closed/own.mkv", kAlex, 0644, kGreyed, kGreyed},
+      {"/export/bob/shared/take.mkv", kBob, 0664, kNotListed, kNotListed},
+      {"/export/bob/shared/roots.iso", kRoot, 0664, kNotListed, kNotListed},
+      {"/home/dave/shared/take.mkv", kRoot, 0664, kNotListed, kNotListed},
+  };
+  auto uidOf = [&](Owner o) { return o == kAlex ? alex.uid() : o == kBob ? bob.uid() : 0; };
+  auto give = [&](const std::string& path, Owner owner, mode_t mode) {
+    const gid_t group = (mode & 02000) || owner == kBob || path.find("/data/team/") != std::string::npos
+                            ? team.gid()
+                            : (owner == kAlex ? alex.gid() : 0);
+    return ::chown(path.c_str(), uidOf(owner), group) == 0 && ::chmod(path.c_str(), mode) == 0;
+  };
+  for (const Folder& f : folders) {
+    testenv::MakeDirs(S(f.path));
+    ASSERT_TRUE(give(S(f.path), f.owner, f.mode)) << f.path;
+  }
+  // Each run starts with every file (the one before deleted what it was
+  // offered).
+  auto make = [&] {
+    for (const File& f : files) {
+      if (testenv::Exists(S(f.path))) continue;
+      MakeAllocated(S(f.path), kLimit);
+      ASSERT_TRUE(give(S(f.path), f.owner, f.mode)) << f.path;
+    }
+  };
+  // What a scan shows of each file, and what the clean of each listed file
+  // answers: 0 (and it is gone) for what was offered, else the refusal.
+  auto check = [&](const std::map<std::string, RecordedEvent>& found, Seen File::*seen, uid_t user) {
+    for (const File& f : files) {
+      SCOPED_TRACE(f.path);
+      const auto it = found.find(S(f.path));
+      if (f.*seen == kNotListed) {
+        EXPECT_EQ(it, found.end()) << "another user's home is never entered";
+        continue;
+      }
+      ASSERT_NE(it, found.end());
+      EXPECT_EQ((it->second.data.nFlag & kLargeFlagNotUsersToDelete) != 0, f.*seen == kGreyed);
+      RecordedEvent reported = it->second;
+      ST_ItemInfo item = reported.item;
+      item.pData = &reported.data;
+      const int expected = f.*seen == kOffered ? 0 : uidOf(f.owner) != user ? CLEAN_RESULT_NOT_USERS_FILE : EACCES;
+      CLargeFileScan cleaner;
+      EXPECT_EQ(cleaner.Clean(&item, false), expected);
+      EXPECT_EQ(testenv::Exists(S(f.path)), expected != 0);
+    }
+  };
+  {
+    SCOPED_TRACE("as root, with alex's HOME");
+    make();
+    check(ScanAgain(), &File::asRoot, 0);
+  }
+  {
+    SCOPED_TRACE("as alex, of the team");
+    make();
+    const platform::ScopedFileSystemIds asAlex(true, alex.uid(), team.gid());
+    ASSERT_TRUE(asAlex.Active());
+    check(ScanAgain(), &File::asAlex, alex.uid());
+  }
+  EXPECT_TRUE(testenv::Exists(S("/data/team/render.mkv")));
+  EXPECT_TRUE(testenv::Exists(S("/data/team/private.iso")));
+}
+
+// On a btrfs mounted with compress=zstd a 60 MiB log holds about 2 MiB on
+// the disk, though its status counts every block: it is listed by
+// those blocks (at most what deleting it frees), marked as stored
+// compressed. Its pages are written out first: right after the write the
+// file system has compressed nothing yet, and says so of the whole file
+// (a delayed extent). A film of random bytes stays uncompressed and says
+// nothing more.
+TEST_F(LargeFileScanTest, AFileStoredCompressedIsMarkedSo) {
+  testenv::CompressedFs fs(m_env.root() + "/btrfs.img", m_env.sysroot());
+  if (!fs.ok()) GTEST_SKIP() << fs.error();
+  platform::SetHomeDir(S("/home/tester"));
+  const std::string log = S("/var-data/app.log"), film = S("/var-data/film.mov");
+  testenv::WriteFile(film, Bytes(60u << 20, 7));
+  {
+    // The film on the disk: the log, written last, is the one write pending.
+    UniqueFd written(::open(film.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::fsync(written.get()), 0);
+  }
+  std::string lines;
+  while (lines.size() < (60u << 20)) lines += "2026-01-01 12:00:00 INFO request handled in 12 ms\n";
+  testenv::WriteFile(log, lines);
+  const std::map<std::string, RecordedEvent> found = ScanAgain();
+  ASSERT_EQ(found.size(), 2u);
+  for (const std::string& path : {log, film}) {
+    SCOPED_TRACE(path);
+    const RecordedEvent& e = found.at(path);
+    EXPECT_EQ(e.data.nFlag & kFreedAtMostCompressed, path == log ? kFreedAtMostCompressed : 0);
+    EXPECT_EQ(e.data.nFlag & kFreedNotes, 0);
+    EXPECT_EQ(e.data.pTimeData->llFreedSize, testenv::FileAllocatedBytes(path)) << "the blocks its status counts";
   }
 }
 

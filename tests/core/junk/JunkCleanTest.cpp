@@ -1,10 +1,12 @@
 // Cleaning junk items: exactly the selected items go, in-process with three
 // attempts, or through the task server when asked to run as root.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 
 #include <platform/Settings.h>
@@ -318,8 +320,9 @@ TEST_F(JunkCleanTest, FailuresAreReportedAndDeleteNothing) {
 // A file moved onto a listed download's name after the scan (mv keeps its
 // length and modification second) is another file, whose content may exist
 // nowhere else: it stays, "changed since the scan". The file the scan
-// listed goes, and so does a listed folder (folders are not held to this);
-// a process that did not scan deletes no downloaded file.
+// listed goes; of a listed folder, what the scan walked goes and a photo
+// saved into it since stays, with the folder; a process that did not scan
+// deletes no downloaded file.
 TEST_F(JunkCleanTest, ADownloadMovedOntoAListedNameIsKept) {
   const std::string dl = m_tree.home() + "/Downloads";
   const std::string elsewhere = m_tree.root() + "/elsewhere";
@@ -333,6 +336,7 @@ TEST_F(JunkCleanTest, ADownloadMovedOntoAListedNameIsKept) {
   for (const char* name : {"/setup.pkg", "/x.dmg", "/Stuff"}) ASSERT_EQ(listed.count(dl + name), 1u) << name;
   testenv::RunCommand("mv '" + elsewhere + "/setup.pkg' '" + dl + "/setup.pkg'", &status);
   ASSERT_EQ(status, 0);
+  testenv::WriteFile(dl + "/Stuff/IMG_0002-edited.jpg", std::string(2000, 'e'));
 
   struct Case {
     const char* name;
@@ -340,9 +344,9 @@ TEST_F(JunkCleanTest, ADownloadMovedOntoAListedNameIsKept) {
     int expected;
   } cases[] = {
       {"/setup.pkg", false, CLEAN_RESULT_CHANGED},
+      {"/Stuff", false, CLEAN_RESULT_CHANGED},
       {"/x.dmg", true, CLEAN_RESULT_CHANGED},
       {"/x.dmg", false, 0},
-      {"/Stuff", false, 0},
   };
   IBrevoxMgr* engine = nullptr;
   ASSERT_TRUE(InitFileCleanMgr(&engine));
@@ -357,6 +361,116 @@ TEST_F(JunkCleanTest, ADownloadMovedOntoAListedNameIsKept) {
     if (c.forgetTheScan && held) engine->AdoptListedFile(FIRST_SCAN_JUNK, seen);  // as the scan left it
   }
   EXPECT_EQ(testenv::ReadFile(dl + "/setup.pkg"), std::string(3000, 'n')) << "the file moved there stays whole";
+  EXPECT_FALSE(testenv::Exists(dl + "/Stuff/a.bin")) << "what the scan walked of the folder goes";
+  EXPECT_EQ(testenv::ReadFile(dl + "/Stuff/IMG_0002-edited.jpg"), std::string(2000, 'e'))
+      << "the photo saved into it since stays";
+  engine->ForgetScanResults(FIRST_SCAN_JUNK);
+}
+
+// A folder of the Downloads folder (a trip's photos, a raw sub-folder, an
+// empty one, a link) loses only what the scan walked of it: each entry
+// while it is the same (device and inode; a file or link also its length
+// and modification second) and no running program holds it, a folder only
+// when that leaves it empty. Whatever was saved, written, moved in or made
+// since stays with the folders that hold it ("changed since the scan"); a
+// photo a program holds open, and a database with its log beside it, stay
+// "in use"; a folder gone since the scan is not found; a process that did
+// not scan deletes nothing of it.
+TEST_F(JunkCleanTest, ADownloadedFolderLosesOnlyWhatTheScanWalked) {
+  const std::string trip = m_tree.home() + "/Downloads/trip-photos";
+  const std::string elsewhere = m_tree.root() + "/elsewhere";
+  IBrevoxMgr* engine = nullptr;
+  ASSERT_TRUE(InitFileCleanMgr(&engine));
+  struct Case {
+    const char* what;
+    const char* afterScan;  // a shell command run in the folder; "" for none
+    bool forgetTheScan;     // cleaned by a process that did not scan
+    int expected;
+    std::set<std::string> left;  // what is left of the folder, below it ("" the folder itself)
+    bool holdPhoto = false;      // a program holds IMG_0001.jpg open while it is cleaned
+    const char* beforeScan = "";  // a shell command run in the folder before the scan
+  } cases[] = {
+      {"unchanged", "", false, 0, {}},
+      {"a photo saved into it", "printf new > IMG_0002-edited.jpg", false, CLEAN_RESULT_CHANGED,
+       {"", "/IMG_0002-edited.jpg"}},
+      {"a photo saved into its sub-folder", "printf new > raw/IMG_0002.CR2", false, CLEAN_RESULT_CHANGED,
+       {"", "/raw", "/raw/IMG_0002.CR2"}},
+      {"a listed photo written since", "printf more >> IMG_0001.jpg", false, CLEAN_RESULT_CHANGED,
+       {"", "/IMG_0001.jpg"}},
+      {"another photo moved onto a listed name (same length and second)",
+       "mv \"$E/IMG_0001.jpg\" IMG_0001.jpg", false, CLEAN_RESULT_CHANGED, {"", "/IMG_0001.jpg"}},
+      {"a folder made in it", "mkdir later", false, CLEAN_RESULT_CHANGED, {"", "/later"}},
+      {"a link made in it", "ln -s IMG_0001.jpg cover.jpg", false, CLEAN_RESULT_CHANGED, {"", "/cover.jpg"}},
+      {"another name of a file elsewhere made in it", "ln \"$E/notes.txt\" notes.txt", false,
+       CLEAN_RESULT_CHANGED, {"", "/notes.txt"}},
+      {"a listed photo deleted since", "rm raw/IMG_0001.CR2", false, 0, {}},
+      {"another folder put in its place", "cd .. && mv trip-photos trip-old && mkdir -p trip-photos/raw && "
+                                          "printf x > trip-photos/raw/IMG_0001.CR2",
+       false, CLEAN_RESULT_CHANGED, {"", "/raw", "/raw/IMG_0001.CR2"}},
+      {"cleaned in a process that did not scan", "", true, CLEAN_RESULT_CHANGED,
+       {"", "/IMG_0001.jpg", "/link.jpg", "/raw", "/raw/IMG_0001.CR2", "/empty"}},
+      {"a photo a running program holds", "", false, CLEAN_RESULT_IN_USE, {"", "/IMG_0001.jpg"}, true},
+      {"a photo a running program holds, and one saved since", "printf new > IMG_0002-edited.jpg", false,
+       CLEAN_RESULT_CHANGED, {"", "/IMG_0001.jpg", "/IMG_0002-edited.jpg"}, true},
+      {"a database with its log beside it", "", false, CLEAN_RESULT_IN_USE, {"", "/album.db", "/album.db-wal"},
+       false, "printf 'SQLite format 3\\000 and pages' > album.db && printf log > album.db-wal"},
+      {"gone since the scan", "cd .. && rm -r trip-photos", false, CLEAN_RESULT_NOT_FOUND, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::RemoveTree(trip);
+    testenv::RemoveTree(m_tree.home() + "/Downloads/trip-old");
+    testenv::RemoveTree(elsewhere);
+    testenv::WriteFile(trip + "/IMG_0001.jpg", std::string(3000, 'p'));
+    testenv::WriteFile(trip + "/raw/IMG_0001.CR2", std::string(5000, 'r'));
+    testenv::MakeDirs(trip + "/empty");
+    ASSERT_EQ(::symlink("IMG_0001.jpg", (trip + "/link.jpg").c_str()), 0);
+    testenv::WriteFile(elsewhere + "/IMG_0001.jpg", std::string(3000, 'o'));  // the listed one's length
+    testenv::WriteFile(elsewhere + "/notes.txt", "notes");
+    int status = -1;
+    testenv::RunCommand("touch -r '" + trip + "/IMG_0001.jpg' '" + elsewhere + "/IMG_0001.jpg'", &status);
+    ASSERT_EQ(status, 0);
+    if (*c.beforeScan) {
+      testenv::RunCommand("cd '" + trip + "' && " + c.beforeScan, &status);
+      ASSERT_EQ(status, 0);
+    }
+
+    ST_BaseData folder;
+    for (const RecordedEvent& e : Scan())
+      if (e.type == CALLBACK_SCAN_ITEM && e.item.nSecondType == SECOND_SCAN_DOWNLOADS && e.data.strPath == trip)
+        folder = e.data;
+    ASSERT_EQ(folder.strPath, trip) << "the folder is listed";
+    ASSERT_TRUE(folder.bIsDir);
+    if (c.forgetTheScan) engine->ForgetScanResults(FIRST_SCAN_JUNK);
+    if (*c.afterScan) {
+      testenv::RunCommand("cd '" + trip + "' && E='" + elsewhere + "' && " + c.afterScan, &status);
+      ASSERT_EQ(status, 0);
+    }
+    const std::map<std::string, std::string> before = testenv::Exists(trip) ? junkfixture::TreeListing(trip)
+                                                                            : std::map<std::string, std::string>();
+    {
+      std::unique_ptr<testenv::HoldingProcess> viewer;
+      if (c.holdPhoto) {
+        viewer = std::make_unique<testenv::HoldingProcess>(testenv::HoldingProcess::Hold::kReading,
+                                                           trip + "/IMG_0001.jpg");
+        ASSERT_TRUE(viewer->ready());
+      }
+      EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &folder), false), c.expected);
+    }
+    std::set<std::string> left;
+    if (testenv::Exists(trip)) {
+      left.insert("");
+      for (const auto& entry : junkfixture::TreeListing(trip)) left.insert(entry.first);
+    }
+    EXPECT_EQ(left, c.left);
+    // What stays is as it was: not one byte of it changed.
+    if (testenv::Exists(trip))
+      for (const auto& entry : junkfixture::TreeListing(trip)) {
+        const auto was = before.find(entry.first);
+        EXPECT_TRUE(was != before.end() && was->second == entry.second) << entry.first;
+      }
+  }
+  EXPECT_EQ(testenv::ReadFile(elsewhere + "/notes.txt"), "notes") << "the other name's file is untouched";
   engine->ForgetScanResults(FIRST_SCAN_JUNK);
 }
 

@@ -1,8 +1,8 @@
 // The whole program as a user meets it, on a private X server: Ostrel starts
-// on a fixture home and system root; the user scans and cleans junk (the
-// Trash unticked) through a real Scanvoy, erases private data, deletes a
-// duplicate and a large file, looks at the applications, disables a login
-// item and quits. Then the fixture tree is compared with its state before
+// on a fixture home and system root; the user scans junk through a real
+// Scanvoy, answers No to emptying the Trash and cleans the rest, erases
+// private data, deletes a duplicate and a large file, looks at the
+// applications, disables a login item and quits. Then the fixture tree is compared with its state before
 // the start: exactly what the user selected is gone or changed, nothing
 // else.
 //
@@ -79,6 +79,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QTimer>
@@ -479,13 +480,20 @@ protected:
     // The window as the user sees it, with the pointer of this test's X
     // server (at the middle of its screen, over the window's middle) taken
     // away; no text of it may be cut off.
-    void Picture(const char* name)
+    // With a box, the box the window opened stands over it where it is
+    // shown (a question), its texts whole too.
+    void Picture(const char* name, QWidget* box = nullptr)
     {
         const QString dir = gallery::Folder(QStringLiteral("WholeProgram"));
         QCoreApplication::processEvents();
         EXPECT_TRUE(shotcheck::TextsWhole(window)) << name;
-        EXPECT_TRUE(gallery::Grab(window).save(dir + QLatin1Char('/') + QLatin1String(name), "PNG")) << name;
+        const QPixmap shot = box != nullptr ? gallery::GrabWithBox(window, box) : gallery::Grab(window);
+        EXPECT_TRUE(shot.save(dir + QLatin1Char('/') + QLatin1String(name), "PNG")) << name;
         uitest::ExpectNoClippedText(window, QStringLiteral("WholeProgram/") + QLatin1String(name));
+        if (box != nullptr) {
+            EXPECT_TRUE(shotcheck::TextsWhole(box)) << name;
+            uitest::ExpectNoClippedText(box, QStringLiteral("WholeProgram/") + QLatin1String(name));
+        }
     }
 
     void CleanJunk()
@@ -500,9 +508,43 @@ protected:
         EXPECT_EQ(CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_JUNK), 0);
         EXPECT_TRUE(server->Running()) << "the junk scan ran in the task server: " << server->ErrorText();
 
-        // The user leaves the Trash alone.
+        // The Trash is ticked as the page lists it: Clean first asks
+        // whether to empty it for good (the picture), and the user says No:
+        // nothing is cleaned.
         CScanResult* results = junkPage->GetQuickScanResult();
         ASSERT_NE(results, nullptr);
+        ItemPaths withTrash;
+        TickedLeaves(junkPage->GetQuickDataFactory()->GetItemData(), withTrash);
+        EXPECT_EQ(withTrash.count(junk.trash), 1u);
+        EXPECT_EQ(withTrash.count(desktopTrash), 1u);
+        CItemData* trashBin = nullptr;
+        CItemData* quickRoot = junkPage->GetQuickDataFactory()->GetItemData();
+        for (int i = 0; i < quickRoot->DataCount(); ++i) {
+            if (quickRoot->At(i)->GetIdentify() == QString::number(SECOND_SCAN_TRASH_BIN)) {
+                trashBin = quickRoot->At(i);
+            }
+        }
+        ASSERT_NE(trashBin, nullptr) << "the Trash is listed";
+        QString question;
+        testwait::RetryOnEventLoop([this, &question] {
+            auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return false;
+            }
+            question = Child<QLabel>(box, "label")->text();
+            Picture("junk_results.png", box);
+            Child<ZxStyleButton>(box, "pushButton_no")->click();
+            return true;
+        });
+        Click(Child<ZxStyleButton>(results, "pushButton_clean"));
+        EXPECT_EQ(question, QStringLiteral("Empty the Trash (2 items, %1) permanently? It cannot be restored.")
+                               .arg(CommonTools::TrasnferSizeToQString(trashBin->GetSize())));
+        EXPECT_EQ(junkPage->GetPageOperateStatus(), kPagePreview) << "No cleans nothing";
+        for (const std::string& path : withTrash) {
+            EXPECT_TRUE(testenv::Exists(path)) << path;
+        }
+
+        // The user leaves the Trash alone.
         SecondItem* trashRow = nullptr;
         for (SecondItem* row : results->findChildren<SecondItem*>()) {
             if (row->GetItemIdentify() == QString::number(SECOND_SCAN_TRASH_BIN)) {
@@ -521,7 +563,6 @@ protected:
         }
         EXPECT_EQ(ticked.count(junk.trash), 0u);
         EXPECT_EQ(ticked.count(desktopTrash), 0u);
-        Picture("junk_results.png");
 
         Click(Child<ZxStyleButton>(results, "pushButton_clean"));
         ASSERT_TRUE(WaitUntil([&] { return junkPage->GetPageOperateStatus() != kPageCleaning; }));

@@ -9,6 +9,7 @@
 #include "ChildSorter.h"
 #include "CleanOutcomeText.h"
 #include "CommonZxToolTips.h"
+#include "CompressedFs.h"
 #include "ImmutableFile.h"
 #include "DeleteQuestion.h"
 #include "HoldingProcess.h"
@@ -31,6 +32,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -265,10 +267,90 @@ TEST_F(LargeModule, AReflinkedCopyFreesNothingAndSaysWhy)
     EXPECT_EQ(Sentence(Page()), Figure(filmBlocks) + QStringLiteral(" can be deleted."));
 }
 
+// The whole process acts as another user (its effective ids and groups:
+// its own and the teams' it is a member of, which every thread takes), for
+// the life of the object; root again after.
+class ActingAs
+{
+public:
+    ActingAs(uid_t uid, gid_t gid, std::vector<gid_t> groups = {})
+    {
+        m_groups.resize(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
+        if (!m_groups.empty() && getgroups(static_cast<int>(m_groups.size()), m_groups.data()) < 0) {
+            m_groups.clear();
+        }
+        groups.insert(groups.begin(), gid);
+        m_active = setgroups(groups.size(), groups.data()) == 0 && setegid(gid) == 0 && seteuid(uid) == 0;
+    }
+    ~ActingAs()
+    {
+        if (seteuid(0) != 0 || setegid(0) != 0 || setgroups(m_groups.size(), m_groups.data()) != 0) {
+            std::abort();  // the rest of the run must not go on as the user
+        }
+    }
+    ActingAs(const ActingAs&) = delete;
+    ActingAs& operator=(const ActingAs&) = delete;
+    bool Active() const { return m_active; }
+
+private:
+    std::vector<gid_t> m_groups;
+    bool m_active = false;
+};
+
+// On a btrfs mounted with compress=zstd (here the system's disk of this
+// scan) a 200 MiB log holds a few MiB, though it counts 200 MiB of blocks:
+// its row's tool tip says so beside its path, and the header's figure,
+// which counts it, says "Up to". A film of random bytes is stored as it is
+// and says nothing more; once it is deleted, what can still be deleted is
+// the log alone, "up to" its size.
+TEST_F(LargeModule, ACompressedFileSaysItFreesLessThanItsSize)
+{
+    world->UseRealEngine();
+    const std::string sysroot = world->env.sysroot();
+    const FixtureFiles image(world->env.root() + "/btrfs.img");
+    testenv::CompressedFs fs(world->env.root() + "/btrfs.img", sysroot);
+    if (!fs.ok()) {
+        GTEST_SKIP() << fs.error();
+    }
+    const std::string log = sysroot + "/data/app.log";
+    const std::string film = sysroot + "/data/film.mov";
+    std::string lines;
+    while (lines.size() < (200u << 20)) {
+        lines += "2026-01-01 12:00:00 INFO request handled in 12 ms\n";
+    }
+    testenv::WriteFile(log, lines);
+    int status = -1;
+    testenv::RunCommand("head -c 62914560 /dev/urandom > '" + film + "'", &status);
+    ASSERT_EQ(status, 0);
+
+    ASSERT_TRUE(ScanAndWait());
+    ASSERT_EQ(Root()->DataCount(), 2);
+    const qint64 logBytes = testenv::FileAllocatedBytes(log);
+    const qint64 filmBytes = testenv::FileAllocatedBytes(film);
+    CItemData* logRow = Root()->At(0);  // the larger
+    CItemData* filmRow = Root()->At(1);
+    ASSERT_EQ(logRow->GetPath(), QString::fromStdString(log));
+    EXPECT_EQ(logRow->GetSize(), logBytes) << "what its status counts, at most what deleting it frees";
+    EXPECT_EQ(RowTip(logRow), QString::fromStdString(log) + QLatin1Char('\n')
+                                  + QStringLiteral("Compressed on disk: deleting it frees less than its size."));
+    EXPECT_EQ(RowTip(filmRow), QString::fromStdString(film));
+    EXPECT_EQ(Sentence(Page()), QStringLiteral("Up to ") + Figure(logBytes + filmBytes)
+                                    + QStringLiteral(" can be deleted."));
+
+    QTreeView* list = List();
+    const QRect cell = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
+    ASSERT_TRUE(DeleteAndWait());
+    EXPECT_FALSE(testenv::Exists(film));
+    EXPECT_EQ(Sentence(Page()), Figure(filmBytes) + QStringLiteral(" has been deleted, up to ") + Figure(logBytes)
+                                    + QStringLiteral(" can be deleted."));
+}
+
 // What a desktop user may not delete says what the system said, never that
 // administrator rights are needed (large files are never cleaned as root):
 // an immutable film ("chattr +i") and a film in a folder the user made
-// read-only ("chmod 555"), deleted by the user's program; the other goes.
+// read-only ("chmod 555") after the scan, deleted by the user's program
+// that scanned them; the other goes.
 TEST_F(LargeModule, AFileTheUserMayNotDeleteShowsTheSystemsReason)
 {
     uid_t uid = 0;
@@ -292,14 +374,18 @@ TEST_F(LargeModule, AFileTheUserMayNotDeleteShowsTheSystemsReason)
     if (!immutable.ok()) {
         GTEST_SKIP() << "the file system cannot make a file immutable";
     }
+    {
+        // The user's own files, offered to the user.
+        ActingAs asUser(uid, gid);
+        ASSERT_TRUE(asUser.Active());
+        ASSERT_TRUE(ScanAndWait());
+    }
+    ASSERT_EQ(Root()->DataCount(), 3);
     ASSERT_EQ(::chmod(readOnly.c_str(), 0555), 0);
     struct Writable {
         std::string folder;
         ~Writable() { ::chmod(folder.c_str(), 0755); }
     } writable{readOnly};
-
-    ASSERT_TRUE(ScanAndWait());
-    ASSERT_EQ(Root()->DataCount(), 3);
     ClickSelectAll();
     {
         const testenv::AsPlainUser user;
@@ -441,39 +527,15 @@ TEST_F(LargeModule, AFileARunningProgramHoldsIsKeptWithItsReason)
     EXPECT_EQ(MarkTip(Root()->At(0)), QStringLiteral("In use by a running program; kept."));
 }
 
-// The whole process acts as another user (its effective ids and groups,
-// which every thread takes), for the life of the object; root again after.
-class ActingAs
-{
-public:
-    ActingAs(uid_t uid, gid_t gid)
-    {
-        m_groups.resize(static_cast<size_t>(std::max(getgroups(0, nullptr), 0)));
-        if (!m_groups.empty() && getgroups(static_cast<int>(m_groups.size()), m_groups.data()) < 0) {
-            m_groups.clear();
-        }
-        m_active = setgroups(1, &gid) == 0 && setegid(gid) == 0 && seteuid(uid) == 0;
-    }
-    ~ActingAs()
-    {
-        if (seteuid(0) != 0 || setegid(0) != 0 || setgroups(m_groups.size(), m_groups.data()) != 0) {
-            std::abort();  // the rest of the run must not go on as the user
-        }
-    }
-    ActingAs(const ActingAs&) = delete;
-    ActingAs& operator=(const ActingAs&) = delete;
-    bool Active() const { return m_active; }
-
-private:
-    std::vector<gid_t> m_groups;
-    bool m_active = false;
-};
-
 // Run as an ordinary user on a shared machine, many large files are other
-// users' (their builds under /tmp): the scan lists them, each greyed,
+// users': their builds under /tmp, and a team's folder (root:team, mode
+// 2775) where bob's render.mkv (664) and private.iso (600) lie, which the
+// folder would let the user unlink. The scan lists them, each greyed,
 // unticked and not selectable, with a tip that says whose it is, and none
-// counts in what can be deleted; Select All and Delete take the user's own
-// files, and the files of others stay.
+// counts in what can be deleted; bob's home, made 755 with a group-writable
+// folder in it, is not entered at all. Run as root, the scan offers root's
+// files only: the user's film is as greyed as bob's. Select All and Delete
+// take the user's own files, and the files of others stay.
 TEST_F(LargeModule, OtherUsersFilesAreListedButNeitherSelectableNorCounted)
 {
     if (!testenv::OtherUser::Available()) {
@@ -482,35 +544,58 @@ TEST_F(LargeModule, OtherUsersFilesAreListedButNeitherSelectableNorCounted)
     world->UseRealEngine();
     const std::string data = world->env.sysroot() + "/data/shared-machine";
     const FixtureFiles files(data);
+    const FixtureFiles homes(world->env.sysroot() + "/people");
     testenv::OtherUser user;
+    testenv::OtherUser bob;
+    testenv::OtherGroup team;
     ASSERT_TRUE(user.Create("bxlarge", world->env.root() + "/home-bxlarge"));
+    ASSERT_TRUE(bob.Create("bxbob", world->env.sysroot() + "/people/bob"));
+    ASSERT_TRUE(team.Create("bxteam"));
     for (const std::string& folder : {world->env.root(), world->env.sysroot()}) {
         ASSERT_EQ(chmod(folder.c_str(), 0755), 0);  // the user walks the system root
     }
     const std::string mine = data + "/alex/film.mov";
     const std::string build = data + "/build-bob/out.img";    // root's folder and file
     const std::string shared = data + "/tmp/cache-bob.iso";   // root's file in a sticky folder
+    const std::string render = data + "/team/render.mkv";     // bob's, 664, in the team's folder
+    const std::string secret = data + "/team/private.iso";    // bob's, 600
+    const std::string inHome = bob.home() + "/shared/take.mkv";  // bob's, in his home's team folder
     testenv::MakeAllocatedFile(mine, 60000000, 60000000);
     testenv::MakeAllocatedFile(build, 900000000, 900000000);
     testenv::MakeAllocatedFile(shared, 70000000, 70000000);
+    testenv::MakeAllocatedFile(render, 80000000, 80000000);
+    testenv::MakeAllocatedFile(secret, 90000000, 90000000);
+    testenv::MakeAllocatedFile(inHome, 100000000, 100000000);
     for (const std::string& path : {data + "/alex", mine}) {
         ASSERT_EQ(chown(path.c_str(), user.uid(), user.gid()), 0);
     }
     ASSERT_EQ(chmod((data + "/tmp").c_str(), 01777), 0);
-    const qint64 mineBytes = testenv::FileAllocatedBytes(mine);
+    const struct Given {
+        std::string path;
+        uid_t owner;
+        mode_t mode;
+    } given[] = {
+        {data + "/team", 0, 02775},       {render, bob.uid(), 0664}, {secret, bob.uid(), 0600},
+        {bob.home(), bob.uid(), 0755}, {bob.home() + "/shared", bob.uid(), 02775}, {inHome, bob.uid(), 0664},
+    };
+    for (const Given& g : given) {
+        ASSERT_EQ(chown(g.path.c_str(), g.owner, team.gid()), 0) << g.path;
+        ASSERT_EQ(chmod(g.path.c_str(), g.mode), 0) << g.path;
+    }
     const QString tipText = CDataFactory::OtherUsersFileText();
     ASSERT_EQ(tipText, QStringLiteral("This file belongs to another user; it cannot be deleted from your account."));
-    {
-        ActingAs asUser(user.uid(), user.gid());
-        ASSERT_TRUE(asUser.Active());
-        ASSERT_TRUE(ScanAndWait());
-        ASSERT_EQ(Root()->DataCount(), 3) << "every large file is listed";
+    // The rows the scan shows: every listed file, greyed or not, with its
+    // tip; what can be deleted is what is not greyed.
+    auto checkRows = [&](const std::vector<std::string>& offered, const std::vector<std::string>& greyed) {
+        ASSERT_EQ(Root()->DataCount(), static_cast<int>(offered.size() + greyed.size())) << "every large file is listed";
         QTreeView* list = List();
         std::map<QString, int> rows;
         for (int i = 0; i < Root()->DataCount(); ++i) {
             rows[Root()->At(i)->GetPath()] = i;
         }
-        for (const std::string& theirs : {build, shared}) {
+        EXPECT_EQ(rows.count(QString::fromStdString(inHome)), 0u) << "bob's home is not entered";
+        qint64 deletable = 0;
+        for (const std::string& theirs : greyed) {
             SCOPED_TRACE(theirs);
             const int row = rows.at(QString::fromStdString(theirs));
             EXPECT_EQ(Root()->At(row)->m_nCheckState, CHECK_STATE_DISABLED) << "unticked, not selectable";
@@ -522,32 +607,56 @@ TEST_F(LargeModule, OtherUsersFilesAreListedButNeitherSelectableNorCounted)
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.topLeft() + QPoint(20, 30));
             EXPECT_EQ(Root()->At(row)->m_nCheckState, CHECK_STATE_DISABLED);
         }
+        for (const std::string& own : offered) {
+            SCOPED_TRACE(own);
+            const int row = rows.at(QString::fromStdString(own));
+            EXPECT_EQ(Root()->At(row)->m_nCheckState, Qt::Unchecked);
+            EXPECT_EQ(list->model()->data(list->model()->index(row, 2), Qt::ToolTipRole).toString(),
+                      QString::fromStdString(own));
+            deletable += testenv::FileAllocatedBytes(own);
+        }
+        EXPECT_EQ(Sentence(Page()), Figure(deletable) + QStringLiteral(" can be deleted."));
+        EXPECT_EQ(OnPage<QLabel>("label_total_size")->text(), CommonTools::TrasnferSizeToQString(deletable));
+    };
+    {
+        SCOPED_TRACE("as root");
+        ASSERT_TRUE(ScanAndWait());
+        checkRows({build, shared}, {mine, render, secret});
+        mgr->slotShowHomeView();
+    }
+    const qint64 mineBytes = testenv::FileAllocatedBytes(mine);
+    {
+        SCOPED_TRACE("as the user, a member of the team");
+        ActingAs asUser(user.uid(), user.gid(), {team.gid()});
+        ASSERT_TRUE(asUser.Active());
+        ASSERT_TRUE(ScanAndWait());
+        checkRows({mine}, {build, shared, render, secret});
         // The tip as the pointer rests on the name.
-        const QRect name = list->visualRect(list->model()->index(rows.at(QString::fromStdString(build)), 2));
+        QTreeView* list = List();
+        int buildRow = 0;
+        while (Root()->At(buildRow)->GetPath() != QString::fromStdString(build)) {
+            ++buildRow;
+        }
+        const QRect name = list->visualRect(list->model()->index(buildRow, 2));
         const QPoint at = name.topLeft() + QPoint(5, 5);
         QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
         QCoreApplication::sendEvent(list->viewport(), &help);
         EXPECT_TRUE(QToolTip::text().contains(tipText)) << QToolTip::text().toStdString();
         QToolTip::hideText();
-        const int own = rows.at(QString::fromStdString(mine));
-        EXPECT_EQ(Root()->At(own)->m_nCheckState, Qt::Unchecked);
-        EXPECT_EQ(list->model()->data(list->model()->index(own, 2), Qt::ToolTipRole).toString(),
-                  QString::fromStdString(mine));
 
-        EXPECT_EQ(Sentence(Page()), Figure(mineBytes) + QStringLiteral(" can be deleted."));
-        EXPECT_EQ(OnPage<QLabel>("label_total_size")->text(), CommonTools::TrasnferSizeToQString(mineBytes));
         ClickSelectAll();
         EXPECT_EQ(OnPage<QLabel>("label_check_size")->text(), CommonTools::TrasnferSizeToQString(mineBytes));
         ASSERT_TRUE(DeleteAndWait());
         EXPECT_FALSE(testenv::Exists(mine));
         // The other users' files are still listed, and none of them can be
         // deleted.
-        EXPECT_EQ(Root()->DataCount(), 2);
+        EXPECT_EQ(Root()->DataCount(), 4);
         EXPECT_EQ(Sentence(Page()), Figure(mineBytes) + QStringLiteral(" has been deleted, ") + Figure(0)
                       + QStringLiteral(" can be deleted."));
     }
-    EXPECT_TRUE(testenv::Exists(build));
-    EXPECT_TRUE(testenv::Exists(shared));
+    for (const std::string& theirs : {build, shared, render, secret, inHome}) {
+        EXPECT_TRUE(testenv::Exists(theirs)) << theirs;
+    }
 }
 
 // A long list is sorted in steps after the scan's end (here from 20 files
@@ -724,6 +833,27 @@ TEST_F(LargeModule, GalleryOfOtherUsersFiles)
     EXPECT_EQ(Sentence(Page()), Figure(52428800LL * 10) + QStringLiteral(" can be deleted."));
     List()->setCurrentIndex(QModelIndex());
     SaveShot(world->stack, "LargeFile", "results_other_users_files.png");
+    mgr->slotShowHomeView();
+}
+
+// A file stored compressed among the others: the header's figure says
+// "Up to".
+TEST_F(LargeModule, GalleryOfACompressedFile)
+{
+    const std::map<std::string, int> kinds = EngineKinds();
+    world->UseScriptedEngine();
+    enginetest::ScanScript script = GalleryScan(4, kinds);
+    itemtest::RecordSpec log = itemtest::FileSpec(FIRST_SCAN_LARGE_FILES, SECOND_SCAN_OTHER,
+                                                  std::string(gallery::kHome) + "/Downloads/server.log", 209715200LL);
+    log.lastUsed = 1546300800LL;
+    log.flag = kFreedAtMostCompressed;
+    script.items.push_back(log);
+    world->scripted.SetScan(FIRST_SCAN_LARGE_FILES, script);
+    ASSERT_TRUE(ScanAndWait());
+    EXPECT_EQ(Sentence(Page()), QStringLiteral("Up to ") + Figure(52428800LL * 10 + 209715200LL)
+                                    + QStringLiteral(" can be deleted."));
+    List()->setCurrentIndex(QModelIndex());
+    SaveShot(world->stack, "LargeFile", "results_compressed_file.png");
     mgr->slotShowHomeView();
 }
 

@@ -99,6 +99,30 @@ protected:
 
     CItemData* Category(CDataFactory* factory, int type) { return viewtest::ChildById(factory->GetItemData(), type); }
 
+    // A scan through a real Scanvoy, as most users scan, then the deep
+    // results, reached through the summary as the user goes there.
+    ScanvoyLauncher* ScanThroughScanvoyToTheDeepResults()
+    {
+        auto* launcher = new ScanvoyLauncher(env);
+        system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
+        ScanAndWait();
+        EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
+        EXPECT_FALSE(mgr->ScannedWithoutRoot());
+        Press(mgr->GetQuickScanResult(), "pushButton_return");
+        Press(view, "pushButton_ToDeepCleanView");
+        return launcher;
+    }
+
+    // Ticks (or unticks) a category through its row's box on a result page.
+    void ClickCategoryBox(CScanResult* page, int type)
+    {
+        for (SecondItem* row : page->findChildren<SecondItem*>()) {
+            if (row->GetItemIdentify() == QString::number(type)) {
+                ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
+            }
+        }
+    }
+
     // The home's system junk and trash are listed in the quick tree.
     void ExpectTheHomesJunk(CDataFactory* quick)
     {
@@ -210,7 +234,12 @@ TEST_F(JunkEndToEnd, QuickThenDeepCleanRemoveExactlyWhatWasTicked)
     EXPECT_EQ(quick->GetItemData()->GetSize() - AllocatedBytes(files.vendorTwo), tickedBytes);
     std::map<std::string, std::string> before = Listing();
 
+    // The Trash is emptied for good: asked first, for its one entry.
+    const QString trashQuestion = DeleteQuestion::TrashText(1, AllocatedBytes(files.trash));
+    BoxSeen trashAsked;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &trashAsked);
     CleanAndWait(mgr->GetQuickScanResult());
+    EXPECT_EQ(trashAsked.text, trashQuestion);
     ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
     for (const std::string& path : ticked) {
         EXPECT_FALSE(testenv::Exists(path)) << path;
@@ -234,11 +263,7 @@ TEST_F(JunkEndToEnd, QuickThenDeepCleanRemoveExactlyWhatWasTicked)
     Press(view, "pushButton_ToDeepCleanView");
     CScanResult* deepPage = mgr->GetDeepScanResult();
     for (int type : {SECOND_SCAN_DOWNLOADS, SECOND_SCAN_IOS_JUNK}) {
-        for (SecondItem* row : deepPage->findChildren<SecondItem*>()) {
-            if (row->GetItemIdentify() == QString::number(type)) {
-                ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
-            }
-        }
+        ClickCategoryBox(deepPage, type);
     }
     const long long deepBytes = AllocatedBytes(files.download) + AllocatedBytes(files.backup);
     const QString question = DeleteQuestion::Text(1, AllocatedBytes(files.download));
@@ -336,6 +361,7 @@ TEST_F(JunkEndToEnd, AScanAsTheUserLocksWhatOnlyAnAdministratorMayDelete)
     // What can be cleaned is the user's junk alone.
     EXPECT_EQ(quick->GetItemData()->GetSize(), mineBytes);
 
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     ASSERT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
     for (const Locked& item : locked) {
@@ -473,13 +499,7 @@ TEST_F(JunkEndToEnd, DownloadsShowTheirDatesAndGoOnlyAfterTheQuestion)
     }
     // Through the task server, as most users scan: the dates travel with the
     // items.
-    auto* launcher = new ScanvoyLauncher(env);
-    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
-    ScanAndWait();
-    ASSERT_TRUE(launcher->Running()) << launcher->ErrorText();
-    ASSERT_FALSE(mgr->ScannedWithoutRoot());
-    Press(mgr->GetQuickScanResult(), "pushButton_return");
-    Press(view, "pushButton_ToDeepCleanView");
+    ScanThroughScanvoyToTheDeepResults();
     ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
     CScanResult* deepPage = mgr->GetDeepScanResult();
     CItemData* downloads = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_DOWNLOADS);
@@ -507,11 +527,7 @@ TEST_F(JunkEndToEnd, DownloadsShowTheirDatesAndGoOnlyAfterTheQuestion)
                     .data(CTreeModel::kModifiedRole)
                     .isNull());
 
-    for (SecondItem* row : deepPage->findChildren<SecondItem*>()) {
-        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_DOWNLOADS)) {
-            ClickBox(row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item")));
-        }
-    }
+    ClickCategoryBox(deepPage, SECOND_SCAN_DOWNLOADS);
     const std::map<std::string, std::string> before = Listing();
     BoxSeen declined;
     AnswerNextBox(ZxMessageBox::MSGBOX_NO, &declined);
@@ -536,6 +552,36 @@ TEST_F(JunkEndToEnd, DownloadsShowTheirDatesAndGoOnlyAfterTheQuestion)
     EXPECT_TRUE(testenv::Exists(files.diskImage)) << "unticked";
 }
 
+// A folder of the Downloads folder, listed by a scan through a real
+// Scanvoy; the user saves an edited photo into it afterwards. The deep
+// clean takes what the scan walked of it and leaves the new photo in its
+// folder, whose row says why it stays.
+TEST_F(JunkEndToEnd, AFolderOfTheDownloadsFolderKeepsAPhotoSavedIntoItAfterTheScan)
+{
+    const std::string trip = env.home() + "/Downloads/trip-photos";
+    WriteBytes(trip + "/IMG_0001.jpg", 40000, 'p');
+    ScanvoyLauncher* launcher = ScanThroughScanvoyToTheDeepResults();
+    ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
+    CScanResult* deepPage = mgr->GetDeepScanResult();
+    CItemData* downloads = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_DOWNLOADS);
+    ASSERT_NE(downloads, nullptr);
+    CItemData* folder = viewtest::LeafByPath(downloads, QString::fromStdString(trip));
+    ASSERT_NE(folder, nullptr) << "the folder is listed";
+    ClickCategoryBox(deepPage, SECOND_SCAN_DOWNLOADS);
+    WriteBytes(trip + "/IMG_0002-edited.jpg", 30000, 'e');
+
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Downloads folder's question
+    CleanAndWait(deepPage);
+    EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
+    EXPECT_FALSE(testenv::Exists(files.download)) << "the file the scan listed goes";
+    EXPECT_FALSE(testenv::Exists(trip + "/IMG_0001.jpg")) << "what the scan walked goes";
+    EXPECT_EQ(testenv::ReadFile(trip + "/IMG_0002-edited.jpg"), std::string(30000, 'e'));
+    ASSERT_EQ(folder->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(folder->GetCleanOutcome(), CLEAN_OUTCOME_CHANGED_SINCE_SCAN);
+    Press(view, "pushButton_ToDeepCleanView");
+    EXPECT_EQ(viewtest::PressFailureMark(deepPage, downloads, folder), QStringLiteral("Changed since the scan; kept."));
+}
+
 TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)
 {
     auto* launcher = new ScanvoyLauncher(env);
@@ -554,6 +600,7 @@ TEST_F(JunkEndToEnd, TheScanAndTheCleanGoThroughARealScanvoy)
     UntickThroughThePane(mgr->GetQuickScanResult(), appJunk, vendorTwo);
     std::map<std::string, std::string> before = Listing();
 
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
     EXPECT_EQ(quick->GetItemData()->GetFailedCount(), 0);
@@ -646,6 +693,7 @@ TEST_F(JunkEndToEnd, AnItemLeftBecauseTheTaskServerCouldNotBeReachedSaysSo)
     ASSERT_EQ(log->m_nCheckState, Qt::Checked);
     const int startsBefore = rootStarts;
 
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     EXPECT_GT(rootStarts, startsBefore) << "the clean asked for the server";
     EXPECT_FALSE(testenv::Exists(files.cacheAlpha)) << "cleaned in the program's own process";
@@ -713,6 +761,7 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
     {
         const testenv::AsPlainUser user;
         ASSERT_TRUE(user.Active());
+        AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
         CleanAndWait(mgr->GetQuickScanResult());
     }
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
@@ -759,6 +808,7 @@ TEST_F(JunkEndToEnd, WhatTheTaskServersScanDidNotListIsRefusedAndTheRowSaysSo)
     ASSERT_NE(log, nullptr);
     ASSERT_EQ(log->m_nCheckState, Qt::Checked);
 
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
     EXPECT_FALSE(testenv::Exists(files.cacheAlpha)) << "cleaned in the program's own process";

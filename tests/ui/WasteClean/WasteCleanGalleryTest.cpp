@@ -1,6 +1,7 @@
 // Screenshots of the junk page for review, in <build>/ui-gallery/WasteClean:
 // home with and without the Full Disk Access tip, scanning with a long path,
-// the quick result page, a clean at about half, the summaries after a quick
+// the quick result page, the question before the Trash is emptied, a clean
+// at about half, the summaries after a quick
 // and a deep clean (also when some items failed, with the quick result page
 // then), a Mac with nothing to clean, and the results of a scan that ran
 // without the task server.
@@ -81,6 +82,21 @@ protected:
         QCoreApplication::processEvents();
         viewtest::SaveShot(stack, kModule, name);
     }
+    // The next question box, once it is up: its picture, then Yes.
+    static void ShootAndAnswerYes(const char* name, bool* asked)
+    {
+        testwait::RetryOnEventLoop([name, asked] {
+            auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return false;
+            }
+            EXPECT_TRUE(shotcheck::TextsWhole(box));
+            viewtest::SaveShot(box, kModule, name);
+            *asked = true;
+            QMetaObject::invokeMethod(box, "slotClose_yes");
+            return true;
+        });
+    }
     // The page of the junk view in front of the picture, shown whole.
     ::testing::AssertionResult InFront(int page)
     {
@@ -152,7 +168,11 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
     Shot("result_quick.png");
 
     engine.HoldCleans(true);
+    // The question before the Trash is emptied for good.
+    bool trashAsked = false;
+    ShootAndAnswerYes("result_quick_trash_question.png", &trashAsked);
     Press(mgr->GetQuickScanResult(), "pushButton_clean");
+    EXPECT_TRUE(trashAsked);
     ASSERT_TRUE(engine.WaitForCleansStarted(1));
     engine.ReleaseCleans(3);  // three of seven done, the fourth in hand
     // The next category starts from the event loop: wait while it runs.
@@ -195,17 +215,7 @@ TEST_F(JunkGallery, QuickResultCleaningAndTheSummaries)
     Shot("result_deep_downloads.png");
     // The question before the Downloads folder's files go for good.
     bool asked = false;
-    testwait::RetryOnEventLoop([&asked] {
-        auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return false;
-        }
-        EXPECT_TRUE(shotcheck::TextsWhole(box));
-        viewtest::SaveShot(box, kModule, "result_deep_question.png");
-        asked = true;
-        QMetaObject::invokeMethod(box, "slotClose_yes");
-        return true;
-    });
+    ShootAndAnswerYes("result_deep_question.png", &asked);
     CleanAndWait(mgr->GetDeepScanResult());
     EXPECT_TRUE(asked);
     EXPECT_TRUE(shotcheck::Shown(stack, "widget_p4_deepClean"));
@@ -226,6 +236,7 @@ TEST_F(JunkGallery, PartlyFailedCleansAndTheirSummaries)
                    : 0;
     });
     ScanAndWait();
+    viewtest::AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     EXPECT_TRUE(InFront(ePageQuickCleanResult));
     EXPECT_TRUE(shotcheck::Shown(stack, "label_cleanMark"));

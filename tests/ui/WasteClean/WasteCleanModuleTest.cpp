@@ -12,6 +12,7 @@
 #include "TestLanguage.h"
 #include "ClippedText.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QEventLoop>
 #include <QProgressBar>
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 #include <sys/statvfs.h>
 
@@ -161,7 +163,11 @@ TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
     // Untick the log: it stays.
     UntickLog(mgr->GetQuickDataFactory()->GetItemData());
 
+    // The Trash is ticked: emptying it is asked first.
+    BoxSeen trash;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &trash);
     CleanAndWait(mgr->GetQuickScanResult());
+    EXPECT_EQ(trash.text, QStringLiteral("Empty the Trash (1 item, 3.00KB) permanently? It cannot be restored."));
     // Categories largest first; only checked items; the deep tree untouched.
     EXPECT_EQ(CleanedPaths(engine),
               std::vector<std::string>({"/h/Library/Caches/a", "/h/Library/Caches/b", "/h/.Trash/old.txt",
@@ -219,6 +225,86 @@ TEST_F(JunkModule, QuickThenDeepCleanShowsTheSummariesAndStoresTheSum)
     EXPECT_EQ(Text("label_cleansize"), QStringLiteral("14.00KB"));
 }
 
+// Emptying the Trash cannot be undone: a quick clean with entries of the
+// Trash ticked asks first, with how many and what they hold, No the default.
+// No, Escape and Enter clean nothing and leave the page as it was; Yes
+// cleans what is ticked. With the Trash unticked nothing is asked.
+TEST_F(JunkModule, ACleanWithTheTrashTickedAsksFirstAndOnlyYesCleans)
+{
+    enginetest::ScriptedEngine& engine = Scripted();
+    std::vector<itemtest::RecordSpec> items = JunkItems();
+    items.push_back(Item(SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, "/h/.Trash/holiday.mov", 2'000'000));
+    engine.SetScan(FIRST_SCAN_JUNK, {items, 0});
+    ScanAndWait();
+    CScanResult* page = mgr->GetQuickScanResult();
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    const QString question = QStringLiteral("Empty the Trash (2 items, %1) permanently? It cannot be restored.")
+                                 .arg(CommonTools::TrasnferSizeToQString(2'003'000));
+    EXPECT_EQ(question, QStringLiteral("Empty the Trash (2 items, 2.00MB) permanently? It cannot be restored."));
+
+    const struct Refusal {
+        const char* what;
+        std::function<void(ZxMessageBox*)> answer;
+    } refusals[] = {
+        {"No", [](ZxMessageBox* box) { QMetaObject::invokeMethod(box, "slotClose_no"); }},
+        {"Escape", [](ZxMessageBox* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Escape); }},
+        {"Enter", [](ZxMessageBox* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Return); }},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.what);
+        bool asked = false;
+        QString text;
+        int defaultButton = 0;
+        testwait::RetryOnEventLoop([&] {
+            auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return false;
+            }
+            asked = true;
+            text = box->findChild<QLabel*>(QStringLiteral("label"))->text();
+            defaultButton = box->DefaultButton();
+            refusal.answer(box);
+            return true;
+        }, uitest::TestScope());
+        Press(page, "pushButton_clean");
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(text, question);
+        EXPECT_EQ(defaultButton, ZxMessageBox::MSGBOX_NO);
+        EXPECT_EQ(mgr->GetPageOperateStatus(), kPagePreview) << "no clean started";
+        EXPECT_EQ(view->GetCurPage(), ePageQuickClean);
+        EXPECT_FALSE(bridge->IsCleaning());
+        EXPECT_TRUE(CleanedPaths(engine).empty()) << "nothing was cleaned";
+        EXPECT_TRUE(disableFlags == std::vector<bool>({true, false})) << "the navigation stays enabled";
+    }
+
+    // One of the two unticked: the question counts the other alone.
+    CItemData* trashBin = viewtest::ChildById(mgr->GetQuickDataFactory()->GetItemData(), SECOND_SCAN_TRASH_BIN);
+    CItemData* old = viewtest::LeafByPath(trashBin, QStringLiteral("/h/.Trash/old.txt"));
+    ASSERT_NE(old, nullptr);
+    old->setData(0, Qt::Unchecked);
+    trashBin->setData(0, Qt::PartiallyChecked);
+    BoxSeen yes;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &yes);
+    CleanAndWait(page);
+    EXPECT_EQ(yes.text, QStringLiteral("Empty the Trash (1 item, 2.00MB) permanently? It cannot be restored."));
+    EXPECT_EQ(mgr->GetPageOperateStatus(), kPageCleanFinished);
+    const std::vector<std::string> cleaned = CleanedPaths(engine);
+    EXPECT_NE(std::find(cleaned.begin(), cleaned.end(), "/h/.Trash/holiday.mov"), cleaned.end());
+    EXPECT_EQ(std::find(cleaned.begin(), cleaned.end(), "/h/.Trash/old.txt"), cleaned.end());
+    mgr->SlotReturnMainview();
+
+    // The Trash unticked: no question, the rest is cleaned.
+    engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
+    ScanAndWait();
+    ClickBox(RowBox(mgr->GetQuickScanResult(), SECOND_SCAN_TRASH_BIN));
+    const size_t before = CleanedPaths(engine).size();
+    BoxSeen none;
+    AnswerNextBox(ZxMessageBox::MSGBOX_NO, &none);
+    CleanAndWait(mgr->GetQuickScanResult());
+    EXPECT_FALSE(none.shown) << none.text.toStdString();
+    EXPECT_EQ(CleanedPaths(engine).size() - before, 4u) << "the caches, the log and the application's cache";
+}
+
 TEST_F(JunkModule, ACategoryWhoseItemsAllFailedStaysOutOfSelectAllAndTheNextRunReachesTheSummary)
 {
     enginetest::ScriptedEngine& engine = Scripted();
@@ -231,6 +317,7 @@ TEST_F(JunkModule, ACategoryWhoseItemsAllFailedStaysOutOfSelectAllAndTheNextRunR
     CItemData* appJunk = viewtest::ChildById(quick, SECOND_SCAN_APP_JUNK);
     UntickLog(quick);
 
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(page);
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->GetFailedCount(), 0) << "only the application junk fails";
@@ -276,6 +363,7 @@ TEST_F(JunkModule, TheWarningMarkStandsOnlyBesideTheSentenceThatExplainsIt)
     engine.SetCleaner([](const ST_ItemInfo& item, bool) { return item.nSecondType == SECOND_SCAN_APP_JUNK ? 1 : 0; });
     ScanAndWait();
     UntickLog(mgr->GetQuickDataFactory()->GetItemData());
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     CleanAndWait(mgr->GetQuickScanResult());
     const QString failed = QStringLiteral("8.00KB have been quickly cleaned. 2.00KB could not be cleaned.");
     auto* mark = Find<QLabel>(view, "label_cleanMark");
@@ -425,6 +513,7 @@ TEST_F(JunkModule, APartlyFailedSummaryFitsItsPageInEveryLanguage)
         SCOPED_TRACE(language);
         ASSERT_TRUE(uitest::UseBuildLanguage(QLatin1String(language)));
         ScanAndWait();
+        AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
         CleanAndWait(mgr->GetQuickScanResult());
         ASSERT_EQ(view->GetCurPage(), ePageQuickCleanResult);
         QWidget* summary = Find<QWidget>(view, "page_quickCleanResult");
@@ -480,6 +569,7 @@ TEST_F(JunkModule, ShowingThePageAgainKeepsARunningScanOrCleanOnlyARestingPageGo
     ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPagePreview; }));
 
     engine.HoldCleans(true);
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     Press(mgr->GetQuickScanResult(), "pushButton_clean");
     ASSERT_TRUE(engine.WaitForCleansStarted(1));
     mgr->showWidget();
@@ -498,6 +588,7 @@ TEST_F(JunkModule, CancelDuringACleanFinishesTheItemInHandAndLeavesTheRestForThe
     ScanAndWait();
     CScanResult* page = mgr->GetQuickScanResult();
     engine.HoldCleans(true);
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     Press(page, "pushButton_clean");
     ASSERT_TRUE(engine.WaitForCleansStarted(1));
     EXPECT_TRUE(page->IsReadOnly());
@@ -529,6 +620,7 @@ TEST_F(JunkModule, TheCleanWaitsWhileTheStopQuestionIsOpen)
         CScanResult* page = mgr->GetQuickScanResult();
         const size_t before = CleanedPaths(engine).size();
         engine.HoldCleans(true);
+        AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
         Press(page, "pushButton_clean");
         ASSERT_TRUE(engine.WaitForCleansStarted(static_cast<int>(before) + 1));
         QSignalSpy held(bridge, &CBrevoxMgr::SignalCleanHeld);
@@ -578,6 +670,7 @@ TEST_F(JunkModule, CancelWhileTheTaskServerStartsCleansNothing)
         Press(page, "pushButton_clean_cancel");
         return false;
     });
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     Press(page, "pushButton_clean");
     ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }));
     EXPECT_EQ(rootStarts, startsBefore + 1);
