@@ -722,7 +722,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+380"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Les deux gardent ces données et leur stockage local en cours d&apos;utilisation et les réécrivent&#xa0;: tant qu&apos;ils sont ouverts, seuls leurs dossiers de cache peuvent être effacés.</translation>
     </message>
@@ -742,7 +742,17 @@
         <translation>Non lus pendant l&apos;exécution de %1 et de %2&#xa0;: %3.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+8"/>
+        <source>%1 was not running: the lock it left on its profile when it last ended was passed over.</source>
+        <translation>%1 n&apos;était pas ouvert&#xa0;: le verrou laissé sur son profil à sa dernière fermeture a été ignoré.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 and %2 were not running: the locks they left on their profiles when they last ended were passed over.</source>
+        <translation>%1 et %2 n&apos;étaient pas ouverts&#xa0;: les verrous laissés sur leurs profils à leur dernière fermeture ont été ignorés.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Not erased while %1 was running: %2.</source>
         <translation>Non effacés pendant l&apos;exécution de %1&#xa0;: %2.</translation>
     </message>
@@ -792,24 +802,24 @@
         <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>xx items scanned.</source>
         <translation>xx éléments analysés.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+221"/>
+        <location line="+232"/>
         <source>item</source>
         <translation>élément</translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+221"/>
+        <location line="-232"/>
+        <location line="+232"/>
         <source>items</source>
         <translation>éléments</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-230"/>
         <source>scanned.</source>
         <translation>analysés.</translation>
     </message>
@@ -820,7 +830,7 @@
         <translation>analysé.</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+181"/>
         <source>have been erased.</source>
         <translation>effacés.</translation>
     </message>
@@ -885,14 +895,14 @@
         <translation>effacés et</translation>
     </message>
     <message>
-        <location line="-461"/>
-        <location line="+118"/>
+        <location line="-481"/>
+        <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+347"/>
+        <location line="+359"/>
         <source>failed.</source>
         <translation>en échec.</translation>
     </message>

@@ -563,7 +563,7 @@ TEST_F(PrivacyEndToEnd, WhatChromeHoldsIsNotErasedWhenItStartedAfterTheScan)
 }
 
 // The notes under the header name the browsers of Chrome's family that
-// ran, and no other: Chromium, whose profile's lock a living process of
+// ran, and no other: Chromium, whose profile's lock a browser process of
 // the test holds; Google Chrome, whose process runs; or both. "Ignore" at
 // both prompts: after the scan the notes say what was not read and why,
 // after the erase also to quit the browsers named. Once Chromium is gone
@@ -639,7 +639,7 @@ TEST_F(PrivacyEndToEnd, TheNotesNameTheBrowsersThatRan)
             ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
         }
         if (c.chromium) {
-            holder = std::make_unique<testenv::NamedProcess>(env.root() + "/bin", "chromium-lock-holder");
+            holder = std::make_unique<testenv::NamedProcess>(env.root() + "/Chromium.app/Contents/MacOS", "Chromium");
             ASSERT_TRUE(holder->running());
             holdLock(*holder);
         }
@@ -665,7 +665,7 @@ TEST_F(PrivacyEndToEnd, TheNotesNameTheBrowsersThatRan)
     // its caches asks nothing, and the scan after it reads what Chromium
     // held, unticked.
     privacytest::MakeChromeStorage(chromiumProfile, chromiumCaches);
-    auto holder = std::make_unique<testenv::NamedProcess>(env.root() + "/bin", "chromium-lock-holder");
+    auto holder = std::make_unique<testenv::NamedProcess>(env.root() + "/Chromium.app/Contents/MacOS", "Chromium");
     ASSERT_TRUE(holder->running());
     holdLock(*holder);
     PromptSeen scanPrompt;
