@@ -359,7 +359,13 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+553"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <source>%1 (%2)</source>
+        <comment>a browser&apos;s kind of data, then the name of the profile</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The database is locked or damaged.</source>
         <translation>De database is vergrendeld of beschadigd.</translation>
     </message>
@@ -2004,7 +2010,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-599"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>

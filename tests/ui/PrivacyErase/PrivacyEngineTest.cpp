@@ -1145,6 +1145,9 @@ TEST_F(PrivacyEndToEnd, EachProfileIsNamedAndItsUnfinishedEraseListedOnItsOwnRow
     EXPECT_EQ(ToolTip(workHistory), workTip + QLatin1Char('\n') + unfinished);
     EXPECT_EQ(ToolTip(firstHistory), firstTip);
     EXPECT_EQ(ToolTip(KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_COOKIES, first)), firstTip);
+    // The rows read apart: the second profile's by the name the user gave it.
+    EXPECT_EQ(workHistory->GetDisplayName(), QStringLiteral("Browsing History (Work)"));
+    EXPECT_EQ(firstHistory->GetDisplayName(), QStringLiteral("Browsing History"));
 
     // Its rows erased by another program's hand: the row stays, empty, with
     // its profile and its state.
