@@ -19,7 +19,6 @@
 #include "CItemData.h"
 #include "CTreeModel.h"
 #include "ChildSorter.h"
-#include "CommonTools.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -166,7 +165,6 @@ void Measure(CBrevoxMgr& bridge, BurstEngine& engine, Workload workload, long n)
     const ENFirstLevelScanType type = workload == Workload::kJunk         ? FIRST_SCAN_JUNK
                                       : workload == Workload::kDuplicates ? FIRST_SCAN_DUPLICATES
                                                                           : FIRST_SCAN_LARGE_FILES;
-    CommonTools::SetCurWorkModel(type);
     const size_t heapBefore = HeapInUse();
     auto* factory = new CDataFactory();
     QObject context;
@@ -224,7 +222,7 @@ void Measure(CBrevoxMgr& bridge, BurstEngine& engine, Workload workload, long n)
     bool sorted = false;
     sorter.Sort(factory->GetItemData(), true, workload != Workload::kDuplicates, [&] { sorted = true; });
     RunUntil([&] { return sorted; });
-    auto* model = new CTreeModel();
+    auto* model = new CTreeModel(type);
     model->SetTreeData(factory->GetItemData());
     const qint64 bindMs = bindClock.elapsed();
     QCoreApplication::processEvents();  // the tick after the binding
