@@ -10,8 +10,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
-#include <unordered_map>
 
 #include <platform/PosixHandles.h>
 
@@ -28,12 +26,6 @@ bool MagicCanShare(unsigned long magic) {
   return magic == BTRFS_SUPER_MAGIC || magic == kXfsMagic || magic == kBcachefsMagic || magic == kOcfs2Magic;
 }
 
-std::mutex g_lock;
-std::unordered_map<dev_t, bool>& Seen() {
-  static auto* seen = new std::unordered_map<dev_t, bool>;  // for the process's life
-  return *seen;
-}
-
 // Non-blocking, so a FIFO put in the file's place cannot hold the caller;
 // without moving its access time where the caller may.
 UniqueFd OpenForExtents(int dirFd, const char* name) {
@@ -45,18 +37,13 @@ UniqueFd OpenForExtents(int dirFd, const char* name) {
 
 }  // namespace
 
-bool FileSystemCanShare(dev_t dev, int fd) {
-  {
-    std::lock_guard<std::mutex> guard(g_lock);
-    const auto known = Seen().find(dev);
-    if (known != Seen().end()) return known->second;
-  }
+bool FileSystemCanShare(int fd) {
+  // Asked of every file, never remembered by device: a device number is
+  // given again to the next file system mounted once one is unmounted (a
+  // stick pulled and another put in, a loop mount).
   struct statfs fs;
-  if (::fstatfs(fd, &fs) != 0) return false;  // asked again next time
-  const bool can = MagicCanShare(static_cast<unsigned long>(fs.f_type));
-  std::lock_guard<std::mutex> guard(g_lock);
-  Seen()[dev] = can;
-  return can;
+  if (::fstatfs(fd, &fs) != 0) return false;
+  return MagicCanShare(static_cast<unsigned long>(fs.f_type));
 }
 
 bool FileSharesBlocks(int fd) { return (FileExtentNotes(fd, kExtentShared, false) & kExtentShared) != 0; }
@@ -98,17 +85,17 @@ namespace {
 // file system that can share blocks; 0 for anything else.
 unsigned ExtentNotesAt(int dirFd, const char* name, const struct stat& st, unsigned wanted, bool sync) {
   if (!S_ISREG(st.st_mode) || st.st_blocks == 0) return 0;
-  {
-    std::lock_guard<std::mutex> guard(g_lock);
-    const auto known = Seen().find(st.st_dev);
-    if (known != Seen().end() && !known->second) return 0;
-  }
+  // The folder's file system is the file's (a regular file is never a
+  // mount point): most files are on one that shares nothing and are never
+  // opened.
+  if (dirFd != AT_FDCWD && !FileSystemCanShare(dirFd)) return 0;
   UniqueFd fd = OpenForExtents(dirFd, name);
   if (!fd.valid()) return 0;
   struct stat opened;
   // The very file whose status the caller read, not what replaced it since.
   if (::fstat(fd.get(), &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) return 0;
-  return FileSystemCanShare(st.st_dev, fd.get()) ? FileExtentNotes(fd.get(), wanted, sync) : 0;
+  if (dirFd == AT_FDCWD && !FileSystemCanShare(fd.get())) return 0;
+  return FileExtentNotes(fd.get(), wanted, sync);
 }
 
 }  // namespace

@@ -17,10 +17,9 @@
 
 namespace shared_blocks {
 
-// Whether files of the file system that holds the open descriptor fd (of
-// device dev) can share blocks: btrfs, XFS, bcachefs, OCFS2. Asked once per
-// device for the process.
-bool FileSystemCanShare(dev_t dev, int fd);
+// Whether files of the file system that holds the open descriptor fd can
+// share blocks: btrfs, XFS, bcachefs, OCFS2 (fstatfs, about a microsecond).
+bool FileSystemCanShare(int fd);
 
 // What the kernel says of the extents of a file (FIEMAP), as bits.
 enum ExtentNote : unsigned {
