@@ -34,6 +34,8 @@
 #include "util/TransformData.h"
 #include <platform/PosixHandles.h>
 
+#include "BrevoxCore/DeleteRule.h"
+
 namespace {
 
 // Apparent bytes (st_size) of the files of a tree, links never followed,
@@ -489,20 +491,27 @@ bool CCheckFile::FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* 
   return kept;
 }
 
-int CCheckFile::KeepsFileFromActingUser(const std::string& path, const struct stat& entry) {
-  // Another user's file is theirs, whatever the folder's rights allow: a
-  // team folder with the setgid bit and group write (2775) lets every
-  // member unlink every member's file. Root included: a root scan offers
-  // root's own files, never the desktop user's or anyone else's.
-  if (entry.st_uid != platform::CurrentFileSystemUid()) return CLEAN_RESULT_NOT_USERS_FILE;
-  const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  // A folder the user may not even open keeps what is in it; any other
+brevox::ActingUser brevox::ActingUser::Now() { return ActingUser{platform::CurrentFileSystemUid()}; }
+
+CleanResult brevox::DeleteRefusal(const std::string& path, const struct stat& entry, DeleteOwners owners) {
+  // Another user's file is theirs, whatever the folder's rights allow.
+  // Root included: a root scan offers root's own files, never the desktop
+  // user's or anyone else's.
+  if (owners == DeleteOwners::kActingUsersOnly && !ActingUser::Now().Owns(entry)) return CLEAN_RESULT_NOT_USERS_FILE;
+  if (path.size() < 2 || path[0] != '/') return CleanResult();
+  size_t end = path.size();
+  while (end > 1 && path[end - 1] == '/') --end;
+  const size_t slash = path.rfind('/', end - 1);
+  const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+  // Reached, not read: a folder the user may change but not list (-wx)
+  // still lets them delete what they name in it.
+  UniqueFd fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  // A folder the user may not even reach keeps what is in it; any other
   // failure says nothing of the user's rights (the deletion reports it).
-  if (!fd.valid()) return errno == EACCES ? EACCES : 0;
+  if (!fd.valid()) return errno == EACCES ? CleanResult::FromCode(EACCES) : CleanResult();
   int refused = 0;
-  return FolderKeepsFromActingUser(fd.get(), entry.st_uid, &refused) ? refused : 0;
+  return CCheckFile::FolderKeepsFromActingUser(fd.get(), entry.st_uid, &refused) ? CleanResult::FromCode(refused)
+                                                                                 : CleanResult();
 }
 
 int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
@@ -730,16 +739,6 @@ bool CCheckFile::IsIngoreFileWithin(std::string path, const std::string& userDis
       if (platform::IsInsideFolder(path, folder) && !inHome && !onUserDisk) return true;
   }
   return ZxLib::StrEndsWithA(path, ".app");
-}
-
-std::vector<std::string> CCheckFile::TrashAndCacheFolders() {
-  std::string home = platform::HomeDir();
-  while (!home.empty() && home.back() == '/') home.pop_back();  // "/" as a home gives "/.cache"
-  std::vector<std::string> folders;
-  for (const std::string& folder :
-       {platform::TrashFolder(), platform::XdgCacheHome(), home + "/.cache", home + "/Library/Caches"})
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-  return folders;
 }
 
 void CCheckFile::RereadSwapFilesAndHomes() {
