@@ -131,4 +131,35 @@ TEST(CleanOutcomeTest, OnlyAnUnreachableOrRefusingServerIsFollowedByAnOwnAttempt
     EXPECT_FALSE(OwnAttemptFollowsServer(CleanResult::FromCode(result))) << result;
 }
 
+// A clean's result is one typed value that holds the wire's number as it
+// is: it compares equal to that number (an errno, a CLEAN_RESULT_* or a
+// CLIENT_ERR_* value) and to nothing else, gives it back for the task
+// server's reply, and prints by name in a log line or a failed test.
+TEST(CleanOutcomeTest, AResultHoldsTheWiresNumberAndPrintsItsName) {
+  const struct Case {
+    int code;
+    const char* printed;
+  } cases[] = {
+      {0, "CLEAN_RESULT_DONE (0)"},
+      {EACCES, "errno 13"},
+      {CLEAN_RESULT_CHANGED, "CLEAN_RESULT_CHANGED (-3)"},
+      {CLEAN_RESULT_NOT_FOUND, "CLEAN_RESULT_NOT_FOUND (-13)"},
+      {CLIENT_ERR_NO_REPLY, "CLIENT_ERR_NO_REPLY (-10002)"},
+      {-14, "unknown (-14)"},
+  };
+  for (const Case& c : cases) {
+    const CleanResult result = CleanResult::FromCode(c.code);
+    EXPECT_EQ(result.Code(), c.code);
+    EXPECT_TRUE(result == c.code && c.code == result);
+    EXPECT_FALSE(result != c.code);
+    EXPECT_TRUE(result != c.code + 1);
+    EXPECT_EQ(result.Succeeded(), c.code == 0);
+    EXPECT_EQ(result.SystemError(), c.code > 0 ? c.code : 0);
+    EXPECT_EQ(testing::PrintToString(result), c.printed);
+  }
+  EXPECT_TRUE(CleanResult() == CLEAN_RESULT_DONE);
+  EXPECT_TRUE(CleanResult(CLEAN_RESULT_IN_USE) == CleanResult::FromCode(-12));
+  EXPECT_TRUE(CleanResult(CLIENT_ERR_NO_SERVER) == -10000);
+}
+
 }  // namespace
