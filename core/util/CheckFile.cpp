@@ -446,7 +446,7 @@ int CCheckFile::CheckFileDeletable(std::string path) {
   struct stat st;
   if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOENT ? 0 : err;
   int refused = 0;
-  FolderKeepsFromActingUser(parent.get(), st.st_uid, &refused);
+  FolderKeepsFromActingUser(parent.get(), ".", st.st_uid, &refused);
   if (refused) return refused;
   constexpr int kLocked = FS_IMMUTABLE_FL | FS_APPEND_FL;
   int flags = 0;
@@ -467,22 +467,23 @@ int CCheckFile::CheckFileDeletable(std::string path) {
   return 0;
 }
 
-bool CCheckFile::FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* err) {
+bool CCheckFile::FolderKeepsFromActingUser(int dirFd, const char* folder, uid_t entryOwner, int* err) {
   int refused = 0;
   bool kept = false;
   // The acting user's right to change the folder, as the file system
-  // judges it (the effective, or file-system, identity).
-  if (::faccessat(folderFd, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+  // judges it (the effective, or file-system, identity); a folder the user
+  // cannot even reach is refused the same way.
+  if (::faccessat(dirFd, folder, W_OK | X_OK, AT_EACCESS) != 0) {
     refused = errno;
     kept = refused == EACCES;
   } else {
-    struct stat folder;
+    struct stat holder;
     // The kernel's sticky test is made with the file-system identity, which
     // a root thread acting for a user has taken.
     const uid_t me = platform::CurrentFileSystemUid();
-    if (::fstat(folderFd, &folder) != 0) {
+    if (::fstatat(dirFd, folder, &holder, 0) != 0) {
       refused = errno;
-    } else if ((folder.st_mode & S_ISVTX) && me != 0 && me != entryOwner && me != folder.st_uid) {
+    } else if ((holder.st_mode & S_ISVTX) && me != 0 && me != entryOwner && me != holder.st_uid) {
       refused = EPERM;
       kept = true;
     }
@@ -503,15 +504,13 @@ CleanResult brevox::DeleteRefusal(const std::string& path, const struct stat& en
   while (end > 1 && path[end - 1] == '/') --end;
   const size_t slash = path.rfind('/', end - 1);
   const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
-  // Reached, not read: a folder the user may change but not list (-wx)
-  // still lets them delete what they name in it.
-  UniqueFd fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  // A folder the user may not even reach keeps what is in it; any other
-  // failure says nothing of the user's rights (the deletion reports it).
-  if (!fd.valid()) return errno == EACCES ? CleanResult::FromCode(EACCES) : CleanResult();
+  // Asked of the folder by its path, never opened: a folder the user may
+  // change but not list (-wx) still lets them delete what they name in it,
+  // and a page asks this for every row it lists.
   int refused = 0;
-  return CCheckFile::FolderKeepsFromActingUser(fd.get(), entry.st_uid, &refused) ? CleanResult::FromCode(refused)
-                                                                                 : CleanResult();
+  return CCheckFile::FolderKeepsFromActingUser(AT_FDCWD, folder.c_str(), entry.st_uid, &refused)
+             ? CleanResult::FromCode(refused)
+             : CleanResult();
 }
 
 int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,

@@ -62,16 +62,18 @@ class CCheckFile {
   // immutable or append-only, or a sticky folder keeps another owner's
   // entry; ENOTEMPTY a folder with entries.
   static int CheckFileDeletable(std::string path);
-  // Whether the permissions of the open folder folderFd keep an entry of it
-  // owned by entryOwner from the acting user (the thread's file-system
-  // identity), the folder's part of brevox::DeleteRefusal
-  // (BrevoxCore/DeleteRule.h), which calls it: the folder is not writable and searchable for the user, or a
-  // sticky folder keeps another owner's entry. *err (when given) receives
+  // Whether the permissions of the folder (folder, relative to dirFd: "."
+  // for the open folder dirFd itself, or a path with AT_FDCWD) keep an
+  // entry of it owned by entryOwner from the acting user (the thread's
+  // file-system identity), the folder's part of brevox::DeleteRefusal
+  // (BrevoxCore/DeleteRule.h), which calls it: the folder is not writable
+  // and searchable for the user (or cannot be reached), or a sticky folder
+  // keeps another owner's entry. *err (when given) receives
   // the errno value a removal would meet for the folder's sake: EACCES for
   // the permissions, EPERM for the sticky bit, or what else the access
   // test met (EROFS, or EPERM for an immutable folder: then the result is
   // false); 0 when nothing stands in the way.
-  static bool FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* err);
+  static bool FolderKeepsFromActingUser(int dirFd, const char* folder, uid_t entryOwner, int* err);
   // DeleteSpecailFile of a non-folder entry, only while isSame holds for its
   // status, read without following a link in the very folder it is then
   // unlinked from: 0 when it was deleted, ENOENT when nothing is there (a
