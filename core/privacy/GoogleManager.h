@@ -92,7 +92,7 @@ class CGoogleManager : public CFileScanner {
   // it refuses. The browsing history takes the rows of every table
   // that holds the same addresses and searches, in each of its databases,
   // the download history the downloads' address chains; each database in
-  // one transaction. Always in this process: the root flag is not used.
+  // one transaction. Always in this process: how.as is not used.
   CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   int DoScan(std::string path) override;
 

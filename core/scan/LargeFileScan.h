@@ -37,7 +37,7 @@ class CLargeFileScan : public CFileScanner {
   // was handed over); CLEAN_RESULT_NOT_USERS_FILE for another user's file
   // (root's own files only, for root), whatever its folder allows; EACCES
   // when its folder keeps it from the user; else the errno value of the
-  // failed deletion. bRoot is not used: this scanner always cleans
+  // failed deletion. how.as is not used: this scanner always cleans
   // in-process.
   CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // Always 0, also when stopped. The path is not used: the walk starts at
