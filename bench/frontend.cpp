@@ -72,7 +72,7 @@ public:
         m_callback->OnStateChange(CALLBACK_SCAN_END, 0, static_cast<unsigned long long>(Type()), nullptr);
     }
     void Stop(bool) override {}
-    int Clean(void*, bool) override { return 0; }
+    CleanResult Clean(const ST_ItemInfo&, const CleanOptions&) override { return CleanResult(); }
     void SetScanUserDir(std::string) override {}
 
     ENFirstLevelScanType Type() const

@@ -40,7 +40,7 @@ class BurstScanner final : public IFileScanner {
     m_cb->OnStateChange(CALLBACK_SCAN_END, 0, 0, nullptr);
   }
   void Stop(bool) override {}
-  int Clean(void*, bool) override { return 0; }
+  CleanResult Clean(const ST_ItemInfo&, const CleanOptions&) override { return CleanResult(); }
   void SetScanUserDir(std::string dir) override { m_folder = dir; }
   ~BurstScanner() = default;
 

@@ -10,6 +10,32 @@
 #include "util/ScanCommand.h"
 #include "util/SystemUtil.h"
 
+namespace {
+
+// Hands what a scan in the task server reports to the scanner that asked:
+// its begin and end through the scanner's SendCallback (a scanner may add
+// to the end: the junk scanner joins the user's damaged login items), each
+// item straight to its callback, as a scan in this process reports them.
+class ScanTaskRelay final : public IScanTaskEvents {
+ public:
+  explicit ScanTaskRelay(CFileScanner* scanner) : m_scanner(scanner) {}
+  void OnTaskBegin() override { m_scanner->SendCallback(CALLBACK_SCAN_BEGIN, 0, 0, nullptr); }
+  void OnTaskItem(ST_ItemInfo& item, int seq) override {
+    if (CCallBack* callback = m_scanner->GetCallback())
+      callback->OnStateChange(CALLBACK_SCAN_ITEM, static_cast<unsigned long long>(seq),
+                              static_cast<unsigned long long>(item.nFirstType), &item);
+  }
+  void OnTaskEnd(long long result, int firstType) override {
+    m_scanner->SendCallback(CALLBACK_SCAN_END, static_cast<unsigned long long>(result),
+                            static_cast<unsigned long long>(firstType), nullptr);
+  }
+
+ private:
+  CFileScanner* m_scanner;
+};
+
+}  // namespace
+
 CFileScanner::CFileScanner() : m_strScanHomeDir(ObjcGetHomeDirectory()) {}
 
 CFileScanner::~CFileScanner() = default;
@@ -43,7 +69,8 @@ void CFileScanner::Scan(bool bRoot, std::string path) {
   } else {
     std::memcpy(request->szData, home.data(), home.size());
     ZXLOG_INFO("[Scan data**************************\n\n]");
-    result = CClientProcess::GetInstance().ExcuteScanTask(request.get(), this);
+    ScanTaskRelay relay(this);
+    result = CClientProcess::GetInstance().ExcuteScanTask(request.get(), relay);
   }
   ZXLOG_INFO("Scan complete,ret = %d, [%d秒]!!!\n\n", result, static_cast<int>(time(nullptr) - start));
   // On success the relayed end record has already been delivered.
@@ -76,7 +103,7 @@ void CFileScanner::Stop(bool bRoot) {
   if (std::atomic<bool>* cancel = m_pCancle.load()) cancel->store(true);
 }
 
-int CFileScanner::Clean(void* /*item*/, bool /*bRoot*/) { return 0; }
+CleanResult CFileScanner::Clean(const ST_ItemInfo& /*item*/, const CleanOptions& /*how*/) { return CleanResult(); }
 
 void CFileScanner::SetScanUserDir(std::string dir) { m_strScanHomeDir = std::move(dir); }
 

@@ -21,7 +21,8 @@ class CFileScanner : public IFileScanner {
   // IFileScanner
   void Scan(bool bRoot, std::string path) override;
   void Stop(bool bRoot) override;
-  int Clean(void* item, bool bRoot) override;
+  // Nothing to clean: done. Every scanner overrides it.
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   void SetScanUserDir(std::string dir) override;
 
   virtual void SetCallback(CCallBack* callback);

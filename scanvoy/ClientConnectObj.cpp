@@ -192,7 +192,7 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
   ST_ItemInfo item;
   ST_BaseData data;
   CTransformData::DecodeItem(&request, &item, &data);
-  int result = CLEAN_RESULT_NOT_FINISHED;  // an exception ended it
+  CleanResult result = CLEAN_RESULT_NOT_FINISHED;  // an exception ended it
   try {
     CheckTraceHold trace(m_manager);
     std::unique_ptr<CleanOrder> order = DecideClean(item, m_peer, m_manager, *m_rules.reports);
@@ -205,13 +205,15 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
                     static_cast<long long>(data.llSize), static_cast<unsigned>(m_peer.uid), order->refusal.c_str());
       trace.Release(false, line);
       ServerError("%s", line);
-      result = order->refusalResult;
+      result = CleanResult::FromCode(order->refusalResult);
     } else {
       trace.Release(true, "");
       IFileScanner* cleaner = order->scanner ? order->scanner->get() : scanner;
       if (!order->home.empty()) cleaner->SetScanUserDir(order->home);
       platform::ScopedFileSystemIds identity(order->asUser, order->uid, order->gid);
-      result = identity.Active() ? cleaner->Clean(&order->item, false) : identity.Error();
+      // In this process: the server is the root the item needed.
+      result = identity.Active() ? cleaner->Clean(order->item, CleanOptions::AsUser())
+                                 : CleanResult::FromCode(identity.Error());
     }
   } catch (...) {
     ServerError("clean of an item of kind %d/%d/%d/%d for uid %u ended with an exception",
@@ -222,7 +224,7 @@ bool CClientConnectObj::HandleClean(IFileScanner* scanner, const TAGSTSCANCOMMAN
   TAGSTSCANCOMMAND reply;
   std::memcpy(&reply, &request, kScanStopSize);
   reply.nSize = kScanStopSize;
-  reply.nSeq = result;
+  reply.nSeq = result.Code();
   return wire::WriteAll(m_socket, &reply, kScanStopSize);
 }
 

@@ -595,27 +595,26 @@ int CGoogleManager::EraseStorage(const Profile& profile, bool cachesOnly) {
   return CCheckFile::DeleteSpecailDir(ProfileFile(profile, kChromeQuotaFolder));
 }
 
-int CGoogleManager::Clean(void* item, bool /*bRoot*/) {
-  const ST_ItemInfo* info = static_cast<const ST_ItemInfo*>(item);
-  if (!info || info->nFirstType != FIRST_SCAN_PRIVACY || info->nSecondType != SECOND_SCAN_ONLINE_TRACES ||
-      info->nThirdType != ThirdLevel()) {
+CleanResult CGoogleManager::Clean(const ST_ItemInfo& item, const CleanOptions& /*how*/) {
+  if (item.nFirstType != FIRST_SCAN_PRIVACY || item.nSecondType != SECOND_SCAN_ONLINE_TRACES ||
+      item.nThirdType != ThirdLevel()) {
     ZXLOG_INFO("ERR: CGoogleManager clean FirstLayerType = %d, SecondLayerType = %d, ThirdLayerType = %d",
-               info ? static_cast<int>(info->nFirstType) : 0, info ? static_cast<int>(info->nSecondType) : 0,
-               info ? static_cast<int>(info->nThirdType) : 0);
+               static_cast<int>(item.nFirstType), static_cast<int>(item.nSecondType),
+               static_cast<int>(item.nThirdType));
     return CLEAN_RESULT_WRONG_ITEM;
   }
-  const ENFourthLevelScanType kind = info->nFourthType;
-  if (kind == FOURTH_SCAN_NONE) return 0;  // the item names no kind: nothing to erase
+  const ENFourthLevelScanType kind = item.nFourthType;
+  if (kind == FOURTH_SCAN_NONE) return CleanResult();  // the item names no kind: nothing to erase
   if (kind < FOURTH_SCAN_HTML5_STORAGE || kind > FOURTH_SCAN_DOWNLOAD_HISTORY) {
     ZXLOG_INFO("ERR: CGoogleManager clean of unknown kind %d", static_cast<int>(kind));
     return CLEAN_RESULT_WRONG_ITEM;
   }
   Profile profile;
-  if (!ProfileOfItem(*info, &profile)) return CLEAN_RESULT_WRONG_ITEM;
+  if (!ProfileOfItem(item, &profile)) return CLEAN_RESULT_WRONG_ITEM;
   m_cleanProfile = &profile;
-  const int result = CleanProfile(profile, kind, info->pData->nFlag);
+  const int result = CleanProfile(profile, kind, item.pData->nFlag);
   m_cleanProfile = nullptr;
-  return result;
+  return CleanResult::FromCode(result);
 }
 
 int CGoogleManager::CleanProfile(const Profile& profile, ENFourthLevelScanType kind, int32_t flag) {

@@ -92,8 +92,8 @@ class CGoogleManager : public CFileScanner {
   // it refuses. The browsing history takes the rows of every table
   // that holds the same addresses and searches, in each of its databases,
   // the download history the downloads' address chains; each database in
-  // one transaction. Always in this process: the root flag is not used.
-  int Clean(void* item, bool bRoot) override;
+  // one transaction. Always in this process: how.as is not used.
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   int DoScan(std::string path) override;
 
   // Each step, on the profile DoScan reads: -1 the scan was stopped, 0

@@ -153,24 +153,23 @@ void ImessageManager::SendScanningCallback(int /*kind*/, void* data) {
   SendCallback(CALLBACK_SCAN_ITEM, 0, 1, &item);
 }
 
-int ImessageManager::Clean(void* item, bool bRoot) {
-  ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
-  if (!info || !info->pData) return CLEAN_RESULT_WRONG_ITEM;
-  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
+CleanResult ImessageManager::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
+  if (!item.pData) return CLEAN_RESULT_WRONG_ITEM;
+  if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
   // An item without a bound (not made by a scan) erases every iMessage
   // conversation, which is what its count stands for.
   std::optional<int64_t> upTo;
-  if (!info->pData->strId.empty()) {
-    upTo = ParseRowid(info->pData->strId);
+  if (!item.pData->strId.empty()) {
+    upTo = ParseRowid(item.pData->strId);
     if (!upTo) {
-      ZXLOG_ERROR("ERR: Messages item with a malformed bound [%s]", info->pData->strId.c_str());
+      ZXLOG_ERROR("ERR: Messages item with a malformed bound [%s]", item.pData->strId.c_str());
       return CLEAN_RESULT_WRONG_ITEM;
     }
   }
   std::map<int64_t, std::string> sessions;
   const int listed = GetChatSessions(sessions, upTo);
-  if (listed != 0) return listed;
-  if (const int err = BeforeFirstChange()) return err;
+  if (listed != 0) return CleanResult::FromCode(listed);
+  if (const int err = BeforeFirstChange()) return CleanResult::FromCode(err);
   // A conversation that cannot be erased stays whole and does not keep the
   // others: they are erased, and the first failure is the result.
   int result = 0;
@@ -181,7 +180,7 @@ int ImessageManager::Clean(void* item, bool bRoot) {
   // Also when nothing was left to erase: an earlier attempt may have erased
   // the rows while another program's read kept them in the log.
   const int flushed = FlushStoreLog();
-  return result != 0 ? result : flushed;
+  return CleanResult::FromCode(result != 0 ? result : flushed);
 }
 
 int ImessageManager::GetChatSessions(std::map<int64_t, std::string>& sessions, std::optional<int64_t> upTo) {

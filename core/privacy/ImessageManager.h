@@ -48,7 +48,7 @@ class ImessageManager : public CFileScanner {
   // conversation was erased (named in the log). A failing conversation does
   // not stop the clean: the others are erased, and the first failure is
   // the result, so a repeated clean meets the same failure again.
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // Sends the Messages item {1, 1008, 2025, 3000} with the record.
   void SendScanningCallback(int kind, void* data) override;
   // Reports the number of iMessage conversations when above 0. Never tests

@@ -284,21 +284,20 @@ int CSafariManager::ReadCookies(std::map<std::string, int>& counts) {
   return 0;
 }
 
-int CSafariManager::Clean(void* item, bool bRoot) {
-  ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
-  if (!info || info->nFirstType != FIRST_SCAN_PRIVACY || info->nSecondType != SECOND_SCAN_ONLINE_TRACES ||
-      info->nThirdType != THIRD_SCAN_SAFARI) {
+CleanResult CSafariManager::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
+  if (item.nFirstType != FIRST_SCAN_PRIVACY || item.nSecondType != SECOND_SCAN_ONLINE_TRACES ||
+      item.nThirdType != THIRD_SCAN_SAFARI) {
     ZXLOG_INFO("ERR: CSafariManager clean FirstLayerType = %d, SecondLayerType = %d, ThirdLayerType = %d",
-               info ? static_cast<int>(info->nFirstType) : 0, info ? static_cast<int>(info->nSecondType) : 0,
-               info ? static_cast<int>(info->nThirdType) : 0);
+               static_cast<int>(item.nFirstType), static_cast<int>(item.nSecondType),
+               static_cast<int>(item.nThirdType));
     return CLEAN_RESULT_WRONG_ITEM;
   }
-  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
-  const int kind = info->nFourthType;
+  if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
+  const int kind = item.nFourthType;
   // Safari rewrites its files while it runs; the cookie store is shared
   // with other programs and may be changed at any time.
   if (kind != SAFARI_DATA_COOKIES && SafariRuns()) return CLEAN_RESULT_APP_RUNNING;
-  if (const int err = BeforeFirstChange()) return err;
+  if (const int err = BeforeFirstChange()) return CleanResult::FromCode(err);
   switch (kind) {
     case SAFARI_DATA_HTML5_STORAGE: {
       // Both prefixes are tried even when the first fails, so one stuck entry
@@ -308,23 +307,23 @@ int CSafariManager::Clean(void* item, bool bRoot) {
       const int http = DelLocalStorage(eLocalStorageHttp);
       const int https = DelLocalStorage(eLocalStorageHttps);
       const int counted = DelCountedLocalStorage();
-      return FirstFailure({http, https, counted});
+      return CleanResult::FromCode(FirstFailure({http, https, counted}));
     }
     case SAFARI_DATA_AUTOFILL_VALUES:
-      return CCheckFile::DeleteFile(GetFormValuesPath(), false);
+      return CleanResult::FromCode(CCheckFile::DeleteFile(GetFormValuesPath(), false));
     case SAFARI_DATA_LAST_SESSION:
-      return DelLastSession();
+      return CleanResult::FromCode(DelLastSession());
     case SAFARI_DATA_BROWSING_HISTORY:
-      return DelBrowseHistory();
+      return CleanResult::FromCode(DelBrowseHistory());
     case SAFARI_DATA_COOKIES: {
       std::map<std::string, int> counts;
-      if (const int unread = ReadCookies(counts)) return unread;
+      if (const int unread = ReadCookies(counts)) return CleanResult::FromCode(unread);
       std::vector<std::string> domains;
       for (const auto& entry : counts) domains.push_back(entry.first);
-      return DelCookieByDomain(domains);
+      return CleanResult::FromCode(DelCookieByDomain(domains));
     }
     case SAFARI_DATA_DOWNLOAD_HISTORY:
-      return CCheckFile::DeleteFile(GetDownloadsPath(), false);
+      return CleanResult::FromCode(CCheckFile::DeleteFile(GetDownloadsPath(), false));
     default:
       return CLEAN_RESULT_WRONG_ITEM;
   }

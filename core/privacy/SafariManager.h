@@ -63,7 +63,7 @@ class CSafariManager : public CFileScanner, public ISmartScanCallback {
   // or cookie store, a storage entry the scan counts still there for no
   // reason of the system's); for the last session, form values and the
   // download list, CCheckFile::DeleteFile's result.
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   void SendScanningCallback(int kind, void* data) override;
   int DoScan(std::string path) override;
   // Reports one kind; data as HandlerScanCallBackData takes it. Always true.

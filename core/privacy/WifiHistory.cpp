@@ -123,13 +123,12 @@ void CWifiHistory::SendScanningCallback(int kind, void* data) {
   SendCallback(CALLBACK_SCAN_ITEM, 0, 0, &item);
 }
 
-int CWifiHistory::Clean(void* item, bool bRoot) {
-  ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
-  if (!info || !info->pData) return CLEAN_RESULT_WRONG_ITEM;
-  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
-  if (info->pData->nFlag & kPrivacyFlagNetworkManager) return ForgetConnection(*info->pData);
-  const std::string& name = info->pData->strPath;
-  const std::string& key = info->pData->strId;
+CleanResult CWifiHistory::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
+  if (!item.pData) return CLEAN_RESULT_WRONG_ITEM;
+  if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
+  if (item.pData->nFlag & kPrivacyFlagNetworkManager) return CleanResult::FromCode(ForgetConnection(*item.pData));
+  const std::string& name = item.pData->strPath;
+  const std::string& key = item.pData->strId;
   if (key.empty()) {
     ZXLOG_ERROR("ERR: Wi-Fi item without its network's key refused");
     return CLEAN_RESULT_WRONG_ITEM;
@@ -141,16 +140,16 @@ int CWifiHistory::Clean(void* item, bool bRoot) {
     case KnownNetworks::Read:
       break;
     case KnownNetworks::None:
-      return 0;  // nothing remembered: forgotten already
+      return CleanResult();  // nothing remembered: forgotten already
     case KnownNetworks::Unreadable:
-      return PlistStoreFailure(path, systemError);
+      return CleanResult::FromCode(PlistStoreFailure(path, systemError));
   }
   // Only the entry the item was made from goes: the one under its key, as
   // long as it still is the network of that name and kind. Another entry
   // of the same name ("Cafe" remembered twice, "CAFE") is another row.
   const std::optional<std::string> remembered = doc.GetString({kKnownNetworks, key, "SSIDString"});
-  if (!remembered) return 0;  // forgotten already; the system's file is left alone
-  if (*remembered != name || KindOf(doc, key) != info->nThirdType || !doc.Remove({kKnownNetworks, key})) {
+  if (!remembered) return CleanResult();  // forgotten already; the system's file is left alone
+  if (*remembered != name || KindOf(doc, key) != item.nThirdType || !doc.Remove({kKnownNetworks, key})) {
     // The key may hold the network's name: not logged.
     ZXLOG_INFO("Wi-Fi preferences name another network under the item's key now: kept");
     return CLEAN_RESULT_CHANGED;
@@ -159,9 +158,9 @@ int CWifiHistory::Clean(void* item, bool bRoot) {
   const platform::PlistError err = doc.SaveAtomic(path, doc.IsBinary(), &systemError);
   if (err != platform::PlistError::None) {
     ZXLOG_ERROR("ERR: rewrite Wi-Fi preferences %s: %s", path.c_str(), platform::PlistErrorText(err));
-    return PlistStoreFailure(path, systemError);
+    return CleanResult::FromCode(PlistStoreFailure(path, systemError));
   }
-  return 0;
+  return CleanResult();
 }
 
 int CWifiHistory::ForgetConnection(const ST_BaseData& record) {

@@ -34,7 +34,7 @@ class CWifiHistory : public CFileScanner, public ISmartScanCallback {
   // 0 deleted; CLEAN_RESULT_CHANGED no Wi-Fi connection of that UUID and
   // name any more; CLEAN_RESULT_NOT_FINISHED NetworkManager could not be
   // asked, or nmcli refused the delete (as it does without root rights).
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // Sends {1, 1011, kind, 3000} with the record.
   void SendScanningCallback(int kind, void* data) override;
   int DoScan(std::string path) override;

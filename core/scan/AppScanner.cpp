@@ -252,17 +252,16 @@ int CAppScanner::DoScan(std::string /*path*/) {
   return 0;
 }
 
-int CAppScanner::Clean(void* item, bool bRoot) {
-  auto* info = static_cast<ST_ItemInfo*>(item);
-  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
-  return CleanTryData(info, false);
+CleanResult CAppScanner::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
+  if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
+  return CleanResult::FromCode(CleanTryData(&item, false));
 }
 
-int CAppScanner::CleanTryData(ST_ItemInfo* item, bool bRoot) {
+int CAppScanner::CleanTryData(const ST_ItemInfo* item, bool bRoot) {
   return CleanWithRetries([&] { return CleanData(item, bRoot); });
 }
 
-int CAppScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
+int CAppScanner::CleanData(const ST_ItemInfo* item, bool /*bRoot*/) {
   if (!item || item->nFirstType != FIRST_SCAN_APPS || !item->pData) return CLEAN_RESULT_WRONG_ITEM;
   const std::string path = item->pData->strPath;
   const std::string home = GetScanHomeDir();

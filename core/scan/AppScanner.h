@@ -28,15 +28,15 @@ class CAppScanner : public CFileScanner {
   ~CAppScanner() override;
 
   int DoScan(std::string path) override;
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // CleanData until it succeeds, three attempts at most; the last result.
-  int CleanTryData(ST_ItemInfo* item, bool bRoot);
+  int CleanTryData(const ST_ItemInfo* item, bool bRoot);
   // Uninstalls the application of the item: -1 for an item that is not an
   // application item, -2 when its Info.plist cannot be read (also when the
   // bundle is gone), else the first deletion failure (0 when all went).
   // While another copy of the application stays installed (same bundle
   // identifier, or same name without one), only the bundle goes.
-  int CleanData(ST_ItemInfo* item, bool bRoot);
+  int CleanData(const ST_ItemInfo* item, bool bRoot);
 
   // Reads the applications among the folder's own entries (level is not
   // used) and appends them to found, in directory order. False when the

@@ -31,36 +31,60 @@
 
 namespace {
 
+// How the walker's entries of a junk kind are looked at before they are
+// reported (CDataFileScanner::OnSmartScanCallback).
+enum class JunkEntryRule {
+  kAsFound,    // as the walker found it (a damaged preferences file only when it does not parse)
+  kDownload,   // remembered as listed first (CListedFiles), so its clean finds the very file
+  kITunes,     // by its name and shape: unfinished downloads, device backups, firmware files
+  kTrash,      // an entry of the Trash
+};
+
+// The junk kinds, one row each: the walker's sub-type (a THIRD_SCAN_*
+// number), the category (second level) and the sub-category its items are
+// shown under, and how its entries are looked at. The one table of which
+// category each kind belongs to.
+struct JunkKindRow {
+  int kind;
+  ENSecondLevelScanType category;
+  ENThirdLevelScanType shownAs;
+  JunkEntryRule rule;
+};
+constexpr JunkKindRow kJunkKinds[] = {
+    {THIRD_SCAN_SYSTEM_LOG_FILES, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES, JunkEntryRule::kAsFound},
+    {THIRD_SCAN_XCODE_JUNK, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_XCODE_JUNK, JunkEntryRule::kAsFound},
+    {THIRD_SCAN_OUTDATED_UPDATES, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_OUTDATED_UPDATES, JunkEntryRule::kAsFound},
+    {THIRD_SCAN_CORRUPTED_PREFERENCES, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_CORRUPTED_PREFERENCES,
+     JunkEntryRule::kAsFound},
+    {THIRD_SCAN_DAMAGED_LOGIN_ITEMS, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DAMAGED_LOGIN_ITEMS, JunkEntryRule::kAsFound},
+    {THIRD_SCAN_SYSTEM_CACHE, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, JunkEntryRule::kAsFound},
+    {THIRD_SCAN_DOCUMENTS, SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_DOCUMENTS, JunkEntryRule::kAsFound},
+    {THIRD_SCAN_ITUNES_CACHE, SECOND_SCAN_ITUNES_JUNK, THIRD_SCAN_ITUNES_CACHE, JunkEntryRule::kITunes},
+    {THIRD_SCAN_BROKEN_DOWNLOADS, SECOND_SCAN_ITUNES_JUNK, THIRD_SCAN_BROKEN_DOWNLOADS, JunkEntryRule::kITunes},
+    {THIRD_SCAN_APP_CACHE, SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, JunkEntryRule::kAsFound},
+    {THIRD_SCAN_APP_LOG_FILES, SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_LOG_FILES, JunkEntryRule::kAsFound},
+    {THIRD_SCAN_IOS_DEVICE_BACKUPS, SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_DEVICE_BACKUPS, JunkEntryRule::kITunes},
+    {THIRD_SCAN_IOS_APPS, SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_APPS, JunkEntryRule::kITunes},
+    {THIRD_SCAN_IOS_SOFTWARE_UPDATES, SECOND_SCAN_IOS_JUNK, THIRD_SCAN_IOS_SOFTWARE_UPDATES, JunkEntryRule::kITunes},
+    // The walker's kinds of whole places: their items go out without a
+    // sub-category.
+    {THIRD_SCAN_DOWNLOADS, SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, JunkEntryRule::kDownload},
+    {THIRD_SCAN_TRASH, SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, JunkEntryRule::kTrash},
+    {THIRD_SCAN_UNUSED_DISK_IMAGES, SECOND_SCAN_UNUSED_DISK_IMAGES, THIRD_SCAN_NONE, JunkEntryRule::kAsFound},
+};
+
+// The row of a walker sub-type; null for none (a progress entry).
+const JunkKindRow* JunkKindOf(int kind) {
+  for (const JunkKindRow& row : kJunkKinds)
+    if (row.kind == kind) return &row;
+  return nullptr;
+}
+
 // Category and sub-category of an item, by the walker sub-type it came with.
 std::pair<int, int> ItemLevels(int kind) {
-  switch (kind) {
-    case THIRD_SCAN_SYSTEM_LOG_FILES:
-    case THIRD_SCAN_XCODE_JUNK:
-    case THIRD_SCAN_OUTDATED_UPDATES:
-    case THIRD_SCAN_CORRUPTED_PREFERENCES:
-    case THIRD_SCAN_DAMAGED_LOGIN_ITEMS:
-    case THIRD_SCAN_SYSTEM_CACHE:
-    case THIRD_SCAN_DOCUMENTS:
-      return {SECOND_SCAN_SYSTEM_JUNK, kind};
-    case THIRD_SCAN_ITUNES_CACHE:
-    case THIRD_SCAN_BROKEN_DOWNLOADS:
-      return {SECOND_SCAN_ITUNES_JUNK, kind};
-    case THIRD_SCAN_APP_CACHE:
-    case THIRD_SCAN_APP_LOG_FILES:
-      return {SECOND_SCAN_APP_JUNK, kind};
-    case THIRD_SCAN_IOS_DEVICE_BACKUPS:
-    case THIRD_SCAN_IOS_APPS:
-    case THIRD_SCAN_IOS_SOFTWARE_UPDATES:
-      return {SECOND_SCAN_IOS_JUNK, kind};
-    case THIRD_SCAN_DOWNLOADS:
-      return {SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE};
-    case THIRD_SCAN_TRASH:
-      return {SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE};
-    case THIRD_SCAN_UNUSED_DISK_IMAGES:
-      return {SECOND_SCAN_UNUSED_DISK_IMAGES, THIRD_SCAN_NONE};
-    default:
-      return {SECOND_SCAN_NONE, THIRD_SCAN_NONE};
-  }
+  const JunkKindRow* row = JunkKindOf(kind);
+  if (!row) return {SECOND_SCAN_NONE, THIRD_SCAN_NONE};
+  return {row->category, row->shownAs};
 }
 
 // The walker's form of a root: formatted, no trailing slash, lower-cased.
@@ -547,32 +571,20 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
     if (!record->pTimeData) record->pTimeData = new ST_TimeData();
     record->pTimeData->llLastUseTime = ModifiedTime(record->strPath);
   }
-  switch (subType) {
-    case THIRD_SCAN_SYSTEM_LOG_FILES:
-    case THIRD_SCAN_XCODE_JUNK:
-    case THIRD_SCAN_OUTDATED_UPDATES:
-    case THIRD_SCAN_CORRUPTED_PREFERENCES:
-    case THIRD_SCAN_DAMAGED_LOGIN_ITEMS:
-    case THIRD_SCAN_SYSTEM_CACHE:
-    case THIRD_SCAN_DOCUMENTS:
-    case THIRD_SCAN_APP_CACHE:
-    case THIRD_SCAN_APP_LOG_FILES:
-    case THIRD_SCAN_UNUSED_DISK_IMAGES:
+  const JunkKindRow* row = JunkKindOf(subType);
+  if (!row) return ScanOtherCallBackData(record);
+  switch (row->rule) {
+    case JunkEntryRule::kAsFound:
       return ScanSystemCallBackData(subType, record);
-    case THIRD_SCAN_DOWNLOADS:
+    case JunkEntryRule::kDownload:
       if (!RememberDownload(*record)) return false;
       return ScanSystemCallBackData(subType, record);
-    case THIRD_SCAN_ITUNES_CACHE:
-    case THIRD_SCAN_BROKEN_DOWNLOADS:
-    case THIRD_SCAN_IOS_DEVICE_BACKUPS:
-    case THIRD_SCAN_IOS_APPS:
-    case THIRD_SCAN_IOS_SOFTWARE_UPDATES:
+    case JunkEntryRule::kITunes:
       return ScaniTunesCallbackData(subType, record);
-    case THIRD_SCAN_TRASH:
+    case JunkEntryRule::kTrash:
       return ScanTrashCallBackData(record);
-    default:
-      return ScanOtherCallBackData(record);
   }
+  return ScanOtherCallBackData(record);
 }
 
 // A downloaded file is deleted only while it is the very file listed here;
@@ -814,23 +826,22 @@ void CDataFileScanner::ScanBundleVersions(int listed, const std::string& name, c
 // ---------------------------------------------------------------------------
 // Cleaning
 
-int CDataFileScanner::Clean(void* item, bool bRoot) {
-  auto* info = static_cast<ST_ItemInfo*>(item);
-  if (!info || !info->pData) {
+CleanResult CDataFileScanner::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
+  if (!item.pData) {
     ZXLOG_WARN("junk clean: no item");
     return CLEAN_RESULT_WRONG_ITEM;
   }
-  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
-  return CleanTryData(info);
+  if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
+  return CleanResult::FromCode(CleanTryData(&item));
 }
 
-int CDataFileScanner::CleanTryData(ST_ItemInfo* item) {
+int CDataFileScanner::CleanTryData(const ST_ItemInfo* item) {
   int result = CleanData(item, false);
   for (int attempt = 1; result != 0 && attempt < 3; ++attempt) result = CleanData(item, false);
   return result;
 }
 
-int CDataFileScanner::CleanData(ST_ItemInfo* item, bool bRoot) {
+int CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
   const ST_BaseData* data = item->pData;
   const int third = item->nThirdType;
   // A progress item names a folder that was only walked through (the home

@@ -51,7 +51,7 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void Scan(bool bRoot, std::string path) override;
   void SendCallback(CallBackType type, unsigned long long a, unsigned long long b, void* data) override;
   int DoScan(std::string path) override;
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // Sends one item: kind is the walker sub-type (or -1), which picks the
   // item's category and sub-category, and travels as the event's b value.
   void SendScanningCallback(int kind, void* data) override;
@@ -121,8 +121,8 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   void ScanBundleVersions(int listed, const std::string& name, const std::string& bundlePath, bool systemFolder);
 
   // One deletion attempt, and the retries around it.
-  int CleanTryData(ST_ItemInfo* item);
-  int CleanData(ST_ItemInfo* item, bool bRoot);
+  int CleanTryData(const ST_ItemInfo* item);
+  int CleanData(const ST_ItemInfo* item, bool bRoot);
   int DeleteDamagedLoginItem(const std::string& fileId);
   int DeleteDocumentPublishItem(const std::string& path);
   // The lock file of the packages folder path lies directly in; empty for

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include <platform/FileSystemIdentity.h>
 #include <platform/HomeConfinement.h>
 #include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 
+#include "BrevoxCore/DeleteRule.h"
 #include "MD5/md5.h"
 #include "ZxLib.h"
 #include "scan/DupContentGrouper.h"
@@ -78,8 +78,7 @@ UniqueFd OpenRegular(const std::string& path, const std::string* root, struct st
   };
   UniqueFd fd = openOnce(kFlags | O_NOATIME);
   if (!fd.valid() && errno == EPERM) fd = openOnce(kFlags);
-  if (!fd.valid() || ::fstat(fd.get(), st) != 0 || !S_ISREG(st->st_mode) ||
-      st->st_uid != platform::CurrentFileSystemUid())
+  if (!fd.valid() || ::fstat(fd.get(), st) != 0 || !S_ISREG(st->st_mode) || !brevox::ActingUser::Now().Owns(*st))
     return UniqueFd();
   const int status = ::fcntl(fd.get(), F_GETFL);
   if (status == -1 || ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK) == -1) return UniqueFd();

@@ -9,13 +9,13 @@
 #include <set>
 #include <utility>
 
-#include <platform/FileSystemIdentity.h>
 #include <platform/LinuxPlaces.h>
 #include <platform/MountPoints.h>
 #include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 #include <platform/Settings.h>
 
+#include "BrevoxCore/DeleteRule.h"
 #include "BrevoxCore/ScanFolderRefusal.h"
 #include "ZxLib.h"
 #include "scan/DupCleanGuard.h"
@@ -83,7 +83,7 @@ int DupRefusalOf(const std::string& path, const std::string& userDisk) {
 
 CDupWalkScope::CDupWalkScope(std::string root)
     : m_root(std::move(root)),
-      m_owner(platform::CurrentFileSystemUid()),
+      m_owner(brevox::ActingUser::Now()),
       m_realRoot(DupResolvedPath(m_root)),
       m_userDisk(DupUserDiskHolding(m_root)),
       m_realUserDisk(m_realRoot.empty() ? std::string() : DupUserDiskHolding(m_realRoot)) {
@@ -91,7 +91,7 @@ CDupWalkScope::CDupWalkScope(std::string root)
     return platform::IsInsideFolder(m_root, place) ||
            (!m_realRoot.empty() && platform::IsInsideFolder(m_realRoot, place));
   };
-  for (const std::string& place : CCheckFile::TrashAndCacheFolders()) {
+  for (const std::string& place : platform::TrashAndCacheFolders(platform::HomeDir())) {
     const std::string real = DupResolvedPath(place);
     // A folder chosen in the Trash or in a cache is searched.
     if (rootLiesIn(place) || (!real.empty() && rootLiesIn(real))) continue;
@@ -121,7 +121,7 @@ bool CDupWalkScope::IsProtected(const std::string& path) const {
 }
 
 bool CDupWalkScope::TakesFile(const char* name, const struct stat& st) const {
-  return name[0] != '.' && S_ISREG(st.st_mode) && st.st_uid == m_owner;
+  return name[0] != '.' && S_ISREG(st.st_mode) && m_owner.Owns(st);
 }
 
 bool CDupWalkScope::EntersFolder(const std::string& path) const {

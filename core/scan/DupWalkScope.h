@@ -16,7 +16,7 @@
 //    equal packages are no copies to choose between, and deleting one
 //    breaks its project;
 //  - the desktop Trash and the cache folders
-//    (CCheckFile::TrashAndCacheFolders): an older copy lying there must
+//    (platform::TrashAndCacheFolders): an older copy lying there must
 //    never make the user's document the copy that goes.
 // Only what lies below the chosen folder is tested: a folder chosen in the
 // Trash, a cache, a hidden folder, a working tree or a package manager's
@@ -43,6 +43,8 @@
 
 #include <string>
 #include <vector>
+
+#include "BrevoxCore/DeleteRule.h"
 
 struct DupReportedGroup;
 
@@ -78,7 +80,7 @@ class CDupWalkScope {
   bool IsProtected(const std::string& path) const;
 
   std::string m_root;
-  uid_t m_owner;  // whose files the walk takes
+  brevox::ActingUser m_owner;  // whose files the walk takes: the scanning thread's user
   std::string m_realRoot;  // the chosen folder with every link resolved; empty when it cannot be
   // The disks mounted for the user that hold the chosen folder, as named and
   // with its links resolved (/media/alex/STICK); empty where none does.

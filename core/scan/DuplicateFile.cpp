@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include <platform/FileSystemIdentity.h>
 #include <platform/PosixHandles.h>
 
+#include "BrevoxCore/DeleteRule.h"
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "scan/DupCleanGuard.h"
@@ -171,14 +171,14 @@ void CDuplicateFile::ReportGroup(const std::string& digest, std::list<uint32_t>&
   // another file shares its blocks (a copy made with reflink); its flag
   // notes why.
   std::map<uint32_t, std::pair<int64_t, int32_t>> freedAndNotes;
-  const uid_t owner = platform::CurrentFileSystemUid();
+  const brevox::ActingUser user = brevox::ActingUser::Now();
   for (auto it = members.begin(); it != members.end();) {
     if (IsCancle()) return;
     const std::string path = m_files.Path(*it);
     struct stat st;
     const DupFileEntry& e = m_files[*it];
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == e.dev && st.st_ino == e.ino &&
-        st.st_uid == owner) {
+        user.Owns(st)) {
       int32_t notes = 0;
       if (inUse.Of(path) != EFileUse::kFree) notes |= kDupFlagInUse;
       if (st.st_nlink > 1) notes |= kFreedKeptByOtherNames;
@@ -255,7 +255,7 @@ void CDuplicateFile::Release() {
   m_files.Clear();
 }
 
-int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
+CleanResult CDuplicateFile::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
   const ST_BaseData* data = CleanItemData(item, FIRST_SCAN_DUPLICATES, "CDuplicateFile");
   if (!data) return CLEAN_RESULT_WRONG_ITEM;
   const int role = DupRole(data->nFlag);
@@ -266,10 +266,10 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   const std::string& path = data->strPath;
   struct stat st;
   int result = 0;
-  if (!CheckCleanTarget(path, &st, &result)) return result;
+  if (!CheckCleanTarget(path, &st, &result)) return CleanResult::FromCode(result);
   // A file a running program holds is no copy to delete: what the program
   // writes next (the rows in a database's log) exists nowhere else.
-  if (const int held = CheckNotInUse(path)) return held;
+  if (const int held = CheckNotInUse(path)) return CleanResult::FromCode(held);
   // A member of a group this process holds goes only while another member
   // is still there with the same bytes, unless the user chose to delete the
   // whole group. The file must still have the length the scan read: the
@@ -291,7 +291,7 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
   DupCleanCheck check;
   check.length = group->length;
   check.group = group.get();
-  check.needsAnotherCopy = (data->nFlag & kDupFlagWholeGroupConfirmed) == 0;
+  check.needsAnotherCopy = !how.WholeGroupConfirmed();
   struct stat verified;
   std::string keptCopy;
   if (!VerifyDuplicateItem(*data, check, &verified, &keptCopy)) return CLEAN_RESULT_CHANGED;
@@ -300,5 +300,5 @@ int CDuplicateFile::Clean(void* item, bool /*bRoot*/) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] clean refused, replaced while it was checked: %s", path.c_str());
     return CLEAN_RESULT_CHANGED;
   }
-  return DeleteCopyKeepingAnother(path, verified, keptCopy, group->root);
+  return CleanResult::FromCode(DeleteCopyKeepingAnother(path, verified, keptCopy, group->root));
 }

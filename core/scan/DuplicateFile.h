@@ -48,9 +48,10 @@ class CDuplicateFile : public CFileScanner {
   // bytes any more; CLEAN_RESULT_SAME_FILE_AS_KEPT when that other member
   // proved to be the copy itself under another name (DupMoveAside.h); else
   // the errno value of the failed deletion, or of the step that kept the
-  // other member from being checked. bRoot is not used: this scanner always
-  // cleans in-process.
-  int Clean(void* item, bool bRoot) override;
+  // other member from being checked. With how.group kWholeGroupConfirmed
+  // (the user chose to delete the whole group) no other member need hold
+  // the bytes. how.as is not used: this scanner always cleans in-process.
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // Walks the folder, finds the groups and reports them: 0, also when
   // stopped; kScanFailed (logged as an error) when the folder is not a plain
   // absolute path, cannot be read or the grouping failed, with no group

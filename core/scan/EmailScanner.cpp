@@ -282,16 +282,15 @@ void CEmailScanner::GetAttachmentsPath(std::string folder, std::vector<std::stri
   });
 }
 
-int CEmailScanner::Clean(void* item, bool bRoot) {
-  ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
-  if (!info || !info->pData) return CLEAN_RESULT_WRONG_ITEM;
-  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
+CleanResult CEmailScanner::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
+  if (!item.pData) return CLEAN_RESULT_WRONG_ITEM;
+  if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
   // Only what a Mail scan of this home folder can have reported is deleted.
-  const std::string& path = info->pData->strPath;
+  const std::string& path = item.pData->strPath;
   if (!platform::IsStrictlyInsideFolder(path, GetDownloadsPath()) && !platform::IsStrictlyInsideFolder(path, GetMailPath())) {
     // The attachment's name is the user's private data: never logged.
     ZXLOG_ERROR("ERR: Mail attachment outside Mail's folders refused");
     return CLEAN_RESULT_WRONG_ITEM;
   }
-  return CCheckFile::DeleteFile(path, false);
+  return CleanResult::FromCode(CCheckFile::DeleteFile(path, false));
 }

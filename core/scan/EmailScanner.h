@@ -24,7 +24,7 @@ class CEmailScanner : public CFileScanner, public ISmartScanCallback {
   // CCheckFile::DeleteFile's result for the item's file (0 done, also when
   // it is gone already); -1 for an item without a record or whose path does
   // not lie in Mail's download or mail folders of this home folder.
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // Sends {1, 1009, 2015 for a download else 2000, 3000} with the record;
   // folders are not items.
   void SendScanningCallback(int kind, void* data) override;

@@ -19,17 +19,16 @@ bool IsAbsoluteWithoutDots(const std::string& path) {
   return true;
 }
 
-const ST_BaseData* CleanItemData(void* item, ENFirstLevelScanType own, const char* scanner) {
-  const auto* info = static_cast<const ST_ItemInfo*>(item);
-  if (!info || !info->pData) {
+const ST_BaseData* CleanItemData(const ST_ItemInfo& item, ENFirstLevelScanType own, const char* scanner) {
+  if (!item.pData) {
     ZXLOG_INFO("ERR: %s clean without an item", scanner);
     return nullptr;
   }
-  if (info->nFirstType != own) {
-    ZXLOG_INFO("ERR: %s clean type = %d", scanner, static_cast<int>(info->nFirstType));
+  if (item.nFirstType != own) {
+    ZXLOG_INFO("ERR: %s clean type = %d", scanner, static_cast<int>(item.nFirstType));
     return nullptr;
   }
-  return info->pData;
+  return item.pData;
 }
 
 bool CheckCleanTarget(const std::string& path, struct stat* st, int* result) {

@@ -25,7 +25,7 @@ bool IsAbsoluteWithoutDots(const std::string& path);
 
 // The item's data when it belongs to the scanner of type `own`, else null
 // (with the log line "ERR: <scanner> clean type = %d").
-const ST_BaseData* CleanItemData(void* item, ENFirstLevelScanType own, const char* scanner);
+const ST_BaseData* CleanItemData(const ST_ItemInfo& item, ENFirstLevelScanType own, const char* scanner);
 
 // Reads the status of path without following links. True (with *st filled)
 // for a regular file: the caller goes on to delete it. Otherwise false with

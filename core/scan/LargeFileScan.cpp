@@ -10,6 +10,7 @@
 #include <platform/LocalFileSystems.h>
 #include <platform/Settings.h>
 
+#include "BrevoxCore/DeleteRule.h"
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "scan/LargeFileCleanCheck.h"
@@ -71,7 +72,8 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     // A file the user may not delete (another user's, or kept by its
     // folder) is listed all the same, as it takes the disk's room, but as
     // nothing the user can free: the rule its clean refuses it by.
-    if (CCheckFile::KeepsFileFromActingUser(data.strPath, st) != 0) data.nFlag |= kLargeFlagNotUsersToDelete;
+    if (!brevox::DeleteRefusal(data.strPath, st, brevox::DeleteOwners::kActingUsersOnly).Succeeded())
+      data.nFlag |= kLargeFlagNotUsersToDelete;
     data.strIconPath = data.strPath;
     // The length, which Clean compares to tell a file written since.
     data.llSize = st.st_size;
@@ -142,12 +144,12 @@ int CLargeFileScan::DoScan(std::string /*path*/) {
   return 0;
 }
 
-int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
+CleanResult CLargeFileScan::Clean(const ST_ItemInfo& item, const CleanOptions& /*how*/) {
   const ST_BaseData* data = CleanItemData(item, FIRST_SCAN_LARGE_FILES, "CLargeFileScan");
   if (!data) return CLEAN_RESULT_WRONG_ITEM;
   struct stat st;
   int result = 0;
-  if (!CheckCleanTarget(data->strPath, &st, &result)) return result;
+  if (!CheckCleanTarget(data->strPath, &st, &result)) return CleanResult::FromCode(result);
   // The user chose the file by the size and date the scan showed: a file
   // written since (another size, another modification time) is no longer
   // the one selected.
@@ -157,15 +159,16 @@ int CLargeFileScan::Clean(void* item, bool /*bRoot*/) {
   }
   // Never another user's file, nor one its folder keeps from the user: the
   // rule that greyed it in the list, should it be asked for all the same.
-  if (const int kept = CCheckFile::KeepsFileFromActingUser(data->strPath, st)) {
-    ZXLOG_INFO("clean refused, not the user's to delete (%d): %s", kept, data->strPath.c_str());
+  const CleanResult kept = brevox::DeleteRefusal(data->strPath, st, brevox::DeleteOwners::kActingUsersOnly);
+  if (!kept.Succeeded()) {
+    ZXLOG_INFO("clean refused, not the user's to delete (%d): %s", kept.Code(), data->strPath.c_str());
     return kept;
   }
   // A running program may still write into it (a recording, a download,
   // a virtual machine's disk).
-  if (const int held = CheckNotInUse(data->strPath)) return held;
+  if (const int held = CheckNotInUse(data->strPath)) return CleanResult::FromCode(held);
   // Nor is another file put in its place with the same length and time.
   const int deleted = DeleteListedFile(FIRST_SCAN_LARGE_FILES, data->strPath);
   if (deleted == 0) ForgetIfTrashed(data->strPath);
-  return deleted;
+  return CleanResult::FromCode(deleted);
 }

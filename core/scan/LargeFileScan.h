@@ -8,7 +8,7 @@
 // entered; a protected file (a swap file) is never reported; links are never
 // followed; nor are the other users' homes entered. A file the scanning
 // user may not delete (another user's, or one its folder keeps from the
-// user: CCheckFile::KeepsFileFromActingUser, see kLargeFlagNotUsersToDelete)
+// user: brevox::DeleteRefusal, see kLargeFlagNotUsersToDelete)
 // is reported with that flag, a file stored compressed with
 // kFreedAtMostCompressed. Deletes a selected file in the calling process,
 // one attempt, only while it is the very file the scan listed (CListedFiles)
@@ -37,9 +37,9 @@ class CLargeFileScan : public CFileScanner {
   // was handed over); CLEAN_RESULT_NOT_USERS_FILE for another user's file
   // (root's own files only, for root), whatever its folder allows; EACCES
   // when its folder keeps it from the user; else the errno value of the
-  // failed deletion. bRoot is not used: this scanner always cleans
+  // failed deletion. how.as is not used: this scanner always cleans
   // in-process.
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // Always 0, also when stopped. The path is not used: the walk starts at
   // the system root.
   int DoScan(std::string path) override;

@@ -80,16 +80,15 @@ int CPhotosScanner::CacheKindOf(const std::string& path) {
   return 0;
 }
 
-int CPhotosScanner::Clean(void* item, bool bRoot) {
-  ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
-  if (!info || !info->pData) return CLEAN_RESULT_WRONG_ITEM;
+CleanResult CPhotosScanner::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
+  if (!item.pData) return CLEAN_RESULT_WRONG_ITEM;
   // The item's path is only data handed back by the front end: it must name
   // a file a scan of this home could have reported.
-  if (CacheKindOf(info->pData->strPath) == 0) {
+  if (CacheKindOf(item.pData->strPath) == 0) {
     // The path is the user's private data: never logged.
     ZXLOG_ERROR("ERR: Photos clean refused, not a cache file of the Photos library");
     return CLEAN_RESULT_WRONG_ITEM;
   }
-  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
-  return CCheckFile::DeleteFile(info->pData->strPath, false);
+  if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
+  return CleanResult::FromCode(CCheckFile::DeleteFile(item.pData->strPath, false));
 }

@@ -20,7 +20,7 @@ class CPhotosScanner : public CFileScanner, public ISmartScanCallback {
   // CCheckFile::DeleteFile's result for the item's file (0 done); -1 for an
   // item without a record or whose path is no cache file (CacheKindOf),
   // with nothing deleted.
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // Sends {1, 1010, kind, 3000} with the record.
   void SendScanningCallback(int kind, void* data) override;
   int DoScan(std::string path) override;

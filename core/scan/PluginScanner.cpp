@@ -110,17 +110,16 @@ bool CPluginScanner::OnSmartScanCallback(int kind, void* data) {
   return false;  // a plug-in bundle is reported whole, never entered
 }
 
-int CPluginScanner::Clean(void* item, bool bRoot) {
-  auto* info = static_cast<ST_ItemInfo*>(item);
-  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(info);
-  return CleanTryData(info, false);
+CleanResult CPluginScanner::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
+  if (how.ThroughTaskServer()) return CClientProcess::GetInstance().ExcuteCleanTask(&item);
+  return CleanResult::FromCode(CleanTryData(&item, false));
 }
 
-int CPluginScanner::CleanTryData(ST_ItemInfo* item, bool bRoot) {
+int CPluginScanner::CleanTryData(const ST_ItemInfo* item, bool bRoot) {
   return CleanWithRetries([&] { return CleanData(item, bRoot); });
 }
 
-int CPluginScanner::CleanData(ST_ItemInfo* item, bool /*bRoot*/) {
+int CPluginScanner::CleanData(const ST_ItemInfo* item, bool /*bRoot*/) {
   if (!item) return CLEAN_RESULT_WRONG_ITEM;
   if (item->nFirstType != FIRST_SCAN_PLUGINS) {
     ZXLOG_INFO("plugin clean: not a plug-in item (first type %d)", static_cast<int>(item->nFirstType));

@@ -20,12 +20,12 @@ class CPluginScanner : public CFileScanner, public ISmartScanCallback {
   ~CPluginScanner() override;
 
   int DoScan(std::string path) override;
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // CleanData until it succeeds, three attempts at most; the last result.
-  int CleanTryData(ST_ItemInfo* item, bool bRoot);
+  int CleanTryData(const ST_ItemInfo* item, bool bRoot);
   // Deletes one plug-in: -1 for an item that is not a plug-in item, else
   // the code of CCheckFile::DeleteFile (a missing plug-in counts as deleted).
-  int CleanData(ST_ItemInfo* item, bool bRoot);
+  int CleanData(const ST_ItemInfo* item, bool bRoot);
 
   // The walker's callback: reports a plug-in and keeps the walker out of it.
   bool OnSmartScanCallback(int kind, void* data) override;

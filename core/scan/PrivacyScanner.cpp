@@ -130,10 +130,14 @@ int CPrivacyScanner::DoScan(std::string /*path*/) {
   return 0;
 }
 
-int CPrivacyScanner::Clean(void* item, bool bRoot) {
-  if (!item) return CLEAN_RESULT_WRONG_ITEM;
-  if (bRoot) return CClientProcess::GetInstance().ExcuteCleanTask(static_cast<ST_ItemInfo*>(item));
-  const std::string kind = DatabaseEraseKind(*static_cast<const ST_ItemInfo*>(item));
+CleanResult CPrivacyScanner::Clean(const ST_ItemInfo& item, const CleanOptions& how) {
+  if (how.ThroughTaskServer()) {
+    // A record of nothing (another feature's, or without data) is no
+    // request for the server.
+    if (item.nFirstType != FIRST_SCAN_PRIVACY || !item.pData) return CLEAN_RESULT_WRONG_ITEM;
+    return CClientProcess::GetInstance().ExcuteCleanTask(&item);
+  }
+  const std::string kind = DatabaseEraseKind(item);
   platform::UnfinishedEraseRecord record(GetScanHomeDir());
   // Recorded right before the owner's first change: whatever ends this
   // erase early from there on, a failure or the end of the process, the
@@ -165,7 +169,7 @@ int CPrivacyScanner::Clean(void* item, bool bRoot) {
     } else {
       // A record of an older version names the same kind of the default
       // profile without its profile: this erase finished it too.
-      const std::string legacy = LegacyDatabaseEraseKind(*static_cast<const ST_ItemInfo*>(item));
+      const std::string legacy = LegacyDatabaseEraseKind(item);
       for (const std::string& done : {kind, legacy}) {
         if (done.empty()) continue;
         if (const int err = record.Finish(done))
@@ -174,22 +178,20 @@ int CPrivacyScanner::Clean(void* item, bool bRoot) {
       }
     }
   }
-  return result;
+  return CleanResult::FromCode(result);
 }
 
-int CPrivacyScanner::CleanTryData(void* item, bool bRoot) {
+int CPrivacyScanner::CleanTryData(const ST_ItemInfo& item, bool bRoot) {
   return CleanWithRetries([&] { return CleanData(item, bRoot); });
 }
 
-int CPrivacyScanner::CleanData(void* item, bool bRoot) {
-  ST_ItemInfo* info = static_cast<ST_ItemInfo*>(item);
-  if (!info) return CLEAN_RESULT_WRONG_ITEM;
-  if (info->nFirstType != FIRST_SCAN_PRIVACY) {
-    ZXLOG_INFO("ERR: CPrivacyScanner clean type = %d", static_cast<int>(info->nFirstType));
+int CPrivacyScanner::CleanData(const ST_ItemInfo& item, bool bRoot) {
+  if (item.nFirstType != FIRST_SCAN_PRIVACY) {
+    ZXLOG_INFO("ERR: CPrivacyScanner clean type = %d", static_cast<int>(item.nFirstType));
     return CLEAN_RESULT_WRONG_ITEM;
   }
-  if (info->nSecondType == SECOND_SCAN_USAGE_TRACES) {
-    const ST_BaseData* pFinderInfo = info->pData;
+  if (item.nSecondType == SECOND_SCAN_USAGE_TRACES) {
+    const ST_BaseData* pFinderInfo = item.pData;
     // Reported as the product does, then refused: nothing names the entry.
     DbgAssertExA(pFinderInfo != NULL, "ERR: recent item without data");
     if (!pFinderInfo) return CLEAN_RESULT_WRONG_ITEM;
@@ -199,11 +201,11 @@ int CPrivacyScanner::CleanData(void* item, bool bRoot) {
     ZXLOG_INFO("ERR:DeleteHistory fail! [recent item of kind %d]", static_cast<int>(pFinderInfo->nFlag));
     return result;
   }
-  const MakeScanner make = CleanerOf(*info);
+  const MakeScanner make = CleanerOf(item);
   if (!make) return CLEAN_RESULT_WRONG_ITEM;
   // Clean sends root requests away before they get here, so the owner
   // cleans in this process (Chrome's always does).
   ScannerPtr owner = make(GetScanHomeDir());
   owner->SetBeforeFirstChange(m_beforeDatabaseChange);
-  return owner->Clean(info, bRoot);
+  return owner->Clean(item, CleanOptions::As(bRoot ? CleanAs::kRoot : CleanAs::kUser)).Code();
 }

@@ -24,7 +24,8 @@ class CPrivacyScanner : public CFileScanner {
   CPrivacyScanner();
   ~CPrivacyScanner() override;
 
-  // With bRoot the task server's result for the item; else CleanTryData's.
+  // Through the task server (how.as kRoot) the server's result for the
+  // item; else CleanTryData's.
   // 0 done; -1 a null item or one of another kind; -2 a recent item that
   // could not be removed; otherwise the owning scanner's result, or the
   // errno value of a database's kind whose erase could not be recorded
@@ -34,15 +35,15 @@ class CPrivacyScanner : public CFileScanner {
   // first change and forgotten once it finished, with an older version's
   // record of the same kind (platform::UnfinishedEraseRecord); an erase
   // refused before any change records nothing.
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   // Always 0: a sub-scanner that fails only reports fewer items.
   int DoScan(std::string path) override;
 
   // CleanData until it succeeds, three attempts at most, without a pause;
   // the last result.
-  int CleanTryData(void* item, bool bRoot);
+  int CleanTryData(const ST_ItemInfo& item, bool bRoot);
   // One attempt, dispatched by the item's second and third levels.
-  int CleanData(void* item, bool bRoot);
+  int CleanData(const ST_ItemInfo& item, bool bRoot);
 
   // The pause between the Safari and the Chrome steps of a scan (one second
   // unless changed; tests shorten it). Set before the scan starts.

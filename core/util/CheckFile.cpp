@@ -34,6 +34,8 @@
 #include "util/TransformData.h"
 #include <platform/PosixHandles.h>
 
+#include "BrevoxCore/DeleteRule.h"
+
 namespace {
 
 // Apparent bytes (st_size) of the files of a tree, links never followed,
@@ -444,7 +446,7 @@ int CCheckFile::CheckFileDeletable(std::string path) {
   struct stat st;
   if (int err = StatInDeletionFolder(std::move(path), &parent, &name, &st)) return err == ENOENT ? 0 : err;
   int refused = 0;
-  FolderKeepsFromActingUser(parent.get(), st.st_uid, &refused);
+  FolderKeepsFromActingUser(parent.get(), ".", st.st_uid, &refused);
   if (refused) return refused;
   constexpr int kLocked = FS_IMMUTABLE_FL | FS_APPEND_FL;
   int flags = 0;
@@ -465,22 +467,23 @@ int CCheckFile::CheckFileDeletable(std::string path) {
   return 0;
 }
 
-bool CCheckFile::FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* err) {
+bool CCheckFile::FolderKeepsFromActingUser(int dirFd, const char* folder, uid_t entryOwner, int* err) {
   int refused = 0;
   bool kept = false;
   // The acting user's right to change the folder, as the file system
-  // judges it (the effective, or file-system, identity).
-  if (::faccessat(folderFd, ".", W_OK | X_OK, AT_EACCESS) != 0) {
+  // judges it (the effective, or file-system, identity); a folder the user
+  // cannot even reach is refused the same way.
+  if (::faccessat(dirFd, folder, W_OK | X_OK, AT_EACCESS) != 0) {
     refused = errno;
     kept = refused == EACCES;
   } else {
-    struct stat folder;
+    struct stat holder;
     // The kernel's sticky test is made with the file-system identity, which
     // a root thread acting for a user has taken.
     const uid_t me = platform::CurrentFileSystemUid();
-    if (::fstat(folderFd, &folder) != 0) {
+    if (::fstatat(dirFd, folder, &holder, 0) != 0) {
       refused = errno;
-    } else if ((folder.st_mode & S_ISVTX) && me != 0 && me != entryOwner && me != folder.st_uid) {
+    } else if ((holder.st_mode & S_ISVTX) && me != 0 && me != entryOwner && me != holder.st_uid) {
       refused = EPERM;
       kept = true;
     }
@@ -489,20 +492,25 @@ bool CCheckFile::FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* 
   return kept;
 }
 
-int CCheckFile::KeepsFileFromActingUser(const std::string& path, const struct stat& entry) {
-  // Another user's file is theirs, whatever the folder's rights allow: a
-  // team folder with the setgid bit and group write (2775) lets every
-  // member unlink every member's file. Root included: a root scan offers
-  // root's own files, never the desktop user's or anyone else's.
-  if (entry.st_uid != platform::CurrentFileSystemUid()) return CLEAN_RESULT_NOT_USERS_FILE;
-  const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  // A folder the user may not even open keeps what is in it; any other
-  // failure says nothing of the user's rights (the deletion reports it).
-  if (!fd.valid()) return errno == EACCES ? EACCES : 0;
+brevox::ActingUser brevox::ActingUser::Now() { return ActingUser{platform::CurrentFileSystemUid()}; }
+
+CleanResult brevox::DeleteRefusal(const std::string& path, const struct stat& entry, DeleteOwners owners) {
+  // Another user's file is theirs, whatever the folder's rights allow.
+  // Root included: a root scan offers root's own files, never the desktop
+  // user's or anyone else's.
+  if (owners == DeleteOwners::kActingUsersOnly && !ActingUser::Now().Owns(entry)) return CLEAN_RESULT_NOT_USERS_FILE;
+  if (path.size() < 2 || path[0] != '/') return CleanResult();
+  size_t end = path.size();
+  while (end > 1 && path[end - 1] == '/') --end;
+  const size_t slash = path.rfind('/', end - 1);
+  const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+  // Asked of the folder by its path, never opened: a folder the user may
+  // change but not list (-wx) still lets them delete what they name in it,
+  // and a page asks this for every row it lists.
   int refused = 0;
-  return FolderKeepsFromActingUser(fd.get(), entry.st_uid, &refused) ? refused : 0;
+  return CCheckFile::FolderKeepsFromActingUser(AT_FDCWD, folder.c_str(), entry.st_uid, &refused)
+             ? CleanResult::FromCode(refused)
+             : CleanResult();
 }
 
 int CCheckFile::DeleteFileIfSame(std::string path, const std::function<bool(const struct stat&)>& isSame,
@@ -730,16 +738,6 @@ bool CCheckFile::IsIngoreFileWithin(std::string path, const std::string& userDis
       if (platform::IsInsideFolder(path, folder) && !inHome && !onUserDisk) return true;
   }
   return ZxLib::StrEndsWithA(path, ".app");
-}
-
-std::vector<std::string> CCheckFile::TrashAndCacheFolders() {
-  std::string home = platform::HomeDir();
-  while (!home.empty() && home.back() == '/') home.pop_back();  // "/" as a home gives "/.cache"
-  std::vector<std::string> folders;
-  for (const std::string& folder :
-       {platform::TrashFolder(), platform::XdgCacheHome(), home + "/.cache", home + "/Library/Caches"})
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-  return folders;
 }
 
 void CCheckFile::RereadSwapFilesAndHomes() {

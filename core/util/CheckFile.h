@@ -62,25 +62,18 @@ class CCheckFile {
   // immutable or append-only, or a sticky folder keeps another owner's
   // entry; ENOTEMPTY a folder with entries.
   static int CheckFileDeletable(std::string path);
-  // Whether the permissions of the open folder folderFd keep an entry of it
-  // owned by entryOwner from the acting user (the thread's file-system
-  // identity): the folder is not writable and searchable for the user, or a
-  // sticky folder keeps another owner's entry. *err (when given) receives
+  // Whether the permissions of the folder (folder, relative to dirFd: "."
+  // for the open folder dirFd itself, or a path with AT_FDCWD) keep an
+  // entry of it owned by entryOwner from the acting user (the thread's
+  // file-system identity), the folder's part of brevox::DeleteRefusal
+  // (BrevoxCore/DeleteRule.h), which calls it: the folder is not writable
+  // and searchable for the user (or cannot be reached), or a sticky folder
+  // keeps another owner's entry. *err (when given) receives
   // the errno value a removal would meet for the folder's sake: EACCES for
   // the permissions, EPERM for the sticky bit, or what else the access
   // test met (EROFS, or EPERM for an immutable folder: then the result is
   // false); 0 when nothing stands in the way.
-  static bool FolderKeepsFromActingUser(int folderFd, uid_t entryOwner, int* err);
-  // Whether a file a scan showed the acting user (the thread's file-system
-  // identity) is theirs to delete, the one rule of what Delete Large Files
-  // offers and of what its clean deletes. entry is the file's status (read
-  // without following a link), path its absolute path. 0 when it is;
-  // CLEAN_RESULT_NOT_USERS_FILE when another user owns it, whatever its
-  // folder's rights allow (root's own files only, for root); else EACCES
-  // when the folder keeps it (FolderKeepsFromActingUser: not writable and
-  // searchable for the user, or not even to be opened). A sticky folder
-  // never keeps a user's own file.
-  static int KeepsFileFromActingUser(const std::string& path, const struct stat& entry);
+  static bool FolderKeepsFromActingUser(int dirFd, const char* folder, uid_t entryOwner, int* err);
   // DeleteSpecailFile of a non-folder entry, only while isSame holds for its
   // status, read without following a link in the very folder it is then
   // unlinked from: 0 when it was deleted, ENOENT when nothing is there (a
@@ -139,13 +132,6 @@ class CCheckFile {
   // they protect nothing inside the user's home; every other rule holds.
   // With an empty userDisk, IsIngoreFile.
   static bool IsIngoreFileWithin(std::string path, const std::string& userDisk);
-  // The folders where the desktop and programs keep copies of their own,
-  // never the user's: the desktop Trash ($XDG_DATA_HOME/Trash) and the cache
-  // folders ($XDG_CACHE_HOME, ~/.cache, ~/Library/Caches) of this process's
-  // home, as named (one spelling each, no trailing "/"). Read afresh at each
-  // call; whether each exists is not looked at. Searches that start outside
-  // one of them leave it out (the duplicate finder's walk).
-  static std::vector<std::string> TrashAndCacheFolders();
   // Reads the kernel's swap list (/proc/swaps under the system root) and
   // the other users' homes into the protected locations again: a whole-disk
   // scan does at its start, so a swap file made, or a user added, since the

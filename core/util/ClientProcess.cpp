@@ -19,7 +19,6 @@
 #include <platform/Settings.h>
 #include <platform/TaskServer.h>
 
-#include "FileScanner.h"
 #include "ZxLib.h"
 #include "util/TransformData.h"
 #include "util/WireIO.h"
@@ -214,7 +213,7 @@ int CClientProcess::SendNext(Connection& conn, const ClientSettings& s, int type
   return sent;
 }
 
-int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner* scanner) {
+int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, IScanTaskEvents& events) {
   const ClientSettings s = GetSettings();
   const int type = startRequest->nFirstType;
   const int slot = StopSlot(type);
@@ -226,7 +225,7 @@ int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner*
     if (!stopped()) return CLIENT_ERR_NO_SERVER;
     // Stopped before any server was reached: the scan ends with nothing.
     m_bStopPending[slot] = false;
-    scanner->SendCallback(CALLBACK_SCAN_END, 0, static_cast<unsigned long long>(type), nullptr);
+    events.OnTaskEnd(0, type);
     return 0;
   }
   startRequest->nSize = kScanStartSize;
@@ -258,15 +257,18 @@ int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner*
     }
     switch (record->nCommand) {
       case SCAN_STATUS_BEGIN:
-        scanner->SendCallback(CALLBACK_SCAN_BEGIN, 0, 0, nullptr);
+        events.OnTaskBegin();
         break;
       case SCAN_STATUS_END:
-        scanner->SendCallback(CALLBACK_SCAN_END, static_cast<unsigned long long>(static_cast<long long>(record->nSeq)),
-                              static_cast<unsigned long long>(record->nFirstType), nullptr);
+        events.OnTaskEnd(record->nSeq, record->nFirstType);
         return 0;
-      default:
-        CTransformData::TransDataToDoSomething(scanner->GetCallback(), record.get(), DO_SOMETHING_REPORT);
+      default: {
+        ST_ItemInfo item;
+        ST_BaseData data;  // frees any sub-record the decoder made
+        CTransformData::DecodeItem(record.get(), &item, &data);
+        events.OnTaskItem(item, record->nSeq);
         break;
+      }
     }
     if (record->nSeq == lastSeq) DbgPrintA("********************************************************\n");
     const int ack = record->nSeq;
@@ -275,7 +277,7 @@ int CClientProcess::ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner*
   }
 }
 
-int CClientProcess::ExcuteCleanTask(ST_ItemInfo* item) {
+CleanResult CClientProcess::ExcuteCleanTask(const ST_ItemInfo* item) {
   if (!item) return CLEAN_RESULT_WRONG_ITEM;
   const ClientSettings s = GetSettings();
   auto request = std::make_unique<TAGSTSCANCOMMAND>();
@@ -289,11 +291,11 @@ int CClientProcess::ExcuteCleanTask(ST_ItemInfo* item) {
   Connection conn;
   if (!ConfirmProcessIsOK(conn, s, &stopped)) return CLIENT_ERR_NO_SERVER;
   int sent = SendDataToServer(conn, s, request.get(), kScanCommandSize);
-  if (sent < 0) return sent;
+  if (sent < 0) return CleanResult::FromCode(sent);
   auto reply = std::make_unique<TAGSTSCANCOMMAND>();
   SetTimeout(conn.Socket(), SO_RCVTIMEO, s.cleanReplyTimeoutMs);  // the deletion runs while we wait
   if (wire::ReadReply(conn.Socket(), reply.get()) != wire::Message::Record) return CLIENT_ERR_NO_REPLY;
-  return reply->nSeq;
+  return CleanResult::FromCode(reply->nSeq);
 }
 
 int CClientProcess::ExcuteStopTask(int type) {

@@ -15,7 +15,24 @@
 #include "util/ScanCommand.h"
 
 struct ST_ItemInfo;
-class CFileScanner;
+
+// What a scan task run in the task server hands back, in the order the
+// server sent it, on the thread that runs the task. The engine's scanner
+// that asked relays it to its own callback (CFileScanner::Scan); nothing
+// here knows the scanners.
+class IScanTaskEvents {
+ public:
+  virtual void OnTaskBegin() = 0;
+  // One found item, decoded from its record; valid only during the call.
+  // seq: the record's sequence number.
+  virtual void OnTaskItem(ST_ItemInfo& item, int seq) = 0;
+  // The end: the scan's result as the server sent it (0 also when a stop
+  // ended the wait for the server) and the first-level type.
+  virtual void OnTaskEnd(long long result, int firstType) = 0;
+
+ protected:
+  ~IScanTaskEvents() = default;
+};
 
 // Pauses and retry counts of the exchange. Defaults are the product's; each
 // can be set from the environment (read at each task) or by tests.
@@ -40,15 +57,15 @@ class CClientProcess {
   static void SetSettings(const ClientSettings& settings);
   static void ResetSettings();  // back to the environment and defaults
 
-  // Runs one scan in the task server and relays its events to scanner:
+  // Runs one scan in the task server and hands its events to `events`:
   // 0 when an end record arrived (and was delivered), or when the scan was
   // stopped while the server was awaited (an end with 0 is delivered then);
   // else an error code.
-  int ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, CFileScanner* scanner);
+  int ExcuteScanTask(TAGSTSCANCOMMAND* startRequest, IScanTaskEvents& events);
   // Has the task server clean one item: the server's result, or an error
   // code (-10000 also when a stop of the item's feature ended the wait for
-  // the server).
-  int ExcuteCleanTask(ST_ItemInfo* item);
+  // the server); CLEAN_RESULT_WRONG_ITEM for no item.
+  CleanResult ExcuteCleanTask(const ST_ItemInfo* item);
   // Marks the running root scan of this type for stopping: its next request
   // goes out as a stop request. Also ends every wait for the server that a
   // task of this type is in now. Returns 0. Any thread.

@@ -33,12 +33,6 @@ enum ENScanDataType : int {
   SCAN_DATA_ITEMS = 7,
 };
 
-// What the decoder does with a record.
-enum ENDoSomethingType : int {
-  DO_SOMETHING_REPORT = 0,
-  DO_SOMETHING_CLEAN = 1,
-};
-
 // Message sizes (nSize).
 inline constexpr int kScanCommandSize = 8032;  // data record, clean request
 inline constexpr int kScanStartSize = 512;     // start request

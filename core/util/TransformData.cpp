@@ -193,21 +193,6 @@ void CTransformData::DecodeItem(const TAGSTSCANCOMMAND* r, ST_ItemInfo* item, ST
   }
 }
 
-int CTransformData::TransDataToDoSomething(void* target, const TAGSTSCANCOMMAND* record, int what) {
-  ST_ItemInfo item;
-  ST_BaseData data;  // frees any sub-record the decoder made
-  DecodeItem(record, &item, &data);
-  if (what == DO_SOMETHING_REPORT) {
-    auto* callback = static_cast<CCallBack*>(target);
-    if (!callback) return 0;
-    return callback->OnStateChange(CALLBACK_SCAN_ITEM, static_cast<unsigned long long>(record->nSeq),
-                                   static_cast<unsigned long long>(record->nFirstType), &item);
-  }
-  auto* scanner = static_cast<IFileScanner*>(target);
-  if (!scanner) return CLEAN_RESULT_WRONG_ITEM;
-  return scanner->Clean(&item, false);
-}
-
 std::string CTransformData::GetFileNameByPath(const std::string& path, bool cutApp) {
   auto slash = path.rfind('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "BrevoxCore/ScanInterfaces.h"
+#include "BrevoxCore/ScanRecords.h"
 #include "util/ScanCommand.h"
 
 class CTransformData {
@@ -14,15 +14,10 @@ class CTransformData {
   // a text does not fit its field: an item is never sent cut short.
   static bool TransDataToDoNothing(const ST_ItemInfo* item, TAGSTSCANCOMMAND* record, int command);
 
-  // Decodes a record into a fresh item and, for DO_SOMETHING_REPORT, hands
-  // it to the CCallBack* target (OnStateChange(ITEM, nSeq, nFirstType)) and
-  // returns its value (0 for a null target); for DO_SOMETHING_CLEAN returns
-  // Clean(&item, false) of the IFileScanner* target (-1 for a null target).
-  // The item lives only for the call.
-  static int TransDataToDoSomething(void* target, const TAGSTSCANCOMMAND* record, int what);
-
   // Decodes a record into item/data (the caller owns data's sub-records
-  // through data's destructor). Texts are read within their fields.
+  // through data's destructor). Texts are read within their fields. The
+  // client relays what it decodes (CClientProcess::ExcuteScanTask); the task
+  // server cleans what its gate makes of it.
   static void DecodeItem(const TAGSTSCANCOMMAND* record, ST_ItemInfo* item, ST_BaseData* data);
 
   // The text after the last "/" (the whole path when there is none); with

@@ -10,6 +10,7 @@
 #include "platform/TextFileIo.h"
 #include "TextHelpers.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -425,6 +426,9 @@ constexpr const char* kHomeBackupsAndLibraries[] = {
     "Library/Mobile Documents",
 };
 constexpr const char* kMacTrashName = ".Trash";
+// Relative to the home: the cache folders programs keep besides
+// $XDG_CACHE_HOME (which may name another), the Linux one and macOS's.
+constexpr const char* kHomeCacheFolders[] = {".cache", "Library/Caches"};
 constexpr const char* kPhotoLibrarySuffix = ".photoslibrary";
 
 }  // namespace
@@ -495,6 +499,17 @@ std::vector<std::string> ProtectedHomeFolders(const std::string& home) {
   std::vector<std::string> folders;
   for (const char* relative : kHomeBackupsAndLibraries) folders.push_back(InHome(home, relative));
   folders.push_back(InHome(home, kMacTrashName));
+  return folders;
+}
+
+std::vector<std::string> TrashAndCacheFolders(const std::string& home) {
+  std::vector<std::string> folders;
+  auto add = [&folders](const std::string& folder) {
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  };
+  add(TrashFolder(home));
+  add(XdgCacheHome(home));
+  for (const char* relative : kHomeCacheFolders) add(InHome(home, relative));
   return folders;
 }
 

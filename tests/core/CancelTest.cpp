@@ -135,7 +135,7 @@ TEST_F(ServerWait, AStopOfItsFeatureEndsACleansWaitForTheServer) {
   std::atomic<bool> done{false};
   std::atomic<int> result{1};
   std::thread clean([&] {
-    result = CClientProcess::GetInstance().ExcuteCleanTask(&item);
+    result = CClientProcess::GetInstance().ExcuteCleanTask(&item).Code();
     done = true;
   });
   StopUntil(done, [] { CClientProcess::GetInstance().ExcuteStopTask(FIRST_SCAN_APPS); });

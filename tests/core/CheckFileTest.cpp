@@ -17,7 +17,9 @@
 #include <platform/Settings.h>
 #include <platform/PosixHandles.h>
 
+#include "BrevoxCore/DeleteRule.h"
 #include "DeepTree.h"
+#include "PlainUser.h"
 #include "ScopedMount.h"
 #include "TestEnv.h"
 #include "util/CheckFile.h"
@@ -678,6 +680,66 @@ TEST(CheckFileTest, FileTimes) {
   long untouched = 7;
   EXPECT_EQ(GetFileModifyTime(dir.path() + "/missing", &untouched), "");
   EXPECT_EQ(untouched, 7);
+}
+
+// May this user delete this file: the engine's one rule, which the engine's
+// cleans and the pages' locked rows both ask, answers for a plain user as
+// the kernel then does when that user unlinks the entry; with the acting
+// user's own files only, another user's file is refused whatever the
+// folder allows.
+TEST(DeleteRuleTest, TheRuleAnswersForAPlainUserAsTheKernelDoes) {
+  uid_t user = 0;
+  gid_t group = 0;
+  if (geteuid() != 0 || !testenv::AsPlainUser::Ids(&user, &group)) GTEST_SKIP() << "needs root and useradd";
+  testenv::TempDir tmp;
+  ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+  enum Owner { kUser, kRoot };
+  const struct Case {
+    const char* name;
+    const char* folder;  // below the temporary folder; its parent is root's and open to all
+    Owner folderOwner;
+    mode_t folderMode;
+    Owner fileOwner;
+    int anyOwner;   // the refusal for any owner's entry (the junk page's rows)
+    int usersOwn;   // for the acting user's own files only (large files, duplicates)
+  } cases[] = {
+      {"the user's file in the user's folder", "own", kUser, 0755, kUser, 0, 0},
+      {"root's file in the user's folder", "cache", kUser, 0755, kRoot, 0, CLEAN_RESULT_NOT_USERS_FILE},
+      {"the user's file in root's folder", "system", kRoot, 0755, kUser, EACCES, EACCES},
+      {"root's file in a sticky folder", "tmp", kRoot, 01777, kRoot, EPERM, CLEAN_RESULT_NOT_USERS_FILE},
+      {"the user's file in a sticky folder", "tmp2", kRoot, 01777, kUser, 0, 0},
+      {"the user's file in a folder the user may change but not list", "drop", kUser, 0300, kUser, 0, 0},
+      {"the user's file in a folder the user cannot reach", "closed/inner", kUser, 0755, kUser, EACCES, EACCES},
+  };
+  auto uidOf = [&](Owner o) { return o == kUser ? user : 0; };
+  auto gidOf = [&](Owner o) { return o == kUser ? group : 0; };
+  testenv::MakeDirs(tmp.path() + "/closed");
+  ASSERT_EQ(::chmod((tmp.path() + "/closed").c_str(), 0700), 0);  // root's, closed to others
+  for (const Case& c : cases) {
+    const std::string folder = tmp.path() + "/" + c.folder;
+    const std::string file = folder + "/entry";
+    testenv::MakeDirs(folder);
+    testenv::WriteFile(file, "x");
+    ASSERT_EQ(::chown(file.c_str(), uidOf(c.fileOwner), gidOf(c.fileOwner)), 0);
+    ASSERT_EQ(::chown(folder.c_str(), uidOf(c.folderOwner), gidOf(c.folderOwner)), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = tmp.path() + "/" + c.folder + "/entry";
+    struct stat entry;
+    ASSERT_EQ(::lstat(file.c_str(), &entry), 0);  // read as root: the caller has the status
+    testenv::AsPlainUser plain;
+    ASSERT_TRUE(plain.Active());
+    EXPECT_EQ(brevox::DeleteRefusal(file, entry, brevox::DeleteOwners::kAnyOwner), c.anyOwner);
+    EXPECT_EQ(brevox::DeleteRefusal(file, entry, brevox::DeleteOwners::kActingUsersOnly), c.usersOwn);
+    EXPECT_EQ(brevox::ActingUser::Now().Owns(entry), c.fileOwner == kUser);
+    const bool unlinked = ::unlink(file.c_str()) == 0;
+    EXPECT_EQ(unlinked, c.anyOwner == 0) << "the kernel's answer: " << std::strerror(unlinked ? 0 : errno);
+  }
+  // A path that names no folder says nothing of the user's rights.
+  struct stat any {};
+  EXPECT_EQ(brevox::DeleteRefusal("relative/entry", any, brevox::DeleteOwners::kAnyOwner), 0);
 }
 
 }  // namespace

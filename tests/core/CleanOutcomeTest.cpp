@@ -53,7 +53,7 @@ TEST(CleanOutcomeTest, EveryResultReadsAsOneOutcome) {
       {-10003, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
   };
   for (const Case& c : cases) {
-    const CleanOutcome outcome = CleanOutcomeOf(c.result, c.rightsWouldHelp);
+    const CleanOutcome outcome = CleanOutcomeOf(CleanResult::FromCode(c.result), c.rightsWouldHelp);
     EXPECT_EQ(outcome.why, c.outcome.why) << c.result << (c.rightsWouldHelp ? " (rights would help)" : "");
     EXPECT_EQ(outcome.systemError, c.outcome.systemError) << c.result;
     EXPECT_EQ(outcome.Succeeded(), c.result == 0) << c.result;
@@ -113,7 +113,9 @@ TEST(CleanOutcomeTest, AfterAnUnreachableOrRefusingServerTheOwnAttemptsReasonCou
       {"the server deleted it", 0, CLEAN_RESULT_CHANGED, 0},
       {"a store the server could not rewrite", CLEAN_RESULT_NOT_FINISHED, 0, CLEAN_RESULT_NOT_FINISHED},
   };
-  for (const Case& c : cases) EXPECT_EQ(ResultAfterServerFallback(c.server, c.own), c.reported) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(ResultAfterServerFallback(CleanResult::FromCode(c.server), CleanResult::FromCode(c.own)), c.reported)
+        << c.what;
 }
 
 // The program tries an item once more itself only after a server that
@@ -122,11 +124,42 @@ TEST(CleanOutcomeTest, AfterAnUnreachableOrRefusingServerTheOwnAttemptsReasonCou
 TEST(CleanOutcomeTest, OnlyAnUnreachableOrRefusingServerIsFollowedByAnOwnAttempt) {
   for (int result : {int{CLIENT_ERR_NO_SERVER}, int{CLIENT_ERR_SEND_FAILED}, int{CLIENT_ERR_NO_REPLY},
                      int{CLEAN_RESULT_NOT_LISTED}, int{CLEAN_RESULT_OTHER_USERS}, int{CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS}})
-    EXPECT_TRUE(OwnAttemptFollowsServer(result)) << result;
+    EXPECT_TRUE(OwnAttemptFollowsServer(CleanResult::FromCode(result))) << result;
   for (int result : {0, EACCES, EPERM, EIO, int{CLEAN_RESULT_WRONG_ITEM}, int{CLEAN_RESULT_NOT_FINISHED},
                      int{CLEAN_RESULT_CHANGED}, int{CLEAN_RESULT_APP_RUNNING}, int{CLEAN_RESULT_NOT_REGULAR_FILE},
                      int{CLEAN_RESULT_NOT_USERS_FILE}, int{CLEAN_RESULT_IN_USE}, int{CLEAN_RESULT_NOT_FOUND}})
-    EXPECT_FALSE(OwnAttemptFollowsServer(result)) << result;
+    EXPECT_FALSE(OwnAttemptFollowsServer(CleanResult::FromCode(result))) << result;
+}
+
+// A clean's result is one typed value that holds the wire's number as it
+// is: it compares equal to that number (an errno, a CLEAN_RESULT_* or a
+// CLIENT_ERR_* value) and to nothing else, gives it back for the task
+// server's reply, and prints by name in a log line or a failed test.
+TEST(CleanOutcomeTest, AResultHoldsTheWiresNumberAndPrintsItsName) {
+  const struct Case {
+    int code;
+    const char* printed;
+  } cases[] = {
+      {0, "CLEAN_RESULT_DONE (0)"},
+      {EACCES, "errno 13"},
+      {CLEAN_RESULT_CHANGED, "CLEAN_RESULT_CHANGED (-3)"},
+      {CLEAN_RESULT_NOT_FOUND, "CLEAN_RESULT_NOT_FOUND (-13)"},
+      {CLIENT_ERR_NO_REPLY, "CLIENT_ERR_NO_REPLY (-10002)"},
+      {-14, "unknown (-14)"},
+  };
+  for (const Case& c : cases) {
+    const CleanResult result = CleanResult::FromCode(c.code);
+    EXPECT_EQ(result.Code(), c.code);
+    EXPECT_TRUE(result == c.code && c.code == result);
+    EXPECT_FALSE(result != c.code);
+    EXPECT_TRUE(result != c.code + 1);
+    EXPECT_EQ(result.Succeeded(), c.code == 0);
+    EXPECT_EQ(result.SystemError(), c.code > 0 ? c.code : 0);
+    EXPECT_EQ(testing::PrintToString(result), c.printed);
+  }
+  EXPECT_TRUE(CleanResult() == CLEAN_RESULT_DONE);
+  EXPECT_TRUE(CleanResult(CLEAN_RESULT_IN_USE) == CleanResult::FromCode(-12));
+  EXPECT_TRUE(CleanResult(CLIENT_ERR_NO_SERVER) == -10000);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class ForeignScanner : public IFileScanner {
  public:
   void Scan(bool, std::string) override {}
   void Stop(bool) override {}
-  int Clean(void*, bool) override { return 0; }
+  CleanResult Clean(const ST_ItemInfo&, const CleanOptions&) override { return CleanResult(); }
   void SetScanUserDir(std::string) override { ++calls; }
   int calls = 0;
 };
@@ -128,11 +128,11 @@ TEST(FactoryTest, NoScannerReportsACleanThatDidNotHappen) {
     item.nFirstType = static_cast<ENFirstLevelScanType>(type);
     item.nSecondType = SECOND_SCAN_OTHER;
     item.pData = &data;
-    int result = s->Clean(&item, false);
+    int result = s->Clean(item, CleanOptions::AsUser()).Code();
     if (result == 0) {
       EXPECT_FALSE(testenv::Exists(data.strPath)) << "type " << type << " reported success";
     }
-    EXPECT_EQ(s->Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM) << "type " << type;
+    EXPECT_EQ(s->Clean(ST_ItemInfo(), CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM) << "type " << type;
     mgr->DestroyScanner(s);
   }
 }

@@ -1,5 +1,6 @@
 // The built libBrevoxCore.so as the programs see it: loaded with dlopen, one
-// exported entry plus the two logging functions, every scanner creatable.
+// exported entry plus the two logging functions and the rule of who may
+// delete what, every scanner creatable.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -65,6 +66,9 @@ TEST_F(SharedLibraryTest, ExportsExactlyTheEntryAndLoggingFunctions) {
       "InitFileCleanMgr",
       "ZxLib::log_handler(char const*, char const*, int, int, char const*, ...)",
       "ZxLib::setCategoryAppender(char const*)",
+      "brevox::ActingUser::Now()",
+      "brevox::DeleteRefusal(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&, "
+      "stat const&, brevox::DeleteOwners)",
   };
   EXPECT_EQ(names, expected) << out;
 }

@@ -55,6 +55,29 @@ TEST(LinuxPlacesTest, SystemPlacesLieUnderTheSystemRoot) {
   EXPECT_EQ(platform::AptArchivesLock(), s + "/var/cache/apt/archives/lock");
 }
 
+// The Trash and the cache folders of a home are rows of the table: the
+// desktop's Trash and $XDG_CACHE_HOME as the user set them, ~/.cache and
+// ~/Library/Caches beside them, each once, a home of "/" without a doubled
+// slash, and another user's home never with this process's variables.
+TEST(LinuxPlacesTest, TrashAndCacheFoldersFollowTheHomesVariables) {
+  testenv::FixtureEnv env;
+  const std::string& h = env.home();
+  EXPECT_EQ(platform::TrashAndCacheFolders(h),
+            (std::vector<std::string>{h + "/.local/share/Trash", h + "/.cache", h + "/Library/Caches"}));
+  setenv("XDG_CACHE_HOME", (env.root() + "/cache/").c_str(), 1);
+  setenv("XDG_DATA_HOME", (env.root() + "/data").c_str(), 1);
+  EXPECT_EQ(platform::TrashAndCacheFolders(h + "/"),
+            (std::vector<std::string>{env.root() + "/data/Trash", env.root() + "/cache", h + "/.cache",
+                                      h + "/Library/Caches"}));
+  EXPECT_EQ(platform::TrashAndCacheFolders("/home/other"),
+            (std::vector<std::string>{"/home/other/.local/share/Trash", "/home/other/.cache",
+                                      "/home/other/Library/Caches"}));
+  unsetenv("XDG_CACHE_HOME");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(platform::TrashAndCacheFolders("/"),
+            (std::vector<std::string>{"/.local/share/Trash", "/.cache", "/Library/Caches"}));
+}
+
 // The system junk folders, macOS's and Linux's, each under the system root
 // with its kind, which says what of it has the shape of junk; one added for
 // a while is in the list and its junk has a folder, and goes again.

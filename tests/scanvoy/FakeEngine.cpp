@@ -45,12 +45,11 @@ void FakeScanner::Stop(bool) {
   ++m_log->stops;
 }
 
-int FakeScanner::Clean(void* item, bool) {
-  auto* info = static_cast<ST_ItemInfo*>(item);
+CleanResult FakeScanner::Clean(const ST_ItemInfo& item, const CleanOptions&) {
   std::lock_guard<std::mutex> guard(m_log->lock);
-  m_log->cleaned.push_back(info && info->pData ? info->pData->strPath : "");
+  m_log->cleaned.push_back(item.pData ? item.pData->strPath : "");
   m_log->cleanFsUids.push_back(static_cast<unsigned>(setfsuid(static_cast<uid_t>(-1))));
-  return m_script.cleanResult;
+  return CleanResult::FromCode(m_script.cleanResult);
 }
 
 void FakeScanner::SetScanUserDir(std::string dir) {

@@ -24,7 +24,7 @@ class FakeScanner final : public IFileScanner {
   FakeScanner(ENFirstLevelScanType type, CCallBack* callback, const FakeScript& script, struct FakeLog* log);
   void Scan(bool bRoot, std::string path) override;
   void Stop(bool bRoot) override;
-  int Clean(void* item, bool bRoot) override;
+  CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   void SetScanUserDir(std::string dir) override;
   ~FakeScanner() = default;
 

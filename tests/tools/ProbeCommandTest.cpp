@@ -33,6 +33,20 @@ class ProbeCommandTest : public ::testing::Test {
     return testenv::RunCommand(cmd + "'" + Probe() + "' " + args + " 2>'" + m_env.root() + "/stderr.txt'", status);
   }
   std::string Stderr() { return testenv::ReadFile(m_env.root() + "/stderr.txt"); }
+  // Writes a duplicate group of two, the kept file accessed longest ago (the
+  // file that stays), scans its folder and keeps the scan's lines in
+  // <root>/scan.txt for a clean's --groups, and in *scan.
+  void ScanGroupOfTwo(const std::string& folder, const std::string& kept, const std::string& copy,
+                      const std::string& content, std::string* scan) {
+    testenv::WriteFile(kept, content);
+    testenv::WriteFile(copy, content);
+    const struct timespec longAgo[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, kept.c_str(), longAgo, AT_SYMLINK_NOFOLLOW), 0);
+    int status = -1;
+    *scan = Run("scan 5 '" + folder + "' --no-progress", &status);
+    ASSERT_EQ(status, 0) << Stderr();
+    testenv::WriteFile(m_env.root() + "/scan.txt", *scan);
+  }
   testenv::FixtureEnv m_env;
 };
 
@@ -150,15 +164,9 @@ TEST_F(ProbeCommandTest, ADuplicateCleanInAnotherProcessNeedsTheScansGroup) {
     SCOPED_TRACE(c.name);
     testenv::RemoveTree(dups);
     testenv::RemoveTree(m_env.root() + "/x-old");
-    testenv::WriteFile(kept, content);
-    testenv::WriteFile(copy, content);
-    const struct timespec longAgo[2] = {{1000, 0}, {1000, 0}};  // accessed longest ago: the file that stays
-    ASSERT_EQ(::utimensat(AT_FDCWD, kept.c_str(), longAgo, AT_SYMLINK_NOFOLLOW), 0);
-
+    std::string scan;
+    ASSERT_NO_FATAL_FAILURE(ScanGroupOfTwo(dups, kept, copy, content, &scan));
     int status = -1;
-    const std::string scan = Run("scan 5 '" + dups + "' --no-progress", &status);
-    ASSERT_EQ(status, 0) << Stderr();
-    testenv::WriteFile(m_env.root() + "/scan.txt", scan);
     std::string copyLine;
     std::istringstream lines(scan);
     for (std::string line; std::getline(lines, line);) {
@@ -179,6 +187,42 @@ TEST_F(ProbeCommandTest, ADuplicateCleanInAnotherProcessNeedsTheScansGroup) {
     if (c.copyLeft) {
       EXPECT_EQ(testenv::ReadFile(copy), content) << "the last copy of these bytes stays";
     }
+  }
+}
+
+// The user's answer to delete a whole group travels to a clean in another
+// process in the ITEM line's flag (kDupFlagWholeGroupConfirmed): with it the
+// group's last file goes too; without it the file that would be the last
+// copy of its bytes stays.
+TEST_F(ProbeCommandTest, AWholeGroupHandedToACleanInAnotherProcessGoesWhole) {
+  const std::string dups = m_env.home() + "/Dups";
+  const std::string kept = dups + "/x/photo.jpg", copy = dups + "/y/photo.jpg";
+  const std::string content(40000, 'p');
+  for (const bool whole : {false, true}) {
+    SCOPED_TRACE(whole ? "the whole group confirmed" : "not asked");
+    testenv::RemoveTree(dups);
+    std::string scan;
+    ASSERT_NO_FATAL_FAILURE(ScanGroupOfTwo(dups, kept, copy, content, &scan));
+    // The copy first, its kept file last, as the program cleans a group;
+    // each with the answer in its flag when the user gave it.
+    std::string keptLine, copyLine;
+    std::istringstream lines(scan);
+    for (std::string line; std::getline(lines, line);) {
+      std::vector<std::string> f = probe::SplitFields(line);
+      if (f.size() != 12 || f[0] != "ITEM" || f[2] == "1000") continue;
+      if (whole) f[7] = std::to_string(std::stoi(f[7]) | kDupFlagWholeGroupConfirmed);
+      std::string answered = f[0];
+      for (size_t i = 1; i < f.size(); ++i) answered += "\t" + f[i];
+      (probe::SplitFields(line)[11] == kept ? keptLine : copyLine) = answered;
+    }
+    ASSERT_FALSE(keptLine.empty() || copyLine.empty()) << scan;
+    int status = -1;
+    const std::string out =
+        Run("clean 5 --groups '" + m_env.root() + "/scan.txt'", &status, copyLine + "\n" + keptLine + "\n");
+    EXPECT_EQ(status, 0) << Stderr();
+    EXPECT_EQ(out, "CLEAN\t0\t" + copy + "\nCLEAN\t" + (whole ? "0" : "-3") + "\t" + kept + "\n") << Stderr();
+    EXPECT_FALSE(testenv::Exists(copy));
+    EXPECT_EQ(testenv::Exists(kept), !whole) << "the last copy stays unless the whole group was chosen";
   }
 }
 

@@ -281,8 +281,16 @@ int RunClean(IBrevoxMgr* mgr, const Options& o) {
       std::fprintf(stderr, "brevox-probe: line %d skipped: progress record\n", lineNo);
       continue;
     }
-    int result = scanner->Clean(&item, o.root);
-    Emit("CLEAN\t" + std::to_string(result) + "\t" + probe::Escape(data.strPath));
+    // A duplicate's line carries the user's answer to delete its whole
+    // group in its flag (kDupFlagWholeGroupConfirmed): the clean takes it
+    // as the answer, never as part of the record.
+    CleanOptions how = CleanOptions::As(o.root ? CleanAs::kRoot : CleanAs::kUser);
+    if (item.nFirstType == FIRST_SCAN_DUPLICATES && (data.nFlag & kDupFlagWholeGroupConfirmed) != 0) {
+      how.group = DupGroupAnswer::kWholeGroupConfirmed;
+      data.nFlag &= ~kDupFlagWholeGroupConfirmed;
+    }
+    const CleanResult result = scanner->Clean(item, how);
+    Emit("CLEAN\t" + std::to_string(result.Code()) + "\t" + probe::Escape(data.strPath));
   }
   mgr->DestroyScanner(scanner);
   return 0;

@@ -454,7 +454,7 @@ void CDuplicateFileScanResult::slotClickedClean()
         return;
     }
     // The answer reaches the engine through the groups (see
-    // CItemData::kWholeGroupConfirmed): the clean worker copies the records
+    // CItemData::SetGroupAnswer): the clean worker copies the records
     // of this pass right after signalClean, within this click.
     MarkWholeGroupsConfirmed();
     updataProgressBarTotal();

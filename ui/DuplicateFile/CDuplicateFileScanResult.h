@@ -103,7 +103,7 @@ public:
     // the selection would leave no copy of their content.
     int GetWholeGroupsSelected() const;
     // Before a deletion the user confirmed: marks every group as one whose
-    // every file is ticked or not (CItemData::kWholeGroupConfirmed).
+    // every file is ticked or not (CItemData::SetGroupAnswer).
     void MarkWholeGroupsConfirmed();
 
     ENFirstLevelScanType GetScanType() const { return m_enScanType; }

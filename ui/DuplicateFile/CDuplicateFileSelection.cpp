@@ -288,7 +288,8 @@ void CDuplicateFileScanResult::MarkWholeGroupsConfirmed()
     for (int i = 0; i < m_pRootItem->DataCount(); ++i) {
         const CItemRef groupRef = m_pRootItem->ChildRef(i);
         if (groupRef.DataCount() > 0) {
-            groupRef.Object()->setProperty(CItemData::kWholeGroupConfirmed, WholeGroupTicked(groupRef));
+            groupRef.Object()->SetGroupAnswer(WholeGroupTicked(groupRef) ? DupGroupAnswer::kWholeGroupConfirmed
+                                                                         : DupGroupAnswer::kKeepOneCopy);
         }
     }
 }

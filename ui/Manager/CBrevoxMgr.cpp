@@ -308,7 +308,7 @@ std::shared_ptr<IFileScanner> CBrevoxMgr::MakeCleanScanner(ENFirstLevelScanType 
     return m_cleanScanner;
 }
 
-bool CBrevoxMgr::StartClean(void* node, ENFirstLevelScanType type, bool needRoot)
+bool CBrevoxMgr::StartClean(CItemData* node, ENFirstLevelScanType type, bool needRoot)
 {
     if (!m_pCleanThread) {
         return false;

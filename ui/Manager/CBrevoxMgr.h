@@ -14,6 +14,7 @@
 class QTimer;
 
 class CBrevoxThread;
+class CItemData;
 class CMacScanThread;
 
 // The interface's road to the engine: binds libBrevoxCore once
@@ -81,7 +82,7 @@ public:
     // SignalCleanDataEnd follows, also when nothing was queued or no scanner
     // could be made (then false is returned). Junk items count as scanned
     // through the task server when the last junk scan ran with it.
-    bool StartClean(void* node, ENFirstLevelScanType type, bool needRoot);
+    bool StartClean(CItemData* node, ENFirstLevelScanType type, bool needRoot);
     // Queues one application record for uninstalling (starting Scanvoy unless
     // it runs); SignalCleanDataResult(item, outcome) and SignalCleanDataEnd
     // follow.

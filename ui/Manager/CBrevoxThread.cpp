@@ -116,7 +116,7 @@ void CBrevoxThread::StampIdentity(Task* task)
     task->gid = platform::CurrentFileSystemGid();
 }
 
-int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanType type, bool scanUsedServer)
+int CBrevoxThread::StartClean(ScannerRef scanner, CItemData* node, ENFirstLevelScanType type, bool scanUsedServer)
 {
     // Items still queued from an earlier pass go back to idle; uninstall
     // records stay queued.
@@ -145,7 +145,7 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
     // Walk the selection breadth-first and copy the records to clean.
     std::vector<Entry> entries;
     std::vector<Task> tasks;
-    auto* root = static_cast<CItemData*>(node);
+    CItemData* root = node;
     if (scanner && root) {
         std::deque<CItemData*> visit{root};
         while (!visit.empty()) {
@@ -180,16 +180,16 @@ int CBrevoxThread::StartClean(ScannerRef scanner, void* node, ENFirstLevelScanTy
                 CItemData* child = childRef.Object();
                 const bool duplicate = copy->nFirstType == FIRST_SCAN_DUPLICATES && copy->pData != nullptr;
                 const bool keptFile = duplicate && DupRole(copy->pData->nFlag) == 0;
-                // The user confirmed deleting this whole group (the result
-                // page marked it): the engine takes its last copy too.
-                if (duplicate && current->property(CItemData::kWholeGroupConfirmed).toBool()) {
-                    copy->pData->nFlag |= kDupFlagWholeGroupConfirmed;
-                }
                 Task task;
                 task.scanner = scanner;
                 task.type = copy->nFirstType;
                 task.record = std::move(copy);
                 task.scanUsedServer = scanUsedServer;
+                // The user confirmed deleting this whole group (the result
+                // page marked it): the engine takes its last copy too.
+                if (duplicate) {
+                    task.group = current->GroupAnswer();
+                }
                 StampIdentity(&task);
                 if (keptFile) {
                     keptLast.emplace_back(std::move(task), Entry{QPointer<CItemData>(child), nullptr});
@@ -297,18 +297,17 @@ void CBrevoxThread::Pause(std::unique_lock<std::mutex>& lock, int milliseconds)
     m_wake.wait_until(lock, deadline, [this] { return m_bStop.load() || m_bQuit; });
 }
 
-int CBrevoxThread::CleanOne(Task& task, bool* rightsWouldHelp)
+CleanOutcome CBrevoxThread::CleanOne(Task& task)
 {
-    *rightsWouldHelp = false;
     if (!task.scanner) {
         // The request could not be served (no engine, or stopped while the
         // task server started): nothing was touched.
         OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d (no scanner)", 0, CLEAN_RESULT_NOT_FINISHED);
-        return CLEAN_RESULT_NOT_FINISHED;
+        return CleanOutcomeOf(CLEAN_RESULT_NOT_FINISHED, false);
     }
     if (!task.record) {
         OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d (no record)", 0, CLEAN_RESULT_WRONG_ITEM);
-        return CLEAN_RESULT_WRONG_ITEM;
+        return CleanOutcomeOf(CLEAN_RESULT_WRONG_ITEM, false);
     }
     const ST_ItemInfo& record = *task.record;
     const bool need = IsNeedRootToClean(record);
@@ -322,21 +321,25 @@ int CBrevoxThread::CleanOne(Task& task, bool* rightsWouldHelp)
     if (!identity.Active()) {
         OSTREL_LOG_ERROR("Clean %d Type failed: cannot act as uid %u", static_cast<int>(record.nThirdType),
                          static_cast<unsigned>(task.uid));
-        return identity.Error();
+        return CleanOutcomeOf(CleanResult::FromCode(identity.Error()), false);
     }
     // Administrator rights are what an item of a kind cleaned as root lacked
     // only when no task server that ran for its scan cleaned it, and this
     // process has no root's rights of its own.
-    *rightsWouldHelp = need && !(root && task.scanUsedServer) && platform::CurrentFileSystemUid() != 0;
-    int result = CLEAN_RESULT_NOT_FINISHED;
+    const bool rightsWouldHelp = need && !(root && task.scanUsedServer) && platform::CurrentFileSystemUid() != 0;
+    CleanOptions how;
+    how.as = root ? CleanAs::kRoot : CleanAs::kUser;
+    how.group = task.group;
+    CleanResult result = CLEAN_RESULT_NOT_FINISHED;
     try {
-        result = task.scanner->Clean(task.record.get(), root);
+        result = task.scanner->Clean(record, how);
         if (root && OwnAttemptFollowsServer(result)) {
             // The server could not be reached or refused the item: as the
             // user, in this process. An answer the server gave after trying
             // (the system's reason) is the item's outcome as it is.
-            const int serverResult = result;
-            result = ResultAfterServerFallback(serverResult, task.scanner->Clean(task.record.get(), false));
+            CleanOptions own = how;
+            own.as = CleanAs::kUser;
+            result = ResultAfterServerFallback(result, task.scanner->Clean(record, own));
         }
     } catch (const std::exception& e) {
         OSTREL_LOG_ERROR("clean threw: %s", e.what());
@@ -345,10 +348,10 @@ int CBrevoxThread::CleanOne(Task& task, bool* rightsWouldHelp)
         OSTREL_LOG_ERROR("clean threw");
         result = CLEAN_RESULT_NOT_FINISHED;
     }
-    if (result != 0) {
-        OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d", static_cast<int>(record.nThirdType), result);
+    if (!result.Succeeded()) {
+        OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d", static_cast<int>(record.nThirdType), result.Code());
     }
-    return result;
+    return CleanOutcomeOf(result, rightsWouldHelp);
 }
 
 void CBrevoxThread::run()
@@ -358,7 +361,7 @@ void CBrevoxThread::run()
         if (m_bStop.load() && !m_queue.empty()) {
             for (Task& task : m_queue) {
                 m_outbox.push_back(
-                    Outcome{Outcome::kDropped, task.request, task.entry, 0, task.type, std::move(task.record)});
+                    Outcome{Outcome::kDropped, task.request, task.entry, task.type, std::move(task.record), {}});
             }
             m_queue.clear();
             PostDelivery();
@@ -366,7 +369,7 @@ void CBrevoxThread::run()
         if (m_queue.empty()) {
             if (m_bEndPending) {
                 m_bEndPending = false;
-                m_outbox.push_back(Outcome{Outcome::kEnd, m_nLatestRequest, 0, 0, m_nEndType, RecordCopy()});
+                m_outbox.push_back(Outcome{Outcome::kEnd, m_nLatestRequest, 0, m_nEndType, RecordCopy(), {}});
                 PostDelivery();
             }
             m_bWaiting = true;
@@ -377,7 +380,7 @@ void CBrevoxThread::run()
         if (m_bHold) {
             // The item in hand has been reported; nothing more until the
             // hold ends (a stop drops the queue above once it wakes us).
-            m_outbox.push_back(Outcome{Outcome::kHeld, 0, 0, 0, 0, RecordCopy()});
+            m_outbox.push_back(Outcome{Outcome::kHeld, 0, 0, 0, RecordCopy(), {}});
             PostDelivery();
             m_wake.wait(lock, [this] { return !m_bHold || m_bStop.load() || m_bQuit; });
             m_bHold = m_bHold && !m_bStop.load() && !m_bQuit;
@@ -395,10 +398,8 @@ void CBrevoxThread::run()
         // The item in hand is cleaned even when a stop comes during the pause.
         Pause(lock, pause);
         lock.unlock();
-        bool rightsWouldHelp = false;
-        const int result = CleanOne(task, &rightsWouldHelp);
-        Outcome outcome{Outcome::kResult, task.request, task.entry, result, task.type, std::move(task.record)};
-        outcome.rightsWouldHelp = rightsWouldHelp;
+        const CleanOutcome why = CleanOne(task);
+        Outcome outcome{Outcome::kResult, task.request, task.entry, task.type, std::move(task.record), why};
         task = Task();  // the scanner may go here
         lock.lock();
         m_outbox.push_back(std::move(outcome));
@@ -419,7 +420,7 @@ void CBrevoxThread::Deliver(const Outcome& outcome)
         return;
     }
     const Entry& entry = it->second[outcome.entry];
-    const CleanOutcome why = CleanOutcomeOf(outcome.result, outcome.rightsWouldHelp);
+    const CleanOutcome& why = outcome.why;
     if (entry.callerRecord) {
         emit SignalCleanDataResult(entry.callerRecord, why);
         return;
@@ -433,7 +434,7 @@ void CBrevoxThread::Deliver(const Outcome& outcome)
     }
     // Why it failed, before the status: the status's notices redraw the
     // row and its mark.
-    entry.node->SetCleanOutcome(why.why, why.systemError);
+    entry.node->SetCleanOutcome(why);
     entry.node->SetCleanStatus(why.Succeeded() ? CLEAN_STATUS_CLEANED : CLEAN_STATUS_FAILED);
 }
 

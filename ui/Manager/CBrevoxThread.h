@@ -27,8 +27,10 @@ Q_DECLARE_METATYPE(CleanOutcome)
 //
 // Division of work. The worker thread only pauses, calls the scanner's Clean
 // (with root through the task server when the item needs it and the server
-// runs; once more without root when that fails) and posts (item, result) to
-// the interface thread. Each item is cleaned with the file-system identity
+// runs; once more without root when that fails), reads the result as the
+// outcome the row shows (CleanOutcomeOf: there alone it is known whether
+// administrator rights would have helped) and posts (item, outcome) to the
+// interface thread. Each item is cleaned with the file-system identity
 // of the thread that asked for it (the program's own, as a rule), so a clean
 // never acts with more rights than the page that asked. The interface thread alone touches the trees: it
 // walks the selection when a request comes, sets each item's clean status
@@ -75,7 +77,7 @@ public:
     ~CBrevoxThread() override;
 
     // --- interface thread ---------------------------------------------------
-    // Walks the selection under `node` (a CItemData*): every selectable child
+    // Walks the selection under `node`: every selectable child
     // of a visited node is marked CLEANING, checked leaves are queued, partly
     // checked and checked inner nodes are visited; `node` itself is neither
     // marked nor queued. Items still queued from an earlier StartClean go back
@@ -84,8 +86,10 @@ public:
     // scan that listed the items ran through the task server (a junk scan
     // as root; the other kinds' server checks them when they are cleaned);
     // it tells whether a refusal of one needs an administrator
-    // (CleanOutcomeOf).
-    int StartClean(ScannerRef scanner, void* node, ENFirstLevelScanType type, bool scanUsedServer = true);
+    // (CleanOutcomeOf). The files of a duplicate group the page marked
+    // confirmed whole (CItemData::SetGroupAnswer) are queued with
+    // that answer (CleanOptions::group).
+    int StartClean(ScannerRef scanner, CItemData* node, ENFirstLevelScanType type, bool scanUsedServer = true);
     // Queues one application record for uninstalling; its result comes as
     // SignalCleanDataResult(item, outcome) with this same pointer (the record
     // stays the caller's). Without a scanner the result is a failure.
@@ -146,6 +150,8 @@ private:
         RecordCopy record;
         int type = 0;
         bool scanUsedServer = true;  // see StartClean
+        // The user's answer for a duplicate whose group is deleted whole.
+        DupGroupAnswer group = DupGroupAnswer::kKeepOneCopy;
         // The file-system identity of the thread that asked for it.
         uid_t uid = 0;
         gid_t gid = 0;
@@ -155,14 +161,11 @@ private:
         enum Kind { kResult, kDropped, kEnd, kHeld } kind;
         quint64 request;  // kEnd: every request up to this one is answered
         size_t entry;
-        int result;       // the engine's (CleanOutcome.h)
         int type;         // kEnd: the type the end carries
         // The copy that was cleaned, freed on the interface thread that made
         // it (freeing on another thread makes both wait for the allocator).
         RecordCopy record;
-        // A permission refusal means that administrator rights are needed
-        // (see CleanOutcomeOf).
-        bool rightsWouldHelp = false;
+        CleanOutcome why;  // kResult: what the item's clean came to
     };
     // One queued item (interface side).
     struct Entry {
@@ -176,9 +179,10 @@ private:
     void Deliver(const Outcome& outcome);
     // Under m_mutex (released while pausing).
     void Pause(std::unique_lock<std::mutex>& lock, int milliseconds);
-    // The item's result (see ResultAfterServerFallback), with the identity
-    // the task carries; *rightsWouldHelp: see CleanOutcomeOf.
-    int CleanOne(Task& task, bool* rightsWouldHelp);
+    // Cleans the task's item with the identity and the answers it carries,
+    // and reads its result (see ResultAfterServerFallback) as the row's
+    // outcome (CleanOutcomeOf).
+    CleanOutcome CleanOne(Task& task);
     // Who asks (interface thread): the calling thread's file-system identity.
     static void StampIdentity(Task* task);
 

@@ -1258,10 +1258,10 @@ void CItemData::SetCLeaningStatus()
     }
 }
 
-void CItemData::SetCleanOutcome(ENCleanOutcome outcome, int systemError)
+void CItemData::SetCleanOutcome(const CleanOutcome& outcome)
 {
-    m_eCleanOutcome = outcome;
-    m_nCleanError = outcome == CLEAN_OUTCOME_SYSTEM_ERROR ? systemError : 0;
+    m_cleanOutcome.why = outcome.why;
+    m_cleanOutcome.systemError = outcome.why == CLEAN_OUTCOME_SYSTEM_ERROR ? outcome.systemError : 0;
 }
 
 void CItemData::SetCleanStatus(const ENItemCleanStatus& status)

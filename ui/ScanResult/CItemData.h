@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BrevoxCore/CleanOptions.h>
 #include <BrevoxCore/CleanOutcome.h>
 #include <BrevoxCore/ScanRecords.h>
 
@@ -194,11 +195,12 @@ public:
     qint64 GetLockedSize() const;
     // A record whose role is 0 (DupRole): the kept original of a duplicate group.
     bool isOriginalFile() const;
-    // Dynamic property (bool) of a duplicate group node: the user confirmed
-    // deleting every file of the group. The result page sets it on every
-    // group at each delete request; the clean worker hands the group's files
-    // to the engine with kDupFlagWholeGroupConfirmed when it is true.
-    static constexpr const char* kWholeGroupConfirmed = "wholeGroupConfirmed";
+    // A duplicate group node's answer: whether the user confirmed deleting
+    // every file of the group (kWholeGroupConfirmed) or not. The result page
+    // sets it on every group at each delete request; the clean worker hands
+    // the group's files to the engine with it (CleanOptions::group).
+    void SetGroupAnswer(DupGroupAnswer answer) { m_eGroupAnswer = answer; }
+    DupGroupAnswer GroupAnswer() const { return m_eGroupAnswer; }
 
     // Clean counters of this pass (the failed count is kept across passes);
     // the sizes are freed sizes (GetFreedSize of the leaves).
@@ -257,9 +259,9 @@ public:
     // failed, and for CLEAN_OUTCOME_SYSTEM_ERROR the system's error number
     // (0 otherwise). The clean worker sets it with the result's status; the
     // failure mark's tool tip tells it (CleanOutcomeText). Interface thread.
-    void SetCleanOutcome(ENCleanOutcome outcome, int systemError);
-    ENCleanOutcome GetCleanOutcome() const { return m_eCleanOutcome; }
-    int GetCleanError() const { return m_nCleanError; }
+    void SetCleanOutcome(const CleanOutcome& outcome);
+    ENCleanOutcome GetCleanOutcome() const { return m_cleanOutcome.why; }
+    int GetCleanError() const { return m_cleanOutcome.systemError; }
 
     // Written directly by the tree model, the result pages and the worker's
     // walk (interface thread). Change the check state through setData, the
@@ -417,7 +419,7 @@ private:
     quint8 m_nIconSource = 0;              // TextSource of the icon
     quint8 m_nTypeKind = 0;                // 1..6: shared file-kind text of 1020..1025
     bool m_bIsItem = false;
-    ENCleanOutcome m_eCleanOutcome = CLEAN_OUTCOME_DONE;
-    qint32 m_nCleanError = 0;              // errno of a CLEAN_OUTCOME_SYSTEM_ERROR
+    DupGroupAnswer m_eGroupAnswer = DupGroupAnswer::kKeepOneCopy;  // a duplicate group's (one byte)
+    CleanOutcome m_cleanOutcome;           // of the last clean of this node
     std::unique_ptr<Extra> m_pExtra;       // texts, children, counters
 };

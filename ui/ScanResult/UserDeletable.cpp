@@ -1,6 +1,6 @@
 #include "UserDeletable.h"
 
-#include <platform/FileSystemIdentity.h>
+#include <BrevoxCore/DeleteRule.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,38 +23,15 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-// AT_EACCESS: judged for the effective (file-system) identity of this
-// thread, not the real one.
-bool MayChangeFolder(const std::string& folder)
-{
-    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
 }  // namespace
 
 bool CUserDeletable::MayDelete(const std::string& path)
 {
-    const std::string folder = FolderOf(path);
-    if (folder.empty()) {
-        return true;
-    }
     struct stat entry;
     if (::lstat(path.c_str(), &entry) != 0) {
         return true;
     }
-    auto known = m_folders.find(folder);
-    if (known == m_folders.end()) {
-        known = m_folders.emplace(folder, MayChangeFolder(folder)).first;
-    }
-    if (!known->second) {
-        return false;
-    }
-    struct stat holder;
-    if (::stat(folder.c_str(), &holder) != 0) {
-        return true;
-    }
-    const uid_t me = platform::CurrentFileSystemUid();
-    return !(holder.st_mode & S_ISVTX) || me == 0 || me == entry.st_uid || me == holder.st_uid;
+    return brevox::DeleteRefusal(path, entry, brevox::DeleteOwners::kAnyOwner).Succeeded();
 }
 
 bool CUserDeletable::MayRewrite(const std::string& path)
@@ -64,5 +41,8 @@ bool CUserDeletable::MayRewrite(const std::string& path)
     if (folder.empty() || ::lstat(path.c_str(), &file) != 0) {
         return true;  // nothing there to keep: the rewrite reports its own result
     }
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 && MayChangeFolder(folder);
+    // AT_EACCESS: judged for the effective (file-system) identity of this
+    // thread, not the real one.
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0
+        && ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }

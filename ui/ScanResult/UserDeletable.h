@@ -1,32 +1,27 @@
 #pragma once
 
 // Whether the desktop user could delete what a scan without the task server
-// found: the file system is asked for the calling thread's own identity
-// (its file-system user and groups), the one the program runs with. Results
-// pages lock the items that fail it, since a clean of them would only fail
-// again. Interface thread (one object per scan).
+// found, or rewrite a store the engine rewrites: the file system is asked
+// for the calling thread's own identity (its file-system user and groups),
+// the one the program runs with. Results pages lock the items that fail it,
+// since a clean of them would only fail again. Interface thread.
 
-#include <map>
 #include <string>
 
 class CUserDeletable
 {
 public:
-    // Whether the entry at this absolute path may be deleted: the folder
-    // holding it may be changed (written and searched), and a sticky folder
-    // (as /tmp) lets only the owners of the entry or of the folder delete
-    // it. A path that is not absolute, or an entry that is gone, counts as
-    // deletable (a clean of it then finds nothing to do). The folders'
-    // answers are kept for the object's life: a scan lists many entries
-    // per folder.
-    bool MayDelete(const std::string& path);
+    // Whether the entry at this absolute path may be deleted: the engine's
+    // rule its clean applies (brevox::DeleteRefusal, any owner's entry): the
+    // folder holding it may be changed (written and searched), and a sticky
+    // folder (as /tmp) lets only the owners of the entry or of the folder
+    // delete it. A path that is not absolute, or an entry that is gone,
+    // counts as deletable (a clean of it then finds nothing to do).
+    static bool MayDelete(const std::string& path);
 
     // Whether this file may be rewritten in place (a preferences file the
     // engine rewrites): it may be written, and so may its folder (the
     // rewrite goes through a temporary file renamed over it). A file that is
     // not there counts as rewritable, as MayDelete's gone entries do.
     static bool MayRewrite(const std::string& path);
-
-private:
-    std::map<std::string, bool> m_folders;  // folder path -> may be changed
 };

@@ -1,14 +1,16 @@
 // What a clean of one item came to, from the engine to the screen.
 //
-// IFileScanner::Clean answers an integer: 0, a positive system error number
-// (errno) of the deletion, or one of the negative results below. The task
-// server answers the same integer in its clean reply (the reply's nSeq), so
-// the wire format stays an int. CleanOutcomeOf turns the integer into the
-// outcome the interface carries to the row (one CleanOutcome value); it is
-// the only place that reads the numbers.
+// IFileScanner::Clean answers a CleanResult: a value that holds one number,
+// 0, a positive system error number (errno) of the deletion, or one of the
+// negative results below. The task server answers the same number in its
+// clean reply (the reply's nSeq), so the wire format stays an int
+// (CleanResult::Code, CleanResult::FromCode). CleanOutcomeOf turns the result
+// into the outcome the interface carries to the row (one CleanOutcome value);
+// it is the only place that reads the numbers.
 #pragma once
 
 #include <cerrno>
+#include <ostream>
 
 // The engine's results besides 0 and errno values. Every scanner answers
 // these, whatever its feature; the numbers travel over the task-server
@@ -71,11 +73,6 @@ enum ENCleanResult : int {
 // else CLEAN_RESULT_NOT_FINISHED. Never 0: for failures only.
 inline int CleanResultOfStoreFailure(int err) { return err > 0 ? err : CLEAN_RESULT_NOT_FINISHED; }
 
-// Whether a result is one of the task server's own refusals.
-inline bool IsTaskServerRefusal(int result) {
-  return result <= CLEAN_RESULT_NOT_LISTED && result >= CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS;
-}
-
 // The engine's client of the task server: a task (a root scan or a clean)
 // that could not be done there ends with one of these.
 enum ENClientError : int {
@@ -84,10 +81,87 @@ enum ENClientError : int {
   CLIENT_ERR_NO_REPLY = -10002,      // the server did not answer
 };
 
+// What one item's clean came to, as the engine answers it: one number,
+// kept exactly as the task server's clean reply carries it. 0 (done, the
+// default), a positive errno of the deletion (the system's reason), an
+// ENCleanResult or an ENClientError. Made from the two enumerations as they
+// are, from any other number only by name (FromCode: the wire's reply, an
+// errno, a helper's int), so an unrelated integer never passes for a
+// result. Compares equal to the numbers it holds, so a result can be
+// checked against CLEAN_RESULT_*, CLIENT_ERR_* or an errno value directly.
+class CleanResult {
+ public:
+  constexpr CleanResult() = default;
+  constexpr CleanResult(ENCleanResult result) : m_code(result) {}  // NOLINT: the engine's own results
+  constexpr CleanResult(ENClientError error) : m_code(error) {}    // NOLINT: the client's
+  // A result from its number: the task server's reply (nSeq), an errno
+  // value, or an engine helper's int of the same meaning.
+  static constexpr CleanResult FromCode(int code) {
+    CleanResult result;
+    result.m_code = code;
+    return result;
+  }
+
+  // The number, as the task server's reply carries it.
+  constexpr int Code() const { return m_code; }
+  constexpr bool Succeeded() const { return m_code == CLEAN_RESULT_DONE; }
+  // The errno of a deletion the system refused; 0 for any other result.
+  constexpr int SystemError() const { return m_code > 0 ? m_code : 0; }
+
+  friend constexpr bool operator==(CleanResult a, CleanResult b) { return a.m_code == b.m_code; }
+  friend constexpr bool operator!=(CleanResult a, CleanResult b) { return a.m_code != b.m_code; }
+  friend constexpr bool operator==(CleanResult a, int code) { return a.m_code == code; }
+  friend constexpr bool operator!=(CleanResult a, int code) { return a.m_code != code; }
+  friend constexpr bool operator==(int code, CleanResult a) { return a.m_code == code; }
+  friend constexpr bool operator!=(int code, CleanResult a) { return a.m_code != code; }
+
+ private:
+  int m_code = CLEAN_RESULT_DONE;
+};
+
+// The name of a result's number for logs and test messages:
+// "CLEAN_RESULT_CHANGED", "CLIENT_ERR_NO_SERVER", "errno", "unknown".
+inline const char* CleanResultName(CleanResult result) {
+  if (result.Code() > 0) return "errno";
+  switch (result.Code()) {
+    case CLEAN_RESULT_DONE: return "CLEAN_RESULT_DONE";
+    case CLEAN_RESULT_WRONG_ITEM: return "CLEAN_RESULT_WRONG_ITEM";
+    case CLEAN_RESULT_NOT_FINISHED: return "CLEAN_RESULT_NOT_FINISHED";
+    case CLEAN_RESULT_CHANGED: return "CLEAN_RESULT_CHANGED";
+    case CLEAN_RESULT_NO_DUPLICATE_GROUP: return "CLEAN_RESULT_NO_DUPLICATE_GROUP";
+    case CLEAN_RESULT_APP_RUNNING: return "CLEAN_RESULT_APP_RUNNING";
+    case CLEAN_RESULT_NOT_REGULAR_FILE: return "CLEAN_RESULT_NOT_REGULAR_FILE";
+    case CLEAN_RESULT_NOT_LISTED: return "CLEAN_RESULT_NOT_LISTED";
+    case CLEAN_RESULT_OTHER_USERS: return "CLEAN_RESULT_OTHER_USERS";
+    case CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS: return "CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS";
+    case CLEAN_RESULT_NOT_USERS_FILE: return "CLEAN_RESULT_NOT_USERS_FILE";
+    case CLEAN_RESULT_SAME_FILE_AS_KEPT: return "CLEAN_RESULT_SAME_FILE_AS_KEPT";
+    case CLEAN_RESULT_IN_USE: return "CLEAN_RESULT_IN_USE";
+    case CLEAN_RESULT_NOT_FOUND: return "CLEAN_RESULT_NOT_FOUND";
+    case CLIENT_ERR_NO_SERVER: return "CLIENT_ERR_NO_SERVER";
+    case CLIENT_ERR_SEND_FAILED: return "CLIENT_ERR_SEND_FAILED";
+    case CLIENT_ERR_NO_REPLY: return "CLIENT_ERR_NO_REPLY";
+    default: return "unknown";
+  }
+}
+
+// "CLEAN_RESULT_CHANGED (-3)", "errno 13": how a result prints in a log
+// line or a failed test's message (GoogleTest finds PrintTo by its type).
+inline std::ostream& operator<<(std::ostream& os, CleanResult result) {
+  if (result.Code() > 0) return os << "errno " << result.Code();
+  return os << CleanResultName(result) << " (" << result.Code() << ")";
+}
+inline void PrintTo(CleanResult result, std::ostream* os) { *os << result; }
+
+// Whether a result is one of the task server's own refusals.
+inline bool IsTaskServerRefusal(CleanResult result) {
+  return result.Code() <= CLEAN_RESULT_NOT_LISTED && result.Code() >= CLEAN_RESULT_OUTSIDE_ROOT_FOLDERS;
+}
+
 // Whether a result says the task server could not be reached or did not
 // answer.
-inline bool IsTaskServerUnreachable(int result) {
-  return result <= CLIENT_ERR_NO_SERVER && result >= CLIENT_ERR_NO_REPLY;
+inline bool IsTaskServerUnreachable(CleanResult result) {
+  return result.Code() <= CLIENT_ERR_NO_SERVER && result.Code() >= CLIENT_ERR_NO_REPLY;
 }
 
 // What the user is told about one item's clean.
@@ -130,16 +204,16 @@ struct CleanOutcome {
 // administrator rights are needed. Any other errno, and a permission refusal
 // of any other item (an immutable file, a folder the user made read-only),
 // is the system's reason. Unknown negative results read as a wrong item.
-inline CleanOutcome CleanOutcomeOf(int result, bool rightsWouldHelp) {
+inline CleanOutcome CleanOutcomeOf(CleanResult result, bool rightsWouldHelp) {
   CleanOutcome outcome;
-  if (result == CLEAN_RESULT_DONE) return outcome;
-  if (result > 0) {
-    const bool permission = result == EACCES || result == EPERM;
+  if (result.Succeeded()) return outcome;
+  if (const int err = result.SystemError()) {
+    const bool permission = err == EACCES || err == EPERM;
     if (permission && rightsWouldHelp) {
       outcome.why = CLEAN_OUTCOME_NEEDS_ADMINISTRATOR;
     } else {
       outcome.why = CLEAN_OUTCOME_SYSTEM_ERROR;
-      outcome.systemError = result;
+      outcome.systemError = err;
     }
     return outcome;
   }
@@ -147,7 +221,7 @@ inline CleanOutcome CleanOutcomeOf(int result, bool rightsWouldHelp) {
     outcome.why = CLEAN_OUTCOME_SERVER_UNREACHABLE;
     return outcome;
   }
-  switch (result) {
+  switch (result.Code()) {
     case CLEAN_RESULT_NOT_FINISHED:
       outcome.why = CLEAN_OUTCOME_NOT_FINISHED;
       break;
@@ -195,7 +269,7 @@ inline CleanOutcome CleanOutcomeOf(int result, bool rightsWouldHelp) {
 // its deletion, or another engine result): that is the item's outcome, and
 // a second attempt in a process that never listed the item (a scan through
 // the server) could only hide it behind a reason of its own.
-inline bool OwnAttemptFollowsServer(int serverResult) {
+inline bool OwnAttemptFollowsServer(CleanResult serverResult) {
   return IsTaskServerUnreachable(serverResult) || IsTaskServerRefusal(serverResult);
 }
 
@@ -206,9 +280,9 @@ inline bool OwnAttemptFollowsServer(int serverResult) {
 // reached or refused the item, the own attempt's result counts, but when it
 // failed for want of what the server has (a permission, a store only root
 // may write): then the server's answer is the cause.
-inline int ResultAfterServerFallback(int serverResult, int ownResult) {
+inline CleanResult ResultAfterServerFallback(CleanResult serverResult, CleanResult ownResult) {
   if (!OwnAttemptFollowsServer(serverResult)) return serverResult;
-  if (ownResult == CLEAN_RESULT_DONE) return ownResult;
+  if (ownResult.Succeeded()) return ownResult;
   const bool forWantOfRights = ownResult == EACCES || ownResult == EPERM || ownResult == CLEAN_RESULT_NOT_FINISHED;
   return forWantOfRights ? serverResult : ownResult;
 }

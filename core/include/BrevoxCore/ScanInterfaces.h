@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "CleanOptions.h"
 #include "CleanOutcome.h"
 #include "ScanRecords.h"
 #include "ScanTypes.h"
 
+#ifndef BREVOX_EXPORT
 #define BREVOX_EXPORT __attribute__((visibility("default")))
+#endif
 
 // Receiver of scan events. BEGIN (a = b = 0, data null), ITEM (data an
 // ST_ItemInfo* valid only during the call), END (a = the result as a signed
@@ -33,9 +36,13 @@ class IFileScanner {
  public:
   virtual void Scan(bool bRoot, std::string path) = 0;
   virtual void Stop(bool bRoot) = 0;
-  // item points at an ST_ItemInfo; 0 means success, else a positive errno
-  // or an ENCleanResult or ENClientError value (CleanOutcome.h).
-  virtual int Clean(void* item, bool bRoot) = 0;
+  // Cleans the item a scan reported (its record, as the scan gave it or as
+  // the task server's record carries it), as `how` says: in this process or
+  // through the task server, and with the user's answers. The result is
+  // done, the system's errno, or an ENCleanResult or ENClientError value
+  // (CleanOutcome.h); an item without data, or of another feature, is
+  // CLEAN_RESULT_WRONG_ITEM.
+  virtual CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) = 0;
   virtual void SetScanUserDir(std::string dir) = 0;
 
  protected:

@@ -113,10 +113,11 @@ struct ST_BaseData {
 };
 
 // Duplicate items (first level 5): nFlag is 0 for a group's kept file and 1
-// for a copy. The program adds this bit to the record it hands to Clean for
-// every file of a group the user confirmed deleting whole (every copy
-// ticked, asked and answered Yes); the engine then deletes that file
-// without looking for another copy of it to keep.
+// for a copy. Within a process the user's answer to delete a whole group
+// travels as CleanOptions::group (CleanOptions.h), never in the record.
+// Where an item is handed to a clean in another process as text (the
+// probe's ITEM lines: brevox-probe clean 5), this bit of its flag carries
+// that answer; the cleaning program turns it into CleanOptions::group.
 inline constexpr int32_t kDupFlagWholeGroupConfirmed = 0x100;
 // Set by the scan on a member of a group that a running program held open
 // when the group was reported, or that is an SQLite database with its

@@ -212,6 +212,12 @@ std::vector<std::string> JunkWalkSkippedFolders(const std::string& home);
 // (~/Pictures and the desktop's own) are the user's like Documents: only a
 // photo library in them (IsInPhotoLibrary) stays protected.
 std::vector<std::string> ProtectedHomeFolders(const std::string& home);
+// The folders of a home where the desktop and programs keep copies of their
+// own, never the user's: the desktop Trash (TrashFolder) and the cache
+// folders ($XDG_CACHE_HOME, ~/.cache, ~/Library/Caches), as named, each
+// once, without a trailing "/". Whether each exists is not looked at. The
+// duplicate search leaves them out unless it starts in one of them.
+std::vector<std::string> TrashAndCacheFolders(const std::string& home);
 // The home folders the password database names (getpwent) for every user
 // but `self`, as it names them: no trailing "/", and neither "/" nor an
 // empty entry (system accounts whose home is the root). Read afresh at each

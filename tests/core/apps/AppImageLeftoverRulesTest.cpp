@@ -88,7 +88,7 @@ class AppImageLeftoverRulesTest : public AppScannerTest {
     std::vector<FoundItem> items = Scan(scanner, cb);
     for (FoundItem& found : items) {
       ST_ItemInfo item = found.ForClean();
-      EXPECT_EQ(scanner.Clean(&item, false), 0) << found.data.strPath;
+      EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), 0) << found.data.strPath;
     }
     return items;
   }

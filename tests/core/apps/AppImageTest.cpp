@@ -144,7 +144,7 @@ TEST_F(AppImageTest, AnUninstallTakesExactlyTheListedFiles) {
   ASSERT_EQ(items.size(), 1u);
   const auto before = TreeOf(m_env.root());
   ST_ItemInfo item = items[0].ForClean();
-  EXPECT_EQ(scanner.Clean(&item, false), 0);
+  EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), 0);
   const auto after = TreeOf(m_env.root());
   for (const auto& e : before) {
     const std::string full = m_env.root() + "/" + e.first;
@@ -169,7 +169,7 @@ TEST_F(AppImageTest, AnotherCopyKeepsTheDataAndOnlyTheFileGoes) {
   for (FoundItem& found : items) {
     if (found.data.strPath != copy) continue;
     ST_ItemInfo item = found.ForClean();
-    EXPECT_EQ(scanner.Clean(&item, false), 0);
+    EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), 0);
   }
   EXPECT_FALSE(testenv::Exists(copy));
   auto after = TreeOf(m_env.root());
@@ -192,7 +192,7 @@ TEST_F(AppImageTest, RequestsForOtherFilesTouchNothing) {
     item.nFirstType = FIRST_SCAN_APPS;
     item.pData = &data;
     CAppScanner scanner;
-    EXPECT_EQ(scanner.Clean(&item, false), -1) << path;
+    EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), -1) << path;
   }
   EXPECT_EQ(TreeOf(m_env.root()), withDecoy);
 }

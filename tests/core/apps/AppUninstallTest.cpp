@@ -77,11 +77,11 @@ class UninstallTest : public EditorLeftoversTest {
 
 TEST_F(UninstallTest, DeletesTheBundleAndExactlyItsLeftovers) {
   ST_ItemInfo item = m_items[0].ForClean();
-  EXPECT_EQ(m_scanner.Clean(&item, false), 0);
+  EXPECT_EQ(m_scanner.Clean(item, CleanOptions::AsUser()), 0);
   ExpectOnlyDeleted(m_reported);
   for (const std::string& path : m_reported) EXPECT_TRUE(Gone(path)) << path;
   // A second uninstall finds no bundle: it is no longer what the scan found.
-  EXPECT_EQ(m_scanner.Clean(&item, false), CLEAN_RESULT_CHANGED);
+  EXPECT_EQ(m_scanner.Clean(item, CleanOptions::AsUser()), CLEAN_RESULT_CHANGED);
 }
 
 TEST_F(UninstallTest, StopsAtTheFirstFailureInKindOrder) {
@@ -93,7 +93,7 @@ TEST_F(UninstallTest, StopsAtTheFirstFailureInKindOrder) {
   ST_ItemInfo item = m_items[0].ForClean();
   // The system's reason (the repeats find no bundle any more: the first
   // attempt's reason is the one told).
-  EXPECT_EQ(m_scanner.Clean(&item, false), EPERM);
+  EXPECT_EQ(m_scanner.Clean(item, CleanOptions::AsUser()), EPERM);
   const std::vector<std::string> deleted = {m_bundle, Home("/Library/Preferences/com.example.editor.plist"),
                                             Home("/Library/Preferences/Editor Settings")};
   ExpectOnlyDeleted(deleted);
@@ -126,15 +126,15 @@ TEST_F(UninstallTest, RequestsThatAreNotApplicationBundlesTouchNothing) {
     ST_ItemInfo item;
     item.nFirstType = static_cast<ENFirstLevelScanType>(c.firstType);
     item.pData = c.withData ? &data : nullptr;
-    EXPECT_EQ(m_scanner.Clean(&item, false), c.expected) << c.path;
+    EXPECT_EQ(m_scanner.Clean(item, CleanOptions::AsUser()), c.expected) << c.path;
   }
-  EXPECT_EQ(m_scanner.Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(m_scanner.Clean(ST_ItemInfo(), CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM);
   ExpectOnlyDeleted({});
 }
 
 TEST_F(UninstallTest, RootCleanWithoutTaskServerDeletesNothing) {
   ST_ItemInfo item = m_items[0].ForClean();
-  EXPECT_EQ(m_scanner.Clean(&item, true), -10000);
+  EXPECT_EQ(m_scanner.Clean(item, CleanOptions::AsRoot()), -10000);
   ExpectOnlyDeleted({});
 }
 
@@ -169,7 +169,7 @@ TEST_F(AppScannerTest, UninstallKeepsGuardedSharedData) {
     ST_ItemInfo item;
     item.nFirstType = FIRST_SCAN_APPS;
     item.pData = &data;
-    EXPECT_EQ(scanner.Clean(&item, false), 0) << bundle;
+    EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), 0) << bundle;
     EXPECT_TRUE(Gone(data.strPath)) << bundle;
   }
   EXPECT_TRUE(Gone(caches));
@@ -209,7 +209,7 @@ TEST_F(AppScannerTest, UninstallTakesExactlyTheTrueLeftoversAmongDecoys) {
   ST_ItemInfo item;
   item.nFirstType = FIRST_SCAN_APPS;
   item.pData = &data;
-  EXPECT_EQ(scanner.Clean(&item, false), 0);
+  EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), 0);
   std::vector<std::string> deleted = fixture.Owned("com.acme.foo");
   deleted.push_back(fixture.foo.path);
   ExpectOnlyDeleted(m_env.root(), before, deleted);
@@ -270,7 +270,7 @@ TEST_F(AppScannerTest, SystemFoldersOfTheLibraryAreNeverLeftovers) {
     ST_ItemInfo item;
     item.nFirstType = FIRST_SCAN_APPS;
     item.pData = &data;
-    EXPECT_EQ(scanner.Clean(&item, false), 0) << c.bundle;
+    EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), 0) << c.bundle;
     deleted.push_back(data.strPath);
     for (const std::string& path : c.leftovers) deleted.push_back(Home(path));
   }
@@ -319,7 +319,7 @@ TEST_F(AppScannerTest, ACopyThatStaysKeepsTheApplicationsData) {
     FoundItem first = items[c.desktopFirst ? 0 : 1];
     FoundItem second = items[c.desktopFirst ? 1 : 0];
     ST_ItemInfo item = first.ForClean();
-    EXPECT_EQ(scanner.Clean(&item, false), 0);
+    EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), 0);
     EXPECT_TRUE(Gone(first.data.strPath));
     EXPECT_EQ(testenv::ReadFile(novel), std::string(9000, 'n'));
     EXPECT_EQ(testenv::ReadFile(prefs), "prefs");
@@ -337,7 +337,7 @@ TEST_F(AppScannerTest, ACopyThatStaysKeepsTheApplicationsData) {
     }
 
     item = second.ForClean();
-    EXPECT_EQ(scanner.Clean(&item, false), 0);
+    EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), 0);
     EXPECT_TRUE(Gone(second.data.strPath));
     EXPECT_TRUE(Gone(Home("/Library/Application Support/Editor")));
     EXPECT_TRUE(Gone(prefs));

@@ -148,12 +148,12 @@ TEST_F(PluginScannerTest, CleanDeletesExactlyThePlugin) {
     ST_BaseData data;
     data.strPath = c.path;
     ST_ItemInfo item = ItemFor(c.firstType, &data);
-    EXPECT_EQ(scanner.Clean(&item, false), c.expected) << c.path;
+    EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), c.expected) << c.path;
     EXPECT_EQ(testenv::Exists(c.path), !c.deleted) << c.path;
   }
   ST_ItemInfo noData = ItemFor(FIRST_SCAN_PLUGINS, nullptr);
-  EXPECT_EQ(scanner.Clean(&noData, false), -1);
-  EXPECT_EQ(scanner.Clean(nullptr, false), -1);
+  EXPECT_EQ(scanner.Clean(noData, CleanOptions::AsUser()), -1);
+  EXPECT_EQ(scanner.Clean(ST_ItemInfo(), CleanOptions::AsUser()), -1);
   auto after = Snapshot(m_env.root());
   for (const auto& entry : before) {
     const bool plugin = entry.first.find("Flash Player.plugin") != std::string::npos ||
@@ -177,7 +177,7 @@ TEST_F(PluginScannerTest, CleanOfAPluginTurnedLinkRemovesTheLinkOnly) {
   WriteFile(target + "/data", "precious");
   ASSERT_EQ(symlink(target.c_str(), plugin.c_str()), 0);
   ST_ItemInfo item = items[0].ForClean();
-  EXPECT_EQ(scanner.Clean(&item, false), 0);
+  EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), 0);
   EXPECT_FALSE(testenv::Exists(plugin));
   EXPECT_EQ(testenv::ReadFile(target + "/data"), "precious");
 }
@@ -189,7 +189,7 @@ TEST_F(PluginScannerTest, RootCleanWithoutTaskServerDeletesNothing) {
   ASSERT_EQ(items.size(), 1u);
   auto before = Snapshot(m_env.root());
   ST_ItemInfo item = items[0].ForClean();
-  EXPECT_EQ(scanner.Clean(&item, true), -10000);
+  EXPECT_EQ(scanner.Clean(item, CleanOptions::AsRoot()), -10000);
   EXPECT_EQ(Snapshot(m_env.root()), before);
 }
 

@@ -55,12 +55,15 @@ class DupCleanTest : public ::testing::Test {
     ASSERT_TRUE(InitFileCleanMgr(&engine));
     ASSERT_TRUE(engine->AdoptDuplicateGroup(items));
   }
-  int Clean(RecordedEvent item, ENFirstLevelScanType type = FIRST_SCAN_DUPLICATES) {
+  int Clean(RecordedEvent item, ENFirstLevelScanType type = FIRST_SCAN_DUPLICATES,
+            DupGroupAnswer group = DupGroupAnswer::kKeepOneCopy) {
     ST_ItemInfo info = item.item;
     info.nFirstType = type;
     info.pData = &item.data;  // the clean thread's own copy
     CDuplicateFile cleaner;   // a scanner of its own, as the front end uses
-    const int result = cleaner.Clean(&info, false);
+    CleanOptions how = CleanOptions::AsUser();
+    how.group = group;  // the page's answer, as the clean worker hands it over
+    const int result = cleaner.Clean(info, how).Code();
     return result;
   }
 
@@ -162,9 +165,9 @@ TEST_F(DupCleanTest, ItemsCheckedWithoutScanKnowledgeAndWrongItems) {
   unknown.data.strPath = D("c.txt");
   EXPECT_EQ(Clean(unknown), CLEAN_RESULT_NO_DUPLICATE_GROUP);
   EXPECT_EQ(testenv::ReadFile(D("c.txt")), content);
-  RecordedEvent unknownWholeGroup = unknown;
-  unknownWholeGroup.data.nFlag |= kDupFlagWholeGroupConfirmed;
-  EXPECT_EQ(Clean(unknownWholeGroup), CLEAN_RESULT_NO_DUPLICATE_GROUP);
+  const RecordedEvent& unknownWholeGroup = unknown;
+  EXPECT_EQ(Clean(unknownWholeGroup, FIRST_SCAN_DUPLICATES, DupGroupAnswer::kWholeGroupConfirmed),
+            CLEAN_RESULT_NO_DUPLICATE_GROUP);
   EXPECT_EQ(testenv::ReadFile(D("c.txt")), content);
 
   // The kept file itself, when selected, goes once its content is confirmed.
@@ -305,8 +308,9 @@ TEST_F(DupCleanTest, AMemberGoesOnlyWhileAnotherCopyOfItIsThere) {
     for (size_t m : c.changedAfterScan) testenv::WriteFile(D(rel[m]), changed);
     for (const Step& step : c.steps) {
       RecordedEvent item = byMember[step.member];
-      if (step.confirmedWhole) item.data.nFlag |= kDupFlagWholeGroupConfirmed;
-      EXPECT_EQ(Clean(item), step.expected) << rel[step.member];
+      const DupGroupAnswer answer =
+          step.confirmedWhole ? DupGroupAnswer::kWholeGroupConfirmed : DupGroupAnswer::kKeepOneCopy;
+      EXPECT_EQ(Clean(item, FIRST_SCAN_DUPLICATES, answer), step.expected) << rel[step.member];
     }
     for (size_t m = 0; m < rel.size(); ++m) EXPECT_EQ(testenv::Exists(D(rel[m])), c.left[m]) << rel[m];
   }
@@ -523,7 +527,7 @@ TEST(DupGroupHandOverTest, AGroupIsTakenOnlyAsAScanWouldHaveMadeIt) {
     info.nSecondType = SECOND_SCAN_OTHER;
     info.pData = &copy;
     CDuplicateFile cleaner;
-    EXPECT_EQ(cleaner.Clean(&info, false), c.taken ? 0 : CLEAN_RESULT_NO_DUPLICATE_GROUP);
+    EXPECT_EQ(cleaner.Clean(info, CleanOptions::AsUser()), c.taken ? 0 : CLEAN_RESULT_NO_DUPLICATE_GROUP);
     EXPECT_EQ(testenv::ReadFile(f + "/x/a.bin"), content) << "the kept file stays";
   }
   CDupKeptFiles::GetInstance().Clear();

@@ -60,14 +60,16 @@ class DupMoveAsideTest : public ::testing::Test {
     return engine->AdoptDuplicateGroup({Item(kept, 0, digest), Item(copy, 1, digest)});
   }
   // Deletes the copy of the group handed over last, as the clean worker does.
-  int CleanCopy(const std::string& copy, int32_t flags = 0) {
-    ST_BaseData data = Item(copy, 1 | flags, Md5Of(copy));
+  int CleanCopy(const std::string& copy, DupGroupAnswer group = DupGroupAnswer::kKeepOneCopy) {
+    ST_BaseData data = Item(copy, 1, Md5Of(copy));
     ST_ItemInfo info;
     info.nFirstType = FIRST_SCAN_DUPLICATES;
     info.nSecondType = SECOND_SCAN_IMAGE;
     info.pData = &data;
     CDuplicateFile cleaner;
-    return cleaner.Clean(&info, false);
+    CleanOptions how = CleanOptions::AsUser();
+    how.group = group;
+    return cleaner.Clean(info, how).Code();
   }
   // Scans the folder in this process, as the page does.
   std::vector<ReportedGroup> ScanGroups(const std::string& folder) {
@@ -176,7 +178,8 @@ TEST_F(DupMoveAsideTest, ALinkThatSshfsFollowsIsNoCopyOfItsTarget) {
   info.pData = &data;
   CDuplicateFile cleaner;
   const bool targetTicked = data.strPath == shown + "/Photos/beach.jpg";
-  EXPECT_EQ(cleaner.Clean(&info, false), targetTicked ? CLEAN_RESULT_SAME_FILE_AS_KEPT : 0) << data.strPath;
+  EXPECT_EQ(cleaner.Clean(info, CleanOptions::AsUser()), targetTicked ? CLEAN_RESULT_SAME_FILE_AS_KEPT : 0)
+      << data.strPath;
   EXPECT_TRUE(Holds(served + "/Photos/beach.jpg", content)) << "the photo is never lost";
   EXPECT_TRUE(Holds(groups[0].items[0].data.strPath, content)) << "the kept file opens as before";
   EXPECT_TRUE(AsideEntries(served).empty());
@@ -234,12 +237,12 @@ TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
   struct Case {
     const char* name;
     bool stateFolderIsAFile;
-    int32_t flags;
+    DupGroupAnswer group;
     int result;
   } cases[] = {
-      {"a copy with its kept file", false, 0, 0},
-      {"the state folder cannot take the record", true, 0, ENOTDIR},
-      {"the whole group chosen, the state folder broken", true, kDupFlagWholeGroupConfirmed, 0},
+      {"a copy with its kept file", false, DupGroupAnswer::kKeepOneCopy, 0},
+      {"the state folder cannot take the record", true, DupGroupAnswer::kKeepOneCopy, ENOTDIR},
+      {"the whole group chosen, the state folder broken", true, DupGroupAnswer::kWholeGroupConfirmed, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,7 +252,7 @@ TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
     testenv::WriteFile(dir + "/a.jpg", content);
     testenv::WriteFile(dir + "/sub/a.jpg", content);
     ASSERT_TRUE(HandOver(dir + "/a.jpg", dir + "/sub/a.jpg"));
-    EXPECT_EQ(CleanCopy(dir + "/sub/a.jpg", c.flags), c.result);
+    EXPECT_EQ(CleanCopy(dir + "/sub/a.jpg", c.group), c.result);
     EXPECT_EQ(testenv::Exists(dir + "/sub/a.jpg"), c.result != 0);
     EXPECT_TRUE(Holds(dir + "/a.jpg", content));
     EXPECT_EQ(Listing(dir + "/sub").size(), c.result != 0 ? 1u : 0u) << "nothing left aside";

@@ -58,7 +58,7 @@ class DuplicateFileTest : public ::testing::Test {
         ST_BaseData data = e.data;
         info.pData = &data;
         CDuplicateFile cleaner;
-        cleaner.Clean(&info, false);
+        cleaner.Clean(info, CleanOptions::AsUser());
       }
   }
   // The engine's log lines of this test.
@@ -166,7 +166,7 @@ TEST_F(DuplicateFileTest, HardLinksAreOneFileAndAFileWithOtherLinksFreesNothing)
     ST_ItemInfo info = e.item;
     info.pData = const_cast<ST_BaseData*>(&e.data);
     CDuplicateFile cleaner;
-    EXPECT_EQ(cleaner.Clean(&info, false), 0);
+    EXPECT_EQ(cleaner.Clean(info, CleanOptions::AsUser()), 0);
     EXPECT_FALSE(testenv::Exists(D("sub/deeper/d.txt")));
     EXPECT_EQ(testenv::ReadFile(m_env.home() + "/Elsewhere/d-link.txt"), content);
   }

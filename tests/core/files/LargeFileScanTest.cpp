@@ -326,7 +326,7 @@ TEST_F(LargeFileScanTest, CleanRefusesAFileThatChangedSinceTheScan) {
     ST_ItemInfo item = reported.item;
     item.pData = &reported.data;
     cases[i].change(paths[i]);
-    EXPECT_EQ(scanner.Clean(&item, false), cases[i].expected);
+    EXPECT_EQ(scanner.Clean(item, CleanOptions::AsUser()), cases[i].expected);
     EXPECT_EQ(!testenv::Exists(paths[i]), cases[i].gone);
   }
 }
@@ -401,14 +401,14 @@ TEST_F(LargeFileScanTest, CleanDeletesOnlyTheSelectedRegularFile) {
     item.nFirstType = c.type;
     item.nSecondType = SECOND_SCAN_OTHER;
     item.pData = &data;
-    EXPECT_EQ(scanner.Clean(&item, true), c.expected);
+    EXPECT_EQ(scanner.Clean(item, CleanOptions::AsRoot()), c.expected);
     EXPECT_EQ(!testenv::Exists(data.strPath), c.gone);
   }
   EXPECT_EQ(testenv::ReadFile(target), "keep") << "a link's target is never touched";
   EXPECT_TRUE(testenv::Exists(S("/f/dir/inside")));
   EXPECT_TRUE(testenv::Exists(S("/f/c.bin")));
   EXPECT_EQ(testenv::ReadFile(S("/f/d/e.bin")), "other");
-  EXPECT_EQ(scanner.Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(scanner.Clean(ST_ItemInfo(), CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM);
 }
 
 // mv (like cp -p, rsync -a and tar x) leaves a file with the length and
@@ -476,7 +476,7 @@ TEST_F(LargeFileScanTest, AFileMovedOntoAListedPathIsKept) {
     CLargeFileScan cleaner;  // the clean worker's own scanner
     ST_ItemInfo item = reported.item;
     item.pData = &reported.data;
-    EXPECT_EQ(cleaner.Clean(&item, false), c.expected);
+    EXPECT_EQ(cleaner.Clean(item, CleanOptions::AsUser()), c.expected);
     struct stat after;
     const bool left = ::lstat(a.c_str(), &after) == 0;
     EXPECT_EQ(left, c.expected != 0);
@@ -528,7 +528,7 @@ TEST_F(LargeFileScanTest, AFileOfTheTrashTakesItsTrashRecordWithIt) {
     RecordedEvent reported = it->second;
     ST_ItemInfo item = reported.item;
     item.pData = &reported.data;
-    EXPECT_EQ(cleaner.Clean(&item, false), 0) << selected;
+    EXPECT_EQ(cleaner.Clean(item, CleanOptions::AsUser()), 0) << selected;
     EXPECT_FALSE(testenv::Exists(selected));
   }
   EXPECT_FALSE(testenv::Exists(trash + "/info/movie.mkv.trashinfo")) << "the deleted film's record goes";
@@ -562,7 +562,7 @@ TEST_F(LargeFileScanTest, AListedFileMovedAwayIsNotFoundAndNothingIsDeleted) {
     SCOPED_TRACE(path);
     ST_ItemInfo item = found[path].item;
     item.pData = &found[path].data;
-    EXPECT_EQ(cleaner.Clean(&item, false), CLEAN_RESULT_NOT_FOUND);
+    EXPECT_EQ(cleaner.Clean(item, CleanOptions::AsUser()), CLEAN_RESULT_NOT_FOUND);
   }
   struct stat st;
   ASSERT_EQ(::lstat(elsewhere.c_str(), &st), 0) << "the moved file stays whole where it went";
@@ -596,10 +596,10 @@ TEST_F(LargeFileScanTest, AFileARunningProgramHoldsStaysWhileItRuns) {
     testenv::HoldingProcess program(c.hold, path);
     ASSERT_TRUE(program.ready());
     CLargeFileScan cleaner;
-    EXPECT_EQ(cleaner.Clean(&item, false), CLEAN_RESULT_IN_USE);
+    EXPECT_EQ(cleaner.Clean(item, CleanOptions::AsUser()), CLEAN_RESULT_IN_USE);
     EXPECT_TRUE(testenv::Exists(path));
     program.Stop();
-    EXPECT_EQ(cleaner.Clean(&item, false), 0);
+    EXPECT_EQ(cleaner.Clean(item, CleanOptions::AsUser()), 0);
     EXPECT_FALSE(testenv::Exists(path));
   }
 }
@@ -690,7 +690,7 @@ TEST_F(LargeFileScanTest, OnlyTheScanningUsersOwnFilesAreOfferedAndCleaned) {
       item.pData = &reported.data;
       const int expected = f.*seen == kOffered ? 0 : uidOf(f.owner) != user ? CLEAN_RESULT_NOT_USERS_FILE : EACCES;
       CLargeFileScan cleaner;
-      EXPECT_EQ(cleaner.Clean(&item, false), expected);
+      EXPECT_EQ(cleaner.Clean(item, CleanOptions::AsUser()), expected);
       EXPECT_EQ(testenv::Exists(S(f.path)), expected != 0);
     }
   };

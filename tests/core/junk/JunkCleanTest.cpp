@@ -52,7 +52,7 @@ class JunkCleanTest : public ::testing::Test {
     CDataFileScanner scanner;
     scanner.SetScanUserDir(m_tree.home());
     junkfixture::LogCapture log;
-    const int result = scanner.Clean(&item, root);
+    const int result = scanner.Clean(item, CleanOptions::As(root ? CleanAs::kRoot : CleanAs::kUser)).Code();
     if (printed) *printed = log.text();
     return result;
   }
@@ -311,9 +311,9 @@ TEST_F(JunkCleanTest, FailuresAreReportedAndDeleteNothing) {
     EXPECT_EQ(CountLines(printed, "strFilePath = "), c.attempts) << c.what << "\n" << printed;
   }
   CDataFileScanner scanner;
-  EXPECT_EQ(scanner.Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(scanner.Clean(ST_ItemInfo(), CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM);
   ST_ItemInfo noData = Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, nullptr);
-  EXPECT_EQ(scanner.Clean(&noData, false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(scanner.Clean(noData, CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_EQ(Listing(), before);
 }
 

@@ -99,7 +99,7 @@ class LinuxJunkTest : public ::testing::Test {
     item.pData = &data;
     CDataFileScanner scanner;
     scanner.SetScanUserDir(m_env.home());
-    const int result = scanner.Clean(&item, false);
+    const int result = scanner.Clean(item, CleanOptions::AsUser()).Code();
     return result;
   }
   std::map<std::string, std::string> Listing() {

@@ -104,7 +104,7 @@ class GoogleTest : public ::testing::Test {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, kind);
     item.data.nFlag = flag;
     item.data.strId = profile;
-    return CGoogleManager().Clean(item.get(), false);
+    return CGoogleManager().Clean(*item.get(), CleanOptions::AsUser()).Code();
   }
 
   // The kinds reported, progress records left out; with a profile's key,
@@ -583,8 +583,8 @@ TEST_F(GoogleTest, ForeignItemsAreRefused) {
   const Listing before = Snapshot(env.home());
   CleanItem safari(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
   safari.data.strId = "google-chrome/Default";
-  EXPECT_EQ(CGoogleManager().Clean(safari.get(), false), CLEAN_RESULT_WRONG_ITEM);
-  EXPECT_EQ(CGoogleManager().Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(CGoogleManager().Clean(*safari.get(), CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(CGoogleManager().Clean(ST_ItemInfo(), CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_EQ(Clean(static_cast<ENFourthLevelScanType>(3007)), CLEAN_RESULT_WRONG_ITEM);
   // An item that names no profile of Chrome's installs erases nothing.
   for (const char* profile : {"", "Default", "google-chrome", "google-chrome/", "google-chrome/..",
@@ -732,7 +732,7 @@ class ChromiumTest : public GoogleTest {
   static int CleanChromium(ENFourthLevelScanType kind, const std::string& profile = "chromium/Default") {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, kind);
     item.data.strId = profile;
-    return CGoogleManager(platform::ChromeBrowser::kChromium).Clean(item.get(), false);
+    return CGoogleManager(platform::ChromeBrowser::kChromium).Clean(*item.get(), CleanOptions::AsUser()).Code();
   }
   void Lock(const std::string& target) {
     ::unlink((UserData() + "/SingletonLock").c_str());
@@ -775,7 +775,7 @@ TEST_F(ChromiumTest, ItsProfileIsReadAsItemsOfItsOwn) {
   EXPECT_TRUE(Changed(chromium, Snapshot(UserData())).empty());
   CleanItem chromeItem(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES);
   chromeItem.data.strId = "chromium/Default";
-  EXPECT_EQ(CGoogleManager(platform::ChromeBrowser::kChromium).Clean(chromeItem.get(), false),
+  EXPECT_EQ(CGoogleManager(platform::ChromeBrowser::kChromium).Clean(*chromeItem.get(), CleanOptions::AsUser()),
             CLEAN_RESULT_WRONG_ITEM);
   // Chrome's installs are not Chromium's.
   EXPECT_EQ(CleanChromium(FOURTH_SCAN_COOKIES, "google-chrome/Default"), CLEAN_RESULT_WRONG_ITEM);
@@ -1075,7 +1075,7 @@ TEST_F(ChromiumTest, EveryInstallIsReadAndErasedWhereItKeepsItsProfiles) {
       auto clean = [browser, third, &key](ENFourthLevelScanType kind) {
         CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, third, kind);
         item.data.strId = key;
-        return CGoogleManager(browser).Clean(item.get(), false);
+        return CGoogleManager(browser).Clean(*item.get(), CleanOptions::AsUser());
       };
       const int storage = static_cast<int>(StorageFiles(place.userData + "/Default", place.caches + "/Default").size());
       const std::vector<Found> items = scan();

@@ -96,11 +96,11 @@ TEST_F(PhotosTest, CleaningDeletesJustThatFile) {
   const Listing before = Snapshot(home);
   CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_PHOTO_JUNK, THIRD_SCAN_PHOTO_CACHE, FOURTH_SCAN_NONE);
   item.data.strPath = target;
-  EXPECT_EQ(CPhotosScanner(home).Clean(item.get(), false), 0);
+  EXPECT_EQ(CPhotosScanner(home).Clean(*item.get(), CleanOptions::AsUser()), 0);
   EXPECT_EQ(Changed(before, Snapshot(home)),
             std::set<std::string>{"Pictures/Family.photoslibrary/resources/media/master/IMG_0002.heic"});
-  EXPECT_EQ(CPhotosScanner(home).Clean(item.get(), false), 0) << "already gone counts as done";
-  EXPECT_EQ(CPhotosScanner(home).Clean(nullptr, false), -1);
+  EXPECT_EQ(CPhotosScanner(home).Clean(*item.get(), CleanOptions::AsUser()), 0) << "already gone counts as done";
+  EXPECT_EQ(CPhotosScanner(home).Clean(ST_ItemInfo(), CleanOptions::AsUser()), -1);
 }
 
 // A clean item's path is handed back by the front end; only a file the
@@ -129,9 +129,9 @@ TEST_F(PhotosTest, CleanRefusesPathsThatAreNoCacheOfTheLibrary) {
   for (const std::string& path : refused) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_PHOTO_JUNK, THIRD_SCAN_PHOTO_CACHE, FOURTH_SCAN_NONE);
     item.data.strPath = path;
-    EXPECT_EQ(CPhotosScanner(home).Clean(item.get(), false), -1) << path;
+    EXPECT_EQ(CPhotosScanner(home).Clean(*item.get(), CleanOptions::AsUser()), -1) << path;
     // Refused before it could reach the task server (which is not running).
-    EXPECT_EQ(CPhotosScanner(home).Clean(item.get(), true), -1) << path;
+    EXPECT_EQ(CPhotosScanner(home).Clean(*item.get(), CleanOptions::AsRoot()), -1) << path;
   }
   EXPECT_EQ(Changed(before, Snapshot(home)), std::set<std::string>{});
   EXPECT_TRUE(testenv::Exists(env.root() + "/face/master/photo.jpg"));
@@ -141,7 +141,7 @@ TEST_F(PhotosTest, CleanRefusesPathsThatAreNoCacheOfTheLibrary) {
   testenv::WriteFile(home + "/Pictures/master/p.jpg", "no library");
   CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_PHOTO_JUNK, THIRD_SCAN_PHOTO_CACHE, FOURTH_SCAN_NONE);
   item.data.strPath = home + "/Pictures/master/p.jpg";
-  EXPECT_EQ(CPhotosScanner(home).Clean(item.get(), false), -1);
+  EXPECT_EQ(CPhotosScanner(home).Clean(*item.get(), CleanOptions::AsUser()), -1);
   EXPECT_TRUE(testenv::Exists(item.data.strPath));
 }
 

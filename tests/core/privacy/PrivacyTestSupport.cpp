@@ -310,7 +310,7 @@ void CheckEraseAgainstObstacles(const std::vector<ObstacleCase>& cases, const st
     ++ran;
     const int result = obstacle.Erase(erase);
     EXPECT_EQ(result, c.result) << (result > 0 ? std::strerror(result) : "");
-    const CleanOutcome outcome = CleanOutcomeOf(result, false);
+    const CleanOutcome outcome = CleanOutcomeOf(CleanResult::FromCode(result), false);
     EXPECT_EQ(outcome.why, c.outcome.why);
     EXPECT_EQ(outcome.systemError, c.outcome.systemError);
     obstacle.LetGo();

@@ -73,7 +73,7 @@ class SafariTest : public ::testing::Test {
 
   int Clean(ENFourthLevelScanType kind) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, kind);
-    return CSafariManager(env.home()).Clean(item.get(), false);
+    return CSafariManager(env.home()).Clean(*item.get(), CleanOptions::AsUser()).Code();
   }
 
   testenv::FixtureEnv env;
@@ -413,9 +413,9 @@ TEST_F(SafariTest, ForeignItemsAreRefused) {
   CleanItem chrome(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY);
   CleanItem junk(FIRST_SCAN_JUNK, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
   CSafariManager safari(env.home());
-  EXPECT_EQ(safari.Clean(chrome.get(), false), CLEAN_RESULT_WRONG_ITEM);
-  EXPECT_EQ(safari.Clean(junk.get(), false), CLEAN_RESULT_WRONG_ITEM);
-  EXPECT_EQ(safari.Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(safari.Clean(*chrome.get(), CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(safari.Clean(*junk.get(), CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(safari.Clean(ST_ItemInfo(), CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM);
   EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
 }
 

@@ -62,7 +62,7 @@ class WifiTest : public ::testing::TestWithParam<bool> {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, kind, FOURTH_SCAN_NONE);
     item.data.strPath = ssid;
     item.data.strId = key;
-    return CWifiHistory().Clean(item.get(), false);
+    return CWifiHistory().Clean(*item.get(), CleanOptions::AsUser()).Code();
   }
 
   testenv::FixtureEnv env;
@@ -203,7 +203,7 @@ TEST(WifiPreferencesTest, NoKnownNetworksIsNothingToScanNorToForget) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SECURE_NETWORKS, FOURTH_SCAN_NONE);
     item.data.strPath = "Cafe";
     item.data.strId = "wifi.ssid.cafe";
-    EXPECT_EQ(wifi.Clean(item.get(), false), c.forget);
+    EXPECT_EQ(wifi.Clean(*item.get(), CleanOptions::AsUser()), c.forget);
     EXPECT_TRUE(Changed(before, Snapshot(env.sysroot())).empty());
   }
 }
@@ -231,7 +231,7 @@ class NetworkManagerWifiTest : public ::testing::Test {
     item.data.strName = ssid;
     item.data.strId = uuid;
     item.data.nFlag = kPrivacyFlagNetworkManager;
-    return CWifiHistory().Clean(item.get(), false);
+    return CWifiHistory().Clean(*item.get(), CleanOptions::AsUser()).Code();
   }
 
   testenv::FixtureEnv env;

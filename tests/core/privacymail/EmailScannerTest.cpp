@@ -185,9 +185,9 @@ TEST_F(MailTest, CleanDeletesOnlyFilesInMailsFolders) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_MAIL_ATTACHMENTS, static_cast<ENThirdLevelScanType>(f.third),
                    FOURTH_SCAN_NONE);
     item.data = f.data;
-    EXPECT_EQ(CEmailScanner(env.home()).Clean(item.get(), false), 0) << f.data.strPath;
+    EXPECT_EQ(CEmailScanner(env.home()).Clean(*item.get(), CleanOptions::AsUser()), 0) << f.data.strPath;
     EXPECT_FALSE(testenv::Exists(f.data.strPath));
-    EXPECT_EQ(CEmailScanner(env.home()).Clean(item.get(), false), 0) << "already gone";
+    EXPECT_EQ(CEmailScanner(env.home()).Clean(*item.get(), CleanOptions::AsUser()), 0) << "already gone";
   }
   EXPECT_TRUE(testenv::Exists(mail.Downloads() + "/sub"));  // only the file went
 
@@ -204,9 +204,11 @@ TEST_F(MailTest, CleanDeletesOnlyFilesInMailsFolders) {
   for (const auto& c : refused) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_MAIL_ATTACHMENTS, THIRD_SCAN_NONE, FOURTH_SCAN_NONE);
     item.data.strPath = c.path;
-    EXPECT_EQ(CEmailScanner(env.home()).Clean(item.get(), c.root), c.result) << c.path;
+    EXPECT_EQ(CEmailScanner(env.home()).Clean(*item.get(), CleanOptions::As(c.root ? CleanAs::kRoot : CleanAs::kUser)),
+              c.result)
+        << c.path;
   }
-  EXPECT_EQ(CEmailScanner(env.home()).Clean(nullptr, false), -1);
+  EXPECT_EQ(CEmailScanner(env.home()).Clean(ST_ItemInfo(), CleanOptions::AsUser()), -1);
   EXPECT_EQ(testenv::ReadFile(outside), "keep");
   EXPECT_TRUE(testenv::Exists(mail.MailDir()));
 }

@@ -82,15 +82,15 @@ class EraseTraceTest : public ::testing::Test {
   int CleanChrome(ENFourthLevelScanType kind) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROME, kind);
     item.data.strId = "google-chrome-macos/Default";  // the profile Chrome() names
-    return CGoogleManager().Clean(item.get(), false);
+    return CGoogleManager().Clean(*item.get(), CleanOptions::AsUser()).Code();
   }
   int CleanSafariHistory() {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_SAFARI, FOURTH_SCAN_BROWSING_HISTORY);
-    return CSafariManager(env.home()).Clean(item.get(), false);
+    return CSafariManager(env.home()).Clean(*item.get(), CleanOptions::AsUser()).Code();
   }
   int CleanMessages() {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE);
-    return ImessageManager(env.home()).Clean(item.get(), false);
+    return ImessageManager(env.home()).Clean(*item.get(), CleanOptions::AsUser()).Code();
   }
 
   // Messages' store: an iMessage conversation (erased) and an SMS one

@@ -46,7 +46,7 @@ class MessagesTest : public ::testing::Test {
   int Clean(const ST_BaseData& record) {
     CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE);
     item.data = record;
-    return ImessageManager(env.home()).Clean(item.get(), false);
+    return ImessageManager(env.home()).Clean(*item.get(), CleanOptions::AsUser()).Code();
   }
 
   testenv::FixtureEnv env;
@@ -306,7 +306,7 @@ TEST_F(MessagesTest, AnErasedConversationLeavesNothingReadable) {
   CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE);
   item.data = items[0].data;
   ImessageManager messages(env.home());
-  ASSERT_EQ(messages.Clean(item.get(), false), 0);
+  ASSERT_EQ(messages.Clean(*item.get(), CleanOptions::AsUser()), 0);
 
   EXPECT_EQ(store.Chats(), std::vector<int>{3});
   for (const std::string& text : gone) EXPECT_FALSE(store.FilesHold(text)) << text << " is still readable";
@@ -449,10 +449,10 @@ TEST_F(MessagesTest, CleanResultsForUnusableStoresAndItems) {
   ST_BaseData malformed;
   malformed.strId = "1; delete from chat";
   EXPECT_EQ(Clean(malformed), CLEAN_RESULT_WRONG_ITEM);
-  EXPECT_EQ(ImessageManager(env.home()).Clean(nullptr, false), CLEAN_RESULT_WRONG_ITEM);
+  EXPECT_EQ(ImessageManager(env.home()).Clean(ST_ItemInfo(), CleanOptions::AsUser()), CLEAN_RESULT_WRONG_ITEM);
   // A root clean goes to the task server, and there is none.
   CleanItem item(FIRST_SCAN_PRIVACY, SECOND_SCAN_CHAT_DATA, THIRD_SCAN_IMESSAGE, FOURTH_SCAN_NONE);
-  EXPECT_EQ(ImessageManager(env.home()).Clean(item.get(), true), CLIENT_ERR_NO_SERVER);
+  EXPECT_EQ(ImessageManager(env.home()).Clean(*item.get(), CleanOptions::AsRoot()), CLIENT_ERR_NO_SERVER);
   EXPECT_EQ(store.Chats(), std::vector<int>{1});
 }
 

@@ -147,7 +147,7 @@ TEST_F(InterruptedEraseTest, AFifoInPlaceOfADatabaseIsSkippedWithALogLineAndBloc
       CleanItem item(FIRST_SCAN_PRIVACY, static_cast<ENSecondLevelScanType>(c.second),
                      static_cast<ENThirdLevelScanType>(c.third), static_cast<ENFourthLevelScanType>(c.fourth));
       item.data.strId = c.id;
-      return CPrivacyScanner().Clean(item.get(), false);
+      return CPrivacyScanner().Clean(*item.get(), CleanOptions::AsUser());
     });
     ASSERT_EQ(erase.wait_for(std::chrono::milliseconds(testwait::kHangMs)), std::future_status::ready)
         << "the erase waits on the FIFO";
@@ -263,7 +263,7 @@ TEST_F(InterruptedEraseTest, AnEraseKilledAtAnyStepStaysRecordedUntilAnEraseFini
         << "a scan does not finish an erase";
 
     ChromeItem item(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, kChromeDefault);
-    EXPECT_EQ(CPrivacyScanner().Clean(item.get(), false), 0);
+    EXPECT_EQ(CPrivacyScanner().Clean(*item.get(), CleanOptions::AsUser()), 0);
     EXPECT_TRUE(record.Kinds().empty());
     EXPECT_EQ(CountRows(ChromeFile("History"), "urls"), 0);
     // Neither the file nor a journal the killed erase left (kept, emptied)
@@ -284,10 +284,10 @@ TEST_F(InterruptedEraseTest, AnEraseThatCannotBeRecordedChangesNothingAndSaysWhy
   testenv::WriteFile(env.home() + "/.local/state", "not a folder");
   ChromeItem item(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, kChromeDefault);
   testenv::LogCapture log;
-  const int result = CPrivacyScanner().Clean(item.get(), false);
+  const int result = CPrivacyScanner().Clean(*item.get(), CleanOptions::AsUser()).Code();
   EXPECT_EQ(result, ENOTDIR);
-  EXPECT_EQ(CleanOutcomeOf(result, false).why, CLEAN_OUTCOME_SYSTEM_ERROR);
-  EXPECT_EQ(CleanOutcomeOf(result, false).systemError, ENOTDIR);
+  EXPECT_EQ(CleanOutcomeOf(CleanResult::FromCode(result), false).why, CLEAN_OUTCOME_SYSTEM_ERROR);
+  EXPECT_EQ(CleanOutcomeOf(CleanResult::FromCode(result), false).systemError, ENOTDIR);
   EXPECT_EQ(CountRows(ChromeFile("History"), "urls"), urls);
   EXPECT_EQ(log.count("erase of kind 2019/3004/google-chrome/Default not started: it cannot be recorded"), 1)
       << log.text();
@@ -322,10 +322,10 @@ TEST_F(InterruptedEraseTest, AnEraseOnAReadOnlyOrFullStateFolderSaysWhy) {
       testenv::WriteFile(state + "/filler", std::string(4096, 'f'));
     }
     ChromeItem item(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, kChromeDefault);
-    const int result = CPrivacyScanner().Clean(item.get(), false);
+    const int result = CPrivacyScanner().Clean(*item.get(), CleanOptions::AsUser()).Code();
     EXPECT_EQ(result, c.expected) << std::strerror(result > 0 ? result : 0);
-    EXPECT_EQ(CleanOutcomeOf(result, false).why, CLEAN_OUTCOME_SYSTEM_ERROR);
-    EXPECT_EQ(CleanOutcomeOf(result, false).systemError, c.expected);
+    EXPECT_EQ(CleanOutcomeOf(CleanResult::FromCode(result), false).why, CLEAN_OUTCOME_SYSTEM_ERROR);
+    EXPECT_EQ(CleanOutcomeOf(CleanResult::FromCode(result), false).systemError, c.expected);
     EXPECT_EQ(CountRows(ChromeFile("History"), "urls"), urls);
   }
 }
@@ -355,7 +355,8 @@ TEST_F(InterruptedEraseTest, AnEraseRefusedBeforeAnyChangeLeavesTheRecordAsItWas
       for (ENFourthLevelScanType kind : {FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY,
                                          FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_COOKIES}) {
         ChromeItem item(third, kind, third == THIRD_SCAN_CHROME ? kChromeDefault : "chromium/Default");
-        EXPECT_EQ(CPrivacyScanner().Clean(item.get(), false), CLEAN_RESULT_APP_RUNNING) << third << "/" << kind;
+        EXPECT_EQ(CPrivacyScanner().Clean(*item.get(), CleanOptions::AsUser()), CLEAN_RESULT_APP_RUNNING)
+            << third << "/" << kind;
       }
     }
     EXPECT_EQ(record.Kinds(), earlier ? std::vector<std::string>{"2029/3006"} : std::vector<std::string>{});
@@ -381,10 +382,10 @@ TEST_F(InterruptedEraseTest, TheRecordOfAnUnfinishedEraseIsKeptPerProfile) {
   EXPECT_GT(CountRows(chromium + "/Profile 1/History", "urls"), 0) << "never committed";
 
   ChromeItem first(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "chromium/Default");
-  EXPECT_EQ(CPrivacyScanner().Clean(first.get(), false), 0);
+  EXPECT_EQ(CPrivacyScanner().Clean(*first.get(), CleanOptions::AsUser()), 0);
   EXPECT_EQ(record.Kinds(), std::vector<std::string>{"2029/3004/chromium/Profile 1"});
   ChromeItem second(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "chromium/Profile 1");
-  EXPECT_EQ(CPrivacyScanner().Clean(second.get(), false), 0);
+  EXPECT_EQ(CPrivacyScanner().Clean(*second.get(), CleanOptions::AsUser()), 0);
   EXPECT_TRUE(record.Kinds().empty());
   EXPECT_EQ(CountRows(chromium + "/Profile 1/History", "urls"), 0);
 
@@ -393,12 +394,13 @@ TEST_F(InterruptedEraseTest, TheRecordOfAnUnfinishedEraseIsKeptPerProfile) {
   ASSERT_EQ(record.Begin("2029/3004"), 0);
   ChromeItem otherProfile(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "google-chrome/Profile 1");
   ChromeItem otherInstall(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, "google-chrome-beta/Default");
-  for (ChromeItem* item : {&otherProfile, &otherInstall}) EXPECT_EQ(CPrivacyScanner().Clean(item->get(), false), 0);
+  for (ChromeItem* item : {&otherProfile, &otherInstall})
+    EXPECT_EQ(CPrivacyScanner().Clean(*item->get(), CleanOptions::AsUser()), 0);
   EXPECT_EQ(record.Kinds(), (std::vector<std::string>{"2019/3004", "2029/3004"}));
   ChromeItem legacy(THIRD_SCAN_CHROME, FOURTH_SCAN_BROWSING_HISTORY, kChromeDefault);
-  EXPECT_EQ(CPrivacyScanner().Clean(legacy.get(), false), 0);
+  EXPECT_EQ(CPrivacyScanner().Clean(*legacy.get(), CleanOptions::AsUser()), 0);
   EXPECT_EQ(record.Kinds(), std::vector<std::string>{"2029/3004"});
-  EXPECT_EQ(CPrivacyScanner().Clean(first.get(), false), 0);
+  EXPECT_EQ(CPrivacyScanner().Clean(*first.get(), CleanOptions::AsUser()), 0);
   EXPECT_TRUE(record.Kinds().empty());
 }
 

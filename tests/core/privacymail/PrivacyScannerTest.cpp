@@ -170,7 +170,9 @@ class PrivacyCleanTest : public ::testing::Test {
 
   int Clean(ST_ItemInfo* item, bool root = false) {
     CPrivacyScanner scanner;  // as the front end's clean scanner: it never scanned
-    return scanner.Clean(item, root);
+    // No item at all: a record of nothing.
+    return scanner.Clean(item ? *item : ST_ItemInfo(), CleanOptions::As(root ? CleanAs::kRoot : CleanAs::kUser))
+        .Code();
   }
   std::string WifiPrefs() const {
     return platform::SysPath("/Library/Preferences/SystemConfiguration/com.apple.airport.preferences.plist");

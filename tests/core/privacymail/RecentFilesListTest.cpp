@@ -156,7 +156,7 @@ TEST_F(RecentFilesListTest, EachEraseTakesExactlyItsEntries) {
     ST_BaseData record(*entry);
     ST_ItemInfo item{FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, static_cast<ENThirdLevelScanType>(c.kind),
                      FOURTH_SCAN_NONE, &record};
-    EXPECT_EQ(CPrivacyScanner().Clean(&item, false), 0);
+    EXPECT_EQ(CPrivacyScanner().Clean(item, CleanOptions::AsUser()), 0);
     EXPECT_EQ(testenv::ReadFile(List()), c.after);
     struct stat st;
     ASSERT_EQ(::stat(List().c_str(), &st), 0);
@@ -165,7 +165,7 @@ TEST_F(RecentFilesListTest, EachEraseTakesExactlyItsEntries) {
     // Gone already: a second erase finds nothing and changes nothing; a
     // bookmark not removed is no longer what the scan found, an application
     // no bookmark names any more is erased.
-    EXPECT_EQ(CPrivacyScanner().Clean(&item, false),
+    EXPECT_EQ(CPrivacyScanner().Clean(item, CleanOptions::AsUser()),
               c.kind == THIRD_SCAN_RECENT_APPLICATIONS ? 0 : CLEAN_RESULT_CHANGED);
     EXPECT_EQ(testenv::ReadFile(List()), c.after);
   }
@@ -182,7 +182,7 @@ TEST_F(RecentFilesListTest, ErasingEveryItemLeavesAnEmptyListAndNoFailure) {
     SCOPED_TRACE(record.strId);
     ST_ItemInfo item{FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, static_cast<ENThirdLevelScanType>(record.nFlag),
                      FOURTH_SCAN_NONE, &record};
-    EXPECT_EQ(CPrivacyScanner().Clean(&item, false), 0);
+    EXPECT_EQ(CPrivacyScanner().Clean(item, CleanOptions::AsUser()), 0);
   }
   EXPECT_TRUE(Entries().empty());
   // The web page the list also holds is not a recent item: it stays.
@@ -261,7 +261,7 @@ TEST_F(RecentFilesListTest, ACopyAKilledEraseLeftGoesAtTheNextOneAndGLibsFilesSt
   ST_BaseData record(*gedit);
   ST_ItemInfo erase{FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_APPLICATIONS, FOURTH_SCAN_NONE,
                     &record};
-  EXPECT_EQ(CPrivacyScanner().Clean(&erase, false), 0);
+  EXPECT_EQ(CPrivacyScanner().Clean(erase, CleanOptions::AsUser()), 0);
   const Listing after = Snapshot(folder);
   std::vector<std::string> changed;
   for (const std::string& path : Changed(before, after)) changed.push_back(path);

@@ -216,7 +216,7 @@ public:
         {
             CItemData::NoticeBatch batch;
             for (CItemData* node : nodes) {
-                node->SetCleanOutcome(why, systemError);
+                node->SetCleanOutcome(CleanOutcome{why, systemError});
                 node->SetCleanStatus(CLEAN_STATUS_FAILED);
             }
         }

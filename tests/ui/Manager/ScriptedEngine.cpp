@@ -59,14 +59,14 @@ public:
         }
         m_engine->m_changed.notify_all();
     }
-    int Clean(void* item, bool root) override
+    CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override
     {
-        const auto* record = static_cast<const ST_ItemInfo*>(item);
+        const bool root = how.ThroughTaskServer();
         {
             std::lock_guard<std::mutex> lock(m_engine->m_mutex);
-            NoteCall(Call::kClean, root, record && record->pData ? record->pData->strPath : std::string());
+            NoteCall(Call::kClean, root, item.pData ? item.pData->strPath : std::string());
         }
-        return record ? m_engine->CleanItem(this, *record, root) : -1;
+        return CleanResult::FromCode(m_engine->CleanItem(this, item, root));
     }
     void SetScanUserDir(std::string) override {}
 

@@ -509,7 +509,7 @@ TEST_F(ScanResultTest, RowsFollowTheirCategorysClean)
     appJunk->SetCleanStatus(CLEAN_STATUS_CLEANING);
     leaves[0]->SetCLeaningStatus();
     // As the clean worker reports it: why, then the status.
-    leaves[0]->SetCleanOutcome(CLEAN_OUTCOME_SERVER_UNREACHABLE, 0);
+    leaves[0]->SetCleanOutcome(CleanOutcome{CLEAN_OUTCOME_SERVER_UNREACHABLE, 0});
     leaves[0]->SetCleanStatus(CLEAN_STATUS_FAILED);
     appJunk->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
     EXPECT_TRUE(shown(appRow, "label_pic_cleanFailed"));

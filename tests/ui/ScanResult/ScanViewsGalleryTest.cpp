@@ -166,7 +166,7 @@ TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
     }
     // Refused by the system, as the clean worker reports it.
     cache->SetCleanStatus(CLEAN_STATUS_FAILED);
-    cache->SetCleanOutcome(CLEAN_OUTCOME_SYSTEM_ERROR, EACCES);
+    cache->SetCleanOutcome(CleanOutcome{CLEAN_OUTCOME_SYSTEM_ERROR, EACCES});
     system->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
     QCoreApplication::processEvents();
 
