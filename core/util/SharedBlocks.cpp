@@ -87,14 +87,16 @@ unsigned ExtentNotesAt(int dirFd, const char* name, const struct stat& st, unsig
   if (!S_ISREG(st.st_mode) || st.st_blocks == 0) return 0;
   // The folder's file system is the file's (a regular file is never a
   // mount point): most files are on one that shares nothing and are never
-  // opened.
-  if (dirFd != AT_FDCWD && !FileSystemCanShare(dirFd)) return 0;
+  // opened. A path is asked by its name: a file put in its place since is
+  // found out once opened.
+  struct statfs fs;
+  const int asked = dirFd == AT_FDCWD ? ::statfs(name, &fs) : ::fstatfs(dirFd, &fs);
+  if (asked != 0 || !MagicCanShare(static_cast<unsigned long>(fs.f_type))) return 0;
   UniqueFd fd = OpenForExtents(dirFd, name);
   if (!fd.valid()) return 0;
   struct stat opened;
   // The very file whose status the caller read, not what replaced it since.
   if (::fstat(fd.get(), &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) return 0;
-  if (dirFd == AT_FDCWD && !FileSystemCanShare(fd.get())) return 0;
   return FileExtentNotes(fd.get(), wanted, sync);
 }
 
