@@ -23,8 +23,9 @@ class QStackedWidget;
 // bridge (CBrevoxMgr), hands uninstalls one application at a time to the
 // bridge's clean worker (through Scanvoy when it runs) and passes each result
 // to the list, removes the checked extensions category by category through
-// its clean run (CCleanRun) and writes the result sentences. It keeps the module's page status and tells
-// the main window when its navigation must be locked.
+// its clean run (CCleanRun) and writes the result sentences. It keeps the
+// module's page status and tells the main window when its navigation must be
+// locked.
 //
 // Ownership: the application records are kept by m_records, alive while a
 // queued or running uninstall refers to them (also after the user has gone
@@ -32,9 +33,8 @@ class QStackedWidget;
 //
 // Interface thread only. Items and scan ends arrive queued from the scan
 // thread, uninstall results and clean ends from the clean worker, the end of
-// an extension removal from its run. One
-// instance for the process (GetInstance); a child of the main window's page
-// stack.
+// an extension removal from its run. One instance for the process
+// (GetInstance); a child of the main window's page stack.
 class CAppManageMgr : public QObject
 {
     Q_OBJECT

@@ -89,6 +89,8 @@ bool CCleanRun::Start(const QList<CItemData*>& categories)
     m_bStopped = false;
     m_bRunning = true;
     m_bAsksForServer = AsksForTaskServer(m_eType, categories);
+    OSTREL_LOG_INFO("clean run of type %d: %d categories%s", static_cast<int>(m_eType), categories.size(),
+                    m_bAsksForServer ? ", asking for the task server" : "");
     m_bridge->ResetOnceFlag();
     CleanNextCategory();
     return true;
@@ -142,5 +144,6 @@ void CCleanRun::CleanNextCategory()
         return;
     }
     m_bRunning = false;
+    OSTREL_LOG_INFO("clean run of type %d ended%s", static_cast<int>(m_eType), m_bStopped ? " (stopped)" : "");
     emit signalEnded();
 }

@@ -374,13 +374,15 @@ TEST_F(PrivilegedStart, CancelEndsTheWaitForTheServer)
 TEST_F(PrivilegedStart, TheStartReturnsAtOnceAndEveryoneWaitingGetsTheAnswer)
 {
     Use({false, 4, -1, 0}, false);
-    std::vector<bool> answers;
-    System()->StartProcess(m_path, [&answers](bool running) { answers.push_back(running); });
-    EXPECT_TRUE(answers.empty()) << "answered before the server was up";
+    // Shared with the answers: a start still waiting when the test ends is
+    // answered by the next launcher's arrival.
+    const auto answers = std::make_shared<std::vector<bool>>();
+    System()->StartProcess(m_path, [answers](bool running) { answers->push_back(running); });
+    EXPECT_TRUE(answers->empty()) << "answered before the server was up";
     EXPECT_TRUE(System()->IsStarting());
-    System()->StartProcess(m_path, [&answers](bool running) { answers.push_back(running); });
-    ASSERT_TRUE(testwait::WaitUntil([&answers] { return answers.size() == 2; }));
-    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+    System()->StartProcess(m_path, [answers](bool running) { answers->push_back(running); });
+    ASSERT_TRUE(testwait::WaitUntil([answers] { return answers->size() == 2; }));
+    EXPECT_EQ(*answers, (std::vector<bool>{true, true}));
     EXPECT_EQ(m_started, (std::vector<std::vector<std::string>>{{"pkexec", m_path}}));
     EXPECT_FALSE(System()->IsStarting());
     EXPECT_EQ(System()->LastStartFailure(), ERootStartFailure::None);
@@ -391,12 +393,12 @@ TEST_F(PrivilegedStart, TheStartReturnsAtOnceAndEveryoneWaitingGetsTheAnswer)
 TEST_F(PrivilegedStart, CancelAnswersTheWaitingStartAtOnce)
 {
     Use({false, -1, -1, 0}, false);  // neither a socket nor an end ever comes
-    std::optional<bool> answer;
-    System()->StartProcess(m_path, [&answer](bool running) { answer = running; });
-    EXPECT_FALSE(answer.has_value());
+    const auto answer = std::make_shared<std::optional<bool>>();
+    System()->StartProcess(m_path, [answer](bool running) { *answer = running; });
+    EXPECT_FALSE(answer->has_value());
     System()->CancelStart();
-    ASSERT_TRUE(answer.has_value());
-    EXPECT_FALSE(*answer);
+    ASSERT_TRUE(answer->has_value());
+    EXPECT_FALSE(**answer);
     EXPECT_FALSE(System()->IsStarting());
     EXPECT_EQ(System()->LastStartFailure(), ERootStartFailure::Other);
 }
