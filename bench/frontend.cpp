@@ -20,7 +20,6 @@
 #include "CTreeModel.h"
 #include "ChildSorter.h"
 #include "CleanRun.h"
-#include "CommonTools.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -167,7 +166,6 @@ void Measure(CBrevoxMgr& bridge, BurstEngine& engine, Workload workload, long n)
     const ENFirstLevelScanType type = workload == Workload::kJunk         ? FIRST_SCAN_JUNK
                                       : workload == Workload::kDuplicates ? FIRST_SCAN_DUPLICATES
                                                                           : FIRST_SCAN_LARGE_FILES;
-    CommonTools::SetCurWorkModel(type);
     const size_t heapBefore = HeapInUse();
     auto* factory = new CDataFactory();
     QObject context;
@@ -225,7 +223,7 @@ void Measure(CBrevoxMgr& bridge, BurstEngine& engine, Workload workload, long n)
     bool sorted = false;
     sorter.Sort(factory->GetItemData(), true, workload != Workload::kDuplicates, [&] { sorted = true; });
     RunUntil([&] { return sorted; });
-    auto* model = new CTreeModel();
+    auto* model = new CTreeModel(type);
     model->SetTreeData(factory->GetItemData());
     const qint64 bindMs = bindClock.elapsed();
     QCoreApplication::processEvents();  // the tick after the binding

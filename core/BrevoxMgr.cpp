@@ -1,6 +1,9 @@
 #include "BrevoxMgr.h"
 
 #include <new>
+#include <utility>
+
+#include <platform/ErrorOutput.h>
 
 #include "FileScanner.h"
 #include "ZxLib.h"
@@ -24,11 +27,12 @@ CBrevoxMgr& CBrevoxMgr::Instance() {
 }
 
 IFileScanner* CBrevoxMgr::CreateScanner(ENFirstLevelScanType type, CCallBack* callback) {
+  if (!HasScanner(type)) {
+    DbgAssertExA(false, "func:%s not implement!", "CreateScanner");
+    return nullptr;
+  }
   CFileScanner* scanner = nullptr;
   switch (type) {
-    case FIRST_SCAN_SPEEDUP:
-      DbgAssertExA(false, "func:%s not implement!", "CreateScanner");
-      return nullptr;
     case FIRST_SCAN_PRIVACY:
       scanner = new (std::nothrow) CPrivacyScanner();
       break;
@@ -57,6 +61,11 @@ IFileScanner* CBrevoxMgr::CreateScanner(ENFirstLevelScanType type, CCallBack* ca
   scanner->SetScanFirstType(type);
   scanner->SetCallback(callback);
   return scanner;
+}
+
+std::function<void(const std::string& text)> CBrevoxMgr::SetErrorOutputWriter(
+    std::function<void(const std::string& text)> writer) {
+  return platform::SetErrorOutputWriter(std::move(writer));
 }
 
 void CBrevoxMgr::DestroyScanner(IFileScanner* scanner) {

@@ -17,6 +17,8 @@ class CBrevoxMgr : public IBrevoxMgr {
   bool AdoptDuplicateGroup(const std::vector<ST_BaseData>& items) override;
   bool GetListedFile(ENFirstLevelScanType type, const std::string& path, ST_ListedFile* out) override;
   bool AdoptListedFile(ENFirstLevelScanType type, const ST_ListedFile& file) override;
+  std::function<void(const std::string& text)> SetErrorOutputWriter(
+      std::function<void(const std::string& text)> writer) override;
 
   static CBrevoxMgr& Instance();
 };

@@ -75,6 +75,13 @@ IFileScanner* CClientConnectObj::GetScanner(int command, int firstType, IBrevoxM
   if (command == SCAN_CMD_STOP || command == SCAN_CMD_STOP_ALT) return m_scanner;
   DestroyScanner();
   if (!m_manager) return nullptr;
+  // The factory would answer a type without a scanner with an alert: such
+  // a request is refused here, with one line that counts against the limit.
+  if (!HasScanner(firstType)) {
+    ServerError("command %d of type %d for uid %u refused: no scanner for the type", command, firstType,
+                static_cast<unsigned>(m_peer.uid));
+    return nullptr;
+  }
   m_scanner = m_manager->CreateScanner(static_cast<ENFirstLevelScanType>(firstType), m_queue.get());
   return m_scanner;
 }

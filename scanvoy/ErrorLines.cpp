@@ -4,6 +4,10 @@
 #include <cstdarg>
 #include <utility>
 
+#include <platform/ErrorOutput.h>
+
+#include "BrevoxCore/ScanInterfaces.h"
+
 namespace {
 
 int64_t SteadyMilliseconds() {
@@ -74,4 +78,16 @@ void ServerError(const char* format, ...) {
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   CErrorLines::Shared().Line("%s", text);
+}
+
+ScopedServerErrorOutput::ScopedServerErrorOutput(IBrevoxMgr* engine) : m_engine(engine) {
+  const Writer writer = [](const std::string& text) { ServerError("%s", platform::OneLine(text).c_str()); };
+  m_ownBefore = platform::SetErrorOutputWriter(writer);
+  if (m_engine) m_engineBefore = m_engine->SetErrorOutputWriter(writer);
+}
+
+ScopedServerErrorOutput::~ScopedServerErrorOutput() {
+  // The reverse order: an engine linked into this program shares its writer.
+  if (m_engine) m_engine->SetErrorOutputWriter(std::move(m_engineBefore));
+  platform::SetErrorOutputWriter(std::move(m_ownBefore));
 }

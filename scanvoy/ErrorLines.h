@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <string>
+
+class IBrevoxMgr;
 
 class CErrorLines {
  public:
@@ -50,3 +53,23 @@ class CErrorLines {
 
 // A line through CErrorLines::Shared().
 void ServerError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// While it lives, the error reports of the platform layer (its alerts among
+// them: platform/ErrorOutput.h) go through CErrorLines::Shared() as one line
+// each, in this program and in the engine it was given (which keeps its own
+// copy of the layer); then the writers they had are put back. The server
+// holds one for its whole life, so that no request makes root's error output
+// grow past the limit.
+class ScopedServerErrorOutput {
+ public:
+  explicit ScopedServerErrorOutput(IBrevoxMgr* engine);
+  ~ScopedServerErrorOutput();
+  ScopedServerErrorOutput(const ScopedServerErrorOutput&) = delete;
+  ScopedServerErrorOutput& operator=(const ScopedServerErrorOutput&) = delete;
+
+ private:
+  using Writer = std::function<void(const std::string& text)>;
+  IBrevoxMgr* m_engine;  // not owned; outlives this object
+  Writer m_ownBefore;
+  Writer m_engineBefore;
+};

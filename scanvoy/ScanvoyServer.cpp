@@ -182,11 +182,13 @@ CScanvoyServer::CScanvoyServer(const ServerSettings& settings)
     : m_settings(settings), m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   InitDll();
   InitData();
+  m_errorOutput = std::make_unique<ScopedServerErrorOutput>(m_manager);
 }
 
 CScanvoyServer::CScanvoyServer(const ServerSettings& settings, IBrevoxMgr* manager)
     : m_settings(settings), m_manager(manager), m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   InitData();
+  m_errorOutput = std::make_unique<ScopedServerErrorOutput>(m_manager);
 }
 
 CScanvoyServer::~CScanvoyServer() {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -15,6 +16,7 @@
 
 #include "BrevoxCore/ScanInterfaces.h"
 #include "ClientConnectObj.h"
+#include "ErrorLines.h"
 
 // Where the server finds its files and how much it serves; the defaults lie
 // in the bundle and are the product's.
@@ -101,6 +103,9 @@ class CScanvoyServer {
 
   ServerSettings m_settings;
   IBrevoxMgr* m_manager = nullptr;
+  // Made once the engine is known; it goes after the destructor has waited
+  // for the connection threads.
+  std::unique_ptr<ScopedServerErrorOutput> m_errorOutput;
   void* m_library = nullptr;  // dlopen handle; kept for the life of the process
   std::string m_loadError;
   bool m_loadRefusedAsRoot = false;

@@ -1,8 +1,8 @@
 #include "platform/Alert.h"
 
-#include "SwappableFunction.h"
+#include "platform/ErrorOutput.h"
 
-#include <cstdio>
+#include "SwappableFunction.h"
 
 namespace platform {
 namespace {
@@ -16,8 +16,7 @@ SwappableFunction<AlertHook>& AlertHookSlot() {
 
 void ShowAlert(const std::string& header, const std::string& message) {
   const AlertHook hook = AlertHookSlot().Get();
-  std::fprintf(stderr, "[alert] %s\n%s\n", header.c_str(), message.c_str());
-  std::fflush(stderr);
+  WriteErrorOutput("[alert] " + header + "\n" + message);
   if (hook) hook(header, message);  // called outside the lock: a hook may log or alert again
 }
 

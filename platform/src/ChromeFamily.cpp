@@ -1,5 +1,7 @@
 #include "platform/ChromeFamily.h"
 
+#include "platform/FileSystemIdentity.h"
+#include "platform/FlatpakScopes.h"
 #include "platform/LinuxPlaces.h"
 #include "platform/ProcessTable.h"
 
@@ -15,19 +17,32 @@ namespace {
 struct BrowserFacts {
   const char* name;
   const char* linuxExecutable;
+  std::vector<const char*> otherLinuxExecutables;  // the packages' other builds
+  std::vector<ChromeInstallProcesses::SnapExecutable> snaps;
 };
 
 const BrowserFacts& Facts(ChromeBrowser browser) {
-  static const BrowserFacts kChrome{"Google Chrome", kLinuxChromeExecutable};
-  static const BrowserFacts kChromium{"Chromium", kLinuxChromiumExecutable};
+  static const BrowserFacts kChrome{
+      "Google Chrome", kLinuxChromeExecutable, {"/opt/google/chrome-beta/chrome", "/opt/google/chrome-unstable/chrome"},
+      {}};
+  static const BrowserFacts kChromium{
+      "Chromium", kLinuxChromiumExecutable, {}, {{"chromium", "usr/lib/chromium-browser/chrome"}}};
   return browser == ChromeBrowser::kChromium ? kChromium : kChrome;
 }
 
 // Whether a process of the calling user runs one of the browser's
-// executables (by name, or its Linux build's path).
+// executables: its executable's name, or its path (the command line's
+// first word where the executable cannot be read).
 bool BrowserProcessRuns(ChromeBrowser browser) {
-  const BrowserFacts& facts = Facts(browser);
-  return IsExecutableRunning(facts.name) || IsExecutablePathRunning(facts.linuxExecutable);
+  const ChromeInstallProcesses executables = ChromeBrowserExecutables(browser);
+  ChromeInstallProcesses byPath = executables;
+  byPath.executableNames.clear();
+  const long user = static_cast<long>(CurrentFileSystemUid());
+  for (const ProcessInfo& p : RunningProcesses()) {
+    if (user != 0 && p.uid != user) continue;
+    if (IsInstallExecutable(executables, p.exePath) || IsInstallExecutable(byPath, ProcessPath(p))) return true;
+  }
+  return false;
 }
 
 // This machine's name as the browser writes it into its lock.
@@ -35,14 +50,6 @@ std::string HostName() {
   char name[HOST_NAME_MAX + 1] = {};
   if (::gethostname(name, sizeof name - 1) != 0) return {};
   return name;
-}
-
-// Whether a process of that pid lives (any user's: a pid that another user's
-// process now has is not a browser that died, so the lock is not taken for
-// stale).
-bool ProcessLives(int pid) {
-  if (pid <= 0) return true;  // names no process: not known to be gone
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -61,7 +68,99 @@ bool ChromeBrowserOfName(const std::string& name, ChromeBrowser* browser) {
 
 const char* ChromeBrowserLinuxExecutable(ChromeBrowser browser) { return Facts(browser).linuxExecutable; }
 
-ProfileLock ReadProfileLock(const std::string& userDataFolder) {
+ChromeInstallProcesses ChromeBrowserExecutables(ChromeBrowser browser) {
+  const BrowserFacts& facts = Facts(browser);
+  ChromeInstallProcesses executables;
+  executables.executableNames.push_back(facts.name);
+  executables.executablePaths.push_back(facts.linuxExecutable);
+  for (const char* path : facts.otherLinuxExecutables) executables.executablePaths.push_back(path);
+  executables.snapExecutables = facts.snaps;
+  return executables;
+}
+
+ChromeInstallProcesses ChromeFamilyProcesses() {
+  ChromeInstallProcesses family;
+  for (ChromeBrowser browser : {ChromeBrowser::kGoogleChrome, ChromeBrowser::kChromium}) {
+    ChromeInstallProcesses own = ChromeBrowserExecutables(browser);
+    for (std::string& name : own.executableNames) family.executableNames.push_back(std::move(name));
+    for (std::string& path : own.executablePaths) family.executablePaths.push_back(std::move(path));
+    for (auto& snap : own.snapExecutables) family.snapExecutables.push_back(std::move(snap));
+  }
+  return family;
+}
+
+ChromeInstallProcesses FlatpakInstallProcesses(const std::string& appId) {
+  ChromeInstallProcesses install;
+  install.flatpakAppId = appId;
+  return install;
+}
+
+bool IsInstallExecutable(const ChromeInstallProcesses& install, const std::string& exePath) {
+  if (exePath.empty()) return false;
+  for (const std::string& path : install.executablePaths)
+    if (exePath == path) return true;
+  const size_t slash = exePath.rfind('/');
+  const std::string name = slash == std::string::npos ? exePath : exePath.substr(slash + 1);
+  for (const std::string& known : install.executableNames)
+    if (name == known) return true;
+  for (const ChromeInstallProcesses::SnapExecutable& snap : install.snapExecutables) {
+    // "/snap/<snap>/" and one component, the revision, before the path inside.
+    const std::string top = "/snap/" + snap.snap + "/";
+    if (snap.snap.empty() || snap.inside.empty() || exePath.compare(0, top.size(), top) != 0) continue;
+    const size_t revisionEnd = exePath.find('/', top.size());
+    if (revisionEnd == std::string::npos || revisionEnd == top.size()) continue;
+    if (exePath.compare(revisionEnd + 1, std::string::npos, snap.inside) == 0) return true;
+  }
+  return false;
+}
+
+ChromeInstallProcesses InstallProcessesOf(const ChromeBrowserPlace& place) {
+  return place.flatpakAppId.empty() ? ChromeFamilyProcesses() : FlatpakInstallProcesses(place.flatpakAppId);
+}
+
+bool IsInstallBrowser(int pid, const ChromeInstallProcesses& install) {
+  const uid_t user = CurrentFileSystemUid();
+  if (!install.flatpakAppId.empty())
+    return FlatpakAppRunsFor(install.flatpakAppId, user) != FlatpakAppState::kDoesNotRun;
+  const PinnedProcess process(pid);
+  if (!process.Found()) return false;
+  // Another user's process is no browser of this user's profile (its
+  // executable cannot even be read without root, as the browser finds).
+  if (user != 0 && process.Owner() != static_cast<long>(user)) return false;
+  // A zombie, or a process that ended since the pin, has no executable to
+  // read, or is not the one read.
+  return IsInstallExecutable(install, process.Executable()) && process.StillAlive();
+}
+
+namespace {
+
+// SIGTERM to the user's processes in a scope of the Flatpak application
+// whose pid inside their sandbox is the one the lock names: the browser, as
+// the host sees it.
+int EndFlatpakBrowser(int pid, const std::string& appId) {
+  const uid_t user = ::getuid();
+  if (FlatpakAppRunsFor(appId, user) != FlatpakAppState::kRuns) return 0;
+  int signalled = 0;
+  for (const ProcessInfo& listed : RunningProcesses()) {
+    if (listed.uid != static_cast<long>(user) || listed.pid == ::getpid()) continue;
+    const PinnedProcess process(listed.pid);
+    if (!process.Found() || process.Owner() != static_cast<long>(user)) continue;
+    if (!CgroupInFlatpakScope(process.ReadProcFile("cgroup"), appId)) continue;
+    if (InnermostPid(process.ReadProcFile("status")) != pid) continue;
+    if (process.Signal(SIGTERM) == 0) ++signalled;
+  }
+  return signalled;
+}
+
+}  // namespace
+
+int EndInstallBrowser(int pid, const ChromeInstallProcesses& install) {
+  if (pid <= 0) return 0;
+  if (!install.flatpakAppId.empty()) return EndFlatpakBrowser(pid, install.flatpakAppId);
+  return TerminateUserProcess(pid, [&install](const std::string& exe) { return IsInstallExecutable(install, exe); });
+}
+
+ProfileLock ReadProfileLock(const std::string& userDataFolder, const ChromeInstallProcesses& install) {
   ProfileLock lock;
   const std::string path = userDataFolder + "/" + kProfileLockName;
   char target[512];
@@ -87,7 +186,7 @@ ProfileLock ReadProfileLock(const std::string& userDataFolder) {
   lock.pid = static_cast<int>(pid);
   if (lock.host != HostName())
     lock.state = ProfileLock::State::kOtherHost;
-  else if (!ProcessLives(lock.pid))
+  else if (!IsInstallBrowser(lock.pid, install))
     lock.state = ProfileLock::State::kStale;
   return lock;
 }
@@ -96,13 +195,19 @@ bool IsProfileLockInUse(const ProfileLock& lock) {
   return lock.state == ProfileLock::State::kHeld || lock.state == ProfileLock::State::kOtherHost;
 }
 
-bool IsProfileFolderInUse(const std::string& userDataFolder) {
-  return IsProfileLockInUse(ReadProfileLock(userDataFolder));
+bool IsProfileFolderInUse(const std::string& userDataFolder, const ChromeInstallProcesses& install) {
+  return IsProfileLockInUse(ReadProfileLock(userDataFolder, install));
 }
 
 bool ChromeBrowserProfileInUse(ChromeBrowser browser, const std::string& home) {
   for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home))
-    if (IsProfileFolderInUse(place.userData)) return true;
+    if (IsProfileFolderInUse(place.userData, InstallProcessesOf(place))) return true;
+  return false;
+}
+
+bool ChromeBrowserHasStaleLock(ChromeBrowser browser, const std::string& home) {
+  for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home))
+    if (ReadProfileLock(place.userData, InstallProcessesOf(place)).state == ProfileLock::State::kStale) return true;
   return false;
 }
 
@@ -111,15 +216,17 @@ bool ChromeBrowserRuns(ChromeBrowser browser, const std::string& home) {
 }
 
 bool ChromeBrowserPlaceInUse(const ChromeBrowserPlace& place) {
-  return IsProfileFolderInUse(place.userData) || BrowserProcessRuns(place.browser);
+  return IsProfileFolderInUse(place.userData, InstallProcessesOf(place)) || BrowserProcessRuns(place.browser);
 }
 
 int EndChromeBrowser(ChromeBrowser browser, const std::string& home) {
-  const BrowserFacts& facts = Facts(browser);
-  int ended = TerminateProcessesNamed(facts.name) + TerminateProcessesAtPath(facts.linuxExecutable);
+  const ChromeInstallProcesses executables = ChromeBrowserExecutables(browser);
+  int ended =
+      TerminateProcessesWhere([&executables](const std::string& exe) { return IsInstallExecutable(executables, exe); });
   for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home)) {
-    const ProfileLock lock = ReadProfileLock(place.userData);
-    if (lock.state == ProfileLock::State::kHeld && lock.pid > 0) ended += TerminateUserProcess(lock.pid);
+    const ChromeInstallProcesses install = InstallProcessesOf(place);
+    const ProfileLock lock = ReadProfileLock(place.userData, install);
+    if (lock.state == ProfileLock::State::kHeld) ended += EndInstallBrowser(lock.pid, install);
   }
   return ended;
 }

@@ -1,4 +1,5 @@
 #include "platform/FileSystemIdentity.h"
+#include "platform/ErrorOutput.h"
 
 #include <pwd.h>
 #include <sys/fsuid.h>
@@ -40,7 +41,7 @@ ScopedFileSystemIds::ScopedFileSystemIds(bool use, uid_t uid, gid_t gid) {
   // setfsuid and setfsgid report no error: a refused switch leaves the old
   // identity, which only the lack of a privilege explains.
   if (!m_active) m_error = groupsError != 0 ? groupsError : EPERM;
-  if (!m_active) std::fprintf(stderr, "cannot act as uid %u: nothing done\n", static_cast<unsigned>(uid));
+  if (!m_active) WriteErrorOutput("cannot act as uid " + std::to_string(uid) + ": nothing done");
 }
 
 ScopedFileSystemIds::~ScopedFileSystemIds() {

@@ -1,4 +1,5 @@
 #include "platform/LinuxPlaces.h"
+#include "platform/ErrorOutput.h"
 
 #include "platform/ChromeFamily.h"
 #include "platform/DesktopSettings.h"
@@ -142,8 +143,7 @@ void LogRefusedXdgPlace(const std::string& source, const std::string& value, con
   static std::set<std::string> said;
   std::lock_guard<std::mutex> guard(lock);
   if (!said.insert(source + "\n" + value).second) return;
-  std::fprintf(stderr, "%s names %s, %s: %s is used instead\n", source.c_str(), value.c_str(), why.c_str(),
-               used.c_str());
+  WriteErrorOutput(source + " names " + value + ", " + why + ": " + used + " is used instead");
 }
 
 // For this process's own home, the variable's value when it is an absolute

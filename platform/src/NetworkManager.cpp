@@ -59,20 +59,27 @@ std::string NmReadValue(const std::string& uuid, const char* field, std::string*
   return {};
 }
 
-// The user names of "user:NAME" entries joined by "," (the escapes undone).
+// The user names of connection.permissions as nmcli prints it (the escapes
+// undone): "user:NAME" entries joined by ",". NetworkManager takes a name
+// whole, "," and all, and refuses one that holds ":" (its keyfile writes
+// "user:NAME:" entries, its D-Bus form the same strings), so an entry starts
+// only at the beginning and after a "," that "user:" follows: "user:other,desk"
+// names the one user "other,desk", never "desk". A value NetworkManager
+// would not write (an entry of another kind) is kept whole as one name, which
+// no user has: such a connection is nobody's but root's.
 std::vector<std::string> NmPermittedUsers(const std::string& permissions) {
+  static const std::string kUser = "user:";
+  static const std::string kNextUser = "," + kUser;
+  if (permissions.empty()) return {};
+  if (permissions.compare(0, kUser.size(), kUser) != 0) return {permissions};
   std::vector<std::string> users;
-  size_t start = 0;
-  while (start < permissions.size()) {
-    size_t comma = permissions.find(',', start);
-    if (comma == std::string::npos) comma = permissions.size();
-    const std::string entry = permissions.substr(start, comma - start);
-    // An entry of another kind than "user" names nobody this program knows:
-    // kept as it is, so that it matches no user.
-    users.push_back(entry.compare(0, 5, "user:") == 0 ? entry.substr(5) : entry);
-    start = comma + 1;
+  size_t start = kUser.size();
+  for (;;) {
+    const size_t next = permissions.find(kNextUser, start);
+    users.push_back(permissions.substr(start, next == std::string::npos ? std::string::npos : next - start));
+    if (next == std::string::npos) return users;
+    start = next + kNextUser.size();
   }
-  return users;
 }
 
 // Name, security and permissions of the Wi-Fi connection uuid; empty when

@@ -16,6 +16,10 @@ std::string ReadExeLink(int procFd, const std::string& pid);
 // to its size; the number of bytes, or -1 when it cannot be opened or read.
 ssize_t ReadSmallProcFile(int procFd, const char* relative, char* buf, size_t size);
 
+// The text of a /proc file below procFd ("PID/cgroup"), at most 64 KiB;
+// empty when it cannot be read.
+std::string ReadProcText(int procFd, const std::string& relative);
+
 // True when name is a /proc entry of a process: all digits, not empty.
 bool IsPidName(const char* name);
 

@@ -1,6 +1,7 @@
 #include "platform/ProcessSampling.h"
 
 #include "platform/PosixHandles.h"
+#include "platform/ProcessTable.h"
 #include "platform/SessionProcesses.h"
 #include "ProcHelpers.h"
 
@@ -90,6 +91,20 @@ std::string ParseFirstArgument(const std::string& cmdline) {
   return cmdline.substr(end0 + 1, end1 == std::string::npos ? std::string::npos : end1 - end0 - 1);
 }
 
+std::string ParseEnvironmentValue(const std::string& variables, const std::string& name) {
+  if (name.empty()) return {};
+  const std::string key = name + "=";
+  size_t start = 0;
+  while (start < variables.size()) {
+    size_t end = variables.find('\0', start);
+    if (end == std::string::npos) end = variables.size();
+    if (end - start >= key.size() && variables.compare(start, key.size(), key) == 0)
+      return variables.substr(start + key.size(), end - start - key.size());
+    start = end + 1;
+  }
+  return {};
+}
+
 ProcProcessSource::ProcProcessSource(const std::string& procRoot) {
   m_procFd = ::open(procRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   m_systemProc = procRoot == "/proc";
@@ -162,6 +177,20 @@ std::string ProcProcessSource::ReadFirstArgument(int pid) {
   return argument;
 }
 
+std::string ProcProcessSource::ReadEnvironmentValue(int pid, const std::string& name) {
+  // Most environments are a few kilobytes: read again with the whole room
+  // only when the first read filled its buffer.
+  for (size_t size = 16384;; size = kMaxEnvironmentBytes) {
+    std::string variables(size, '\0');
+    const ssize_t n = ReadSmallProcFile(m_procFd, PidPath(pid, "environ").c_str(), variables.data(), size);
+    if (n <= 0) return {};
+    if (static_cast<size_t>(n) < size || size == kMaxEnvironmentBytes) {
+      variables.resize(static_cast<size_t>(n));
+      return ParseEnvironmentValue(variables, name);
+    }
+  }
+}
+
 std::vector<int> ProcProcessSource::SessionPids() { return OwnAncestry(); }
 
 bool ProcProcessSource::IsSessionProcess(int pid) {
@@ -180,9 +209,11 @@ int ProcProcessSource::SignalIfSame(int pid, uint64_t startTime, uid_t uid, int 
   // one sampled (checked below), the signal sent through the descriptor
   // reaches it even if it ends meanwhile and the pid is handed to another:
   // a later process never has the sampled start time.
-  UniqueFd pidFd(OpenPidFd(pid));
-  if (!pidFd.valid() && errno == ESRCH) return -1;
-  const bool viaPidFd = pidFd.valid();  // older kernels: checked kill() below
+  const PinnedProcess pinned(pid);
+  if (!pinned.Found()) {
+    errno = ESRCH;
+    return -1;
+  }
 
   ProcessTimes now;
   struct stat st;
@@ -200,11 +231,7 @@ int ProcProcessSource::SignalIfSame(int pid, uint64_t startTime, uid_t uid, int 
     errno = EPERM;
     return -1;
   }
-  if (viaPidFd) {
-    const int rc = SendThroughPidFd(pidFd.get(), sig);
-    if (rc == 0 || errno != ENOSYS) return rc == 0 ? 0 : -1;
-  }
-  return ::kill(pid, sig) == 0 ? 0 : -1;
+  return pinned.Signal(sig);
 }
 
 uint64_t SystemMonotonicClock::NowNs() {

@@ -51,6 +51,14 @@ ssize_t ReadSmallProcFile(int procFd, const char* relative, char* buf, size_t si
   return static_cast<ssize_t>(used);
 }
 
+std::string ReadProcText(int procFd, const std::string& relative) {
+  std::string text(65536, '\0');
+  const ssize_t n = ReadSmallProcFile(procFd, relative.c_str(), text.data(), text.size());
+  if (n <= 0) return {};
+  text.resize(static_cast<size_t>(n));
+  return text;
+}
+
 int ReadParentPid(int procFd, const std::string& pid) {
   char buf[1024];  // the name is at most 64 bytes; the parent comes right after it
   const ssize_t n = ReadSmallProcFile(procFd, (pid + "/stat").c_str(), buf, sizeof buf);
@@ -165,43 +173,80 @@ std::string ProcessPath(const ProcessInfo& process) {
   return process.exePath.empty() ? process.cmdlinePath : process.exePath;
 }
 
+PinnedProcess::PinnedProcess(int pid) : m_pid(pid) {
+  if (pid <= 0) return;
+  m_procFd = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (m_procFd < 0) return;
+  m_pidFd = OpenPidFd(pid);
+  if (m_pidFd >= 0) {
+    m_found = true;
+  } else if (errno == ENOSYS) {
+    // Kernels without pidfds: only the pid, and what /proc says of it now.
+    m_found = ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+  }
+}
+
+PinnedProcess::~PinnedProcess() {
+  if (m_pidFd >= 0) ::close(m_pidFd);
+  if (m_procFd >= 0) ::close(m_procFd);
+}
+
+long PinnedProcess::Owner() const {
+  if (!m_found) return -1;
+  struct stat st;
+  if (::fstatat(m_procFd, std::to_string(m_pid).c_str(), &st, 0) != 0) return -1;
+  return static_cast<long>(st.st_uid);
+}
+
+std::string PinnedProcess::Executable() const {
+  return m_found ? ReadExeLink(m_procFd, std::to_string(m_pid)) : std::string();
+}
+
+std::string PinnedProcess::ReadProcFile(const char* name) const {
+  return m_found ? ReadProcText(m_procFd, std::to_string(m_pid) + "/" + name) : std::string();
+}
+
+bool PinnedProcess::StillAlive() const { return m_found && (Signal(0) == 0 || errno == EPERM); }
+
+int PinnedProcess::Signal(int sig) const {
+  if (!m_found) {
+    errno = ESRCH;
+    return -1;
+  }
+  if (m_pidFd >= 0) return SendThroughPidFd(m_pidFd, sig) == 0 ? 0 : -1;
+  return ::kill(static_cast<pid_t>(m_pid), sig) == 0 ? 0 : -1;  // kernels without pidfds
+}
+
 namespace {
 
-// Sends SIGTERM to the calling user's processes (real user id) whose
-// executable path satisfies matches, never to this process. The listing
-// only proposes: each process is checked again (owner and executable)
-// after a pidfd pins it and is signalled through that pidfd, so a pid that
-// an ended process left to another program is not signalled.
-int TerminateUserProcessesWhere(const std::function<bool(const std::string& exePath)>& matches) {
-  const long self = static_cast<long>(getpid());
-  const long user = static_cast<long>(getuid());
-  UniqueDir proc = UniqueDir::Open("/proc");
-  if (!proc.get()) return 0;
-  const int procFd = dirfd(proc.get());
-  int signalled = 0;
-  for (const ProcessInfo& p : RunningProcesses()) {
-    if (p.pid <= 0 || p.pid == self || p.uid != user || !matches(p.exePath)) continue;
-    const std::string pid = std::to_string(p.pid);
-    UniqueFd pidFd(OpenPidFd(static_cast<int>(p.pid)));
-    if (!pidFd.valid() && errno != ENOSYS) continue;  // gone
-    if (ReadOwner(procFd, pid) != user || !matches(ReadExeLink(procFd, pid))) continue;
-    if (pidFd.valid()) {
-      if (SendThroughPidFd(pidFd.get(), SIGTERM) == 0) {
-        ++signalled;
-        continue;
-      }
-      if (errno != ENOSYS) continue;
-    }
-    if (kill(static_cast<pid_t>(p.pid), SIGTERM) == 0) ++signalled;  // kernels without pidfds
-  }
-  return signalled;
+// SIGTERM to one process of the calling user (real user id), never this
+// one, whose executable satisfies matches: the owner and the executable are
+// read after the pidfd pins it, so a pid that an ended process left to
+// another program is not signalled.
+bool TerminateIfUsers(int pid, const std::function<bool(const std::string& exePath)>& matches) {
+  if (pid <= 0 || pid == ::getpid()) return false;
+  const PinnedProcess process(pid);
+  if (!process.Found() || process.Owner() != static_cast<long>(::getuid())) return false;
+  if (!matches(process.Executable())) return false;
+  return process.Signal(SIGTERM) == 0;
 }
 
 }  // namespace
 
+int TerminateProcessesWhere(const std::function<bool(const std::string& exePath)>& matches) {
+  // The listing only proposes: each process is checked again (TerminateIfUsers).
+  const long user = static_cast<long>(getuid());
+  int signalled = 0;
+  for (const ProcessInfo& p : RunningProcesses()) {
+    if (p.uid != user || !matches(p.exePath)) continue;
+    if (TerminateIfUsers(p.pid, matches)) ++signalled;
+  }
+  return signalled;
+}
+
 int TerminateProcessesNamed(const std::string& name) {
   if (name.empty()) return 0;
-  return TerminateUserProcessesWhere([&name](const std::string& exe) {
+  return TerminateProcessesWhere([&name](const std::string& exe) {
     const size_t slash = exe.rfind('/');
     return !exe.empty() && exe.compare(slash == std::string::npos ? 0 : slash + 1, std::string::npos, name) == 0;
   });
@@ -209,22 +254,11 @@ int TerminateProcessesNamed(const std::string& name) {
 
 int TerminateProcessesAtPath(const std::string& path) {
   if (path.empty() || path[0] != '/') return 0;
-  return TerminateUserProcessesWhere([&path](const std::string& exe) { return exe == path; });
+  return TerminateProcessesWhere([&path](const std::string& exe) { return exe == path; });
 }
 
-int TerminateUserProcess(int pid) {
-  const long user = static_cast<long>(getuid());
-  if (pid <= 0 || pid == getpid()) return 0;
-  UniqueDir proc = UniqueDir::Open("/proc");
-  if (!proc.get()) return 0;
-  const std::string name = std::to_string(pid);
-  UniqueFd pidFd(OpenPidFd(pid));
-  if (!pidFd.valid() && errno != ENOSYS) return 0;  // gone
-  // Checked after the pidfd pins the process: a pid handed on since is not
-  // the one the caller meant.
-  if (ReadOwner(dirfd(proc.get()), name) != user) return 0;
-  if (pidFd.valid()) return SendThroughPidFd(pidFd.get(), SIGTERM) == 0 ? 1 : 0;
-  return kill(static_cast<pid_t>(pid), SIGTERM) == 0 ? 1 : 0;  // kernels without pidfds
+int TerminateUserProcess(int pid, const std::function<bool(const std::string& exePath)>& matches) {
+  return TerminateIfUsers(pid, matches) ? 1 : 0;
 }
 
 namespace {

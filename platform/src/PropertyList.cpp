@@ -1,4 +1,5 @@
 #include "platform/PropertyList.h"
+#include "platform/ErrorOutput.h"
 #include "TextHelpers.h"
 
 #include "platform/HomeConfinement.h"
@@ -122,7 +123,7 @@ PlistPtr ParseBinaryOrXml(const std::string& data, const std::string& source, bo
 }
 
 void LogRefusedPlist(const std::string& source, const char* why) {
-  std::fprintf(stderr, "property list %s not read: %s\n", source.c_str(), why);
+  WriteErrorOutput("property list " + source + " not read: " + why);
 }
 
 }  // namespace

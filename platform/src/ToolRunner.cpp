@@ -1,4 +1,5 @@
 #include "platform/ToolRunner.h"
+#include "platform/ErrorOutput.h"
 #include "TextHelpers.h"
 
 #include "platform/PosixHandles.h"
@@ -182,7 +183,7 @@ std::string Usable(const std::string& candidate, bool asRoot) {
   if (!asRoot) return candidate;
   std::string reason;
   if (TrustedRealPath(candidate, &reason).empty()) {
-    std::fprintf(stderr, "tool %s passed over: %s\n", candidate.c_str(), reason.c_str());
+    WriteErrorOutput("tool " + candidate + " passed over: " + reason);
     return {};
   }
   return candidate;

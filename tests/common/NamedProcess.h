@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <vector>
+
 extern char** environ;
 
 namespace testenv {
@@ -25,8 +27,10 @@ inline std::string SleepBinary() {
 class NamedProcess {
  public:
   // Copies sleep to dir/name (creating dir) and starts it for 120 seconds
-  // with argv[0] = arg0 (the file name when empty).
-  NamedProcess(const std::string& dir, const std::string& name, const std::string& arg0 = "")
+  // with argv[0] = arg0 (the file name when empty), in this process's
+  // environment with `extraEnvironment` ("NAME=value" entries) added.
+  NamedProcess(const std::string& dir, const std::string& name, const std::string& arg0 = "",
+               const std::vector<std::string>& extraEnvironment = {})
       : m_path(dir + "/" + name) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -36,7 +40,12 @@ class NamedProcess {
     std::string first = arg0.empty() ? name : arg0;
     std::string seconds = "120";
     char* argv[] = {first.data(), seconds.data(), nullptr};
-    if (posix_spawn(&m_pid, m_path.c_str(), nullptr, nullptr, argv, environ) != 0) m_pid = -1;
+    std::vector<std::string> added = extraEnvironment;
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    for (std::string& e : added) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    if (posix_spawn(&m_pid, m_path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) m_pid = -1;
   }
   ~NamedProcess() { Stop(); }
   NamedProcess(const NamedProcess&) = delete;

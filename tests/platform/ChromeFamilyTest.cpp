@@ -1,21 +1,31 @@
 // Whether a browser of Chrome's family runs on its profile, decided as the
 // browser decides it: its user-data folder's SingletonLock ("HOST-PID"),
-// held by a living process of this host, stale when that process is gone,
-// in use when it names another host; and its executables as a second
-// sign. "Quit" asks the lock's process to end.
+// held while that pid of this host is a browser of the family, stale when
+// it is gone or another program, in use when it names another host; and its
+// executables as a second sign. "Quit" asks the lock's browser to end, and
+// nothing else. A Flatpak's lock names a pid of its sandbox: its browser is
+// known by the scope of its application.
 #include <gtest/gtest.h>
 
 #include <platform/ChromeFamily.h>
+#include <platform/FlatpakScopes.h>
 #include <platform/ProcessTable.h>
 
 #include <NamedProcess.h>
 #include <TestEnv.h>
 #include <TestWait.h>
 
-#include <climits>
-#include <fstream>
-#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +42,47 @@ int PidOfNoProcess() {
   in >> max;
   return static_cast<int>(max + 1);
 }
+
+// The mount point of the unified cgroup hierarchy (cgroup2); empty when
+// there is none.
+std::string UnifiedCgroupMount() {
+  std::ifstream in("/proc/self/mountinfo");
+  for (std::string line; std::getline(in, line);) {
+    // "ID PARENT MAJ:MIN ROOT MOUNTPOINT OPTIONS... - FSTYPE SOURCE SUPER"
+    const size_t dash = line.find(" - ");
+    if (dash == std::string::npos || line.compare(dash + 3, 8, "cgroup2 ") != 0) continue;
+    std::istringstream fields(line.substr(0, dash));
+    std::string id, parent, device, root, mountPoint;
+    fields >> id >> parent >> device >> root >> mountPoint;
+    return mountPoint;
+  }
+  return {};
+}
+
+// A cgroup made below the unified hierarchy's root for the test, and gone
+// with the object (once its processes have ended).
+class TestCgroup {
+ public:
+  explicit TestCgroup(std::string path) : m_path(std::move(path)) {
+    m_made = ::mkdir(m_path.c_str(), 0755) == 0;
+  }
+  ~TestCgroup() {
+    if (m_made) ::rmdir(m_path.c_str());
+  }
+  TestCgroup(const TestCgroup&) = delete;
+  TestCgroup& operator=(const TestCgroup&) = delete;
+  bool made() const { return m_made; }
+  const std::string& path() const { return m_path; }
+  bool Take(pid_t pid) const {
+    std::ofstream procs(m_path + "/cgroup.procs");
+    procs << pid << std::flush;
+    return static_cast<bool>(procs);
+  }
+
+ private:
+  std::string m_path;
+  bool m_made = false;
+};
 
 class ChromeFamilyTest : public ::testing::Test {
  protected:
@@ -74,8 +125,9 @@ TEST_F(ChromeFamilyTest, ThePlacesOfEachBrowserAreItsInstalls) {
 
 TEST_F(ChromeFamilyTest, TheLockTellsWhetherTheProfileIsInUse) {
   if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
-  testenv::NamedProcess holder(m_tmp.path(), "lock-holder");
-  ASSERT_TRUE(holder.running());
+  testenv::NamedProcess holder(m_tmp.path() + "/Chromium.app/Contents/MacOS", "Chromium");
+  testenv::NamedProcess editor(m_tmp.path(), "lock-holder");
+  ASSERT_TRUE(holder.running() && editor.running());
   using State = platform::ProfileLock::State;
   const struct {
     const char* name;
@@ -83,8 +135,10 @@ TEST_F(ChromeFamilyTest, TheLockTellsWhetherTheProfileIsInUse) {
     State state;
   } cases[] = {
       {"no lock", "", State::kNone},
-      {"held by a living process of this host", ThisHost() + "-" + std::to_string(holder.pid()), State::kHeld},
+      {"held by a browser of this host", ThisHost() + "-" + std::to_string(holder.pid()), State::kHeld},
       {"stale: this host, no such process", ThisHost() + "-" + std::to_string(PidOfNoProcess()), State::kStale},
+      {"stale: this host, a process that is no browser", ThisHost() + "-" + std::to_string(editor.pid()),
+       State::kStale},
       {"another host's, even with a pid that lives here",
        "other-machine.example-" + std::to_string(holder.pid()), State::kOtherHost},
       {"another host's, with a pid that lives nowhere here", "nas-7-" + std::to_string(PidOfNoProcess()),
@@ -111,12 +165,17 @@ TEST_F(ChromeFamilyTest, TheLockTellsWhetherTheProfileIsInUse) {
   EXPECT_TRUE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kGoogleChrome, env.home()));
 }
 
-// Each install is held by its own lock: a Flatpak's Chromium that runs
-// holds its profiles, not those of Debian's Chromium; the browser runs, and
-// Quit asks the process its lock names to end.
+// Each install is held by its own lock: a browser of the family that runs
+// on one install's profiles (here Google Chrome's build, seen only through
+// the lock: the process list is empty) holds that install, not the others;
+// the browser runs, and Quit asks the process its lock names to end. A
+// Flatpak's lock names a pid of its sandbox: where its application's scope
+// cannot be told (no process here is in a scope of the user's service
+// manager) it counts as held whatever it names, and Quit signals nothing
+// for it.
 TEST_F(ChromeFamilyTest, EachInstallIsHeldByItsOwnLock) {
   if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
-  testenv::NamedProcess holder(m_tmp.path(), "flatpak-chromium");
+  testenv::NamedProcess holder(m_tmp.path() + "/Google Chrome.app/Contents/MacOS", "Google Chrome");
   ASSERT_TRUE(holder.running());
   const auto places = platform::ChromeBrowserPlaces(platform::ChromeBrowser::kChromium, env.home());
   for (const platform::ChromeBrowserPlace& held : places) {
@@ -131,15 +190,25 @@ TEST_F(ChromeFamilyTest, EachInstallIsHeldByItsOwnLock) {
   const platform::ChromeBrowserPlace& flatpak = places[2];
   ASSERT_EQ(flatpak.flatpakAppId, "org.chromium.Chromium");
   Lock(flatpak.userData, ThisHost() + "-" + std::to_string(holder.pid()));
+  EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 0);
+  EXPECT_FALSE(holder.Ended());
+  EXPECT_TRUE(platform::ChromeBrowserPlaceInUse(flatpak)) << "a Flatpak that cannot be told counts as held";
+  ::unlink((flatpak.userData + "/SingletonLock").c_str());
+  const platform::ChromeBrowserPlace& debian = places[1];
+  ASSERT_EQ(debian.id, "chromium");
+  Lock(debian.userData, ThisHost() + "-" + std::to_string(holder.pid()));
   EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 1);
   EXPECT_TRUE(testwait::PollUntil([&] { return holder.Ended(); }));
-  EXPECT_FALSE(platform::ChromeBrowserPlaceInUse(flatpak)) << "its lock is stale once it has gone";
+  EXPECT_FALSE(platform::ChromeBrowserPlaceInUse(debian)) << "its lock is stale once it has gone";
 }
 
 TEST_F(ChromeFamilyTest, TheExecutablesAreASecondSign) {
   for (const auto& c : {std::pair<platform::ChromeBrowser, std::string>{platform::ChromeBrowser::kChromium,
                                                                          "/usr/lib/chromium/chromium"},
-                        {platform::ChromeBrowser::kGoogleChrome, "/opt/google/chrome/chrome"}}) {
+                        {platform::ChromeBrowser::kChromium, "/snap/chromium/2881/usr/lib/chromium-browser/chrome"},
+                        {platform::ChromeBrowser::kGoogleChrome, "/opt/google/chrome/chrome"},
+                        {platform::ChromeBrowser::kGoogleChrome, "/opt/google/chrome-beta/chrome"},
+                        {platform::ChromeBrowser::kGoogleChrome, "/opt/google/chrome-unstable/chrome"}}) {
     platform::ProcessInfo process;
     process.pid = 424242;
     process.exePath = c.second;
@@ -158,12 +227,53 @@ TEST_F(ChromeFamilyTest, TheExecutablesAreASecondSign) {
   }
 }
 
-// Quitting the browser ends the process its lock names (the user's own),
-// whatever its executable; a stale lock's pid and another host's are left.
+// The executables a lock's process must have to be the browser: the
+// family's, exactly, and a snap's at any one revision; never a look-alike
+// at another place, a helper, or a file that only ends like one.
+TEST(ChromeInstallExecutablesTest, TheFamilysExecutablesAndNoLookAlike) {
+  const platform::ChromeInstallProcesses family = platform::ChromeFamilyProcesses();
+  const struct {
+    const char* exe;
+    bool browser;
+  } cases[] = {
+      {"/usr/lib/chromium/chromium", true},
+      {"/opt/google/chrome/chrome", true},
+      {"/opt/google/chrome-beta/chrome", true},
+      {"/opt/google/chrome-unstable/chrome", true},
+      {"/snap/chromium/2881/usr/lib/chromium-browser/chrome", true},
+      {"/snap/chromium/x1/usr/lib/chromium-browser/chrome", true},
+      {"/Applications/Chromium.app/Contents/MacOS/Chromium", true},
+      {"/home/u/Google Chrome.app/Contents/MacOS/Google Chrome", true},
+      {"/home/u/opt/google/chrome/chrome", false},
+      {"/opt/google/chrome/chrome_crashpad_handler", false},
+      {"/usr/lib/chromium/chromium-helper", false},
+      {"/snap/chromium//usr/lib/chromium-browser/chrome", false},
+      {"/snap/chromium/2881/extra/usr/lib/chromium-browser/chrome", false},
+      {"/snap/other/2881/usr/lib/chromium-browser/chrome", false},
+      {"/snap/chromium/2881/usr/lib/chromium-browser/chrome-sandbox", false},
+      {"/home/u/bin/chromium", false},
+      {"/usr/bin/sleep", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::IsInstallExecutable(family, c.exe), c.browser) << c.exe;
+  EXPECT_FALSE(platform::IsInstallExecutable(platform::FlatpakInstallProcesses("org.chromium.Chromium"),
+                                             "/usr/lib/chromium/chromium"))
+      << "a Flatpak's browser is known by its scope alone";
+}
+
+// Quitting the browser ends the process its lock names only when that is
+// a browser of the family (the user's own; Google Chrome's build started on
+// Chromium's profile counts): a program that now has the pid of a browser
+// that crashed is left running, and so is another host's lock's pid.
 TEST_F(ChromeFamilyTest, QuitAsksTheLockProcessToEnd) {
   if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
-  testenv::NamedProcess holder(m_tmp.path(), "some-chromium-build");
-  ASSERT_TRUE(holder.running());
+  testenv::NamedProcess editor(m_tmp.path(), "some-chromium-build");
+  testenv::NamedProcess holder(m_tmp.path() + "/Google Chrome.app/Contents/MacOS", "Google Chrome");
+  ASSERT_TRUE(editor.running() && holder.running());
+  Lock(Chromium(), ThisHost() + "-" + std::to_string(editor.pid()));
+  EXPECT_EQ(platform::ReadProfileLock(Chromium()).state, platform::ProfileLock::State::kStale);
+  EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 0);
+  EXPECT_FALSE(editor.Ended()) << "whatever its executable, no program but the browser is ended";
   Lock(Chromium(), "other-machine.example-" + std::to_string(holder.pid()));
   EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 0);
   EXPECT_FALSE(holder.Ended());
@@ -171,6 +281,114 @@ TEST_F(ChromeFamilyTest, QuitAsksTheLockProcessToEnd) {
   EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 1);
   EXPECT_TRUE(testwait::PollUntil([&] { return holder.Ended(); }));
   EXPECT_FALSE(platform::IsProfileFolderInUse(Chromium())) << "its lock is stale once it has gone";
+  EXPECT_FALSE(editor.Ended());
+}
+
+// What /proc/PID/cgroup and /proc/PID/status say of a Flatpak's process:
+// the scope of its application below the user's service manager, and its
+// pid inside the sandbox.
+TEST(FlatpakScopesTest, TheScopeNamesTheApplicationAndTheSandboxItsPid) {
+  const std::string app = "org.chromium.Chromium";
+  const struct {
+    const char* cgroup;
+    bool inScope;
+    bool belowManager;  // of uid 1000
+  } cases[] = {
+      {"0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-flatpak-org.chromium.Chromium-4242.scope\n",
+       true, true},
+      {"12:pids:/user.slice\n1:name=systemd:/user.slice/user-1000.slice/user@1000.service/app.slice/"
+       "app-flatpak-org.chromium.Chromium-7.scope\n0::/\n",
+       true, true},
+      {"0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-flatpak-org.chromium.ChromiumDev-7.scope\n",
+       false, true},
+      {"0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-flatpak-org.chromium.Chromium-x7.scope\n",
+       false, true},
+      {"0::/user.slice/user-1000.slice/user@1000.service/app.slice/app-flatpak-org.chromium.Chromium-7.service\n",
+       false, true},
+      {"0::/user.slice/user-1000.slice/session-3.scope\n", false, false},
+      {"0::/user.slice/user-1001.slice/user@1001.service/app.slice/app-flatpak-org.chromium.Chromium-9.scope\n",
+       true, false},
+      {"0::/\n", false, false},
+      {"", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cgroup);
+    EXPECT_EQ(platform::CgroupInFlatpakScope(c.cgroup, app), c.inScope);
+    EXPECT_EQ(platform::CgroupBelowUserManager(c.cgroup, 1000), c.belowManager);
+  }
+  EXPECT_FALSE(platform::CgroupInFlatpakScope(cases[0].cgroup, ""));
+  EXPECT_TRUE(platform::CgroupBelowUserManager(cases[6].cgroup, 0)) << "root: any user's manager";
+  EXPECT_EQ(platform::InnermostPid("Name:\tchrome\nNSpid:\t81234\t2\nNSpgid:\t81234\t2\n"), 2);
+  EXPECT_EQ(platform::InnermostPid("NSpid:\t4711\n"), 4711);
+  EXPECT_EQ(platform::InnermostPid("Name:\tkernel\n"), 0);
+  EXPECT_EQ(platform::InnermostPid("NSpid:\t\n"), 0);
+}
+
+// A Flatpak install's lock names a pid of its sandbox, so its browser is
+// known by its application's scope instead: a process of the user in
+// "app-flatpak-APPID-N.scope" holds the lock, and Quit signals the one of
+// them whose pid inside the sandbox is the lock's. Where the user's
+// processes are below their service manager but none is in the scope, the
+// lock is stale; where no process is below it (the scopes cannot be told),
+// it counts as held and Quit signals nothing. The scopes are real cgroups
+// of the unified hierarchy, made for the test.
+TEST_F(ChromeFamilyTest, AFlatpaksBrowserIsKnownByItsApplicationsScope) {
+  if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
+  const std::string mount = UnifiedCgroupMount();
+  if (mount.empty()) GTEST_SKIP() << "this machine has no unified cgroup hierarchy";
+  const std::string app = "org.chromium.Chromium";
+  const std::string id = std::to_string(::getpid());
+  TestCgroup top(mount + "/brevox-test-" + id);
+  if (!top.made()) GTEST_SKIP() << "cannot make a cgroup below " << mount << ": " << std::strerror(errno);
+  TestCgroup manager(top.path() + "/user@" + std::to_string(::geteuid()) + ".service");
+  TestCgroup slice(manager.path() + "/app.slice");
+  TestCgroup scope(slice.path() + "/app-flatpak-" + app + "-" + id + ".scope");
+  TestCgroup elsewhere(slice.path() + "/app-editor-" + id + ".scope");
+  ASSERT_TRUE(manager.made() && slice.made() && scope.made() && elsewhere.made());
+  {
+    testenv::NamedProcess browser(m_tmp.path() + "/sandbox", "chrome");
+    testenv::NamedProcess editor(m_tmp.path(), "editor");
+    ASSERT_TRUE(browser.running() && editor.running());
+    if (!scope.Take(browser.pid()) || !elsewhere.Take(editor.pid()))
+      GTEST_SKIP() << "cannot move a process into a cgroup below " << mount;
+    const auto only = [](std::vector<pid_t> pids) {
+      platform::SetProcessListSource([pids] {
+        std::vector<platform::ProcessInfo> listed;
+        for (const platform::ProcessInfo& p : platform::ListProcesses())
+          if (std::find(pids.begin(), pids.end(), p.pid) != pids.end()) listed.push_back(p);
+        return listed;
+      });
+    };
+    const platform::ChromeInstallProcesses flatpak = platform::FlatpakInstallProcesses(app);
+    testenv::MakeDirs(Chromium());
+    // The pid the browser wrote inside its sandbox; here the sandbox is the
+    // host's pid namespace.
+    Lock(Chromium(), ThisHost() + "-" + std::to_string(browser.pid()));
+    using State = platform::ProfileLock::State;
+
+    only({});
+    EXPECT_EQ(platform::FlatpakAppRunsFor(app, ::geteuid()), platform::FlatpakAppState::kCannotTell);
+    EXPECT_EQ(platform::ReadProfileLock(Chromium(), flatpak).state, State::kHeld) << "cannot be told: held";
+    EXPECT_EQ(platform::EndInstallBrowser(browser.pid(), flatpak), 0);
+
+    only({editor.pid()});
+    EXPECT_EQ(platform::FlatpakAppRunsFor(app, ::geteuid()), platform::FlatpakAppState::kDoesNotRun);
+    EXPECT_EQ(platform::ReadProfileLock(Chromium(), flatpak).state, State::kStale);
+    EXPECT_EQ(platform::EndInstallBrowser(browser.pid(), flatpak), 0);
+
+    only({editor.pid(), browser.pid()});
+    EXPECT_EQ(platform::FlatpakAppRunsFor(app, ::geteuid()), platform::FlatpakAppState::kRuns);
+    EXPECT_EQ(platform::ReadProfileLock(Chromium(), flatpak).state, State::kHeld);
+    // The same pid read as an install outside a sandbox: a process named
+    // "chrome" at no path of the family is no browser.
+    EXPECT_EQ(platform::ReadProfileLock(Chromium()).state, State::kStale);
+    EXPECT_EQ(platform::EndInstallBrowser(editor.pid(), flatpak), 0) << "no process of the scope has that pid";
+    EXPECT_FALSE(editor.Ended());
+    EXPECT_EQ(platform::EndInstallBrowser(browser.pid(), flatpak), 1);
+    EXPECT_TRUE(testwait::PollUntil([&] { return browser.Ended(); }));
+    EXPECT_FALSE(editor.Ended());
+  }
+  // The processes are reaped: the cgroups can go.
 }
 
 }  // namespace

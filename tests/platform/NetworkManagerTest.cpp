@@ -218,6 +218,40 @@ TEST_F(NetworkManagerTest, PermissionsNameWhoMaySeeAConnection) {
   EXPECT_FALSE(platform::VisibleToUser(listing.networks[2], unknown));
 }
 
+// The permissions as NetworkManager 1.42's nmcli prints them (recorded.txt:
+// a keyfile's "permissions=user:bxnmother,bxnmdesk:;" gives
+// "user\:bxnmother,bxnmdesk", and NetworkManager lists that connection to
+// neither user): a name holds everything up to the next ",user:", so a
+// connection of the one user "nobody,daemon" is hidden from daemon, as
+// NetworkManager hides it; one of "nobody" and "daemon" is seen by both.
+TEST_F(NetworkManagerTest, APermittedNameThatHoldsACommaIsOneName) {
+  const uid_t nobody = 65534, daemonUid = 1;
+  const struct {
+    const char* what;
+    std::string answer;  // nmcli -g connection.permissions, as recorded with these names
+    std::vector<std::string> users;
+    bool nobodySees, daemonSees;
+  } cases[] = {
+      {"one name holding a comma", "user\\:nobody,daemon\n", {"nobody,daemon"}, false, false},
+      {"two names", "user\\:nobody,user\\:daemon\n", {"nobody", "daemon"}, true, true},
+      {"a name ending in a comma, then another", "user\\:nobody,,user\\:daemon\n", {"nobody,", "daemon"}, false,
+       true},
+      {"a comma before the first name", "user\\:,daemon\n", {",daemon"}, false, false},
+      {"none", "\n", {}, true, true},
+      {"an entry of another kind", "group\\:daemon\n", {"group:daemon"}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    nm.Answer(kUpstairs, "connection.permissions", c.answer);
+    const platform::WifiLookup found = platform::FindWifiConnection(kUpstairs);
+    ASSERT_EQ(found.outcome, platform::WifiLookup::Outcome::Found) << found.problem;
+    EXPECT_EQ(found.connection.users, c.users);
+    EXPECT_EQ(platform::VisibleToUser(found.connection, nobody), c.nobodySees);
+    EXPECT_EQ(platform::VisibleToUser(found.connection, daemonUid), c.daemonSees);
+    EXPECT_TRUE(platform::VisibleToUser(found.connection, 0)) << "root sees every connection";
+  }
+}
+
 // A network name that holds a line break continues on the next line.
 TEST_F(NetworkManagerTest, ANameOverTwoLinesIsReadWhole) {
   nm.Hold({{"Two lines", kCafeOpen, "802-11-wireless", "First\nSecond: part", "wpa-psk"}});

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
+#include "NamedProcess.h"
 #include "TestWait.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +60,38 @@ TEST(ProcessSamplingTest, ResidentMemoryComesFromVmRss) {
       {"Name:\tx\nNotVmRSS:\t5 kB\n", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::ParseVmRssKb(c.text), c.kb) << c.text;
+}
+
+// An AppImage's runtime names the AppImage in the environment of what it
+// starts (APPIMAGE=...): the value of the first entry of that exact name.
+TEST(ProcessSamplingTest, AnEnvironmentValueIsThatOfTheFirstEntryOfItsName) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string environ;
+    const char* value;
+  } cases[] = {
+      {"HOME=/home/u\0APPIMAGE=/home/u/Applications/Tool.AppImage\0PATH=/usr/bin\0"s,
+       "/home/u/Applications/Tool.AppImage"},
+      {"APPIMAGE=/a b/x=y.AppImage"s, "/a b/x=y.AppImage"},            // the last NUL missing; "=" in the value
+      {"APPIMAGE=first\0APPIMAGE=second\0"s, "first"},
+      {"APPIMAGE_OTHER=/x\0MYAPPIMAGE=/y\0"s, ""},                   // other names that start or end like it
+      {"APPIMAGE=\0"s, ""},
+      {"APPIMAGE\0"s, ""},                                            // no "="
+      {""s, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::ParseEnvironmentValue(c.environ, "APPIMAGE"), c.value) << c.environ;
+  // The real source reads a child's environment, this process's with one more value.
+  ASSERT_EQ(::setenv("BREVOX_TEST_ENVIRONMENT_VALUE", "seen", 1), 0);
+  testenv::TempDir tmp;
+  testenv::NamedProcess child(tmp.path(), "with-environment");
+  ASSERT_TRUE(child.running());
+  platform::ProcProcessSource source;
+  // Until its exec has set up its own environment, a new process shows none.
+  ASSERT_TRUE(testwait::PollUntil(
+      [&] { return !testenv::ReadFile("/proc/" + std::to_string(child.pid()) + "/environ").empty(); }));
+  EXPECT_EQ(source.ReadEnvironmentValue(child.pid(), "BREVOX_TEST_ENVIRONMENT_VALUE"), "seen");
+  EXPECT_EQ(source.ReadEnvironmentValue(child.pid(), "BREVOX_TEST_NO_SUCH_VALUE"), "");
+  ::unsetenv("BREVOX_TEST_ENVIRONMENT_VALUE");
 }
 
 TEST(ProcessSamplingTest, FirstArgumentComesFromTheCommandLine) {

@@ -229,10 +229,13 @@ TEST_F(EndToEndTest, RootCleanLeavesFoldersMountedInsideTheItem) {
       itemLine = line;
   ASSERT_FALSE(itemLine.empty()) << scan;
   EXPECT_EQ(scan.find(cache + "/"), std::string::npos) << scan;
-  struct stat own;
+  struct stat own, folder;
   ASSERT_EQ(lstat((cache + "/old.cache").c_str(), &own), 0);
-  // The listed size is the folder's own file alone.
-  EXPECT_NE(itemLine.find("\t" + std::to_string(own.st_blocks * 512) + "\t"), std::string::npos) << itemLine;
+  ASSERT_EQ(lstat(cache.c_str(), &folder), 0);
+  // The listed size is what du -x counts: the folder's own blocks and its
+  // own file, nothing of the folders mounted inside it.
+  EXPECT_NE(itemLine.find("\t" + std::to_string((own.st_blocks + folder.st_blocks) * 512) + "\t"), std::string::npos)
+      << itemLine;
 
   const std::string out = Probe("clean 0 --root", itemLine + "\n");
   EXPECT_EQ(out, "CLEAN\t" + std::to_string(EXDEV) + "\t" + cache + "\n");

@@ -1407,7 +1407,10 @@ class HeldErrorLineClock {
  public:
   HeldErrorLineClock() {
     CErrorLines::Shared().Flush();  // the count of what earlier tests sent
-    m_previous = CErrorLines::Shared().SetClock([] { return int64_t{0}; });
+    // Each hold a second of its own, before any the steady clock gives.
+    static int64_t held = 0;
+    const int64_t now = --held * 1000;
+    m_previous = CErrorLines::Shared().SetClock([now] { return now; });
   }
   ~HeldErrorLineClock() { CErrorLines::Shared().SetClock(m_previous); }
   HeldErrorLineClock(const HeldErrorLineClock&) = delete;
@@ -1416,6 +1419,37 @@ class HeldErrorLineClock {
  private:
   CErrorLines::Clock m_previous;
 };
+
+// How many lines of text start with prefix.
+int CountLines(const std::string& text, const std::string& prefix) {
+  int count = 0;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(prefix, 0) == 0) ++count;
+  return count;
+}
+
+// The server's error lines of a flood: those that hold marker, and the
+// count of those the limit held back ("Scanvoy: N lines suppressed").
+struct FloodLines {
+  long written = 0;
+  long suppressed = 0;
+  long all = 0;  // every line written
+};
+FloodLines CountFloodLines(const std::string& errors, const std::string& marker) {
+  FloodLines lines;
+  std::istringstream in(errors);
+  for (std::string line; std::getline(in, line);) {
+    ++lines.all;
+    long count = 0;
+    char rest[32] = "";
+    if (line.find(marker) != std::string::npos)
+      ++lines.written;
+    else if (std::sscanf(line.c_str(), "Scanvoy: %ld lines %31s", &count, rest) == 2 && std::string(rest) == "suppressed")
+      lines.suppressed += count;
+  }
+  return lines;
+}
 
 // A flood of refused application cleans leaves one line each in root's
 // per-run log, not the trace of the server's checking scan; root's error
@@ -1460,22 +1494,52 @@ TEST_F(HostileUserTest, RefusedCleansLeaveOneLogLineEach) {
   EXPECT_LE(largest, CLogManager::kLogFileCap);
   // Every refusal is written or counted, and no more are written than the
   // limit lets through in one second, whatever the flood's speed.
-  long written = 0;
-  long suppressed = 0;
-  std::istringstream errorLines(errors);
-  for (std::string line; std::getline(errorLines, line);) {
-    long count = 0;
-    char rest[32] = "";
-    if (line.find(" for uid " + std::to_string(m_desk.uid) + " refused: ") != std::string::npos)
-      ++written;
-    else if (std::sscanf(line.c_str(), "Scanvoy: %ld lines %31s", &count, rest) == 2 && std::string(rest) == "suppressed")
-      suppressed += count;
-  }
-  EXPECT_EQ(written, CErrorLines::kDefaultLinesPerSecond) << errors;
-  EXPECT_EQ(written + suppressed, kRequests);
+  const FloodLines flood = CountFloodLines(errors, " for uid " + std::to_string(m_desk.uid) + " refused: ");
+  EXPECT_EQ(flood.written, CErrorLines::kDefaultLinesPerSecond) << errors;
+  EXPECT_EQ(flood.written + flood.suppressed, kRequests);
   EXPECT_LE(std::count(errors.begin(), errors.end(), '\n'), CErrorLines::kDefaultLinesPerSecond + 1)
       << "error lines are not limited";
   std::printf("per-run log folder: %zu bytes before, %zu after %d refused cleans\n", before, after, kRequests);
+}
+
+// A clean request of a type the engine has no scanner for (2, the speed-up
+// work model) is refused before the engine's factory is asked, which would
+// answer with an alert: "not our item", and one error line that counts
+// against the limit like every refusal. The alerts themselves go through
+// the same limit while the server runs (the factory asked directly here,
+// in the server's process), each as one line.
+TEST_F(HostileUserTest, ATypeWithoutAScannerIsRefusedWithinTheLineLimit) {
+  StartServer(Settings());
+  constexpr int kRequests = 1000;
+  std::string input;
+  for (int i = 0; i < kRequests; ++i) input += "ITEM\t2\t1001\t2000\t3000\t0\t0\t0\t1\tid\tx\t" + m_desk.home + "/x\n";
+  std::string requestErrors, alertErrors;
+  Run run;
+  {
+    HeldErrorLineClock oneSecond;
+    testing::internal::CaptureStderr();
+    run = RunProbeAs(m_desk, {"clean", "0", "--root"}, input);
+    CErrorLines::Shared().Flush();
+    requestErrors = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(CountLines(run.out, "CLEAN\t" + std::to_string(CLEAN_RESULT_WRONG_ITEM) + "\t"), kRequests) << run.out;
+  const FloodLines refused = CountFloodLines(requestErrors, "refused: no scanner for the type");
+  EXPECT_EQ(refused.written, CErrorLines::kDefaultLinesPerSecond) << requestErrors;
+  EXPECT_EQ(refused.written + refused.suppressed, kRequests);
+  EXPECT_EQ(refused.all, CErrorLines::kDefaultLinesPerSecond + 1) << "error lines are not limited";
+  EXPECT_EQ(requestErrors.find("not implement"), std::string::npos) << "the factory was asked: " << requestErrors;
+  {
+    HeldErrorLineClock oneSecond;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < kRequests; ++i) EXPECT_EQ(CBrevoxMgr::Instance().CreateScanner(FIRST_SCAN_SPEEDUP, nullptr), nullptr);
+    CErrorLines::Shared().Flush();
+    alertErrors = testing::internal::GetCapturedStderr();
+  }
+  const FloodLines alerts = CountFloodLines(alertErrors, "[alert] ");
+  EXPECT_EQ(alerts.written, CErrorLines::kDefaultLinesPerSecond) << alertErrors;
+  EXPECT_EQ(alerts.written + alerts.suppressed, kRequests);
+  EXPECT_EQ(alerts.all, CErrorLines::kDefaultLinesPerSecond + 1) << "alerts are not limited";
+  EXPECT_NE(alertErrors.find("not implement"), std::string::npos) << alertErrors;
 }
 
 // The desktop user's trashed letter, found and deleted by the server with

@@ -221,20 +221,25 @@ TEST_F(WifiConnectionsTest, TheUsersScanListsTheNetworksAndTheServerForgetsExact
 // them): the desktop user's scan does not list it, nor may the user delete
 // it with nmcli; a forget request naming its UUID and name is refused by
 // the server, which sees every connection as root, with a log line that
-// names no network. A connection that names the desktop user too is the
-// user's to forget.
+// names no network. So is one whose single permitted name holds a comma
+// before the desktop user's name ("other,desk": one user, as NetworkManager
+// reads it). A connection that names the desktop user too is the user's to
+// forget.
 TEST_F(WifiConnectionsTest, AnotherUsersPrivateConnectionIsNeitherListedNorForgotten) {
   testenv::OtherUser other;
   ASSERT_TRUE(other.Create("bxwifio", m_env.root() + "/home/other"));
   constexpr const char* kPrivate = "7d5c2a10-1111-4222-8333-000000000006";
   constexpr const char* kShared = "7d5c2a10-1111-4222-8333-000000000007";
+  constexpr const char* kComma = "7d5c2a10-1111-4222-8333-000000000008";
   m_nm.Hold({
       {"Private", kPrivate, "802-11-wireless", "Private", "wpa-psk"},
       {"Shared", kShared, "802-11-wireless", "Shared", "wpa-psk"},
       {"Cafe", kCafeOpen, "802-11-wireless", "Cafe", ""},
+      {"Comma", kComma, "802-11-wireless", "Comma", "wpa-psk"},
   });
   m_nm.Permit(kPrivate, {other.name()});
   m_nm.Permit(kShared, {m_desk.name(), other.name()});
+  m_nm.Permit(kComma, {other.name() + "," + m_desk.name()});
 
   const testenv::OtherUser::Ran scan = Probe({"scan", "1", "--no-progress"});
   ASSERT_EQ(scan.status, 0) << scan.out;
@@ -245,15 +250,19 @@ TEST_F(WifiConnectionsTest, AnotherUsersPrivateConnectionIsNeitherListedNorForgo
   const testenv::OtherUser::Ran own =
       m_desk.Run({m_nm.Tool(), "connection", "delete", "uuid", kPrivate}, {"PATH=/usr/bin:/bin"});
   EXPECT_NE(own.status, 0);
-  EXPECT_EQ(m_nm.Uuids(), (std::vector<std::string>{kCafeOpen, kPrivate, kShared}));
+  const std::vector<std::string> all = {kCafeOpen, kPrivate, kShared, kComma};
+  EXPECT_EQ(m_nm.Uuids(), all);
 
   // The request names the other user's connection exactly, as a scan of
   // theirs would list it: refused, nothing asked to be deleted.
-  const std::string privateLine = "ITEM\t1\t1011\t2021\t3000\t0\t0\t4\t0\t" + std::string(kPrivate) + "\tPrivate\tPrivate";
-  m_nm.ClearCalls();
-  EXPECT_EQ(Forget(privateLine), CLEAN_RESULT_OTHER_USERS);
-  EXPECT_TRUE(m_nm.DeleteCalls().empty());
-  EXPECT_EQ(m_nm.Uuids(), (std::vector<std::string>{kCafeOpen, kPrivate, kShared}));
+  for (const auto& [uuid, name] : {std::pair<const char*, const char*>{kPrivate, "Private"}, {kComma, "Comma"}}) {
+    SCOPED_TRACE(name);
+    const std::string line = "ITEM\t1\t1011\t2021\t3000\t0\t0\t4\t0\t" + std::string(uuid) + "\t" + name + "\t" + name;
+    m_nm.ClearCalls();
+    EXPECT_EQ(Forget(line), CLEAN_RESULT_OTHER_USERS);
+    EXPECT_TRUE(m_nm.DeleteCalls().empty());
+    EXPECT_EQ(m_nm.Uuids(), all);
+  }
   const std::string log = testenv::ReadFile(m_env.root() + "/scanvoy.err");
   EXPECT_NE(log.find("may not see"), std::string::npos) << log;
   EXPECT_EQ(log.find("Private"), std::string::npos) << "the log names no network:\n" << log;
@@ -267,7 +276,7 @@ TEST_F(WifiConnectionsTest, AnotherUsersPrivateConnectionIsNeitherListedNorForgo
   m_nm.ClearCalls();
   EXPECT_EQ(Forget(sharedLine), 0) << testenv::ReadFile(m_env.root() + "/scanvoy.err");
   EXPECT_EQ(m_nm.DeleteCalls(), std::vector<std::string>{kShared});
-  EXPECT_EQ(m_nm.Uuids(), (std::vector<std::string>{kCafeOpen, kPrivate}));
+  EXPECT_EQ(m_nm.Uuids(), (std::vector<std::string>{kCafeOpen, kPrivate, kComma}));
 }
 
 // The same with a real NetworkManager (Debian's network-manager), where
@@ -307,6 +316,7 @@ TEST(RealNetworkManagerTest, TheServerForgetsOnlyWhatTheDesktopUserMaySeeByItsEx
   constexpr const char* kMine = "7d5c2a10-1111-4222-8333-000000000007";
   constexpr const char* kHome = "7d5c2a10-1111-4222-8333-000000000003";
   constexpr const char* kSlash = "7d5c2a10-1111-4222-8333-000000000001";
+  constexpr const char* kComma = "7d5c2a10-1111-4222-8333-000000000008";
   // Keyfile profiles: SSIDs as the byte lists NetworkManager writes.
   auto bytes = [](const std::string& text) {
     std::string list;
@@ -327,6 +337,9 @@ TEST(RealNetworkManagerTest, TheServerForgetsOnlyWhatTheDesktopUserMaySeeByItsEx
   profile("mine", kMine, "Mine", true, desk.name());
   profile("home", kHome, "Evil\n802-11-wireless.ssid:Home", true, "");
   profile("slash", kSlash, "dbl\\\\slash", false, "");
+  // One user whose name holds a comma before the desktop user's: not the
+  // desktop user's.
+  profile("comma", kComma, "Comma", true, other.name() + "," + desk.name());
 
   // The clean requests, in the probe's line form ("\n" for a line break,
   // "\\" for a backslash).
@@ -337,6 +350,7 @@ TEST(RealNetworkManagerTest, TheServerForgetsOnlyWhatTheDesktopUserMaySeeByItsEx
   testenv::WriteFile(w + "/clean1.in", item(kPrivate, "Private", 2021));
   testenv::WriteFile(w + "/clean2.in", item(kHome, "Home", 2021));
   testenv::WriteFile(w + "/clean3.in", item(kHome, evil, 2021));
+  testenv::WriteFile(w + "/clean4.in", item(kComma, "Comma", 2021));
 
   const std::string common = "BREVOX_TASK_SOCKET=" + socket + " BREVOX_SYSROOT=" + env.sysroot() +
                              " BREVOX_TEST_PROCESS_PARENT=" + std::to_string(getpid()) + " PATH=/usr/bin:/bin";
@@ -356,14 +370,14 @@ TEST(RealNetworkManagerTest, TheServerForgetsOnlyWhatTheDesktopUserMaySeeByItsEx
       "NetworkManager --no-daemon --config=/run/NetworkManager/test.conf >\"$W/nm.log\" 2>&1 &\n"
       "nm=$!; scanvoy=\n"
       "trap 'kill $scanvoy $nm $(cat \"$W/dbus.pid\") 2>/dev/null; wait' EXIT\n"
-      "i=0; until [ \"$(nmcli -t -f UUID connection show 2>/dev/null | wc -l)\" -ge 4 ]; do\n"
+      "i=0; until [ \"$(nmcli -t -f UUID connection show 2>/dev/null | wc -l)\" -ge 5 ]; do\n"
       "  i=$((i + 1)); [ $i -lt 1200 ] || { echo 'NetworkManager did not start' >&2; exit 3; }; sleep 0.05; done\n"
       "env -i " + common + " BREVOX_ENGINE_LIB=" + bundle + "/Contents/Frameworks/libBrevoxCore.so BREVOX_BUNDLE_DIR=" +
       env.bundle() + " PKEXEC_UID=" + std::to_string(desk.uid()) + " " + bundle +
       "/Contents/MacOS/Scanvoy >\"$W/scanvoy.out\" 2>\"$W/scanvoy.err\" &\n"
       "scanvoy=$!\n"
       + asDesk + " scan 1 --no-progress >\"$W/scan.out\"\n"
-      "for n in 1 2 3; do " + asDesk + " clean 1 --root <\"$W/clean$n.in\" >\"$W/clean$n.out\"; done\n"
+      "for n in 1 2 3 4; do " + asDesk + " clean 1 --root <\"$W/clean$n.in\" >\"$W/clean$n.out\"; done\n"
       "nmcli -t -f UUID connection show >\"$W/left.out\"\n";
   testenv::WriteFile(w + "/run.sh", script);
   const std::string out = testenv::RunCommand("unshare -n -m sh '" + w + "/run.sh' 2>&1", &status);
@@ -382,8 +396,9 @@ TEST(RealNetworkManagerTest, TheServerForgetsOnlyWhatTheDesktopUserMaySeeByItsEx
   EXPECT_NE(result(1), 0) << "another user's private connection";
   EXPECT_NE(result(2), 0) << "a connection under a name it does not have";
   EXPECT_EQ(result(3), 0) << testenv::ReadFile(w + "/scanvoy.err");
+  EXPECT_EQ(result(4), CLEAN_RESULT_OTHER_USERS) << "one user whose name holds a comma";
   const std::string left = testenv::ReadFile(w + "/left.out");
-  for (const char* uuid : {kPrivate, kMine, kSlash}) EXPECT_NE(left.find(uuid), std::string::npos) << uuid;
+  for (const char* uuid : {kPrivate, kMine, kSlash, kComma}) EXPECT_NE(left.find(uuid), std::string::npos) << uuid;
   EXPECT_EQ(left.find(kHome), std::string::npos) << left;
   const std::string log = testenv::ReadFile(w + "/scanvoy.err");
   EXPECT_NE(log.find("may not see"), std::string::npos) << log;

@@ -49,6 +49,8 @@ void CpuMonitorTread::run()
     m_bStop = false;
     while (!m_bQuit) {
         try {
+            // The process-wide page in front: sampling costs a pass over
+            // every process, so it runs only while the speed-up page shows.
             if (CommonTools::GetCurWorkModel() == FIRST_SCAN_SPEEDUP) {
                 m_vecCpuInfo.clear();
                 m_vecRamInfo.clear();

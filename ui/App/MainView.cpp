@@ -212,6 +212,9 @@ void MainView::slotClickButtonGroupstatusBar(int group)
         return;
     }
     UpdateWidgetButtomImages(m_enCurPage, group);
+    // Which page is in front, for the work that runs only while its page
+    // shows (the CPU monitor samples on the speed-up page); what the pages
+    // show does not read it.
     if (kPages[group].workModel >= 0) {
         CommonTools::SetCurWorkModel(static_cast<ENFirstLevelScanType>(kPages[group].workModel));
     }

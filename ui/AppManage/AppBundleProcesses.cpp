@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <unistd.h>
@@ -25,6 +27,42 @@ constexpr int kPollMs = 20;
 std::string Utf8(const QString& text)
 {
     return QFile::encodeName(text).toStdString();
+}
+
+// What ties a process to the application, worked out once per listing.
+struct Application {
+    std::string given;  // as the page names it, without a trailing "/"
+    std::string real;   // links resolved (RealBundlePath)
+    bool file = false;  // an AppImage, not a bundle folder
+};
+
+Application ApplicationAt(const std::string& bundle)
+{
+    Application application;
+    application.given = bundle;
+    while (application.given.size() > 1 && application.given.back() == '/') {
+        application.given.pop_back();
+    }
+    application.real = RealBundlePath(bundle);
+    struct stat st {};
+    application.file = ::stat(application.real.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return application;
+}
+
+bool Runs(platform::ProcessSource& source, int pid, const Application& application)
+{
+    // An exited process that was not reaped yet has neither an executable
+    // nor an environment to read.
+    const std::string executable = source.ReadExecutable(pid);
+    if (!application.file) {
+        return IsInsideBundle(executable, application.real);
+    }
+    if (!executable.empty() && executable == application.real) {
+        return true;  // the AppImage's runtime itself
+    }
+    const std::string named = source.ReadEnvironmentValue(pid, kAppImageVariable);
+    return !named.empty() &&
+           (named == application.given || named == application.real || RealBundlePath(named) == application.real);
 }
 
 }  // namespace
@@ -51,15 +89,14 @@ bool IsInsideBundle(const std::string& executable, const std::string& realBundle
 std::vector<int> ProcessesInBundle(const std::string& bundle, platform::ProcessSource& source)
 {
     std::vector<int> pids;
-    const std::string real = RealBundlePath(bundle);
+    const Application application = ApplicationAt(bundle);
     const uid_t self = ::getuid();
     const pid_t own = ::getpid();
     for (const platform::ProcessEntry& entry : source.List()) {
         if (entry.uid != self || entry.pid == own) {
             continue;  // not ours to end; never this program
         }
-        // An exited process that was not reaped yet has no executable.
-        if (IsInsideBundle(source.ReadExecutable(entry.pid), real)) {
+        if (Runs(source, entry.pid, application)) {
             pids.push_back(entry.pid);
         }
     }
@@ -75,7 +112,7 @@ std::vector<int> ProcessesInBundle(const std::string& bundle)
 int TerminateProcessesInBundle(const std::string& bundle, platform::ProcessSource& source)
 {
     int signalled = 0;
-    const std::string real = RealBundlePath(bundle);
+    const Application application = ApplicationAt(bundle);
     const uid_t self = ::getuid();
     const pid_t own = ::getpid();
     for (const platform::ProcessEntry& entry : source.List()) {
@@ -85,7 +122,7 @@ int TerminateProcessesInBundle(const std::string& bundle, platform::ProcessSourc
         // The start time first: if the pid is handed to another process
         // after this, the signal below is refused.
         platform::ProcessTimes times;
-        if (!source.ReadTimes(entry.pid, &times) || !IsInsideBundle(source.ReadExecutable(entry.pid), real)) {
+        if (!source.ReadTimes(entry.pid, &times) || !Runs(source, entry.pid, application)) {
             continue;
         }
         if (source.SignalIfSame(entry.pid, times.startTime, self, SIGTERM) == 0) {

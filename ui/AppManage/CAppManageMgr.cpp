@@ -134,6 +134,8 @@ CAppScanResultView* CAppManageMgr::EnsureAppScanResultView()
 
 void CAppManageMgr::slotStartScanApp()
 {
+    // The apps page is in front with its application list (the main window
+    // leaves this page's value to the module); no list or tree reads it.
     CommonTools::SetCurWorkModel(FIRST_SCAN_APPS);
     m_bAppScanning = true;
     m_enPageOperateStatus = kPageScanning;
@@ -224,6 +226,8 @@ void CAppManageMgr::SlotCleanDataResult(ST_ItemInfo* pItemData, const CleanOutco
 
 void CAppManageMgr::slotStartScanPlugin()
 {
+    // The apps page is in front with its extension list; the extensions'
+    // tree knows its page from the result page that shows it.
     CommonTools::SetCurWorkModel(FIRST_SCAN_PLUGINS);
     delete m_pDataFactory;
     m_pDataFactory = new CDataFactory();

@@ -55,7 +55,13 @@ public:
 
     // --- current work model -------------------------------------------------
     // The module in front, process-wide; FIRST_SCAN_JUNK until first set. The
-    // main window sets it on every page switch.
+    // main window sets it on every page switch, the apps module when it
+    // starts its application or extension scan. It says only which page is
+    // in front, for work that runs only while a page shows (the CPU
+    // monitor samples while the speed-up page does). Nothing a page shows
+    // depends on it: a result tree's columns and tool tips come from the page
+    // that made its model (CTreeModel::Page), so trees of several pages
+    // alive at once each keep their own.
     static void SetCurWorkModel(ENFirstLevelScanType model);
     static ENFirstLevelScanType GetCurWorkModel();
 

@@ -1,6 +1,7 @@
 #include "CDuplicateFileDelegate.h"
 
 #include "CSkin.h"
+#include "CTreeModel.h"
 #include "CommonTools.h"
 #include "FileModuleLook.h"
 
@@ -56,6 +57,14 @@ QModelIndex Sibling(const QModelIndex& index, int column)
 bool Between(int value, int low, int high)
 {
     return value >= low && value <= high;
+}
+
+// Whether the list is that of `page`, as its model knows (the page that made
+// the model named itself); which page is in front does not matter.
+bool ListOfPage(const QAbstractItemModel* model, ENFirstLevelScanType page)
+{
+    const auto* tree = qobject_cast<const CTreeModel*>(model);
+    return tree != nullptr && tree->Page() == page;
 }
 
 }  // namespace
@@ -272,8 +281,8 @@ bool CDuplicateFileDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
                 int next = Qt::Unchecked;
                 if (state == Qt::Unchecked) {
                     // A group's kept file stays unticked: the group is partly checked.
-                    next = (!child && CommonTools::GetCurWorkModel() == FIRST_SCAN_DUPLICATES) ? Qt::PartiallyChecked
-                                                                                              : Qt::Checked;
+                    next = (!child && ListOfPage(model, FIRST_SCAN_DUPLICATES)) ? Qt::PartiallyChecked
+                                                                                : Qt::Checked;
                 }
                 model->setData(checkIndex, next, Qt::DisplayRole);
                 emit SignalCheckBoxClicked(checkIndex);
@@ -326,7 +335,7 @@ bool CDuplicateFileDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* vie
         // less than it holds; a duplicate's name, and why. No markup.
         const QString tip = index.data(Qt::ToolTipRole).toString();
         const QString name = index.data(Qt::DisplayRole).toString();
-        const bool pathTip = CommonTools::GetCurWorkModel() == FIRST_SCAN_LARGE_FILES && !tip.isEmpty();
+        const bool pathTip = ListOfPage(index.model(), FIRST_SCAN_LARGE_FILES) && !tip.isEmpty();
         const QString lines = pathTip ? tip : tip.isEmpty() ? name : name + QLatin1Char('\n') + tip;
         const QString text =
             QStringLiteral("<style>p{text-align:center;white-space:pre;font-size:14px;}</style><p>%1</p>")

@@ -16,11 +16,13 @@ class QLabel;
 // ticking and clearing check boxes, revealing a file, asking the page to
 // explain a failed deletion, and showing a name's full text as a tool tip.
 //
-// Columns (display data of CTreeModel in the work models 5 and 6): 0 check
-// box, 1 file icon (top-level rows), 2 name, 3 file count or last use
-// (top-level rows), 4 size, 5 type or the warning icon of a failed file,
-// 6 reveal button, 7 clean status (not painted). A row is a child row (a
-// file of a duplicate group) when its index has a valid parent.
+// Columns (display data of CTreeModel on the duplicate and large-file
+// pages): 0 check box, 1 file icon (top-level rows), 2 name, 3 file count or
+// last use (top-level rows), 4 size, 5 type or the warning icon of a failed
+// file, 6 reveal button, 7 clean status (not painted). A row is a child row
+// (a file of a duplicate group) when its index has a valid parent. Which of
+// the two pages the list is on (a group's first tick, a name's tool tip)
+// the delegate asks the list's model (CTreeModel::Page).
 //
 // Images are loaded once and kept: skin images by path, the system's file
 // icons by file kind (suffix), so painting a long list loads nothing.

@@ -211,7 +211,7 @@ void CDuplicateFileScanResult::InitTree()
                 &CDuplicateFileScanResult::SlotClickWarningIcon);
     }
     if (!m_pTreeModel) {
-        m_pTreeModel = new CTreeModel(this);
+        m_pTreeModel = new CTreeModel(m_enScanType, this);
         connect(m_pTreeModel, &QAbstractItemModel::modelReset, this, [this] { m_openGroups.clear(); });
     }
     view->setModel(m_pTreeModel);

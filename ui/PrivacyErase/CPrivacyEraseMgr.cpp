@@ -194,6 +194,20 @@ bool CPrivacyEraseMgr::IsRunningAppByType(const int& type)
            system->CheckExecutablePathRunning(platform::LinuxExecutableOfApp(name));
 }
 
+QList<int> CPrivacyEraseMgr::StaleLockBrowsers()
+{
+    QList<int> stale;
+    for (int type : kChromeBrowsers) {
+        platform::ChromeBrowser browser;
+        if (m_mapAppPath.contains(type) &&
+            platform::ChromeBrowserOfName(BrowserName(type).toUtf8().toStdString(), &browser) &&
+            platform::ChromeBrowserHasStaleLock(browser, platform::HomeDir()) && !IsRunningAppByType(type)) {
+            stale << type;
+        }
+    }
+    return stale;
+}
+
 QList<int> CPrivacyEraseMgr::RunningChromeBrowsers()
 {
     QList<int> running;
@@ -294,6 +308,9 @@ void CPrivacyEraseMgr::slotScanStart()
 void CPrivacyEraseMgr::RunScan(bool followUp)
 {
     m_bFollowUpScan = followUp;
+    // A lock left by a browser that no longer runs does not keep the scan
+    // from its profile: the notes say so.
+    m_staleLockBrowsers = StaleLockBrowsers();
     // The engine's record of the user's unfinished erases, as it is now.
     m_pUnfinished = std::make_unique<CUnfinishedErases>(platform::HomeDir());
     m_seenKinds.clear();
@@ -394,6 +411,14 @@ QString CPrivacyEraseMgr::SkippedNote(const QList<int>& browsers) const
                         tr("Not read while %1 and %2 were running: %3."))
                .arg(ChromeKindNames(kinds)) +
            QStringLiteral(" ") + WhyBrowsersHoldNote(browsers);
+}
+
+QString CPrivacyEraseMgr::StaleLockNote(const QList<int>& browsers) const
+{
+    return NameBrowsers(browsers,
+                        tr("%1 was not running: the lock it left on its profile when it last ended was passed over."),
+                        tr("%1 and %2 were not running: the locks they left on their profiles when they last ended "
+                           "were passed over."));
 }
 
 QList<int> CPrivacyEraseMgr::HeldKindsLeft(int browser) const
@@ -608,6 +633,7 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     const QString orange = QString::fromLatin1(kOrangeNumber).arg(number);
     QString sentence;
     QString note = m_skippedBrowsers.isEmpty() ? QString() : SkippedNote(m_skippedBrowsers);
+    const QList<int> justQuit = m_bFollowUpScan ? m_quitBrowsers : QList<int>();
     if (m_bFollowUpScan) {
         // After an erase: what it took, what can still be erased (all of it
         // unticked), and what quitting the browsers brought to light.
@@ -624,6 +650,17 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
         sentence = orange + QStringLiteral(" ") + (number == 1 ? tr("item") : tr("items")) +
                    CommonTools::GetCurLanguageBlankSpace() +
                    (number == 1 ? tr("scanned.", "one item") : tr("scanned."));
+    }
+    // A browser that started during the scan, or was just quit, is named by
+    // the notes above: its lock is no longer one left behind.
+    QList<int> passedOver;
+    for (int browser : m_staleLockBrowsers) {
+        if (!m_skippedBrowsers.contains(browser) && !justQuit.contains(browser)) {
+            passedOver << browser;
+        }
+    }
+    if (!passedOver.isEmpty()) {
+        note += (note.isEmpty() ? QString() : QStringLiteral(" ")) + StaleLockNote(passedOver);
     }
     if (m_pScanResult != nullptr) {
         m_pScanResult->SetLabelCleanResult(sentence);

@@ -134,6 +134,10 @@ private:
     // The browsers of Chrome's family that run (THIRD_SCAN_CHROME,
     // THIRD_SCAN_CHROMIUM), in the order of their rows.
     QList<int> RunningChromeBrowsers();
+    // The browsers of Chrome's family that do not run but left a stale lock
+    // on a profile (a crash, a machine switched off), which the scan passes
+    // over; in the order of their rows.
+    QList<int> StaleLockBrowsers();
     bool IsStopOperate(const QString& text, QString details);
     // The run has ended: the sentences, or the page goes home when that was
     // asked for meanwhile, or a follow-up scan.
@@ -169,6 +173,8 @@ private:
     // "Not erased while Chromium was running: ..." for the kinds of the
     // browsers that the erase left failed, and why; "" when none.
     QString NotErasedNote(const QList<int>& browsers) const;
+    // "Chromium was not running: the lock it left ... was passed over."
+    QString StaleLockNote(const QList<int>& browsers) const;
     // The skipped kinds the follow-up scan found of the browsers quit,
     // with their counts.
     QString FoundAfterQuitNote(const QList<int>& browsers) const;
@@ -207,6 +213,7 @@ private:
     // results shown, in the order of their rows.
     QList<int> m_skippedBrowsers;
     QList<int> m_quitBrowsers;          // those the running follow-up scan found quit
+    QList<int> m_staleLockBrowsers;     // those whose stale lock the running scan passed over
     bool m_bFollowUpScan = false;       // the running scan follows an erase
     int m_nFollowUpErased = 0;          // the entries that erase took
     std::unique_ptr<CUnfinishedErases> m_pUnfinished;  // read again at each scan start

@@ -402,6 +402,7 @@ void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item, bool selectable)
     if (fourth != FOURTH_SCAN_NONE) {
         name = GetDisplayNameByType(fourth);
         icon = GetDisplayIconByType(fourth);
+        name = WithBrowserProfile(name, item);
     }
     if (icon.isEmpty()) {
         icon = FromUtf8(data->strPath);
@@ -538,6 +539,24 @@ QString CDataFactory::GetDisplayIconByType(const int& type)
         return QString();
     }
     return gSkin.GetImagePath() + QLatin1String(entry->icon);
+}
+
+QString CDataFactory::WithBrowserProfile(const QString& kind, const ST_ItemInfo* record)
+{
+    // Two profiles of one browser have the same kinds: a row of any profile
+    // but the one the browser makes first ("Default") says whose it is, by
+    // the name the user gave the profile, so no two rows read alike.
+    if (record == nullptr || record->pData == nullptr
+        || (record->nThirdType != THIRD_SCAN_CHROME && record->nThirdType != THIRD_SCAN_CHROMIUM)) {
+        return kind;
+    }
+    const ST_BaseData& data = *record->pData;
+    const QString folder = FromUtf8(data.strPath);
+    if (data.strName.empty() || folder.isEmpty() || folder.section(QLatin1Char('/'), -1) == QLatin1String("Default")) {
+        return kind;
+    }
+    return QCoreApplication::translate("CDataFactory", "%1 (%2)", "a browser's kind of data, then the name of the profile")
+        .arg(kind, FromUtf8(data.strName));
 }
 
 QString CDataFactory::GetPrivacyStateText(const ST_ItemInfo* record)

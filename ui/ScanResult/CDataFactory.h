@@ -84,6 +84,9 @@ public:
     // kPrivacyFlag* bits, as the row's tool tip (context "CDataFactory"):
     // the unreadable database first, since it is also why an erase of it
     // fails; empty for any other record and for null.
+    // The row's name of a kind of a browser's profile: the kind, and for
+    // every profile but the default one the name the user gave it.
+    static QString WithBrowserProfile(const QString& kind, const ST_ItemInfo* record);
     static QString GetPrivacyStateText(const ST_ItemInfo* record);
     // What tells a privacy row from others of its name: a recent item's
     // target path (a server's /Volumes/ path), a Wi-Fi network's key in the

@@ -23,12 +23,6 @@ bool IsEndStatus(int status)
         || status == CLEAN_STATUS_SKIPPED;
 }
 
-bool ShowsDuplicateOrLargeFileColumns()
-{
-    const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
-    return model == FIRST_SCAN_DUPLICATES || model == FIRST_SCAN_LARGE_FILES;
-}
-
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -114,18 +108,18 @@ QString DisplaySizeOf(bool isItem, qint64 size, int count)
     return isItem ? QString::number(count) : CommonTools::TrasnferSizeToQString(size);
 }
 
-// The columns of a node, the same for an object and a compact leaf.
+// The columns of a node as `page` shows them, the same for an object and a
+// compact leaf.
 template <class Node>
-QVariant ColumnValue(const Node& node, int column)
+QVariant ColumnValue(const Node& node, int column, ENFirstLevelScanType page)
 {
-    const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
-    if (model == FIRST_SCAN_DUPLICATES || model == FIRST_SCAN_LARGE_FILES) {
+    if (CItemData::ShowsFileColumns(page)) {
         switch (column) {
         case 0: return node.CheckState();
         case 1: return node.Icon();
         case 2: return node.Name();
         case 3:
-            if (model == FIRST_SCAN_DUPLICATES) {
+            if (page == FIRST_SCAN_DUPLICATES) {
                 return QString::number(node.Count());
             }
             return CommonTools::FormateDate(node.LastUsed(), QStringLiteral("yyyy-MM-dd"));
@@ -455,12 +449,12 @@ bool CItemRef::HasRecord() const
     return node ? (node->FullRecord() != nullptr || node->m_pLeaf != nullptr) : m_nSlot != 0;
 }
 
-QVariant CItemRef::Data(int column) const
+QVariant CItemRef::Data(int column, ENFirstLevelScanType page) const
 {
     if (const CItemData* node = ExistingObject()) {
-        return node->data(column);
+        return node->data(column, page);
     }
-    return ColumnValue(CItemData::LeafView{*CItemData::LeafOf(m_nSlot)}, column);
+    return ColumnValue(CItemData::LeafView{*CItemData::LeafOf(m_nSlot)}, column, page);
 }
 
 ST_ItemInfo* CItemRef::CopyItemInfo() const
@@ -1072,14 +1066,19 @@ int CItemData::GetCleanedCount() const { return m_pExtra ? m_pExtra->cleanedCoun
 
 // --- columns ----------------------------------------------------------------------
 
-int CItemData::columnCount() const
+bool CItemData::ShowsFileColumns(ENFirstLevelScanType page)
 {
-    return ShowsDuplicateOrLargeFileColumns() ? 8 : 6;
+    return page == FIRST_SCAN_DUPLICATES || page == FIRST_SCAN_LARGE_FILES;
 }
 
-QVariant CItemData::data(int column) const
+int CItemData::columnCount(ENFirstLevelScanType page)
 {
-    return ColumnValue(ObjectView{*this}, column);
+    return ShowsFileColumns(page) ? 8 : 6;
+}
+
+QVariant CItemData::data(int column, ENFirstLevelScanType page) const
+{
+    return ColumnValue(ObjectView{*this}, column, page);
 }
 
 void CItemData::setData(int column, const QVariant& value)

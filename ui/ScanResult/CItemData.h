@@ -77,7 +77,7 @@ public:
     // Whether the node holds a record (a leaf of a found item).
     bool HasRecord() const;
     // As CItemData::data.
-    QVariant Data(int column) const;
+    QVariant Data(int column, ENFirstLevelScanType page) const;
     // A new copy of the node's record, which the caller owns; null for a
     // node without one.
     ST_ItemInfo* CopyItemInfo() const;
@@ -208,9 +208,14 @@ public:
     int GetCleanedCount() const;
 
     // --- columns --------------------------------------------------------------
-    // 8 in the duplicate and large-file work models, else 6.
-    int columnCount() const;
-    QVariant data(int column) const;
+    // What a row shows depends on the page that shows the tree, named by its
+    // first-level type (the tree model's page, CTreeModel::Page): the file
+    // pages (duplicates, large files) show eight columns, the category pages
+    // (junk, privacy, extensions) six. No global state is read.
+    static bool ShowsFileColumns(ENFirstLevelScanType page);
+    // 8 on the file pages, else 6.
+    static int columnCount(ENFirstLevelScanType page);
+    QVariant data(int column, ENFirstLevelScanType page) const;
     // Only column 0 (the check state) is stored, and not while the node is
     // CHECK_STATE_DISABLED. Signals nothing.
     void setData(int column, const QVariant& value);

@@ -546,7 +546,7 @@ void CScanResult::AddItem(CItemData* category)
     connect(item, &SecondItem::signalCheckBoxChanged, this, &CScanResult::slotCheckboxAllChange);
     ui->tableWidget_second->setCellWidget(row, 0, item);
 
-    auto* pane = new CThirdItem(this);
+    auto* pane = new CThirdItem(m_enScanType, this);
     connect(item, &SecondItem::signalCheckBoxClick, pane, &CThirdItem::slotCheckBoxChanged);
     connect(category, &CItemData::signalCleanFinish, pane, &CThirdItem::slotCheckBoxAllChanged);
     connect(this, &CScanResult::signalCheckboxChange, pane, &CThirdItem::slotCheckBoxChanged);

@@ -73,7 +73,8 @@ public:
     QLabel* label_clean_logo;
     QLabel* label_clean_remark;
 
-    void setupUi(QWidget* form)
+    // `page`: the first-level type of the result page the pane is on.
+    void setupUi(QWidget* form, ENFirstLevelScanType page)
     {
         using namespace formbuild;
         form->setObjectName(QStringLiteral("CThirdItem"));
@@ -127,7 +128,8 @@ public:
         layout_result->addWidget(label_2);
 
         layout_tree = MakeBox<QVBoxLayout>(nullptr, 0, 0, 10, 0, 0);
-        treeView_result = Make<ZxTreeView>(page_result, "treeView_result");
+        treeView_result = new ZxTreeView(page, page_result);
+        treeView_result->setObjectName(QStringLiteral("treeView_result"));
         treeView_result->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         layout_tree->addWidget(treeView_result);
         layout_result->addLayout(layout_tree);
@@ -163,9 +165,9 @@ public:
     }
 };
 
-CThirdItem::CThirdItem(QWidget* parent) : QWidget(parent), ui(new Ui_CThirdItem)
+CThirdItem::CThirdItem(ENFirstLevelScanType page, QWidget* parent) : QWidget(parent), ui(new Ui_CThirdItem)
 {
-    ui->setupUi(this);
+    ui->setupUi(this, page);
     InitView();
     connect(ui->checkBox_third_all, qOverload<>(&ZxStyleCheckBox::clicked), this, &CThirdItem::slotCheckBoxAllClicked);
     connect(ui->treeView_result, &ZxTreeView::SignalRootNodeCheckStateChanged, this,

@@ -23,7 +23,9 @@ class CThirdItem : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CThirdItem(QWidget* parent = nullptr);
+    // `page`: the first-level type of the result page the pane is on (junk,
+    // privacy or extensions); its tree shows the category as that page does.
+    CThirdItem(ENFirstLevelScanType page, QWidget* parent);
     ~CThirdItem() override;
 
     void InitConnect();

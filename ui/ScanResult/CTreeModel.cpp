@@ -17,17 +17,6 @@ namespace {
 // The path column of the duplicate and large-file models.
 constexpr int kLargeFilePathColumn = 6;
 
-bool IsDuplicateOrLargeFileModel()
-{
-    const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
-    return model == FIRST_SCAN_DUPLICATES || model == FIRST_SCAN_LARGE_FILES;
-}
-
-bool IsDuplicateModel()
-{
-    return CommonTools::GetCurWorkModel() == FIRST_SCAN_DUPLICATES;
-}
-
 int Depth(const CItemData* node)
 {
     int depth = 0;
@@ -39,7 +28,7 @@ int Depth(const CItemData* node)
 
 }  // namespace
 
-CTreeModel::CTreeModel(QObject* parent) : QAbstractItemModel(parent) {}
+CTreeModel::CTreeModel(ENFirstLevelScanType page, QObject* parent) : QAbstractItemModel(parent), m_enPage(page) {}
 
 CTreeModel::~CTreeModel() = default;
 
@@ -171,7 +160,7 @@ int CTreeModel::rowCount(const QModelIndex& parent) const
 
 int CTreeModel::columnCount(const QModelIndex&) const
 {
-    return IsDuplicateOrLargeFileModel() ? 8 : 6;
+    return CItemData::columnCount(m_enPage);
 }
 
 QVariant CTreeModel::data(const QModelIndex& index, int role) const
@@ -183,9 +172,9 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
         // that have either are objects; found files kept compact have none);
         // why a row the desktop user may not delete is locked.
         QString tip;
-        const bool largeFiles = CommonTools::GetCurWorkModel() == FIRST_SCAN_LARGE_FILES;
+        const bool largeFiles = m_enPage == FIRST_SCAN_LARGE_FILES;
         if (largeFiles) {
-            tip = node.Data(kLargeFilePathColumn).toString();
+            tip = node.Data(kLargeFilePathColumn, m_enPage).toString();
         } else if (const CItemData* object = node.ExistingObject()) {
             tip = CDataFactory::GetPrivacyToolTip(object->GetItemInfo());
         }
@@ -204,7 +193,7 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     if (node && role == kModifiedRole) {
-        if (IsDuplicateOrLargeFileModel() || !node.HasRecord() || node.LastUsedDate() <= 0) {
+        if (CItemData::ShowsFileColumns(m_enPage) || !node.HasRecord() || node.LastUsedDate() <= 0) {
             return QVariant();
         }
         return tr("Modified %1").arg(CommonTools::FormateDate(node.LastUsedDate(), QStringLiteral("yyyy-MM-dd")));
@@ -220,7 +209,7 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
     if (!node || role != Qt::DisplayRole) {
         return QVariant();
     }
-    return node.Data(index.column());
+    return node.Data(index.column(), m_enPage);
 }
 
 bool CTreeModel::IsLockedFromTheScan(const CItemRef& node)
@@ -246,7 +235,7 @@ QVariant CTreeModel::headerData(int section, Qt::Orientation orientation, int ro
     if (!m_pRoot || orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QVariant();
     }
-    return m_pRoot->data(section);
+    return m_pRoot->data(section, m_enPage);
 }
 
 Qt::ItemFlags CTreeModel::flags(const QModelIndex& index) const
@@ -282,33 +271,31 @@ QModelIndex CTreeModel::moveItem(CItemData* parent, int from, int to)
 CTreeModel::SortKey CTreeModel::KeyOf(CItemRef node, ENTreeViewSortType type) const
 {
     SortKey key;
-    const bool fileColumns = IsDuplicateOrLargeFileModel();
+    const bool fileColumns = CItemData::ShowsFileColumns(m_enPage);
     switch (type) {
     case TREE_SORT_NAME_DESC:
     case TREE_SORT_NAME_ASC:
-        key.text = node.Data(2).toString().toUtf8();
+        key.text = node.Data(2, m_enPage).toString().toUtf8();
         break;
     case TREE_SORT_TYPE_DESC:
     case TREE_SORT_TYPE_ASC:
-        key.text = node.Data(5).toString().toUtf8();
+        key.text = node.Data(5, m_enPage).toString().toUtf8();
         break;
     case TREE_SORT_SIZE_DESC:
     case TREE_SORT_SIZE_ASC:
         // The size as shown: two sizes that read alike are equal.
-        key.number = CommonTools::TrasnferSizeFromQString(node.Data(fileColumns ? 4 : 3).toString());
+        key.number = CommonTools::TrasnferSizeFromQString(node.Data(fileColumns ? 4 : 3, m_enPage).toString());
         break;
     case TREE_SORT_ITEMS_DESC:
-    case TREE_SORT_ITEMS_ASC: {
-        const ENFirstLevelScanType model = CommonTools::GetCurWorkModel();
-        if (model == FIRST_SCAN_DUPLICATES) {
-            key.number = node.Data(3).toString().toLongLong();
-        } else if (model == FIRST_SCAN_LARGE_FILES) {
+    case TREE_SORT_ITEMS_ASC:
+        if (m_enPage == FIRST_SCAN_DUPLICATES) {
+            key.number = node.Data(3, m_enPage).toString().toLongLong();
+        } else if (m_enPage == FIRST_SCAN_LARGE_FILES) {
             key.number = node.LastUsedDate();
         } else {
             key.number = node.Items();
         }
         break;
-    }
     default:
         break;
     }
@@ -568,7 +555,7 @@ void CTreeModel::HandleEndedLeaf(CItemData* leaf)
             }
             m_checkDirty.insert(above);
         }
-        if (status == CLEAN_STATUS_FAILED && IsDuplicateModel() && up) {
+        if (status == CLEAN_STATUS_FAILED && m_enPage == FIRST_SCAN_DUPLICATES && up) {
             LockLoneFirstEntry(up);
         }
         return;
@@ -589,7 +576,7 @@ void CTreeModel::HandleEndedLeaf(CItemData* leaf)
         MarkForRemoval(node);
         groupRemoved = groupRemoved || node == up;
     }
-    if (status != CLEAN_STATUS_CLEANED || !IsDuplicateModel() || !up || groupRemoved) {
+    if (status != CLEAN_STATUS_CLEANED || m_enPage != FIRST_SCAN_DUPLICATES || !up || groupRemoved) {
         return;
     }
     if (LiveChildren(up, 2) == 1) {

@@ -34,10 +34,17 @@ enum ENTreeViewSortType : int {
 // only the rows it drops. It follows the tree through one connection to the
 // tree's root: leaves whose clean ended arrive as lists, failed rows are
 // locked (CHECK_STATE_DISABLED), cleaned and removed rows are dropped
-// (neighbouring rows at once) together with groups they leave empty, and in
-// the duplicate work model a group whose copies are gone is tidied. Sorting
+// (neighbouring rows at once) together with groups they leave empty, and on
+// the duplicate page a group whose copies are gone is tidied. Sorting
 // anywhere in the tree reaches views as one layout change. When the bound
 // node is deleted by its owner the model empties itself.
+//
+// Whose page: the page that makes the model gives its first-level type
+// (Page), fixed for the model's life. It alone chooses the columns (eight on
+// the duplicate and large-file pages, six on the junk, privacy and extension
+// pages), the tool tips, the sort keys and the duplicate group rules; the
+// page in front (CommonTools::GetCurWorkModel) plays no part, so trees of
+// several pages alive at once each keep their own.
 //
 // Threads: interface thread only.
 class CTreeModel : public QAbstractItemModel
@@ -50,8 +57,12 @@ public:
     // pages' models, which show dates in a column of their own.
     static constexpr int kModifiedRole = Qt::UserRole + 1;
 
-    explicit CTreeModel(QObject* parent = nullptr);
+    // `page`: the first-level type of the page that shows the tree.
+    explicit CTreeModel(ENFirstLevelScanType page, QObject* parent = nullptr);
     ~CTreeModel() override;
+
+    // The first-level type of the page that shows this model's tree.
+    ENFirstLevelScanType Page() const { return m_enPage; }
 
     // Binds the model to a tree (one reset; null empties it).
     void SetTreeData(CItemData* root);
@@ -64,7 +75,7 @@ public:
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    // 8 in the duplicate and large-file work models, else 6.
+    // 8 on the duplicate and large-file pages, else 6 (CItemData::columnCount).
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The role number is the node's field: role 0 stores the check state.
@@ -137,6 +148,7 @@ private:
     void FlushChanges();
     void EmitRowRuns(const std::unordered_set<CItemData*>& nodes);
 
+    const ENFirstLevelScanType m_enPage;  // the page that shows the tree
     CItemData* m_pRoot = nullptr;      // bound node; not owned
     CItemData* m_pTreeRoot = nullptr;  // top of its tree, whose notices we follow
     std::vector<QMetaObject::Connection> m_connections;

@@ -38,7 +38,8 @@ int ChildrenState(const CItemData* node)
 
 }  // namespace
 
-ZxTreeView::ZxTreeView(QWidget* parent) : QTreeView(parent)
+ZxTreeView::ZxTreeView(ENFirstLevelScanType page, QWidget* parent)
+    : QTreeView(parent), m_pModel(new CTreeModel(page, this))
 {
     InitView();
     connect(m_pDelegate, &CTreeDelegate::SignalCheckBoxClicked, this, &ZxTreeView::SlotTreeViewCheckBoxClicked);
@@ -57,9 +58,6 @@ void ZxTreeView::InitView()
 {
     if (m_pDelegate == nullptr) {
         m_pDelegate = new CTreeDelegate(this);
-    }
-    if (m_pModel == nullptr) {
-        m_pModel = new CTreeModel(this);
     }
     setItemDelegate(m_pDelegate);
     setModel(m_pModel);

@@ -17,15 +17,21 @@ class CTreeDelegate;
 // reports the aggregate state of its top-level rows and that the selected
 // size may have changed.
 //
+// The page that makes the view names itself (its first-level type: junk,
+// privacy or extensions); the view's model keeps it and shows the tree as
+// that page does, whichever page is in front.
+//
 // Interface thread only. The model and the delegate are children of the
 // view; the tree stays with its factory.
 class ZxTreeView : public QTreeView
 {
     Q_OBJECT
 public:
-    explicit ZxTreeView(QWidget* parent = nullptr);
+    ZxTreeView(ENFirstLevelScanType page, QWidget* parent);
     ~ZxTreeView() override;
 
+    // Makes the delegate if it does not exist yet and applies the view's
+    // settings (the model is made with the view).
     void InitView();
     void SetTreeData(CItemData* root);
     // Sorts the top-level rows and attaches the model again (expanded rows

@@ -359,7 +359,13 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+553"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <source>%1 (%2)</source>
+        <comment>a browser&apos;s kind of data, then the name of the profile</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The database is locked or damaged.</source>
         <translation>データベースがロックされているか、破損しています。</translation>
     </message>
@@ -722,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+380"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>どちらもこれらのデータとローカルストレージを使用中で、消去しても書き戻します。実行中に消去できるのはキャッシュフォルダのみです。</translation>
     </message>
@@ -742,7 +748,17 @@
         <translation>%1 と %2 の実行中は読み取っていません：%3。</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+8"/>
+        <source>%1 was not running: the lock it left on its profile when it last ended was passed over.</source>
+        <translation>%1 は実行されていませんでした：前回終了したときにプロファイルに残されたロックは無視しました。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 and %2 were not running: the locks they left on their profiles when they last ended were passed over.</source>
+        <translation>%1 と %2 は実行されていませんでした：前回終了したときにプロファイルに残されたロックは無視しました。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Not erased while %1 was running: %2.</source>
         <translation>%1 の実行中は消去していません：%2。</translation>
     </message>
@@ -792,24 +808,24 @@
         <translation>エラーコード：%1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>xx items scanned.</source>
         <translation>xx 件をスキャンしました。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+221"/>
+        <location line="+232"/>
         <source>item</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+221"/>
+        <location line="-232"/>
+        <location line="+232"/>
         <source>items</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-230"/>
         <source>scanned.</source>
         <translation>スキャンしました。</translation>
     </message>
@@ -820,7 +836,7 @@
         <translation>スキャンしました。</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+181"/>
         <source>have been erased.</source>
         <translation>消去しました。</translation>
     </message>
@@ -885,14 +901,14 @@
         <translation>消去しました。</translation>
     </message>
     <message>
-        <location line="-461"/>
-        <location line="+118"/>
+        <location line="-481"/>
+        <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>、</translation>
     </message>
     <message>
-        <location line="+347"/>
+        <location line="+359"/>
         <source>failed.</source>
         <translation>消去できませんでした。</translation>
     </message>
@@ -1994,7 +2010,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-599"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
         <source>System Junk</source>
         <translation>システムジャンク</translation>
     </message>

@@ -359,7 +359,13 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+553"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <source>%1 (%2)</source>
+        <comment>a browser&apos;s kind of data, then the name of the profile</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>The database is locked or damaged.</source>
         <translation>O banco de dados está bloqueado ou danificado.</translation>
     </message>
@@ -722,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+380"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Ambos mantêm estes dados e o seu armazenamento local em uso e os gravam de volta: enquanto estiverem abertos, só as pastas de cache podem ser apagadas.</translation>
     </message>
@@ -742,7 +748,17 @@
         <translation>Não lidos enquanto o %1 e o %2 estavam abertos: %3.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+8"/>
+        <source>%1 was not running: the lock it left on its profile when it last ended was passed over.</source>
+        <translation>O %1 não estava aberto: o bloqueio que ele deixou no perfil ao fechar pela última vez foi ignorado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 and %2 were not running: the locks they left on their profiles when they last ended were passed over.</source>
+        <translation>O %1 e o %2 não estavam abertos: os bloqueios que eles deixaram nos perfis ao fechar pela última vez foram ignorados.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Not erased while %1 was running: %2.</source>
         <translation>Não apagados enquanto o %1 estava aberto: %2.</translation>
     </message>
@@ -792,24 +808,24 @@
         <translation>Código de erro: %1</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>xx items scanned.</source>
         <translation>xx itens analisados.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+221"/>
+        <location line="+232"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-221"/>
-        <location line="+221"/>
+        <location line="-232"/>
+        <location line="+232"/>
         <source>items</source>
         <translation>itens</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-230"/>
         <source>scanned.</source>
         <translation>analisados.</translation>
     </message>
@@ -820,7 +836,7 @@
         <translation>analisado.</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+181"/>
         <source>have been erased.</source>
         <translation>foram apagados.</translation>
     </message>
@@ -885,14 +901,14 @@
         <translation>apagados e</translation>
     </message>
     <message>
-        <location line="-461"/>
-        <location line="+118"/>
+        <location line="-481"/>
+        <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+347"/>
+        <location line="+359"/>
         <source>failed.</source>
         <translation>não puderam ser apagados.</translation>
     </message>
@@ -1994,7 +2010,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-599"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
         <source>System Junk</source>
         <translation>Sobras do Sistema</translation>
     </message>

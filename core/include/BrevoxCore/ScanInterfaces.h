@@ -7,6 +7,7 @@
 // only Stop may be called from another thread while Scan runs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,16 @@ class IBrevoxMgr {
     (void)type;
     (void)file;
     return false;
+  }
+  // The engine's error reports (a failed assertion's alert, a value
+  // refused, a tool passed over: its own copy of platform/ErrorOutput.h's
+  // writer) go to writer from now on instead of standard error; an empty
+  // one gives standard error back. Returns the writer it replaces. The task
+  // server counts them against its limit of error lines.
+  virtual std::function<void(const std::string& text)> SetErrorOutputWriter(
+      std::function<void(const std::string& text)> writer) {
+    (void)writer;
+    return {};
   }
 
  protected:

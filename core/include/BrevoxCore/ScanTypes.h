@@ -14,6 +14,12 @@ enum ENFirstLevelScanType : int {
   FIRST_SCAN_LARGE_FILES = 6,
 };
 
+// Whether the engine's factory (IBrevoxMgr::CreateScanner) makes a scanner
+// for the feature: every type but the speed-up work model, which has none
+// (a number outside the list makes the junk scanner). The task server
+// refuses a request of a type without one before it asks the factory.
+inline bool HasScanner(int first) { return first != FIRST_SCAN_SPEEDUP; }
+
 // The category of an item.
 enum ENSecondLevelScanType : int {
   SECOND_SCAN_NONE = 1000,  // progress-only record carrying the path being scanned

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <platform/ErrorOutput.h>
 #include <platform/FileSystemIdentity.h>
 
 namespace ZxLib {
@@ -72,7 +73,7 @@ void LogFileAppender::RollOverLocked() {
   // followed.
   const std::string backup = m_path + ".1";
   if (::rename(m_path.c_str(), backup.c_str()) != 0 && errno != ENOENT)
-    std::fprintf(stderr, "log %s not rolled over: errno %d\n", m_path.c_str(), errno);
+    platform::WriteErrorOutput("log " + m_path + " not rolled over: errno " + std::to_string(errno));
   OpenLocked();
 }
 

@@ -1,8 +1,9 @@
 // Stand-in for the system's blocking user-notification alert.
 //
 // A blocking alert would hang a scan thread or the root task server, so this
-// one never waits: it writes the alert to standard error and calls the hook,
-// if one is set (tests use it to observe failed assertions).
+// one never waits: it writes the alert as an error report (ErrorOutput.h:
+// standard error, or the writer the program put in place) and calls the
+// hook, if one is set (tests use it to observe failed assertions).
 #pragma once
 
 #include <functional>

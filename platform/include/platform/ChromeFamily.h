@@ -8,11 +8,16 @@
 // Whether such a browser runs on its profile is decided as the browser
 // decides it when it starts: a browser that runs holds its user-data
 // folder's "SingletonLock", a symbolic link whose target reads
-// "HOSTNAME-PID". The folder is in use while that link exists, unless it
-// names this host and a pid with no living process (a lock its browser
-// left when it died: stale). A lock of another host counts as in use (the
-// home may be shared over the network with a machine where the browser
-// runs). The browser's known executables are a second sign.
+// "HOSTNAME-PID". A lock of this host is held only while that pid is the
+// browser: a process of the family's executables, read after a pidfd pins
+// it. Any other process there (the pid handed on to another program after
+// the browser crashed, a zombie, another user's process) leaves the lock
+// stale, as the browser itself takes it: it replaces such a lock. A lock of
+// another host counts as in use (the home may be shared over the network
+// with a machine where the browser runs). An install whose browser runs in
+// a sandbox (a Flatpak) writes a pid of its sandbox: its row of the table
+// of places says how its browser is known instead (InstallProcessesOf). The
+// executables are a second sign.
 //
 // Nothing is cached; thread-safe.
 #pragma once
@@ -36,30 +41,98 @@ inline constexpr const char* kLinuxChromiumExecutable = "/usr/lib/chromium/chrom
 // The executable of the browser's Linux build.
 const char* ChromeBrowserLinuxExecutable(ChromeBrowser browser);
 
+// How the running browser of one install is known, and so which process
+// holds its profile's lock.
+struct ChromeInstallProcesses {
+  // Executables its browser runs as, full paths as /proc/PID/exe reads them
+  // ("/usr/lib/chromium/chromium").
+  std::vector<std::string> executablePaths;
+  // Executable file names, in any folder (the macOS bundles' "Chromium").
+  std::vector<std::string> executableNames;
+  // Executables of a snap, "/snap/<snap>/<revision>/<inside>" for any
+  // revision ({"chromium", "usr/lib/chromium-browser/chrome"}).
+  struct SnapExecutable {
+    std::string snap;
+    std::string inside;
+  };
+  std::vector<SnapExecutable> snapExecutables;
+  // A Flatpak's application id ("org.chromium.Chromium"): its lock names a
+  // pid of its sandbox, so its browser is known by its scope instead
+  // (FlatpakScopes.h); empty for an install outside a sandbox.
+  std::string flatpakAppId;
+};
+
+// The executables of the browser's builds: its macOS bundle's name, the
+// Linux packages' paths (Google Chrome's stable, beta and unstable builds in
+// /opt/google; Debian's Chromium) and the snap's. A process of the user with
+// one of them is the browser running (ChromeBrowserRuns), and Quit ends it.
+ChromeInstallProcesses ChromeBrowserExecutables(ChromeBrowser browser);
+// The family's executables, both browsers', the same for every install
+// outside a sandbox (a browser of the family started on the other's profile
+// holds its lock too).
+ChromeInstallProcesses ChromeFamilyProcesses();
+// A Flatpak install of the family: known by the scopes of that application.
+ChromeInstallProcesses FlatpakInstallProcesses(const std::string& appId);
+
+// Whether the executable path (as /proc/PID/exe reads it) is one the
+// install's browser runs as: one of its paths, a file of one of its names
+// in any folder, or one of its snap's at any revision.
+bool IsInstallExecutable(const ChromeInstallProcesses& install, const std::string& exePath);
+
+// How the browser of one install of the table of places is known: a
+// Flatpak's by its application's scope (the place's flatpakAppId), every
+// other install's by the family's executables.
+ChromeInstallProcesses InstallProcessesOf(const ChromeBrowserPlace& place);
+
 // The lock of one user-data folder.
 inline constexpr const char* kProfileLockName = "SingletonLock";
 struct ProfileLock {
   enum class State {
     kNone,       // no lock: no browser runs on the folder
-    kHeld,       // this host, a living process (or a link that names no host and pid)
-    kStale,      // this host, no process of that pid
+    kHeld,       // this host, and its pid is the install's browser (or a link that names no host and pid)
+    kStale,      // this host, and its pid is no browser of the install: gone, or another program now
     kOtherHost,  // another host's lock
   };
   State state = State::kNone;
   std::string host;  // as the lock names it
   int pid = 0;       // as the lock names it; 0 when it names none
 };
-ProfileLock ReadProfileLock(const std::string& userDataFolder);
+// The lock as the install's browser would take it.
+ProfileLock ReadProfileLock(const std::string& userDataFolder,
+                            const ChromeInstallProcesses& install = ChromeFamilyProcesses());
 // Held, or another host's.
 bool IsProfileLockInUse(const ProfileLock& lock);
-bool IsProfileFolderInUse(const std::string& userDataFolder);
+bool IsProfileFolderInUse(const std::string& userDataFolder,
+                          const ChromeInstallProcesses& install = ChromeFamilyProcesses());
+
+// Whether pid, named by a lock of this host, is the install's running
+// browser. Outside a sandbox: a process of the calling user (its file-system
+// user; root acting as root: any user's) whose executable is the install's,
+// read after a pidfd pins it, and still alive then. A Flatpak: the lock's
+// pid is its sandbox's, so a process of the user in a scope of the
+// application is its browser (FlatpakAppRunsFor), and where that cannot be
+// told the lock counts as held.
+bool IsInstallBrowser(int pid, const ChromeInstallProcesses& install);
+
+// Asks the browser a lock of this host names to end: SIGTERM, through a
+// pidfd, to that pid when it is the calling user's (real user id) and its
+// executable the install's. A Flatpak: to the user's processes in a scope of
+// the application whose pid inside their sandbox is the lock's (nothing
+// where the scopes cannot be told). Returns how many were signalled.
+int EndInstallBrowser(int pid, const ChromeInstallProcesses& install);
 
 // Whether a user-data folder of the browser in that home is in use (its
 // lock held, or another host's).
 bool ChromeBrowserProfileInUse(ChromeBrowser browser, const std::string& home);
 
+// Whether a user-data folder of the browser in that home has a stale lock:
+// one the browser left when it ended (it crashed, the machine was switched
+// off), which the running checks pass over.
+bool ChromeBrowserHasStaleLock(ChromeBrowser browser, const std::string& home);
+
 // Whether the browser runs on one install's profiles: its user-data
-// folder in use (IsProfileFolderInUse), or a process of the browser's own
+// folder in use (IsProfileFolderInUse, as the install's browser is known:
+// InstallProcessesOf), or a process of the browser's own
 // executables for the calling user (a process that cannot be told to run
 // on another install counts for each: see ChromeBrowserRuns). Another
 // install's lock plays no part.
@@ -72,9 +145,9 @@ bool ChromeBrowserPlaceInUse(const ChromeBrowserPlace& place);
 bool ChromeBrowserRuns(ChromeBrowser browser, const std::string& home);
 
 // Asks the browser to end: SIGTERM to the calling user's processes of its
-// executables, and to each process of this host that holds one of its
-// user-data folders' locks when that process is the user's own. Returns how
-// many processes were signalled.
+// executables, and to the browser each held lock of this host of its
+// user-data folders names (EndInstallBrowser). Returns how many processes
+// were signalled.
 int EndChromeBrowser(ChromeBrowser browser, const std::string& home);
 
 }  // namespace platform

@@ -13,7 +13,10 @@
 //       last line break is the value, whatever line breaks and field names
 //       a network's name holds. A setting the connection lacks gives no
 //       output at all (no key management: an open network). Permissions
-//       are "user:NAME" entries joined by ","; none: every user's.
+//       are "user:NAME" entries joined by ","; none: every user's. A name
+//       may hold "," (never ":"): only a "," before "user:" starts the
+//       next entry, so "user:other,desk" names the one user "other,desk",
+//       as NetworkManager reads it.
 //   connection delete uuid UUID
 // (Several fields in one call would not do: nmcli's terse output of one
 // connection puts one field a line and escapes nothing, so a name holding
@@ -51,14 +54,15 @@ struct WifiConnection {
   std::string uuid;
   std::string ssid;   // the network's name, exactly as nmcli gives it
   bool open = false;  // no key management
-  // The users connection.permissions names; empty: every user may see and
-  // use the connection.
+  // The users connection.permissions names, each name whole ("other,desk"
+  // is one name); empty: every user may see and use the connection.
   std::vector<std::string> users;
 };
 
-// Whether the user of that id may see the connection: root every one,
-// another user one that names no user or names them (by the name the
-// password database gives the id).
+// Whether the user of that id may see the connection, as NetworkManager
+// decides it: root every one, another user one that names no user or names
+// them (the whole name the password database gives the id, compared
+// exactly).
 bool VisibleToUser(const WifiConnection& network, uid_t uid);
 
 struct WifiListing {

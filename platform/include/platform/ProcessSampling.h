@@ -59,6 +59,11 @@ class ProcessSource {
   // thread, a process started without arguments or that rewrote its
   // command line into one text) or it cannot be read.
   virtual std::string ReadFirstArgument(int pid) = 0;
+  // The value of one variable of the process's environment as it was
+  // started (/proc/PID/environ, at most kMaxEnvironmentBytes of it; the
+  // first "NAME=" entry); empty when it has none or it cannot be read (only
+  // the user's own processes can be read, and root's all).
+  virtual std::string ReadEnvironmentValue(int pid, const std::string& name) = 0;
   // The processes this program runs under (its ancestors and its session
   // leader, SessionProcesses.h), read now: never listed, never signalled.
   virtual std::vector<int> SessionPids() = 0;
@@ -72,6 +77,9 @@ class ProcessSource {
 
 // Bytes of argv[1] that ReadFirstArgument gives at most.
 inline constexpr size_t kMaxArgumentBytes = 1024;
+// Bytes of an environment that ReadEnvironmentValue reads at most (the
+// kernel lets a process start with up to a quarter of its stack limit).
+inline constexpr size_t kMaxEnvironmentBytes = 1024 * 1024;
 
 // The real source, reading /proc.
 class ProcProcessSource : public ProcessSource {
@@ -90,6 +98,7 @@ class ProcProcessSource : public ProcessSource {
   std::string ReadExecutable(int pid) override;
   std::string ReadShortName(int pid) override;
   std::string ReadFirstArgument(int pid) override;
+  std::string ReadEnvironmentValue(int pid, const std::string& name) override;
   std::vector<int> SessionPids() override;
   int SignalIfSame(int pid, uint64_t startTime, uid_t uid, int sig) override;
 
@@ -124,6 +133,10 @@ bool ParseProcStat(const std::string& text, uint64_t nsPerTick, int64_t pageKb, 
 
 // VmRSS of the text of /proc/PID/status, in KB; 0 when there is no such line.
 int64_t ParseVmRssKb(const std::string& statusText);
+
+// The value of the first "NAME=" entry of the bytes of /proc/PID/environ
+// (entries ended by NULs); empty when there is none.
+std::string ParseEnvironmentValue(const std::string& variables, const std::string& name);
 
 // argv[1] of the bytes of /proc/PID/cmdline (arguments ended by NULs; the
 // last one's NUL may be missing when the text was cut); empty when there

@@ -55,6 +55,52 @@ std::vector<ProcessInfo> RunningProcesses();
 // exePath when it is known, else cmdlinePath (may be empty).
 std::string ProcessPath(const ProcessInfo& process);
 
+// One process held from the moment it is found: a pidfd (pidfd_open) pins
+// it, so what is read of it afterwards, while StillAlive() says so, is that
+// very process's, and a signal sent through it never reaches a later
+// process given the same pid. Every check that ends with a signal reads
+// the process through one of these. On kernels without pidfds the pid alone
+// is used. Not thread-safe; one object per check.
+class PinnedProcess {
+ public:
+  explicit PinnedProcess(int pid);
+  ~PinnedProcess();
+  PinnedProcess(const PinnedProcess&) = delete;
+  PinnedProcess& operator=(const PinnedProcess&) = delete;
+
+  int pid() const { return m_pid; }
+  // A process had the pid when it was pinned.
+  bool Found() const { return m_found; }
+  // Owner of /proc/PID (the effective user at exec); -1 when it cannot be
+  // read (the process is gone).
+  long Owner() const;
+  // Target of /proc/PID/exe without the " (deleted)" mark; empty when it
+  // cannot be read (another user's process when not root, a zombie, a
+  // kernel thread, gone).
+  std::string Executable() const;
+  // The text of a small /proc/PID file ("cgroup", "status"), at most 64 KiB;
+  // empty when it cannot be read.
+  std::string ReadProcFile(const char* name) const;
+  // The pinned process has not been reaped: what was read of it since the
+  // pin is its own (a zombie still counts; its executable cannot be read).
+  bool StillAlive() const;
+  // Sends sig through the pidfd (kill() on kernels without pidfds); 0, or
+  // -1 with errno (ESRCH: it has ended).
+  int Signal(int sig) const;
+
+ private:
+  int m_pid = 0;
+  int m_pidFd = -1;   // owned; -1 on kernels without pidfds or when not found
+  int m_procFd = -1;  // owned: /proc
+  bool m_found = false;
+};
+
+// Sends SIGTERM to every process of the calling user (real user id) in
+// RunningProcesses() whose executable path satisfies matches; never to this
+// process. Each is checked again (owner and executable) through a pidfd and
+// signalled through it. Returns how many processes were signalled.
+int TerminateProcessesWhere(const std::function<bool(const std::string& exePath)>& matches);
+
 // Sends SIGTERM to every process of the calling user (uid equal to the real
 // user id) in RunningProcesses() whose exeName equals name exactly; never to this process. Each is
 // checked again (owner and executable) through a pidfd and signalled through
@@ -72,9 +118,10 @@ int TerminateProcessesAtPath(const std::string& path);
 
 // The same for one process known by its pid (a program that named itself,
 // as a browser does in its profile's lock): SIGTERM only when it is the
-// calling user's (real user id) and not this process, checked again through
-// a pidfd. 1 when it was signalled, else 0.
-int TerminateUserProcess(int pid);
+// calling user's (real user id), not this process, and its executable
+// (empty when it cannot be read) satisfies matches, each checked through a
+// pidfd. 1 when it was signalled, else 0.
+int TerminateUserProcess(int pid, const std::function<bool(const std::string& exePath)>& matches);
 
 // True when some process of the calling user (RunningProcesses()) has an
 // exeName equal to name exactly (case and length). The user is the calling

@@ -6,19 +6,30 @@
 // (FixtureDatabases.h).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <NamedProcess.h>
+#include <OtherUser.h>
+#include <RealChromium.h>
 #include <TestEnv.h>
+#include <TestWait.h>
+#include <platform/ChromeFamily.h>
 #include <platform/ProcessTable.h>
 
 #include <climits>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "PrivacyTestSupport.h"
 #include "privacy/ChromeBookmarks.h"
 #include "privacy/GoogleManager.h"
 
 using namespace privacytest;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -774,13 +785,16 @@ TEST_F(ChromiumTest, ItsProfileIsReadAsItemsOfItsOwn) {
   EXPECT_TRUE(Changed(chrome, Snapshot(env.home() + "/.config/google-chrome")).empty());
 }
 
-// Its lock decides whether Chromium runs on the profile: held by a living
-// process of this host or another host's, every kind but the caches is
-// left unread and refused, changing nothing; a stale lock is no browser.
+// Its lock decides whether Chromium runs on the profile: held by a browser
+// of the family running on this host (here a process whose executable is
+// named "Chromium", seen only through the lock: the running check's process
+// list is empty) or another host's, every kind but the caches is left
+// unread and refused, changing nothing; a stale lock is no browser.
 TEST_F(ChromiumTest, TheProfileLockHoldsEveryKindButTheCaches) {
   MakeChromium();
-  NamedProcess holder(env.root() + "/bin", "chromium-held-lock");
+  NamedProcess holder(env.root() + "/bin", "Chromium");
   ASSERT_TRUE(holder.Running());
+  platform::SetProcessListSource([] { return std::vector<platform::ProcessInfo>(); });
   const struct {
     const char* name;
     std::string target;
@@ -805,6 +819,112 @@ TEST_F(ChromiumTest, TheProfileLockHoldsEveryKindButTheCaches) {
       EXPECT_EQ(CleanChromium(kind), CLEAN_RESULT_APP_RUNNING) << kind;
     EXPECT_TRUE(Changed(before, Snapshot(env.home())).empty());
   }
+  platform::SetProcessListSource(nullptr);
+}
+
+// A lock of this host is held only while its pid is a browser of Chrome's
+// family; whatever else has that pid now (the user's editor after the
+// browser crashed, init, a root process, another user's program, a zombie)
+// leaves it stale, as Chromium itself takes it: the profile is read and
+// erased, and Quit signals nothing. A lock naming Debian's Chromium running
+// holds every kind but the caches, and Quit ends that browser. The running
+// check's process list is empty: the lock alone decides.
+TEST_F(ChromiumTest, OnlyABrowserOfTheFamilyHoldsTheLock) {
+  struct Row {
+    std::string what;
+    pid_t pid = -1;
+    std::string skipped;  // why the machine cannot give this row
+    bool browser = false;
+  };
+  std::vector<Row> rows;
+
+  NamedProcess editor(env.root() + "/bin", "editor");
+  ASSERT_TRUE(editor.Running());
+  platform::SetProcessListSource([] { return std::vector<platform::ProcessInfo>(); });
+  rows.push_back({"a program of the user's", editor.Pid(), "", false});
+  rows.push_back({"init", 1, "", false});
+  // A root process that is neither init nor the test's own.
+  Row root{"a root process", -1, "", false};
+  if (::geteuid() != 0) root.skipped = "needs root to tell a root process's executable";
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (!root.skipped.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    struct stat st;
+    const int pid = std::atoi(name.c_str());
+    if (pid <= 1 || pid == ::getpid() || ::stat(entry.path().c_str(), &st) != 0 || st.st_uid != 0) continue;
+    std::error_code ec;
+    const std::string exe = fs::read_symlink(entry.path() / "exe", ec).string();
+    if (ec || platform::IsInstallExecutable(platform::ChromeFamilyProcesses(), exe)) continue;
+    root.pid = pid;
+    break;
+  }
+  if (root.skipped.empty() && root.pid <= 0) root.skipped = "no root process but init";
+  rows.push_back(root);
+  testenv::OtherUser other;
+  Row others{"another user's program", -1, "", false};
+  if (!testenv::OtherUser::Available()) {
+    others.skipped = "needs root and useradd for another user";
+  } else {
+    ASSERT_TRUE(other.Create("bxlock", env.root() + "/other"));
+    ASSERT_TRUE(other.Start({testenv::SleepBinary(), "300"}, {}));
+    others.pid = other.Started().back();
+  }
+  rows.push_back(others);
+  // A child that has exited and is not reaped yet.
+  const pid_t zombie = ::fork();
+  if (zombie == 0) ::_exit(0);
+  ASSERT_GT(zombie, 0);
+  ASSERT_TRUE(testwait::PollUntil([zombie] {
+    const std::string stat = testenv::ReadFile("/proc/" + std::to_string(zombie) + "/stat");
+    return stat.find(") Z ") != std::string::npos;
+  }));
+  rows.push_back({"a zombie", zombie, "", false});
+  std::unique_ptr<testenv::RealChromium> chromium;
+  Row browser{"Debian's Chromium", -1, "", true};
+  if (!testenv::RealChromium::Available()) {
+    browser.skipped = std::string(platform::kLinuxChromiumExecutable) + " is missing (Debian's chromium)";
+  } else {
+    chromium = std::make_unique<testenv::RealChromium>(env.root() + "/chromium-run");
+    ASSERT_TRUE(chromium->Locked()) << "Chromium did not start and lock its own profile";
+    browser.pid = chromium->pid();
+  }
+  rows.push_back(browser);
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (!row.skipped.empty()) {
+      std::printf("row \"%s\" skipped: %s\n", row.what.c_str(), row.skipped.c_str());
+      continue;
+    }
+    fs::remove_all(UserData());
+    fs::remove_all(ChromiumCaches());
+    MakeChromium();
+    Lock(ThisHost() + "-" + std::to_string(row.pid));
+    const platform::ProfileLock lock = platform::ReadProfileLock(UserData());
+    EXPECT_EQ(lock.state, row.browser ? platform::ProfileLock::State::kHeld : platform::ProfileLock::State::kStale);
+    EXPECT_EQ(platform::ChromeBrowserRuns(platform::ChromeBrowser::kChromium, env.home()), row.browser);
+    EXPECT_EQ(platform::ChromeBrowserHasStaleLock(platform::ChromeBrowser::kChromium, env.home()), !row.browser);
+    const std::vector<Found> items = ScanChromium();
+    const long long urls = CountRows(ChromiumProfile() + "/History", "urls");
+    ASSERT_GT(urls, 0);
+    if (row.browser) {
+      EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{{3001, 3}}));
+      EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), CLEAN_RESULT_APP_RUNNING);
+      EXPECT_EQ(CountRows(ChromiumProfile() + "/History", "urls"), urls);
+      // Quit asks the browser the lock names to end, and it does.
+      EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 1);
+      EXPECT_TRUE(chromium->WaitForEnd()) << "Chromium did not end after Quit";
+      EXPECT_FALSE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kChromium, env.home()));
+      continue;
+    }
+    EXPECT_EQ(Kinds(items).size(), 6u) << "the profile is read";
+    EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), 0);
+    EXPECT_EQ(CountRows(ChromiumProfile() + "/History", "urls"), 0) << "the history is erased";
+    EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, env.home()), 0) << "nothing signalled";
+    EXPECT_TRUE(::kill(row.pid, 0) == 0 || errno == EPERM) << "the process the lock names lives on";
+  }
+  ::waitpid(zombie, nullptr, 0);
+  platform::SetProcessListSource(nullptr);
 }
 
 // The texts the real Chromium wrote into the fixture (chromium-156/README.md),
@@ -930,13 +1050,18 @@ TEST_F(ChromiumTest, EveryProfileIsReadAndErasedAlone) {
 // Each install of Chrome and Chromium (the macOS places, the Linux
 // packages, the Flatpaks, the snap), with the fixture's profile placed where
 // it keeps it: its kinds are read as items naming that install's profile,
-// each erase takes them there, and its lock holds that install alone.
+// each erase takes them there, and its lock holds that install alone. The
+// lock names a browser of the family: the other browser's build (started on
+// this one's profile), so that no process of this browser runs; a Flatpak's
+// lock counts as held here whatever it names (no application scope can be
+// told on the test's processes).
 TEST_F(ChromiumTest, EveryInstallIsReadAndErasedWhereItKeepsItsProfiles) {
-  NamedProcess holder(env.root() + "/bin", "browser-in-a-sandbox");
-  ASSERT_TRUE(holder.Running());
   for (platform::ChromeBrowser browser : {platform::ChromeBrowser::kGoogleChrome, platform::ChromeBrowser::kChromium}) {
     const ENThirdLevelScanType third =
         browser == platform::ChromeBrowser::kChromium ? THIRD_SCAN_CHROMIUM : THIRD_SCAN_CHROME;
+    NamedProcess holder(env.root() + "/bin",
+                        browser == platform::ChromeBrowser::kChromium ? "Google Chrome" : "Chromium");
+    ASSERT_TRUE(holder.Running());
     for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(browser, env.home())) {
       SCOPED_TRACE(place.id);
       env.Renew();

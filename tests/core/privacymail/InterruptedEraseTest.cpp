@@ -26,6 +26,7 @@
 #include <platform/UnfinishedEraseRecord.h>
 
 #include <LogCapture.h>
+#include <NamedProcess.h>
 #include <ProbeKilledAtStep.h>
 #include <TestEnv.h>
 #include <TestWait.h>
@@ -333,17 +334,17 @@ TEST_F(InterruptedEraseTest, AnEraseOnAReadOnlyOrFullStateFolderSaysWhy) {
 // records nothing, and leaves an earlier unfinished erase recorded.
 TEST_F(InterruptedEraseTest, AnEraseRefusedBeforeAnyChangeLeavesTheRecordAsItWas) {
   MakeChromeHistory();
-  // Chromium holds its profile: its lock names this host and this process.
+  // A browser of the family holds both profiles: their locks name this
+  // host and a process whose executable is Chromium's.
+  testenv::NamedProcess browser(env.root() + "/Chromium.app/Contents/MacOS", "Chromium");
+  ASSERT_TRUE(browser.running());
   char host[256] = {};
   ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+  const std::string held = std::string(host) + "-" + std::to_string(browser.pid());
   const std::string chromium = env.home() + "/.config/chromium";
   MakeDatabase(chromium + "/Default/History", kChromeHistory);
-  ASSERT_EQ(::symlink((std::string(host) + "-" + std::to_string(::getpid())).c_str(),
-                      (chromium + "/SingletonLock").c_str()),
-            0);
-  ASSERT_EQ(::symlink((std::string(host) + "-" + std::to_string(::getpid())).c_str(),
-                      (env.home() + "/.config/google-chrome/SingletonLock").c_str()),
-            0);
+  ASSERT_EQ(::symlink(held.c_str(), (chromium + "/SingletonLock").c_str()), 0);
+  ASSERT_EQ(::symlink(held.c_str(), (env.home() + "/.config/google-chrome/SingletonLock").c_str()), 0);
   platform::UnfinishedEraseRecord record(env.home());
   for (const bool earlier : {false, true}) {
     SCOPED_TRACE(earlier ? "after a crash" : "no record");

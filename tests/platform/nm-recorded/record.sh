@@ -25,9 +25,12 @@ for d in /run/dbus /run/NetworkManager /var/lib/NetworkManager /etc/NetworkManag
 done
 conf=/run/NetworkManager/recording.conf
 printf '[main]\nplugins=keyfile\nauth-polkit=false\n[logging]\nlevel=ERR\n' >"$conf"
-dbus-daemon --config-file=/usr/share/dbus-1/system.conf --fork
+dbus-daemon --config-file=/usr/share/dbus-1/system.conf --fork --print-pid=3 3>/run/NetworkManager/dbus.pid
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/run/dbus/system_bus_socket
 NetworkManager --no-daemon --config="$conf" >/dev/null 2>&1 &
+nm=$!
+# Both end with the recording: they would outlive the namespace's last shell.
+trap 'kill $nm $(cat /run/NetworkManager/dbus.pid); wait $nm' EXIT
 for i in $(seq 1 100); do nmcli -t general status >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A keyfile profile: name, uuid, SSID bytes (decimal, ";" after each),
@@ -51,6 +54,7 @@ profile cafe "${U}04" "$(bytes "$(printf 'Cafe\n802-11-wireless.ssid:')")" "" ""
 profile latin1 "${U}05" "67;97;102;233;" "" ""
 profile private "${U}06" "$(bytes 'Private')" wpa-psk "user:$other:;"
 profile shared "${U}07" "$(bytes 'Shared')" wpa-psk "user:$desk:;user:$other:;"
+profile comma "${U}08" "$(bytes 'Comma')" wpa-psk "user:$other,$desk:;"
 nmcli connection reload
 sleep 0.5
 
@@ -60,7 +64,7 @@ for who in root "$desk"; do
   say "[$who] -t -f UUID,TYPE connection show"
   su -s /bin/sh "$who" -c 'nmcli -t -f UUID,TYPE connection show' | c
 done
-for i in 01 02 03 04 05 06 07; do
+for i in 01 02 03 04 05 06 07 08; do
   for f in 802-11-wireless.ssid 802-11-wireless-security.key-mgmt connection.permissions; do
     say "[root] -g $f ... uuid ${U}$i"; nmcli -g $f connection show uuid "${U}$i" | c
   done

@@ -24,6 +24,7 @@ struct FakeProcess {
     std::string exe;    // "" when unreadable
     std::string comm;
     std::string firstArgument;  // argv[1]
+    std::map<std::string, std::string> environment;
 };
 
 class FakeProcesses : public platform::ProcessSource {
@@ -110,6 +111,14 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         auto it = m_processes.find(pid);
         return it == m_processes.end() ? std::string() : it->second.firstArgument;
+    }
+    std::string ReadEnvironmentValue(int pid, const std::string& name) override
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = m_processes.find(pid);
+        if (it == m_processes.end()) return std::string();
+        auto value = it->second.environment.find(name);
+        return value == it->second.environment.end() ? std::string() : value->second;
     }
     // The pids SessionPids() gives.
     void SetSessionPids(std::vector<int> pids)

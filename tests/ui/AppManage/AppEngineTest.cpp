@@ -437,6 +437,65 @@ TEST_F(CloseApplicationsTest, WithNothingRunningFromTheBundleNoPromptShows)
     EXPECT_FALSE(longer->Ended());
 }
 
+// A running AppImage brings the same prompt before its uninstall: a
+// process of the user whose executable is the AppImage file (its runtime,
+// which serves the mounted contents), or one whose environment's APPIMAGE
+// names the file (what the runtime started from the mounted contents, and
+// their children). "Quit All" ends it and then the uninstall is asked for;
+// a copy of the file elsewhere, and a process of another AppImage, run on.
+TEST(AppImageProcessesTest, ARunningAppImageBringsThePromptAndQuitAllEndsIt)
+{
+    ASSERT_FALSE(testenv::SleepBinary().empty());
+    testenv::FixtureEnv env;
+    const viewtest::PatientQuit patient;
+    const std::string applications = env.home() + "/Applications";
+    const std::string appImage = applications + "/Tool-1.0-x86_64.AppImage";
+    const std::string other = applications + "/Other-2.0-x86_64.AppImage";
+    const struct {
+        const char* what;
+        bool runtime;  // the AppImage file itself runs; else a child with APPIMAGE set
+    } cases[] = {
+        {"the AppImage's own process", true},
+        {"a process with only APPIMAGE set", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The AppImage file: an executable (a copy of sleep) of that name.
+        testenv::NamedProcess file(applications, "Tool-1.0-x86_64.AppImage");
+        ASSERT_TRUE(file.running());
+        std::unique_ptr<testenv::NamedProcess> child;
+        if (!c.runtime) {
+            file.Stop();  // the file stays; what runs is the child from the mounted contents
+            child = std::make_unique<testenv::NamedProcess>(env.root() + "/tmp/.mount_Tool/usr/bin", "tool", "",
+                                                             std::vector<std::string>{"APPIMAGE=" + appImage});
+            ASSERT_TRUE(child->running());
+        }
+        testenv::NamedProcess copy(env.root() + "/Downloads", "Tool-1.0-x86_64.AppImage");
+        testenv::NamedProcess another(env.root() + "/tmp/.mount_Other/usr/bin", "tool", "",
+                                      {"APPIMAGE=" + other});
+        ASSERT_TRUE(copy.running() && another.running());
+        const pid_t running = c.runtime ? file.pid() : child->pid();
+        ASSERT_TRUE(WaitUntil([&] { return appmanage::ProcessesInBundle(appImage) == std::vector<int>{running}; }));
+
+        std::unique_ptr<ST_ItemInfo, void (*)(ST_ItemInfo*)> record(AppRecord("Tool", 1000, 1, 1),
+                                                                     &itemtest::FreeRecord);
+        record->pData->strPath = appImage;
+        CAppScanResultView page;
+        page.AddData(record.get());
+        page.ScanOver();
+        RecordSignals asked(&page, &CAppScanResultView::signalUninstallApp);
+        bool shown = false;
+        PressInPrompt("pushButton_exitall", &shown);
+        ClickUninstall(page.Rows().at(0));
+        EXPECT_TRUE(shown) << "no prompt before the uninstall of a running AppImage";
+        ASSERT_EQ(asked.count(), 1);
+        EXPECT_TRUE(appmanage::ProcessesInBundle(appImage).empty());
+        EXPECT_EQ(c.runtime ? file.WaitForEnd() : child->WaitForEnd(), SIGTERM);
+        EXPECT_FALSE(copy.Ended());
+        EXPECT_FALSE(another.Ended());
+    }
+}
+
 TEST(BundleProcessesTest, InsideMeansBelowTheBundleFolder)
 {
     const struct {

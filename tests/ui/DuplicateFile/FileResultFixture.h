@@ -73,13 +73,18 @@ inline std::unique_ptr<CDataFactory> TwoGroups()
 }
 
 // `count` large files /data/file<i>.mov of 60 MB + i bytes, modified at
-// 1,500,000,000 + i days.
-inline std::unique_ptr<CDataFactory> LargeTree(int count)
+// 1,500,000,000 + i days; file<locked>, when given, is not the user's to
+// delete (kLargeFlagNotUsersToDelete).
+inline std::unique_ptr<CDataFactory> LargeTree(int count, int locked = -1)
 {
     auto factory = std::make_unique<CDataFactory>();
     for (int i = 0; i < count; ++i) {
-        factory->Push_Back4LargeFile(itemtest::LargeFile("/data/file" + std::to_string(i) + ".mov",
-                                                         60000000LL + i, 1500000000LL + 86400LL * i));
+        ST_ItemInfo* file = itemtest::LargeFile("/data/file" + std::to_string(i) + ".mov", 60000000LL + i,
+                                                1500000000LL + 86400LL * i);
+        if (i == locked) {
+            file->pData->nFlag |= kLargeFlagNotUsersToDelete;
+        }
+        factory->Push_Back4LargeFile(file);
     }
     factory->SortBySize();
     return factory;
@@ -164,7 +169,6 @@ class PageHarness
 public:
     PageHarness(ENFirstLevelScanType type, std::unique_ptr<CDataFactory> tree) : factory(std::move(tree))
     {
-        CommonTools::SetCurWorkModel(type);
         page = std::make_unique<CDuplicateFileScanResult>(nullptr, type);
         page->SetScanResultData(factory->GetItemData());
         page->ShowScanResultView();

@@ -81,19 +81,7 @@ TEST(FileResultSelection, LargeFileTable)
 // passes it over, and it counts in nothing that can be deleted.
 TEST(FileResultSelection, AFileTheUserMayNotDeleteIsNeverSelected)
 {
-    auto tree = [] {
-        auto factory = std::make_unique<CDataFactory>();
-        for (int i = 0; i < 3; ++i) {
-            ST_ItemInfo* file = itemtest::LargeFile("/data/file" + std::to_string(i) + ".mov", 60000000LL + i,
-                                                    1500000000LL + 86400LL * i);
-            if (i == 1) {
-                file->pData->nFlag |= kLargeFlagNotUsersToDelete;
-            }
-            factory->Push_Back4LargeFile(file);
-        }
-        factory->SortBySize();
-        return factory;
-    };
+    auto tree = [] { return LargeTree(3, 1); };
     const SelectionCase cases[] = {
         {"listed locked, nothing ticked", {}, {}, "0 3 0 all=0 del=0"},
         {"its box ignores presses", {}, {"1"}, "0 3 0 all=0 del=0"},

@@ -1038,7 +1038,7 @@ TEST_F(BridgeTest, ATreeDeletedDuringItsCleanIsLeftAlone)
 {
     auto factory = std::make_unique<CDataFactory>();
     CItemData* category = JunkCategory(*factory, 4);
-    CTreeModel model;
+    CTreeModel model(FIRST_SCAN_JUNK);
     model.SetTreeData(factory->GetItemData());
     engine.HoldCleans(true);
     bridge->StartClean(category, FIRST_SCAN_JUNK, false);
@@ -1054,7 +1054,7 @@ TEST_F(BridgeTest, CleanedRowsLeaveABoundModel)
 {
     CDataFactory factory;
     CItemData* category = JunkCategory(factory, 6, 2);
-    CTreeModel model;
+    CTreeModel model(FIRST_SCAN_JUNK);
     model.SetTreeData(category);
     bridge->StartClean(category, FIRST_SCAN_JUNK, false);
     ASSERT_TRUE(WaitForEnds(1));

@@ -60,7 +60,7 @@ TEST(CleanConcurrency, TenThousandLeavesCleanWhileTheModelDropsRowsAndATimerRepa
     factory.SortBySize();
 
     CItemData* root = factory.GetItemData();
-    CTreeModel model;
+    CTreeModel model(FIRST_SCAN_JUNK);
     model.SetTreeData(root);
     QTreeView view;
     view.setModel(&model);

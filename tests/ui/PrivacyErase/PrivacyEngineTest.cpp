@@ -563,7 +563,7 @@ TEST_F(PrivacyEndToEnd, WhatChromeHoldsIsNotErasedWhenItStartedAfterTheScan)
 }
 
 // The notes under the header name the browsers of Chrome's family that
-// ran, and no other: Chromium, whose profile's lock a living process of
+// ran, and no other: Chromium, whose profile's lock a browser process of
 // the test holds; Google Chrome, whose process runs; or both. "Ignore" at
 // both prompts: after the scan the notes say what was not read and why,
 // after the erase also to quit the browsers named. Once Chromium is gone
@@ -639,7 +639,7 @@ TEST_F(PrivacyEndToEnd, TheNotesNameTheBrowsersThatRan)
             ASSERT_TRUE(WaitUntil([] { return platform::IsExecutableRunning("Google Chrome"); }));
         }
         if (c.chromium) {
-            holder = std::make_unique<testenv::NamedProcess>(env.root() + "/bin", "chromium-lock-holder");
+            holder = std::make_unique<testenv::NamedProcess>(env.root() + "/Chromium.app/Contents/MacOS", "Chromium");
             ASSERT_TRUE(holder->running());
             holdLock(*holder);
         }
@@ -665,7 +665,7 @@ TEST_F(PrivacyEndToEnd, TheNotesNameTheBrowsersThatRan)
     // its caches asks nothing, and the scan after it reads what Chromium
     // held, unticked.
     privacytest::MakeChromeStorage(chromiumProfile, chromiumCaches);
-    auto holder = std::make_unique<testenv::NamedProcess>(env.root() + "/bin", "chromium-lock-holder");
+    auto holder = std::make_unique<testenv::NamedProcess>(env.root() + "/Chromium.app/Contents/MacOS", "Chromium");
     ASSERT_TRUE(holder->running());
     holdLock(*holder);
     PromptSeen scanPrompt;
@@ -1145,6 +1145,9 @@ TEST_F(PrivacyEndToEnd, EachProfileIsNamedAndItsUnfinishedEraseListedOnItsOwnRow
     EXPECT_EQ(ToolTip(workHistory), workTip + QLatin1Char('\n') + unfinished);
     EXPECT_EQ(ToolTip(firstHistory), firstTip);
     EXPECT_EQ(ToolTip(KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_COOKIES, first)), firstTip);
+    // The rows read apart: the second profile's by the name the user gave it.
+    EXPECT_EQ(workHistory->GetDisplayName(), QStringLiteral("Browsing History (Work)"));
+    EXPECT_EQ(firstHistory->GetDisplayName(), QStringLiteral("Browsing History"));
 
     // Its rows erased by another program's hand: the row stays, empty, with
     // its profile and its state.

@@ -9,6 +9,8 @@
 #include "TestLanguage.h"
 #include "UiTestUtil.h"
 
+#include "NamedProcess.h"
+
 #include <QPointer>
 
 #include <unistd.h>
@@ -201,9 +203,11 @@ TEST_F(PrivacyModuleTest, ChromeForLinuxRunningBringsTheSamePrompt)
 
 // Chromium's profile has rows of its own, named "Chromium" and listed after
 // Google Chrome's whatever their counts. Chromium runs while its profile's
-// lock is held (by a living process of this host, or by another host):
-// the prompts name it, "Quit All" asks it to quit, and its rows that the
-// engine refused say to quit Chromium.
+// lock is held (by a browser of the family on this host, or by another
+// host): the prompts name it, "Quit All" asks it to quit, and its rows that
+// the engine refused say to quit Chromium. A lock left by a browser that
+// ended (its pid gone, or another program's now) is passed over, and the
+// notes say so.
 TEST_F(PrivacyModuleTest, ChromiumHasRowsOfItsOwnAndItsProfileLockBringsThePrompt)
 {
     const std::vector<RecordSpec> scan = {
@@ -217,19 +221,28 @@ TEST_F(PrivacyModuleTest, ChromiumHasRowsOfItsOwnAndItsProfileLockBringsThePromp
     testenv::MakeDirs(userData);
     char host[256] = {};
     ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
-    const std::string held = std::string(host) + "-" + std::to_string(::getpid());
+    // The running checks' process list is the test's own (empty here): the
+    // lock alone tells.
+    testenv::NamedProcess browser(env.root() + "/Chromium.app/Contents/MacOS", "Chromium");
+    ASSERT_TRUE(browser.running());
+    const std::string held = std::string(host) + "-" + std::to_string(browser.pid());
     const QStringList chromium{QStringLiteral("/Applications/Chromium.app")};
+    const QString passedOver =
+        QStringLiteral("Chromium was not running: the lock it left on its profile when it last ended was passed over.");
     struct Case {
         const char* what;
         std::string target;  // empty: no lock
         QStringList listed;
+        QString note;  // the note after the scan, where it is checked
     };
     const Case cases[] = {
-        {"held", held, chromium},
-        {"another host's", "laptop.example-1", chromium},
+        {"held", held, chromium, QString()},
+        {"another host's", "laptop.example-1", chromium, QString()},
         // Beyond the largest pid the kernel hands out: no process.
-        {"stale", std::string(host) + "-99999999", {}},
-        {"no lock", "", {}},
+        {"stale", std::string(host) + "-99999999", {}, passedOver},
+        // This test's own process, which is no browser.
+        {"stale: another program has its pid", std::string(host) + "-" + std::to_string(::getpid()), {}, passedOver},
+        {"no lock", "", {}, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -252,6 +265,9 @@ TEST_F(PrivacyModuleTest, ChromiumHasRowsOfItsOwnAndItsProfileLockBringsThePromp
         // By count Chromium (14) would lead, Safari (3) and Chrome (2) follow.
         EXPECT_EQ(order, (QStringList{"2018", "2019", "2029"}));
         EXPECT_EQ(ChildById(online, THIRD_SCAN_CHROMIUM)->GetDisplayName(), QStringLiteral("Chromium"));
+        if (c.listed.isEmpty()) {
+            EXPECT_EQ(LabelText(Page(), "label_clean_result_note"), c.note);
+        }
         module->slotShowHomeView();
     }
 

@@ -6,7 +6,6 @@
 #include "CItemData.h"
 #include "CTreeModel.h"
 #include "ChildSorter.h"
-#include "CommonTools.h"
 #include "ItemRecords.h"
 #include "QtTestWait.h"
 
@@ -36,14 +35,12 @@ protected:
     void TearDown() override
     {
         CChildSorter::SetInStepsFrom(m_threshold);
-        CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK);
     }
 
     // Large files straight under the root, with many equal sizes, so the
     // order of ties shows.
     static void FillLargeFiles(CDataFactory* factory, int count)
     {
-        CommonTools::SetCurWorkModel(FIRST_SCAN_LARGE_FILES);
         for (int i = 0; i < count; ++i) {
             factory->Push_Back4LargeFile(
                 LargeFile("/u/f" + std::to_string(i), 1000 + (i * 7919) % 37, i, SECOND_SCAN_VIDEO));
@@ -52,7 +49,6 @@ protected:
     // Duplicate groups of two copies each, of few distinct sizes.
     static void FillDuplicates(CDataFactory* factory, int groups)
     {
-        CommonTools::SetCurWorkModel(FIRST_SCAN_DUPLICATES);
         for (int g = 0; g < groups; ++g) {
             const std::string id = "group" + std::to_string(g);
             const long long size = 100 + (g * 31) % 11;
@@ -80,14 +76,15 @@ TEST_F(ChildSorterTest, InStepsGivesTheOrderOfSortingAtOnce)
 {
     struct Case {
         const char* what;
+        ENFirstLevelScanType page;  // the page that shows the tree
         bool everyLevel;
         std::function<void(CDataFactory*)> fill;
         std::function<void(CDataFactory*)> sortAtOnce;
     } cases[] = {
-        {"large files, every level", true, [](CDataFactory* f) { FillLargeFiles(f, 3000); },
+        {"large files, every level", FIRST_SCAN_LARGE_FILES, true, [](CDataFactory* f) { FillLargeFiles(f, 3000); },
          [](CDataFactory* f) { f->SortBySize(); }},
-        {"duplicate groups, the root's level", false, [](CDataFactory* f) { FillDuplicates(f, 1500); },
-         [](CDataFactory* f) { f->GetItemData()->SortBySize(); }},
+        {"duplicate groups, the root's level", FIRST_SCAN_DUPLICATES, false,
+         [](CDataFactory* f) { FillDuplicates(f, 1500); }, [](CDataFactory* f) { f->GetItemData()->SortBySize(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,7 +94,7 @@ TEST_F(ChildSorterTest, InStepsGivesTheOrderOfSortingAtOnce)
         c.sortAtOnce(&atOnce);
 
         CItemData* root = inSteps.GetItemData();
-        CTreeModel model;
+        CTreeModel model(c.page);
         model.SetTreeData(root);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         CChildSorter sorter;

@@ -4,7 +4,6 @@
 #include "CDataFactory.h"
 #include "CItemData.h"
 #include "CTreeModel.h"
-#include "CommonTools.h"
 #include "ItemRecords.h"
 
 #include <QAbstractItemModelTester>
@@ -22,19 +21,6 @@
 using namespace itemtest;
 
 namespace {
-
-class WorkModel
-{
-public:
-    explicit WorkModel(ENFirstLevelScanType model) : m_old(CommonTools::GetCurWorkModel())
-    {
-        CommonTools::SetCurWorkModel(model);
-    }
-    ~WorkModel() { CommonTools::SetCurWorkModel(m_old); }
-
-private:
-    ENFirstLevelScanType m_old;
-};
 
 // root -> category (identify "1001") -> leaves, built by hand.
 struct SmallTree {
@@ -114,30 +100,30 @@ TEST(ItemTree, ColumnsFollowTheWorkModel)
     leaf.SetItemInfo(LargeFile("/h/movie.mov", 2500000, 1614859200));
     leaf.m_nCheckState = Qt::Checked;
     {
-        WorkModel model(FIRST_SCAN_LARGE_FILES);
-        EXPECT_EQ(leaf.columnCount(), 8);
-        EXPECT_EQ(leaf.data(0).toInt(), Qt::Checked);
-        EXPECT_EQ(leaf.data(2).toString(), QStringLiteral("movie.mov"));
-        EXPECT_EQ(leaf.data(3).toString(), QStringLiteral("2021-03-04"));
-        EXPECT_EQ(leaf.data(4).toString(), QStringLiteral("2.50MB"));
-        EXPECT_EQ(leaf.data(5).toString(), QStringLiteral("Video"));
-        EXPECT_EQ(leaf.data(6).toString(), QStringLiteral("/h/movie.mov"));
-        EXPECT_EQ(leaf.data(7).toInt(), CLEAN_STATUS_IDLE);
-        EXPECT_FALSE(leaf.data(8).isValid());
+        const ENFirstLevelScanType page = FIRST_SCAN_LARGE_FILES;
+        EXPECT_EQ(leaf.columnCount(page), 8);
+        EXPECT_EQ(leaf.data(0, page).toInt(), Qt::Checked);
+        EXPECT_EQ(leaf.data(2, page).toString(), QStringLiteral("movie.mov"));
+        EXPECT_EQ(leaf.data(3, page).toString(), QStringLiteral("2021-03-04"));
+        EXPECT_EQ(leaf.data(4, page).toString(), QStringLiteral("2.50MB"));
+        EXPECT_EQ(leaf.data(5, page).toString(), QStringLiteral("Video"));
+        EXPECT_EQ(leaf.data(6, page).toString(), QStringLiteral("/h/movie.mov"));
+        EXPECT_EQ(leaf.data(7, page).toInt(), CLEAN_STATUS_IDLE);
+        EXPECT_FALSE(leaf.data(8, page).isValid());
         EXPECT_EQ(leaf.GetLastUsedDate(), 1614859200);
     }
     {
-        WorkModel model(FIRST_SCAN_DUPLICATES);
-        EXPECT_EQ(leaf.data(3).toString(), QStringLiteral("1"));
+        const ENFirstLevelScanType page = FIRST_SCAN_DUPLICATES;
+        EXPECT_EQ(leaf.data(3, page).toString(), QStringLiteral("1"));
     }
     {
-        WorkModel model(FIRST_SCAN_JUNK);
-        EXPECT_EQ(leaf.columnCount(), 6);
-        EXPECT_EQ(leaf.data(1).toString(), QStringLiteral("/h/movie.mov"));
-        EXPECT_EQ(leaf.data(3).toString(), QStringLiteral("2.50MB"));
-        EXPECT_EQ(leaf.data(4).toString(), QStringLiteral("/h/movie.mov"));
-        EXPECT_EQ(leaf.data(5).toInt(), CLEAN_STATUS_IDLE);
-        EXPECT_FALSE(leaf.data(6).isValid());
+        const ENFirstLevelScanType page = FIRST_SCAN_JUNK;
+        EXPECT_EQ(leaf.columnCount(page), 6);
+        EXPECT_EQ(leaf.data(1, page).toString(), QStringLiteral("/h/movie.mov"));
+        EXPECT_EQ(leaf.data(3, page).toString(), QStringLiteral("2.50MB"));
+        EXPECT_EQ(leaf.data(4, page).toString(), QStringLiteral("/h/movie.mov"));
+        EXPECT_EQ(leaf.data(5, page).toInt(), CLEAN_STATUS_IDLE);
+        EXPECT_FALSE(leaf.data(6, page).isValid());
     }
     // A node that shows counts shows its count as its size.
     CItemData group(QStringLiteral("Cookies"), QString(), nullptr, QStringLiteral("3005"), true);
@@ -499,14 +485,13 @@ TEST(ItemTreeProperty, InsertsAndEndsInAnyMixtureKeepEverySum)
 TEST(ItemTreeProperty, ABoundModelDroppingRowsKeepsEverySum)
 {
     for (ENFirstLevelScanType model : {FIRST_SCAN_JUNK, FIRST_SCAN_DUPLICATES}) {
-        WorkModel work(model);
         for (unsigned seed = 1; seed <= 6; ++seed) {
             std::mt19937 rng(seed * 7919u + model);
             RandomTree tree(rng);
             for (int i = 0; i < 200; ++i) {
                 tree.Insert(rng, model == FIRST_SCAN_DUPLICATES);
             }
-            CTreeModel treeModel;
+            CTreeModel treeModel(model);
             // The tester re-reads the whole model after every change: two
             // seeds with it are enough.
             std::unique_ptr<QAbstractItemModelTester> tester;

@@ -4,7 +4,6 @@
 #include "CDataFactory.h"
 #include "CItemData.h"
 #include "CTreeModel.h"
-#include "CommonTools.h"
 #include "ItemRecords.h"
 
 #include <QAbstractItemModelTester>
@@ -22,13 +21,10 @@ namespace {
 class TreeModelTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK); }
-    void TearDown() override { CommonTools::SetCurWorkModel(FIRST_SCAN_JUNK); }
-
-    // Binds a fresh model with a tester watching it.
+    // Binds a fresh model of the page m_page with a tester watching it.
     CTreeModel& Bind(CItemData* root)
     {
-        m_model = std::make_unique<CTreeModel>();
+        m_model = std::make_unique<CTreeModel>(m_page);
         m_tester = std::make_unique<QAbstractItemModelTester>(
             m_model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         m_model->SetTreeData(root);
@@ -43,6 +39,7 @@ protected:
         return out;
     }
 
+    ENFirstLevelScanType m_page = FIRST_SCAN_JUNK;  // the page that shows the tree
     std::unique_ptr<CTreeModel> m_model;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 };
@@ -100,8 +97,8 @@ TEST_F(TreeModelTest, CellsFlagsAndRoles)
     EXPECT_EQ(changed.count(), 2);
     EXPECT_FALSE(model.setData(QModelIndex(), 2, 0));
 
-    CommonTools::SetCurWorkModel(FIRST_SCAN_DUPLICATES);
-    EXPECT_EQ(model.columnCount(), 8);
+    CTreeModel duplicates(FIRST_SCAN_DUPLICATES);
+    EXPECT_EQ(duplicates.columnCount(), 8);
 }
 
 TEST_F(TreeModelTest, SortingTheTopLevel)
@@ -148,7 +145,7 @@ TEST_F(TreeModelTest, SortingTheTopLevel)
 
 TEST_F(TreeModelTest, SortingByDateAndTypeInTheLargeFileModel)
 {
-    CommonTools::SetCurWorkModel(FIRST_SCAN_LARGE_FILES);
+    m_page = FIRST_SCAN_LARGE_FILES;
     CDataFactory factory;
     factory.Push_Back4LargeFile(LargeFile("/u/old.mov", 100000000, 1000, SECOND_SCAN_VIDEO));
     factory.Push_Back4LargeFile(LargeFile("/u/new.zip", 200000000, 3000, SECOND_SCAN_ARCHIVE));
@@ -166,7 +163,7 @@ TEST_F(TreeModelTest, SortingByDateAndTypeInTheLargeFileModel)
 TEST_F(TreeModelTest, ToolTipsTellRowsOfOneNameApart)
 {
     // Large files: five files of one name, each row's tool tip its own path.
-    CommonTools::SetCurWorkModel(FIRST_SCAN_LARGE_FILES);
+    m_page = FIRST_SCAN_LARGE_FILES;
     {
         CDataFactory factory;
         factory.Push_Back4LargeFile(LargeFile("/u/a/take.mov", 100000000, 1000));
@@ -184,7 +181,7 @@ TEST_F(TreeModelTest, ToolTipsTellRowsOfOneNameApart)
     }
 
     // Privacy: two recent documents of one name, the row shows each target.
-    CommonTools::SetCurWorkModel(FIRST_SCAN_PRIVACY);
+    m_page = FIRST_SCAN_PRIVACY;
     CDataFactory factory;
     RecordSpec first = Fields(FIRST_SCAN_PRIVACY, SECOND_SCAN_USAGE_TRACES, THIRD_SCAN_RECENT_DOCUMENTS,
                               FOURTH_SCAN_NONE, "Report.pdf", "/u/Documents/a/Report.pdf", 0, 1);
@@ -264,7 +261,7 @@ TEST_F(TreeModelTest, CleanedRowsLeaveWithTheGroupsTheyEmpty)
 
 TEST_F(TreeModelTest, NeighbouringRowsLeaveAtOnce)
 {
-    CommonTools::SetCurWorkModel(FIRST_SCAN_LARGE_FILES);
+    m_page = FIRST_SCAN_LARGE_FILES;
     CDataFactory factory;
     for (int i = 0; i < 10; ++i) {
         factory.Push_Back4LargeFile(LargeFile("/u/f" + std::to_string(i), 100 + i, 0));
@@ -291,7 +288,7 @@ TEST_F(TreeModelTest, NeighbouringRowsLeaveAtOnce)
 
 TEST_F(TreeModelTest, DuplicateGroupRules)
 {
-    CommonTools::SetCurWorkModel(FIRST_SCAN_DUPLICATES);
+    m_page = FIRST_SCAN_DUPLICATES;
     struct Case {
         const char* what;
         int files;                // the first is the original
@@ -340,7 +337,7 @@ TEST_F(TreeModelTest, DeletingTheTreeEmptiesTheModel)
     auto factory = std::make_unique<CDataFactory>();
     FillJunk(*factory);
     CTreeModel& category = Bind(factory->GetItemData()->At(0));
-    CTreeModel whole;
+    CTreeModel whole(m_page);
     QAbstractItemModelTester wholeTester(&whole, QAbstractItemModelTester::FailureReportingMode::Fatal);
     whole.SetTreeData(factory->GetItemData());
     factory.reset();

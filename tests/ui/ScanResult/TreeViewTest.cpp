@@ -43,7 +43,7 @@ protected:
         appJunk = ChildById(root, SECOND_SCAN_APP_JUNK);
         cacheGroup = ChildById(system, THIRD_SCAN_SYSTEM_CACHE);
 
-        pane = std::make_unique<CThirdItem>();
+        pane = std::make_unique<CThirdItem>(FIRST_SCAN_JUNK, nullptr);
         pane->SetRightModel(system);
         pane->show();
         view = pane->GetTreeView();
@@ -257,7 +257,7 @@ TEST(TreeViewSelectAll, ReachesEveryRowNotifiesTheFirstHundred)
         factory.Push_Back4Weste(Junk(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, "/h/Downloads/f" + std::to_string(i), 10));
     }
     CItemData* downloads = factory.GetItemData()->At(0);
-    ZxTreeView view;
+    ZxTreeView view(FIRST_SCAN_JUNK, nullptr);
     view.SetTreeData(downloads);
     QSignalSpy changed(view.GetModel(), &QAbstractItemModel::dataChanged);
     view.SetRootNodeCheckState(Qt::Checked);
