@@ -80,6 +80,10 @@ bool CCleanRun::Start(const QList<CItemData*>& categories)
         return false;
     }
     if (!m_bridge) {
+        // Nothing can be cleaned: the page shows that nothing was.
+        m_bStopped = false;
+        m_bAsksForServer = false;
+        emit signalEnded();
         return false;
     }
     m_categories.assign(categories.begin(), categories.end());

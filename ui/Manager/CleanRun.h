@@ -43,9 +43,9 @@ public:
     explicit CCleanRun(ENFirstLevelScanType type, QObject* parent = nullptr, CBrevoxMgr* bridge = nullptr);
 
     // Begins a run over `categories`: the first one is handed to the clean
-    // worker now. False, doing nothing, while a run is under way or without
-    // a bridge. A run with nothing to clean ends before this returns
-    // (signalEnded).
+    // worker now. A run with nothing to clean ends before this returns
+    // (signalEnded). False, doing nothing, while a run is under way; false
+    // without a bridge, after signalEnded (nothing could be cleaned).
     bool Start(const QList<CItemData*>& categories);
     // Ends the run after the item in hand: the rest of the category goes
     // back to idle, no later category is begun, and signalEnded follows the
