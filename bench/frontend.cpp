@@ -19,6 +19,7 @@
 #include "CItemData.h"
 #include "CTreeModel.h"
 #include "ChildSorter.h"
+#include "CleanRun.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -241,29 +242,24 @@ void Measure(CBrevoxMgr& bridge, BurstEngine& engine, Workload workload, long n)
         }
     }
     const long before = root->GetItems();
-    int index = -1;
+    // As the pages hand it to their clean run: the whole tree of the file
+    // pages, the junk page's ticked categories.
+    QList<CItemData*> categories;
+    if (workload != Workload::kJunk) {
+        categories.append(root);
+    } else {
+        for (int i = 0; i < root->DataCount(); ++i) {
+            if (root->ChildRef(i).CheckState() != Qt::Unchecked) {
+                categories.append(root->At(i));
+            }
+        }
+    }
+    CCleanRun run(type, nullptr, &bridge);
     bool cleaned = false;
-    std::function<void()> next = [&] {
-        if (workload != Workload::kJunk) {
-            if (index++ < 0) {
-                bridge.StartClean(root, type, false);
-                return;
-            }
-            cleaned = true;
-            return;
-        }
-        while (++index < root->DataCount()) {
-            if (root->ChildRef(index).CheckState() != Qt::Unchecked) {
-                bridge.StartClean(root->At(index), type, true);
-                return;
-            }
-        }
-        cleaned = true;
-    };
-    QObject::connect(&bridge, &CBrevoxMgr::SignalCleanDataEnd, &context, [&](int) { next(); });
+    QObject::connect(&run, &CCleanRun::signalEnded, &context, [&cleaned] { cleaned = true; });
     QElapsedTimer cleanClock;
     cleanClock.start();
-    next();
+    run.Start(categories);
     RunUntil([&] { return cleaned; });
     const qint64 cleanMs = std::max<qint64>(1, cleanClock.elapsed());
     const long removed = before - root->GetItems();
@@ -303,7 +299,7 @@ int main(int argc, char** argv)
     BurstEngine engine;
     CBrevoxMgr::Seams seams;
     seams.bindEngine = [&engine]() -> IBrevoxMgr* { return &engine; };
-    seams.startRootProcess = [] { return false; };
+    seams.startRootProcess = CBrevoxMgr::AnswerAtOnce([] { return false; });
     CBrevoxMgr bridge(seams);
     bridge.SetCleanPacing(0, 0, 0);
 

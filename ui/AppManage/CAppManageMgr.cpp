@@ -29,19 +29,6 @@ bool IsChinese()
     return CommonTools::GetCurLanguage().contains(QStringLiteral("Chinese"));
 }
 
-// Sets a flag for the life of a scope.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
-
 // A result page leaves its stack at once (so the next one takes the first
 // place) and is deleted once the event loop has finished with it.
 void DropPage(QWidget* page)
@@ -67,6 +54,8 @@ CAppManageMgr* CAppManageMgr::GetInstance(QStackedWidget* stack)
 
 CAppManageMgr::CAppManageMgr(QStackedWidget* stack) : QObject(stack), m_pStackedWidget(stack)
 {
+    m_pPluginRun = new CCleanRun(FIRST_SCAN_PLUGINS, this);
+    connect(m_pPluginRun, &CCleanRun::signalEnded, this, &CAppManageMgr::CleanPluginDataEnd);
     initMode();
 }
 
@@ -120,7 +109,7 @@ void CAppManageMgr::LockNavigation()
 
 void CAppManageMgr::UnlockNavigationWhenIdle()
 {
-    const bool busy = m_bAppScanning || m_bUninstalling || m_bPluginScanning || m_bPluginCleaning
+    const bool busy = m_bAppScanning || m_bUninstalling || m_bPluginScanning || m_pPluginRun->IsRunning()
         || m_records.PendingLeft() > 0;
     if (busy || !m_bNavigationLocked) {
         return;  // still working, or already told
@@ -208,8 +197,8 @@ void CAppManageMgr::slotUninstallApp(ST_ItemInfo* pItemData)
         SlotCleanDataEnd(FIRST_SCAN_APPS);
         return;
     }
-    // May wait for the task server's start in a nested event loop; the
-    // record stays alive until its result whatever happens meanwhile.
+    // May wait for the task server's answer; the record stays alive until
+    // its result whatever happens meanwhile.
     bridge->AddCleanData(pItemData);
 }
 
@@ -316,7 +305,7 @@ void CAppManageMgr::ShowPluginScanResultView()
         connect(m_pPluginScanResult, &CScanResult::signalReturnHome, this, &CAppManageMgr::slotBackHome);
         connect(m_pPluginScanResult, &CScanResult::signalClean, this, &CAppManageMgr::slotStartCleanPlugin);
         connect(m_pPluginScanResult, &CScanResult::signalCleanStop, this, &CAppManageMgr::slotCleanStop);
-        connect(m_pPluginScanResult, &CScanResult::signalCleanHold, CBrevoxMgr::GetInstance(), &CBrevoxMgr::HoldClean);
+        connect(m_pPluginScanResult, &CScanResult::signalCleanHold, m_pPluginRun, &CCleanRun::Hold);
         results->addWidget(m_pPluginScanResult);
     }
     m_pDataFactory->SortByNumber();
@@ -337,34 +326,28 @@ void CAppManageMgr::ShowPluginScanResultView()
 
 void CAppManageMgr::slotStartCleanPlugin()
 {
-    if (!m_pPluginScanResult) {
+    if (!m_pPluginScanResult || m_pPluginRun->IsRunning()) {
         return;
     }
-    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
-        bridge->ResetOnceFlag();  // the first category that needs root starts Scanvoy
-    }
-    m_bPluginCleaning = true;
     LockNavigation();
     m_enPageOperateStatus = kPageCleaning;
-    m_bStopClean = false;
-    m_nCleanIndex = -1;
     m_pPluginScanResult->SetHeaderPage(HEADER_PAGE_CLEANING);
-    CleanPluginDataEnd();
+    // The categories with something checked; the worker removes the checked
+    // leaves under each.
+    QList<CItemData*> categories;
+    CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
+    for (int i = 0; root != nullptr && i < root->DataCount(); ++i) {
+        CItemData* category = root->At(i);
+        if (category != nullptr && category->DataCount() > 0
+            && (category->m_nCheckState == Qt::PartiallyChecked || category->m_nCheckState == Qt::Checked)) {
+            categories.append(category);
+        }
+    }
+    m_pPluginRun->Start(categories);
 }
 
 void CAppManageMgr::CleanPluginDataEnd()
 {
-    OSTREL_LOG_DEBUG("inter slotCleanDataEnd");
-    // The next category's start may wait for the task server in a nested
-    // event loop, where ends of earlier work can arrive: they are left to
-    // the end of that category (a lock here would wait for itself).
-    const FlagScope step(m_bInCleanStep);
-    ChangeCleanStatus();
-    if (!m_bStopClean && IsContinueClean()) {
-        return;
-    }
-
-    m_bPluginCleaning = false;
     UnlockNavigationWhenIdle();
     CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
     const int failed = root ? root->GetFailedCount() : 0;
@@ -394,58 +377,9 @@ void CAppManageMgr::CleanPluginDataEnd()
     }
 }
 
-void CAppManageMgr::ChangeCleanStatus()
-{
-    OSTREL_LOG_DEBUG("inter ChangeCleanStatus()");
-    CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
-    if (root == nullptr) {
-        OSTREL_LOG_ERROR("clean data is not normal.");
-        return;
-    }
-    if (m_nCleanIndex >= 0) {
-        if (CItemData* category = root->At(m_nCleanIndex)) {
-            category->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
-        }
-    }
-}
-
-bool CAppManageMgr::IsContinueClean()
-{
-    CommonTools::PrintLogInfo(QStringLiteral("inter IsContinueClean()"));
-    OSTREL_LOG_DEBUG("inter IsContinueClean()");
-    if (m_bStopClean) {
-        return false;
-    }
-    CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
-    if (root == nullptr) {
-        OSTREL_LOG_ERROR("clean data is not normal.");
-        return false;
-    }
-    CItemData* category = nullptr;
-    for (++m_nCleanIndex; m_nCleanIndex < root->DataCount(); ++m_nCleanIndex) {
-        CItemData* candidate = root->At(m_nCleanIndex);
-        if (candidate != nullptr && candidate->DataCount() > 0
-            && (candidate->m_nCheckState == Qt::PartiallyChecked || candidate->m_nCheckState == Qt::Checked)) {
-            category = candidate;
-            break;
-        }
-    }
-    CBrevoxMgr* bridge = CBrevoxMgr::GetInstance();
-    if (category == nullptr || bridge == nullptr) {
-        return false;
-    }
-    category->SetCleanStatus(CLEAN_STATUS_CLEANING);
-    // The worker removes the checked leaves under it, then ends the pass.
-    bridge->StartClean(category, FIRST_SCAN_PLUGINS, true);
-    return true;
-}
-
 void CAppManageMgr::slotCleanStop()
 {
-    m_bStopClean = true;
-    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
-        bridge->StopClean();
-    }
+    m_pPluginRun->Stop();
 }
 
 // --- ends and going home ------------------------------------------------------------------
@@ -455,17 +389,13 @@ void CAppManageMgr::SlotCleanDataEnd(int type)
     if (type != FIRST_SCAN_APPS && type != FIRST_SCAN_PLUGINS) {
         return;  // another module's clean
     }
-    if (m_bInCleanStep) {
-        return;  // the category being started answers with an end of its own
-    }
-    // Requests made after this end was sent (an uninstall queued meanwhile)
-    // are answered by a later one; so is all of this module's work.
+    // Requests made after this end was sent (an uninstall queued meanwhile,
+    // a request that waits for the task server) are answered by a later
+    // one; so is all of this module's work. (The extension removal's run
+    // follows the same ends itself.)
     CBrevoxMgr* bridge = CBrevoxMgr::GetInstance();
     if (bridge != nullptr && bridge->IsCleaning()) {
         return;
-    }
-    if (m_bPluginCleaning) {
-        CleanPluginDataEnd();
     }
     if (m_bUninstalling && m_records.PendingListed() == 0) {
         m_bUninstalling = false;

@@ -4,6 +4,7 @@
 #include "CAppManageView.h"
 #include "CAppScanResultView.h"
 #include "CScanResult.h"
+#include "CleanRun.h"
 #include "PageOperateStatus.h"
 
 #include <BrevoxCore/CleanOutcome.h>
@@ -21,18 +22,19 @@ class QStackedWidget;
 // starts the application scan and the extension scan through the engine
 // bridge (CBrevoxMgr), hands uninstalls one application at a time to the
 // bridge's clean worker (through Scanvoy when it runs) and passes each result
-// to the list, removes the checked extensions category by category and
-// writes the result sentences. It keeps the module's page status and tells
-// the main window when its navigation must be locked.
+// to the list, removes the checked extensions category by category through
+// its clean run (CCleanRun) and writes the result sentences. It keeps the
+// module's page status and tells the main window when its navigation must be
+// locked.
 //
 // Ownership: the application records are kept by m_records, alive while a
 // queued or running uninstall refers to them (also after the user has gone
 // home); the extension records belong to the tree of m_pDataFactory.
 //
 // Interface thread only. Items and scan ends arrive queued from the scan
-// thread, uninstall results and clean ends from the clean worker. One
-// instance for the process (GetInstance); a child of the main window's page
-// stack.
+// thread, uninstall results and clean ends from the clean worker, the end of
+// an extension removal from its run. One instance for the process
+// (GetInstance); a child of the main window's page stack.
 class CAppManageMgr : public QObject
 {
     Q_OBJECT
@@ -83,9 +85,8 @@ private:
     CAppScanResultView* EnsureAppScanResultView();
     void ShowPluginScanResultView();
     void AddScanItem();
+    // The extension removal has ended: the sentence and the page.
     void CleanPluginDataEnd();
-    void ChangeCleanStatus();
-    bool IsContinueClean();
     void AppScanFailedToStart();
     // Locks the main window's navigation, or unlocks it (once) when nothing
     // of this module runs any more (scans, uninstalls, uninstalls of a list
@@ -99,15 +100,12 @@ private:
     QPointer<QStackedWidget> m_pStackedWidget;
     CAppRecordKeeper m_records;                         // the application records (m_vecAppInfo)
     CDataFactory* m_pDataFactory = nullptr;             // owned; the last extension scan's tree
-    bool m_bStopClean = false;
+    CCleanRun* m_pPluginRun = nullptr;                  // child: the extension removal
     int m_nLastFailedNum = 0;
-    int m_nCleanIndex = -1;
     bool m_bAppScanning = false;
     bool m_bUninstalling = false;
     int m_enPageOperateStatus = kPageHome;
     bool m_bPluginScanning = false;
-    bool m_bPluginCleaning = false;   // an extension removal run is under way
-    bool m_bInCleanStep = false;      // CleanPluginDataEnd is running (it may wait in a nested event loop)
     bool m_bNavigationLocked = false; // what the main window was last told
 
     static CAppManageMgr* m_pAppManageMgr;

@@ -22,9 +22,6 @@ CDuplicateFileMgr::CDuplicateFileMgr(QStackedWidget* stack) : CFileModuleMgr(sta
     connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalDuplicateFileCallback, this,
             &CDuplicateFileMgr::slotAddScanData);
     connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalScanEnd, this, &CDuplicateFileMgr::slotScanEnd);
-    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
-        connect(bridge, &CBrevoxMgr::SignalCleanDataEnd, this, &CDuplicateFileMgr::slotCleanDataEnd);
-    }
 }
 
 void CDuplicateFileMgr::ShowWidget()

@@ -21,6 +21,8 @@ using filemodule::SizeFigure;
 CFileModuleMgr::CFileModuleMgr(QStackedWidget* stack, ENFirstLevelScanType type)
     : QObject(nullptr), m_pStackedWidget(stack), m_enType(type)
 {
+    m_pCleanRun = new CCleanRun(type, this);
+    connect(m_pCleanRun, &CCleanRun::signalEnded, this, &CFileModuleMgr::EndPass);
     m_scanningTimer.setSingleShot(true);
     m_scanningTimer.setInterval(70);
 }
@@ -46,7 +48,6 @@ void CFileModuleMgr::DropResults()
 
 void CFileModuleMgr::CleanResource()
 {
-    m_bStopClean = false;
     m_enPageOperateStatus = kPageHome;
     DropResults();
 }
@@ -79,7 +80,6 @@ void CFileModuleMgr::BeginScan()
 {
     delete m_pDataFactory;
     m_pDataFactory = nullptr;
-    m_bStopClean = false;
     m_bScanStopped = false;
     m_pDataFactory = new CDataFactory();
     m_enPageOperateStatus = kPageScanning;
@@ -227,64 +227,34 @@ void CFileModuleMgr::ShowSortedScanEnd()
 
 // --- deleting ------------------------------------------------------------------------
 
-bool CFileModuleMgr::StartDeletion()
+void CFileModuleMgr::StartDeletion()
 {
     if (!m_pScanResult) {
         CommonTools::PrintLogInfo(NoResultPageLogLine());
-        return false;
+        return;
     }
-    CBrevoxMgr::GetInstance()->ResetOnceFlag();
+    if (m_pCleanRun->IsRunning()) {
+        return;  // one pass at a time
+    }
     emit signalIsDisableButton(true);
     m_enPageOperateStatus = kPageCleaning;
-    m_bStopClean = false;
-    m_nCleanIndex = -1;
     CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
     m_nFailedCountAtPassStart = root ? root->GetFailedCount() : 0;
     m_pScanResult->SetHeaderPage(HEADER_PAGE_CLEANING);
-    return true;
+    // One pass over the whole tree; deleted in this process (the run never
+    // asks for the task server for these two features).
+    QList<CItemData*> tree;
+    if (root != nullptr) {
+        tree.append(root);
+    }
+    m_pCleanRun->Start(tree);
 }
 
-bool CFileModuleMgr::IsContinueClean()
+void CFileModuleMgr::EndPass()
 {
-    CommonTools::PrintLogInfo(QStringLiteral("inter IsContinueClean()"));
-    if (m_bStopClean) {
-        return false;
-    }
-    CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
-    if (!root) {
-        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
-        return false;
-    }
-    if (m_nCleanIndex != -1) {
-        return false;
-    }
-    m_nCleanIndex = 0;
-    root->SetCleanStatus(CLEAN_STATUS_CLEANING);
-    // Deleted in this process: the scanners of these two features never
-    // need the task server.
-    CBrevoxMgr::GetInstance()->StartClean(root, m_enType, false);
-    return true;
-}
-
-void CFileModuleMgr::ChangeCleanStatus()
-{
-    if (m_pDataFactory) {
-        m_pDataFactory->GetItemData()->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
-    }
-}
-
-void CFileModuleMgr::EndPass(int type)
-{
-    if (type != m_enType) {
-        return;
-    }
-    if (IsContinueClean()) {
-        return;  // the pass has just been started
-    }
     if (m_enPageOperateStatus != kPageCleaning) {
-        return;  // no pass of ours was under way (another module's clean end)
+        return;  // the results went home while the pass ran
     }
-    ChangeCleanStatus();
     emit signalIsDisableButton(false);
     CItemData* root = m_pDataFactory ? m_pDataFactory->GetItemData() : nullptr;
     if (root && m_pScanResult) {
@@ -321,8 +291,7 @@ void CFileModuleMgr::EndPass(int type)
 
 void CFileModuleMgr::StopDeletion()
 {
-    m_bStopClean = true;
-    CBrevoxMgr::GetInstance()->StopClean();
+    m_pCleanRun->Stop();
 }
 
 void CFileModuleMgr::GoHome()
@@ -356,7 +325,7 @@ void CFileModuleMgr::ConnectResultPage(CDuplicateFileScanResult* page)
     connect(page, &CDuplicateFileScanResult::signalReturnHome, this, &CFileModuleMgr::slotShowHomeView);
     connect(page, &CDuplicateFileScanResult::signalClean, this, &CFileModuleMgr::slotCleanStart);
     connect(page, &CDuplicateFileScanResult::signalCleanStop, this, &CFileModuleMgr::slotCleanStop);
-    connect(page, &CDuplicateFileScanResult::signalCleanHold, CBrevoxMgr::GetInstance(), &CBrevoxMgr::HoldClean);
+    connect(page, &CDuplicateFileScanResult::signalCleanHold, m_pCleanRun, &CCleanRun::Hold);
 }
 
 void CFileModuleMgr::slotScanEnd(int type)
@@ -368,14 +337,7 @@ void CFileModuleMgr::slotScanEnd(int type)
 
 void CFileModuleMgr::slotCleanStart()
 {
-    if (StartDeletion()) {
-        slotCleanDataEnd(m_enType);
-    }
-}
-
-void CFileModuleMgr::slotCleanDataEnd(int type)
-{
-    EndPass(type);
+    StartDeletion();
 }
 
 void CFileModuleMgr::slotCleanStop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDuplicateFileScanResult.h"
+#include "CleanRun.h"
 #include "ControllerInstance.h"
 #include "CFileModuleView.h"
 #include "ChildSorter.h"
@@ -23,14 +24,15 @@ class QStackedWidget;
 
 // What the duplicate-file and large-file controllers share: the item tree of
 // the last scan, the page status the main window asks for, the result page
-// (CDuplicateFileScanResult) and the run of one deletion pass on the clean
-// worker, with the sentences shown after a scan and after a pass.
+// (CDuplicateFileScanResult) and the clean run of one deletion pass over the
+// whole tree (CCleanRun), with the sentences shown after a scan and after a
+// pass.
 //
 // A module derives from it, connects the engine's signals to its own slots
 // and calls the steps below from them; it supplies its page and its words.
 //
-// Threads: interface thread only. Records, scan ends and clean ends come
-// from the bridge's scan thread and clean worker as queued signals.
+// Threads: interface thread only. Records and scan ends come from the
+// bridge's scan thread as queued signals, the end of a pass from the run.
 class CFileModuleMgr : public QObject
 {
     Q_OBJECT
@@ -52,8 +54,6 @@ public slots:
     void slotScanEnd(int type);
     // "Delete": the pass starts on the clean worker.
     void slotCleanStart();
-    // The end of a pass of this module's type (or of a stopped one).
-    void slotCleanDataEnd(int type);
     void slotCleanStop();
     void slotShowHomeView();
 
@@ -119,15 +119,11 @@ protected:
     // A scan that failed (a result other than 0, unless the user stopped
     // it) shows no result: the page goes home and the user is told.
     void ShowScanEnd();
-    // "Delete": the cleaning status and header; false (with a log line)
-    // without a result page. The module then starts the pass through its
-    // pass-end slot.
-    bool StartDeletion();
-    // Starts the pass (true) or reports that it is over (false).
-    bool IsContinueClean();
-    void ChangeCleanStatus();
+    // "Delete": the cleaning status and header, and the pass over the whole
+    // tree on the clean run; nothing (a log line) without a result page.
+    void StartDeletion();
     // The end of a pass (or of a stopped one): the sentence and the views.
-    void EndPass(int type);
+    void EndPass();
     void StopDeletion();
     // Back to the home sub-page: the tree and the result page go.
     void GoHome();
@@ -136,8 +132,7 @@ protected:
     int m_enPageOperateStatus = kPageHome;
     QStackedWidget* m_pStackedWidget;         // the main window's page stack; not owned
     QPointer<CDuplicateFileScanResult> m_pScanResult;  // in the page's result stack
-    int m_nCleanIndex = 0;
-    bool m_bStopClean = false;
+    CCleanRun* m_pCleanRun = nullptr;                  // child: the deletion pass
     bool m_bScanStopped = false;  // the user stopped the running scan
     // Single-shot, 70 ms: while it runs the scanning page's labels stay.
     QTimer m_scanningTimer;

@@ -24,9 +24,6 @@ CLargeFileMgr::CLargeFileMgr(QStackedWidget* stack) : CFileModuleMgr(stack, FIRS
     connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalLargeFilesCallback, this,
             &CLargeFileMgr::slotAddScanData);
     connect(CCallBackMgr::GetInstance(), &CCallBackMgr::signalScanEnd, this, &CLargeFileMgr::slotScanEnd);
-    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
-        connect(bridge, &CBrevoxMgr::SignalCleanDataEnd, this, &CLargeFileMgr::slotCleanDataEnd);
-    }
 }
 
 void CLargeFileMgr::ShowWidget()

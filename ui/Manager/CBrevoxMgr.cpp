@@ -3,6 +3,7 @@
 #include "CAppleSystemFunction.h"
 #include "CBrevoxThread.h"
 #include "CCallBackMgr.h"
+#include "CItemData.h"
 #include "CMacScanThread.h"
 #include "CommonTools.h"
 #include "log/LogHandler.h"
@@ -30,10 +31,10 @@ IBrevoxMgr* BindLibraryEngine()
 }
 
 // The task server lies beside the program, in the bundle's Contents/MacOS.
-bool StartScanvoyBesideTheProgram()
+void StartScanvoyBesideTheProgram(CBrevoxMgr::RootStartAnswer answer)
 {
     const QString path = CommonTools::GetAppDirPath() + QStringLiteral("/Scanvoy");
-    return CAppleSystemFunction::GetInstance()->StartProcess(path.toUtf8().toStdString());
+    CAppleSystemFunction::GetInstance()->StartProcess(path.toUtf8().toStdString(), std::move(answer));
 }
 
 void CancelScanvoyStart()
@@ -159,29 +160,34 @@ void CBrevoxMgr::SlotScanEnd(int) {}
 
 bool CBrevoxMgr::IsScanning() const
 {
-    return m_pScanThread && m_pScanThread->IsBusy();
+    return m_waitingScan.has_value() || (m_pScanThread && m_pScanThread->IsBusy());
 }
 
 bool CBrevoxMgr::IsCleanWorkerIdle() const
 {
-    return !m_pCleanThread || m_pCleanThread->IsIdle();
+    return m_waitingCleans.empty() && (!m_pCleanThread || m_pCleanThread->IsIdle());
 }
 
 bool CBrevoxMgr::IsCleaning() const
 {
-    return m_pCleanThread && m_pCleanThread->IsCleaning();
+    return !m_waitingCleans.empty() || (m_pCleanThread && m_pCleanThread->IsCleaning());
 }
 
 // --- scans --------------------------------------------------------------------------
 
 bool CBrevoxMgr::StartScan(ENFirstLevelScanType type, QString path, bool mayUseRoot)
 {
-    if (m_bStopped || m_bStartingRootProcess) {
-        OSTREL_LOG_WARN("StartScan(%d) refused: the bridge is busy or stopped", static_cast<int>(type));
+    if (m_bStopped) {
+        OSTREL_LOG_WARN("StartScan(%d) refused: the bridge is stopped", static_cast<int>(type));
         return false;
     }
     if (!m_pEngine || !m_pScanThread) {
         OSTREL_LOG_ERROR("StartScan(%d) refused: the engine is not bound", static_cast<int>(type));
+        return false;
+    }
+    if (m_waitingScan) {
+        OSTREL_LOG_WARN("StartScan(%d) refused: a scan of type %d waits for the task server", static_cast<int>(type),
+                        static_cast<int>(m_waitingScan->type));
         return false;
     }
     if (m_pScanThread->IsBusy()) {
@@ -207,20 +213,19 @@ bool CBrevoxMgr::StartScan(ENFirstLevelScanType type, QString path, bool mayUseR
     }
     m_scanScanner = ScanScanner(scanner, ScannerDeleter{m_pEngine});
     m_bScanRoot = false;
-    m_bScanStopWhileStarting = false;
     m_pRootStopRepeat->stop();
     if (type == FIRST_SCAN_JUNK && mayUseRoot) {
-        // The wait for the server may be ended by StopScan.
-        m_bScanStarting = true;
-        m_bScanRoot = StartRootProcess();
-        m_bScanStarting = false;
+        // Begins when the server answers (perhaps before this returns).
+        m_waitingScan = WaitingScan{path, type};
+        AskForRootProcess();
+        return true;
     }
-    const bool stopped = m_bScanStopWhileStarting;
-    m_bScanStopWhileStarting = false;
-    if (stopped) {
-        OSTREL_LOG_INFO("the scan of type %d was stopped while the task server started", static_cast<int>(type));
-        m_bScanRoot = false;
-    }
+    LaunchScan(path, type, false);
+    return true;
+}
+
+void CBrevoxMgr::LaunchScan(const QString& path, ENFirstLevelScanType type, bool stopped)
+{
     m_pScanThread->SetRootProcessStatus(type == FIRST_SCAN_JUNK && m_bScanRoot);
     if (type == FIRST_SCAN_JUNK) {
         m_bJunkScanRoot = m_bScanRoot;
@@ -228,19 +233,20 @@ bool CBrevoxMgr::StartScan(ENFirstLevelScanType type, QString path, bool mayUseR
     // Ends received before this scan: every earlier scan's end is in by now
     // (their thread has ended), so the next one is this scan's.
     m_nScanEndsBeforeScan = CCallBackMgr::GetInstance()->ScanEndsReceived();
-    m_pScanThread->StartScan(scanner, path, type, stopped);
-    return true;
+    m_pScanThread->StartScan(m_scanScanner.get(), path, type, stopped);
+    emit SignalScanStarted(type, m_bScanRoot);
 }
 
 void CBrevoxMgr::StopScan()
 {
-    if (m_bScanStarting) {
-        // StartScan waits for the server in a nested event loop: end the
-        // wait; the scan then ends without running.
-        m_bScanStopWhileStarting = true;
-        if (m_seams.cancelRootProcessStart) {
-            m_seams.cancelRootProcessStart();
-        }
+    if (m_waitingScan) {
+        // It never ran: it ends at once, with nothing.
+        const WaitingScan scan = *m_waitingScan;
+        m_waitingScan.reset();
+        OSTREL_LOG_INFO("the scan of type %d was stopped while the task server started", static_cast<int>(scan.type));
+        m_bScanRoot = false;
+        LaunchScan(scan.path, scan.type, true);
+        CancelRootStartWithoutWaiters();
         return;
     }
     // On the interface thread: the scanner cannot be replaced meanwhile, and
@@ -313,17 +319,12 @@ bool CBrevoxMgr::StartClean(CItemData* node, ENFirstLevelScanType type, bool nee
     if (!m_pCleanThread) {
         return false;
     }
-    m_bCleanRequested = true;
-    std::shared_ptr<IFileScanner> scanner = m_bStartingRootProcess ? nullptr : MakeCleanScanner(type);
-    bool stopped = false;
-    if (scanner && !m_bOnceFlag && needRoot) {
-        m_bOnceFlag = true;
-        stopped = !StartRootProcessForClean();
-    }
-    // Also without a scanner, or stopped: the request is answered by its end.
-    m_pCleanThread->StartClean(scanner, scanner && !stopped ? node : nullptr, type,
-                               type != FIRST_SCAN_JUNK || m_bJunkScanRoot);
-    return scanner != nullptr;
+    const WaitingClean request{MakeCleanScanner(type), QPointer<CItemData>(node), nullptr, type};
+    const bool asks = request.scanner && !m_bOnceFlag && needRoot;
+    m_bOnceFlag = m_bOnceFlag || asks;
+    // Also without a scanner: the request is answered by its end.
+    RequestClean(request, asks);
+    return request.scanner != nullptr;
 }
 
 bool CBrevoxMgr::AddCleanData(ST_ItemInfo* item)
@@ -331,29 +332,38 @@ bool CBrevoxMgr::AddCleanData(ST_ItemInfo* item)
     if (!m_pCleanThread) {
         return false;
     }
-    m_bCleanRequested = true;
-    std::shared_ptr<IFileScanner> scanner = m_bStartingRootProcess ? nullptr : MakeCleanScanner(FIRST_SCAN_APPS);
-    if (scanner && item && item->nFirstType == FIRST_SCAN_APPS && !StartRootProcessForClean()) {
-        scanner.reset();
-    }
-    // Without a scanner (or stopped) the uninstall is reported as failed.
-    m_pCleanThread->AddCleanData(scanner, item);
-    return scanner != nullptr && item != nullptr;
+    const WaitingClean request{MakeCleanScanner(FIRST_SCAN_APPS), QPointer<CItemData>(), item, FIRST_SCAN_APPS};
+    // Without a scanner the uninstall is reported as failed.
+    RequestClean(request, request.scanner && item && item->nFirstType == FIRST_SCAN_APPS);
+    return request.scanner != nullptr && item != nullptr;
 }
 
-bool CBrevoxMgr::StartRootProcessForClean()
+void CBrevoxMgr::RequestClean(const WaitingClean& request, bool asksForServer)
 {
-    m_bStopWhileStarting = false;
-    m_pCleanThread->SetRootProcessStatus(StartRootProcess());
-    // The pages stay live while the server starts (its password prompt is
-    // another program's): a stop meanwhile found nothing queued yet and must
-    // not be outrun by the request that waited.
-    const bool stopped = m_bStopWhileStarting;
-    m_bStopWhileStarting = false;
-    if (stopped) {
-        OSTREL_LOG_INFO("a clean request was stopped while the task server started; nothing is cleaned");
+    m_bCleanRequested = true;
+    // Behind a request that waits for the server, every later one waits too:
+    // the worker takes them in the order they were asked for.
+    if (asksForServer || !m_waitingCleans.empty()) {
+        m_bWaitingCleanAsked = m_bWaitingCleanAsked || asksForServer;
+        m_waitingCleans.push_back(request);
+        AskForRootProcess();
+        return;
     }
-    return !stopped;
+    QueueClean(request, false);
+}
+
+void CBrevoxMgr::QueueClean(const WaitingClean& request, bool stopped)
+{
+    if (request.item != nullptr) {
+        // An uninstall: without a scanner it is reported as not done.
+        m_pCleanThread->AddCleanData(stopped ? nullptr : request.scanner, request.item);
+        return;
+    }
+    // A stopped request (or one whose tree went meanwhile) queues nothing
+    // and is answered by its end.
+    CItemData* node = stopped ? nullptr : request.node.data();
+    m_pCleanThread->StartClean(request.scanner, node, request.type,
+                               request.type != FIRST_SCAN_JUNK || m_bJunkScanRoot);
 }
 
 void CBrevoxMgr::HoldClean(bool hold)
@@ -365,11 +375,18 @@ void CBrevoxMgr::HoldClean(bool hold)
 
 void CBrevoxMgr::StopClean()
 {
-    if (m_bStartingRootProcess && !m_bScanStarting) {
-        m_bStopWhileStarting = true;  // for the request waiting in StartClean
-        if (m_seams.cancelRootProcessStart) {
-            m_seams.cancelRootProcessStart();
+    if (!m_waitingCleans.empty()) {
+        // They found nothing queued yet and must not be outrun by the
+        // server's answer: each is answered now, nothing cleaned.
+        OSTREL_LOG_INFO("%zu clean request(s) stopped while the task server started; nothing is cleaned",
+                        m_waitingCleans.size());
+        std::deque<WaitingClean> stopped;
+        stopped.swap(m_waitingCleans);
+        m_bWaitingCleanAsked = false;
+        for (const WaitingClean& request : stopped) {
+            QueueClean(request, true);
         }
+        CancelRootStartWithoutWaiters();
     }
     if (m_pCleanThread && m_bCleanRequested) {
         m_pCleanThread->StopClean();
@@ -398,21 +415,41 @@ void CBrevoxMgr::ForgetScanResults(ENFirstLevelScanType type)
     m_pEngine->ForgetScanResults(type);
 }
 
-bool CBrevoxMgr::StartRootProcess()
+// --- the task server's start ------------------------------------------------------------
+
+CBrevoxMgr::RootStarter CBrevoxMgr::AnswerAtOnce(std::function<bool()> start)
 {
-    if (m_bStartingRootProcess) {
-        return false;
+    return [start = std::move(start)](const RootStartAnswer& answer) { answer(start && start()); };
+}
+
+void CBrevoxMgr::AskForRootProcess()
+{
+    if (m_nAwaitedRootStart != 0) {
+        return;  // its answer serves this work too
     }
-    // The start may wait for the server with a nested event loop; requests
-    // made meanwhile are refused (see StartScan, StartClean).
-    m_bStartingRootProcess = true;
-    bool running = false;
+    const quint64 start = ++m_nRootStartsAsked;
+    m_nAwaitedRootStart = start;
+    // The answer may come before the seam returns, or after this bridge is
+    // gone (a test's own bridge).
+    const QPointer<CBrevoxMgr> self(this);
     try {
-        running = m_seams.startRootProcess && m_seams.startRootProcess();
+        m_seams.startRootProcess([self, start](bool running) {
+            if (self) {
+                self->OnRootProcessAnswer(start, running);
+            }
+        });
     } catch (...) {
-        running = false;
+        OSTREL_LOG_ERROR("the start of the task server failed");
+        OnRootProcessAnswer(start, false);
     }
-    m_bStartingRootProcess = false;
+}
+
+void CBrevoxMgr::OnRootProcessAnswer(quint64 start, bool running)
+{
+    if (start != m_nAwaitedRootStart) {
+        return;  // no work waits for this start any more
+    }
+    m_nAwaitedRootStart = 0;
     m_eRootStartFailure = ERootStartFailure::None;
     if (!running) {
         try {
@@ -421,9 +458,40 @@ bool CBrevoxMgr::StartRootProcess()
             m_eRootStartFailure = ERootStartFailure::Other;
         }
     }
-    CommonTools::PrintLogInfo(QStringLiteral("[CBrevoxMgr::StartRootProcess] Scanvoy %1")
+    CommonTools::PrintLogInfo(QStringLiteral("[CBrevoxMgr] the task server answered: Scanvoy %1")
                                   .arg(running ? QStringLiteral("runs") : QStringLiteral("does not run")));
-    return running;
+    if (m_waitingScan) {
+        const WaitingScan scan = *m_waitingScan;
+        m_waitingScan.reset();
+        m_bScanRoot = running;
+        LaunchScan(scan.path, scan.type, false);
+    }
+    if (!m_waitingCleans.empty()) {
+        if (m_bWaitingCleanAsked) {
+            m_pCleanThread->SetRootProcessStatus(running);
+        }
+        m_bWaitingCleanAsked = false;
+        std::deque<WaitingClean> waiting;
+        waiting.swap(m_waitingCleans);
+        for (const WaitingClean& request : waiting) {
+            QueueClean(request, false);
+        }
+    }
+}
+
+void CBrevoxMgr::CancelRootStartWithoutWaiters()
+{
+    if (m_nAwaitedRootStart == 0 || m_waitingScan || !m_waitingCleans.empty()) {
+        return;
+    }
+    m_nAwaitedRootStart = 0;  // its answer, should it still come, is not used
+    try {
+        if (m_seams.cancelRootProcessStart) {
+            m_seams.cancelRootProcessStart();
+        }
+    } catch (...) {
+        OSTREL_LOG_ERROR("cancelling the start of the task server failed");
+    }
 }
 
 // --- quit and seams -----------------------------------------------------------------------
@@ -471,10 +539,10 @@ bool CBrevoxMgr::ResetSeams()
     return true;
 }
 
-void CBrevoxMgr::SetRootProcessStarter(std::function<bool()> starter, std::function<void()> cancel)
+void CBrevoxMgr::SetRootProcessStarter(RootStarter starter, std::function<void()> cancel)
 {
     m_seams.rootStartFailure = starter ? WhyAnotherStartGaveNone : WhyScanvoyDidNotStart;
-    m_seams.startRootProcess = starter ? std::move(starter) : std::function<bool()>(StartScanvoyBesideTheProgram);
+    m_seams.startRootProcess = starter ? std::move(starter) : RootStarter(StartScanvoyBesideTheProgram);
     m_seams.cancelRootProcessStart = cancel ? std::move(cancel) : std::function<void()>(CancelScanvoyStart);
 }
 

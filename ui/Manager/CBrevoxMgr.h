@@ -6,15 +6,18 @@
 #include "CAppleSystemFunction.h"  // ERootStartFailure
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
-class CBrevoxThread;
 class CItemData;
+class CBrevoxThread;
 class CMacScanThread;
 
 // The interface's road to the engine: binds libBrevoxCore once
@@ -27,6 +30,14 @@ class CMacScanThread;
 // statuses in the trees, each with its outcome (and SignalCleanDataResult for
 // uninstalls), the end of a clean request as SignalCleanDataEnd.
 //
+// The start of the task server never blocks: work that needs it (a junk
+// scan, a clean request that asks for root, an uninstall) waits in the
+// bridge, in the order it came, until the server answers, and goes on then;
+// work asked for meanwhile waits for the same answer. A stop while it waits
+// ends that work at once (a scan ends with nothing, a clean request with its
+// end and nothing cleaned), and the start is cancelled once no work waits
+// for it.
+//
 // The program's one bridge is made while the program loads (GetInstance).
 // Tests make their own with seams: the engine (a scripted one), the start of
 // the task server, and the worker's pacing.
@@ -34,21 +45,31 @@ class CBrevoxMgr : public QObject
 {
     Q_OBJECT
 public:
+    // Whether the task server runs after a start; called once, on the
+    // interface thread, at once or later.
+    using RootStartAnswer = std::function<void(bool running)>;
+    // Starts the task server unless it runs and answers whether it runs.
+    using RootStarter = std::function<void(RootStartAnswer answer)>;
+
     struct Seams {
         // Binds the engine; null when it cannot. Default: InitFileCleanMgr.
         std::function<IBrevoxMgr*()> bindEngine;
-        // Starts Scanvoy with administrator rights unless it runs; true when
-        // it runs afterwards. Default: CAppleSystemFunction::StartProcess of
-        // <program folder>/Scanvoy.
-        std::function<bool()> startRootProcess;
-        // Ends a startRootProcess that is waiting for the server (it then
-        // returns false). Default: CAppleSystemFunction::CancelStart.
+        // Starts Scanvoy with administrator rights unless it runs, and
+        // answers whether it runs then. Default: CAppleSystemFunction::
+        // StartProcess of <program folder>/Scanvoy.
+        RootStarter startRootProcess;
+        // Ends a start whose answer no work waits for any more (a stop came);
+        // an answer that still comes is not used. Default:
+        // CAppleSystemFunction::CancelStart.
         std::function<void()> cancelRootProcessStart;
-        // Why the last startRootProcess gave no server. Default: the shell's
-        // CAppleSystemFunction::LastStartFailure with the default start,
-        // ERootStartFailure::Other with another.
+        // Why the last start answered that the server does not run. Default:
+        // the shell's CAppleSystemFunction::LastStartFailure with the default
+        // start, ERootStartFailure::Other with another.
         std::function<ERootStartFailure()> rootStartFailure;
     };
+    // A start that answers at once with what `start` returns (a start that
+    // is immediate: tests, benchmarks).
+    static RootStarter AnswerAtOnce(std::function<bool()> start);
 
     explicit CBrevoxMgr(Seams seams = Seams(), QObject* parent = nullptr);
     // Stops a running scan and clean and waits for both threads.
@@ -59,39 +80,43 @@ public:
 
     // Starts one scan of `type` on the scan thread (`path`: the folder, for
     // the duplicate scan; empty otherwise). The junk scan asks for Scanvoy
-    // first (unless `mayUseRoot` is false) and runs with root when it runs.
-    // False, with a log line, when no engine is bound, the engine has no
-    // scanner for the type, or another scan still runs; a scan whose end has
+    // first (unless `mayUseRoot` is false) and begins once it answered, with
+    // root when it runs (SignalScanStarted says which). False, with a log
+    // line, when no engine is bound, the engine has no scanner for the type,
+    // or another scan still runs or waits for Scanvoy; a scan whose end has
     // already been delivered is waited for (briefly) instead, so a page may
     // start the next scan from its scan-end slot.
     bool StartScan(ENFirstLevelScanType type, QString path, bool mayUseRoot = true);
-    // Whether the current (or last) scan runs with root, through Scanvoy.
+    // Whether the current (or last) scan runs with root, through Scanvoy
+    // (false while it waits for Scanvoy's answer).
     bool ScanRunsAsRoot() const { return m_bScanRoot; }
     // Why the last start of Scanvoy gave none (ERootStartFailure::None
     // after one that found it running or started it).
     ERootStartFailure RootStartFailure() const { return m_eRootStartFailure; }
     // Asks the running scan to stop (returns at once); its end follows as
-    // signalScanEnd with the items found so far. Also while StartScan waits
-    // for Scanvoy: the wait ends and the scan ends at once, with nothing.
+    // signalScanEnd with the items found so far. A scan that waits for
+    // Scanvoy ends at once, with nothing, and never runs.
     // A root scan is asked again until it ends, so a stop that reached the
     // engine before its task began is not lost. Nothing while no scan runs.
     void StopScan();
-    // Queues the checked leaves under `node` (a CItemData*) on the clean
-    // worker with a new scanner of `type`; the first request since
-    // ResetOnceFlag that asks for root starts Scanvoy. Exactly one
-    // SignalCleanDataEnd follows, also when nothing was queued or no scanner
-    // could be made (then false is returned). Junk items count as scanned
-    // through the task server when the last junk scan ran with it.
+    // Queues the checked leaves under `node` on the clean worker with a new
+    // scanner of `type`; the first request since ResetOnceFlag that asks for
+    // root starts Scanvoy, and the request (with every clean request after
+    // it) waits for its answer. Exactly one SignalCleanDataEnd follows, also
+    // when nothing was queued or no scanner could be made (then false is
+    // returned). Junk items count as scanned through the task server when
+    // the last junk scan ran with it.
     bool StartClean(CItemData* node, ENFirstLevelScanType type, bool needRoot);
-    // Queues one application record for uninstalling (starting Scanvoy unless
-    // it runs); SignalCleanDataResult(item, outcome) and SignalCleanDataEnd
-    // follow.
+    // Queues one application record for uninstalling once Scanvoy answered
+    // (every uninstall asks for it); SignalCleanDataResult(item, outcome) and
+    // SignalCleanDataEnd follow.
     // The record stays the caller's.
     bool AddCleanData(ST_ItemInfo* item);
     // Ends the clean pass after the item in hand (the rest returns to idle);
     // SignalCleanDataEnd follows, also when nothing was being cleaned (after
-    // any clean request at all). A wait for Scanvoy ends too: the start of
-    // the server, or the engine's wait to reach it for the item in hand.
+    // any clean request at all). Requests that wait for Scanvoy end at once
+    // with nothing cleaned (an uninstall reports CLEAN_OUTCOME_NOT_FINISHED),
+    // and so does the engine's wait to reach the server for the item in hand.
     void StopClean();
     // Holds the clean worker before its next item (true; the item in hand
     // finishes, then SignalCleanHeld) or lets it go on (false). A stop ends
@@ -103,17 +128,18 @@ public:
     // request is under way (its items are checked against it) or a scan of
     // that type runs (which starts the engine's table afresh itself).
     void ForgetScanResults(ENFirstLevelScanType type);
-    bool StartRootProcess();
     void InitDll();
     void InitModel();
 
     // --- state ------------------------------------------------------------------
     bool IsEngineBound() const { return m_pEngine != nullptr; }
+    // A scan runs, or waits for Scanvoy's answer.
     bool IsScanning() const;
-    // A clean request's end has not been emitted yet.
+    // A clean request's end has not been emitted yet (also while it waits
+    // for Scanvoy's answer).
     bool IsCleaning() const;
-    // The clean worker waits for work and has nothing left to report: no
-    // clean signal comes until the next request.
+    // No clean request waits and the clean worker waits for work with
+    // nothing left to report: no clean signal comes until the next request.
     bool IsCleanWorkerIdle() const;
 
     // --- the program's quit --------------------------------------------------------
@@ -126,7 +152,7 @@ public:
     // Another engine (while no scan or clean runs); null unbinds.
     void SetEngineManager(IBrevoxMgr* engine);
     // The start of Scanvoy and its cancel (null: the shell's).
-    void SetRootProcessStarter(std::function<bool()> starter, std::function<void()> cancel = nullptr);
+    void SetRootProcessStarter(RootStarter starter, std::function<void()> cancel = nullptr);
     // The clean worker's pauses (see CBrevoxThread::SetPacing).
     void SetCleanPacing(int junkPauseMs, int otherPauseMs, int requestBudgetMs);
     // Observes the clean worker's pauses instead of pausing (tests).
@@ -143,6 +169,10 @@ signals:
     // An uninstall's result: done, or why not.
     void SignalCleanDataResult(ST_ItemInfo* data, const CleanOutcome& outcome);
     void SignalCleanDataEnd(int type);
+    // A scan of `type` began on the scan thread, with root (through Scanvoy)
+    // or without; a junk scan begins once Scanvoy answered, one stopped
+    // while it waited begins stopped and without root.
+    void SignalScanStarted(int type, bool asRoot);
     // The clean worker waits under HoldClean(true).
     void SignalCleanHeld();
 
@@ -157,12 +187,37 @@ private:
     using ScanScanner = std::unique_ptr<IFileScanner, ScannerDeleter>;
     IFileScanner* CreateEngineScanner(ENFirstLevelScanType type);  // logs a refusal
     std::shared_ptr<IFileScanner> MakeCleanScanner(ENFirstLevelScanType type);
-    // Starts Scanvoy for a clean request and tells the worker whether it
-    // runs; false when StopClean came while it started (the request then
-    // cleans nothing).
-    bool StartRootProcessForClean();
-    // Asks the root scan to stop again while it runs (see StopScan).
+    // Asks the scan thread to stop the root scan again while it runs (see
+    // StopScan).
     void RepeatRootStop();
+
+    // --- work that waits for Scanvoy's answer ---------------------------------
+    // A junk scan; its scanner is m_scanScanner.
+    struct WaitingScan {
+        QString path;
+        ENFirstLevelScanType type = FIRST_SCAN_JUNK;
+    };
+    // A clean request (a category's, or an uninstall's).
+    struct WaitingClean {
+        std::shared_ptr<IFileScanner> scanner;  // null: nothing can be cleaned
+        QPointer<CItemData> node;               // the category; null for an uninstall
+        ST_ItemInfo* item = nullptr;            // the uninstall's record (the caller's)
+        ENFirstLevelScanType type = FIRST_SCAN_JUNK;
+    };
+    // Starts the scan thread on m_scanScanner (`stopped`: it ends at once).
+    void LaunchScan(const QString& path, ENFirstLevelScanType type, bool stopped);
+    // A clean request: it waits for Scanvoy's answer when it asks for the
+    // server or an earlier request waits, else goes to the worker now.
+    void RequestClean(const WaitingClean& request, bool asksForServer);
+    // Hands a request to the clean worker; a stopped one cleans nothing and
+    // is answered by its end (an uninstall by CLEAN_OUTCOME_NOT_FINISHED).
+    void QueueClean(const WaitingClean& request, bool stopped);
+    // Asks the seam for Scanvoy unless a start is awaited already.
+    void AskForRootProcess();
+    // The answer of start `start`: the work that waits for it goes on.
+    void OnRootProcessAnswer(quint64 start, bool running);
+    // Cancels the awaited start once no work waits for it.
+    void CancelRootStartWithoutWaiters();
 
     static CBrevoxMgr* m_pCWidgetMgr;
     friend struct LoadTimeBridge;
@@ -178,11 +233,14 @@ private:
     ERootStartFailure m_eRootStartFailure = ERootStartFailure::None;
     bool m_bJunkScanRoot = false;  // the last junk scan ran through Scanvoy
     bool m_bOnceFlag = false;
-    bool m_bStartingRootProcess = false;  // StartRootProcess may run a nested event loop
     bool m_bCleanRequested = false;
-    bool m_bStopWhileStarting = false;    // StopClean came while a clean request started Scanvoy
-    bool m_bScanStarting = false;         // StartScan waits for Scanvoy
-    bool m_bScanStopWhileStarting = false;  // StopScan came meanwhile
+    std::optional<WaitingScan> m_waitingScan;
+    std::deque<WaitingClean> m_waitingCleans;  // in the order they were asked for
+    // A waiting clean request asked for Scanvoy: the answer tells the worker
+    // whether it runs.
+    bool m_bWaitingCleanAsked = false;
+    quint64 m_nRootStartsAsked = 0;
+    quint64 m_nAwaitedRootStart = 0;  // the start whose answer is used; 0: none
     QTimer* m_pRootStopRepeat = nullptr;  // child
     bool m_bStopped = false;
     quint64 m_nScanEndsBeforeScan = 0;

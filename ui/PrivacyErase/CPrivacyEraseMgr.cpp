@@ -96,6 +96,8 @@ CPrivacyEraseMgr* CPrivacyEraseMgr::GetInstance(QStackedWidget* stack)
 
 CPrivacyEraseMgr::CPrivacyEraseMgr(QStackedWidget* stack) : QObject(nullptr), m_pStackedWidget(stack)
 {
+    m_pCleanRun = new CCleanRun(FIRST_SCAN_PRIVACY, this);
+    connect(m_pCleanRun, &CCleanRun::signalEnded, this, &CPrivacyEraseMgr::FinishCleanRun);
     InitData();
     m_refreshTimer.setSingleShot(true);
     m_refreshTimer.setInterval(kRefreshMs);
@@ -128,9 +130,6 @@ void CPrivacyEraseMgr::InitConnect()
     CCallBackMgr* callback = CCallBackMgr::GetInstance();
     connect(callback, &CCallBackMgr::signalPrivacyEraseCallback, this, &CPrivacyEraseMgr::slotAddScanData);
     connect(callback, &CCallBackMgr::signalScanEnd, this, &CPrivacyEraseMgr::slotScanEnd);
-    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
-        connect(bridge, &CBrevoxMgr::SignalCleanDataEnd, this, &CPrivacyEraseMgr::slotCleanDataEnd);
-    }
 }
 
 QString CPrivacyEraseMgr::GetAppPath(int type) const
@@ -244,7 +243,6 @@ void CPrivacyEraseMgr::ExitApp()
 void CPrivacyEraseMgr::JudgeAppIsRunning()
 {
     m_pCloseProcessTip = std::make_unique<CloseProcessTip>(nullptr);
-    m_bNeedRoot = false;
     CItemData* root = Root();
     if (root == nullptr || root->DataCount() == 0) {
         return;
@@ -270,9 +268,7 @@ void CPrivacyEraseMgr::JudgeAppIsRunning()
                     continue;
                 }
                 const QString id = sub->GetIdentify();
-                if (IsCleanedAsRoot(FIRST_SCAN_PRIVACY, SECOND_SCAN_ONLINE_TRACES, id.toInt())) {
-                    m_bNeedRoot = true;
-                } else if (id == Identify(THIRD_SCAN_CHROME)) {
+                if (id == Identify(THIRD_SCAN_CHROME)) {
                     addWhenRunning(THIRD_SCAN_CHROME);
                 } else if (id == Identify(THIRD_SCAN_CHROMIUM)) {
                     addWhenRunning(THIRD_SCAN_CHROMIUM);
@@ -298,7 +294,7 @@ void CPrivacyEraseMgr::AddScanItem()
 
 void CPrivacyEraseMgr::slotScanStart()
 {
-    if (m_enPageOperateStatus == kPageScanning || m_bCleanRunning || m_bReturnHomePending) {
+    if (m_enPageOperateStatus == kPageScanning || m_pCleanRun->IsRunning() || m_bReturnHomePending) {
         OSTREL_LOG_WARN("privacy scan refused: the module is busy (status %d)", m_enPageOperateStatus);
         return;
     }
@@ -590,7 +586,7 @@ void CPrivacyEraseMgr::CreateScanResult()
     });
     connect(m_pScanResult, &CScanResult::signalClean, this, &CPrivacyEraseMgr::slotCleanStart);
     connect(m_pScanResult, &CScanResult::signalCleanStop, this, &CPrivacyEraseMgr::slotCleanStop);
-    connect(m_pScanResult, &CScanResult::signalCleanHold, CBrevoxMgr::GetInstance(), &CBrevoxMgr::HoldClean);
+    connect(m_pScanResult, &CScanResult::signalCleanHold, m_pCleanRun, &CCleanRun::Hold);
     host->addWidget(m_pScanResult);
 }
 
@@ -708,92 +704,35 @@ void CPrivacyEraseMgr::slotCleanStart()
         CommonTools::PrintLogInfo(QStringLiteral("CPrivacyEraseMgr data is not normal."));
         return;
     }
-    if (m_bCleanRunning || m_enPageOperateStatus == kPageScanning) {
+    if (m_pCleanRun->IsRunning() || m_enPageOperateStatus == kPageScanning) {
         return;  // one operation at a time
     }
     if (CBrevoxMgr::GetInstance() == nullptr) {
         OSTREL_LOG_ERROR("erase refused: the program has no engine bridge");
         return;
     }
-    CBrevoxMgr::GetInstance()->ResetOnceFlag();
-    if (CItemData* root = Root()) {
+    CItemData* root = Root();
+    if (root != nullptr) {
         root->ResetCleanCache();
     }
     JudgeAppIsRunning();
     emit signalIsDisableButton(true);
     m_enPageOperateStatus = kPageCleaning;
-    m_bStopClean = false;
-    m_nCleanIndex = -1;
-    m_bCleanRunning = true;
     m_pScanResult->SetHeaderPage(HEADER_PAGE_CLEANING);
-    slotCleanDataEnd(FIRST_SCAN_PRIVACY);
-}
-
-void CPrivacyEraseMgr::slotCleanDataEnd(int type)
-{
-    if (type != FIRST_SCAN_PRIVACY || !m_bCleanRunning) {
-        return;  // another module's clean, or an end after the run (a stop's own)
-    }
-    OSTREL_LOG_DEBUG("inter slotCleanDataEnd");
-    // Starting a category may wait in a nested event loop for the task
-    // server; an end delivered meanwhile belongs to no category of ours.
-    if (m_bInCategoryLoop) {
-        OSTREL_LOG_WARN("a clean end arrived while the next category was being started; ignored");
-        return;
-    }
-    m_bInCategoryLoop = true;
-    ChangeCleanStatus();
-    const bool more = IsContinueClean();
-    m_bInCategoryLoop = false;
-    if (!more) {
-        FinishCleanRun();
-    }
-}
-
-void CPrivacyEraseMgr::ChangeCleanStatus()
-{
-    OSTREL_LOG_DEBUG("inter ChangeCleanStatus()");
-    if (m_nCleanIndex < 0) {
-        return;
-    }
-    CItemData* root = Root();
-    if (root == nullptr) {
-        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
-        return;
-    }
-    if (CItemData* category = root->At(m_nCleanIndex)) {
-        category->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
-    }
-}
-
-bool CPrivacyEraseMgr::IsContinueClean()
-{
-    CommonTools::PrintLogInfo(QStringLiteral("inter IsContinueClean()"));
-    OSTREL_LOG_DEBUG("inter IsContinueClean()");
-    if (m_bStopClean) {
-        return false;
-    }
-    CItemData* root = Root();
-    if (root == nullptr) {
-        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
-        return false;
-    }
-    while (++m_nCleanIndex < root->DataCount()) {
-        CItemData* category = root->At(m_nCleanIndex);
-        // A category whose remaining entries all failed has nothing to erase.
+    // A category whose remaining entries all failed has nothing to erase.
+    QList<CItemData*> categories;
+    for (int i = 0; root != nullptr && i < root->DataCount(); ++i) {
+        CItemData* category = root->At(i);
         if (IsSelected(category) && category->GetItems() > category->GetFailedCount()) {
-            category->SetCleanStatus(CLEAN_STATUS_CLEANING);
-            CBrevoxMgr::GetInstance()->StartClean(category, FIRST_SCAN_PRIVACY, m_bNeedRoot);
-            return true;
+            categories.append(category);
         }
     }
-    return false;
+    m_pCleanRun->Start(categories);
 }
 
 void CPrivacyEraseMgr::FinishCleanRun()
 {
     OSTREL_LOG_DEBUG("clean finish");
-    m_bCleanRunning = false;
     emit signalIsDisableButton(false);
     if (m_bReturnHomePending) {
         // The pass the results were waiting for has ended: now they may go.
@@ -824,7 +763,7 @@ void CPrivacyEraseMgr::FinishCleanRun()
             quit << browser;
         }
     }
-    if (!quit.isEmpty() && !m_bStopClean) {
+    if (!quit.isEmpty() && !m_pCleanRun->WasStopped()) {
         // A browser that ran at the scan was quit (at the erase prompt):
         // what it held open can be read now. It is scanned and shown, not
         // erased.
@@ -899,11 +838,7 @@ QString CPrivacyEraseMgr::ErasedSentence(int erased, int remaining) const
 
 void CPrivacyEraseMgr::slotCleanStop()
 {
-    if (!m_bCleanRunning) {
-        return;
-    }
-    m_bStopClean = true;
-    CBrevoxMgr::GetInstance()->StopClean();  // a run started, so the bridge exists
+    m_pCleanRun->Stop();
 }
 
 // --- going home ------------------------------------------------------------------------
@@ -920,7 +855,7 @@ void CPrivacyEraseMgr::CleanResource()
 
 void CPrivacyEraseMgr::ReturnHome(bool showPage)
 {
-    if (m_bCleanRunning) {
+    if (m_pCleanRun->IsRunning()) {
         // The worker's results still name nodes of this tree: the tree goes
         // once the pass has ended (FinishCleanRun), and the pass ends soon.
         OSTREL_LOG_WARN("return home while an erase runs: stopping it first");
@@ -936,7 +871,6 @@ void CPrivacyEraseMgr::ReturnHome(bool showPage)
         }
         emit signalIsDisableButton(false);
     }
-    m_bStopClean = false;
     m_skippedBrowsers.clear();
     m_quitBrowsers.clear();
     m_bFollowUpScan = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPrivacyEraseView.h"
+#include "CleanRun.h"
 #include "PageOperateStatus.h"
 #include "UnfinishedErases.h"
 
@@ -29,11 +30,12 @@ class QStackedWidget;
 // this process through the engine bridge (CBrevoxMgr), files every record
 // into one tree of five categories (Chat Data, Mail Attachments, Photo Junk,
 // Online Traces, Usage Traces), shows the tree on a result page whose action
-// is "Erase", and erases the selected categories one after another on the
-// clean worker. Remembered Wi-Fi networks belong to the system: a run that
-// erases them asks for the task server Scanvoy (once, at its first
-// category), which forgets them as root; every other kind is erased as the
-// user. Privacy categories are counted, not sized.
+// is "Erase", and hands the selected categories to its clean run (CCleanRun:
+// one after another on the clean worker). Remembered Wi-Fi networks belong
+// to the system: a run that erases them asks for the task server Scanvoy
+// (once, at its first category; the run decides), which forgets them as
+// root; every other kind is erased as the user. Privacy categories are
+// counted, not sized.
 //
 // While a browser of Chrome's family (Google Chrome, Chromium) runs, the
 // engine neither reads nor erases what it holds in use and writes back (its
@@ -91,9 +93,10 @@ public:
     bool IsMacOS1014OrLater() const { return m_bIsMacOS1014OrLater; }
     // The bundle path looked for under a type number (1008, 2018, 2019, 2029).
     QString GetAppPath(int type) const;
-    // The current or last erase run included a Wi-Fi sub-category.
-    bool IsNeedRoot() const { return m_bNeedRoot; }
-    bool IsCleanRunning() const { return m_bCleanRunning; }
+    // The current or last erase run included a Wi-Fi sub-category: it asked
+    // for the task server.
+    bool IsNeedRoot() const { return m_pCleanRun->AskedForTaskServer(); }
+    bool IsCleanRunning() const { return m_pCleanRun->IsRunning(); }
     // The results shown were scanned while a browser of Chrome's family
     // ran, so some of its data kinds were not read.
     bool IsChromeDataSkipped() const { return !m_skippedBrowsers.isEmpty(); }
@@ -114,7 +117,6 @@ public slots:
     void slotAddScanData(ST_ItemInfo* param);
     void slotCleanStart();
     void slotCleanStop();
-    void slotCleanDataEnd(int type);
 
 private:
     explicit CPrivacyEraseMgr(QStackedWidget* stack);
@@ -126,8 +128,7 @@ private:
     // The prompt before a scan: Chrome and Chromium, and from 10.14 on
     // Messages and Safari, each when it runs.
     void ExitApp();
-    // The prompt before an erase, by the selected categories; sets
-    // m_bNeedRoot when a Wi-Fi sub-category is selected.
+    // The prompt before an erase, by the selected categories.
     void JudgeAppIsRunning();
     bool IsRunningAppByType(const int& type);
     // The browsers of Chrome's family that run (THIRD_SCAN_CHROME,
@@ -138,8 +139,8 @@ private:
     // over; in the order of their rows.
     QList<int> StaleLockBrowsers();
     bool IsStopOperate(const QString& text, QString details);
-    void ChangeCleanStatus();
-    bool IsContinueClean();
+    // The run has ended: the sentences, or the page goes home when that was
+    // asked for meanwhile, or a follow-up scan.
     void FinishCleanRun();
     // After an erase that found the browsers quit (quit: those that ran at
     // the scan and no longer do): the results give way to a new scan, whose
@@ -197,19 +198,15 @@ private:
     CScanResult* m_pScanResult = nullptr;               // owned by the page's result host
     std::unique_ptr<CloseProcessTip> m_pCloseProcessTip;  // the last prompt
     std::unique_ptr<CDataFactory> m_pDataFactory;       // the tree of the last scan
-    int m_nCleanIndex = -1;        // category being erased, among the root's children
     int m_nLastFailedNum = 0;      // the tree's failed count after the previous run
     // The task server answered when the current scan began (a clean of the
     // system's Wi-Fi preferences can go through it).
     bool m_bTaskServerAtScan = false;
-    bool m_bStopClean = false;     // the user cancelled the running erase
     bool m_bIsMacOS1014OrLater = true;
-    bool m_bNeedRoot = false;      // the current run erases Wi-Fi networks
     QTimer m_refreshTimer;         // single shot, 70 ms: the scanning page waits while it runs
     QMap<int, std::string> m_mapAppPath;  // bundle path by type number
     int m_enPageOperateStatus = kPageHome;
-    bool m_bCleanRunning = false;       // a run waits for the worker's ends
-    bool m_bInCategoryLoop = false;     // slotCleanDataEnd's body is running
+    CCleanRun* m_pCleanRun = nullptr;   // child: the erase run
     bool m_bReturnHomePending = false;  // return home once the running pass has ended
     bool m_bShowHomeWhenDone = false;   // ... and show the home page then
     // The browsers of Chrome's family that ran during the scan of the

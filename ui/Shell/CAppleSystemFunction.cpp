@@ -10,8 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
 
@@ -19,7 +17,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +75,10 @@ CAppleSystemFunction* CAppleSystemFunction::GetInstance()
 
 void CAppleSystemFunction::SetLauncher(std::unique_ptr<IPrivilegedLauncher> launcher)
 {
+    if (m_pStart) {
+        m_pStart->cancelled = true;
+        FinishStart(StartOutcome::Cancelled, 0);  // it waits on the launcher that goes
+    }
     m_launcher = std::move(launcher);
 }
 
@@ -99,6 +100,10 @@ void CAppleSystemFunction::SetStartWait(int timeoutMs, int pollMs)
 
 void CAppleSystemFunction::ResetSeams()
 {
+    if (m_pStart) {
+        m_pStart->cancelled = true;
+        FinishStart(StartOutcome::Cancelled, 0);  // its launcher goes now
+    }
     m_launcher.reset();
     m_processSource = nullptr;
     m_runsAsRoot = nullptr;
@@ -107,13 +112,16 @@ void CAppleSystemFunction::ResetSeams()
     m_eLastStartFailure = ERootStartFailure::None;
 }
 
-bool CAppleSystemFunction::StartProcess(std::string path)
+void CAppleSystemFunction::StartProcess(std::string path, StartAnswer answer)
 {
-    if (TaskServerRuns()) {
+    if (!m_pStart && TaskServerRuns()) {
         m_eLastStartFailure = ERootStartFailure::None;
-        return true;
+        if (answer) {
+            answer(true);
+        }
+        return;
     }
-    return runWithPrivileges(path);
+    runWithPrivileges(std::move(path), std::move(answer));
 }
 
 bool CAppleSystemFunction::TaskServerRuns()
@@ -123,13 +131,23 @@ bool CAppleSystemFunction::TaskServerRuns()
 
 void CAppleSystemFunction::CancelStart()
 {
-    if (m_bWaitingForStart) {
-        m_bStartCancelled = true;
+    if (!m_pStart) {
+        return;
+    }
+    m_pStart->cancelled = true;
+    if (!m_bLooking) {
+        FinishStart(StartOutcome::Cancelled, 0);
     }
 }
 
-bool CAppleSystemFunction::runWithPrivileges(std::string path)
+void CAppleSystemFunction::runWithPrivileges(std::string path, StartAnswer answer)
 {
+    if (m_pStart) {
+        // One launch: the password is asked for once.
+        OSTREL_LOG_INFO("runWithPrivileges: a start of the task server waits already; this one waits with it");
+        m_pStart->answers.push_back(std::move(answer));
+        return;
+    }
     if (!m_launcher) {
         m_launcher = std::make_unique<CSpawnLauncher>();
     }
@@ -145,86 +163,95 @@ bool CAppleSystemFunction::runWithPrivileges(std::string path)
         OSTREL_LOG_ERROR("runWithPrivileges: %s could not be started", root ? path.c_str() : "pkexec");
         // Without pkexec nothing can ask for the password.
         m_eLastStartFailure = root ? ERootStartFailure::Other : ERootStartFailure::NoPasswordProgram;
-        return false;
+        if (answer) {
+            answer(false);
+        }
+        return;
     }
-    return WaitForTaskServer(id);
+    m_pStart = std::make_unique<PendingStart>();
+    m_pStart->id = id;
+    m_pStart->seq = ++m_nStartSeq;
+    m_pStart->clock.start();
+    m_pStart->answers.push_back(std::move(answer));
+    LookAtStart();
 }
 
-bool CAppleSystemFunction::WaitForTaskServer(long id)
+void CAppleSystemFunction::ScheduleLook(quint64 seq)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) {
+        OSTREL_LOG_ERROR("runWithPrivileges: no event loop to wait for the task server on");
+        FinishStart(StartOutcome::TimedOut, 0);
+        return;
+    }
+    // The object lives for the process; a look of a start that has been
+    // answered meanwhile finds another sequence number, or none.
+    QTimer::singleShot(m_startPollMs, application, [this, seq] {
+        if (m_pStart && m_pStart->seq == seq) {
+            LookAtStart();
+        }
+    });
+}
+
+void CAppleSystemFunction::LookAtStart()
+{
+    StartOutcome outcome = StartOutcome::Waiting;
+    int exitCode = 0;
+    m_bLooking = true;
+    if (TaskServerRuns()) {
+        outcome = StartOutcome::Ready;
+    } else if (m_pStart->cancelled) {
+        outcome = StartOutcome::Cancelled;
+    } else if (m_launcher->HasEnded(m_pStart->id, &exitCode)) {
+        // It may have created the socket just before ending: one more look.
+        outcome = TaskServerRuns() ? StartOutcome::Ready : StartOutcome::Ended;
+    } else if (m_pStart->clock.elapsed() >= m_startTimeoutMs) {
+        outcome = StartOutcome::TimedOut;
+    }
+    m_bLooking = false;
+    if (outcome == StartOutcome::Waiting && m_pStart->cancelled) {
+        outcome = StartOutcome::Cancelled;  // CancelStart came during this look
+    }
+    if (outcome == StartOutcome::Waiting) {
+        ScheduleLook(m_pStart->seq);
+        return;
+    }
+    FinishStart(outcome, exitCode);
+}
+
+void CAppleSystemFunction::FinishStart(StartOutcome outcome, int exitCode)
 {
     const std::string socket = platform::TaskSocketPath();
-    QElapsedTimer clock;
-    clock.start();
-    enum class Outcome { Waiting, Ready, Ended, TimedOut, Cancelled } outcome = Outcome::Waiting;
-    int exitCode = 0;
-    auto look = [&] {
-        if (TaskServerRuns()) {
-            outcome = Outcome::Ready;
-        } else if (m_bStartCancelled) {
-            outcome = Outcome::Cancelled;
-        } else if (m_launcher->HasEnded(id, &exitCode)) {
-            // It may have created the socket just before ending: one more look.
-            outcome = TaskServerRuns() ? Outcome::Ready : Outcome::Ended;
-        } else if (clock.elapsed() >= m_startTimeoutMs) {
-            outcome = Outcome::TimedOut;
-        }
-        return outcome != Outcome::Waiting;
-    };
-    // Cleared whatever way the wait ends; a cancel counts for this wait only.
-    struct WaitScope {
-        CAppleSystemFunction* self;
-        explicit WaitScope(CAppleSystemFunction* s) : self(s)
-        {
-            self->m_bWaitingForStart = true;
-            self->m_bStartCancelled = false;
-        }
-        ~WaitScope()
-        {
-            self->m_bWaitingForStart = false;
-            self->m_bStartCancelled = false;
-        }
-    } scope(this);
-
-    if (!look()) {
-        if (QCoreApplication::instance() != nullptr) {
-            // A nested loop: the interface keeps painting and answering while
-            // the password dialog is open.
-            QEventLoop loop;
-            QTimer timer;
-            QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-                if (look()) {
-                    loop.quit();
-                }
-            });
-            timer.start(m_startPollMs);
-            loop.exec();
-        } else {
-            while (!look()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(m_startPollMs));
-            }
-        }
-    }
-
     switch (outcome) {
-    case Outcome::Ready:
+    case StartOutcome::Ready:
         OSTREL_LOG_INFO("runWithPrivileges: task server ready at %s", socket.c_str());
-        return true;
-    case Outcome::Cancelled:
+        m_eLastStartFailure = ERootStartFailure::None;
+        break;
+    case StartOutcome::Cancelled:
         OSTREL_LOG_INFO("runWithPrivileges: the wait for the task server was cancelled");
         m_eLastStartFailure = ERootStartFailure::Other;
-        return false;
-    case Outcome::Ended:
+        break;
+    case StartOutcome::Ended:
         m_eLastStartFailure = StartFailureOfExit(exitCode);
         if (exitCode == kPkexecDismissed || exitCode == kPkexecNotAuthorized) {
             OSTREL_LOG_WARN("runWithPrivileges: administrator rights not given (exit %d)", exitCode);
         } else {
             OSTREL_LOG_ERROR("runWithPrivileges: the task server ended at start (exit %d)", exitCode);
         }
-        return false;
+        break;
     default:
         OSTREL_LOG_ERROR("runWithPrivileges: no task server at %s after %d ms", socket.c_str(), m_startTimeoutMs);
         m_eLastStartFailure = ERootStartFailure::Other;
-        return false;
+        break;
+    }
+    // Answered from here on: an answer may ask for a new start.
+    const std::vector<StartAnswer> answers = std::move(m_pStart->answers);
+    m_pStart.reset();
+    const bool running = outcome == StartOutcome::Ready;
+    for (const StartAnswer& answer : answers) {
+        if (answer) {
+            answer(running);
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 
 #include <platform/ProcessTable.h>
 
+#include <QElapsedTimer>
+#include <QtGlobal>
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -42,24 +45,37 @@ class CAppleSystemFunction
 public:
     static CAppleSystemFunction* GetInstance();
 
-    // True when the task server answers (TaskServerRuns); else starts the
-    // tool at `path` (absolute) with administrator rights and returns
-    // runWithPrivileges' answer.
-    bool StartProcess(std::string path);
+    // What a start of the task server came to, on the interface thread:
+    // whether the server runs (LastStartFailure says why not).
+    using StartAnswer = std::function<void(bool running)>;
+
+    // Asks for the task server: when it answers on its socket
+    // (TaskServerRuns), `answer(true)` comes before this returns; else the
+    // tool at `path` (absolute) is started with administrator rights
+    // (runWithPrivileges), which answers later.
+    void StartProcess(std::string path, StartAnswer answer);
     // Starts the tool at `path` as root with no arguments: directly when the
     // program is root, else through pkexec (the system asks for an
-    // administrator's password). True only once the task server answers
-    // (TaskServerRuns); false when the start fails, the password is refused,
-    // the wait runs out or CancelStart ends it. While it waits the Qt event
-    // loop keeps running (nested), so the interface stays live.
-    bool runWithPrivileges(std::string path);
-    // Why the last StartProcess or runWithPrivileges gave no task server;
-    // None after one that found or started it.
+    // administrator's password). `answer` comes once: true as soon as the
+    // task server answers (TaskServerRuns); false when the start fails, the
+    // launched process ends first, the wait runs out or CancelStart ends it.
+    // The wait looks every poll interval on a timer of the event loop that
+    // runs anyway: nothing blocks and no event loop is nested, so the
+    // interface stays live while the password dialog is open. A start asked
+    // for while one waits gets the same answer (one launch). Without a Qt
+    // application nothing could look again: a start that would have to wait
+    // answers false at once.
+    void runWithPrivileges(std::string path, StartAnswer answer);
+    // Why the last start gave no task server; None after one that found or
+    // started it.
     ERootStartFailure LastStartFailure() const { return m_eLastStartFailure; }
-    // Ends the wait of a runWithPrivileges in progress at its next look (the
-    // started process is left alone: a password dialog stays the system's).
-    // Nothing when no start waits.
+    // Ends a waiting start: its answers (false) come now, or at the end of
+    // the look in progress when called from inside it. The started process
+    // is left alone: a password dialog stays the system's. Nothing when no
+    // start waits.
     void CancelStart();
+    // Whether a start waits for the task server.
+    bool IsStarting() const { return m_pStart != nullptr; }
     // True when the task server's socket of this program's user
     // (platform::TaskSocketPath) accepts
     // a connection and the process listening on it runs as the user the
@@ -101,24 +117,42 @@ public:
     const char* ObjcGetDocumentDirectory();
 
     // --- seams for tests ----------------------------------------------------
-    // The launcher of runWithPrivileges (null: the real one).
+    // The launcher of runWithPrivileges (null: the real one); a start that
+    // waits on the one replaced is answered false first.
     void SetLauncher(std::unique_ptr<IPrivilegedLauncher> launcher);
     // Where the running checks get the processes (null:
     // platform::RunningProcesses()).
     void SetProcessSource(std::function<std::vector<platform::ProcessInfo>()> source);
     // Whether the program counts as root (null: its effective user id).
     void SetRunsAsRoot(std::function<bool()> runsAsRoot);
-    // How long runWithPrivileges waits for the socket, and how often it looks.
+    // How long runWithPrivileges waits for the socket, and how often it looks
+    // (milliseconds).
     void SetStartWait(int timeoutMs, int pollMs);
     // Every seam above back to the real one (tests that share the object in
-    // one process, after each test).
+    // one process, after each test); a start that waits is answered false
+    // first.
     void ResetSeams();
 
 private:
     CAppleSystemFunction();
-    // Waits for the socket while the launched process runs; false when it
-    // ends first or the time runs out.
-    bool WaitForTaskServer(long id);
+    // A start that waits for the task server: the launched process, since
+    // when, who waits for the answer, and whether CancelStart came.
+    struct PendingStart {
+        long id = 0;
+        quint64 seq = 0;  // which start a scheduled look belongs to
+        QElapsedTimer clock;
+        std::vector<StartAnswer> answers;
+        bool cancelled = false;
+    };
+    enum class StartOutcome { Waiting, Ready, Ended, TimedOut, Cancelled };
+    // One look at the waiting start: answers when it has come to an end,
+    // else schedules the next look.
+    void LookAtStart();
+    // The next look, m_startPollMs from now, unless the start `seq` has
+    // been answered meanwhile.
+    void ScheduleLook(quint64 seq);
+    // Keeps the reason, logs the outcome and answers everyone who waits.
+    void FinishStart(StartOutcome outcome, int exitCode);
     // True when a process of this program's user (from the process source)
     // satisfies matches.
     bool AnyProcessOfUser(const std::function<bool(const platform::ProcessInfo&)>& matches);
@@ -128,8 +162,9 @@ private:
     std::function<bool()> m_runsAsRoot;
     int m_startTimeoutMs;
     int m_startPollMs;
-    bool m_bWaitingForStart = false;
-    bool m_bStartCancelled = false;
+    std::unique_ptr<PendingStart> m_pStart;  // null while no start waits
+    quint64 m_nStartSeq = 0;
+    bool m_bLooking = false;  // LookAtStart runs (the launcher may call CancelStart)
     ERootStartFailure m_eLastStartFailure = ERootStartFailure::None;
     std::once_flag m_documentsOnce;
     std::string m_documents;

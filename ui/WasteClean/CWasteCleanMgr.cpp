@@ -12,6 +12,7 @@
 #include "CWasteCleanMainView.h"
 #include "CommonTools.h"
 #include "DeleteQuestion.h"
+#include "UserDeletable.h"
 #include "ZxMessageBox.h"
 #include "log/LogHandler.h"
 
@@ -134,6 +135,7 @@ CWasteCleanMgr* CWasteCleanMgr::GetInstance(QStackedWidget* stack)
 
 CWasteCleanMgr::CWasteCleanMgr(QStackedWidget* stack) : QObject(qApp), m_pStackedWidget(stack)
 {
+    m_pCleanRun = new CCleanRun(FIRST_SCAN_JUNK, this);
     InitConnection();
 }
 
@@ -153,7 +155,8 @@ void CWasteCleanMgr::InitConnection()
     CCallBackMgr* callback = CCallBackMgr::GetInstance();
     connect(callback, &CCallBackMgr::signalTrashCleanCallback, this, &CWasteCleanMgr::SlotScanCallback);
     connect(callback, &CCallBackMgr::signalScanEnd, this, &CWasteCleanMgr::SlotScanEnd);
-    connect(CBrevoxMgr::GetInstance(), &CBrevoxMgr::SignalCleanDataEnd, this, &CWasteCleanMgr::SlotCleanDataEnd);
+    connect(CBrevoxMgr::GetInstance(), &CBrevoxMgr::SignalScanStarted, this, &CWasteCleanMgr::ScanStarted);
+    connect(m_pCleanRun, &CCleanRun::signalEnded, this, &CWasteCleanMgr::FinishCleanRun);
 }
 
 int CWasteCleanMgr::GetWasteCleanType(ENSecondLevelScanType type)
@@ -259,7 +262,7 @@ QString CWasteCleanMgr::SystemFoldersNotScannedText(ERootStartFailure why)
 
 void CWasteCleanMgr::SlotStartScan(ENFirstLevelScanType type)
 {
-    if (m_enPageOperateStatus == kPageScanning || m_bCleanRunning) {
+    if (m_enPageOperateStatus == kPageScanning || m_pCleanRun->IsRunning()) {
         return;  // one operation at a time
     }
     AddQuickScanItem();
@@ -293,16 +296,22 @@ void CWasteCleanMgr::SlotStartScan(ENFirstLevelScanType type)
 
 bool CWasteCleanMgr::RunScan(ENFirstLevelScanType type, bool mayUseRoot)
 {
-    CBrevoxMgr* bridge = CBrevoxMgr::GetInstance();
-    if (!bridge->StartScan(type, QString(), mayUseRoot)) {
-        return false;
+    m_bScanMayUseRoot = mayUseRoot;
+    // Until the scan begins (ScanStarted) it counts as one without root.
+    m_bScannedAsUser = true;
+    m_eNoRootReason = ERootStartFailure::Other;
+    return CBrevoxMgr::GetInstance()->StartScan(type, QString(), mayUseRoot);
+}
+
+void CWasteCleanMgr::ScanStarted(int type, bool asRoot)
+{
+    if (type != FIRST_SCAN_JUNK || m_enPageOperateStatus != kPageScanning) {
+        return;  // another module's scan, or no scan of ours
     }
-    m_bScannedAsUser = !bridge->ScanRunsAsRoot();
+    m_bScannedAsUser = !asRoot;
     // A scan without root after one that lost the server says only that.
-    m_eNoRootReason = mayUseRoot && bridge->RootStartFailure() != ERootStartFailure::None ? bridge->RootStartFailure()
-                                                                                           : ERootStartFailure::Other;
-    m_deletable = CUserDeletable();
-    return true;
+    const ERootStartFailure why = CBrevoxMgr::GetInstance()->RootStartFailure();
+    m_eNoRootReason = m_bScanMayUseRoot && why != ERootStartFailure::None ? why : ERootStartFailure::Other;
 }
 
 void CWasteCleanMgr::ScanCouldNotStart()
@@ -378,7 +387,7 @@ void CWasteCleanMgr::SlotScanCallback(ST_ItemInfo* param)
     const long long size = hasData ? param->pData->llSize : 0;
     // A scan without the task server lists what the desktop user may not
     // delete locked: a clean of it would only fail again.
-    const bool selectable = !m_bScannedAsUser || !hasData || m_deletable.MayDelete(param->pData->strPath);
+    const bool selectable = !m_bScannedAsUser || !hasData || CUserDeletable::MayDelete(param->pData->strPath);
     switch (GetWasteCleanType(param->nSecondType)) {
     case eWasteQuick:
         m_pQuickDataFactory->Push_Back4Weste(param, selectable);  // the tree owns it now
@@ -405,7 +414,7 @@ CScanResult* CWasteCleanMgr::CreatScanView(QStackedWidget* holder, bool quick)
             quick ? &CWasteCleanMgr::SlotStartQuickClean : &CWasteCleanMgr::SlotStartDeepClean);
     connect(page, &CScanResult::signalCleanStop, this,
             quick ? &CWasteCleanMgr::SlotCancelQuickClean : &CWasteCleanMgr::SlotCancelDeepClean);
-    connect(page, &CScanResult::signalCleanHold, CBrevoxMgr::GetInstance(), &CBrevoxMgr::HoldClean);
+    connect(page, &CScanResult::signalCleanHold, m_pCleanRun, &CCleanRun::Hold);
     if (quick) {
         // The deep results are reachable without cleaning anything first: a
         // user who only wants files of the Downloads folder gone goes there
@@ -556,18 +565,23 @@ void CWasteCleanMgr::SlotStopScan()
 void CWasteCleanMgr::StartCleanRun(EWasteCleanType type)
 {
     CScanResult* page = type == eWasteQuick ? m_pQuickScanResult : m_pDeepScanResult;
-    if (page == nullptr || m_bCleanRunning) {
+    if (page == nullptr || m_pCleanRun->IsRunning()) {
         return;
     }
-    CBrevoxMgr::GetInstance()->ResetOnceFlag();
     m_enPageOperateStatus = kPageCleaning;
     emit signalIsDisableButton(true);
     m_nCleanType = type;
-    m_nCleanIndex = -1;
-    m_bStopClean = false;
-    m_bCleanRunning = true;
     page->SetHeaderPage(HEADER_PAGE_CLEANING);
-    SlotCleanDataEnd(FIRST_SCAN_JUNK);
+    // A category whose remaining items all failed has nothing to clean.
+    QList<CItemData*> categories;
+    if (CItemData* root = RootOf(CurrentCleanFactory())) {
+        for (int i = 0; i < root->DataCount(); ++i) {
+            if (IsCategoryToClean(root->At(i))) {
+                categories.append(root->At(i));
+            }
+        }
+    }
+    m_pCleanRun->Start(categories);
 }
 
 void CWasteCleanMgr::SlotStartQuickClean()
@@ -581,7 +595,7 @@ void CWasteCleanMgr::SlotStartQuickClean()
     if (trash != nullptr && IsCategoryToClean(trash)) {
         TickedItemsOf(m_pQuickDataFactory, SECOND_SCAN_TRASH_BIN, &items, &bytes);
     }
-    if (items > 0 && !m_bCleanRunning && !DeleteQuestion::AskTrash(m_pQuickScanResult, items, bytes)) {
+    if (items > 0 && !m_pCleanRun->IsRunning() && !DeleteQuestion::AskTrash(m_pQuickScanResult, items, bytes)) {
         return;
     }
     StartCleanRun(eWasteQuick);
@@ -595,7 +609,7 @@ void CWasteCleanMgr::SlotStartDeepClean()
     int files = 0;
     qint64 bytes = 0;
     TickedItemsOf(m_pDeepDataFactory, SECOND_SCAN_DOWNLOADS, &files, &bytes);
-    if (files > 0 && !m_bCleanRunning && !DeleteQuestion::Ask(m_pDeepScanResult, files, bytes)) {
+    if (files > 0 && !m_pCleanRun->IsRunning() && !DeleteQuestion::Ask(m_pDeepScanResult, files, bytes)) {
         return;
     }
     StartCleanRun(eWasteDeep);
@@ -618,67 +632,8 @@ CScanResult* CWasteCleanMgr::CurrentCleanPage() const
     }
 }
 
-void CWasteCleanMgr::SlotCleanDataEnd(int type)
-{
-    if (type != FIRST_SCAN_JUNK || !m_bCleanRunning) {
-        return;  // another module's clean, or an end after the run (a stop's own)
-    }
-    // Starting a category may wait in a nested event loop for the task
-    // server; an end delivered meanwhile belongs to no category of ours.
-    if (m_bInCategoryLoop) {
-        OSTREL_LOG_WARN("a clean end arrived while the next category was being started; ignored");
-        return;
-    }
-    m_bInCategoryLoop = true;
-    ChangeCleanStatus();
-    const bool more = IsContinueClean();
-    m_bInCategoryLoop = false;
-    if (!more) {
-        FinishCleanRun();
-    }
-}
-
-void CWasteCleanMgr::ChangeCleanStatus()
-{
-    if (m_nCleanIndex < 0) {
-        return;
-    }
-    CItemData* root = RootOf(CurrentCleanFactory());
-    if (root == nullptr) {
-        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
-        return;
-    }
-    if (CItemData* category = root->At(m_nCleanIndex)) {
-        category->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
-    }
-}
-
-bool CWasteCleanMgr::IsContinueClean()
-{
-    CommonTools::PrintLogInfo(QStringLiteral("inter IsContinueClean()"));
-    if (m_bStopClean) {
-        return false;
-    }
-    CItemData* root = RootOf(CurrentCleanFactory());
-    if (root == nullptr) {
-        CommonTools::PrintLogInfo(QStringLiteral("clean data is not normal."));
-        return false;
-    }
-    while (++m_nCleanIndex < root->DataCount()) {
-        CItemData* category = root->At(m_nCleanIndex);
-        // A category whose remaining items all failed has nothing to clean.
-        if (IsCategoryToClean(category)) {
-            category->SetCleanStatus(CLEAN_STATUS_CLEANING);
-            CBrevoxMgr::GetInstance()->StartClean(category, FIRST_SCAN_JUNK, true);
-            return true;
-        }
-    }
-    return false;
-}
-
 void CWasteCleanMgr::FinishCleanRun()
 {
-    m_bCleanRunning = false;
     emit signalIsDisableButton(false);
     CScanResult* page = CurrentCleanPage();
     const qint64 quickCleaned = GetQuickCLeanSizeByCleanStatus(kCleaned);
@@ -742,11 +697,7 @@ void CWasteCleanMgr::ShowSummary(EPageWasteCleanView page)
 
 void CWasteCleanMgr::CancelClean()
 {
-    if (!m_bCleanRunning) {
-        return;
-    }
-    m_bStopClean = true;
-    CBrevoxMgr::GetInstance()->StopClean();
+    m_pCleanRun->Stop();
 }
 
 void CWasteCleanMgr::SlotCancelQuickClean()
@@ -780,7 +731,7 @@ void CWasteCleanMgr::SlotChangeView(EPageWasteCleanView page)
 
 void CWasteCleanMgr::SlotQuickCleanReturn()
 {
-    if (m_pWasteCleanMainView == nullptr || m_bCleanRunning) {
+    if (m_pWasteCleanMainView == nullptr || m_pCleanRun->IsRunning()) {
         return;
     }
     // The summary with both cards, its figures as they are now; while
@@ -790,7 +741,7 @@ void CWasteCleanMgr::SlotQuickCleanReturn()
 
 void CWasteCleanMgr::SlotDeepCleanReturn()
 {
-    if (m_bCleanRunning) {
+    if (m_pCleanRun->IsRunning()) {
         return;
     }
     ShowSummary(ePageDeepCleanResult);
@@ -798,7 +749,7 @@ void CWasteCleanMgr::SlotDeepCleanReturn()
 
 void CWasteCleanMgr::SlotReturnMainview()
 {
-    if (m_bCleanRunning) {
+    if (m_pCleanRun->IsRunning()) {
         OSTREL_LOG_WARN("return home refused while a clean runs");
         return;
     }
@@ -832,5 +783,4 @@ void CWasteCleanMgr::ClearAllData()
     m_pDeepDataFactory = nullptr;
     m_bQuickHaveData = false;
     m_bDeepHaveData = false;
-    m_bStopClean = false;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CAppleSystemFunction.h"  // ERootStartFailure
+#include "CleanRun.h"
 #include "PageOperateStatus.h"
-#include "UserDeletable.h"
 
 #include <BrevoxCore/ScanRecords.h>
 
@@ -33,9 +33,10 @@ enum EWasteCleanType : int {
 // a scan without root says on its results that the system folders were not
 // scanned), files
 // every record into the quick or the deep tree, shows one result page per
-// tree when the scan ends, cleans the selected categories of one tree one
-// at a time on the clean worker, shows the summary after the last one and
-// stores the date and size of the clean. Tells the main window what it is
+// tree when the scan ends, hands the selected categories of one tree to its
+// clean run (CCleanRun: one category at a time on the clean worker), shows
+// the summary when the run has ended and stores the date and size of the
+// clean. Tells the main window what it is
 // doing through its page status and signalIsDisableButton.
 //
 // Interface thread only: records and scan ends arrive as queued signals from
@@ -88,7 +89,6 @@ public slots:
     void SlotStartScan(ENFirstLevelScanType type = FIRST_SCAN_JUNK);
     void SlotStartQuickClean();
     void SlotStartDeepClean();
-    void SlotCleanDataEnd(int);
     void SlotCancelQuickClean();
     void SlotCancelDeepClean();
     void SlotChangeView(EPageWasteCleanView page);
@@ -102,8 +102,7 @@ private:
 
     void InitConnection();
     void ClearAllData();
-    void ChangeCleanStatus();
-    bool IsContinueClean();
+    // The run has ended: the summary, the page's sentences, the stored clean.
     void FinishCleanRun();
     // Shows the summary page (ePageQuickCleanResult with both cards, or
     // ePageDeepCleanResult with the deep one) with every sentence made
@@ -120,6 +119,9 @@ private:
     // it could not start.
     bool RunScan(ENFirstLevelScanType type, bool mayUseRoot);
     void ScanCouldNotStart();
+    // The scan began on the scan thread (the junk scan once the task server
+    // answered): with root or without, and why not.
+    void ScanStarted(int type, bool asRoot);
     // A scan stopped before anything arrived ends on the home page.
     void ReturnHomeFromScan();
     void EndScanAtHome();
@@ -149,26 +151,21 @@ private:
     QStackedWidget* m_pStackedWidget;                      // the main window's content stack
     CDataFactory* m_pQuickDataFactory = nullptr;           // owned
     CDataFactory* m_pDeepDataFactory = nullptr;            // owned
-    bool m_bStopClean = false;
     int m_nCleanType = eWasteNone;
     bool m_bQuickHaveData = false;
     bool m_bDeepHaveData = false;
     bool m_isStartRootFlag = false;  // the first record of the current scan has arrived
-    int m_nCleanIndex = -1;
     int m_enPageOperateStatus = kPageHome;
     qint64 m_llCleanedSize = 0;       // bytes cleaned since the last scan began
     bool m_bScanCancelled = false;    // the user stopped the current scan
     bool m_bScannedAsUser = false;    // the current scan runs without root
+    bool m_bScanMayUseRoot = false;   // the current scan asked for the task server
     ERootStartFailure m_eNoRootReason = ERootStartFailure::Other;  // why, when it does
-    // What the desktop user may delete, asked for the items of a scan
-    // without root; made afresh for each scan.
-    CUserDeletable m_deletable;
-    bool m_bCleanRunning = false;     // a clean run waits for the worker's ends
+    CCleanRun* m_pCleanRun = nullptr; // child: the quick or deep clean run
     // A quick or a deep clean run ended since the scan: the summary then
     // says what it cleaned and what it could not.
     bool m_bQuickCleanRan = false;
     bool m_bDeepCleanRan = false;
-    bool m_bInCategoryLoop = false;   // SlotCleanDataEnd's body is running
 
     static CWasteCleanMgr* m_pCWasteCleanMgr;
 };

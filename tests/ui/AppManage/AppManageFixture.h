@@ -72,10 +72,10 @@ public:
     // No task server: cleans that would need root run in this process.
     void NoTaskServer()
     {
-        bridge->SetRootProcessStarter([this] {
+        bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this] {
             ++rootStarts;
             return false;
-        });
+        }));
     }
 
 private:

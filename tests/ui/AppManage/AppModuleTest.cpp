@@ -542,12 +542,12 @@ TEST_F(AppModuleTest, AnEndArrivingWhileTheTaskServerStartsIsLeftToTheCategory)
     // server to start (an event loop of its own).
     int ends = 0;
     QObject::connect(world->bridge, &CBrevoxMgr::SignalCleanDataEnd, &context, [&ends](int) { ++ends; });
-    world->bridge->SetRootProcessStarter([this, &ends] {
+    world->bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this, &ends] {
         world->scripted.HoldCleans(false);
         world->scripted.ReleaseCleans();
         WaitUntil([&ends] { return ends > 0; });
         return false;
-    });
+    }));
     ASSERT_TRUE(RemoveAndWait());
     world->NoTaskServer();
     EXPECT_GE(ends, 2);

@@ -77,13 +77,13 @@ protected:
     {
         CBrevoxMgr::Seams seams;
         seams.bindEngine = [this, bindFails]() -> IBrevoxMgr* { return bindFails ? nullptr : &engine; };
-        seams.startRootProcess = [this] {
+        seams.startRootProcess = CBrevoxMgr::AnswerAtOnce([this] {
             ++rootStarts;
             if (duringRootStart) {
                 duringRootStart();  // the interface stays live while the server starts
             }
             return rootRuns;
-        };
+        });
         seams.cancelRootProcessStart = [this] {
             ++rootStartCancels;
             if (onCancelStart) {
@@ -136,6 +136,18 @@ protected:
         return category;
     }
 
+    // Each start of the server is answered when the test calls the answer
+    // kept in `answers`, not before.
+    void AnswerRootStartsLater(std::vector<CBrevoxMgr::RootStartAnswer>* answers)
+    {
+        bridge->SetRootProcessStarter(
+            [this, answers](CBrevoxMgr::RootStartAnswer answer) {
+                ++rootStarts;
+                answers->push_back(std::move(answer));
+            },
+            [this] { ++rootStartCancels; });
+    }
+
     // Cleans a tree of one checked leaf made from `desc` (appended to
     // `root`, which holds it) through a bridge of its own on `local`,
     // asking for root, which it has when serverRuns. The leaf once the
@@ -148,7 +160,7 @@ protected:
     {
         CBrevoxMgr::Seams seams;
         seams.bindEngine = [&local]() -> IBrevoxMgr* { return &local; };
-        seams.startRootProcess = [serverRuns] { return serverRuns; };
+        seams.startRootProcess = CBrevoxMgr::AnswerAtOnce([serverRuns] { return serverRuns; });
         CBrevoxMgr own(seams);
         own.SetCleanPauseHook([](int) {});
         if (scanFirst) {
@@ -855,9 +867,10 @@ TEST_F(BridgeTest, AStopWhileTheServerStartsIsNotOutrunByTheRequestWaitingForIt)
 }
 
 // A stop ends the wait for the server itself, not just what follows it: an
-// uninstall waiting for the password (a nested event loop, as the real start
-// runs) is released by the quit's StopClean at once, and a scan's wait by
-// StopScan; neither then touches the engine.
+// uninstall waiting for the password (here a starter that answers only once
+// its own event loop ends, while the pages stay live) is released by the
+// quit's StopClean at once, and a scan's wait by StopScan; neither then
+// touches the engine, whatever the start answers afterwards.
 TEST_F(BridgeTest, AStopEndsTheWaitForTheServer)
 {
     QEventLoop* waiting = nullptr;
@@ -898,6 +911,96 @@ TEST_F(BridgeTest, AStopEndsTheWaitForTheServer)
     EXPECT_TRUE(engine.Calls(Call::kScan).empty()) << "the scan never ran";
     EXPECT_FALSE(bridge->ScanRunsAsRoot());
     FreeRecord(app);
+}
+
+// The start of the server blocks nothing: the work that needs it waits in
+// the bridge (the engine sees none of it), asks once for all of it, and goes
+// on when the answer comes: the scan as root, the clean and the uninstall
+// through the server, in the order they were asked for.
+TEST_F(BridgeTest, WorkWaitsForTheServersAnswerAndGoesOnWhenItComes)
+{
+    std::vector<CBrevoxMgr::RootStartAnswer> answers;
+    AnswerRootStartsLater(&answers);
+    engine.SetScan(FIRST_SCAN_JUNK, Items(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, 2));
+    ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_JUNK, QString()));
+    CDataFactory factory;
+    CItemData* category = JunkCategory(factory, 2);
+    bridge->ResetOnceFlag();
+    EXPECT_TRUE(bridge->StartClean(category, FIRST_SCAN_JUNK, true));
+    ST_ItemInfo* app = MakeRecord(
+        Fields(FIRST_SCAN_APPS, SECOND_SCAN_NONE, THIRD_SCAN_NONE, FOURTH_SCAN_NONE, "Notes", "/Applications/Notes.app"));
+    EXPECT_TRUE(bridge->AddCleanData(app));
+    EXPECT_EQ(rootStarts, 1) << "one start answers all three";
+    EXPECT_TRUE(bridge->IsScanning());
+    EXPECT_TRUE(bridge->IsCleaning());
+    EXPECT_FALSE(bridge->IsCleanWorkerIdle());
+    EXPECT_FALSE(bridge->StartScan(FIRST_SCAN_PRIVACY, QString())) << "a scan waits already";
+    EXPECT_TRUE(engine.Calls(Call::kScan).empty());
+    EXPECT_TRUE(engine.Calls(Call::kClean).empty());
+
+    ASSERT_EQ(answers.size(), 1u);
+    answers[0](true);
+    ASSERT_TRUE(WaitForScanEnd());
+    ASSERT_TRUE(WaitUntil([&] { return results.size() == 1 && !bridge->IsCleaning(); }));
+    const std::vector<Call> scans = engine.Calls(Call::kScan);
+    ASSERT_EQ(scans.size(), 1u);
+    EXPECT_TRUE(scans[0].root);
+    EXPECT_TRUE(bridge->ScanRunsAsRoot());
+    EXPECT_EQ(bridge->RootStartFailure(), ERootStartFailure::None);
+    std::vector<std::string> cleaned;
+    for (const Call& clean : engine.Calls(Call::kClean)) {
+        cleaned.push_back(clean.path);
+        EXPECT_TRUE(clean.root) << clean.path;
+    }
+    EXPECT_EQ(cleaned, (std::vector<std::string>{"/u/junk0", "/u/junk1", "/Applications/Notes.app"}));
+    EXPECT_EQ(category->GetCleanedCount(), 2);
+    EXPECT_EQ(results[0], std::make_pair(app, CleanOutcome()));
+    EXPECT_EQ(rootStartCancels, 0);
+    FreeRecord(app);
+}
+
+// A stop ends only the work it is for; the start is cancelled once no work
+// waits for it, and an answer that comes after all is not used. The next
+// request asks again.
+TEST_F(BridgeTest, TheStartIsCancelledOnceNoWorkWaitsForIt)
+{
+    std::vector<CBrevoxMgr::RootStartAnswer> answers;
+    AnswerRootStartsLater(&answers);
+    engine.SetScan(FIRST_SCAN_JUNK, Items(FIRST_SCAN_JUNK, SECOND_SCAN_SYSTEM_JUNK, 3));
+    ASSERT_TRUE(bridge->StartScan(FIRST_SCAN_JUNK, QString()));
+    CDataFactory factory;
+    CItemData* category = JunkCategory(factory, 2);
+    bridge->ResetOnceFlag();
+    bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+    bridge->StopScan();
+    EXPECT_EQ(rootStartCancels, 0) << "the clean still waits for it";
+    ASSERT_TRUE(WaitForScanEnd());
+    EXPECT_EQ(scanEnds.front(), std::make_pair(0, 0)) << "ends at once, with nothing";
+    EXPECT_TRUE(engine.Calls(Call::kScan).empty());
+    EXPECT_TRUE(bridge->IsCleaning());
+
+    bridge->StopClean();
+    EXPECT_EQ(rootStartCancels, 1);
+    ASSERT_TRUE(WaitUntil([&] { return ends.size() == 1 && !bridge->IsCleaning(); }));
+    ASSERT_EQ(answers.size(), 1u);
+    answers[0](true);
+    EXPECT_FALSE(bridge->IsCleaning()) << "the late answer queued nothing";
+    EXPECT_FALSE(bridge->IsScanning());
+    EXPECT_FALSE(bridge->ScanRunsAsRoot());
+    EXPECT_TRUE(engine.Calls(Call::kClean).empty());
+
+    bridge->ResetOnceFlag();
+    bridge->StartClean(category, FIRST_SCAN_JUNK, true);
+    EXPECT_EQ(rootStarts, 2);
+    ASSERT_EQ(answers.size(), 2u);
+    answers[1](false);
+    ASSERT_TRUE(WaitForEnds(2));
+    const std::vector<Call> cleans = engine.Calls(Call::kClean);
+    ASSERT_EQ(cleans.size(), 2u);
+    for (const Call& clean : cleans) {
+        EXPECT_FALSE(clean.root) << "the server does not run";
+    }
+    EXPECT_EQ(bridge->RootStartFailure(), ERootStartFailure::Other);
 }
 
 // A root scan that is asked to stop is asked again until it ends: the

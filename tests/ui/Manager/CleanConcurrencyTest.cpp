@@ -43,7 +43,7 @@ TEST(CleanConcurrency, TenThousandLeavesCleanWhileTheModelDropsRowsAndATimerRepa
 
     CBrevoxMgr::Seams seams;
     seams.bindEngine = [&engine]() -> IBrevoxMgr* { return &engine; };
-    seams.startRootProcess = [] { return true; };
+    seams.startRootProcess = CBrevoxMgr::AnswerAtOnce([] { return true; });
     CBrevoxMgr bridge(seams);
     bridge.SetCleanPauseHook([](int) {});  // the pause at zero
 

@@ -40,10 +40,10 @@ protected:
         testenv::WriteFile(env.home() + "/Documents/keep.txt", "mine");
 
         CBrevoxMgr::Seams seams;  // the real engine: InitFileCleanMgr
-        seams.startRootProcess = [this] {
+        seams.startRootProcess = CBrevoxMgr::AnswerAtOnce([this] {
             ++serverStarts;
             return startServer ? server->Start() : true;
-        };
+        });
         bridge = std::make_unique<CBrevoxMgr>(seams);
         bridge->SetCleanPauseHook([this](int) {
             if (onPause) {

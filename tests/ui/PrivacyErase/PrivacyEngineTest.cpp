@@ -66,10 +66,10 @@ protected:
         bridge = CBrevoxMgr::GetInstance();
         ASSERT_TRUE(bridge->IsEngineBound());
         server = std::make_unique<enginetest::ScanvoyProcess>(env, env.root() + "/task.sock");
-        bridge->SetRootProcessStarter([this] {
+        bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this] {
             ++serverStarts;
             return server->Start();
-        });
+        }));
         bridge->SetCleanPacing(0, 0, 0);
         // The running checks, and quitting a browser, see the test's own
         // processes alone: a browser or a look-alike another program runs on

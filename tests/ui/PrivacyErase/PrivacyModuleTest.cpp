@@ -511,7 +511,7 @@ TEST_F(PrivacyModuleTest, CancellingLeavesTheLaterCategoriesUntouched)
     EXPECT_EQ(module->GetPageOperateStatus(), kPageCleaning);
     EXPECT_TRUE(Page()->IsReadOnly());
     // Ends of other modules change nothing.
-    module->slotCleanDataEnd(FIRST_SCAN_JUNK);
+    emit bridge->SignalCleanDataEnd(FIRST_SCAN_JUNK);
     module->slotScanEnd(FIRST_SCAN_JUNK);
     EXPECT_EQ(module->GetPageOperateStatus(), kPageCleaning);
 

@@ -72,10 +72,10 @@ protected:
         bridge = CBrevoxMgr::GetInstance();
         ASSERT_NE(bridge, nullptr);
         bridge->SetEngineManager(&engine);
-        bridge->SetRootProcessStarter([this] {
+        bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this] {
             ++rootStarts;
             return true;
-        });
+        }));
         bridge->SetCleanPacing(0, 0, 0);
         CAppleSystemFunction::GetInstance()->SetProcessSource([this] { return running; });
         CommonTools::SetProcessKiller([this](const QString& name) {

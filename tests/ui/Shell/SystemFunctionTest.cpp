@@ -6,7 +6,7 @@
 #include "NamedProcess.h"
 #include "ShellFixture.h"
 #include "Unreadable.h"
-#include "TestWait.h"
+#include "QtTestWait.h"
 
 #include <platform/Settings.h>
 
@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -26,6 +28,15 @@ namespace {
 CAppleSystemFunction* System()
 {
     return CAppleSystemFunction::GetInstance();
+}
+
+// Asks for the task server and runs the event loop until it answers.
+bool StartAndWait(const std::string& path)
+{
+    auto answer = std::make_shared<std::optional<bool>>();
+    System()->StartProcess(path, [answer](bool running) { *answer = running; });
+    EXPECT_TRUE(testwait::WaitUntil([answer] { return answer->has_value(); })) << "no answer";
+    return answer->value_or(false);
 }
 
 TEST(ProcessMatch, Table)
@@ -242,7 +253,7 @@ TEST_F(PrivilegedStart, AServerAnsweringOnTheSocketAsTheRequiredUserIsTakenAsIs)
     ASSERT_TRUE(server.ok());
     Use({}, false);
     EXPECT_TRUE(System()->TaskServerRuns());
-    EXPECT_TRUE(System()->StartProcess(m_path));
+    EXPECT_TRUE(StartAndWait(m_path));
     EXPECT_TRUE(m_started.empty());
 }
 
@@ -281,7 +292,7 @@ TEST_F(PrivilegedStart, ANameOrAServerOfAnotherUserProvesNothing)
         }
         EXPECT_FALSE(System()->TaskServerRuns()) << c.what;
         Use({false, -1, 2, 126}, false);  // the password dialog is dismissed
-        EXPECT_FALSE(System()->StartProcess(m_path)) << c.what;
+        EXPECT_FALSE(StartAndWait(m_path)) << c.what;
         EXPECT_EQ(m_started, (std::vector<std::vector<std::string>>{{"pkexec", m_path}})) << c.what;
     }
 }
@@ -291,7 +302,7 @@ TEST_F(PrivilegedStart, UserStartsThroughPkexecAndWaitsForTheSocket)
     Use({false, 4, -1, 0}, false);
     bool eventLoopRan = false;
     QTimer::singleShot(0, [&eventLoopRan] { eventLoopRan = true; });
-    EXPECT_TRUE(System()->StartProcess(m_path));
+    EXPECT_TRUE(StartAndWait(m_path));
     EXPECT_EQ(m_started, (std::vector<std::vector<std::string>>{{"pkexec", m_path}}));
     EXPECT_TRUE(eventLoopRan) << "the interface keeps running while it waits";
 }
@@ -299,7 +310,7 @@ TEST_F(PrivilegedStart, UserStartsThroughPkexecAndWaitsForTheSocket)
 TEST_F(PrivilegedStart, RootStartsTheServerDirectly)
 {
     Use({false, 1, -1, 0}, true);
-    EXPECT_TRUE(System()->StartProcess(m_path));
+    EXPECT_TRUE(StartAndWait(m_path));
     EXPECT_EQ(m_started, (std::vector<std::vector<std::string>>{{m_path}}));
 }
 
@@ -320,7 +331,7 @@ TEST_F(PrivilegedStart, FailuresAreReportedAsFailures)
         // Only the start that never comes up waits out a (short) time.
         System()->SetStartWait(c.timesOut ? 150 : testwait::kHangMs, 5);
         Use(c.script, false);
-        EXPECT_FALSE(System()->StartProcess(m_path)) << c.what;
+        EXPECT_FALSE(StartAndWait(m_path)) << c.what;
     }
     EXPECT_EQ(m_started.size(), 5u);
 }
@@ -347,19 +358,55 @@ TEST_F(PrivilegedStart, CancelEndsTheWaitForTheServer)
     auto* launcher = new CancellingLauncher;
     System()->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(launcher));
     System()->SetRunsAsRoot([] { return false; });
-    EXPECT_FALSE(System()->StartProcess(m_path));
+    EXPECT_FALSE(StartAndWait(m_path));
     EXPECT_EQ(launcher->looks, 3) << "no look after the cancel";
 
     System()->CancelStart();
     System()->SetStartWait(testwait::kHangMs, 5);
     Use({false, 2, -1, 0}, false);
-    EXPECT_TRUE(System()->StartProcess(m_path)) << "an earlier cancel does not end a later wait";
+    EXPECT_TRUE(StartAndWait(m_path)) << "an earlier cancel does not end a later wait";
+}
+
+// The start blocks nothing: StartProcess returns before the server is up
+// and the answer comes from a later turn of the event loop; a second start
+// asked for meanwhile launches nothing more (one password) and gets the
+// same answer.
+TEST_F(PrivilegedStart, TheStartReturnsAtOnceAndEveryoneWaitingGetsTheAnswer)
+{
+    Use({false, 4, -1, 0}, false);
+    // Shared with the answers: a start still waiting when the test ends is
+    // answered by the next launcher's arrival.
+    const auto answers = std::make_shared<std::vector<bool>>();
+    System()->StartProcess(m_path, [answers](bool running) { answers->push_back(running); });
+    EXPECT_TRUE(answers->empty()) << "answered before the server was up";
+    EXPECT_TRUE(System()->IsStarting());
+    System()->StartProcess(m_path, [answers](bool running) { answers->push_back(running); });
+    ASSERT_TRUE(testwait::WaitUntil([answers] { return answers->size() == 2; }));
+    EXPECT_EQ(*answers, (std::vector<bool>{true, true}));
+    EXPECT_EQ(m_started, (std::vector<std::vector<std::string>>{{"pkexec", m_path}}));
+    EXPECT_FALSE(System()->IsStarting());
+    EXPECT_EQ(System()->LastStartFailure(), ERootStartFailure::None);
+}
+
+// A cancel answers the waiting start there and then, so a stop or the quit
+// needs no further turn of the event loop; why: no other reason is known.
+TEST_F(PrivilegedStart, CancelAnswersTheWaitingStartAtOnce)
+{
+    Use({false, -1, -1, 0}, false);  // neither a socket nor an end ever comes
+    const auto answer = std::make_shared<std::optional<bool>>();
+    System()->StartProcess(m_path, [answer](bool running) { *answer = running; });
+    EXPECT_FALSE(answer->has_value());
+    System()->CancelStart();
+    ASSERT_TRUE(answer->has_value());
+    EXPECT_FALSE(**answer);
+    EXPECT_FALSE(System()->IsStarting());
+    EXPECT_EQ(System()->LastStartFailure(), ERootStartFailure::Other);
 }
 
 TEST_F(PrivilegedStart, ServerThatEndsRightAfterMakingItsSocketCounts)
 {
     Use({false, 3, 3, 0}, false);
-    EXPECT_TRUE(System()->StartProcess(m_path));
+    EXPECT_TRUE(StartAndWait(m_path));
 }
 
 TEST(SpawnLauncher, ReportsHowTheStartedProgramEnded)

@@ -61,10 +61,10 @@ protected:
         bridge = CBrevoxMgr::GetInstance();
         ASSERT_NE(bridge, nullptr);
         bridge->SetCleanPacing(0, 0, 0);
-        bridge->SetRootProcessStarter([this] {
+        bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this] {
             ++rootStarts;
             return false;  // no task server: the scan runs in this process
-        });
+        }));
         // The controller lives for the process, and so does its stack (each
         // test runs in a process of its own under CTest).
         static auto* const content = new QStackedWidget;

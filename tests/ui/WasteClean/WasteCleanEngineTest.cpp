@@ -190,10 +190,10 @@ protected:
     // box the page shows answered with Ok (seen in *box).
     void ScanWhileTheServerIsGone(BoxSeen* box)
     {
-        bridge->SetRootProcessStarter([this] {
+        bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this] {
             ++rootStarts;
             return true;
-        });
+        }));
         AnswerNextBox(ZxMessageBox::MSGBOX_OK, box);
         ScanAndWait();
     }
@@ -1038,10 +1038,10 @@ TEST_F(JunkEndToEnd, CancelWorksWhileTheClientWaitsForTheServer)
             close(client);
         }
     });
-    bridge->SetRootProcessStarter([this] {
+    bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this] {
         ++rootStarts;
         return true;
-    });
+    }));
     Press(view, "pushButton_quickscan");
     ASSERT_TRUE(WaitUntil([&] { return connections.load() >= 1; })) << "the client never tried";
     BoxSeen seen;

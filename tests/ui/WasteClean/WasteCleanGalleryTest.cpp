@@ -65,10 +65,10 @@ protected:
         JunkModule::SetUp();
         gallery::UseFixtureDisk();
         // The scans run with the task server, as they do for most users.
-        bridge->SetRootProcessStarter([this] {
+        bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this] {
             ++rootStarts;
             return true;
-        });
+        }));
         gallery::WriteLastClean();
         view->Clear();  // the home page reads the stored clean and the disk again
     }
@@ -278,10 +278,10 @@ TEST_F(JunkGallery, NothingToClean)
 // not scanned: under the quick result card, and under the summary's tips.
 TEST_F(JunkGallery, ResultsWithoutTheTaskServer)
 {
-    bridge->SetRootProcessStarter([this] {
+    bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this] {
         ++rootStarts;
         return false;
-    });
+    }));
     enginetest::ScriptedEngine& engine = Scripted();
     engine.SetScan(FIRST_SCAN_JUNK, {GalleryItems(), 0});
     ScanAndWait();

@@ -19,7 +19,7 @@ TEST(JunkInTheMainWindow, TheJunkButtonDuringACleanKeepsItCleaningAndTheQuitStil
     static auto* engine = new enginetest::ScriptedEngine;  // lives as long as the bridge may use it
     bridge->SetEngineManager(engine);
     bridge->SetCleanPacing(0, 0, 0);
-    bridge->SetRootProcessStarter([] { return false; });
+    bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([] { return false; }));
     engine->SetScan(FIRST_SCAN_JUNK,
                     {{Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/h/Library/Caches/a", 3000),
                       Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/h/Library/Caches/b", 2000)},

@@ -701,12 +701,12 @@ TEST_F(JunkModule, CancelWhileTheTaskServerStartsCleansNothing)
     CScanResult* page = mgr->GetQuickScanResult();
     ASSERT_NE(page, nullptr);
     BoxSeen seen;
-    bridge->SetRootProcessStarter([&] {
+    bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([&] {
         ++rootStarts;
         AnswerNextBox(ZxMessageBox::MSGBOX_YES, &seen);
         Press(page, "pushButton_clean_cancel");
         return false;
-    });
+    }));
     AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
     Press(page, "pushButton_clean");
     ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }));
@@ -744,10 +744,10 @@ TEST_F(JunkModule, AScanWithoutTheTaskServerSaysTheSystemFoldersWereNotScanned)
         {"with the server, nothing for the quick clean", true, deepOnly, ePageQuickCleanResult, false},
     };
     for (const auto& c : cases) {
-        bridge->SetRootProcessStarter([this, &c] {
+        bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this, &c] {
             ++rootStarts;
             return c.serverRuns;
-        });
+        }));
         engine.SetScan(FIRST_SCAN_JUNK, {c.items, 0});
         ScanAndWait();
         ASSERT_EQ(view->GetCurPage(), c.page) << c.what;
@@ -775,10 +775,10 @@ TEST_F(JunkModule, ARootScanThatCannotReachTheServerRunsAgainAsTheUserAtOnce)
                                                                        "/h/.Trash/partial.txt", 500)},
                                          -10000});
     engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
-    bridge->SetRootProcessStarter([this] {
+    bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this] {
         ++rootStarts;
         return true;  // the server answered, then went away
-    });
+    }));
     BoxSeen box;
     AnswerNextBox(ZxMessageBox::MSGBOX_OK, &box);
     ScanAndWait();
@@ -810,7 +810,7 @@ TEST_F(JunkModule, CancelWorksWhileTheTaskServerIsAwaited)
     bool cancelOffered = false;
     BoxSeen seen;
     QEventLoop* waiting = nullptr;
-    bridge->SetRootProcessStarter(
+    bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce(
         [&] {
             ++rootStarts;
             // The user presses Cancel while the password dialog is open.
@@ -825,7 +825,7 @@ TEST_F(JunkModule, CancelWorksWhileTheTaskServerIsAwaited)
             loop.exec();
             waiting = nullptr;
             return !cancelled;
-        },
+        }),
         [&] {
             cancelled = true;
             if (waiting != nullptr) {
@@ -844,10 +844,10 @@ TEST_F(JunkModule, CancelWorksWhileTheTaskServerIsAwaited)
     ASSERT_TRUE(WaitUntil([this] { return !bridge->IsScanning(); }));
 
     // The next scan runs as usual.
-    bridge->SetRootProcessStarter([this] {
+    bridge->SetRootProcessStarter(CBrevoxMgr::AnswerAtOnce([this] {
         ++rootStarts;
         return false;
-    });
+    }));
     ScanAndWait();
     EXPECT_EQ(view->GetCurPage(), ePageQuickClean);
 }

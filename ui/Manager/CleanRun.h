@@ -1,0 +1,89 @@
+#pragma once
+
+#include <BrevoxCore/ScanTypes.h>
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class CBrevoxMgr;
+class CItemData;
+
+// One clean run of a page: the ticked items of the categories the page
+// hands in are cleaned on the bridge's clean worker, one category after the
+// other in the order given. Each category is marked CLEAN_STATUS_CLEANING
+// when its turn comes and CLEAN_STATUS_CATEGORY_DONE when the worker's end
+// for it has arrived; after the last one (or after a stop) signalEnded
+// tells the page to show its summary. A stop ends the run after the item in
+// hand; a hold keeps the worker from its next item while the page asks
+// whether to stop.
+//
+// Whether the run asks for the task server is decided here, once per run
+// (AsksForTaskServer), and the bridge starts it at the run's first category
+// at most (CBrevoxMgr::ResetOnceFlag, StartClean).
+//
+// Ends are shared: the worker answers every request made while earlier ones
+// were under way with one end (CBrevoxThread). An end that leaves the
+// bridge with a request still under way (an uninstall queued meanwhile, a
+// request that waits for the task server) is therefore not yet the end of
+// the run's category: the end that leaves nothing under way is. An end
+// while the run has no category out (another page's, the quit's) changes
+// nothing.
+//
+// Interface thread only. A page controller owns one for its pages (its
+// child); the categories stay the page's and may go meanwhile (a category
+// gone is passed over).
+class CCleanRun : public QObject
+{
+    Q_OBJECT
+public:
+    // A run of the page of `type` on `bridge` (null: the program's).
+    explicit CCleanRun(ENFirstLevelScanType type, QObject* parent = nullptr, CBrevoxMgr* bridge = nullptr);
+
+    // Begins a run over `categories`: the first one is handed to the clean
+    // worker now. A run with nothing to clean ends before this returns
+    // (signalEnded). False, doing nothing, while a run is under way; false
+    // without a bridge, after signalEnded (nothing could be cleaned).
+    bool Start(const QList<CItemData*>& categories);
+    // Ends the run after the item in hand: the rest of the category goes
+    // back to idle, no later category is begun, and signalEnded follows the
+    // worker's end. Nothing while no run is under way.
+    void Stop();
+    // Holds the worker before its next item (true) or lets it go on
+    // (CBrevoxMgr::HoldClean).
+    void Hold(bool hold);
+
+    bool IsRunning() const { return m_bRunning; }
+    // The current or last run was stopped.
+    bool WasStopped() const { return m_bStopped; }
+    // Whether the current or last run asked for the task server.
+    bool AskedForTaskServer() const { return m_bAsksForServer; }
+
+    // Whether a run of `type` over `categories` asks for the task server:
+    // a junk run always (as its scan does), a run of the duplicate and
+    // large-file pages never (they delete in this process), any other when
+    // an item it would clean is of a kind cleaned as root (IsCleanedAsRoot:
+    // the extensions, the privacy page's Wi-Fi networks).
+    static bool AsksForTaskServer(ENFirstLevelScanType type, const QList<CItemData*>& categories);
+
+signals:
+    // The run is over (IsRunning is false): the page shows its summary.
+    void signalEnded();
+
+private:
+    void OnCleanDataEnd();
+    // Hands the next category to the worker, or ends the run.
+    void CleanNextCategory();
+
+    const ENFirstLevelScanType m_eType;
+    QPointer<CBrevoxMgr> m_bridge;
+    std::vector<QPointer<CItemData>> m_categories;
+    size_t m_nNext = 0;                // the next category's index
+    QPointer<CItemData> m_current;     // the category the worker cleans
+    bool m_bCategoryOut = false;       // its end has not arrived yet
+    bool m_bRunning = false;
+    bool m_bStopped = false;
+    bool m_bAsksForServer = false;
+};
