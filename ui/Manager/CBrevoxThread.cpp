@@ -164,13 +164,11 @@ int CBrevoxThread::StartClean(ScannerRef scanner, CItemData* node, ENFirstLevelS
                     continue;
                 }
                 childRef.SetCleaningStatus();
-                if (childRef.DataCount() > 0) {
-                    if (childRef.CheckState() != Qt::Unchecked) {
-                        visit.push_back(childRef.Object());
-                    }
+                if (childRef.EnteredByClean()) {
+                    visit.push_back(childRef.Object());
                     continue;
                 }
-                if (childRef.CheckState() != Qt::Checked) {
+                if (!childRef.TakenByClean()) {
                     continue;
                 }
                 RecordCopy copy(childRef.CopyItemInfo());

@@ -11,8 +11,7 @@
 namespace {
 
 // Whether a ticked item under `category`, walked as the clean worker walks
-// it (CBrevoxThread::StartClean: disabled rows never, unticked inner rows
-// not entered, ticked leaves taken), is of a kind cleaned as root.
+// it (CItemRef::EnteredByClean, TakenByClean), is of a kind cleaned as root.
 bool TakesAnItemCleanedAsRoot(CItemData* category)
 {
     std::deque<CItemData*> visit{category};
@@ -21,16 +20,11 @@ bool TakesAnItemCleanedAsRoot(CItemData* category)
         visit.pop_front();
         for (int i = 0; i < current->DataCount(); ++i) {
             const CItemRef child = current->ChildRef(i);
-            if (!child || child.CheckState() == CHECK_STATE_DISABLED) {
+            if (child.EnteredByClean()) {
+                visit.push_back(child.Object());
                 continue;
             }
-            if (child.DataCount() > 0) {
-                if (child.CheckState() != Qt::Unchecked) {
-                    visit.push_back(child.Object());
-                }
-                continue;
-            }
-            if (child.CheckState() != Qt::Checked) {
+            if (!child.TakenByClean()) {
                 continue;
             }
             const ST_ItemInfoPtr record(child.CopyItemInfo());

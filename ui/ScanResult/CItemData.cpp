@@ -457,6 +457,16 @@ QVariant CItemRef::Data(int column, ENFirstLevelScanType page) const
     return ColumnValue(CItemData::LeafView{*CItemData::LeafOf(m_nSlot)}, column, page);
 }
 
+bool CItemRef::EnteredByClean() const
+{
+    return m_nSlot && DataCount() > 0 && CheckState() != CHECK_STATE_DISABLED && CheckState() != Qt::Unchecked;
+}
+
+bool CItemRef::TakenByClean() const
+{
+    return m_nSlot && DataCount() == 0 && CheckState() == Qt::Checked;
+}
+
 ST_ItemInfo* CItemRef::CopyItemInfo() const
 {
     if (!m_nSlot) {

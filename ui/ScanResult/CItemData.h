@@ -83,6 +83,13 @@ public:
     // node without one.
     ST_ItemInfo* CopyItemInfo() const;
 
+    // How a clean walks a selection (the clean worker, and the clean run
+    // asking what it will take): a row with children is entered unless it
+    // is disabled or unticked; a leaf is taken when it is ticked (a
+    // disabled leaf never is).
+    bool EnteredByClean() const;
+    bool TakenByClean() const;
+
 private:
     friend class CItemData;
     explicit CItemRef(quintptr slot) : m_nSlot(slot) {}
