@@ -840,25 +840,19 @@ TEST_F(ChromiumTest, OnlyABrowserOfTheFamilyHoldsTheLock) {
 
   NamedProcess editor(env.root() + "/bin", "editor");
   ASSERT_TRUE(editor.Running());
+  // A root process that is no browser: a daemon of root's own that this test
+  // starts, so the row never rests on what else happens to run on the machine.
+  std::unique_ptr<NamedProcess> rootDaemon;
+  if (::geteuid() == 0) {
+    rootDaemon = std::make_unique<NamedProcess>(env.root() + "/usr/sbin", "rootdaemon");
+    ASSERT_TRUE(rootDaemon->Running());
+  }
   platform::SetProcessListSource([] { return std::vector<platform::ProcessInfo>(); });
   rows.push_back({"a program of the user's", editor.Pid(), "", false});
   rows.push_back({"init", 1, "", false});
-  // A root process that is neither init nor the test's own.
   Row root{"a root process", -1, "", false};
-  if (::geteuid() != 0) root.skipped = "needs root to tell a root process's executable";
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
-    if (!root.skipped.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-    struct stat st;
-    const int pid = std::atoi(name.c_str());
-    if (pid <= 1 || pid == ::getpid() || ::stat(entry.path().c_str(), &st) != 0 || st.st_uid != 0) continue;
-    std::error_code ec;
-    const std::string exe = fs::read_symlink(entry.path() / "exe", ec).string();
-    if (ec || platform::IsInstallExecutable(platform::ChromeFamilyProcesses(), exe)) continue;
-    root.pid = pid;
-    break;
-  }
-  if (root.skipped.empty() && root.pid <= 0) root.skipped = "no root process but init";
+  if (rootDaemon) root.pid = rootDaemon->Pid();
+  else root.skipped = "needs root to start a root process";
   rows.push_back(root);
   testenv::OtherUser other;
   Row others{"another user's program", -1, "", false};
