@@ -256,7 +256,9 @@ TEST_F(DupMoveAsideTest, ACopyMovesAsideOnlyOnceTheMoveIsRecorded) {
     EXPECT_EQ(testenv::Exists(dir + "/sub/a.jpg"), c.result != 0);
     EXPECT_TRUE(Holds(dir + "/a.jpg", content));
     EXPECT_EQ(Listing(dir + "/sub").size(), c.result != 0 ? 1u : 0u) << "nothing left aside";
-    if (!c.stateFolderIsAFile) EXPECT_TRUE(Records().empty());
+    if (!c.stateFolderIsAFile) {
+      EXPECT_TRUE(Records().empty());
+    }
   }
 }
 

@@ -462,7 +462,9 @@ TEST_F(DuplicateFileTest, ADiskMountedForTheUserIsSearched) {
     CDuplicateFile scanner;
     EXPECT_EQ(ScanFor(scanner, c.folder, cb), c.result) << c.folder;
     EXPECT_EQ(PathSets(GroupsOf(cb)), c.groups) << c.folder;
-    if (c.result != 0) EXPECT_EQ(cb.count(CALLBACK_SCAN_ITEM), 0) << c.folder;
+    if (c.result != 0) {
+      EXPECT_EQ(cb.count(CALLBACK_SCAN_ITEM), 0) << c.folder;
+    }
   }
 }
 

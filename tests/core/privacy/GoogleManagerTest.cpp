@@ -638,8 +638,9 @@ TEST_F(GoogleTest, TheMacProfileIsAnInstallOfItsOwn) {
     for (ENFourthLevelScanType kind : kChromeKinds) EXPECT_EQ(Clean(kind, 0, key), 0) << kind;
     for (const char* database : {"History", "Favicons", "Web Data", "Network/Cookies"})
       for (const char* table : {"urls", "downloads", "favicons", "autofill", "autocomplete", "cookies"})
-        if (CountRows(profile + "/" + database, table) >= 0)
+        if (CountRows(profile + "/" + database, table) >= 0) {
           EXPECT_EQ(CountRows(profile + "/" + database, table), 0) << database << ":" << table;
+        }
     EXPECT_FALSE(testenv::Exists(profile + "/Last Session"));
     EXPECT_FALSE(testenv::Exists(profile + "/Sessions"));
     EXPECT_FALSE(testenv::Exists(caches + "/Cache"));
