@@ -26,8 +26,9 @@ inline std::string SleepBinary() {
 
 class NamedProcess {
  public:
-  // Copies sleep to dir/name (creating dir) and starts it for 120 seconds
-  // with argv[0] = arg0 (the file name when empty), in this process's
+  // Copies sleep to dir/name (creating dir) and starts it for 300 seconds
+  // (longer than any test that holds it runs under a sanitizer on a loaded
+  // machine) with argv[0] = arg0 (the file name when empty), in this process's
   // environment with `extraEnvironment` ("NAME=value" entries) added.
   NamedProcess(const std::string& dir, const std::string& name, const std::string& arg0 = "",
                const std::vector<std::string>& extraEnvironment = {})
@@ -38,7 +39,7 @@ class NamedProcess {
     if (ec) return;
     std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ec);
     std::string first = arg0.empty() ? name : arg0;
-    std::string seconds = "120";
+    std::string seconds = "300";
     char* argv[] = {first.data(), seconds.data(), nullptr};
     std::vector<std::string> added = extraEnvironment;
     std::vector<char*> envp;

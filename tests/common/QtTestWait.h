@@ -18,16 +18,20 @@
 namespace testwait {
 
 // Runs the event loop until `done` holds or `timeoutMs` have passed;
-// whether it held.
+// whether it held. The loop sleeps while it has nothing to do: an event
+// (a queued signal of a worker, a timer, the window system) wakes it and
+// `done` is asked after each batch, and a tick of kLongestPollMs wakes it
+// for what no event of this thread announces (a file, another process).
 inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kHangMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
+    QTimer tick;
+    tick.start(kLongestPollMs);
     while (!done()) {
         if (deadline.hasExpired()) {
             return done();
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -40,9 +44,10 @@ inline void Spin(int milliseconds)
 {
     QElapsedTimer clock;
     clock.start();
+    QTimer tick;
+    tick.start(kLongestPollMs);
     do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     } while (clock.elapsed() < milliseconds);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -22,13 +22,22 @@ namespace testwait {
 // The deadline of every wait for an event (milliseconds).
 constexpr int kHangMs = 60000;
 
-// Polls `done` about every millisecond until it holds or `timeoutMs` have
-// passed; whether it held. For threads without an event loop to run.
+// The longest pause between two checks of a wait (milliseconds).
+constexpr int kLongestPollMs = 10;
+
+// Polls `done` until it holds or `timeoutMs` have passed; whether it held.
+// For threads without an event loop to run. The first checks come a
+// millisecond apart, then the pause doubles up to kLongestPollMs: an event
+// that comes at once is seen at once, and a long wait leaves the processor
+// to the thread or program it waits for (checked every millisecond, a wait
+// for a sanitized server on two busy cores took a share of their time).
 inline bool PollUntil(const std::function<bool()>& done, int timeoutMs = kHangMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  int pauseMs = 1;
   while (!done()) {
     if (std::chrono::steady_clock::now() >= deadline) return done();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    pauseMs = pauseMs * 2 < kLongestPollMs ? pauseMs * 2 : kLongestPollMs;
   }
   return true;
 }

@@ -495,12 +495,12 @@ TEST_F(GoogleTest, MissingDatabasesAreNothingToEraseAndBrokenOnesFail) {
 TEST_F(GoogleTest, RunningChromeHoldsEverythingButTheCaches) {
   MakeProfile();
   NamedProcess helper(env.root() + "/bin", "Google Chrome Helper");
-  ASSERT_TRUE(helper.Running());
+  ASSERT_TRUE(helper.running());
   RecordingCallback withHelper;
   EXPECT_EQ(Kinds(Scan(withHelper)).size(), 6u) << "a helper is not Chrome";
 
   NamedProcess chrome(env.root() + "/bin", "Google Chrome");
-  ASSERT_TRUE(chrome.Running());
+  ASSERT_TRUE(chrome.running());
   RecordingCallback callback;
   const std::vector<Found> items = Scan(callback);
   EXPECT_EQ(Kinds(items), (std::vector<std::pair<int, int>>{{3001, 3}}));
@@ -794,14 +794,14 @@ TEST_F(ChromiumTest, ItsProfileIsReadAsItemsOfItsOwn) {
 TEST_F(ChromiumTest, TheProfileLockHoldsEveryKindButTheCaches) {
   MakeChromium();
   NamedProcess holder(env.root() + "/bin", "Chromium");
-  ASSERT_TRUE(holder.Running());
+  ASSERT_TRUE(holder.running());
   platform::SetProcessListSource([] { return std::vector<platform::ProcessInfo>(); });
   const struct {
     const char* name;
     std::string target;
     bool inUse;
   } cases[] = {
-      {"held", ThisHost() + "-" + std::to_string(holder.Pid()), true},
+      {"held", ThisHost() + "-" + std::to_string(holder.pid()), true},
       {"another host's", "nas.example.org-" + std::to_string(PidOfNoProcess()), true},
       {"stale", ThisHost() + "-" + std::to_string(PidOfNoProcess()), false},
   };
@@ -840,19 +840,19 @@ TEST_F(ChromiumTest, OnlyABrowserOfTheFamilyHoldsTheLock) {
   std::vector<Row> rows;
 
   NamedProcess editor(env.root() + "/bin", "editor");
-  ASSERT_TRUE(editor.Running());
+  ASSERT_TRUE(editor.running());
   // A root process that is no browser: a daemon of root's own that this test
   // starts, so the row never rests on what else happens to run on the machine.
   std::unique_ptr<NamedProcess> rootDaemon;
   if (::geteuid() == 0) {
     rootDaemon = std::make_unique<NamedProcess>(env.root() + "/usr/sbin", "rootdaemon");
-    ASSERT_TRUE(rootDaemon->Running());
+    ASSERT_TRUE(rootDaemon->running());
   }
   platform::SetProcessListSource([] { return std::vector<platform::ProcessInfo>(); });
-  rows.push_back({"a program of the user's", editor.Pid(), "", false});
+  rows.push_back({"a program of the user's", editor.pid(), "", false});
   rows.push_back({"init", 1, "", false});
   Row root{"a root process", -1, "", false};
-  if (rootDaemon) root.pid = rootDaemon->Pid();
+  if (rootDaemon) root.pid = rootDaemon->pid();
   else root.skipped = "needs root to start a root process";
   rows.push_back(root);
   testenv::OtherUser other;
@@ -1056,7 +1056,7 @@ TEST_F(ChromiumTest, EveryInstallIsReadAndErasedWhereItKeepsItsProfiles) {
         browser == platform::ChromeBrowser::kChromium ? THIRD_SCAN_CHROMIUM : THIRD_SCAN_CHROME;
     NamedProcess holder(env.root() + "/bin",
                         browser == platform::ChromeBrowser::kChromium ? "Google Chrome" : "Chromium");
-    ASSERT_TRUE(holder.Running());
+    ASSERT_TRUE(holder.running());
     for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(browser, env.home())) {
       SCOPED_TRACE(place.id);
       env.Renew();
@@ -1079,7 +1079,7 @@ TEST_F(ChromiumTest, EveryInstallIsReadAndErasedWhereItKeepsItsProfiles) {
       EXPECT_EQ(Kinds(items).size(), 6u);
 
       // Its own lock holds it: every kind but the caches waits.
-      ::symlink((ThisHost() + "-" + std::to_string(holder.Pid())).c_str(), (place.userData + "/SingletonLock").c_str());
+      ::symlink((ThisHost() + "-" + std::to_string(holder.pid())).c_str(), (place.userData + "/SingletonLock").c_str());
       EXPECT_EQ(Kinds(scan(), key), (std::vector<std::pair<int, int>>{{3001, 3}}));
       EXPECT_EQ(clean(FOURTH_SCAN_COOKIES), CLEAN_RESULT_APP_RUNNING);
       ::unlink((place.userData + "/SingletonLock").c_str());

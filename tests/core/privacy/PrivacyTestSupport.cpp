@@ -3,8 +3,6 @@
 #include "PlainUser.h"
 
 #include <grp.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <platform/ProcessTable.h>
 #include <platform/PropertyList.h>
 
 #include <ImmutableFile.h>
@@ -82,41 +79,6 @@ int CancellingCallback::OnStateChange(CallBackType type, unsigned long long a, u
       (m_second == 0 || static_cast<const ST_ItemInfo*>(data)->nSecondType == m_second))
     m_cancel->store(true);
   return 0;
-}
-
-namespace {
-
-std::string SleepBinary() {
-  for (const char* p : {"/bin/sleep", "/usr/bin/sleep"})
-    if (access(p, X_OK) == 0) return p;
-  return {};
-}
-
-}  // namespace
-
-NamedProcess::NamedProcess(const std::string& folder, const std::string& name) : m_name(name) {
-  const std::string sleep = SleepBinary();
-  if (sleep.empty()) return;
-  testenv::MakeDirs(folder);
-  const std::string path = folder + "/" + name;
-  std::error_code ec;
-  fs::copy_file(sleep, path, fs::copy_options::overwrite_existing, ec);
-  if (ec) return;
-  fs::permissions(path, fs::perms::owner_all, ec);
-  std::string arg0 = name;
-  std::string seconds = "300";
-  char* argv[] = {arg0.data(), seconds.data(), nullptr};
-  if (posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) m_pid = -1;
-}
-
-bool NamedProcess::Running() const { return m_pid > 0 && platform::IsExecutableRunning(m_name); }
-
-void NamedProcess::Stop() {
-  if (m_pid <= 0) return;
-  kill(m_pid, SIGKILL);
-  while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
-  }
-  m_pid = -1;
 }
 
 int RunAsPlainUser(const std::function<int()>& fn) {

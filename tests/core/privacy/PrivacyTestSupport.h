@@ -17,6 +17,7 @@
 #include "BrevoxCore/ScanRecords.h"
 #include "FileScanner.h"
 #include "../RecordingCallback.h"
+#include "NamedProcess.h"
 #include "FixtureDatabases.h"
 
 namespace privacytest {
@@ -56,23 +57,8 @@ class CancellingCallback : public RecordingCallback {
   int m_second;
 };
 
-// A copy of sleep running under a chosen executable file name, killed and
-// reaped when the object goes (also when an assertion fails).
-class NamedProcess {
- public:
-  NamedProcess(const std::string& folder, const std::string& name);
-  ~NamedProcess() { Stop(); }
-  NamedProcess(const NamedProcess&) = delete;
-  NamedProcess& operator=(const NamedProcess&) = delete;
-  // Whether it started and shows in the process table under its name.
-  bool Running() const;
-  pid_t Pid() const { return m_pid; }
-  void Stop();
-
- private:
-  std::string m_name;
-  pid_t m_pid = -1;
-};
+// A copy of sleep under a chosen executable file name (tests/common).
+using testenv::NamedProcess;
 
 // Shortens the SQLite busy wait for its lifetime (tests that keep a
 // database busy on purpose).

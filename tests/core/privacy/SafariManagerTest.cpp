@@ -391,11 +391,11 @@ TEST_F(SafariTest, AnEraseItsStoreStandsInTheWayOfSaysWhy) {
 TEST_F(SafariTest, RunningSafariBlocksEveryEraseButCookies) {
   MakeProfile();
   NamedProcess helper(env.root() + "/bin", "SafariHelper");
-  ASSERT_TRUE(helper.Running());
+  ASSERT_TRUE(helper.running());
   EXPECT_EQ(Clean(FOURTH_SCAN_AUTOFILL_VALUES), 0) << "a process with a longer name is not Safari";
 
   NamedProcess safari(env.root() + "/bin", "Safari");
-  ASSERT_TRUE(safari.Running());
+  ASSERT_TRUE(safari.running());
   const Listing before = Snapshot(env.home());
   for (ENFourthLevelScanType kind : {FOURTH_SCAN_HTML5_STORAGE, FOURTH_SCAN_AUTOFILL_VALUES, FOURTH_SCAN_LAST_SESSION,
                                      FOURTH_SCAN_BROWSING_HISTORY, FOURTH_SCAN_DOWNLOAD_HISTORY})

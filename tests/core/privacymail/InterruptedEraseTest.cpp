@@ -204,7 +204,7 @@ TEST_F(InterruptedEraseTest, WhileTheBrowserRunsAWriteLeftUnfinishedIsListedLock
   };
   {
     NamedProcess safari(env.root() + "/bin", "Safari");
-    ASSERT_TRUE(safari.Running());
+    ASSERT_TRUE(safari.running());
     const Found listed = historyItem();
     EXPECT_EQ(listed.fourth, FOURTH_SCAN_BROWSING_HISTORY) << "the history is listed";
     EXPECT_EQ(listed.data.nFlag, kPrivacyFlagUnreadable);
