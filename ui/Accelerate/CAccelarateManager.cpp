@@ -71,6 +71,7 @@ CAccelarateManager* CAccelarateManager::GetInstance()
 
 void CAccelarateManager::SampleOnly(std::vector<int> pids)
 {
+    std::lock_guard<std::mutex> lock(m_sampleOnlyLock);
     m_vecSampleOnly = std::move(pids);
 }
 
@@ -93,6 +94,11 @@ void CAccelarateManager::getHighCpuRateApp(std::vector<ST_CpuProcessInfo>* cpuLi
         const uid_t user = ::getuid();
         const int self = ::getpid();
         const std::vector<platform::ProcessEntry> entries = m_pProcesses->List();
+        std::vector<int> sampleOnly;
+        {
+            std::lock_guard<std::mutex> lock(m_sampleOnlyLock);
+            sampleOnly = m_vecSampleOnly;
+        }
         // The processes this program runs under: read once a pass, and only
         // when a process is retained.
         std::vector<int> sessionPids;
@@ -106,8 +112,7 @@ void CAccelarateManager::getHighCpuRateApp(std::vector<ST_CpuProcessInfo>* cpuLi
                 continue;
             }
             const int pid = entry->pid;
-            if (!m_vecSampleOnly.empty()
-                && std::find(m_vecSampleOnly.begin(), m_vecSampleOnly.end(), pid) == m_vecSampleOnly.end()) {
+            if (!sampleOnly.empty() && std::find(sampleOnly.begin(), sampleOnly.end(), pid) == sampleOnly.end()) {
                 continue;
             }
             const stcputime* previous = FindSample(m_vecCpuTime, pid);

@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -171,7 +172,7 @@ public:
     // From now on the passes look only at these processes (empty: at all of
     // the user's again). Tests of the program's instance on the real system,
     // so that whatever else the machine runs neither fills nor slows their
-    // pages. Call it while no pass runs (before the monitor starts).
+    // pages. Any thread; a pass under way keeps the list it began with.
     void SampleOnly(std::vector<int> pids);
 
     // The CPU use of the process in percent since its previous sample, and
@@ -271,7 +272,9 @@ private:
     platform::MonotonicClock* m_pClock;
     platform::LaunchctlRunner* m_pLaunchctl;
 
-    std::vector<int> m_vecSampleOnly;  // empty: every process of the user
+    // Set by the interface thread, read by the monitor's passes.
+    std::mutex m_sampleOnlyLock;
+    std::vector<int> m_vecSampleOnly;  // empty: every process of the user; under m_sampleOnlyLock
     // Last sample of each process seen in the last pass, ordered by pid.
     std::vector<stcputime> m_vecCpuTime;
     // The list built by the last getStartupAgentVec.

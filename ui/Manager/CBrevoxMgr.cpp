@@ -160,7 +160,15 @@ void CBrevoxMgr::SlotScanEnd(int) {}
 
 bool CBrevoxMgr::IsScanning() const
 {
-    return m_waitingScan.has_value() || (m_pScanThread && m_pScanThread->IsBusy());
+    return m_waitingScan.has_value() || (m_pScanThread && m_pScanThread->IsBusy() && !ScanEndDelivered());
+}
+
+// Interface thread. A scan whose end has been delivered to the pages is over
+// for them, though its thread may still be leaving (a moment at most, more
+// on a loaded machine): the page that reacts to the end sees no scan.
+bool CBrevoxMgr::ScanEndDelivered() const
+{
+    return CCallBackMgr::GetInstance()->ScanEndsDelivered() > m_nScanEndsBeforeScan;
 }
 
 bool CBrevoxMgr::IsCleanWorkerIdle() const
@@ -192,9 +200,7 @@ bool CBrevoxMgr::StartScan(ENFirstLevelScanType type, QString path, bool mayUseR
     }
     if (m_pScanThread->IsBusy()) {
         // A scan whose end has been delivered is only leaving its thread.
-        CCallBackMgr* callback = CCallBackMgr::GetInstance();
-        const bool endDelivered = callback->ScanEndsDelivered() > m_nScanEndsBeforeScan;
-        if (!endDelivered || !m_pScanThread->WaitUntilIdle(m_nScanRestartWaitMs)) {
+        if (!ScanEndDelivered() || !m_pScanThread->WaitUntilIdle(m_nScanRestartWaitMs)) {
             OSTREL_LOG_WARN("StartScan(%d) refused: a scan of type %d still runs", static_cast<int>(type),
                             static_cast<int>(m_eScanType));
             return false;

@@ -206,6 +206,7 @@ private:
     };
     // Starts the scan thread on m_scanScanner (`stopped`: it ends at once).
     void LaunchScan(const QString& path, ENFirstLevelScanType type, bool stopped);
+    bool ScanEndDelivered() const;
     // A clean request: it waits for Scanvoy's answer when it asks for the
     // server or an earlier request waits, else goes to the worker now.
     void RequestClean(const WaitingClean& request, bool asksForServer);
