@@ -77,9 +77,11 @@ bool DupIsGitHead(int folderFd) {
 // files (objects, hooks, config) are the repository's: deleting one of two
 // copies' equal files breaks that copy.
 bool DupIsBareRepository(const std::string& folder) {
+  // One look at most for a folder that is none (nearly all of them).
+  struct stat st;
+  if (::lstat((folder + "/objects").c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!dir.valid()) return false;
-  struct stat st;
   for (const char* part : {"objects", "refs"})
     if (::fstatat(dir.get(), part, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return false;
   return DupIsGitHead(dir.get());

@@ -419,7 +419,7 @@ int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
         }
         // An editor's lock stays while its editor may be at work: the
         // document it locks stays with it.
-        if (editor_lock::IsLiveLock(entry)) {
+        if (!S_ISDIR(st.st_mode) && editor_lock::IsLiveLock(entry)) {
           ZXLOG_INFO("kept in its folder, an editor's lock: %s", entry.c_str());
           editorsLock = true;
           return false;
