@@ -15,6 +15,7 @@
 #include <platform/LinuxPlaces.h>
 #include <platform/LoginItems.h>
 
+#include "BrevoxCore/DeleteRule.h"
 #include "BrevoxCore/ScanRecords.h"
 #include "ZxLib.h"
 #include "privacy/SafariManager.h"
@@ -589,16 +590,37 @@ bool CDataFileScanner::OnSmartScanCallback(int subType, void* data) {
 
 // A downloaded file is deleted only while it is the very file listed here;
 // of a downloaded folder, only what this walk of it meets, so that a file
-// saved into it after the scan stays (DeleteListedFolder).
+// saved into it after the scan stays (DeleteListedFolder). Another user's
+// file or folder is theirs: it is not listed, and a folder is listed with
+// what its clean may free, without the entries of another user it holds.
 bool CDataFileScanner::RememberDownload(const ST_BaseData& record) {
   CListedFiles& listed = CListedFiles::GetInstance();
-  if (const struct stat* st = m_SmartScan.EntryStatus()) {
+  const brevox::ActingUser user = brevox::ActingUser::Now();
+  const int folder = m_SmartScan.EntryFolder();
+  const std::string name = NameOf(record.strPath);
+  struct stat entry;
+  const struct stat* st = m_SmartScan.EntryStatus();
+  if (!st && ::fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0) st = &entry;
+  if (st && !user.Owns(*st)) {
+    ZXLOG_INFO("junk scan: another user's entry of the Downloads folder, not listed: %s", record.strPath.c_str());
+    return false;
+  }
+  if (m_SmartScan.EntryStatus()) {
     listed.Remember(FIRST_SCAN_JUNK, GetScanHomeDir(), record.strPath, *st);
     return true;
   }
+  bool othersEntries = false;
   std::shared_ptr<const ListedFolder> walked =
-      WalkListedFolder(m_SmartScan.EntryFolder(), NameOf(record.strPath), record.strPath, &m_bCancel);
+      WalkListedFolder(folder, name, record.strPath, &m_bCancel, &othersEntries);
   if (walked) listed.RememberFolder(FIRST_SCAN_JUNK, GetScanHomeDir(), record.strPath, std::move(walked));
+  if (othersEntries && !IsCancle()) {
+    // What the user may free of it: the folder's own count holds what
+    // stays (rare, so counted again only then).
+    if (std::optional<folder_size::Tally> freed = ListedFolderFreedSize(folder, name, record.strPath, &m_bCancel)) {
+      m_downloadFreed = std::move(*freed);
+      m_reportedSize = &m_downloadFreed;
+    }
+  }
   // A stopped walk leaves the folder out of the results.
   return !IsCancle();
 }
@@ -872,8 +894,21 @@ int CDataFileScanner::CleanData(const ST_ItemInfo* item, bool bRoot) {
     case THIRD_SCAN_OUTDATED_UPDATES: result = CCheckFile::DeleteFile(data->strPath, data->bIsDir); break;
     default: {
       if (item->nSecondType == SECOND_SCAN_DOWNLOADS && !data->bIsDir) {
-        // Never a file a running program holds (a download still being
-        // written, a document open in its program)...
+        // Never another user's file, whatever the folder allows, nor one
+        // its folder keeps from the user (the one rule)...
+        struct stat st;
+        const CleanResult refusal =
+            ::lstat(data->strPath.c_str(), &st) == 0
+                ? brevox::DeleteRefusal(data->strPath, st, brevox::DeleteOwners::kActingUsersOnly)
+                : CleanResult();
+        if (!refusal.Succeeded()) {
+          ZXLOG_INFO("junk clean refused, not the user's to delete (%d): %s", refusal.Code(), data->strPath.c_str());
+          result = refusal.Code();
+          break;
+        }
+        // ... nor a file a running program holds (a download still being
+        // written, a document open in its program) or with an editor's
+        // lock beside it...
         result = CheckNotInUse(data->strPath);
         // ... nor one moved onto the listed name since the scan.
         if (result == 0) result = DeleteListedFile(FIRST_SCAN_JUNK, data->strPath);

@@ -154,6 +154,9 @@ class CDataFileScanner : public CFileScanner, public ISmartScanCallback {
   // What the entry being reported holds, while it is reported: the walker's
   // entry, or the one a listing of the scanner's own found.
   const folder_size::Tally* m_reportedSize = nullptr;
+  // What a Downloads folder being reported frees, where another user's
+  // entries in it stay (RememberDownload): its reported size then.
+  folder_size::Tally m_downloadFreed;
   std::atomic<bool> m_bCancel{false};
   // Lower-cased typed roots with their sub-types, as given to the walker.
   std::vector<std::pair<std::string, int>> m_vecTypedRoots;

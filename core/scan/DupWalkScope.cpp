@@ -2,8 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <set>
@@ -39,6 +43,48 @@ bool DupIsWorkingTree(const std::string& folder) {
   for (const char* mark : kWorkingTreeMarks)
     if (::lstat((folder + "/" + mark).c_str(), &st) == 0) return true;
   return false;
+}
+
+// Whether HEAD (the open folder's entry) is a Git HEAD: a file naming a
+// branch ("ref: refs/...") or holding an object id, or a link into refs/,
+// as older Git made it.
+bool DupIsGitHead(int folderFd) {
+  struct stat st;
+  if (::fstatat(folderFd, "HEAD", &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  char text[128] = {};
+  if (S_ISLNK(st.st_mode)) {
+    const ssize_t n = ::readlinkat(folderFd, "HEAD", text, sizeof text - 1);
+    return n > 5 && std::strncmp(text, "refs/", 5) == 0;
+  }
+  if (!S_ISREG(st.st_mode)) return false;
+  UniqueFd head(::openat(folderFd, "HEAD", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!head.valid()) return false;
+  ssize_t n;
+  do {
+    n = ::pread(head.get(), text, sizeof text - 1, 0);
+  } while (n < 0 && errno == EINTR);
+  if (n <= 0) return false;
+  if (std::strncmp(text, "ref: refs/", 10) == 0) return true;
+  // A detached HEAD: a SHA-1 or SHA-256 object id in hexadecimal.
+  size_t digits = 0;
+  while (digits < static_cast<size_t>(n) && std::isxdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+  return (digits == 40 || digits == 64) && (digits == static_cast<size_t>(n) || text[digits] == '\n');
+}
+
+// A repository by its own contents, as Git recognises one (a bare
+// repository, `git init --bare` or `git clone --mirror`, or a backup copy
+// of one): HEAD, objects/ and refs/ together. It holds no .git, and its
+// files (objects, hooks, config) are the repository's: deleting one of two
+// copies' equal files breaks that copy.
+bool DupIsBareRepository(const std::string& folder) {
+  // One look at most for a folder that is none (nearly all of them).
+  struct stat st;
+  if (::lstat((folder + "/objects").c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!dir.valid()) return false;
+  for (const char* part : {"objects", "refs"})
+    if (::fstatat(dir.get(), part, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return DupIsGitHead(dir.get());
 }
 
 // A folder a package manager fills: every node_modules folder (npm, yarn,
@@ -136,6 +182,10 @@ bool CDupWalkScope::EntersFolder(const std::string& path) const {
   }
   if (DupIsWorkingTree(path)) {
     ZXLOG_INFO("[SCANTYPE:kDuplicateFile] a version-control working tree, not searched: %s", path.c_str());
+    return false;
+  }
+  if (DupIsBareRepository(path)) {
+    ZXLOG_INFO("[SCANTYPE:kDuplicateFile] a Git repository without a working tree, not searched: %s", path.c_str());
     return false;
   }
   if (DupIsPackageManagersFolder(path)) {

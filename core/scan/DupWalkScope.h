@@ -8,8 +8,11 @@
 //    which choose the file that stays);
 //  - hidden entries (a name beginning with "."), files and folders:
 //    programs keep their data there (a repository's .git, a profile);
-//  - version-control working trees (a folder holding .git, .hg, .svn or
-//    .bzr): their files belong to the repository, and deleting one of
+//  - version-control repositories: a working tree (a folder holding .git,
+//    a folder or the file of a linked worktree or submodule, .hg, .svn or
+//    .bzr) and a repository by its own contents, as Git recognises one (a
+//    bare repository or a backup copy of one: HEAD, objects/ and refs/
+//    together). Their files belong to the repository, and deleting one of
 //    two clones' equal files breaks that clone;
 //  - the folders a package manager fills (a Python virtual environment, a
 //    folder holding pyvenv.cfg; every node_modules folder): two projects'
@@ -19,9 +22,9 @@
 //    (platform::TrashAndCacheFolders): an older copy lying there must
 //    never make the user's document the copy that goes.
 // Only what lies below the chosen folder is tested: a folder chosen in the
-// Trash, a cache, a hidden folder, a working tree or a package manager's
-// folder (or one of them itself) is searched, with the same rules for what
-// it holds. The walk itself stays on the chosen folder's mounts and follows
+// Trash, a cache, a hidden folder, a working tree, a bare repository or a
+// package manager's folder (or one of them itself) is searched, with the
+// same rules for what it holds. The walk itself stays on the chosen folder's mounts and follows
 // no link (CParallelFolderWalker); a group handed over from another
 // process is held to all of this (DupGroupAsWalked).
 //

@@ -64,5 +64,5 @@ int CheckNotInUse(const std::string& path) {
   const EFileUse use = CFileInUse().Of(path);
   if (use == EFileUse::kFree) return 0;
   ZXLOG_INFO("clean refused, %s: %s", FileUseText(use), path.c_str());
-  return CLEAN_RESULT_IN_USE;
+  return use == EFileUse::kEditorsLock ? CLEAN_RESULT_EDITOR_LOCK : CLEAN_RESULT_IN_USE;
 }

@@ -16,8 +16,9 @@
 // CLEAN_RESULT_CHANGED (a duplicate no longer matches its group, a large
 // file was written since the scan), CLEAN_RESULT_NO_DUPLICATE_GROUP (see
 // IBrevoxMgr::AdoptDuplicateGroup), CLEAN_RESULT_NOT_FOUND (nothing at the
-// listed path any more: moved or deleted since, nothing freed) and
-// CLEAN_RESULT_IN_USE (a running program holds the file).
+// listed path any more: moved or deleted since, nothing freed),
+// CLEAN_RESULT_IN_USE (a running program holds the file) and
+// CLEAN_RESULT_EDITOR_LOCK (an editor's lock lies beside it).
 
 // True for an absolute path without "." or ".." components: a path whose
 // text says where it leads, so that prefix tests on it mean something.
@@ -41,6 +42,7 @@ bool CheckCleanTarget(const std::string& path, struct stat* st, int* result);
 // The check before a file the user chose is deleted (a large file, a
 // download, a duplicate copy): CLEAN_RESULT_IN_USE, with a log line, while
 // a running program holds it open or it is an SQLite database with its
-// write-ahead log or journal beside it (CFileInUse); else 0, also when
-// nothing is at path (the deletion then says so).
+// write-ahead log or journal beside it (CFileInUse); CLEAN_RESULT_EDITOR_LOCK
+// while an editor's lock that counts lies beside it (editor_lock); else 0,
+// also when nothing is at path (the deletion then says so).
 int CheckNotInUse(const std::string& path);

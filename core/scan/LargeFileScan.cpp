@@ -20,6 +20,7 @@
 #include "util/WalkThreads.h"
 #include "util/CheckFile.h"
 #include "util/CountedFiles.h"
+#include "util/EditorLock.h"
 #include "util/SharedBlocks.h"
 #include "util/SystemUtil.h"
 
@@ -60,6 +61,9 @@ class CLargeFileReporter : public IFolderQueueVisitor {
     // sparse disk image of 20 GiB may hold a few megabytes, or none).
     const long long allocated = folder_size::AllocatedBytes(st);
     if (allocated < CLargeFileScan::kLargeFileMinBytes) return;
+    // An editor's lock (a swap file of Vim's may grow large) is the
+    // editor's, never a file to offer.
+    if (editor_lock::IsLockName(name)) return;
     std::string path = folder + name;
     // The protected locations hold files too: the kernel's swap files.
     if (CCheckFile::IsIngoreFile(path)) return;

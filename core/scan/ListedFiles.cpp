@@ -1,8 +1,10 @@
 #include "scan/ListedFiles.h"
 
 #include "BrevoxCore/CleanOutcome.h"
+#include "BrevoxCore/DeleteRule.h"
 #include "ZxLib.h"
 #include "util/CheckFile.h"
+#include "util/EditorLock.h"
 #include "util/FileInUse.h"
 #include "util/FolderWalk.h"
 
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <set>
 #include <vector>
 
 #include <platform/MountPoints.h>
@@ -230,7 +234,11 @@ namespace {
 // folder's size meets them: links as links, another mount never entered.
 class FolderIdentityWalker : public folder_walk::Visitor {
  public:
-  FolderIdentityWalker(ListedFolder* folder, const std::atomic<bool>* stop) : m_folder(folder), m_stop(stop) {}
+  FolderIdentityWalker(ListedFolder* folder, const std::atomic<bool>* stop)
+      : m_folder(folder), m_stop(stop), m_user(brevox::ActingUser::Now()) {}
+
+  // Whether the walk met an entry of another user than the acting one.
+  bool metOthersEntries() const { return m_othersEntries; }
 
   bool ListFolder(int dirFd, const std::string& path, std::vector<std::string>* folders) override {
     UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
@@ -247,6 +255,7 @@ class FolderIdentityWalker : public folder_walk::Visitor {
       // A mount inside is no entry of the folder: its clean leaves it.
       if (S_ISDIR(st.st_mode) && platform::IsMountRootAt(::dirfd(dir.get()), entry->d_name)) continue;
       m_folder->Add(st);
+      if (!m_user.Owns(st)) m_othersEntries = true;
       if (S_ISDIR(st.st_mode)) folders->emplace_back(entry->d_name);
     }
     return true;
@@ -258,12 +267,78 @@ class FolderIdentityWalker : public folder_walk::Visitor {
  private:
   ListedFolder* m_folder;
   const std::atomic<bool>* m_stop;
+  const brevox::ActingUser m_user;
+  bool m_othersEntries = false;
+};
+
+// Counts what a clean of a listed folder frees when another user's entries
+// stay in it (DeleteListedFolder): the acting user's files (a folder of
+// another user's is not entered), and the folders that hold none of
+// another user's entries, as the scan's count of a folder counts them
+// (links nothing, another mount not at all).
+class FolderFreedCounter : public folder_walk::Visitor {
+ public:
+  FolderFreedCounter(const std::string& top, const struct stat& topStatus, const std::atomic<bool>* stop)
+      : m_top(top), m_stop(stop), m_user(brevox::ActingUser::Now()) {
+    m_folders.emplace(top, topStatus);
+  }
+
+  // The count, once the walk is over.
+  folder_size::Tally Take() {
+    for (const auto& folder : m_folders)
+      if (!m_holding.count(folder.first)) m_tally.AddFolder(folder.second);
+    return std::move(m_tally);
+  }
+
+  bool ListFolder(int dirFd, const std::string& path, std::vector<std::string>* folders) override {
+    UniqueDir dir = UniqueDir::FromFd(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0)));
+    if (!dir) return true;
+    while (struct dirent* entry = ::readdir(dir.get())) {
+      if (m_stop && m_stop->load(std::memory_order_relaxed)) return false;
+      if (IsDotOrDotDot(entry->d_name)) continue;
+      struct stat st;
+      if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (S_ISDIR(st.st_mode) && platform::IsMountRootAt(::dirfd(dir.get()), entry->d_name)) continue;
+      if (!m_user.Owns(st)) {
+        HoldsAnothersEntry(path);
+        continue;
+      }
+      if (S_ISDIR(st.st_mode)) {
+        m_folders.emplace(path + "/" + entry->d_name, st);
+        folders->emplace_back(entry->d_name);
+      } else if (!S_ISLNK(st.st_mode)) {
+        m_tally.AddAt(::dirfd(dir.get()), entry->d_name, st);
+      }
+    }
+    return true;
+  }
+  UniqueFd OpenFolder(int parentFd, const std::string& name, const std::string& /*path*/) override {
+    return UniqueFd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  }
+
+ private:
+  // The folder at path, and every folder above it up to the top, stay.
+  void HoldsAnothersEntry(std::string path) {
+    while (path.size() >= m_top.size() && m_holding.insert(path).second) {
+      const size_t slash = path.rfind('/');
+      if (slash == std::string::npos) break;
+      path.resize(slash);
+    }
+  }
+
+  const std::string m_top;
+  const std::atomic<bool>* m_stop;
+  const brevox::ActingUser m_user;
+  folder_size::Tally m_tally;
+  std::map<std::string, struct stat> m_folders;  // the user's folders met, by path
+  std::set<std::string> m_holding;               // folders holding another user's entry
 };
 
 }  // namespace
 
 std::shared_ptr<const ListedFolder> WalkListedFolder(int parentFd, const std::string& name, const std::string& path,
-                                                     const std::atomic<bool>* stop) {
+                                                     const std::atomic<bool>* stop, bool* othersEntries) {
+  *othersEntries = false;
   if (platform::IsMountRootAt(parentFd, name.c_str())) return nullptr;
   struct stat st;
   if (::fstatat(parentFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
@@ -277,11 +352,22 @@ std::shared_ptr<const ListedFolder> WalkListedFolder(int parentFd, const std::st
     FolderIdentityWalker walker(folder.get(), stop);
     const int err = folder_walk::Walk(top.get(), path, walker);
     if (err == ECANCELED) return nullptr;
+    *othersEntries = walker.metOthersEntries();
     // What was met is held; the rest stays at the clean.
     if (err) ZXLOG_WARN("listed folder not walked whole (%s): %s", std::strerror(err), path.c_str());
   }
   folder->Seal();
   return folder;
+}
+
+std::optional<folder_size::Tally> ListedFolderFreedSize(int parentFd, const std::string& name,
+                                                       const std::string& path, const std::atomic<bool>* stop) {
+  UniqueFd top(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st;
+  if (!top.valid() || ::fstat(top.get(), &st) != 0) return std::nullopt;
+  FolderFreedCounter counter(path, st, stop);
+  if (folder_walk::Walk(top.get(), path, counter) != 0) return std::nullopt;
+  return counter.Take();
 }
 
 namespace {
@@ -304,8 +390,12 @@ bool IsLogOfADatabaseBeside(const std::string& path) {
 int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
   const std::shared_ptr<const ListedFolder> walked = CListedFiles::GetInstance().LookupFolder(type, path);
   CFileInUse use;  // one clean: what the processes hold is read once at most
+  // Why entries stayed, besides something saved or changed since the scan.
   bool changed = false;
+  bool othersEntries = false;
   bool inUse = false;
+  bool editorsLock = false;
+  int refusedForRights = 0;  // the errno the rule met for the folders' rights
   const int result = CCheckFile::DeleteTreeIfSame(
       path,
       [&](const std::string& entry, const struct stat& st) {
@@ -313,12 +403,34 @@ int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
           changed = true;
           return false;
         }
+        // The one rule of who may delete what: another user's entry is
+        // theirs, whatever the folder allows (a shared folder, 1777, lets
+        // the folder's owner unlink it), and so is all it holds.
+        const CleanResult refusal = brevox::DeleteRefusal(entry, st, brevox::DeleteOwners::kActingUsersOnly);
+        if (!refusal.Succeeded()) {
+          ZXLOG_INFO("kept in its folder, %s: %s",
+                     refusal == CLEAN_RESULT_NOT_USERS_FILE ? "another user's" : "not the user's to delete",
+                     entry.c_str());
+          if (refusal == CLEAN_RESULT_NOT_USERS_FILE)
+            othersEntries = true;
+          else if (!refusedForRights)
+            refusedForRights = refusal.SystemError();
+          return false;
+        }
+        // An editor's lock stays while its editor may be at work: the
+        // document it locks stays with it.
+        if (!S_ISDIR(st.st_mode) && editor_lock::IsLiveLock(entry)) {
+          ZXLOG_INFO("kept in its folder, an editor's lock: %s", entry.c_str());
+          editorsLock = true;
+          return false;
+        }
         if (!S_ISREG(st.st_mode)) return true;
         const EFileUse held = use.Of(entry);
         if (held == EFileUse::kFree && !IsLogOfADatabaseBeside(entry)) return true;
         ZXLOG_INFO("kept in its folder, %s: %s",
                    held == EFileUse::kFree ? "the log of a database beside it" : FileUseText(held), entry.c_str());
-        inUse = true;
+        if (held == EFileUse::kEditorsLock) editorsLock = true;
+        else inUse = true;
         return false;
       },
       CLEAN_RESULT_CHANGED);
@@ -332,8 +444,15 @@ int DeleteListedFolder(ENFirstLevelScanType type, const std::string& path) {
     ZXLOG_INFO("clean refused, no scan of this process listed the folder: %s", path.c_str());
     return result;
   }
-  ZXLOG_INFO("folder cleaned of what the scan walked; what was saved, changed or is in use in it stays: %s",
+  ZXLOG_INFO("folder cleaned of what the scan walked; what was saved, changed, another user's or in use in it "
+             "stays: %s",
              path.c_str());
-  // Only files in use stayed: the row says so; anything changed since says that first.
-  return inUse && !changed ? CLEAN_RESULT_IN_USE : result;
+  // The row gives one reason: anything changed since says that first, then
+  // another user's entries, then what a program or an editor holds.
+  if (changed) return CLEAN_RESULT_CHANGED;
+  if (othersEntries) return CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT;
+  if (inUse) return CLEAN_RESULT_IN_USE;
+  if (editorsLock) return CLEAN_RESULT_EDITOR_LOCK;
+  if (refusedForRights) return refusedForRights;
+  return result;
 }

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "util/EditorLock.h"
+
 #include <platform/FileSystemIdentity.h>
 #include <platform/PosixHandles.h>
 #include <platform/ProcessTable.h>
@@ -85,6 +87,7 @@ const char* FileUseText(EFileUse use) {
   switch (use) {
     case EFileUse::kHeldOpen: return "held open by a running program";
     case EFileUse::kDatabaseWithLog: return "a database with its log beside it";
+    case EFileUse::kEditorsLock: return "an editor's lock beside it";
     case EFileUse::kFree: break;
   }
   return "free";
@@ -103,7 +106,8 @@ EFileUse CFileInUse::Of(const std::string& path) {
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return EFileUse::kFree;
     if (HeldByAProcess(st)) return EFileUse::kHeldOpen;
     // Its header cannot be read: a log beside it is taken for SQLite's.
-    return HasDatabaseLogBeside(path) ? EFileUse::kDatabaseWithLog : EFileUse::kFree;
+    if (HasDatabaseLogBeside(path)) return EFileUse::kDatabaseWithLog;
+    return editor_lock::LockedBeside(path) ? EFileUse::kEditorsLock : EFileUse::kFree;
   }
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return EFileUse::kFree;
   switch (TryWriteLease(fd.get())) {
@@ -114,7 +118,8 @@ EFileUse CFileInUse::Of(const std::string& path) {
     case ELease::kTaken: break;
   }
   if (HasDatabaseLogBeside(path) && IsSqliteDatabase(fd.get())) return EFileUse::kDatabaseWithLog;
-  return EFileUse::kFree;
+  // An editor that keeps no descriptor (Emacs, Vim) says so by its lock.
+  return editor_lock::LockedBeside(path) ? EFileUse::kEditorsLock : EFileUse::kFree;
 }
 
 bool CFileInUse::HeldByAProcess(const struct stat& st) {

@@ -4,7 +4,9 @@
 // Deleting a file a program holds open loses what the program writes into
 // it later (the name is gone, the data goes when the program closes it);
 // deleting an SQLite database whose write-ahead log or rollback journal
-// lies beside it loses the rows that live only in that log.
+// lies beside it loses the rows that live only in that log; deleting a
+// document with an editor's lock beside it (editor_lock) loses what the
+// editor saves into it next.
 //
 // A file is held open when a write lease (F_SETLEASE with F_WRLCK) cannot be
 // taken on it: the kernel grants one only while no other descriptor of the
@@ -32,9 +34,11 @@ enum class EFileUse {
   kFree,             // nothing stands in the way; also a path where nothing is
   kHeldOpen,         // another process has the file open or mapped
   kDatabaseWithLog,  // an SQLite database with "<name>-wal" or "<name>-journal" beside it
+  kEditorsLock,      // an editor's lock that counts lies beside it (editor_lock::LockedBeside)
 };
 
-// Text for log lines: "held open", "a database with its log beside it".
+// Text for log lines: "held open", "a database with its log beside it",
+// "an editor's lock beside it".
 const char* FileUseText(EFileUse use);
 
 // One object per pass over files (a scan's grouping, one clean): what the

@@ -44,11 +44,13 @@ TEST(CleanOutcomeTest, EveryResultReadsAsOneOutcome) {
       {CLEAN_RESULT_SAME_FILE_AS_KEPT, false, {CLEAN_OUTCOME_SAME_FILE_AS_KEPT, 0}},
       {CLEAN_RESULT_IN_USE, false, {CLEAN_OUTCOME_IN_USE, 0}},
       {CLEAN_RESULT_NOT_FOUND, true, {CLEAN_OUTCOME_NOT_FOUND, 0}},
+      {CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT, true, {CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT, 0}},
+      {CLEAN_RESULT_EDITOR_LOCK, false, {CLEAN_OUTCOME_EDITOR_LOCK, 0}},
       {CLIENT_ERR_NO_SERVER, false, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       {CLIENT_ERR_SEND_FAILED, false, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       {CLIENT_ERR_NO_REPLY, true, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       // Numbers no scanner answers: no reason is made up for them.
-      {-14, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
+      {-99, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
       {-9999, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
       {-10003, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
   };
@@ -76,6 +78,8 @@ TEST(CleanOutcomeTest, TheNumbersStayAsTheWireCarriesThem) {
   EXPECT_EQ(CLEAN_RESULT_SAME_FILE_AS_KEPT, -11);
   EXPECT_EQ(CLEAN_RESULT_IN_USE, -12);
   EXPECT_EQ(CLEAN_RESULT_NOT_FOUND, -13);
+  EXPECT_EQ(CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT, -14);
+  EXPECT_EQ(CLEAN_RESULT_EDITOR_LOCK, -15);
   EXPECT_EQ(CLIENT_ERR_NO_SERVER, -10000);
   EXPECT_EQ(CLIENT_ERR_SEND_FAILED, -10001);
   EXPECT_EQ(CLIENT_ERR_NO_REPLY, -10002);
@@ -127,7 +131,8 @@ TEST(CleanOutcomeTest, OnlyAnUnreachableOrRefusingServerIsFollowedByAnOwnAttempt
     EXPECT_TRUE(OwnAttemptFollowsServer(CleanResult::FromCode(result))) << result;
   for (int result : {0, EACCES, EPERM, EIO, int{CLEAN_RESULT_WRONG_ITEM}, int{CLEAN_RESULT_NOT_FINISHED},
                      int{CLEAN_RESULT_CHANGED}, int{CLEAN_RESULT_APP_RUNNING}, int{CLEAN_RESULT_NOT_REGULAR_FILE},
-                     int{CLEAN_RESULT_NOT_USERS_FILE}, int{CLEAN_RESULT_IN_USE}, int{CLEAN_RESULT_NOT_FOUND}})
+                     int{CLEAN_RESULT_NOT_USERS_FILE}, int{CLEAN_RESULT_IN_USE}, int{CLEAN_RESULT_NOT_FOUND},
+                     int{CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT}, int{CLEAN_RESULT_EDITOR_LOCK}})
     EXPECT_FALSE(OwnAttemptFollowsServer(CleanResult::FromCode(result))) << result;
 }
 
@@ -145,7 +150,9 @@ TEST(CleanOutcomeTest, AResultHoldsTheWiresNumberAndPrintsItsName) {
       {CLEAN_RESULT_CHANGED, "CLEAN_RESULT_CHANGED (-3)"},
       {CLEAN_RESULT_NOT_FOUND, "CLEAN_RESULT_NOT_FOUND (-13)"},
       {CLIENT_ERR_NO_REPLY, "CLIENT_ERR_NO_REPLY (-10002)"},
-      {-14, "unknown (-14)"},
+      {CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT, "CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT (-14)"},
+      {CLEAN_RESULT_EDITOR_LOCK, "CLEAN_RESULT_EDITOR_LOCK (-15)"},
+      {-99, "unknown (-99)"},
   };
   for (const Case& c : cases) {
     const CleanResult result = CleanResult::FromCode(c.code);

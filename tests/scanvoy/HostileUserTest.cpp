@@ -1617,4 +1617,46 @@ TEST_F(HostileUserTest, TheServerKeepsADownloadInUseAndFindsNoneMovedAway) {
   EXPECT_EQ(testenv::ReadFile(m_desk.home + "/Documents/report.pdf"), std::string(6000, 'd'));
 }
 
+// The desktop user shares a folder of their Downloads folder with another
+// account (mkdir -m 1777 share), which writes notes.txt there (600, its
+// own). The server scans and deletes there as the desktop user, whom the
+// sticky folder lets unlink the other's file, yet it is never theirs to
+// delete: the server's scan lists the folder with the desktop user's own
+// file alone counted, and its clean takes that file and keeps the other's
+// with the folder, saying so. A listed download the other account owns by
+// the time of the clean is refused as theirs, and another account's file
+// directly in the Downloads folder is not listed at all.
+TEST_F(HostileUserTest, TheServerNeitherCountsNorDeletesAnotherUsersDownloads) {
+  const std::string dl = m_desk.home + "/Downloads", share = dl + "/share";
+  WriteOwned(share + "/mine.txt", std::string(3000, 'm'), m_desk);
+  ASSERT_EQ(chmod(share.c_str(), 01777), 0);
+  WriteGiven(share + "/notes.txt", std::string(200000, 'o'), m_other);
+  ASSERT_EQ(chmod((share + "/notes.txt").c_str(), 0600), 0);
+  WriteGiven(dl + "/theirs.iso", std::string(6000, 't'), m_other);
+  WriteOwned(dl + "/report.pdf", std::string(5000, 'r'), m_desk);
+  StartServer(Settings());
+  const Run scan = ScanAs(m_desk, 0);
+  ASSERT_NE(scan.out.find("END\t0\t0"), std::string::npos) << scan.out;
+  const std::string folder = ItemLineFor(scan.out, share);
+  ASSERT_EQ(folder.rfind("ITEM\t0\t1006\t2000\t3000\t", 0), 0u) << scan.out;
+  const std::string size = folder.substr(std::string("ITEM\t0\t1006\t2000\t3000\t").size());
+  EXPECT_EQ(std::atoll(size.c_str()), testenv::FileAllocatedBytes(share + "/mine.txt"))
+      << "only the desktop user's file counts: " << folder;
+  EXPECT_EQ(ItemLineFor(scan.out, dl + "/theirs.iso"), "") << scan.out;
+  const std::string report = ItemLineFor(scan.out, dl + "/report.pdf");
+  ASSERT_FALSE(report.empty()) << scan.out;
+
+  EXPECT_EQ(CleanAs(m_desk, 0, folder), CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT);
+  EXPECT_FALSE(testenv::Exists(share + "/mine.txt"));
+  EXPECT_EQ(testenv::ReadFile(share + "/notes.txt"), std::string(200000, 'o'));
+  struct stat st;
+  ASSERT_EQ(lstat((share + "/notes.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, m_other.uid);
+
+  ASSERT_EQ(chown((dl + "/report.pdf").c_str(), m_other.uid, m_other.gid), 0);
+  EXPECT_EQ(CleanAs(m_desk, 0, report), CLEAN_RESULT_NOT_USERS_FILE);
+  EXPECT_EQ(testenv::ReadFile(dl + "/report.pdf"), std::string(5000, 'r'));
+  EXPECT_EQ(testenv::ReadFile(dl + "/theirs.iso"), std::string(6000, 't'));
+}
+
 }  // namespace

@@ -104,6 +104,10 @@ QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QS
         return tr("In use by a running program; kept.");
     case CLEAN_OUTCOME_NOT_FOUND:
         return tr("Not found; nothing was deleted.");
+    case CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT:
+        return tr("Another user's files in it were kept, with the folders that hold them.");
+    case CLEAN_OUTCOME_EDITOR_LOCK:
+        return tr("An editor's lock lies beside it; kept.");
     case CLEAN_OUTCOME_DONE:
         break;
     }

@@ -66,6 +66,18 @@ enum ENCleanResult : int {
   // Nothing is at the listed path any more (moved or deleted since the
   // scan): nothing was deleted and nothing freed.
   CLEAN_RESULT_NOT_FOUND = -13,
+  // A folder whose clean kept entries that belong to another user, and the
+  // folders holding them (what else the scan walked of it went): another
+  // user's file is never the cleaning user's to delete, whatever the
+  // folder's rights allow. A file of another user answers
+  // CLEAN_RESULT_NOT_USERS_FILE.
+  CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT = -14,
+  // An editor's lock lies beside the file (LibreOffice's .~lock.NAME#,
+  // Emacs' .#NAME, Vim's .NAME.swp; the latter two while the process they
+  // name lives): the document is open in an editor, which writes it again
+  // when it saves. It is kept; in a folder, with its lock and the folders
+  // holding them.
+  CLEAN_RESULT_EDITOR_LOCK = -15,
 };
 
 // The result of a store that could not be changed (completely): the
@@ -138,6 +150,8 @@ inline const char* CleanResultName(CleanResult result) {
     case CLEAN_RESULT_SAME_FILE_AS_KEPT: return "CLEAN_RESULT_SAME_FILE_AS_KEPT";
     case CLEAN_RESULT_IN_USE: return "CLEAN_RESULT_IN_USE";
     case CLEAN_RESULT_NOT_FOUND: return "CLEAN_RESULT_NOT_FOUND";
+    case CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT: return "CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT";
+    case CLEAN_RESULT_EDITOR_LOCK: return "CLEAN_RESULT_EDITOR_LOCK";
     case CLIENT_ERR_NO_SERVER: return "CLIENT_ERR_NO_SERVER";
     case CLIENT_ERR_SEND_FAILED: return "CLIENT_ERR_SEND_FAILED";
     case CLIENT_ERR_NO_REPLY: return "CLIENT_ERR_NO_REPLY";
@@ -182,6 +196,8 @@ enum ENCleanOutcome : int {
   CLEAN_OUTCOME_SAME_FILE_AS_KEPT,    // one file with the copy kept for it: kept
   CLEAN_OUTCOME_IN_USE,               // a running program holds it: kept
   CLEAN_OUTCOME_NOT_FOUND,            // gone from its path since the scan: nothing deleted
+  CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT,  // a folder that kept another user's entries
+  CLEAN_OUTCOME_EDITOR_LOCK,          // an editor's lock lies beside it: kept
 };
 
 // What one item's clean came to, as one value from the clean worker to the
@@ -254,6 +270,12 @@ inline CleanOutcome CleanOutcomeOf(CleanResult result, bool rightsWouldHelp) {
       break;
     case CLEAN_RESULT_NOT_FOUND:
       outcome.why = CLEAN_OUTCOME_NOT_FOUND;
+      break;
+    case CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT:
+      outcome.why = CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT;
+      break;
+    case CLEAN_RESULT_EDITOR_LOCK:
+      outcome.why = CLEAN_OUTCOME_EDITOR_LOCK;
       break;
     default:
       outcome.why = CLEAN_OUTCOME_WRONG_ITEM;  // CLEAN_RESULT_WRONG_ITEM, CLEAN_RESULT_NOT_REGULAR_FILE

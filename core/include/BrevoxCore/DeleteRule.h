@@ -29,7 +29,8 @@ enum class DeleteOwners : int {
   // folder with the setgid bit and group write (2775) lets every member
   // unlink every member's file, but another user's file is theirs. Root
   // counts as the owner of root's own files only. The files the user picked
-  // by name (large files, duplicates).
+  // by name (large files, duplicates), and the Downloads folder's files and
+  // every entry of a folder of it that its clean removes.
   kActingUsersOnly = 1,
 };
 

@@ -13,6 +13,7 @@
 
 #include "../privacy/FixtureDatabases.h"
 #include "FilesFixture.h"
+#include "EditingVim.h"
 #include "HoldingProcess.h"
 #include "TestEnv.h"
 #include "scan/DupCleanGuard.h"
@@ -641,6 +642,31 @@ TEST_F(DupCleanTest, ACopyARunningProgramHoldsStaysWhileItRuns) {
     EXPECT_FALSE(testenv::Exists(D("sub/b.bin")));
     EXPECT_EQ(testenv::ReadFile(D("a.bin")), content);
   }
+}
+
+// A copy open in Vim (its swap file beside it, Vim running) is no copy to
+// delete: the page never ticks it, the file kept is the other one, and a
+// clean asked for all the same keeps it, "An editor's lock lies beside it;
+// kept."; once Vim has ended as a crash leaves it (its swap file naming a
+// process that is gone), the copy goes.
+TEST_F(DupCleanTest, ACopyAnEditorHasOpenIsNeverTickedNorDeleted) {
+  const std::string content = Bytes(40000, 19);
+  testenv::WriteFile(D("a.txt"), content);
+  testenv::WriteFile(D("sub/b.txt"), content);
+  testenv::EditingVim vim(D("sub/b.txt"));
+  if (!vim.ready()) GTEST_SKIP() << vim.error();
+  SetTimes(D("sub/b.txt"), 1000, 1000);  // would be the file that stays
+  const std::vector<RecordedEvent> group = ScanGroup();
+  ASSERT_EQ(group.size(), 2u) << "the swap file is no member";
+  EXPECT_EQ(group[0].data.strPath, D("a.txt")) << "the file open in Vim is not the one that stays";
+  ASSERT_EQ(group[1].data.strPath, D("sub/b.txt"));
+  EXPECT_NE(group[1].data.nFlag & kDupFlagInUse, 0) << "the page never ticks it";
+  EXPECT_EQ(Clean(group[1]), CLEAN_RESULT_EDITOR_LOCK);
+  EXPECT_EQ(testenv::ReadFile(D("sub/b.txt")), content);
+  vim.Crash();
+  EXPECT_EQ(Clean(group[1]), 0);
+  EXPECT_FALSE(testenv::Exists(D("sub/b.txt")));
+  EXPECT_EQ(testenv::ReadFile(D("a.txt")), content);
 }
 
 }  // namespace

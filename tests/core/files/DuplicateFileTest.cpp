@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include <platform/PathRules.h>
@@ -771,6 +772,67 @@ TEST_F(DupDesktopHomeTest, TrashCachesHiddenFoldersAndRepositoriesNeverJoinAGrou
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("XDG_CACHE_HOME");
   }
+}
+
+// A bare Git repository kept with a backup copy of it (`cp -a`, as people
+// keep them) holds no .git, yet every file of it is the repository's: equal
+// objects, hooks and config in both. The scan of the folder holding them
+// groups only the user's own copies beside them, so deleting everything
+// ticked leaves both repositories whole (`git fsck --full` passes, the
+// backup's log still holds its commits); a bare repository chosen itself is
+// searched.
+TEST_F(DupDesktopHomeTest, ABareRepositoryAndItsBackupNeverJoinAGroupUnlessChosen) {
+  const std::string h = m_env.home();
+  const std::string repos = h + "/Documents/repos";
+  const std::string work = m_env.root() + "/work";
+  testenv::MakeDirs(repos);
+  testenv::WriteFile(work + "/thesis/chapter1.tex", Bytes(4000, 51));
+  int status = -1;
+  const std::string commit = "git -c user.name=T -c user.email=t@example.org commit -q";
+  std::string out = testenv::RunCommand(
+      DesktopEnv() + "sh -c 'git -c init.defaultBranch=master init -q --bare \"$0/thesis.git\" && cd \"$1\" && " +
+          "git -c init.defaultBranch=master init -q && git remote add origin \"$0/thesis.git\" && " +
+          "git add -A && " + commit + " -m one && echo two >> chapter1.tex && " + commit + " -am two && " +
+          "echo three > chapter2.tex && git add -A && " + commit + " -m three && git push -q origin master && " +
+          "cp -a \"$0/thesis.git\" \"$0/thesis-backup.git\"' '" + repos + "' '" + work + "/thesis' 2>&1",
+      &status);
+  ASSERT_EQ(status, 0) << out;
+  testenv::WriteFile(repos + "/notes.txt", Bytes(6000, 52));
+  testenv::WriteFile(repos + "/notes-old.txt", Bytes(6000, 52));
+  const auto bareBefore = TreeContents(repos + "/thesis.git");
+  const auto backupBefore = TreeContents(repos + "/thesis-backup.git");
+  ASSERT_TRUE(bareBefore.count("/HEAD") && bareBefore.count("/config") && !bareBefore.count("/.git"));
+  ASSERT_EQ(bareBefore, backupBefore) << "the backup is a copy: a scan that entered them would group it";
+
+  HookedCallback cb;
+  Scan(repos, cb);
+  const std::vector<ReportedGroup> groups = GroupsOf(cb);
+  EXPECT_EQ(PathSets(groups), (GroupSet{{repos + "/notes.txt", repos + "/notes-old.txt"}}));
+  for (const RecordedEvent& e : cb.events())
+    for (const char* repository : {"/thesis.git/", "/thesis-backup.git/"})
+      EXPECT_EQ(e.data.strPath.find(repos + repository), std::string::npos) << e.data.strPath;
+
+  DeleteCopies(groups);
+  EXPECT_NE(testenv::Exists(repos + "/notes.txt"), testenv::Exists(repos + "/notes-old.txt"))
+      << "one of the user's own copies went, the other stays";
+  EXPECT_EQ(TreeContents(repos + "/thesis.git"), bareBefore);
+  EXPECT_EQ(TreeContents(repos + "/thesis-backup.git"), backupBefore);
+  for (const char* repository : {"/thesis.git", "/thesis-backup.git"}) {
+    out = testenv::RunCommand(DesktopEnv() + "git -C '" + repos + repository + "' fsck --full 2>&1", &status);
+    EXPECT_EQ(status, 0) << repository << ": " << out;
+    out = testenv::RunCommand(DesktopEnv() + "git -C '" + repos + repository + "' rev-list --count master 2>&1",
+                              &status);
+    EXPECT_EQ(status, 0) << repository << ": " << out;
+    EXPECT_EQ(out, "3\n") << repository;
+  }
+
+  // Chosen itself, the repository is searched like any folder.
+  HookedCallback chosen;
+  Scan(repos + "/thesis.git", chosen);
+  std::set<std::string> read;
+  for (const RecordedEvent& e : chosen.events())
+    if (e.type == CALLBACK_SCAN_ITEM) read.insert(e.data.strPath);
+  for (const char* file : {"/HEAD", "/config"}) EXPECT_EQ(read.count(repos + "/thesis.git" + file), 1u) << file;
 }
 
 // The packages a package manager put in two projects are equal file for

@@ -21,6 +21,7 @@
 #include "CompressedFs.h"
 #include "FilesFixture.h"
 #include "HoldingProcess.h"
+#include "NamedProcess.h"
 #include "OtherUser.h"
 #include "ScopedTmpfs.h"
 #include "TestEnv.h"
@@ -602,6 +603,37 @@ TEST_F(LargeFileScanTest, AFileARunningProgramHoldsStaysWhileItRuns) {
     EXPECT_EQ(cleaner.Clean(item, CleanOptions::AsUser()), 0);
     EXPECT_FALSE(testenv::Exists(path));
   }
+}
+
+// A large file open in an editor (Emacs' lock link beside it, naming a
+// process of this host that runs) stays, "An editor's lock lies beside it;
+// kept.", and goes once that process has ended; an editor's lock file is
+// never listed, however large (a swap file of Vim's grows with what it
+// holds).
+TEST_F(LargeFileScanTest, AFileAnEditorHasOpenStaysAndALockIsNeverListed) {
+  const std::string log = S("/Users/x/build.log"), swap = S("/Users/x/.old-build.log.swp");
+  MakeAllocated(log, kLimit);
+  MakeAllocated(swap, kLimit);
+  char host[256] = {};
+  ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+  testenv::NamedProcess emacs(m_env.root() + "/bin", "emacs");
+  ASSERT_TRUE(emacs.running());
+  const std::string lock = S("/Users/x/.#build.log");
+  ASSERT_EQ(::symlink(("x@" + std::string(host) + "." + std::to_string(emacs.pid()) + ":1765900000").c_str(),
+                      lock.c_str()),
+            0);
+  Scan();
+  auto found = FoundByPath();
+  EXPECT_EQ(found.count(swap), 0u) << "a lock is never listed";
+  ASSERT_EQ(found.count(log), 1u);
+  ST_ItemInfo item = found[log].item;
+  item.pData = &found[log].data;
+  CLargeFileScan cleaner;
+  EXPECT_EQ(cleaner.Clean(item, CleanOptions::AsUser()), CLEAN_RESULT_EDITOR_LOCK);
+  EXPECT_TRUE(testenv::Exists(log));
+  emacs.Stop();
+  EXPECT_EQ(cleaner.Clean(item, CleanOptions::AsUser()), 0) << "its editor has ended";
+  EXPECT_FALSE(testenv::Exists(log));
 }
 
 // On a machine a team shares, the whole-disk scan offers the scanning

@@ -1,18 +1,24 @@
 // Cleaning junk items: exactly the selected items go, in-process with three
 // attempts, or through the task server when asked to run as root.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 
 #include <platform/Settings.h>
 
+#include "EditingVim.h"
 #include "HoldingProcess.h"
 #include "JunkFixture.h"
+#include "OtherUser.h"
 #include "RecordingCallback.h"
 #include "ScopedMount.h"
 #include "scan/DataFileScanner.h"
@@ -501,6 +507,189 @@ TEST_F(JunkCleanTest, ADownloadARunningProgramHoldsOrOneMovedAwayIsKept) {
   ST_BaseData moved = listed[dl + "/setup.pkg"].data;
   EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &moved), false), CLEAN_RESULT_NOT_FOUND);
   EXPECT_EQ(testenv::ReadFile(elsewhere + "/setup.pkg").size(), 3000u) << "the moved file stays whole";
+}
+
+// A folder of the Downloads folder shared with another account (the user
+// made it with mkdir -m 1777; the other account wrote notes.txt there, 600,
+// theirs). The sticky folder lets its owner unlink it, yet another user's
+// file is never the user's to delete: the scan lists the folder with what
+// its clean may free (the user's own files, not the other's files nor the
+// folders holding them), and the clean takes the user's own files and
+// keeps the other's, a folder of theirs with all it holds, and the folders
+// above them, with a reason of its own. Another user's file directly in
+// the Downloads folder is not listed; a listed download given to another
+// user since the scan is kept as theirs.
+TEST_F(JunkCleanTest, AnotherUsersDownloadsAreNeitherCountedNorDeleted) {
+  if (!testenv::OtherUser::Available()) GTEST_SKIP() << "needs root and useradd for a throw-away user";
+  testenv::OtherUser bob;
+  ASSERT_TRUE(bob.Create("bxdl", m_tree.root() + "/bob"));
+  const std::string dl = m_tree.home() + "/Downloads", share = dl + "/share";
+  auto give = [&](const std::string& path, mode_t mode) {
+    ASSERT_EQ(::chown(path.c_str(), bob.uid(), bob.gid()), 0) << path;
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+  };
+  testenv::MakeDirs(share);
+  ASSERT_EQ(::chmod(share.c_str(), 01777), 0);
+  testenv::WriteFile(share + "/mine.txt", std::string(3000, 'm'));
+  testenv::WriteFile(share + "/sub/mine-too.txt", std::string(2000, 'n'));
+  testenv::WriteFile(share + "/empty/.keep", "");
+  testenv::WriteFile(share + "/notes.txt", std::string(200000, 'b'));
+  give(share + "/notes.txt", 0600);
+  testenv::WriteFile(share + "/sub/theirs.bin", std::string(100000, 't'));
+  give(share + "/sub/theirs.bin", 0644);
+  testenv::WriteFile(share + "/bobs/photo.jpg", std::string(50000, 'p'));
+  give(share + "/bobs/photo.jpg", 0644);
+  testenv::WriteFile(share + "/bobs/dropped.txt", std::string(1000, 'd'));  // the user's, in bob's folder
+  give(share + "/bobs", 01777);
+  testenv::WriteFile(dl + "/bob.txt", std::string(4000, 'o'));
+  give(dl + "/bob.txt", 0644);
+  testenv::WriteFile(dl + "/report.pdf", std::string(5000, 'r'));
+  const std::map<std::string, std::string> bobsBefore = {
+      {"/notes.txt", testenv::ReadFile(share + "/notes.txt")},
+      {"/sub/theirs.bin", testenv::ReadFile(share + "/sub/theirs.bin")},
+      {"/bobs/photo.jpg", testenv::ReadFile(share + "/bobs/photo.jpg")},
+      {"/bobs/dropped.txt", testenv::ReadFile(share + "/bobs/dropped.txt")},
+  };
+  // What deleting frees: the user's files outside bob's folder, and the
+  // folders that hold none of bob's entries.
+  const long long freed = junkfixture::AllocatedBytes(share + "/mine.txt") +
+                          junkfixture::AllocatedBytes(share + "/sub/mine-too.txt") +
+                          junkfixture::AllocatedBytes(share + "/empty");
+
+  std::map<std::string, RecordedEvent> listed;
+  for (const RecordedEvent& e : Scan())
+    if (e.type == CALLBACK_SCAN_ITEM && e.item.nSecondType == SECOND_SCAN_DOWNLOADS) listed[e.data.strPath] = e;
+  ASSERT_EQ(listed.count(share), 1u);
+  EXPECT_EQ(listed[share].data.llSize, freed) << "bob's files and the folders holding them are not counted";
+  EXPECT_EQ(listed.count(dl + "/bob.txt"), 0u) << "another user's download is not listed";
+  ASSERT_EQ(listed.count(dl + "/report.pdf"), 1u);
+
+  ST_BaseData folder = listed[share].data;
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &folder), false),
+            CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT);
+  std::set<std::string> left;
+  for (const auto& entry : junkfixture::TreeListing(share)) left.insert(entry.first);
+  EXPECT_EQ(left, (std::set<std::string>{"/notes.txt", "/sub", "/sub/theirs.bin", "/bobs", "/bobs/photo.jpg",
+                                         "/bobs/dropped.txt"}));
+  for (const auto& file : bobsBefore) {
+    EXPECT_EQ(testenv::ReadFile(share + file.first), file.second) << file.first;
+    struct stat st;
+    ASSERT_EQ(::lstat((share + file.first).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, file.first == "/bobs/dropped.txt" ? 0u : bob.uid()) << file.first;
+  }
+
+  // Asked for all the same (a list handed to the engine probe), and a
+  // listed download given to bob since the scan: each is bob's, and stays.
+  ST_BaseData bobs;
+  bobs.strPath = dl + "/bob.txt";
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &bobs), false), CLEAN_RESULT_NOT_USERS_FILE);
+  ASSERT_EQ(::chown((dl + "/report.pdf").c_str(), bob.uid(), bob.gid()), 0);
+  ST_BaseData given = listed[dl + "/report.pdf"].data;
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &given), false), CLEAN_RESULT_NOT_USERS_FILE);
+  EXPECT_EQ(testenv::ReadFile(dl + "/bob.txt"), std::string(4000, 'o'));
+  EXPECT_EQ(testenv::ReadFile(dl + "/report.pdf"), std::string(5000, 'r'));
+}
+
+// A process id that no process has: a child that has ended and been reaped.
+pid_t EndedProcessId() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return pid;
+}
+
+std::string ThisHost() {
+  char name[HOST_NAME_MAX + 1] = {};
+  ::gethostname(name, sizeof name - 1);
+  return name;
+}
+
+// Emacs' lock of a document: a link ".#NAME" to "USER@HOST.PID:BOOT".
+void EmacsLock(const std::string& document, const std::string& host, pid_t pid) {
+  const size_t slash = document.rfind('/');
+  const std::string lock = document.substr(0, slash + 1) + ".#" + document.substr(slash + 1);
+  ASSERT_EQ(::symlink(("tester@" + host + "." + std::to_string(pid) + ":1765900000").c_str(), lock.c_str()), 0);
+}
+
+// LibreOffice's lock of a document, as it writes it while the document is
+// open: ".~lock.NAME#" holding the user, the host, the time and its profile.
+void OfficeLock(const std::string& document) {
+  const size_t slash = document.rfind('/');
+  testenv::WriteFile(document.substr(0, slash + 1) + ".~lock." + document.substr(slash + 1) + "#",
+                     ",tester," + ThisHost() + ",16.12.2026 15:47,file:///home/tester/.config/libreoffice/4;");
+}
+
+// A document open in an editor is the editor's until it saves it: a
+// download with an editor's lock beside it (LibreOffice's .~lock.NAME#,
+// Emacs' .#NAME link, Vim's .NAME.swp while Vim edits it) is kept, "An
+// editor's lock lies beside it; kept."; one whose Emacs or Vim has ended
+// (the lock left behind by a crash) goes. In a folder of the Downloads
+// folder, an open document and its lock stay with the folder, and the rest
+// goes, a lock left behind too. The lock files are never listed.
+TEST_F(JunkCleanTest, ADocumentAnEditorHasOpenStaysWithItsLock) {
+  const std::string dl = m_tree.home() + "/Downloads", thesis = dl + "/thesis";
+  struct Case {
+    const char* what;
+    std::string document;
+    std::function<void(const std::string&)> lock;  // "" when Vim edits it
+    int expected;
+  } cases[] = {
+      {"LibreOffice's lock", dl + "/report.odt", OfficeLock, CLEAN_RESULT_EDITOR_LOCK},
+      {"Emacs' lock, its Emacs running", dl + "/draft.txt",
+       [](const std::string& d) { EmacsLock(d, ThisHost(), ::getpid()); }, CLEAN_RESULT_EDITOR_LOCK},
+      {"Emacs' lock written on another host", dl + "/shared.txt",
+       [](const std::string& d) { EmacsLock(d, "laptop.example.org", 4242); }, CLEAN_RESULT_EDITOR_LOCK},
+      {"Emacs' lock left by an Emacs that ended", dl + "/old-draft.txt",
+       [](const std::string& d) { EmacsLock(d, ThisHost(), EndedProcessId()); }, 0},
+      {"Vim editing it", dl + "/todo.txt", nullptr, CLEAN_RESULT_EDITOR_LOCK},
+  };
+  for (const Case& c : cases) {
+    testenv::WriteFile(c.document, std::string(3000, 'd'));
+    if (c.lock) c.lock(c.document);
+  }
+  testenv::EditingVim vim(dl + "/todo.txt");
+  if (!vim.ready()) GTEST_SKIP() << vim.error();
+  // The folder: a document open in LibreOffice, one in Vim, one whose Emacs
+  // ended, and a picture.
+  testenv::WriteFile(thesis + "/thesis.odt", std::string(3000, 't'));
+  OfficeLock(thesis + "/thesis.odt");
+  testenv::WriteFile(thesis + "/notes.txt", std::string(2000, 'n'));
+  testenv::EditingVim vimInFolder(thesis + "/notes.txt");
+  ASSERT_TRUE(vimInFolder.ready()) << vimInFolder.error();
+  testenv::WriteFile(thesis + "/draft.txt", std::string(2000, 'r'));
+  EmacsLock(thesis + "/draft.txt", ThisHost(), EndedProcessId());
+  testenv::WriteFile(thesis + "/figure.png", std::string(4000, 'f'));
+
+  std::map<std::string, RecordedEvent> listed;
+  for (const RecordedEvent& e : Scan())
+    if (e.type == CALLBACK_SCAN_ITEM && e.item.nSecondType == SECOND_SCAN_DOWNLOADS) listed[e.data.strPath] = e;
+  for (const auto& item : listed) {
+    const std::string name = item.first.substr(item.first.rfind('/') + 1);
+    EXPECT_TRUE(name.rfind(".~lock.", 0) != 0 && name.rfind(".#", 0) != 0 && name.find(".swp") == std::string::npos)
+        << "a lock is listed: " << item.first;
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(listed.count(c.document), 1u);
+    ST_BaseData data = listed[c.document].data;
+    EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &data), false), c.expected);
+    EXPECT_EQ(testenv::Exists(c.document), c.expected != 0);
+  }
+  ASSERT_EQ(listed.count(thesis), 1u);
+  ST_BaseData folder = listed[thesis].data;
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &folder), false), CLEAN_RESULT_EDITOR_LOCK);
+  std::set<std::string> left;
+  for (const auto& entry : junkfixture::TreeListing(thesis)) left.insert(entry.first);
+  EXPECT_EQ(left, (std::set<std::string>{"/thesis.odt", "/.~lock.thesis.odt#", "/notes.txt", "/.notes.txt.swp"}));
+  EXPECT_EQ(testenv::ReadFile(thesis + "/notes.txt"), std::string(2000, 'n'));
+
+  // Vim ends as a crash would: its swap file names a process that is gone,
+  // and the document goes.
+  vim.Crash();
+  ST_BaseData todo = listed[dl + "/todo.txt"].data;
+  EXPECT_EQ(Clean(Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, &todo), false), 0);
+  EXPECT_FALSE(testenv::Exists(dl + "/todo.txt"));
 }
 
 TEST_F(JunkCleanTest, RevisionDatabaseThatCannotBeCopiedFails) {
