@@ -44,11 +44,13 @@ TEST(CleanOutcomeTest, EveryResultReadsAsOneOutcome) {
       {CLEAN_RESULT_SAME_FILE_AS_KEPT, false, {CLEAN_OUTCOME_SAME_FILE_AS_KEPT, 0}},
       {CLEAN_RESULT_IN_USE, false, {CLEAN_OUTCOME_IN_USE, 0}},
       {CLEAN_RESULT_NOT_FOUND, true, {CLEAN_OUTCOME_NOT_FOUND, 0}},
+      // Done, with what the owner's settings keep of it left: a success.
+      {CLEAN_RESULT_DONE_SETTINGS_KEPT, false, {CLEAN_OUTCOME_DONE_SETTINGS_KEPT, 0}},
       {CLIENT_ERR_NO_SERVER, false, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       {CLIENT_ERR_SEND_FAILED, false, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       {CLIENT_ERR_NO_REPLY, true, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       // Numbers no scanner answers: no reason is made up for them.
-      {-14, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
+      {-15, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
       {-9999, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
       {-10003, false, {CLEAN_OUTCOME_WRONG_ITEM, 0}},
   };
@@ -56,7 +58,7 @@ TEST(CleanOutcomeTest, EveryResultReadsAsOneOutcome) {
     const CleanOutcome outcome = CleanOutcomeOf(CleanResult::FromCode(c.result), c.rightsWouldHelp);
     EXPECT_EQ(outcome.why, c.outcome.why) << c.result << (c.rightsWouldHelp ? " (rights would help)" : "");
     EXPECT_EQ(outcome.systemError, c.outcome.systemError) << c.result;
-    EXPECT_EQ(outcome.Succeeded(), c.result == 0) << c.result;
+    EXPECT_EQ(outcome.Succeeded(), c.result == 0 || c.result == CLEAN_RESULT_DONE_SETTINGS_KEPT) << c.result;
   }
 }
 
@@ -68,6 +70,7 @@ TEST(CleanOutcomeTest, TheNumbersStayAsTheWireCarriesThem) {
   EXPECT_EQ(CLEAN_RESULT_CHANGED, -3);
   EXPECT_EQ(CLEAN_RESULT_NO_DUPLICATE_GROUP, -4);
   EXPECT_EQ(CLEAN_RESULT_APP_RUNNING, -5);
+  EXPECT_EQ(CLEAN_RESULT_DONE_SETTINGS_KEPT, -14);
   EXPECT_EQ(CLEAN_RESULT_NOT_REGULAR_FILE, -6);
   EXPECT_EQ(CLEAN_RESULT_NOT_LISTED, -7);
   EXPECT_EQ(CLEAN_RESULT_OTHER_USERS, -8);
@@ -145,7 +148,8 @@ TEST(CleanOutcomeTest, AResultHoldsTheWiresNumberAndPrintsItsName) {
       {CLEAN_RESULT_CHANGED, "CLEAN_RESULT_CHANGED (-3)"},
       {CLEAN_RESULT_NOT_FOUND, "CLEAN_RESULT_NOT_FOUND (-13)"},
       {CLIENT_ERR_NO_REPLY, "CLIENT_ERR_NO_REPLY (-10002)"},
-      {-14, "unknown (-14)"},
+      {CLEAN_RESULT_DONE_SETTINGS_KEPT, "CLEAN_RESULT_DONE_SETTINGS_KEPT (-14)"},
+      {-15, "unknown (-15)"},
   };
   for (const Case& c : cases) {
     const CleanResult result = CleanResult::FromCode(c.code);
@@ -153,7 +157,7 @@ TEST(CleanOutcomeTest, AResultHoldsTheWiresNumberAndPrintsItsName) {
     EXPECT_TRUE(result == c.code && c.code == result);
     EXPECT_FALSE(result != c.code);
     EXPECT_TRUE(result != c.code + 1);
-    EXPECT_EQ(result.Succeeded(), c.code == 0);
+    EXPECT_EQ(result.Succeeded(), c.code == 0 || c.code == CLEAN_RESULT_DONE_SETTINGS_KEPT);
     EXPECT_EQ(result.SystemError(), c.code > 0 ? c.code : 0);
     EXPECT_EQ(testing::PrintToString(result), c.printed);
   }

@@ -66,6 +66,11 @@ enum ENCleanResult : int {
   // Nothing is at the listed path any more (moved or deleted since the
   // scan): nothing was deleted and nothing freed.
   CLEAN_RESULT_NOT_FOUND = -13,
+  // Done, but for what the program that owns the data keeps of it in its
+  // own settings file, which could not be read or rewritten (a browser's
+  // scores of the sites whose history went): that stays. A success: the
+  // item is erased and listed no more.
+  CLEAN_RESULT_DONE_SETTINGS_KEPT = -14,
 };
 
 // The result of a store that could not be changed (completely): the
@@ -104,7 +109,10 @@ class CleanResult {
 
   // The number, as the task server's reply carries it.
   constexpr int Code() const { return m_code; }
-  constexpr bool Succeeded() const { return m_code == CLEAN_RESULT_DONE; }
+  // Done, also with the owner's settings file left as it was.
+  constexpr bool Succeeded() const {
+    return m_code == CLEAN_RESULT_DONE || m_code == CLEAN_RESULT_DONE_SETTINGS_KEPT;
+  }
   // The errno of a deletion the system refused; 0 for any other result.
   constexpr int SystemError() const { return m_code > 0 ? m_code : 0; }
 
@@ -138,6 +146,7 @@ inline const char* CleanResultName(CleanResult result) {
     case CLEAN_RESULT_SAME_FILE_AS_KEPT: return "CLEAN_RESULT_SAME_FILE_AS_KEPT";
     case CLEAN_RESULT_IN_USE: return "CLEAN_RESULT_IN_USE";
     case CLEAN_RESULT_NOT_FOUND: return "CLEAN_RESULT_NOT_FOUND";
+    case CLEAN_RESULT_DONE_SETTINGS_KEPT: return "CLEAN_RESULT_DONE_SETTINGS_KEPT";
     case CLIENT_ERR_NO_SERVER: return "CLIENT_ERR_NO_SERVER";
     case CLIENT_ERR_SEND_FAILED: return "CLIENT_ERR_SEND_FAILED";
     case CLIENT_ERR_NO_REPLY: return "CLIENT_ERR_NO_REPLY";
@@ -182,6 +191,7 @@ enum ENCleanOutcome : int {
   CLEAN_OUTCOME_SAME_FILE_AS_KEPT,    // one file with the copy kept for it: kept
   CLEAN_OUTCOME_IN_USE,               // a running program holds it: kept
   CLEAN_OUTCOME_NOT_FOUND,            // gone from its path since the scan: nothing deleted
+  CLEAN_OUTCOME_DONE_SETTINGS_KEPT,   // cleaned; what the owner's settings file keeps of it stayed
 };
 
 // What one item's clean came to, as one value from the clean worker to the
@@ -190,7 +200,7 @@ struct CleanOutcome {
   ENCleanOutcome why = CLEAN_OUTCOME_DONE;
   int systemError = 0;  // the errno of CLEAN_OUTCOME_SYSTEM_ERROR; 0 for any other outcome
 
-  bool Succeeded() const { return why == CLEAN_OUTCOME_DONE; }
+  bool Succeeded() const { return why == CLEAN_OUTCOME_DONE || why == CLEAN_OUTCOME_DONE_SETTINGS_KEPT; }
   bool operator==(const CleanOutcome& other) const {
     return why == other.why && systemError == other.systemError;
   }
@@ -206,6 +216,7 @@ struct CleanOutcome {
 // is the system's reason. Unknown negative results read as a wrong item.
 inline CleanOutcome CleanOutcomeOf(CleanResult result, bool rightsWouldHelp) {
   CleanOutcome outcome;
+  if (result == CLEAN_RESULT_DONE_SETTINGS_KEPT) outcome.why = CLEAN_OUTCOME_DONE_SETTINGS_KEPT;
   if (result.Succeeded()) return outcome;
   if (const int err = result.SystemError()) {
     const bool permission = err == EACCES || err == EPERM;
