@@ -104,6 +104,9 @@ QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QS
         return tr("In use by a running program; kept.");
     case CLEAN_OUTCOME_NOT_FOUND:
         return tr("Not found; nothing was deleted.");
+    case CLEAN_OUTCOME_DONE_SETTINGS_KEPT:
+        return tr("Erased, but the browser's own settings still score the sites visited: they could not be "
+                  "rewritten.");
     case CLEAN_OUTCOME_DONE:
         break;
     }

@@ -207,29 +207,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>xx estensioni in totale.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>estensione</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>estensioni</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>in totale.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>rimosse.</translation>
     </message>
@@ -359,13 +359,19 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+636"/>
+        <source>%1, %2</source>
+        <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>The database is locked or damaged.</source>
         <translation>Il database è bloccato o danneggiato.</translation>
     </message>
@@ -408,7 +414,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -594,7 +600,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -728,7 +734,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+407"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Entrambi tengono in uso questi dati e la loro memoria locale e li riscrivono: mentre sono aperti, si possono cancellare solo le loro cartelle della cache.</translation>
     </message>
@@ -808,24 +814,24 @@
         <translation>Codice errore: %1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+55"/>
         <source>xx items scanned.</source>
         <translation>xx elementi analizzati.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+186"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-186"/>
+        <location line="+186"/>
         <source>items</source>
         <translation>elementi</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-184"/>
         <source>scanned.</source>
         <translation>analizzati.</translation>
     </message>
@@ -836,7 +842,7 @@
         <translation>analizzato.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+130"/>
         <source>have been erased.</source>
         <translation>sono stati cancellati.</translation>
     </message>
@@ -874,7 +880,7 @@
         <translation>Chiudi %1 e %2, poi ripeti la scansione per cancellarli.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>erased,</source>
         <translation>cancellati,</translation>
     </message>
@@ -896,19 +902,25 @@
         <translation>può ancora essere cancellato.</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+20"/>
+        <source>%1: erased, but the browser&apos;s own settings still score the sites visited: they could not be rewritten.</source>
+        <translation>%1: cancellato, ma le impostazioni del browser valutano ancora i siti visitati: non è stato possibile riscriverle.</translation>
+    </message>
+    <message>
+        <location line="-74"/>
         <source>erased, and</source>
         <translation>cancellati e</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-438"/>
         <location line="+126"/>
+        <location line="+388"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="-72"/>
         <source>failed.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
@@ -1103,7 +1115,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+459"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+458"/>
         <source>Erase</source>
         <translation>Cancella</translation>
     </message>
@@ -1393,7 +1405,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1533,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+207"/>
         <source>Modified %1</source>
         <translation>Modificato il %1</translation>
     </message>
@@ -1572,7 +1584,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>Le cartelle di sistema non sono state scansionate: nessun programma ha potuto chiedere la password di amministratore.</translation>
     </message>
@@ -1612,7 +1624,7 @@
         <translation>Come ottenerli: %1.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+165"/>
         <source>Deep Clean</source>
         <translation>Pulizia approfondita</translation>
     </message>
@@ -1710,7 +1722,12 @@
         <translation>Non trovato; non è stato eliminato nulla.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Erased, but the browser&apos;s own settings still score the sites visited: they could not be rewritten.</source>
+        <translation>Cancellato, ma le impostazioni del browser valutano ancora i siti visitati: non è stato possibile riscriverle.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This item could not be deleted.</source>
         <translation>Impossibile eliminare questo elemento.</translation>
     </message>
@@ -1951,7 +1968,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>Vuoi davvero uscire dall&apos;applicazione?</translation>
     </message>
@@ -2010,7 +2027,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-707"/>
         <source>System Junk</source>
         <translation>Residui di sistema</translation>
     </message>
@@ -2431,7 +2448,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+235"/>
         <source>This data could not be read for lack of permission.</source>
         <translation>Impossibile leggere questi dati per mancanza di permessi.</translation>
     </message>
