@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BrevoxCore/CleanOutcome.h"
 #include "ZxLib.h"
 
 // A failed clean is tried again at once while it fails, this many times in all.
@@ -24,15 +25,15 @@ inline bool GetPlainPathName(const std::string& path, std::string* last) {
   return true;
 }
 
-// Runs attempt until it returns 0, kCleanAttempts times at most: 0, or the
-// first attempt's result. A retry finds what the first attempt left (an
+// Runs attempt until it succeeds (CleanResult::Succeeded), kCleanAttempts
+// times at most: that success, or the first attempt's result. A retry finds what the first attempt left (an
 // uninstall stopped half-way has no bundle left to read): the first failure
 // says why.
 inline int CleanWithRetries(const std::function<int()>& attempt) {
   int first = 0;
   for (int i = 0; i < kCleanAttempts; ++i) {
     const int result = attempt();
-    if (result == 0) return 0;
+    if (CleanResult::FromCode(result).Succeeded()) return result;
     if (i == 0) first = result;
   }
   return first;

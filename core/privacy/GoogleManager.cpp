@@ -43,9 +43,15 @@ constexpr const char* kChromeSessionEntries[] = {"Last Session", "Last Tabs", "C
 // makes it anew when a site next registers or stores there, and a site's
 // notifications, which need its service worker, stop with it, as the
 // browser's own "Cookies and other site data" clear does.
+// The sites' origin-private files (navigator.storage.getDirectory(), and
+// the older file system API) lie in "File System": the origins in its
+// Origins database, each file's name in a Paths database and its content
+// in a numbered file. The notifications the sites' service workers showed
+// (their titles, bodies and origins) lie in "Platform Notifications" and
+// go with those service workers.
 constexpr const char* kChromeCacheFolders[] = {"Cache", "Code Cache"};
-constexpr const char* kChromeStorageFolders[] = {"Local Storage", "Session Storage", "IndexedDB"};
-constexpr const char* kServiceWorkerFolder = "Service Worker";
+constexpr const char* kChromeStorageFolders[] = {"Local Storage", "Session Storage", "IndexedDB", "File System"};
+constexpr const char* kServiceWorkerFolders[] = {"Service Worker", "Platform Notifications"};
 constexpr const char* kCacheStorageFolder = "Service Worker/CacheStorage";
 // Erased with the local storage, never counted: the quota manager's list
 // of the origins that held storage, and the storage buckets (Chrome makes
@@ -156,11 +162,15 @@ std::vector<std::string> CGoogleManager::CookieFiles(const Profile& profile) {
   return files;
 }
 
-std::string CGoogleManager::ServiceWorkers(const Profile& profile) {
+std::vector<std::string> CGoogleManager::ServiceWorkers(const Profile& profile) {
   // An extension's service worker is registered beside the sites': its
-  // background would stop with the folder.
+  // background would stop with the folder, and the notifications stay with
+  // the service workers.
   const std::optional<bool> extensions = ChromeHasExtensionServiceWorkers(profile.folder);
-  return ProfileFile(profile, extensions.value_or(true) ? kCacheStorageFolder : kServiceWorkerFolder);
+  if (extensions.value_or(true)) return {ProfileFile(profile, kCacheStorageFolder)};
+  std::vector<std::string> folders;
+  for (const char* name : kServiceWorkerFolders) folders.push_back(ProfileFile(profile, name));
+  return folders;
 }
 
 std::vector<std::string> CGoogleManager::StorageFolders(const Profile& profile, bool cachesOnly) {
@@ -168,7 +178,7 @@ std::vector<std::string> CGoogleManager::StorageFolders(const Profile& profile, 
   for (const char* name : kChromeCacheFolders) folders.push_back(profile.caches + "/" + name);
   if (cachesOnly) return folders;
   for (const char* name : kChromeStorageFolders) folders.push_back(ProfileFile(profile, name));
-  folders.push_back(ServiceWorkers(profile));
+  for (std::string& folder : ServiceWorkers(profile)) folders.push_back(std::move(folder));
   return folders;
 }
 
@@ -428,6 +438,11 @@ int CGoogleManager::EraseBrowsingHistory(const Profile& profile) {
   // Shared by the install's profiles: it goes with any of their histories
   // (the other profiles' addresses in it are copies of their History's).
   keepFirst(EraseTables((profile.install.userData + "/" + kUkmDatabase).c_str(), {}, kUkmTables));
+  // The sites' scores in the profile's settings: where the settings cannot
+  // be rewritten, the history is still erased, and the result says what
+  // stayed.
+  const int settings = EraseChromeSiteEngagement(profile.folder);
+  if (result == 0 && settings != 0) return CLEAN_RESULT_DONE_SETTINGS_KEPT;
   return result;
 }
 
@@ -589,7 +604,8 @@ int CGoogleManager::EraseStorage(const Profile& profile, bool cachesOnly) {
   }
   for (const char* name : kChromeStorageFolders)
     if (const int failed = CCheckFile::DeleteSpecailDir(ProfileFile(profile, name))) return failed;
-  if (const int failed = CCheckFile::DeleteSpecailDir(ServiceWorkers(profile))) return failed;
+  for (const std::string& folder : ServiceWorkers(profile))
+    if (const int failed = CCheckFile::DeleteSpecailDir(folder)) return failed;
   // The origins that held it go last: while any storage is left, its
   // origin stays listed.
   return CCheckFile::DeleteSpecailDir(ProfileFile(profile, kChromeQuotaFolder));

@@ -26,14 +26,17 @@
 //     "segmentation_platform/ukm_db" (every address with its query), and
 //     the search engines the browser made by itself from sites the user
 //     searched with their own forms ("Web Data"'s keywords:
-//     EraseSiteSearchEngines below);
+//     EraseSiteSearchEngines below), and the sites' engagement scores in
+//     "Preferences" (EraseChromeSiteEngagement);
 //   - the download history: "History", and the copies Chrome restores it
 //     from: "DownloadMetadata" and "shared_proto_db" (a LevelDB store of
 //     records several features share, none of them the user's own: the
 //     whole folder goes, Chrome makes it anew);
 //   - the HTML5 storage: "Local Storage", "Session Storage", "IndexedDB",
-//     the service workers ("Service Worker": the sites' registrations, the
-//     scripts they cached, and what they stored through the Cache API; its
+//     "File System" (the sites' origin-private files), the service workers
+//     ("Service Worker": the sites' registrations, the scripts they cached,
+//     and what they stored through the Cache API; with them the
+//     notifications they showed, "Platform Notifications"; its
 //     "CacheStorage" alone where an extension's service worker is
 //     registered beside them, which the folder keeps too) and "WebStorage"
 //     (the quota manager's list of the origins that held storage, and the
@@ -92,7 +95,10 @@ class CGoogleManager : public CFileScanner {
   // it refuses. The browsing history takes the rows of every table
   // that holds the same addresses and searches, in each of its databases,
   // the download history the downloads' address chains; each database in
-  // one transaction. Always in this process: how.as is not used.
+  // one transaction; a browsing history erased whose sites' scores stayed
+  // in "Preferences" (it could not be read or rewritten) answers
+  // CLEAN_RESULT_DONE_SETTINGS_KEPT, a success. Always in this process:
+  // how.as is not used.
   CleanResult Clean(const ST_ItemInfo& item, const CleanOptions& how) override;
   int DoScan(std::string path) override;
 
@@ -162,11 +168,12 @@ class CGoogleManager : public CFileScanner {
   // unless cachesOnly, the local storage folders (with the service
   // workers' whole folder or their Cache API storage alone: ServiceWorkers).
   static std::vector<std::string> StorageFolders(const Profile& profile, bool cachesOnly);
-  // What of "Service Worker" the HTML5 storage takes: the whole folder,
-  // unless an extension's service worker is registered there (or the
-  // preferences that would say so cannot be read): then what the sites
-  // stored through the Cache API alone.
-  static std::string ServiceWorkers(const Profile& profile);
+  // What of the service workers the HTML5 storage takes: the whole
+  // "Service Worker" folder with the notifications they showed ("Platform
+  // Notifications"), unless an extension's service worker is registered
+  // there (or the preferences that would say so cannot be read): then what
+  // the sites stored through the Cache API alone.
+  static std::vector<std::string> ServiceWorkers(const Profile& profile);
   // Runs the erase on each entry; the first failure, else 0. Every entry is
   // tried: one entry's failure keeps no other entry's data.
   template <class Entries, class Erase>

@@ -164,7 +164,7 @@ CleanResult CPrivacyScanner::Clean(const ST_ItemInfo& item, const CleanOptions& 
   }
   m_beforeDatabaseChange = nullptr;
   if (!kind.empty()) {
-    if (result != 0) {
+    if (!CleanResult::FromCode(result).Succeeded()) {
       if (recorded) ZXLOG_INFO("erase of kind %s did not finish (%d): it stays listed", kind.c_str(), result);
     } else {
       // A record of an older version names the same kind of the default

@@ -73,18 +73,33 @@ std::string PreferencesName(const std::string& profileFolder) {
   return name;
 }
 
-// The profiles by the folders holding "Preferences", with their names.
-std::map<std::string, std::string> ProfilesWithPreferences(const std::string& userData, int dirFd) {
+// Whether the folder's name is one the browser gives its profiles:
+// "Default", or "Profile " and a number.
+bool IsBrowsersProfileName(const std::string& name) {
+  static const std::string kNumbered = "Profile ";
+  if (name == kDefaultProfile) return true;
+  if (name.size() <= kNumbered.size() || name.compare(0, kNumbered.size(), kNumbered) != 0) return false;
+  return name.find_first_not_of("0123456789", kNumbered.size()) == std::string::npos;
+}
+
+// The folders of the user-data folder that hold "Preferences" (a folder
+// and a regular file, never a link), with the names their Preferences give
+// them when named is true; with browsersNamesOnly, only those named as the
+// browser names its profiles.
+std::map<std::string, std::string> ProfilesWithPreferences(const std::string& userData, int dirFd, bool named,
+                                                           bool browsersNamesOnly) {
   std::map<std::string, std::string> found;
   UniqueDir dir = UniqueDir::Open(userData.c_str());
   if (!dir) return found;
   while (struct dirent* entry = ::readdir(dir.get())) {
     const std::string name = entry->d_name;
-    if (!IsChromeProfileFolderName(name) || !IsFolderAt(dirFd, name)) continue;
+    if (!IsChromeProfileFolderName(name) || (browsersNamesOnly && !IsBrowsersProfileName(name)) ||
+        !IsFolderAt(dirFd, name))
+      continue;
     struct stat st;
     const std::string preferences = name + "/" + kPreferencesName;
     if (::fstatat(dirFd, preferences.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-    found.emplace(name, PreferencesName(userData + "/" + name));
+    found.emplace(name, named ? PreferencesName(userData + "/" + name) : std::string());
   }
   return found;
 }
@@ -138,7 +153,14 @@ std::vector<ChromeProfile> ChromeProfiles(const std::string& userDataFolder) {
   UniqueFd dirFd(::open(userDataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dirFd.valid()) return profiles;
   std::map<std::string, std::string> found;
-  if (!ListedProfiles(userDataFolder, &found)) found = ProfilesWithPreferences(userDataFolder, dirFd.get());
+  if (ListedProfiles(userDataFolder, &found)) {
+    // A profile the list forgot (a crash, a sync, a copied home) keeps its
+    // folder and everything in it: it is one still, named by its folder.
+    for (const auto& unlisted : ProfilesWithPreferences(userDataFolder, dirFd.get(), false, true))
+      found.emplace(unlisted.first, unlisted.second);
+  } else {
+    found = ProfilesWithPreferences(userDataFolder, dirFd.get(), true, false);
+  }
   found.emplace(kDefaultProfile, std::string());
   for (const auto& entry : found) {
     if (!IsChromeProfileFolderName(entry.first) || !IsFolderAt(dirFd.get(), entry.first)) continue;

@@ -1,6 +1,8 @@
 #include "platform/JsonText.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/Utf8.h"
 
@@ -12,7 +14,8 @@ constexpr int kMaxDepth = 256;
 
 class Walker {
  public:
-  Walker(const std::string& text, const MemberVisitor& visit) : m_text(text), m_visit(visit) {}
+  Walker(const std::string& text, const MemberVisitor& visit, const MemberFilter* drop = nullptr)
+      : m_text(text), m_visit(visit), m_drop(drop) {}
 
   bool Run() {
     SkipBlanks();
@@ -21,7 +24,35 @@ class Walker {
     return m_pos == m_text.size();
   }
 
+  // The byte ranges of the members the filter took out, in the order of
+  // the text, none inside another.
+  const std::vector<std::pair<size_t, size_t>>& Cuts() const { return m_cuts; }
+
  private:
+  // Where a member of an object lies: from its key's opening quote to the
+  // end of its value.
+  struct MemberSpan {
+    size_t begin;
+    size_t end;
+    bool dropped;
+  };
+
+  // The ranges that take the dropped members out of one object: a member
+  // goes with what parts it from the member before it; the first member
+  // kept after dropped ones loses what parted it from them.
+  void CutDropped(const std::vector<MemberSpan>& members) {
+    bool keptBefore = false;
+    for (size_t i = 0; i < members.size(); ++i) {
+      const MemberSpan& member = members[i];
+      if (member.dropped) {
+        m_cuts.emplace_back(i == 0 ? member.begin : members[i - 1].end, member.end);
+      } else {
+        if (!keptBefore && i > 0) m_cuts.emplace_back(members[i - 1].end, member.begin);
+        keptBefore = true;
+      }
+    }
+  }
+
   // Reads one value; its kind and, for a string or a number, its text go
   // to *kind and *text when given.
   bool Value(int depth, Kind* kind, std::string* text) {
@@ -72,14 +103,21 @@ class Walker {
     ++m_pos;  // {
     SkipBlanks();
     if (Take('}')) return true;
+    std::vector<MemberSpan> members;
+    bool anyDropped = false;
     for (;;) {
       std::string key;
       SkipBlanks();
+      const size_t begin = m_pos;
       if (!String(&key)) return false;
       SkipBlanks();
       if (!Take(':')) return false;
       SkipBlanks();
       m_keys.push_back(std::move(key));
+      // Nothing inside a member taken out is asked about.
+      const bool dropped = m_drop && m_insideDropped == 0 && (*m_drop)(m_keys);
+      anyDropped = anyDropped || dropped;
+      if (dropped) ++m_insideDropped;
       // A member is visited once its value is read: an object's own
       // members come before it, but its kind is known.
       const size_t start = m_pos;
@@ -89,9 +127,14 @@ class Walker {
       std::string text;
       if (!Value(depth, &kind, &text)) return false;
       if (!nested) m_visit(m_keys, kind, text);
+      if (dropped) --m_insideDropped;
+      members.push_back({begin, m_pos, dropped});
       m_keys.pop_back();
       SkipBlanks();
-      if (Take('}')) return true;
+      if (Take('}')) {
+        if (anyDropped) CutDropped(members);
+        return true;
+      }
       if (!Take(',')) return false;
     }
   }
@@ -205,13 +248,36 @@ class Walker {
 
   const std::string& m_text;
   const MemberVisitor& m_visit;
+  const MemberFilter* m_drop;
   size_t m_pos = 0;
   std::vector<std::string> m_keys;
+  int m_insideDropped = 0;  // members taken out that the walk is inside
+  std::vector<std::pair<size_t, size_t>> m_cuts;
 };
 
 }  // namespace
 
 bool WalkMembers(const std::string& text, const MemberVisitor& visit) { return Walker(text, visit).Run(); }
+
+std::optional<std::string> WithoutMembers(const std::string& text, const MemberFilter& drop) {
+  const MemberVisitor none = [](const std::vector<std::string>&, Kind, const std::string&) {};
+  Walker walker(text, none, &drop);
+  if (!walker.Run()) return std::nullopt;
+  // An object's cuts are made when it ends, so an inner object's come
+  // before its outer one's; none overlaps another (nothing inside a member
+  // taken out is asked about).
+  std::vector<std::pair<size_t, size_t>> cuts = walker.Cuts();
+  std::sort(cuts.begin(), cuts.end());
+  std::string kept;
+  kept.reserve(text.size());
+  size_t from = 0;
+  for (const auto& cut : cuts) {
+    kept.append(text, from, cut.first - from);
+    from = cut.second;
+  }
+  kept.append(text, from, std::string::npos);
+  return kept;
+}
 
 }  // namespace json
 }  // namespace platform

@@ -308,31 +308,32 @@ struct ChromeInstallRow {
   ChromeBrowser browser;
   ChromeInstallKind kind;
   const char* id;
+  const char* label;
   ChromeBase base;
   const char* userData;  // below the base
   const char* caches;    // below the base
   const char* flatpakAppId;
 };
 constexpr ChromeInstallRow kChromeInstalls[] = {
-    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kMacOS, "google-chrome-macos", ChromeBase::kHome,
+    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kMacOS, "google-chrome-macos", "macOS", ChromeBase::kHome,
      "Library/Application Support/Google/Chrome", "Library/Caches/Google/Chrome", ""},
-    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kPackage, "google-chrome", ChromeBase::kXdgConfig,
+    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kPackage, "google-chrome", "", ChromeBase::kXdgConfig,
      "google-chrome", "google-chrome", ""},
-    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kPackage, "google-chrome-beta", ChromeBase::kXdgConfig,
+    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kPackage, "google-chrome-beta", "Beta", ChromeBase::kXdgConfig,
      "google-chrome-beta", "google-chrome-beta", ""},
-    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kPackage, "google-chrome-unstable", ChromeBase::kXdgConfig,
+    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kPackage, "google-chrome-unstable", "Unstable", ChromeBase::kXdgConfig,
      "google-chrome-unstable", "google-chrome-unstable", ""},
-    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kFlatpak, "google-chrome-flatpak", ChromeBase::kHome,
+    {ChromeBrowser::kGoogleChrome, ChromeInstallKind::kFlatpak, "google-chrome-flatpak", "Flatpak", ChromeBase::kHome,
      ".var/app/com.google.Chrome/config/google-chrome", ".var/app/com.google.Chrome/cache/google-chrome",
      "com.google.Chrome"},
-    {ChromeBrowser::kChromium, ChromeInstallKind::kMacOS, "chromium-macos", ChromeBase::kHome,
+    {ChromeBrowser::kChromium, ChromeInstallKind::kMacOS, "chromium-macos", "macOS", ChromeBase::kHome,
      "Library/Application Support/Chromium", "Library/Caches/Chromium", ""},
-    {ChromeBrowser::kChromium, ChromeInstallKind::kPackage, "chromium", ChromeBase::kXdgConfig, "chromium",
+    {ChromeBrowser::kChromium, ChromeInstallKind::kPackage, "chromium", "", ChromeBase::kXdgConfig, "chromium",
      "chromium", ""},
-    {ChromeBrowser::kChromium, ChromeInstallKind::kFlatpak, "chromium-flatpak", ChromeBase::kHome,
+    {ChromeBrowser::kChromium, ChromeInstallKind::kFlatpak, "chromium-flatpak", "Flatpak", ChromeBase::kHome,
      ".var/app/org.chromium.Chromium/config/chromium", ".var/app/org.chromium.Chromium/cache/chromium",
      "org.chromium.Chromium"},
-    {ChromeBrowser::kChromium, ChromeInstallKind::kSnap, "chromium-snap", ChromeBase::kHome,
+    {ChromeBrowser::kChromium, ChromeInstallKind::kSnap, "chromium-snap", "snap", ChromeBase::kHome,
      "snap/chromium/common/chromium", "snap/chromium/common/.cache/chromium", ""},
 };
 
@@ -346,6 +347,7 @@ std::vector<ChromeBrowserPlace> ChromeBrowserPlaces(ChromeBrowser browser, const
     place.browser = row.browser;
     place.kind = row.kind;
     place.id = row.id;
+    place.label = row.label;
     if (row.base == ChromeBase::kXdgConfig) {
       place.userData = XdgConfigHome(home) + "/" + row.userData;
       place.caches = XdgCacheHome(home) + "/" + row.caches;

@@ -46,6 +46,8 @@ TEST(CleanOutcomeTest, EveryResultReadsAsOneOutcome) {
       {CLEAN_RESULT_NOT_FOUND, true, {CLEAN_OUTCOME_NOT_FOUND, 0}},
       {CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT, true, {CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT, 0}},
       {CLEAN_RESULT_EDITOR_LOCK, false, {CLEAN_OUTCOME_EDITOR_LOCK, 0}},
+      // Done, with what the owner's settings keep of it left: a success.
+      {CLEAN_RESULT_DONE_SETTINGS_KEPT, false, {CLEAN_OUTCOME_DONE_SETTINGS_KEPT, 0}},
       {CLIENT_ERR_NO_SERVER, false, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       {CLIENT_ERR_SEND_FAILED, false, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
       {CLIENT_ERR_NO_REPLY, true, {CLEAN_OUTCOME_SERVER_UNREACHABLE, 0}},
@@ -58,7 +60,7 @@ TEST(CleanOutcomeTest, EveryResultReadsAsOneOutcome) {
     const CleanOutcome outcome = CleanOutcomeOf(CleanResult::FromCode(c.result), c.rightsWouldHelp);
     EXPECT_EQ(outcome.why, c.outcome.why) << c.result << (c.rightsWouldHelp ? " (rights would help)" : "");
     EXPECT_EQ(outcome.systemError, c.outcome.systemError) << c.result;
-    EXPECT_EQ(outcome.Succeeded(), c.result == 0) << c.result;
+    EXPECT_EQ(outcome.Succeeded(), c.result == 0 || c.result == CLEAN_RESULT_DONE_SETTINGS_KEPT) << c.result;
   }
 }
 
@@ -80,6 +82,7 @@ TEST(CleanOutcomeTest, TheNumbersStayAsTheWireCarriesThem) {
   EXPECT_EQ(CLEAN_RESULT_NOT_FOUND, -13);
   EXPECT_EQ(CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT, -14);
   EXPECT_EQ(CLEAN_RESULT_EDITOR_LOCK, -15);
+  EXPECT_EQ(CLEAN_RESULT_DONE_SETTINGS_KEPT, -16);
   EXPECT_EQ(CLIENT_ERR_NO_SERVER, -10000);
   EXPECT_EQ(CLIENT_ERR_SEND_FAILED, -10001);
   EXPECT_EQ(CLIENT_ERR_NO_REPLY, -10002);
@@ -152,6 +155,7 @@ TEST(CleanOutcomeTest, AResultHoldsTheWiresNumberAndPrintsItsName) {
       {CLIENT_ERR_NO_REPLY, "CLIENT_ERR_NO_REPLY (-10002)"},
       {CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT, "CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT (-14)"},
       {CLEAN_RESULT_EDITOR_LOCK, "CLEAN_RESULT_EDITOR_LOCK (-15)"},
+      {CLEAN_RESULT_DONE_SETTINGS_KEPT, "CLEAN_RESULT_DONE_SETTINGS_KEPT (-16)"},
       {-99, "unknown (-99)"},
   };
   for (const Case& c : cases) {
@@ -160,7 +164,7 @@ TEST(CleanOutcomeTest, AResultHoldsTheWiresNumberAndPrintsItsName) {
     EXPECT_TRUE(result == c.code && c.code == result);
     EXPECT_FALSE(result != c.code);
     EXPECT_TRUE(result != c.code + 1);
-    EXPECT_EQ(result.Succeeded(), c.code == 0);
+    EXPECT_EQ(result.Succeeded(), c.code == 0 || c.code == CLEAN_RESULT_DONE_SETTINGS_KEPT);
     EXPECT_EQ(result.SystemError(), c.code > 0 ? c.code : 0);
     EXPECT_EQ(testing::PrintToString(result), c.printed);
   }

@@ -1,7 +1,7 @@
 // The profiles of a Chrome-family user-data folder: those its Local State
 // lists (profile.info_cache), named as the user named them in the browser,
-// else the folders holding Preferences; and the key that names one
-// profile of one install.
+// with the browser's profile folders it forgot; else the folders holding
+// Preferences; and the key that names one profile of one install.
 #include <gtest/gtest.h>
 
 #include <platform/ChromeProfiles.h>
@@ -68,9 +68,21 @@ TEST_F(ChromeProfilesTest, LocalStateListsTheProfilesByTheNamesTheUserGave) {
                                         {"Profile 10", "Ten"}}));
 
   // Default is a profile whenever its folder is there; one listed without
-  // a name is named by its folder.
+  // a name is named by its folder, and so is every folder named as the
+  // browser names its profiles that holds Preferences though the list
+  // forgot it. A folder of another name, one without Preferences, one
+  // whose Preferences is a link, and a link to a folder are none.
+  Folder("Profile 4");
+  Folder("Profile 5");
+  ASSERT_EQ(::symlink((UserData() + "/Profile 1/Preferences").c_str(), (UserData() + "/Profile 5/Preferences").c_str()),
+            0);
+  Folder("Profile 6x", "Six");
+  ASSERT_EQ(::symlink((UserData() + "/Profile 2").c_str(), (UserData() + "/Profile 7").c_str()), 0);
   testenv::WriteFile(UserData() + "/Local State", "{\"profile\":{\"info_cache\":{\"Profile 1\":{}}}}");
-  EXPECT_EQ(Read(UserData()), (Profiles{{"Default", "Your Chromium"}, {"Profile 1", "Profile 1"}}));
+  EXPECT_EQ(Read(UserData()), (Profiles{{"Default", "Your Chromium"},
+                                        {"Profile 1", "Profile 1"},
+                                        {"Profile 2", "Profile 2"},
+                                        {"Profile 10", "Profile 10"}}));
 }
 
 // Where Local State cannot be read, every folder holding Preferences is a

@@ -146,6 +146,8 @@ void CBrevoxMgr::InitModel()
     if (!m_pCleanThread) {
         m_pCleanThread = new CBrevoxThread();
         connect(m_pCleanThread, &CBrevoxThread::SignalCleanDataResult, this, &CBrevoxMgr::SignalCleanDataResult);
+        connect(m_pCleanThread, &CBrevoxThread::SignalCleanedWithSettingsKept, this,
+                &CBrevoxMgr::SignalCleanedWithSettingsKept);
         connect(m_pCleanThread, &CBrevoxThread::SignalCleanDataEnd, this, &CBrevoxMgr::SignalCleanDataEnd);
         connect(m_pCleanThread, &CBrevoxThread::SignalCleanHeld, this, &CBrevoxMgr::SignalCleanHeld);
     }

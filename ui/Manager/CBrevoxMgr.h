@@ -168,6 +168,8 @@ public:
 signals:
     // An uninstall's result: done, or why not.
     void SignalCleanDataResult(ST_ItemInfo* data, const CleanOutcome& outcome);
+    // As CBrevoxThread's: a row cleaned whose owner's settings kept a trace.
+    void SignalCleanedWithSettingsKept(int type, CItemData* row);
     void SignalCleanDataEnd(int type);
     // A scan of `type` began on the scan thread, with root (through Scanvoy)
     // or without; a junk scan begins once Scanvoy answered, one stopped

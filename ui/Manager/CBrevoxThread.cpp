@@ -430,6 +430,9 @@ void CBrevoxThread::Deliver(const Outcome& outcome)
         emit SignalCleanDataResult(entry.node->GetItemInfo(), why);
         return;
     }
+    if (why.why == CLEAN_OUTCOME_DONE_SETTINGS_KEPT) {
+        emit SignalCleanedWithSettingsKept(outcome.type, entry.node);
+    }
     // Why it failed, before the status: the status's notices redraw the
     // row and its mark.
     entry.node->SetCleanOutcome(why);

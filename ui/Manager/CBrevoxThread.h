@@ -126,6 +126,11 @@ public:
 signals:
     // An uninstall's (or an application item's) result: done, or why not.
     void SignalCleanDataResult(ST_ItemInfo* data, const CleanOutcome& outcome);
+    // A row of a page's tree was cleaned, but for what the owner's settings
+    // file keeps of it (CLEAN_OUTCOME_DONE_SETTINGS_KEPT): the page may say
+    // so. Comes right before the row's status turns to cleaned (the row
+    // leaves the page after it); `type` is its page's first-level type.
+    void SignalCleanedWithSettingsKept(int type, CItemData* row);
     // The first-level type of the last item taken (of the last request when
     // it queued nothing).
     void SignalCleanDataEnd(int type);

@@ -130,6 +130,10 @@ void CPrivacyEraseMgr::InitConnect()
     CCallBackMgr* callback = CCallBackMgr::GetInstance();
     connect(callback, &CCallBackMgr::signalPrivacyEraseCallback, this, &CPrivacyEraseMgr::slotAddScanData);
     connect(callback, &CCallBackMgr::signalScanEnd, this, &CPrivacyEraseMgr::slotScanEnd);
+    if (CBrevoxMgr* bridge = CBrevoxMgr::GetInstance()) {
+        connect(bridge, &CBrevoxMgr::SignalCleanedWithSettingsKept, this,
+                &CPrivacyEraseMgr::slotCleanedWithSettingsKept);
+    }
 }
 
 QString CPrivacyEraseMgr::GetAppPath(int type) const
@@ -298,10 +302,20 @@ void CPrivacyEraseMgr::slotScanStart()
         OSTREL_LOG_WARN("privacy scan refused: the module is busy (status %d)", m_enPageOperateStatus);
         return;
     }
+    const QList<int> runningBefore = RunningChromeBrowsers();
     ExitApp();
     // Whatever was answered: while a browser of Chrome's family runs, some
     // of its kinds go unread.
     m_skippedBrowsers = RunningChromeBrowsers();
+    // A browser the prompt quit may leave its lock behind, as a crash does:
+    // the notes say it was quit, not that it was not running.
+    m_quitBrowsers.clear();
+    const QStringList quit = m_pCloseProcessTip ? m_pCloseProcessTip->QuitPaths() : QStringList();
+    for (int browser : runningBefore) {
+        if (!m_skippedBrowsers.contains(browser) && quit.contains(GetAppPath(browser))) {
+            m_quitBrowsers << browser;
+        }
+    }
     RunScan(false);
 }
 
@@ -612,6 +626,7 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     // A browser may have started while the scan ran.
     m_skippedBrowsers = ChromeBrowsersOf(m_skippedBrowsers, RunningChromeBrowsers());
     AddUnfinishedKinds();
+    m_pDataFactory->NameBrowserRows();
     CreateScanResult();
     m_pDataFactory->SortByNumber();
     if (m_pScanResult != nullptr) {
@@ -633,23 +648,35 @@ void CPrivacyEraseMgr::slotScanEnd(int nType)
     const QString orange = QString::fromLatin1(kOrangeNumber).arg(number);
     QString sentence;
     QString note = m_skippedBrowsers.isEmpty() ? QString() : SkippedNote(m_skippedBrowsers);
-    const QList<int> justQuit = m_bFollowUpScan ? m_quitBrowsers : QList<int>();
+    // Quit at this scan's prompt, or at the erase's before this follow-up.
+    const QList<int> justQuit = m_quitBrowsers;
+    m_quitBrowsers.clear();
     if (m_bFollowUpScan) {
         // After an erase: what it took, what can still be erased (all of it
         // unticked), and what quitting the browsers brought to light.
         sentence = ErasedSentence(m_nFollowUpErased, number);
         if (m_skippedBrowsers.isEmpty()) {
-            note = FoundAfterQuitNote(m_quitBrowsers);
+            note = FoundAfterQuitNote(justQuit);
+        }
+        const QString settingsKept = SettingsKeptNote();
+        if (!settingsKept.isEmpty()) {
+            note = note.isEmpty() ? settingsKept : settingsKept + QStringLiteral(" ") + note;
         }
         m_bFollowUpScan = false;
-    } else if (CommonTools::GetCurLanguage().contains(QStringLiteral("Chinese"))) {
-        sentence = tr("xx items scanned.").replace(QStringLiteral("xx"), orange);
     } else {
-        // The blank after the figure stays in every language; between the
-        // words only where the language writes one ("9 件をスキャンしました。").
-        sentence = orange + QStringLiteral(" ") + (number == 1 ? tr("item") : tr("items")) +
-                   CommonTools::GetCurLanguageBlankSpace() +
-                   (number == 1 ? tr("scanned.", "one item") : tr("scanned."));
+        if (CommonTools::GetCurLanguage().contains(QStringLiteral("Chinese"))) {
+            sentence = tr("xx items scanned.").replace(QStringLiteral("xx"), orange);
+        } else {
+            // The blank after the figure stays in every language; between
+            // the words only where the language writes one ("9 件をスキャンしました。").
+            sentence = orange + QStringLiteral(" ") + (number == 1 ? tr("item") : tr("items")) +
+                       CommonTools::GetCurLanguageBlankSpace() +
+                       (number == 1 ? tr("scanned.", "one item") : tr("scanned."));
+        }
+        // The browsers quit at the scan's prompt: what they held was read.
+        if (!justQuit.isEmpty() && m_skippedBrowsers.isEmpty()) {
+            note = FoundAfterQuitNote(justQuit);
+        }
     }
     // A browser that started during the scan, or was just quit, is named by
     // the notes above: its lock is no longer one left behind.
@@ -715,6 +742,7 @@ void CPrivacyEraseMgr::slotCleanStart()
     if (root != nullptr) {
         root->ResetCleanCache();
     }
+    m_settingsKeptRows.clear();
     JudgeAppIsRunning();
     emit signalIsDisableButton(true);
     m_enPageOperateStatus = kPageCleaning;
@@ -723,7 +751,7 @@ void CPrivacyEraseMgr::slotCleanStart()
     QList<CItemData*> categories;
     for (int i = 0; root != nullptr && i < root->DataCount(); ++i) {
         CItemData* category = root->At(i);
-        if (IsSelected(category) && category->GetItems() > category->GetFailedCount()) {
+        if (IsSelected(category) && category->HasItemsLeft()) {
             categories.append(category);
         }
     }
@@ -809,11 +837,16 @@ void CPrivacyEraseMgr::FinishCleanRun()
         note += QStringLiteral(" ") + NameBrowsers(holding, tr("Quit %1 and scan again to erase them."),
                                                    tr("Quit %1 and %2, then scan again to erase them."));
     }
+    const QString settingsKept = SettingsKeptNote();
+    if (!settingsKept.isEmpty()) {
+        note = note.isEmpty() ? settingsKept : settingsKept + QStringLiteral(" ") + note;
+    }
     m_pScanResult->SetLabelCleanNote(note);
     m_pScanResult->SetCleanRemark(note);
     m_enPageOperateStatus = kPageCleanFinished;
     m_pScanResult->SetFinishedMark(failedNow > 0);
-    m_pScanResult->ShowCleanSuccess(remaining == 0 && failedNow == 0);
+    // Nothing left to show: no entry, and no row listed without entries.
+    m_pScanResult->ShowCleanSuccess(remaining == 0 && root->GetRowsWithoutEntries() == 0 && failedNow == 0);
     m_pScanResult->SetHeaderPage(HEADER_PAGE_RESULT);
 }
 
@@ -839,6 +872,23 @@ QString CPrivacyEraseMgr::ErasedSentence(int erased, int remaining) const
 void CPrivacyEraseMgr::slotCleanStop()
 {
     m_pCleanRun->Stop();
+}
+
+void CPrivacyEraseMgr::slotCleanedWithSettingsKept(int type, CItemData* row)
+{
+    if (type == FIRST_SCAN_PRIVACY && row != nullptr && m_pCleanRun->IsRunning()) {
+        m_settingsKeptRows << row->GetDisplayName();
+    }
+}
+
+QString CPrivacyEraseMgr::SettingsKeptNote() const
+{
+    if (m_settingsKeptRows.isEmpty()) {
+        return QString();
+    }
+    return tr("%1: erased, but the browser's own settings still score the sites visited: they could not be "
+              "rewritten.")
+        .arg(m_settingsKeptRows.join(tr(", ")));
 }
 
 // --- going home ------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -117,6 +118,9 @@ public slots:
     void slotAddScanData(ST_ItemInfo* param);
     void slotCleanStart();
     void slotCleanStop();
+    // A row was erased but for the sites' scores its browser's settings
+    // keep (they could not be rewritten): the page says so after the run.
+    void slotCleanedWithSettingsKept(int type, CItemData* row);
 
 private:
     explicit CPrivacyEraseMgr(QStackedWidget* stack);
@@ -178,6 +182,9 @@ private:
     // The skipped kinds the follow-up scan found of the browsers quit,
     // with their counts.
     QString FoundAfterQuitNote(const QList<int>& browsers) const;
+    // "Browsing History (Work): erased, but ..." for the rows erased whose
+    // browser's settings kept the sites' scores; "" when none.
+    QString SettingsKeptNote() const;
     // "item" below 2, else "items".
     QString ItemWord(int n) const;
     // "N items erased, M items can still be erased."
@@ -212,12 +219,13 @@ private:
     // The browsers of Chrome's family that ran during the scan of the
     // results shown, in the order of their rows.
     QList<int> m_skippedBrowsers;
-    QList<int> m_quitBrowsers;          // those the running follow-up scan found quit
+    QList<int> m_quitBrowsers;          // those quit at the running scan's prompt, or before the follow-up scan
     QList<int> m_staleLockBrowsers;     // those whose stale lock the running scan passed over
     bool m_bFollowUpScan = false;       // the running scan follows an erase
     int m_nFollowUpErased = 0;          // the entries that erase took
     std::unique_ptr<CUnfinishedErases> m_pUnfinished;  // read again at each scan start
     QSet<QString> m_seenKinds;          // the database kinds the running scan reported
+    QStringList m_settingsKeptRows;     // the rows the last erase left traces of in their settings
 
     static CPrivacyEraseMgr* m_pPrivacyEraseMgr;
 };

@@ -8,8 +8,13 @@
 #include "CommonTools.h"
 #include "Functions.h"
 
+#include <platform/ChromeProfiles.h>
+#include <platform/Settings.h>
+
 #include <QCoreApplication>
 #include <QDebug>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -346,12 +351,18 @@ void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item, bool selectable)
     }
     ST_BaseData* data = item->pData;
     const qint64 size = selectable ? data->llSize : 0;
-    const int count = selectable ? CountOf(data) : 0;
+    // A kind listed for its unfinished erase alone counts nothing; its row
+    // is still one to erase.
+    const bool noEntries = CItemData::ListsNoEntries(item);
+    const int count = selectable && !noEntries ? CountOf(data) : 0;
+    const int emptyRows = selectable && noEntries ? 1 : 0;
     m_pRoot->AddSizeAndCount(size, count);
+    m_pRoot->AddRowsWithoutEntries(emptyRows);
 
     const int second = item->nSecondType;
     CItemData* parent = FindOrAddTypeGroup(m_pRoot, second, true, Qt::Unchecked);
     parent->AddSizeAndCount(size, count);
+    parent->AddRowsWithoutEntries(emptyRows);
 
     const int third = item->nThirdType;
     QString subName = GetDisplayNameByType(third);
@@ -394,6 +405,7 @@ void CDataFactory::Push_Back4Privacy(ST_ItemInfo* item, bool selectable)
     if (subGroup) {
         parent = FindOrAddGroup(parent, subKey, subName, subIcon, true, Qt::Unchecked);
         parent->AddSizeAndCount(size, count);
+        parent->AddRowsWithoutEntries(emptyRows);
     }
 
     QString icon = FromUtf8(data->strIconPath);
@@ -496,6 +508,57 @@ void CDataFactory::SortBySize()
     SortEveryLevel(m_pRoot, [](CItemData* node) { node->SortBySize(); });
 }
 
+void CDataFactory::NameBrowserRows()
+{
+    const CItemData* online = FindChild(m_pRoot, std::to_string(SECOND_SCAN_ONLINE_TRACES));
+    for (int browser : {THIRD_SCAN_CHROME, THIRD_SCAN_CHROMIUM}) {
+        CItemData* group = online ? FindChild(const_cast<CItemData*>(online), std::to_string(browser)) : nullptr;
+        if (group == nullptr) {
+            continue;
+        }
+        std::vector<CItemData*> rows;
+        QSet<QString> installs;
+        for (int i = 0; i < group->DataCount(); ++i) {
+            CItemData* row = group->At(i);
+            const ST_ItemInfo* record = row->GetItemInfo();
+            if (record == nullptr || record->pData == nullptr || record->nFourthType == FOURTH_SCAN_NONE) {
+                continue;
+            }
+            rows.push_back(row);
+            installs.insert(FromUtf8(record->pData->strId).section(QLatin1Char('/'), 0, 0));
+        }
+        const platform::ChromeBrowser family =
+            browser == THIRD_SCAN_CHROMIUM ? platform::ChromeBrowser::kChromium : platform::ChromeBrowser::kGoogleChrome;
+        auto nameOf = [&](const ST_ItemInfo* record, bool withFolder) {
+            QString install;
+            platform::ChromeBrowserPlace place;
+            if (installs.size() > 1 &&
+                platform::FindChromeProfile(family, platform::HomeDir(), record->pData->strId, &place, nullptr)) {
+                // The Linux package's label is empty: its rows keep their names.
+                install = QString::fromStdString(place.label);
+            }
+            return WithBrowserProfile(GetDisplayNameByType(record->nFourthType), record, withFolder, install);
+        };
+        // Two profiles of one install may share a name: those rows name
+        // their folders too.
+        QHash<QString, int> seen;
+        std::vector<QString> names;
+        for (CItemData* row : rows) {
+            names.push_back(nameOf(row->GetItemInfo(), false));
+            ++seen[names.back()];
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString name = seen.value(names[i]) > 1 ? nameOf(rows[i]->GetItemInfo(), true) : names[i];
+            if (name == rows[i]->GetDisplayName()) {
+                continue;
+            }
+            const QByteArray bytes = name.toUtf8();
+            rows[i]->m_nNameSource = CItemData::kTextExplicit;
+            rows[i]->SetExtraBytes(CItemData::kName, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        }
+    }
+}
+
 void CDataFactory::SortByNumber()
 {
     SortEveryLevel(m_pRoot, [](CItemData* node) {
@@ -541,7 +604,8 @@ QString CDataFactory::GetDisplayIconByType(const int& type)
     return gSkin.GetImagePath() + QLatin1String(entry->icon);
 }
 
-QString CDataFactory::WithBrowserProfile(const QString& kind, const ST_ItemInfo* record)
+QString CDataFactory::WithBrowserProfile(const QString& kind, const ST_ItemInfo* record, bool withFolder,
+                                        const QString& install)
 {
     // Two profiles of one browser have the same kinds: a row of any profile
     // but the one the browser makes first ("Default") says whose it is, by
@@ -551,12 +615,42 @@ QString CDataFactory::WithBrowserProfile(const QString& kind, const ST_ItemInfo*
         return kind;
     }
     const ST_BaseData& data = *record->pData;
-    const QString folder = FromUtf8(data.strPath);
-    if (data.strName.empty() || folder.isEmpty() || folder.section(QLatin1Char('/'), -1) == QLatin1String("Default")) {
+    const QString path = FromUtf8(data.strPath);
+    const QString folder = path.section(QLatin1Char('/'), -1);
+    // The profile's name, its folder, its install: each that tells it apart.
+    QStringList parts;
+    if (!data.strName.empty() && !path.isEmpty() && (withFolder || folder != QLatin1String("Default"))) {
+        parts << FromUtf8(data.strName);
+        if (withFolder && folder != parts.last()) {
+            parts << folder;
+        }
+    }
+    if (!install.isEmpty()) {
+        parts << install;
+    }
+    if (parts.isEmpty()) {
         return kind;
     }
+    QString named = parts.takeFirst();
+    for (const QString& part : parts) {
+        named = QCoreApplication::translate("CDataFactory", "%1, %2",
+                                            "a browser's profile's name, then its folder or its install")
+                    .arg(named, part);
+    }
     return QCoreApplication::translate("CDataFactory", "%1 (%2)", "a browser's kind of data, then the name of the profile")
-        .arg(kind, FromUtf8(data.strName));
+        .arg(kind, named);
+}
+
+QString CDataFactory::BrowserRowTail(const QString& name, const ST_ItemInfo* record)
+{
+    if (record == nullptr || record->nFourthType == FOURTH_SCAN_NONE
+        || (record->nThirdType != THIRD_SCAN_CHROME && record->nThirdType != THIRD_SCAN_CHROMIUM)) {
+        return QString();
+    }
+    // Where a language puts the kind first, the rest is what tells the row
+    // from its neighbours.
+    const QString kind = GetDisplayNameByType(record->nFourthType);
+    return name.size() > kind.size() && name.startsWith(kind) ? name.mid(kind.size()) : QString();
 }
 
 QString CDataFactory::GetPrivacyStateText(const ST_ItemInfo* record)

@@ -64,6 +64,13 @@ public:
     // Every level of the tree, largest first (stable for equal keys).
     void SortBySize();
     void SortByNumber();
+    // Names the rows of the browsers of Chrome's family (under Online
+    // Traces) once all are in, so that no two rows of a browser read alike:
+    // where two of its installs hold data, each row of an install but the
+    // browser's Linux package says which ("(Work, snap)", "(Flatpak)");
+    // where two profiles of one install share a name, its folder follows
+    // the name ("(Work, Profile 2)").
+    void NameBrowserRows();
 
     // --- the vocabulary of type numbers ---------------------------------------
     // Checked (2) for 1001 to 1004, else unchecked (0).
@@ -85,8 +92,14 @@ public:
     // the unreadable database first, since it is also why an erase of it
     // fails; empty for any other record and for null.
     // The row's name of a kind of a browser's profile: the kind, and for
-    // every profile but the default one the name the user gave it.
-    static QString WithBrowserProfile(const QString& kind, const ST_ItemInfo* record);
+    // every profile but the default one the name the user gave it; with
+    // withFolder the profile's folder after its name (for any profile);
+    // with an install's label, that last ("Cookies (Work, snap)").
+    static QString WithBrowserProfile(const QString& kind, const ST_ItemInfo* record, bool withFolder = false,
+                                      const QString& install = QString());
+    // The end of a browser's row name that a cut keeps longest: what
+    // follows its kind (" (Work, snap)"); empty for any other row.
+    static QString BrowserRowTail(const QString& name, const ST_ItemInfo* record);
     static QString GetPrivacyStateText(const ST_ItemInfo* record);
     // What tells a privacy row from others of its name: a recent item's
     // target path (a server's /Volumes/ path), a Wi-Fi network's key in the

@@ -1,5 +1,7 @@
 #include "CItemData.h"
 
+#include <BrevoxCore/EraseKinds.h>
+
 #include "CDataFactory.h"
 #include "CommonTools.h"
 #include "CompactRecord.h"
@@ -197,6 +199,7 @@ struct CItemData::Extra {
     qint64 lockedSize = 0;  // items listed locked below the node (AddLockedSize)
     qint32 failedCount = 0;
     qint32 cleanedCount = 0;
+    qint32 rowsWithoutEntries = 0;  // rows listed without entries below, still listed
     // Children before this index are known not to be selected and cleaning
     // (UpdateCleanStatus); moved back whenever that may have changed.
     qint32 cleaningScanFrom = 0;
@@ -924,7 +927,7 @@ void CItemData::SetItemInfo(ST_ItemInfo* record)
     m_pItemInfo = record;
     const ST_BaseData* data = record ? record->pData : nullptr;
     m_llSize = data ? FreedSizeOf(FactsOf(record, nullptr), data->llSize) : 0;
-    m_nCount = (data && data->nCount != 0) ? data->nCount : 1;
+    m_nCount = (data && data->nCount != 0) ? data->nCount : (ListsNoEntries(record) ? 0 : 1);
     if (!data || DataCount() != 0 || !m_pExtra) {
         return;
     }
@@ -1058,8 +1061,22 @@ QString CItemData::GetDisplaySize() const
     if (m_nCount == 0 && !m_pLeaf && GetLockedSize() > 0) {
         return DisplaySizeOf(false, GetLockedSize(), 0);
     }
+    if (m_nCount == 0 && m_bIsItem && (GetRowsWithoutEntries() > 0 || (DataCount() == 0 && ListsNoEntries(m_pItemInfo)))) {
+        return QString();  // listed for its unfinished erase, with nothing to count
+    }
     return DisplaySizeOf(m_bIsItem, m_llSize, m_nCount);
 }
+
+bool CItemData::ListsNoEntries(const ST_ItemInfo* record)
+{
+    // nFlag holds the kPrivacyFlag* bits only on the items of a database's
+    // kind (a recent item's holds its kind).
+    return record != nullptr && record->pData != nullptr && record->nFirstType == FIRST_SCAN_PRIVACY &&
+           IsDatabaseEraseKind(*record) && record->pData->nCount == 0 &&
+           (record->pData->nFlag & kPrivacyFlagEraseUnfinished) != 0;
+}
+
+int CItemData::GetRowsWithoutEntries() const { return m_pExtra ? m_pExtra->rowsWithoutEntries : 0; }
 
 qint64 CItemData::GetLockedSize() const { return m_pExtra ? m_pExtra->lockedSize : 0; }
 
@@ -1243,6 +1260,13 @@ void CItemData::AddSizeAndCount(qint64 size, int count)
     m_nCount += count;
 }
 
+void CItemData::AddRowsWithoutEntries(int rows)
+{
+    if (rows != 0) {
+        MakeExtra().rowsWithoutEntries += rows;
+    }
+}
+
 void CItemData::AddLockedSize(qint64 size)
 {
     MakeExtra().lockedSize += size;
@@ -1286,7 +1310,7 @@ void CItemData::SetCleanStatus(const ENItemCleanStatus& status)
     }
     const bool endedLeaf = IsEndStatus(value) && m_pParent && DataCount() == 0;
     if (endedLeaf) {
-        m_pParent->UpdateNodeData(value, m_llSize, m_nCount, GetFreedSize());
+        m_pParent->UpdateNodeData(value, m_llSize, m_nCount, GetFreedSize(), ListsNoEntries(m_pItemInfo));
         if (value == CLEAN_STATUS_CLEANED || value == CLEAN_STATUS_REMOVED) {
             m_llSize = 0;
             m_nCount = 0;
@@ -1308,7 +1332,8 @@ void CItemData::SetCleanStatus(const ENItemCleanStatus& status)
     }
 }
 
-void CItemData::UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int count, qint64 freed)
+void CItemData::UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int count, qint64 freed,
+                               bool noEntries)
 {
     const ENItemCleanStatus value = status;
     CItemData* root = this;
@@ -1320,17 +1345,21 @@ void CItemData::UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int
             node->m_nCount -= count;
             extra.cleanedSize += freed;
             extra.cleanedCount += count;
+            extra.rowsWithoutEntries -= noEntries ? 1 : 0;
             break;
         }
         case CLEAN_STATUS_FAILED: {
             Extra& extra = node->MakeExtra();
             extra.failedSize += freed;
-            extra.failedCount += count;
+            extra.failedCount += noEntries ? 1 : count;
             break;
         }
         case CLEAN_STATUS_REMOVED:
             node->m_llSize -= size;
             node->m_nCount -= count;
+            if (noEntries) {
+                node->MakeExtra().rowsWithoutEntries -= 1;
+            }
             break;
         default:
             break;

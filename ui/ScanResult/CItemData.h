@@ -195,8 +195,23 @@ public:
     bool GetIsItemFlag() const { return m_bIsItem; }
     // The size text, or the item count for nodes that show counts. A node
     // none of whose remaining items may be selected shows the bytes of its
-    // locked items (GetLockedSize), which it counts in nothing.
+    // locked items (GetLockedSize), which it counts in nothing. A row
+    // listed without entries (ListsNoEntries), and a node that holds only
+    // such rows, show no number.
     QString GetDisplaySize() const;
+    // Whether a record is listed without entries: a privacy kind whose last
+    // erase did not finish and of which nothing is left to count
+    // (kPrivacyFlagEraseUnfinished with a count of 0). Its row counts
+    // nothing (0 items, not the 1 a record without a count stands for), yet
+    // an erase of it is still to do (GetRowsWithoutEntries); its failure
+    // counts as one failed item.
+    static bool ListsNoEntries(const ST_ItemInfo* record);
+    // The rows listed without entries below this node that are still
+    // listed (not cleaned or removed); 0 for a leaf.
+    int GetRowsWithoutEntries() const;
+    // Whether anything below is left to clean: an item, or a row without
+    // entries, that has not failed.
+    bool HasItemsLeft() const { return GetItems() + GetRowsWithoutEntries() > GetFailedCount(); }
     // Bytes of the items listed below this node locked from the scan (not
     // the user's to delete): shown, never counted in GetSize.
     qint64 GetLockedSize() const;
@@ -245,6 +260,8 @@ public:
     void AddSizeAndCount(qint64 size, int count);
     // Adds the bytes of an item listed locked below this node.
     void AddLockedSize(qint64 size);
+    // Adds rows listed without entries below this node.
+    void AddRowsWithoutEntries(int rows);
 
     // --- cleaning -------------------------------------------------------------
     // Failed size, cleaned size and cleaned count to 0.
@@ -258,7 +275,11 @@ public:
     // status, recomputing each node's status; the root then signals null.
     // The cleaned and failed sizes count `freed`, what the leaf gives back
     // to the disk (GetFreedSize).
-    void UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int count, qint64 freed);
+    // A row listed without entries (noEntries) leaves its ancestors' rows
+    // without entries when cleaned or removed, and counts as one failed
+    // item when it fails.
+    void UpdateNodeData(const ENItemCleanStatus& status, qint64 size, int count, qint64 freed,
+                        bool noEntries = false);
     // Recomputes this inner node's status from its selected children.
     void UpdateCleanStatus();
 

@@ -67,8 +67,7 @@ QString Orange(qint64 bytes)
 // A category that still holds an item the user can select.
 bool IsSelectableCategory(const CItemData* category)
 {
-    return category->DataCount() > 0 && category->m_nCheckState != CHECK_STATE_DISABLED &&
-           category->GetItems() > category->GetFailedCount();
+    return category->DataCount() > 0 && category->m_nCheckState != CHECK_STATE_DISABLED && category->HasItemsLeft();
 }
 
 }  // namespace
@@ -822,7 +821,7 @@ Qt::CheckState CScanResult::GetCheckBoxAllState()
 
 void CScanResult::slotCheckboxAllChange()
 {
-    if (!m_pRootData || m_pRootData->GetItems() == m_pRootData->GetFailedCount()) {
+    if (!m_pRootData || !m_pRootData->HasItemsLeft()) {
         ui->checkBox_sceond_all->setChecked(false);
         return;
     }
@@ -937,7 +936,7 @@ void CScanResult::slotClickedStopClean()
 
 void CScanResult::slotClickedBackHome()
 {
-    if (!m_pRootData || m_pRootData->GetItems() == 0 || m_pRootData->GetItems() == m_pRootData->GetFailedCount()) {
+    if (!m_pRootData || !m_pRootData->HasItemsLeft()) {
         emit signalReturnHome();
         return;
     }

@@ -224,7 +224,7 @@ bool CThirdItem::SetRightModel(CItemData* item)
     if (item != nullptr) {
         m_bHadItems = item->DataCount() > 0;
         ui->checkBox_third_all->setCheckState(static_cast<Qt::CheckState>(item->m_nCheckState));
-        if (item->GetItems() == 0) {
+        if (item->GetItems() == 0 && item->GetRowsWithoutEntries() == 0) {
             ui->checkBox_third_all->setChecked(false);
         }
     }
@@ -363,7 +363,7 @@ void CThirdItem::slotCheckBoxChanged(Qt::CheckState state)
     CItemData* category = Category();
     if (category != nullptr &&
         (category->DataCount() == 0 || category->m_nCheckState == CHECK_STATE_DISABLED ||
-         category->GetItems() <= category->GetFailedCount())) {
+         !category->HasItemsLeft())) {
         return;
     }
     ui->checkBox_third_all->setCheckState(state);
@@ -387,13 +387,13 @@ void CThirdItem::slotCheckBoxAllChanged(void* param)
         return;
     }
     ui->checkBox_third_all->setCheckState(static_cast<Qt::CheckState>(category->m_nCheckState));
-    if (category->GetItems() == category->GetFailedCount()) {
+    if (!category->HasItemsLeft()) {
         ui->checkBox_third_all->setChecked(false);
     }
     // A category that a clean left empty, without a failure, shows the
     // success page instead of an empty list.
     if (!(category->m_eCleanStatus & CLEAN_STATUS_CLEANING) && m_bHadItems && category->GetItems() == 0 &&
-        category->GetFailedCount() == 0) {
+        category->GetRowsWithoutEntries() == 0 && category->GetFailedCount() == 0) {
         ui->stackedWidget_result->setCurrentWidget(ui->page_clean_success);
     }
 }

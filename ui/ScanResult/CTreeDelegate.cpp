@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 // Column numbers of the six-column layout of CTreeModel.
@@ -191,7 +193,10 @@ void CTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QStyleOptionViewItem shifted(option);
         shifted.rect.setLeft(cell.left() + d);
         const QString modified = index.data(CTreeModel::kModifiedRole).toString();
-        if (modified.isEmpty()) {
+        const QString tail = index.data(CTreeModel::kNameTailRole).toString();
+        if (!tail.isEmpty()) {
+            PaintNameKeepingTail(painter, shifted, index, tail);
+        } else if (modified.isEmpty()) {
             QStyledItemDelegate::paint(painter, shifted, index);
         } else {
             PaintNameAndDate(painter, shifted, index, modified);
@@ -263,6 +268,44 @@ void CTreeDelegate::PaintNameAndDate(QPainter* painter, const QStyleOptionViewIt
     painter->drawText(QRect(text.left(), middle + kDateGap, text.width(), text.bottom() - middle - kDateGap),
                       Qt::AlignLeft | Qt::AlignTop, QFontMetrics(small).elidedText(modified, Qt::ElideRight, text.width()));
     painter->restore();
+}
+
+QString CTreeDelegate::ElideKeepingTail(const QString& name, const QString& tail, const QFontMetrics& metrics,
+                                        int width)
+{
+    if (metrics.horizontalAdvance(name) <= width) {
+        return name;
+    }
+    if (!name.endsWith(tail)) {
+        return metrics.elidedText(name, Qt::ElideMiddle, width);
+    }
+    const QString head = name.left(name.size() - tail.size());
+    // The kind keeps a quarter of the room, or all it needs, so that what the
+    // row is stays readable beside whose it is.
+    const int headMinimum = std::min(metrics.horizontalAdvance(head), width / 4);
+    const int headRoom = width - metrics.horizontalAdvance(tail);
+    if (headRoom >= headMinimum) {
+        return metrics.elidedText(head, Qt::ElideRight, headRoom) + tail;
+    }
+    // The tail does not fit beside it: it shows from its start.
+    const QString cutHead = metrics.elidedText(head, Qt::ElideRight, headMinimum);
+    return cutHead + metrics.elidedText(tail, Qt::ElideRight, width - metrics.horizontalAdvance(cutHead));
+}
+
+void CTreeDelegate::PaintNameKeepingTail(QPainter* painter, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index, const QString& tail) const
+{
+    // The style draws the row as ever, with a text already cut to fit (its
+    // own cut would take the middle, the profile's name with it).
+    QStyleOptionViewItem look(option);
+    initStyleOption(&look, index);
+    const QWidget* widget = look.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &look, widget);
+    // The style keeps a margin on either side of the text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    look.text = ElideKeepingTail(look.text, tail, QFontMetrics(look.font), text.width() - 2 * margin);
+    style->drawControl(QStyle::CE_ItemViewItem, &look, painter, widget);
 }
 
 void CTreeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const

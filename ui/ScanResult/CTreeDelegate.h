@@ -44,6 +44,13 @@ public:
     void SetReadOnly(bool readOnly) { m_bReadOnly = readOnly; }
     bool IsReadOnly() const { return m_bReadOnly; }
 
+    // The name as it fits `width` pixels in those metrics, cut so that its
+    // tail (its last characters: a browser's row's profile and install)
+    // still shows: the text before the tail loses its end first ("HTML5…
+    // (Work)"), down to a quarter of the width; past that the tail loses its
+    // end too ("Downl… (Équipe Zoë 日本 ✓, s…").
+    static QString ElideKeepingTail(const QString& name, const QString& tail, const QFontMetrics& metrics, int width);
+
 signals:
     void SignalItemClicked(const QModelIndex& index);
     // The row's check state changed through its box; the row's column-0 index.
@@ -66,6 +73,9 @@ private:
     // The name column of a row with a date: name over date.
     void PaintNameAndDate(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                           const QString& modified) const;
+    // The name column of a row whose name keeps its tail when cut.
+    void PaintNameKeepingTail(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                              const QString& tail) const;
 
     QLabel* m_pCheckBox;       // owned, never shown; 14 x 14
     QLabel* m_pIconLabel;      // owned, never shown; 32 x 32

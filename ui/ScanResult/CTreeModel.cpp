@@ -192,6 +192,14 @@ QVariant CTreeModel::data(const QModelIndex& index, int role) const
         }
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
+    if (node && role == kNameTailRole) {
+        const CItemData* object = node.HasRecord() ? node.ExistingObject() : nullptr;
+        if (m_enPage != FIRST_SCAN_PRIVACY || object == nullptr) {
+            return QVariant();
+        }
+        const QString tail = CDataFactory::BrowserRowTail(object->GetDisplayName(), object->GetItemInfo());
+        return tail.isEmpty() ? QVariant() : QVariant(tail);
+    }
     if (node && role == kModifiedRole) {
         if (CItemData::ShowsFileColumns(m_enPage) || !node.HasRecord() || node.LastUsedDate() <= 0) {
             return QVariant();

@@ -56,6 +56,10 @@ public:
     // of the Downloads folder); none for any other row, nor in the file
     // pages' models, which show dates in a column of their own.
     static constexpr int kModifiedRole = Qt::UserRole + 1;
+    // The end of the name column's text that a cut of the name leaves
+    // whole (CDataFactory::BrowserRowTail: a browser's row's profile and
+    // install); none for any other row.
+    static constexpr int kNameTailRole = Qt::UserRole + 2;
 
     // `page`: the first-level type of the page that shows the tree.
     explicit CTreeModel(ENFirstLevelScanType page, QObject* parent = nullptr);

@@ -339,6 +339,7 @@ bool CloseProcessTip::ShowDialog()
 
 void CloseProcessTip::slotCloseProcess(QString strAppPath)
 {
+    m_quitPaths.append(strAppPath);
     if (m_quitter) {
         m_quitter({strAppPath});
     } else {
@@ -359,6 +360,7 @@ void CloseProcessTip::slotCloseProcess(QString strAppPath)
 
 void CloseProcessTip::slotCloseAll()
 {
+    m_quitPaths.append(m_listAppPath);
     if (m_quitter) {
         m_quitter(m_listAppPath);
         reject();

@@ -61,6 +61,9 @@ public:
     bool ShowDialog();
     // The paths not yet quit through their row's "Close".
     QList<QString>* GetUnCloseList();
+    // The paths this prompt was told to quit ("Quit All", a row's "Close"),
+    // in order: what the program ended, where they have exited.
+    QStringList QuitPaths() const { return m_quitPaths; }
 
     // How this prompt quits applications (given their bundle paths) in place
     // of QuitApplications by name: the application manager ends only what
@@ -89,5 +92,6 @@ public slots:
 private:
     Ui_CloseProcessTip* ui;
     QList<QString> m_listAppPath;
+    QStringList m_quitPaths;
     Quitter m_quitter;
 };

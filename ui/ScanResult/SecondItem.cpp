@@ -229,8 +229,7 @@ void SecondItem::slotItemClicked(void* pItem)
 bool SecondItem::HasSelectableItems() const
 {
     return m_pItemData != nullptr && m_pItemData->DataCount() > 0 &&
-           m_pItemData->m_nCheckState != CHECK_STATE_DISABLED &&
-           m_pItemData->GetItems() > m_pItemData->GetFailedCount();
+           m_pItemData->m_nCheckState != CHECK_STATE_DISABLED && m_pItemData->HasItemsLeft();
 }
 
 void SecondItem::SetReadOnly(bool readOnly)
@@ -289,7 +288,7 @@ void SecondItem::slotChangeCleanStatus(void*)
     ui->label_gif_cleaning->hide();
     if (m_pItemData->GetFailedCount() > 0) {
         SetFailStatus();
-    } else if (m_pItemData->GetItems() != 0) {
+    } else if (m_pItemData->GetItems() != 0 || m_pItemData->GetRowsWithoutEntries() != 0) {
         ui->label_second_size->setText(m_pItemData->GetDisplaySize());
         ui->label_second_size->show();
         ui->label_pic_cleanFailed->hide();
@@ -320,7 +319,7 @@ void SecondItem::SetFailStatus()
     }
     ui->label_pic_cleanFailed->show();
     ui->label_pic_cleanSuccessed->hide();
-    if (m_pItemData != nullptr && m_pItemData->GetItems() == m_pItemData->GetFailedCount()) {
+    if (m_pItemData != nullptr && !m_pItemData->HasItemsLeft()) {
         ui->checkBox_seconde_item->setChecked(false);
     }
     ui->widget_seconde_item->update();

@@ -359,13 +359,19 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+636"/>
+        <source>%1, %2</source>
+        <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>The database is locked or damaged.</source>
         <translation>De database is vergrendeld of beschadigd.</translation>
     </message>
@@ -728,7 +734,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+407"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Beide houden deze gegevens en hun lokale opslag in gebruik en schrijven ze terug: zolang ze actief zijn, kunnen alleen hun cachemappen worden gewist.</translation>
     </message>
@@ -808,24 +814,24 @@
         <translation>Foutcode: %1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+55"/>
         <source>xx items scanned.</source>
         <translation>xx items gescand.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+175"/>
+        <location line="+186"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-175"/>
-        <location line="+175"/>
+        <location line="-186"/>
+        <location line="+186"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-184"/>
         <source>scanned.</source>
         <translation>gescand.</translation>
     </message>
@@ -836,7 +842,7 @@
         <translation>gescand.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+130"/>
         <source>have been erased.</source>
         <translation>gewist.</translation>
     </message>
@@ -874,7 +880,7 @@
         <translation>Sluit %1 en %2 af en scan daarna opnieuw om ze te wissen.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>erased,</source>
         <translation>gewist,</translation>
     </message>
@@ -896,19 +902,25 @@
         <translation>nog te wissen.</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+20"/>
+        <source>%1: erased, but the browser&apos;s own settings still score the sites visited: they could not be rewritten.</source>
+        <translation>%1: gewist, maar de eigen instellingen van de browser beoordelen de bezochte sites nog steeds: ze konden niet worden herschreven.</translation>
+    </message>
+    <message>
+        <location line="-74"/>
         <source>erased, and</source>
         <translation>gewist en</translation>
     </message>
     <message>
-        <location line="-424"/>
+        <location line="-438"/>
         <location line="+126"/>
+        <location line="+388"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="-72"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
     </message>
@@ -1103,7 +1115,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+459"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+458"/>
         <source>Erase</source>
         <translation>Wissen</translation>
     </message>
@@ -1521,7 +1533,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+207"/>
         <source>Modified %1</source>
         <translation>Gewijzigd op %1</translation>
     </message>
@@ -1720,7 +1732,12 @@
         <translation>Er ligt een vergrendeling van een editor naast; bewaard.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Erased, but the browser&apos;s own settings still score the sites visited: they could not be rewritten.</source>
+        <translation>Gewist, maar de eigen instellingen van de browser beoordelen de bezochte sites nog steeds: ze konden niet worden herschreven.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This item could not be deleted.</source>
         <translation>Dit item kon niet worden verwijderd.</translation>
     </message>
@@ -2020,7 +2037,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-707"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>
@@ -2441,7 +2458,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+235"/>
         <source>This data could not be read for lack of permission.</source>
         <translation>Deze gegevens konden niet worden gelezen wegens onvoldoende rechten.</translation>
     </message>

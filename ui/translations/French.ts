@@ -359,13 +359,19 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+636"/>
+        <source>%1, %2</source>
+        <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>The database is locked or damaged.</source>
         <translation>La base de données est verrouillée ou endommagée.</translation>
     </message>
@@ -728,7 +734,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+407"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Les deux gardent ces données et leur stockage local en cours d&apos;utilisation et les réécrivent&#xa0;: tant qu&apos;ils sont ouverts, seuls leurs dossiers de cache peuvent être effacés.</translation>
     </message>
@@ -808,24 +814,24 @@
         <translation>Code d&apos;erreur&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+55"/>
         <source>xx items scanned.</source>
         <translation>xx éléments analysés.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+175"/>
+        <location line="+186"/>
         <source>item</source>
         <translation>élément</translation>
     </message>
     <message>
-        <location line="-175"/>
-        <location line="+175"/>
+        <location line="-186"/>
+        <location line="+186"/>
         <source>items</source>
         <translation>éléments</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-184"/>
         <source>scanned.</source>
         <translation>analysés.</translation>
     </message>
@@ -836,7 +842,7 @@
         <translation>analysé.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+130"/>
         <source>have been erased.</source>
         <translation>effacés.</translation>
     </message>
@@ -874,7 +880,7 @@
         <translation>Quittez %1 et %2, puis relancez l&apos;analyse pour les effacer.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>erased,</source>
         <translation>effacés,</translation>
     </message>
@@ -896,19 +902,25 @@
         <translation>encore à effacer.</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+20"/>
+        <source>%1: erased, but the browser&apos;s own settings still score the sites visited: they could not be rewritten.</source>
+        <translation>%1 : effacé, mais les réglages propres au navigateur notent toujours les sites visités : ils n&apos;ont pas pu être réécrits.</translation>
+    </message>
+    <message>
+        <location line="-74"/>
         <source>erased, and</source>
         <translation>effacés et</translation>
     </message>
     <message>
-        <location line="-424"/>
+        <location line="-438"/>
         <location line="+126"/>
+        <location line="+388"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="-72"/>
         <source>failed.</source>
         <translation>en échec.</translation>
     </message>
@@ -1103,7 +1115,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+459"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+458"/>
         <source>Erase</source>
         <translation>Effacer</translation>
     </message>
@@ -1521,7 +1533,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+207"/>
         <source>Modified %1</source>
         <translation>Modifié le %1</translation>
     </message>
@@ -1720,7 +1732,12 @@
         <translation>Un verrou d&apos;éditeur se trouve à côté&#xa0;; conservé.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Erased, but the browser&apos;s own settings still score the sites visited: they could not be rewritten.</source>
+        <translation>Effacé, mais les réglages propres au navigateur notent toujours les sites visités : ils n&apos;ont pas pu être réécrits.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This item could not be deleted.</source>
         <translation>Cet élément n&apos;a pas pu être supprimé.</translation>
     </message>
@@ -2020,7 +2037,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-707"/>
         <source>System Junk</source>
         <translation>Déchets système</translation>
     </message>
@@ -2441,7 +2458,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+235"/>
         <source>This data could not be read for lack of permission.</source>
         <translation>Ces données n&apos;ont pas pu être lues faute d&apos;autorisation.</translation>
     </message>

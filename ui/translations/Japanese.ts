@@ -359,13 +359,19 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+636"/>
+        <source>%1, %2</source>
+        <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1（%2）</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>The database is locked or damaged.</source>
         <translation>データベースがロックされているか、破損しています。</translation>
     </message>
@@ -728,7 +734,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+407"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>どちらもこれらのデータとローカルストレージを使用中で、消去しても書き戻します。実行中に消去できるのはキャッシュフォルダのみです。</translation>
     </message>
@@ -808,24 +814,24 @@
         <translation>エラーコード：%1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+55"/>
         <source>xx items scanned.</source>
         <translation>xx 件をスキャンしました。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+175"/>
+        <location line="+186"/>
         <source>item</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-175"/>
-        <location line="+175"/>
+        <location line="-186"/>
+        <location line="+186"/>
         <source>items</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-184"/>
         <source>scanned.</source>
         <translation>スキャンしました。</translation>
     </message>
@@ -836,7 +842,7 @@
         <translation>スキャンしました。</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+130"/>
         <source>have been erased.</source>
         <translation>消去しました。</translation>
     </message>
@@ -874,7 +880,7 @@
         <translation>%1 と %2 を終了してから再度スキャンすると消去できます。</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>erased,</source>
         <translation>消去しました。残り</translation>
     </message>
@@ -896,19 +902,25 @@
         <translation>まだ消去できます。</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+20"/>
+        <source>%1: erased, but the browser&apos;s own settings still score the sites visited: they could not be rewritten.</source>
+        <translation>%1: 消去しましたが、ブラウザー自身の設定には訪問したサイトの評価が残っています。設定を書き換えられませんでした。</translation>
+    </message>
+    <message>
+        <location line="-74"/>
         <source>erased, and</source>
         <translation>消去しました。</translation>
     </message>
     <message>
-        <location line="-424"/>
+        <location line="-438"/>
         <location line="+126"/>
+        <location line="+388"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>、</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="-72"/>
         <source>failed.</source>
         <translation>消去できませんでした。</translation>
     </message>
@@ -1103,7 +1115,7 @@
 <context>
     <name>CScanResult</name>
     <message>
-        <location filename="../ScanResult/CScanResult.cpp" line="+459"/>
+        <location filename="../ScanResult/CScanResult.cpp" line="+458"/>
         <source>Erase</source>
         <translation>消去</translation>
     </message>
@@ -1521,7 +1533,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+207"/>
         <source>Modified %1</source>
         <translation>更新日 %1</translation>
     </message>
@@ -1720,7 +1732,12 @@
         <translation>横にエディターのロックがあるため、残しました。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Erased, but the browser&apos;s own settings still score the sites visited: they could not be rewritten.</source>
+        <translation>消去しましたが、ブラウザー自身の設定には訪問したサイトの評価が残っています。設定を書き換えられませんでした。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>This item could not be deleted.</source>
         <translation>この項目を削除できませんでした。</translation>
     </message>
@@ -2020,7 +2037,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-707"/>
         <source>System Junk</source>
         <translation>システムジャンク</translation>
     </message>
@@ -2441,7 +2458,7 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+236"/>
+        <location line="+235"/>
         <source>This data could not be read for lack of permission.</source>
         <translation>権限がないため、このデータを読み取れませんでした。</translation>
     </message>

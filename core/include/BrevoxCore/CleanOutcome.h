@@ -78,6 +78,11 @@ enum ENCleanResult : int {
   // when it saves. It is kept; in a folder, with its lock and the folders
   // holding them.
   CLEAN_RESULT_EDITOR_LOCK = -15,
+  // Done, but for what the program that owns the data keeps of it in its
+  // own settings file, which could not be read or rewritten (a browser's
+  // scores of the sites whose history went): that stays. A success: the
+  // item is erased and listed no more.
+  CLEAN_RESULT_DONE_SETTINGS_KEPT = -16,
 };
 
 // The result of a store that could not be changed (completely): the
@@ -116,7 +121,10 @@ class CleanResult {
 
   // The number, as the task server's reply carries it.
   constexpr int Code() const { return m_code; }
-  constexpr bool Succeeded() const { return m_code == CLEAN_RESULT_DONE; }
+  // Done, also with the owner's settings file left as it was.
+  constexpr bool Succeeded() const {
+    return m_code == CLEAN_RESULT_DONE || m_code == CLEAN_RESULT_DONE_SETTINGS_KEPT;
+  }
   // The errno of a deletion the system refused; 0 for any other result.
   constexpr int SystemError() const { return m_code > 0 ? m_code : 0; }
 
@@ -152,6 +160,7 @@ inline const char* CleanResultName(CleanResult result) {
     case CLEAN_RESULT_NOT_FOUND: return "CLEAN_RESULT_NOT_FOUND";
     case CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT: return "CLEAN_RESULT_OTHER_USERS_ENTRIES_KEPT";
     case CLEAN_RESULT_EDITOR_LOCK: return "CLEAN_RESULT_EDITOR_LOCK";
+    case CLEAN_RESULT_DONE_SETTINGS_KEPT: return "CLEAN_RESULT_DONE_SETTINGS_KEPT";
     case CLIENT_ERR_NO_SERVER: return "CLIENT_ERR_NO_SERVER";
     case CLIENT_ERR_SEND_FAILED: return "CLIENT_ERR_SEND_FAILED";
     case CLIENT_ERR_NO_REPLY: return "CLIENT_ERR_NO_REPLY";
@@ -198,6 +207,7 @@ enum ENCleanOutcome : int {
   CLEAN_OUTCOME_NOT_FOUND,            // gone from its path since the scan: nothing deleted
   CLEAN_OUTCOME_OTHER_USERS_ENTRIES_KEPT,  // a folder that kept another user's entries
   CLEAN_OUTCOME_EDITOR_LOCK,          // an editor's lock lies beside it: kept
+  CLEAN_OUTCOME_DONE_SETTINGS_KEPT,   // cleaned; what the owner's settings file keeps of it stayed
 };
 
 // What one item's clean came to, as one value from the clean worker to the
@@ -206,7 +216,7 @@ struct CleanOutcome {
   ENCleanOutcome why = CLEAN_OUTCOME_DONE;
   int systemError = 0;  // the errno of CLEAN_OUTCOME_SYSTEM_ERROR; 0 for any other outcome
 
-  bool Succeeded() const { return why == CLEAN_OUTCOME_DONE; }
+  bool Succeeded() const { return why == CLEAN_OUTCOME_DONE || why == CLEAN_OUTCOME_DONE_SETTINGS_KEPT; }
   bool operator==(const CleanOutcome& other) const {
     return why == other.why && systemError == other.systemError;
   }
@@ -222,6 +232,7 @@ struct CleanOutcome {
 // is the system's reason. Unknown negative results read as a wrong item.
 inline CleanOutcome CleanOutcomeOf(CleanResult result, bool rightsWouldHelp) {
   CleanOutcome outcome;
+  if (result == CLEAN_RESULT_DONE_SETTINGS_KEPT) outcome.why = CLEAN_OUTCOME_DONE_SETTINGS_KEPT;
   if (result.Succeeded()) return outcome;
   if (const int err = result.SystemError()) {
     const bool permission = err == EACCES || err == EPERM;

@@ -20,11 +20,14 @@ struct ChromeProfile {
   std::string name;    // the name the user gave it in the browser ("Work"), else the folder's name
 };
 // The profiles of a user-data folder (itself maybe a link) whose folders
-// are there (a folder, not a link): those "Local State"'s profile.info_cache lists, with the name
-// it gives each; where "Local State" cannot be read (missing, unreadable,
-// not JSON, no such list), each sub-folder holding "Preferences", named by
-// its Preferences' profile.name. "Default" is a profile whenever its folder
-// is there. "Default" first, then by folder name ("Profile 2" before
+// are there (a folder, not a link): those "Local State"'s profile.info_cache
+// lists, with the name it gives each, and every folder named as the
+// browser names its profiles ("Default", "Profile N") that holds
+// "Preferences" (a regular file, not a link) though the list forgot it (a
+// crash, a sync, a copied home), named by its folder; where "Local State"
+// cannot be read (missing, unreadable, not JSON, no such list), each
+// sub-folder holding "Preferences", named by its Preferences'
+// profile.name. "Default" is a profile whenever its folder is there. "Default" first, then by folder name ("Profile 2" before
 // "Profile 10"); a name that cannot be a folder's (empty, ".", "..", a
 // "/" or a control character in it) is passed over.
 std::vector<ChromeProfile> ChromeProfiles(const std::string& userDataFolder);

@@ -1,11 +1,15 @@
 // A reader of JSON text (RFC 8259) for the files other programs keep in
 // JSON: a browser's bookmarks, its Local State and a profile's Preferences.
-// It keeps nothing of the text but what the caller takes from each member.
+// It keeps nothing of the text but what the caller takes from each member,
+// and edits a text only by taking members out of it, every other byte as it
+// was (a program that checks its file's values as serialised, a browser's
+// MACs of its settings, finds them unchanged).
 //
 // No state; thread-safe.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,16 @@ enum class Kind { kObject, kArray, kString, kNumber, kTrue, kFalse, kNull };
 using MemberVisitor =
     std::function<void(const std::vector<std::string>& keys, Kind kind, const std::string& text)>;
 bool WalkMembers(const std::string& text, const MemberVisitor& visit);
+
+// The text without the members for which drop answers true (given their
+// keys as WalkMembers gives them; the members of a member taken out are not
+// asked about): each goes with its key and the comma and blanks that part
+// it from the member before it (from the one after it where it is the
+// first one kept). Every other byte stays as it was: the blanks and the
+// order of the members, escapes and the spelling of numbers. nullopt when
+// the text is not JSON (as WalkMembers).
+using MemberFilter = std::function<bool(const std::vector<std::string>& keys)>;
+std::optional<std::string> WithoutMembers(const std::string& text, const MemberFilter& drop);
 
 }  // namespace json
 }  // namespace platform

@@ -119,6 +119,10 @@ struct ChromeBrowserPlace {
   // Names the install where a record must name it (the erase record's
   // kinds: "chromium", "chromium-flatpak", ...); never holds a "/".
   std::string id;
+  // What tells the install from the browser's Linux package where both
+  // hold data: "snap", "Flatpak", "macOS", "Beta", "Unstable"; empty for
+  // that package itself. Proper names, not translated.
+  std::string label;
   std::string userData;
   std::string caches;
   // A Flatpak's application id ("org.chromium.Chromium", "com.google.Chrome"):

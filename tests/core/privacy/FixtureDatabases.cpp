@@ -523,13 +523,17 @@ void MakeChromeUserDataCopies(const std::string& userData, const std::string& pr
   testenv::MakeDirs(profile + "/WebStorage/1/IndexedDB");
   testenv::WriteFile(profile + "/WebStorage/1/IndexedDB/indexeddb.leveldb", "bucket of quota-origin-secret.example");
   // The store of downloads, the site's service worker (its registration
-  // and its script) and the Cache API's storage, as Chromium wrote them.
+  // and its script) and the Cache API's storage, a site's origin-private
+  // file and the notification a site's service worker showed, as Chromium
+  // wrote them.
   const struct {
     const char* fixture;
     const char* folder;
   } copies[] = {{"shared_proto_db", "shared_proto_db"},
                 {"Service Worker", "Service Worker"},
-                {"CacheStorage", "Service Worker/CacheStorage"}};
+                {"CacheStorage", "Service Worker/CacheStorage"},
+                {"File System", "File System"},
+                {"Platform Notifications", "Platform Notifications"}};
   for (const auto& copy : copies) {
     std::error_code ec;
     fs::create_directories(profile + "/" + copy.folder, ec);
@@ -554,6 +558,17 @@ void MakeChromiumSecondProfile(const std::string& userData) {
 
 const char* const kSecondProfileMarker = "profile-two-secret.localhost";
 
+void MakeChromiumPreferences(const std::string& profile) {
+  for (const char* name : {"Preferences", "Secure Preferences"}) {
+    std::error_code ec;
+    fs::copy_file(ChromiumFile(name), profile + "/" + name, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw std::runtime_error(std::string("cannot copy ") + name + ": " + ec.message());
+  }
+}
+
+const char* const kChromiumEngagedHosts[] = {"engage-one-secret.localhost", "engage-two-secret.localhost",
+                                             "notify-secret.localhost", "opfs-secret.localhost"};
+
 const char* const kChromeSessionMarker = "session-tab-secret.example";
 const char* const kChromeLegacySessionMarker = "legacy-session-secret.example";
 
@@ -568,7 +583,12 @@ std::vector<std::string> ChromeMarkers(int kind) {
               // Chromium's Cache API storage: the origin, the cache's name,
               // the cached addresses and bodies.
               "cache-origin-secret.example", "cache-name-secret", "cache-entry-secret", "cache-body-secret",
-              "cached-page-secret"};
+              "cached-page-secret",
+              // A site's origin-private file: its origin, its content; the
+              // notification a site's service worker showed: its origin,
+              // title, body and tag.
+              "http_opfs-secret.localhost", "opfs-secret-content", "http_notify-secret.localhost",
+              "notify-title-secret", "notify-body-secret", "notify-tag-secret"};
     case 3002:  // autofill values
       return {"autofill-secret@example.com", "autocomplete-secret-login", "autocomplete-secret-query"};
     case 3003:  // last session
@@ -654,6 +674,13 @@ void MakeChromeProfile(const std::string& profile, const std::string& caches, bo
   testenv::WriteFile(profile + "/Preferences", "{\"profile\": {\"name\": \"Person 1\"}}");
   MakeDatabase(profile + "/Login Data", "CREATE TABLE logins (origin_url VARCHAR NOT NULL, username_value VARCHAR);"
                                         "INSERT INTO logins VALUES ('https://login-kept.example/', 'kept-user');");
+}
+
+void MakeAnotherChromeProfile(const std::string& profile, const std::string& caches) {
+  const std::string spare = fs::path(profile).parent_path().parent_path().string() + "/.another-profile";
+  MakeChromeProfile(spare + "/Default", caches);
+  fs::rename(spare + "/Default", profile);
+  fs::remove_all(spare);
 }
 
 }  // namespace privacytest

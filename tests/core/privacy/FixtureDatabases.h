@@ -106,12 +106,17 @@ extern const char* const kChromeFavicons;
 // Storage, IndexedDB); the cache folders; and what no kind takes: the
 // bookmarks, the preferences and the saved logins.
 void MakeChromeProfile(const std::string& profile, const std::string& caches, bool legacySession = false);
+// The same profile once more, in a user-data folder that already holds one
+// (whose own copies, ukm_db, it leaves as they are).
+void MakeAnotherChromeProfile(const std::string& profile, const std::string& caches);
 // Its parts: the copies of the browsing history, the download records and
 // the storage's origins that Chromium 156 keeps (chromium-156/README.md):
 // the user-data folder's segmentation_platform/ukm_db, the profile's DIPS,
 // WebStorage/QuotaManager (with a storage bucket), a site's service worker
 // (Service Worker/Database and ScriptCache) with the Cache API's
-// Service Worker/CacheStorage, shared_proto_db and DownloadMetadata ...
+// Service Worker/CacheStorage, a site's origin-private file (File System),
+// a notification a site showed (Platform Notifications), shared_proto_db
+// and DownloadMetadata ...
 void MakeChromeUserDataCopies(const std::string& userData, const std::string& profile);
 // ... the session (Sessions/, Sessions_Encrypted/, with legacy the
 // single files too) ...
@@ -131,6 +136,14 @@ extern const char* const kChromeSessionMarker;
 // Local State Chromium wrote.
 void MakeChromiumSecondProfile(const std::string& userData);
 extern const char* const kSecondProfileMarker;
+
+// The Preferences and Secure Preferences Chromium 156 wrote for its default
+// profile (chromium-156/README.md), in place of the profile's: a home page
+// and a default search engine the user chose, their MACs, and the scores
+// of the sites visited (kChromiumEngagedHosts) in site_engagement,
+// media_engagement and notification_interactions.
+void MakeChromiumPreferences(const std::string& profile);
+extern const char* const kChromiumEngagedHosts[4];
 
 // A browser's history (Safari's History.db in log mode, else Chrome's
 // History) made anew at path and left as a scan may find it: held locked by

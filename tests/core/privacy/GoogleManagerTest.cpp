@@ -18,10 +18,15 @@
 #include <platform/ChromeFamily.h>
 #include <platform/ProcessTable.h>
 
+#include <platform/JsonText.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "PrivacyTestSupport.h"
@@ -90,6 +95,11 @@ class GoogleTest : public ::testing::Test {
     for (const std::string& file : {origin + "/index.txt", cache + "/index", cache + "/index-dir/the-real-index",
                                     cache + "/81d602e000e88632_0", cache + "/ce379482719a8bd6_0"})
       files.insert(file);
+    // A site's origin-private file (the origins, the names, the content),
+    // and the notification a site's service worker showed.
+    for (const char* db : {"File System/Origins", "File System/000/t/Paths", "Platform Notifications"})
+      for (const char* name : {"CURRENT", "MANIFEST-000001", "000003.log"}) files.insert(profile + "/" + db + "/" + name);
+    files.insert(profile + "/File System/000/t/00/00000001");
     return files;
   }
 
@@ -167,7 +177,7 @@ class GoogleTest : public ::testing::Test {
       case FOURTH_SCAN_HTML5_STORAGE:
         tops = {RelativeCache("Cache"),     RelativeCache("Code Cache"), Relative("Local Storage"),
                 Relative("Session Storage"), Relative("IndexedDB"),      Relative("WebStorage"),
-                Relative("Service Worker")};
+                Relative("Service Worker"),  Relative("File System"),    Relative("Platform Notifications")};
         break;
       case FOURTH_SCAN_AUTOFILL_VALUES:
         database("Web Data");
@@ -709,8 +719,11 @@ class ChromiumTest : public GoogleTest {
   std::string UserData() const { return env.home() + "/.config/chromium"; }
   std::string ChromiumProfile() const { return UserData() + "/Default"; }
   std::string ChromiumCaches() const { return env.home() + "/.cache/chromium/Default"; }
+  // Today's profile with the preferences Chromium wrote (the sites' scores
+  // among them).
   void MakeChromium() {
     MakeChromeProfile(ChromiumProfile(), ChromiumCaches(), true);
+    MakeChromiumPreferences(ChromiumProfile());
     // A bookmarked page's icon, which the history's erase keeps.
     MakeDatabase(ChromiumProfile() + "/Favicons",
                  "INSERT INTO icon_mapping VALUES (3, 'https://bookmark-kept.example/', 3, 0);"
@@ -746,6 +759,31 @@ class ChromiumTest : public GoogleTest {
     ::gethostname(name, sizeof name - 1);
     return name;
   }
+  // Debian's Chromium started once, headless, on the default profile of the
+  // fixture's user-data folder, on a page of this body, until it has shown
+  // the page and ended; fails the test when it did not end well. The
+  // fixture's saved logins, a stand-in without Chromium's schema on which
+  // the real browser stops at once, go first (no kind takes them).
+  void StartChromiumOnce(const std::string& body) {
+    ::unlink((ChromiumProfile() + "/Login Data").c_str());
+    const std::string page = env.root() + "/page/page.html";
+    testenv::WriteFile(page, "<!doctype html><title>page</title>" + body);
+    const std::string log = env.root() + "/chromium.log";
+    int status = -1;
+    const std::string exit = testenv::RunCommand(
+        "HOME='" + env.home() + "' XDG_CONFIG_HOME='" + env.home() + "/.config' XDG_CACHE_HOME='" + env.home() +
+        "/.cache' timeout -k 10 300 " + std::string(kChromiumLauncher) +
+        " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking"
+        " --disable-component-update --disable-sync --user-data-dir='" + UserData() +
+        "' --profile-directory=Default --dump-dom 'file://" + page + "' >'" + log + "' 2>&1; echo $?",
+        &status);
+    ASSERT_EQ(exit, "0\n") << testenv::ReadFile(log);
+  }
+  // Debian's Chromium, as a user starts it.
+  static constexpr const char* kChromiumLauncher = "/usr/bin/chromium";
+  static bool ChromiumInstalled() { return testenv::Exists(kChromiumLauncher); }
+  static constexpr const char* kNoChromium =
+      "Chromium is not installed (Debian's chromium package; the test command does not install it)";
   // A pid no process can have: above the kernel's largest.
   static long PidOfNoProcess() {
     std::ifstream in("/proc/sys/kernel/pid_max");
@@ -937,13 +975,15 @@ const char* const kChromiumTexts[] = {
 
 // With every kind of both profiles erased, a search of the whole user-data
 // folder and its caches, byte by byte, finds no address, host, form value
-// or text of any kind: only what the user did not tick (the bookmarks, the
-// saved logins, the icon of the bookmarked page, the search engines the
-// browser ships) and the preferences keep theirs.
+// or text of any kind, the preferences' scores of the sites visited among
+// them: only what the user did not tick (the bookmarks, the saved logins,
+// the icon of the bookmarked page, the search engines the browser ships)
+// keeps its own.
 TEST_F(ChromiumTest, EveryKindErasedLeavesNoTraceInTheWholeFolder) {
   MakeBothProfiles();
   const Listing before = Snapshot(env.home());
   std::vector<std::string> gone(std::begin(kChromiumTexts), std::end(kChromiumTexts));
+  gone.insert(gone.end(), std::begin(kChromiumEngagedHosts), std::end(kChromiumEngagedHosts));
   for (ENFourthLevelScanType kind : kChromeKinds)
     for (const std::string& text : ChromeMarkers(kind)) gone.push_back(text);
   for (const std::string& text : gone) ASSERT_FALSE(Holding(before, text).empty()) << text << " not in the fixture";
@@ -970,42 +1010,21 @@ TEST_F(ChromiumTest, EveryKindErasedLeavesNoTraceInTheWholeFolder) {
 // (its default profile, on a page that stores something, so that its quota
 // manager lists again every site that still holds storage, a registered
 // service worker among them) brings no erased site back: no erased host or
-// text is named in the home but in the preferences and the bookmarks.
+// text is named anywhere in the home, the preferences included.
 TEST_F(ChromiumTest, ChromiumStartedOnTheErasedProfilesBringsNoErasedSiteBack) {
-  const std::string chromium = "/usr/bin/chromium";
-  if (!testenv::Exists(chromium))
-    GTEST_SKIP() << "Chromium is not installed (Debian's chromium package; the test command does not install it)";
+  if (!ChromiumInstalled()) GTEST_SKIP() << kNoChromium;
   MakeBothProfiles();
   for (const char* profile : {"chromium/Default", "chromium/Profile 1"})
     for (ENFourthLevelScanType kind : kChromeKinds) ASSERT_EQ(CleanChromium(kind, profile), 0) << profile << kind;
-  // The fixture's saved logins are a stand-in without Chromium's schema,
-  // on which the real browser stops at once; no kind takes them.
-  ASSERT_EQ(::unlink((ChromiumProfile() + "/Login Data").c_str()), 0);
-  const std::string page = env.root() + "/page/stores.html";
-  testenv::WriteFile(page, "<!doctype html><title>stores</title><script>localStorage.setItem('k', 'v')</script>");
-  const std::string log = env.root() + "/chromium.log";
-  int status = -1;
-  const std::string exit = testenv::RunCommand(
-      "HOME='" + env.home() + "' XDG_CONFIG_HOME='" + env.home() + "/.config' XDG_CACHE_HOME='" + env.home() +
-      "/.cache' timeout -k 10 300 " + chromium +
-      " --headless --no-sandbox --disable-gpu --disable-quic --no-first-run --disable-background-networking"
-      " --disable-component-update --disable-sync --user-data-dir='" + UserData() +
-      "' --profile-directory=Default --dump-dom 'file://" + page + "' >'" + log + "' 2>&1; echo $?",
-      &status);
-  ASSERT_EQ(exit, "0\n") << testenv::ReadFile(log);
+  StartChromiumOnce("<script>localStorage.setItem('k', 'v')</script>");
   ASSERT_TRUE(testenv::Exists(ChromiumProfile() + "/WebStorage/QuotaManager"))
       << "the browser listed no site's storage: the start shows nothing";
   const Listing after = Snapshot(env.home());
   std::vector<std::string> gone(std::begin(kChromiumTexts), std::end(kChromiumTexts));
+  gone.insert(gone.end(), std::begin(kChromiumEngagedHosts), std::end(kChromiumEngagedHosts));
   for (ENFourthLevelScanType kind : kChromeKinds)
     for (const std::string& text : ChromeMarkers(kind)) gone.push_back(text);
-  for (const std::string& text : gone) {
-    for (const std::string& holder : Holding(after, text)) {
-      const std::string name = holder.substr(holder.rfind('/') + 1);
-      EXPECT_TRUE(name == "Preferences" || name == "Secure Preferences" || name == "Bookmarks")
-          << text << " is named in " << holder;
-    }
-  }
+  for (const std::string& text : gone) EXPECT_TRUE(Holding(after, text).empty()) << text << " is named again";
 }
 
 // Every profile Local State lists is read, its kinds items of their own
@@ -1110,6 +1129,7 @@ TEST_F(ChromiumTest, SiteSearchEnginesGoWithTheHistory) {
     std::string preferences;  // empty: the fixture's
     long long left;           // engines left
     bool siteStays;
+    int result = 0;           // of the history's erase
   } cases[] = {
       {"made by the browser", "", "", 16, false},
       {"the default engine, by its GUID", "", "{\"default_search_provider\": {\"guid\": \"" + siteGuid + "\"}}", 17,
@@ -1123,7 +1143,9 @@ TEST_F(ChromiumTest, SiteSearchEnginesGoWithTheHistory) {
        17, true},
       {"edited by the user", "UPDATE keywords SET safe_for_autoreplace = 0 WHERE id = 19;", "", 17, true},
       {"set by a policy", "UPDATE keywords SET created_by_policy = 1 WHERE id = 19;", "", 17, true},
-      {"preferences that cannot be read", "", "{\"default_search_provider\": ", 17, true},
+      // The history still goes; the result says the settings stayed.
+      {"preferences that cannot be read", "", "{\"default_search_provider\": ", 17, true,
+       CLEAN_RESULT_DONE_SETTINGS_KEPT},
       {"an older version without the starter pack",
        "DELETE FROM keywords WHERE starter_pack_id <> 0; ALTER TABLE keywords DROP COLUMN starter_pack_id;", "", 10,
        false},
@@ -1137,7 +1159,7 @@ TEST_F(ChromiumTest, SiteSearchEnginesGoWithTheHistory) {
     if (!c.webData.empty()) MakeDatabase(webData, c.webData);
     if (!c.preferences.empty()) testenv::WriteFile(ChromiumProfile() + "/Preferences", c.preferences);
     ASSERT_TRUE(FileContains(webData, site));
-    EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), 0);
+    EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), c.result);
     EXPECT_EQ(CountRows(webData, "keywords"), c.left);
     EXPECT_EQ(FileContains(webData, site), c.siteStays);
     for (const char* shipped : {"duckduckgo.com", "search.brave.com"}) EXPECT_TRUE(FileContains(webData, shipped));
@@ -1145,12 +1167,14 @@ TEST_F(ChromiumTest, SiteSearchEnginesGoWithTheHistory) {
 }
 
 // The service workers go with the HTML5 storage: the sites' registrations
-// and the scripts they cached, the whole folder, as the browser's own
-// clear of the sites' data unregisters them. Where an extension's service
-// worker is registered beside them (or the preferences that would say so
-// cannot be read), the folder keeps the registrations and the scripts, and
-// only what the sites stored through the Cache API goes.
-TEST_F(ChromiumTest, ServiceWorkersGoWithTheHtml5Storage) {
+// and the scripts they cached, the whole folder, with the notifications
+// they showed (each one's title, body and site), as the browser's own clear
+// of the sites' data unregisters them. Where an extension's service worker
+// is registered beside them (or the preferences that would say so cannot
+// be read), the folder keeps the registrations and the scripts, the
+// notifications stay with them, and only what the sites stored through the
+// Cache API goes. The sites' origin-private files go in every case.
+TEST_F(ChromiumTest, ServiceWorkersWithTheirNotificationsGoWithTheHtml5Storage) {
   const std::string extension =
       "{\"extensions\": {\"settings\": {\"pchaldfngdoeghglkdgdalldpeghcjkn\": {\"manifest\": {\"name\": \"x\"},"
       " \"service_worker_registration_info\": {\"version\": \"1.0\"}}}}}";
@@ -1171,25 +1195,200 @@ TEST_F(ChromiumTest, ServiceWorkersGoWithTheHtml5Storage) {
     MakeChromium();
     if (*c.file) testenv::WriteFile(ChromiumProfile() + "/" + c.file, c.text);
     const std::string workers = ChromiumProfile() + "/Service Worker";
+    const std::string notifications = ChromiumProfile() + "/Platform Notifications";
+    const std::string files = ChromiumProfile() + "/File System";
     const Listing kept = Snapshot(workers + "/Database");
     const Listing keptScripts = Snapshot(workers + "/ScriptCache");
+    const Listing keptNotifications = Snapshot(notifications);
     ASSERT_FALSE(kept.empty());
+    // As Chromium wrote them: the file's content, the site in the list of
+    // origins; the notification's title and body.
+    ASSERT_TRUE(FileContains(files + "/000/t/00/00000001", "opfs-secret-content"));
+    ASSERT_TRUE(FileContains(files + "/Origins/000003.log", "http_opfs-secret.localhost"));
+    ASSERT_TRUE(FileContains(notifications + "/000003.log", "notify-body-secret"));
     const std::vector<Found> items = ScanChromium();
     const Found* storage = KindItem(items, FOURTH_SCAN_HTML5_STORAGE);
     ASSERT_NE(storage, nullptr);
-    // The registrations' three files and the scripts' three are counted
-    // where they go.
+    // The registrations' three files, the scripts' three and the
+    // notifications' three are counted where they go.
     const int all = static_cast<int>(StorageFiles(ChromiumProfile(), ChromiumCaches()).size());
-    EXPECT_EQ(storage->data.nCount, c.whole ? all : all - 6);
+    EXPECT_EQ(storage->data.nCount, c.whole ? all : all - 9);
     EXPECT_EQ(CleanChromium(FOURTH_SCAN_HTML5_STORAGE), 0);
     EXPECT_FALSE(testenv::Exists(workers + "/CacheStorage"));
+    EXPECT_FALSE(testenv::Exists(files));
+    const Listing home = Snapshot(env.home());
+    for (const char* text : {"opfs-secret-content", "http_opfs-secret.localhost"})
+      EXPECT_TRUE(Holding(home, text).empty()) << text;
     if (c.whole) {
       EXPECT_FALSE(testenv::Exists(workers));
+      EXPECT_FALSE(testenv::Exists(notifications));
+      for (const char* text : {"notify-title-secret", "notify-body-secret", "http_notify-secret.localhost"})
+        EXPECT_TRUE(Holding(home, text).empty()) << text;
     } else {
       EXPECT_TRUE(Changed(kept, Snapshot(workers + "/Database")).empty());
       EXPECT_TRUE(Changed(keptScripts, Snapshot(workers + "/ScriptCache")).empty());
+      EXPECT_TRUE(Changed(keptNotifications, Snapshot(notifications)).empty());
     }
   }
+}
+
+// The members of a JSON text as the reader walks them: the keys, the kind
+// and the value, one line each.
+std::vector<std::string> JsonMembers(const std::string& text) {
+  std::vector<std::string> members;
+  const bool read = platform::json::WalkMembers(
+      text, [&members](const std::vector<std::string>& keys, platform::json::Kind kind, const std::string& value) {
+        std::string line;
+        for (const std::string& key : keys) line += key + "\x1f";
+        members.push_back(line + std::to_string(static_cast<int>(kind)) + "=" + value);
+      });
+  EXPECT_TRUE(read);
+  return members;
+}
+
+// The text without every member of that key whose value is an object
+// (found by its quoted key; the fixture's entries hold no brace in a
+// string), with the comma before it, or after it where it comes first.
+std::string WithoutObjectMembers(std::string text, const std::string& key) {
+  const std::string quoted = "\"" + key + "\":{";
+  for (size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted)) {
+    size_t end = at + quoted.size();
+    for (int depth = 1; depth > 0; ++end) depth += text[end] == '{' ? 1 : text[end] == '}' ? -1 : 0;
+    if (at > 0 && text[at - 1] == ',') {
+      text.erase(at - 1, end - at + 1);
+    } else {
+      text.erase(at, end - at + (end < text.size() && text[end] == ',' ? 1 : 0));
+    }
+  }
+  return text;
+}
+
+// Erasing the browsing history takes the scores Chromium keeps in
+// Preferences of every http and https site visited (site_engagement,
+// media_engagement, notification_interactions), and nothing else: every
+// other byte of the file stays as it was (the MACs of its tracked settings
+// with it), its mode too, and Secure Preferences is untouched. Where the
+// machine has Debian's Chromium, one start of it on the erased profile
+// resets no setting: its home page and default search engine stay, and it
+// records no reset.
+TEST_F(ChromiumTest, TheSitesScoresLeavePreferencesWithTheHistoryAndNothingElseDoes) {
+  MakeChromium();
+  const std::string preferences = ChromiumProfile() + "/Preferences";
+  const std::string secure = ChromiumProfile() + "/Secure Preferences";
+  ASSERT_EQ(::chmod(preferences.c_str(), 0640), 0);
+  const std::string before = testenv::ReadFile(preferences);
+  const std::string secureBefore = testenv::ReadFile(secure);
+  std::vector<std::string> sites;  // the entries' keys, as the file writes them
+  for (const std::string& member : JsonMembers(before)) {
+    for (const char* map : {"site_engagement", "media_engagement", "notification_interactions"}) {
+      const std::string prefix = std::string("profile\x1f" "content_settings\x1f" "exceptions\x1f") + map + "\x1f";
+      if (member.rfind(prefix, 0) != 0) continue;
+      const std::string site = member.substr(prefix.size(), member.find('\x1f', prefix.size()) - prefix.size());
+      if (site.rfind("http", 0) == 0 && std::find(sites.begin(), sites.end(), site) == sites.end()) sites.push_back(site);
+    }
+  }
+  ASSERT_EQ(sites.size(), 4u) << "the fixture's Preferences score four sites";
+  for (const char* host : kChromiumEngagedHosts) ASSERT_NE(before.find(host), std::string::npos) << host;
+
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), 0);
+  const std::string after = testenv::ReadFile(preferences);
+  std::string expected = before;
+  for (const std::string& site : sites) expected = WithoutObjectMembers(expected, site);
+  EXPECT_EQ(after, expected) << "a byte outside the sites' entries changed";
+  for (const char* host : kChromiumEngagedHosts) EXPECT_EQ(after.find(host), std::string::npos) << host;
+  // The browser's own pages keep their scores.
+  EXPECT_NE(after.find("\"chrome://settings/,*\":{"), std::string::npos);
+  struct stat st;
+  ASSERT_EQ(::stat(preferences.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(testenv::ReadFile(secure), secureBefore);
+  for (const auto& entry : Snapshot(ChromiumProfile()))
+    EXPECT_EQ(entry.first.find(".Preferences.ostrel-"), std::string::npos) << entry.first << " was left";
+  // Nothing more to take: the file is not written again.
+  ASSERT_EQ(::stat(preferences.c_str(), &st), 0);
+  const ino_t inode = st.st_ino;
+  EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), 0);
+  ASSERT_EQ(::stat(preferences.c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, inode);
+
+  if (!ChromiumInstalled()) GTEST_SKIP() << kNoChromium;
+  StartChromiumOnce("<p>settings</p>");
+  std::map<std::string, std::string> read;
+  for (const std::string& member : JsonMembers(testenv::ReadFile(preferences))) {
+    const size_t equals = member.find('=');
+    read[member.substr(0, equals - 1)] = member.substr(equals + 1);
+  }
+  EXPECT_EQ(read.count("prefs\x1fpreference_reset_time\x1f"), 0u) << "Chromium reset settings";
+  EXPECT_EQ(read["homepage\x1f"], "http://home-page-kept.localhost/start.html");
+  EXPECT_EQ(read["default_search_provider_data\x1ftemplate_url_data\x1fshort_name\x1f"], "Qwant");
+  EXPECT_EQ(read["default_search_provider\x1fguid\x1f"], "485bf7d3-0215-45af-87dc-538868000094");
+  const std::string started = testenv::ReadFile(preferences);
+  for (const char* host : kChromiumEngagedHosts) EXPECT_EQ(started.find(host), std::string::npos) << host;
+}
+
+// Where Preferences cannot be read or rewritten (a link or a file with
+// other names in its place, text that is not JSON), the browsing history is still erased, and the result says the
+// sites' scores stayed; the file is as it was.
+TEST_F(ChromiumTest, PreferencesThatCannotBeRewrittenKeepTheScoresAndTheHistoryStillGoes) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& preferences)> make;
+  } cases[] = {
+      {"a link in its place",
+       [this](const std::string& preferences) {
+         const std::string real = env.root() + "/elsewhere-preferences";
+         ASSERT_EQ(::rename(preferences.c_str(), real.c_str()), 0);
+         ASSERT_EQ(::symlink(real.c_str(), preferences.c_str()), 0);
+       }},
+      {"a file with another name",
+       [this](const std::string& preferences) {
+         ASSERT_EQ(::link(preferences.c_str(), (env.root() + "/second-name").c_str()), 0);
+       }},
+      {"not JSON",
+       [](const std::string& preferences) {
+         testenv::WriteFile(preferences, testenv::ReadFile(preferences) + "}");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    env.Renew();
+    MakeChromium();
+    const std::string preferences = ChromiumProfile() + "/Preferences";
+    c.make(preferences);
+    const std::string before = testenv::ReadFile(preferences);
+    EXPECT_EQ(CleanChromium(FOURTH_SCAN_BROWSING_HISTORY), CLEAN_RESULT_DONE_SETTINGS_KEPT);
+    EXPECT_EQ(CountRows(ChromiumProfile() + "/History", "urls"), 0);
+    EXPECT_EQ(testenv::ReadFile(preferences), before);
+  }
+}
+
+// A profile the browser's list forgot (removed from Local State's
+// profile.info_cache, its folder left: a crash, a sync, a copied home) is
+// read as any other, named by its folder, and each of its kinds is erased
+// there alone.
+TEST_F(ChromiumTest, AProfileTheListForgotIsReadAndErased) {
+  MakeBothProfiles();
+  const std::string forgotten = UserData() + "/Profile 2";
+  MakeAnotherChromeProfile(forgotten, env.home() + "/.cache/chromium/Profile 2");
+  // Its Preferences still names it; Local State no longer lists it.
+  testenv::WriteFile(forgotten + "/Preferences", "{\"profile\": {\"name\": \"Forgotten\"}}");
+  ASSERT_EQ(testenv::ReadFile(UserData() + "/Local State").find("Profile 2"), std::string::npos);
+  const std::vector<Found> items = ScanChromium();
+  EXPECT_EQ(Kinds(items, "chromium/Profile 2").size(), 6u);
+  for (const Found& f : items) {
+    if (f.second == SECOND_SCAN_NONE || f.data.strId != "chromium/Profile 2") continue;
+    EXPECT_EQ(f.data.strName, "Profile 2");
+    EXPECT_EQ(f.data.strPath, forgotten);
+  }
+  const Listing others = Snapshot(ChromiumProfile());
+  for (ENFourthLevelScanType kind : kChromeKinds)
+    EXPECT_EQ(CleanChromium(kind, "chromium/Profile 2"), 0) << kind;
+  EXPECT_EQ(CountRows(forgotten + "/History", "urls"), 0);
+  EXPECT_EQ(CountRows(forgotten + "/Network/Cookies", "cookies"), 0);
+  EXPECT_FALSE(testenv::Exists(forgotten + "/Sessions"));
+  EXPECT_FALSE(testenv::Exists(forgotten + "/Local Storage"));
+  EXPECT_TRUE(Changed(others, Snapshot(ChromiumProfile())).empty()) << "the default profile changed";
+  EXPECT_TRUE(Kinds(ScanChromium(), "chromium/Profile 2").empty());
 }
 
 // The history's erase keeps the icons of the pages the bookmarks name, as

@@ -1180,4 +1180,40 @@ TEST_F(PrivacyEndToEnd, EachProfileIsNamedAndItsUnfinishedEraseListedOnItsOwnRow
     EXPECT_TRUE(RecordedKinds().empty());
 }
 
+// Chromium's default profile keeps its Preferences behind a link, where
+// they are never rewritten: its browsing history is still erased, the row
+// leaves as erased, and the note under the page's sentence says the
+// browser's settings still score the sites visited. A profile the browser's
+// list (Local State) forgot is listed by its folder's name.
+TEST_F(PrivacyEndToEnd, AHistoryWhosePreferencesStayedIsErasedAndTheNoteSaysSo)
+{
+    const std::string userData = env.home() + "/.config/chromium";
+    privacytest::MakeChromeProfile(userData + "/Default", env.home() + "/.cache/chromium/Default");
+    privacytest::MakeChromiumSecondProfile(userData);
+    privacytest::MakeAnotherChromeProfile(userData + "/Profile 2", env.home() + "/.cache/chromium/Profile 2");
+    const std::string elsewhere = env.root() + "/preferences";
+    testenv::MakeDirs(elsewhere);
+    privacytest::MakeChromiumPreferences(elsewhere);
+    const std::string preferences = userData + "/Default/Preferences";
+    ASSERT_EQ(::unlink(preferences.c_str()), 0);
+    ASSERT_EQ(::symlink((elsewhere + "/Preferences").c_str(), preferences.c_str()), 0);
+    const std::string scores = testenv::ReadFile(elsewhere + "/Preferences");
+
+    ScanAndWait();
+    CItemData* forgotten = KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "chromium/Profile 2");
+    ASSERT_NE(forgotten, nullptr) << "the profile Local State forgot is not listed";
+    EXPECT_EQ(forgotten->GetDisplayName(), QStringLiteral("Browsing History (Profile 2)"));
+    CItemData* history = KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "chromium/Default");
+    ASSERT_NE(history, nullptr);
+    EraseOnly({history});
+    EXPECT_EQ(Root()->GetFailedCount(), 0);
+    EXPECT_EQ(KindOf(THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "chromium/Default"), nullptr);
+    EXPECT_EQ(CountRows(userData + "/Default/History", "urls"), 0);
+    EXPECT_EQ(testenv::ReadFile(elsewhere + "/Preferences"), scores);
+    EXPECT_EQ(Label("label_clean_result_note"),
+              QStringLiteral("Browsing History: erased, but the browser's own settings still score the sites "
+                             "visited: they could not be rewritten."));
+    EXPECT_TRUE(RecordedKinds().empty());
+}
+
 }  // namespace

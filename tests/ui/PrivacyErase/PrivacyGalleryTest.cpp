@@ -6,6 +6,8 @@
 #include "ScriptedModule.h"
 
 #include <QApplication>
+#include <QSet>
+#include <QStackedWidget>
 
 using namespace privacyui;
 using viewtest::SaveShot;
@@ -175,6 +177,47 @@ TEST_F(PrivacyGallery, ChromeAndChromiumRunningDuringTheScan)
     SaveShot(window, kModule, "privacy_erased_browsers_running.png");
     Button(Page(), "pushButton_clean_details")->click();
     SaveShot(window, kModule, "privacy_result_after_erase_browsers_running.png");
+}
+
+// Debian's Chromium and the snap's both hold data, one profile with a long
+// name: each row says its install, no two read alike, and the long name is
+// cut in the kind's name, the profile's still shown.
+TEST_F(PrivacyGallery, RowsOfTwoInstallsAndALongProfileName)
+{
+    QWidget* window = ContentStack();
+    auto row = [](int fourth, const char* key, const char* profile, const char* folder, int count) {
+        RecordSpec spec = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, fourth, folder, count);
+        spec.id = key;
+        spec.name = profile;
+        return spec;
+    };
+    const char* const longName = "Équipe Zoë 日本 ✓";
+    Scan({
+        row(FOURTH_SCAN_HTML5_STORAGE, "chromium/Default", "Your Chromium", "/home/u/.config/chromium/Default", 12),
+        row(FOURTH_SCAN_BROWSING_HISTORY, "chromium/Default", "Your Chromium", "/home/u/.config/chromium/Default", 9),
+        row(FOURTH_SCAN_HTML5_STORAGE, "chromium/Profile 1", "Work", "/home/u/.config/chromium/Profile 1", 7),
+        row(FOURTH_SCAN_BROWSING_HISTORY, "chromium-snap/Default", "Your Chromium",
+            "/home/u/snap/chromium/common/chromium/Default", 5),
+        row(FOURTH_SCAN_HTML5_STORAGE, "chromium-snap/Profile 1", "Work",
+            "/home/u/snap/chromium/common/chromium/Profile 1", 4),
+        row(FOURTH_SCAN_DOWNLOAD_HISTORY, "chromium-snap/Profile 2", longName,
+            "/home/u/snap/chromium/common/chromium/Profile 2", 3),
+    });
+    ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
+    CItemData* online = Category(SECOND_SCAN_ONLINE_TRACES);
+    CItemData* chromium = NodeAt(online, {THIRD_SCAN_CHROMIUM});
+    ASSERT_NE(chromium, nullptr);
+    QStringList names;
+    for (int i = 0; i < chromium->DataCount(); ++i) {
+        names << chromium->At(i)->GetDisplayName();
+    }
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << names.join(QStringLiteral(" | ")).toStdString();
+    CThirdItem* pane = Pane(Page(), online);
+    ASSERT_NE(pane, nullptr);
+    Page()->findChild<QStackedWidget*>(QStringLiteral("stackedWidget_third"))->setCurrentWidget(pane);
+    pane->GetTreeView()->expandAll();
+    viewtest::Spin(50);
+    SaveShot(window, kModule, "privacy_result_two_installs.png");
 }
 
 }  // namespace

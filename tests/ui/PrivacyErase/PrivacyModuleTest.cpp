@@ -306,6 +306,29 @@ TEST_F(PrivacyModuleTest, ChromiumHasRowsOfItsOwnAndItsProfileLockBringsThePromp
     EXPECT_EQ(quit.apps, chromium);
     EXPECT_EQ(killed, QStringList{"Chromium"});
     EXPECT_FALSE(testenv::Exists(lock));
+    module->slotShowHomeView();
+
+    // "Quit All" ends Chromium, which leaves its lock behind as a browser
+    // ended at once does: the note says it was quit and what was read then,
+    // never that it was not running. The next scan ended nothing: the lock
+    // it passes over is one left behind.
+    ASSERT_EQ(::symlink(held.c_str(), lock.c_str()), 0);
+    CommonTools::SetProcessKiller([this, &browser](const QString& name) {
+        killed.append(name);
+        browser.Stop();
+    });
+    killed.clear();
+    PromptSeen quitLeavingLock;
+    AnswerNextPrompt(PromptAnswer::kQuitAll, &quitLeavingLock);
+    Scan(scan);
+    EXPECT_EQ(quitLeavingLock.apps, chromium);
+    EXPECT_EQ(killed, QStringList{"Chromium"});
+    ASSERT_TRUE(testenv::Exists(lock)) << "the lock stays, stale";
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_note"),
+              QStringLiteral("Read after Chromium was quit: Browsing History (9), Cookies (5)."));
+    module->slotShowHomeView();
+    Scan(scan);
+    EXPECT_EQ(LabelText(Page(), "label_clean_result_note"), passedOver);
 }
 
 // After an erase the notes name the browsers of Chrome's family they are
@@ -488,6 +511,50 @@ TEST_F(PrivacyModuleTest, EraseSentencesCountItemsAndASecondRunReportsOnlyItsOwn
     EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"),
               second + QStringLiteral(" erased, ") + kOrange.arg(3) + QStringLiteral(" items can still be erased."));
     EXPECT_FALSE(details->isHidden());
+}
+
+// A kind listed only because its last erase did not finish, with nothing
+// left in it, shows no number and counts nothing: the page finds 0 items,
+// yet its row can be ticked and erased; an erase of it that fails counts
+// as one item that could not be erased.
+TEST_F(PrivacyModuleTest, AnUnfinishedKindWithNothingLeftCountsNothingYetIsErased)
+{
+    RecordSpec unfinished = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY,
+                                    "chromium-history", 0);
+    unfinished.flag = kPrivacyFlagEraseUnfinished;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the erase fails" : "the erase finishes");
+        engine.SetCleaner([fails](const ST_ItemInfo&, bool) { return fails ? CLEAN_RESULT_NOT_FINISHED : 0; });
+        Scan({unfinished});
+        ASSERT_EQ(module->GetPageOperateStatus(), kPagePreview);
+        EXPECT_EQ(LabelText(Page(), "label_clean_result_describe"), kOrange.arg(0) + QStringLiteral(" items scanned."));
+        CItemData* online = Category(SECOND_SCAN_ONLINE_TRACES);
+        ASSERT_NE(online, nullptr);
+        CItemData* row = NodeAt(online, {THIRD_SCAN_CHROMIUM});
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->DataCount(), 1);
+        EXPECT_EQ(row->At(0)->GetDisplaySize(), QString());
+        for (SecondItem* card : Page()->findChildren<SecondItem*>()) {
+            if (card->GetItemIdentify() == QString::number(SECOND_SCAN_ONLINE_TRACES)) {
+                EXPECT_EQ(LabelText(card, "label_second_size"), QString());
+            }
+        }
+        const size_t cleansBefore = CleanedPaths().size();
+        ClickCategory(SECOND_SCAN_ONLINE_TRACES);
+        Erase();
+        ASSERT_EQ(CleanedPaths().size(), cleansBefore + 1) << "the row was not erased";
+        EXPECT_EQ(CleanedPaths().back(), "chromium-history");
+        const QString none = kOrangeBlank.arg(0) + QStringLiteral("items have been erased.");
+        if (fails) {
+            EXPECT_EQ(LabelText(Page(), "label_clean_title"),
+                      none + QStringLiteral("<br/>") + kOrangeBlank.arg(1) + QStringLiteral("item could not be erased."));
+            EXPECT_FALSE(Button(Page(), "pushButton_clean_details")->isHidden());
+        } else {
+            EXPECT_EQ(LabelText(Page(), "label_clean_title"), none);
+            EXPECT_TRUE(Button(Page(), "pushButton_clean_details")->isHidden());
+        }
+        module->slotShowHomeView();
+    }
 }
 
 TEST_F(PrivacyModuleTest, AnEraseThatLeavesNothingHidesViewDetailsAndChineseJoinsWithoutBlanks)

@@ -5,6 +5,7 @@
 #include "ItemRecords.h"
 #include "CommonTools.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -369,6 +370,115 @@ TEST(DataFactory, PrivacyToolTipsShowWhatIdentifiesTheEntry)
         FreeRecord(record);
     }
     EXPECT_EQ(CDataFactory::GetPrivacyToolTip(nullptr), QString());
+}
+
+// The rows of a browser of Chrome's family never read alike: where two of
+// its installs hold data each row of the install that is not the browser's
+// Linux package says which it is, where two profiles of one install share a
+// name each says its folder too; a browser whose data lies in one install
+// keeps its short names. What follows the kind is the tail a cut keeps.
+TEST(DataFactory, BrowserRowsOfTwoInstallsAndOfProfilesOfOneNameReadApart)
+{
+    struct Row {
+        int third;
+        int fourth;
+        const char* key;
+        const char* profile;
+        const char* folder;
+        const char* name;  // as shown after the scan
+    };
+    const Row rows[] = {
+        {THIRD_SCAN_CHROMIUM, FOURTH_SCAN_HTML5_STORAGE, "chromium/Default", "Your Chromium",
+         "/u/.config/chromium/Default", "HTML5 Storage"},
+        {THIRD_SCAN_CHROMIUM, FOURTH_SCAN_HTML5_STORAGE, "chromium/Profile 1", "Work", "/u/.config/chromium/Profile 1",
+         "HTML5 Storage (Work, Profile 1)"},
+        {THIRD_SCAN_CHROMIUM, FOURTH_SCAN_HTML5_STORAGE, "chromium/Profile 3", "Work", "/u/.config/chromium/Profile 3",
+         "HTML5 Storage (Work, Profile 3)"},
+        {THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "chromium/Profile 1", "Work",
+         "/u/.config/chromium/Profile 1", "Browsing History (Work)"},
+        {THIRD_SCAN_CHROMIUM, FOURTH_SCAN_HTML5_STORAGE, "chromium-snap/Default", "Your Chromium",
+         "/u/snap/chromium/common/chromium/Default", "HTML5 Storage (snap)"},
+        {THIRD_SCAN_CHROMIUM, FOURTH_SCAN_HTML5_STORAGE, "chromium-snap/Profile 1", "Équipe Zoë 日本 ✓",
+         "/u/snap/chromium/common/chromium/Profile 1", "HTML5 Storage (Équipe Zoë 日本 ✓, snap)"},
+        {THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES, "google-chrome/Default", "Person 1",
+         "/u/.config/google-chrome/Default", "Cookies"},
+        {THIRD_SCAN_CHROME, FOURTH_SCAN_COOKIES, "google-chrome/Profile 1", "Work",
+         "/u/.config/google-chrome/Profile 1", "Cookies (Work)"},
+    };
+    CDataFactory factory;
+    for (const Row& row : rows) {
+        RecordSpec spec = Privacy(SECOND_SCAN_ONLINE_TRACES, row.third, row.fourth, row.profile, row.folder, 2);
+        spec.id = row.key;
+        factory.Push_Back4Privacy(MakeRecord(spec));
+    }
+    factory.NameBrowserRows();
+    const CItemData* online = ChildById(factory.GetItemData(), QString::number(SECOND_SCAN_ONLINE_TRACES));
+    ASSERT_NE(online, nullptr);
+    QStringList names;
+    for (int browser : {THIRD_SCAN_CHROMIUM, THIRD_SCAN_CHROME}) {
+        const CItemData* group = ChildById(online, QString::number(browser));
+        ASSERT_NE(group, nullptr);
+        for (int i = 0; i < group->DataCount(); ++i) {
+            names << group->At(i)->GetDisplayName();
+        }
+    }
+    QStringList expected;
+    for (const Row& row : rows) {
+        expected << QString::fromUtf8(row.name);
+    }
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+
+    const CItemData* snap = ChildById(online, QString::number(THIRD_SCAN_CHROMIUM))->At(5);
+    EXPECT_EQ(CDataFactory::BrowserRowTail(snap->GetDisplayName(), snap->GetItemInfo()),
+              QStringLiteral(" (Équipe Zoë 日本 ✓, snap)"));
+    const CItemData* chromeDefault = ChildById(online, QString::number(THIRD_SCAN_CHROME))->At(0);
+    EXPECT_EQ(CDataFactory::BrowserRowTail(chromeDefault->GetDisplayName(), chromeDefault->GetItemInfo()), QString());
+}
+
+// A kind listed for its unfinished erase alone, with nothing left in it,
+// shows no number and counts nothing, up to the root; it is still left to
+// erase. Cleaned, it leaves nothing behind; failed, it counts as one failed
+// item, and nothing is left to erase.
+TEST(DataFactory, AnUnfinishedKindWithNothingLeftCountsNothingYetIsLeftToErase)
+{
+    for (const ENItemCleanStatus end : {CLEAN_STATUS_CLEANED, CLEAN_STATUS_FAILED}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        CDataFactory factory;
+        factory.AddItemInfo(SECOND_SCAN_ONLINE_TRACES, true);
+        RecordSpec empty = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "Work",
+                                   "/u/.config/chromium/Profile 1", 0);
+        empty.id = "chromium/Profile 1";
+        empty.flag = kPrivacyFlagEraseUnfinished;
+        factory.Push_Back4Privacy(MakeRecord(empty));
+        CItemData* root = factory.GetItemData();
+        CItemData* online = ChildById(root, QString::number(SECOND_SCAN_ONLINE_TRACES));
+        CItemData* group = ChildById(online, QString::number(THIRD_SCAN_CHROMIUM));
+        CItemData* row = group->At(0);
+        EXPECT_EQ(factory.GetNumber(), 0);
+        for (const CItemData* node : {online, group, row}) {
+            EXPECT_EQ(node->GetItems(), 0);
+            EXPECT_EQ(node->GetDisplaySize(), QString());
+        }
+        for (const CItemData* node : {root, online, group}) {
+            EXPECT_EQ(node->GetRowsWithoutEntries(), 1);
+            EXPECT_TRUE(node->HasItemsLeft());
+        }
+        row->SetCleanStatus(end);
+        for (const CItemData* node : {root, online, group}) {
+            EXPECT_FALSE(node->HasItemsLeft());
+            EXPECT_EQ(node->GetFailedCount(), end == CLEAN_STATUS_FAILED ? 1 : 0);
+            EXPECT_EQ(node->GetCleanedCount(), 0);
+        }
+    }
+    // With its entries it counts them, as every row does.
+    CDataFactory factory;
+    RecordSpec left = Privacy(SECOND_SCAN_ONLINE_TRACES, THIRD_SCAN_CHROMIUM, FOURTH_SCAN_BROWSING_HISTORY, "Work",
+                              "/u/.config/chromium/Profile 1", 3);
+    left.flag = kPrivacyFlagEraseUnfinished;
+    factory.Push_Back4Privacy(MakeRecord(left));
+    EXPECT_EQ(factory.GetNumber(), 3);
+    EXPECT_EQ(factory.GetItemData()->GetRowsWithoutEntries(), 0);
 }
 
 TEST(DataFactory, RecordWithoutDataIsFreedNotFiled)

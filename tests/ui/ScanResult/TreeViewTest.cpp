@@ -8,10 +8,14 @@
 #include "ZxStyleCheckBox.h"
 #include "ZxTreeView.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace viewtest;
 
@@ -265,6 +269,36 @@ TEST(TreeViewSelectAll, ReachesEveryRowNotifiesTheFirstHundred)
         EXPECT_EQ(downloads->At(i)->m_nCheckState, Qt::Checked) << i;
     }
     EXPECT_EQ(changed.count(), 100);
+}
+
+// A browser's row too long for its column is cut in its kind's name, so
+// that the profile's name (and the install) still shows; the kind keeps a
+// quarter of the width, and past that the profile's name shows from its
+// start. Every cut fits.
+TEST(TreeDelegateElide, ALongBrowserRowIsCutWhereItsProfileStillShows)
+{
+    QFont font;
+    font.setPixelSize(14);
+    const QFontMetrics metrics(font);
+    const QString tail = QStringLiteral(" (Équipe Zoë 日本 ✓)");
+    const QString name = QStringLiteral("HTML5 Storage") + tail;
+    const int full = metrics.horizontalAdvance(name);
+    const int tailWidth = metrics.horizontalAdvance(tail);
+    const int head = metrics.horizontalAdvance(QStringLiteral("HTML5 Storage"));
+    EXPECT_EQ(CTreeDelegate::ElideKeepingTail(name, tail, metrics, full), name);
+    for (int width = 20; width < full; width += 3) {
+        SCOPED_TRACE(width);
+        const QString cut = CTreeDelegate::ElideKeepingTail(name, tail, metrics, width);
+        EXPECT_LE(metrics.horizontalAdvance(cut), width);
+        if (width - tailWidth >= std::min(head, width / 4)) {
+            EXPECT_TRUE(cut.endsWith(tail)) << cut.toStdString();
+        } else if (width >= 100) {
+            EXPECT_TRUE(cut.contains(QStringLiteral(" (Éq"))) << cut.toStdString();
+        }
+        if (width >= 100) {
+            EXPECT_TRUE(cut.startsWith(QLatin1Char('H'))) << cut.toStdString();
+        }
+    }
 }
 
 }  // namespace
