@@ -208,7 +208,6 @@ int CBrevoxThread::StartClean(ScannerRef scanner, CItemData* node, ENFirstLevelS
     const int queued = static_cast<int>(tasks.size());
     std::unique_lock<std::mutex> lock(m_mutex);
     m_bStop = false;
-    m_bHold = false;
     const quint64 request = BeginRequest(type);
     m_requests[request] = std::move(entries);
     for (Task& task : tasks) {
@@ -226,7 +225,6 @@ void CBrevoxThread::AddCleanData(ScannerRef scanner, ST_ItemInfo* item)
         return;
     }
     m_bStop = false;
-    m_bHold = false;
     const quint64 request = BeginRequest(item ? item->nFirstType : FIRST_SCAN_APPS);
     if (item) {
         Task task;
