@@ -385,9 +385,12 @@ void CWasteCleanMgr::SlotScanCallback(ST_ItemInfo* param)
     const bool hasData = param->pData != nullptr;
     const QString path = hasData ? QString::fromStdString(param->pData->strPath) : QString();
     const long long size = hasData ? param->pData->llSize : 0;
-    // A scan without the task server lists what the desktop user may not
-    // delete locked: a clean of it would only fail again.
-    const bool selectable = !m_bScannedAsUser || !hasData || CUserDeletable::MayDelete(param->pData->strPath);
+    // A scan without the task server lists what only an administrator may
+    // delete locked: a clean of it would only fail again. What the user
+    // may not delete from a folder of their own (one they made read-only)
+    // stays theirs to tick; its clean then says the system's reason.
+    const bool selectable = !m_bScannedAsUser || !hasData || CUserDeletable::MayDelete(param->pData->strPath)
+        || !CUserDeletable::OnlyAnAdministratorMayLift(param->pData->strPath);
     switch (GetWasteCleanType(param->nSecondType)) {
     case eWasteQuick:
         m_pQuickDataFactory->Push_Back4Weste(param, selectable);  // the tree owns it now

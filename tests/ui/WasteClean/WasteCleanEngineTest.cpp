@@ -928,6 +928,116 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
     EXPECT_EQ(uitest::ShownToolTip(), denied);
 }
 
+// Without the task server (its password refused), a plain user who made
+// folders of their own read-only ("chmod 555 ~/Downloads", a cache folder)
+// is told the system's reason, as with the server: the scan lists those
+// files to tick, and the clean's rows, the summary's line and the page's
+// header say "Permission denied", never that administrator rights are
+// needed. What only root may delete is still locked with that reason.
+TEST_F(JunkEndToEnd, WithoutTheTaskServerAFolderOfTheUsersOwnGivesTheSystemsReason)
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (geteuid() != 0 || !testenv::AsPlainUser::Ids(&uid, &gid)) {
+        GTEST_SKIP() << "needs root and a plain user to act as";
+    }
+    for (const std::string& folder : {env.root(), env.root() + "/home"}) {
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0) << folder;
+    }
+    testenv::RunCommand("chown -R " + std::to_string(uid) + ":" + std::to_string(gid) + " '" + env.home() + "'");
+    const std::string downloads = env.home() + "/Downloads";
+    const std::string secondDownload = downloads + "/notes.pdf";
+    WriteBytes(secondDownload, 7000, 'n');
+    ASSERT_EQ(chown(secondDownload.c_str(), uid, gid), 0);
+    struct Writable {
+        std::vector<std::string> folders;
+        ~Writable()
+        {
+            for (const std::string& folder : folders) {
+                chmod(folder.c_str(), 0755);
+            }
+        }
+    } writable{{downloads, files.cacheBeta}};
+    for (const std::string& folder : writable.folders) {
+        ASSERT_EQ(chmod(folder.c_str(), 0555), 0) << folder;
+    }
+    auto* refused = new DismissedLauncher;
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(refused));
+    {
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        ScanAndWait();
+    }
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    ASSERT_TRUE(mgr->ScannedWithoutRoot());
+    CDataFactory* quick = mgr->GetQuickDataFactory();
+    CItemData* systemJunk = Category(quick, SECOND_SCAN_SYSTEM_JUNK);
+    CItemData* beta = viewtest::LeafByPath(systemJunk, QString::fromStdString(files.cacheBeta));
+    ASSERT_NE(beta, nullptr);
+    EXPECT_EQ(beta->m_nCheckState, Qt::Checked) << "the user's own, to tick";
+    // The system's caches only root may delete stay locked with the reason.
+    CItemData* appJunk = Category(quick, SECOND_SCAN_APP_JUNK);
+    CItemData* vendor = viewtest::LeafByPath(appJunk, QString::fromStdString(files.vendorOne));
+    ASSERT_NE(vendor, nullptr);
+    EXPECT_EQ(vendor->m_nCheckState, CHECK_STATE_DISABLED);
+    {
+        CThirdItem* pane = PaneOf(mgr->GetQuickScanResult(), appJunk);
+        ASSERT_NE(pane, nullptr);
+        const QModelIndex index =
+            pane->GetTreeView()->GetModel()->indexFromItem(vendor, vendor->parent() != appJunk ? 1 : 0);
+        EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), "Administrator rights are needed to delete this item.");
+    }
+
+    const QString denied = QStringLiteral("Could not be deleted: Permission denied");
+    {
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
+        CleanAndWait(mgr->GetQuickScanResult());
+    }
+    EXPECT_TRUE(testenv::Exists(files.cacheBeta + "/data.bin"));
+    EXPECT_FALSE(testenv::Exists(files.cacheAlpha));
+    ASSERT_EQ(beta->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(beta->GetCleanOutcome(), CLEAN_OUTCOME_SYSTEM_ERROR);
+    EXPECT_EQ(beta->GetCleanError(), EACCES);
+    EXPECT_EQ(Text("label_cleanReason"), denied);
+
+    // Deep Clean: the Downloads folder ticked, both files, Yes.
+    CScanResult* deepPage = mgr->GetDeepScanResult();
+    CItemData* downloadsCategory = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_DOWNLOADS);
+    std::vector<CItemData*> rows;
+    for (const std::string& path : {files.download, secondDownload}) {
+        CItemData* row = viewtest::LeafByPath(downloadsCategory, QString::fromStdString(path));
+        ASSERT_NE(row, nullptr) << path;
+        EXPECT_NE(row->m_nCheckState, CHECK_STATE_DISABLED) << path;
+        rows.push_back(row);
+    }
+    Press(view, "pushButton_ToDeepCleanView");
+    ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
+    ClickCategoryBox(deepPage, SECOND_SCAN_DOWNLOADS);
+    BoxSeen asked;
+    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
+    {
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        CleanAndWait(deepPage);
+    }
+    EXPECT_TRUE(asked.shown);
+    for (CItemData* row : rows) {
+        SCOPED_TRACE(row->GetPath().toStdString());
+        EXPECT_TRUE(testenv::Exists(row->GetPath().toStdString()));
+        ASSERT_EQ(row->m_eCleanStatus, CLEAN_STATUS_FAILED);
+        EXPECT_EQ(row->GetCleanOutcome(), CLEAN_OUTCOME_SYSTEM_ERROR);
+        EXPECT_EQ(row->GetCleanError(), EACCES);
+    }
+    EXPECT_EQ(Text("label_cleanReason"), denied);
+    Press(view, "pushButton_ToDeepCleanView");
+    for (CItemData* row : rows) {
+        EXPECT_EQ(viewtest::PressFailureMark(deepPage, downloadsCategory, row), denied);
+    }
+    EXPECT_EQ(Find<QLabel>(deepPage, "label_clean_reason")->text(), denied);
+}
+
 // Scanned without the task server, cleaned with it: the server refuses what
 // its own scan for the user did not list, and the row says so (here a log
 // that the program itself cannot delete either: immutable); what the
