@@ -1,12 +1,15 @@
 // Screenshots of the result views for review, in <build>/ui-gallery/ScanResult:
 // the quick result page with a category and its pane, a clean at about half
 // with the working row, a failed row with its permission tip (the page as
-// the main window places it), the deep clean's result, and the
-// close-applications prompt with two applications.
+// the main window places it), the deep clean's result, the rows only an
+// administrator may delete, and the close-applications prompt with two
+// applications.
 #include "CScanResult.h"
 #include "CThirdItem.h"
 #include "CTreeDelegate.h"
 #include "CloseProcessTip.h"
+#include "CSkin.h"
+#include "CommonTools.h"
 #include "CommonZxToolTips.h"
 #include "LeaveResultsQuestion.h"
 #include "QtTestWait.h"
@@ -14,11 +17,15 @@
 #include "SecondItem.h"
 #include "TestEnv.h"
 #include "ViewFixture.h"
+#include "ZxDrawLabel.h"
 #include "ZxStyleButton.h"
+#include "ZxStyleCheckBox.h"
 #include "ZxToolTips.h"
 #include "ZxTreeView.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QTest>
 
@@ -241,21 +248,108 @@ TEST(ScanViewsGalleryDeep, DeepResultPageWithItsThreeCategories)
     SaveShot(&page, "ScanResult", "result_deep.png");
 }
 
+// The quick results of a scan without the task server on a Linux desktop:
+// what only an administrator may delete (apt's packages, the system's old
+// logs) is listed grey throughout, name and size, and unticked; System Junk,
+// all of whose rows are such, is neither ticked nor counted and shows what
+// its rows hold; App Junk and the Trash are the user's to clean.
+TEST(ScanViewsGalleryLocked, RowsOnlyAnAdministratorMayDeleteAreGrey)
+{
+    testenv::FixtureEnv env;
+    CDataFactory factory;
+    for (ENSecondLevelScanType t : {SECOND_SCAN_SYSTEM_JUNK, SECOND_SCAN_APP_JUNK, SECOND_SCAN_TRASH_BIN}) {
+        factory.AddItemInfo(t, false);
+    }
+    const std::string home = gallery::kHome;
+    const struct {
+        int second;
+        int third;
+        std::string path;
+        long long size;
+        bool selectable;
+    } items[] = {
+        {SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/var/cache/apt/archives/linux-image-6.1.0-18-amd64_6.1.76-1_amd64.deb",
+         68'900'000, false},
+        {SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/var/cache/apt/archives/firefox-esr_115.8.0esr-1_amd64.deb",
+         71'200'000, false},
+        {SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/var/cache/apt/archives/libreoffice-core_7.4.7-1_amd64.deb",
+         34'500'000, false},
+        {SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES, "/var/log/syslog.1", 2'100'000, false},
+        {SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES, "/var/log/apt/history.log.1.gz", 12'000, false},
+        {SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, home + "/.cache/thumbnails", 730'000, true},
+        {SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, home + "/.cache/pip", 2'100'000, true},
+        {SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, home + "/.local/share/Trash/files/old-photos", 700'000, true},
+    };
+    for (const auto& item : items) {
+        factory.Push_Back4Weste(Junk(item.second, item.third, item.path, item.size), item.selectable);
+    }
+    factory.SortBySize();
+    CItemData* system = ChildById(factory.GetItemData(), SECOND_SCAN_SYSTEM_JUNK);
+    ASSERT_EQ(system->m_nCheckState, CHECK_STATE_DISABLED);
+    CScanResult page(nullptr, FIRST_SCAN_JUNK);
+    page.setStyleSheet(QStringLiteral("CScanResult{background-color: #f2f5f7;}"));
+    page.setAttribute(Qt::WA_StyledBackground, true);
+    page.SetItemData(factory.GetItemData());
+    page.show();
+    page.UpdataWasteCleanEndTips(0, 0, 0, factory.GetSize());
+    page.UpdataScanEnd();
+    for (CThirdItem* pane : page.findChildren<CThirdItem*>()) {
+        pane->GetTreeView()->expandAll();
+    }
+    // System Junk's pane in front.
+    for (SecondItem* row : page.findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_SYSTEM_JUNK)) {
+            row->SetItemClicked();
+            auto* box = row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item"));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->checkState(), Qt::Unchecked) << "not ticked";
+            EXPECT_TRUE(shotcheck::ShowsText(row, "label_second_size",
+                                             CommonTools::TrasnferSizeToQString(system->GetLockedSize())))
+                << "what its rows hold, not 0";
+        }
+    }
+    QCoreApplication::processEvents();
+    SaveShot(&page, "ScanResult", "result_quick_locked.png");
+}
+
+// The prompt as the privacy page shows it on a Linux desktop where both
+// browsers run: each with the icon of the desktop's icon theme (here a
+// theme of the fixture's, drawn from the program's own browser picture, so
+// the picture shows nothing of the machine's).
 TEST(ScanViewsGalleryPrompt, CloseApplicationsPromptWithTwoApplications)
 {
     testenv::FixtureEnv env;
+    const std::string themes = env.root() + "/icons";
+    testenv::WriteFile(themes + "/brevox-gallery/index.theme",
+                       "[Icon Theme]\nName=brevox-gallery\nDirectories=64x64/apps\n\n[64x64/apps]\nSize=64\nType=Fixed\n");
+    testenv::MakeDirs(themes + "/brevox-gallery/64x64/apps");
+    const QImage browser = QImage(gSkin.GetImagePath() + QStringLiteral("DataIcon/chrome@2x.png"))
+                               .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ASSERT_FALSE(browser.isNull());
+    for (const char* name : {"google-chrome", "chromium"}) {
+        ASSERT_TRUE(browser.save(QString::fromStdString(themes + "/brevox-gallery/64x64/apps/" + name + ".png")));
+    }
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QString::fromStdString(themes)});
+    QIcon::setThemeName(QStringLiteral("brevox-gallery"));
     CloseProcessTip tip;
-    tip.AddApp(QStringLiteral("/Applications/Safari.app"));
     tip.AddApp(QStringLiteral("/Applications/Google Chrome.app"));
+    tip.AddApp(QStringLiteral("/Applications/Chromium.app"));
     QTimer::singleShot(0, &tip, [&tip] {
-        // Both applications by name, and the two answers.
-        EXPECT_TRUE(shotcheck::ShowsPart(&tip, QStringLiteral("Safari")));
+        // Both applications by name, each with its icon, and the two answers.
         EXPECT_TRUE(shotcheck::ShowsPart(&tip, QStringLiteral("Google Chrome")));
+        EXPECT_TRUE(shotcheck::ShowsPart(&tip, QStringLiteral("Chromium")));
+        for (ZxDrawLabel* icon : tip.findChildren<ZxDrawLabel*>(QStringLiteral("label_icon"))) {
+            EXPECT_FALSE(icon->icon().isNull()) << "the theme's icon";
+        }
         EXPECT_TRUE(shotcheck::Shown(&tip, "pushButton_ignore"));
         SaveShot(&tip, "ScanResult", "close_apps_prompt.png");
         tip.findChild<ZxStyleButton*>(QStringLiteral("pushButton_ignore"))->click();
     });
     EXPECT_FALSE(tip.ShowDialog());
+    QIcon::setThemeSearchPaths(searchPaths);
+    QIcon::setThemeName(themeName);
 }
 
 }  // namespace
