@@ -230,34 +230,31 @@ void CWasteCleanMgr::AddDeepScanItem()
     }
 }
 
-QString CWasteCleanMgr::LinuxGuideSection()
-{
-    return QStringLiteral("docs/linux.md, \"Without administrator rights\"");
-}
-
 QString CWasteCleanMgr::SystemFoldersNotScannedText(ERootStartFailure why)
 {
+    // The reason, then on a line of its own the way on, in words of its own:
+    // an installed program has no guide beside it to point to.
     QString reason;
     QString way;
     switch (why) {
     case ERootStartFailure::NoPasswordProgram:
         reason = tr("The system folders were not scanned: no program could ask for the administrator password.");
-        way = tr("Start a polkit authentication agent, then scan again (%1).");
+        way = tr("Install pkexec and start a polkit authentication agent, then scan again.");
         break;
     case ERootStartFailure::PasswordRefused:
         reason = tr("The system folders were not scanned: the administrator password was not given.");
-        way = tr("Scan again and give it (%1).");
+        way = tr("Scan again and give an administrator's password.");
         break;
     case ERootStartFailure::NotRootsFolder:
         reason = tr("The system folders were not scanned: the task server does not run from a folder you own.");
-        way = tr("Copy the program to a folder of root's and start it there (%1).");
+        way = tr("Copy the program's folder to one only root may change, such as /opt, and start it from there.");
         break;
     default:
         reason = tr("The system folders were not scanned: the scan ran without administrator rights.");
-        way = tr("How to have them: %1.");
+        way = tr("Scan again to be asked for the administrator password.");
         break;
     }
-    return reason + QStringLiteral(" ") + way.arg(LinuxGuideSection());
+    return reason + QLatin1Char('\n') + way;
 }
 
 void CWasteCleanMgr::SlotStartScan(ENFirstLevelScanType type)

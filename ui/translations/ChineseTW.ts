@@ -207,29 +207,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>共 xx 個延伸功能。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>個延伸功能</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>個延伸功能</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>總計。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>已移除。</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -594,7 +594,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -728,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>兩者都會佔用這些資料及其本機儲存空間並將其寫回：在它們執行期間，只能清除其快取資料夾。</translation>
     </message>
@@ -814,18 +814,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+175"/>
         <source>item</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-175"/>
+        <location line="+175"/>
         <source>items</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-173"/>
         <source>scanned.</source>
         <translation>已掃描。</translation>
     </message>
@@ -836,7 +836,7 @@
         <translation>已掃描。</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+124"/>
         <source>have been erased.</source>
         <translation>已清除。</translation>
     </message>
@@ -901,14 +901,14 @@
         <translation>已清除，</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-424"/>
         <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>、</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+302"/>
         <source>failed.</source>
         <translation>清除失敗。</translation>
     </message>
@@ -1393,7 +1393,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1521,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
         <source>Modified %1</source>
         <translation>修改於 %1</translation>
     </message>
@@ -1529,7 +1529,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -1577,42 +1577,42 @@
         <translation>未掃描系統資料夾：沒有程式能夠詢問管理者密碼。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Start a polkit authentication agent, then scan again (%1).</source>
-        <translation>請啟動 polkit 身分驗證代理程式，然後重新掃描（%1）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the administrator password was not given.</source>
         <translation>未掃描系統資料夾：未提供管理者密碼。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Scan again and give it (%1).</source>
-        <translation>請重新掃描並輸入密碼（%1）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
         <translation>未掃描系統資料夾：工作伺服器不會從您擁有的資料夾執行。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
-        <translation>請將程式複製到 root 擁有的資料夾並從那裡啟動（%1）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>未掃描系統資料夾：掃描未以管理者權限執行。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>How to have them: %1.</source>
-        <translation>如何取得：%1。</translation>
+        <location line="-11"/>
+        <source>Install pkexec and start a polkit authentication agent, then scan again.</source>
+        <translation>請安裝 pkexec 並啟動 polkit 身分驗證代理程式，然後重新掃描。</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+4"/>
+        <source>Scan again and give an administrator&apos;s password.</source>
+        <translation>請重新掃描並輸入管理員密碼。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy the program&apos;s folder to one only root may change, such as /opt, and start it from there.</source>
+        <translation>請將程式資料夾複製到只有 root 能變更的資料夾（如 /opt），並從那裡啟動。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan again to be asked for the administrator password.</source>
+        <translation>重新掃描時會要求輸入管理員密碼。</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Deep Clean</source>
         <translation>深度清理</translation>
     </message>
@@ -1724,7 +1724,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1737,7 +1737,7 @@
 <context>
     <name>CloseProcessTip</name>
     <message>
-        <location line="+129"/>
+        <location line="+155"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1951,7 +1951,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>確定要結束應用程式嗎？</translation>
     </message>

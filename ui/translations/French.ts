@@ -207,29 +207,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>xx extensions au total.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>extension</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>extensions</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>au total.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>supprimées.</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
@@ -594,7 +594,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
@@ -728,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Les deux gardent ces données et leur stockage local en cours d&apos;utilisation et les réécrivent&#xa0;: tant qu&apos;ils sont ouverts, seuls leurs dossiers de cache peuvent être effacés.</translation>
     </message>
@@ -814,18 +814,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+175"/>
         <source>item</source>
         <translation>élément</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-175"/>
+        <location line="+175"/>
         <source>items</source>
         <translation>éléments</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-173"/>
         <source>scanned.</source>
         <translation>analysés.</translation>
     </message>
@@ -836,7 +836,7 @@
         <translation>analysé.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+124"/>
         <source>have been erased.</source>
         <translation>effacés.</translation>
     </message>
@@ -901,14 +901,14 @@
         <translation>effacés et</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-424"/>
         <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+302"/>
         <source>failed.</source>
         <translation>en échec.</translation>
     </message>
@@ -1393,7 +1393,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1521,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
         <source>Modified %1</source>
         <translation>Modifié le %1</translation>
     </message>
@@ -1529,7 +1529,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
@@ -1577,42 +1577,42 @@
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: aucun programme n&apos;a pu demander le mot de passe d&apos;administrateur.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Start a polkit authentication agent, then scan again (%1).</source>
-        <translation>Démarrez un agent d&apos;authentification polkit, puis relancez l&apos;analyse (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the administrator password was not given.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: le mot de passe d&apos;administrateur n&apos;a pas été donné.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Scan again and give it (%1).</source>
-        <translation>Relancez l&apos;analyse et donnez-le (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: le serveur de tâches ne s&apos;exécute pas depuis un dossier qui vous appartient.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
-        <translation>Copiez le programme dans un dossier de root et lancez-le depuis celui-ci (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>How to have them: %1.</source>
-        <translation>Pour les obtenir&#xa0;: %1.</translation>
+        <location line="-11"/>
+        <source>Install pkexec and start a polkit authentication agent, then scan again.</source>
+        <translation>Installez pkexec et démarrez un agent d&apos;authentification polkit, puis relancez l&apos;analyse.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+4"/>
+        <source>Scan again and give an administrator&apos;s password.</source>
+        <translation>Relancez l&apos;analyse et saisissez le mot de passe d&apos;un administrateur.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy the program&apos;s folder to one only root may change, such as /opt, and start it from there.</source>
+        <translation>Copiez le dossier du programme dans un dossier que seul root peut modifier, comme /opt, et lancez-le depuis celui-ci.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan again to be asked for the administrator password.</source>
+        <translation>Relancez l&apos;analyse pour que le mot de passe administrateur vous soit demandé.</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Deep Clean</source>
         <translation>Nettoyage approfondi</translation>
     </message>
@@ -1724,7 +1724,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1737,7 +1737,7 @@
 <context>
     <name>CloseProcessTip</name>
     <message>
-        <location line="+129"/>
+        <location line="+155"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1951,7 +1951,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>Voulez-vous vraiment quitter l&apos;application&#xa0;?</translation>
     </message>

@@ -207,29 +207,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>xx estensioni in totale.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>estensione</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>estensioni</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>in totale.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>rimosse.</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -594,7 +594,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -728,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Entrambi tengono in uso questi dati e la loro memoria locale e li riscrivono: mentre sono aperti, si possono cancellare solo le loro cartelle della cache.</translation>
     </message>
@@ -814,18 +814,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+175"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-175"/>
+        <location line="+175"/>
         <source>items</source>
         <translation>elementi</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-173"/>
         <source>scanned.</source>
         <translation>analizzati.</translation>
     </message>
@@ -836,7 +836,7 @@
         <translation>analizzato.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+124"/>
         <source>have been erased.</source>
         <translation>sono stati cancellati.</translation>
     </message>
@@ -901,14 +901,14 @@
         <translation>cancellati e</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-424"/>
         <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+302"/>
         <source>failed.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
@@ -1393,7 +1393,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1521,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
         <source>Modified %1</source>
         <translation>Modificato il %1</translation>
     </message>
@@ -1529,7 +1529,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -1577,42 +1577,42 @@
         <translation>Le cartelle di sistema non sono state scansionate: nessun programma ha potuto chiedere la password di amministratore.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Start a polkit authentication agent, then scan again (%1).</source>
-        <translation>Avvia un agente di autenticazione polkit, poi scansiona di nuovo (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the administrator password was not given.</source>
         <translation>Le cartelle di sistema non sono state scansionate: la password di amministratore non è stata fornita.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Scan again and give it (%1).</source>
-        <translation>Scansiona di nuovo e forniscila (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
         <translation>Le cartelle di sistema non sono state scansionate: il server delle attività non si avvia da una cartella tua.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
-        <translation>Copia il programma in una cartella di root e avvialo da lì (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Le cartelle di sistema non sono state scansionate: la scansione è stata eseguita senza diritti di amministratore.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>How to have them: %1.</source>
-        <translation>Come ottenerli: %1.</translation>
+        <location line="-11"/>
+        <source>Install pkexec and start a polkit authentication agent, then scan again.</source>
+        <translation>Installa pkexec e avvia un agente di autenticazione polkit, poi scansiona di nuovo.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+4"/>
+        <source>Scan again and give an administrator&apos;s password.</source>
+        <translation>Scansiona di nuovo e inserisci la password di un amministratore.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy the program&apos;s folder to one only root may change, such as /opt, and start it from there.</source>
+        <translation>Copia la cartella del programma in una che solo root può modificare, come /opt, e avvialo da lì.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan again to be asked for the administrator password.</source>
+        <translation>Scansiona di nuovo per ricevere la richiesta della password di amministratore.</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Deep Clean</source>
         <translation>Pulizia approfondita</translation>
     </message>
@@ -1724,7 +1724,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1737,7 +1737,7 @@
 <context>
     <name>CloseProcessTip</name>
     <message>
-        <location line="+129"/>
+        <location line="+155"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1951,7 +1951,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>Vuoi davvero uscire dall&apos;applicazione?</translation>
     </message>

@@ -207,29 +207,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>xx extensões no total.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>extensão</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>extensões</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>no total.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>removidas.</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -594,7 +594,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -728,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Ambos mantêm estes dados e o seu armazenamento local em uso e os gravam de volta: enquanto estiverem abertos, só as pastas de cache podem ser apagadas.</translation>
     </message>
@@ -814,18 +814,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+175"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-175"/>
+        <location line="+175"/>
         <source>items</source>
         <translation>itens</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-173"/>
         <source>scanned.</source>
         <translation>analisados.</translation>
     </message>
@@ -836,7 +836,7 @@
         <translation>analisado.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+124"/>
         <source>have been erased.</source>
         <translation>foram apagados.</translation>
     </message>
@@ -901,14 +901,14 @@
         <translation>apagados e</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-424"/>
         <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+302"/>
         <source>failed.</source>
         <translation>não puderam ser apagados.</translation>
     </message>
@@ -1393,7 +1393,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1521,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
         <source>Modified %1</source>
         <translation>Modificado em %1</translation>
     </message>
@@ -1529,7 +1529,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -1577,42 +1577,42 @@
         <translation>As pastas do sistema não foram analisadas: nenhum programa pôde pedir a senha de administrador.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Start a polkit authentication agent, then scan again (%1).</source>
-        <translation>Inicie um agente de autenticação do polkit e analise de novo (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the administrator password was not given.</source>
         <translation>As pastas do sistema não foram analisadas: a senha de administrador não foi informada.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Scan again and give it (%1).</source>
-        <translation>Analise de novo e informe-a (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
         <translation>As pastas do sistema não foram analisadas: o servidor de tarefas não é executado a partir de uma pasta sua.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
-        <translation>Copie o programa para uma pasta do root e inicie-o de lá (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>As pastas do sistema não foram analisadas: a análise foi feita sem direitos de administrador.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>How to have them: %1.</source>
-        <translation>Como obtê-los: %1.</translation>
+        <location line="-11"/>
+        <source>Install pkexec and start a polkit authentication agent, then scan again.</source>
+        <translation>Instale o pkexec e inicie um agente de autenticação do polkit; depois, analise de novo.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+4"/>
+        <source>Scan again and give an administrator&apos;s password.</source>
+        <translation>Analise de novo e informe a senha de um administrador.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy the program&apos;s folder to one only root may change, such as /opt, and start it from there.</source>
+        <translation>Copie a pasta do programa para uma que só o root pode alterar, como /opt, e inicie-o de lá.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan again to be asked for the administrator password.</source>
+        <translation>Analise de novo para que a senha de administrador seja pedida.</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Deep Clean</source>
         <translation>Limpeza Profunda</translation>
     </message>
@@ -1724,7 +1724,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1737,7 +1737,7 @@
 <context>
     <name>CloseProcessTip</name>
     <message>
-        <location line="+129"/>
+        <location line="+155"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1951,7 +1951,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>Tem certeza de que deseja sair do aplicativo?</translation>
     </message>

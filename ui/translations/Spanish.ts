@@ -207,29 +207,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>xx extensiones en total.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>extensión</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>extensiones</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>en total.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>eliminadas.</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -594,7 +594,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -728,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Ambos mantienen en uso estos datos y su almacenamiento local y los vuelven a escribir: mientras están abiertos, solo se pueden borrar sus carpetas de caché.</translation>
     </message>
@@ -814,18 +814,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+175"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-175"/>
+        <location line="+175"/>
         <source>items</source>
         <translation>elementos</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-173"/>
         <source>scanned.</source>
         <translation>analizados.</translation>
     </message>
@@ -836,7 +836,7 @@
         <translation>analizado.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+124"/>
         <source>have been erased.</source>
         <translation>se han borrado.</translation>
     </message>
@@ -901,14 +901,14 @@
         <translation>borrados y</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-424"/>
         <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+302"/>
         <source>failed.</source>
         <translation>no se han podido borrar.</translation>
     </message>
@@ -1393,7 +1393,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1521,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
         <source>Modified %1</source>
         <translation>Modificado el %1</translation>
     </message>
@@ -1529,7 +1529,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -1577,42 +1577,42 @@
         <translation>No se analizaron las carpetas del sistema: ningún programa pudo pedir la contraseña de administrador.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Start a polkit authentication agent, then scan again (%1).</source>
-        <translation>Inicia un agente de autenticación de polkit y vuelve a analizar (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the administrator password was not given.</source>
         <translation>No se analizaron las carpetas del sistema: no se dio la contraseña de administrador.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Scan again and give it (%1).</source>
-        <translation>Vuelve a analizar e introdúcela (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
         <translation>No se analizaron las carpetas del sistema: el servidor de tareas no se ejecuta desde una carpeta tuya.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
-        <translation>Copia el programa a una carpeta de root e inícialo desde allí (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>No se analizaron las carpetas del sistema: el análisis se realizó sin permisos de administrador.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>How to have them: %1.</source>
-        <translation>Cómo obtenerlos: %1.</translation>
+        <location line="-11"/>
+        <source>Install pkexec and start a polkit authentication agent, then scan again.</source>
+        <translation>Instala pkexec e inicia un agente de autenticación de polkit; después, vuelve a analizar.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+4"/>
+        <source>Scan again and give an administrator&apos;s password.</source>
+        <translation>Vuelve a analizar e introduce la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy the program&apos;s folder to one only root may change, such as /opt, and start it from there.</source>
+        <translation>Copia la carpeta del programa a una que solo root pueda cambiar, como /opt, e inícialo desde allí.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan again to be asked for the administrator password.</source>
+        <translation>Vuelve a analizar para que se te pida la contraseña de administrador.</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Deep Clean</source>
         <translation>Limpieza profunda</translation>
     </message>
@@ -1724,7 +1724,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1737,7 +1737,7 @@
 <context>
     <name>CloseProcessTip</name>
     <message>
-        <location line="+129"/>
+        <location line="+155"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1951,7 +1951,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>¿Seguro que quieres salir de la aplicación?</translation>
     </message>

@@ -688,7 +688,7 @@ TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedRunsAgainAsTheUser)
 }
 
 // Without administrator rights the page says why, each reason apart, and
-// the way on the Linux guide gives, naming its section: no program to ask
+// the way on, each in words of its own: no program to ask
 // for the password (no pkexec, or pkexec ending with 127 where no polkit
 // agent runs), the password not given (126), and the real task server
 // refusing to run as root from an application folder a plain user owns.
@@ -738,8 +738,11 @@ TEST_F(JunkEndToEnd, WithoutAdministratorRightsThePageSaysWhyAndTheWayOn)
         ExpectTheUsersResults(c.why);
         EXPECT_FALSE(box.shown) << box.text.toStdString();
         const QString sentence = CWasteCleanMgr::SystemFoldersNotScannedText(c.why);
-        EXPECT_TRUE(sentence.contains(QStringLiteral("docs/linux.md, \"Without administrator rights\"")))
-            << sentence.toStdString();
+        // The reason, then the way on in the program's own words: an
+        // installed program has no source tree to point into.
+        const QStringList lines = sentence.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), 2) << sentence.toStdString();
+        EXPECT_FALSE(sentence.contains(QStringLiteral("docs/"))) << sentence.toStdString();
         sentences.insert(sentence);
         mgr->SlotReturnMainview();
         ASSERT_EQ(mgr->GetPageOperateStatus(), kPageHome);

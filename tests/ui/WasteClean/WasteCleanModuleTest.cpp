@@ -737,16 +737,16 @@ TEST_F(JunkModule, CancelWhileTheTaskServerStartsCleansNothing)
 
 // Where the scan could not run with root (here a start of the server that
 // gave none for no reason the shell knows), its results say that the system
-// folders were not scanned, and where the Linux guide says how to have
-// them: on the result pages and on the summary alike. A scan with root says
+// folders were not scanned, and on a line of its own how to have them: on
+// the result pages and on the summary alike. A scan with root says
 // nothing of the kind, and the line goes with the results. (Each reason the
 // shell knows: JunkEndToEnd.WithoutAdministratorRightsThePageSaysWhyAndTheWayOn.)
 TEST_F(JunkModule, AScanWithoutTheTaskServerSaysTheSystemFoldersWereNotScanned)
 {
     enginetest::ScriptedEngine& engine = Scripted();
     const QString sentence = QStringLiteral(
-        "The system folders were not scanned: the scan ran without administrator rights. How to have them: "
-        "docs/linux.md, \"Without administrator rights\".");
+        "The system folders were not scanned: the scan ran without administrator rights.\n"
+        "Scan again to be asked for the administrator password.");
     EXPECT_EQ(CWasteCleanMgr::SystemFoldersNotScannedText(), sentence);
     const std::vector<itemtest::RecordSpec> deepOnly = {
         Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, "/h/Downloads/x.dmg", 4000)};
