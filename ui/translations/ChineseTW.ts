@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>個延伸功能</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>個延伸功能</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>總計。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>找不到延伸功能。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>這台電腦上沒有安裝本頁可移除的瀏覽器或系統延伸功能。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>已移除。</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>解除安裝不常用或佔用大量空間的 App，或移除不需要的延伸功能。</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>解除安裝不常用或佔用大量空間的 App 及其殘留檔案，或尋找要移除的延伸功能。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>解除安裝 App</translation>
     </message>
@@ -359,7 +369,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+563"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1（%2）</translation>
@@ -1428,22 +1438,7 @@
         <translation>清理過時的 iOS 裝置備份、App 和軟體更新。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>清理 Mac 中未使用的磁碟映像檔，釋放更多空間。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>清理聊天對話，為你的 Mac 釋放更多空間。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>注意：清理結果將在重新啟動 Mac 後更新。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>清理郵件附件的本機副本。刪除的項目可在郵件中重新取得。</translation>
     </message>
@@ -1473,7 +1468,22 @@
         <translation>清理「下載」資料夾中的檔案以釋放更多磁碟空間。永久刪除之前會先詢問您。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>清理不再使用的磁碟映像檔，釋放更多空間。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>清理聊天對話，釋放更多空間。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>注意：清理結果將在重新啟動電腦後更新。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>清理瀏覽器的所有本機儲存項目，以及這台電腦記住的 Wi-Fi 網路列表，特別是不安全的 Wi-Fi 網路。</translation>
     </message>
@@ -1494,28 +1504,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>移除 Mac 上所有瀏覽器及其他網路 App 共用的外掛程式。</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>移除瀏覽器及其他網路 App 共用的外掛程式。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>快速查看外掛程式用於在 Mac 上快速預覽檔案。你可以移除可能拖慢 Mac 的快速查看外掛程式。</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>快速查看外掛程式用於快速預覽檔案。你可以移除可能拖慢電腦的外掛程式。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>Spotlight 是 Mac 的主要搜尋工具，它會安裝一些不必要的程式。你可以使用 Ostrel 移除它們。</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Spotlight 外掛程式讓系統搜尋能讀取更多類型的檔案。你可以使用 Ostrel 移除不需要的外掛程式。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>移除所有 Safari 外掛程式，提升 Mac 的效能。</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>移除 Safari 外掛程式，提升電腦的速度。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>你可以輕鬆移除 Mac 上不需要的內建辭典延伸功能。</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>你可以輕鬆移除不需要的辭典延伸功能。</translation>
     </message>
 </context>
 <context>
@@ -2010,7 +2020,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-623"/>
         <source>System Junk</source>
         <translation>系統垃圾</translation>
     </message>

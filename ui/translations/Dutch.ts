@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>extensie</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>extensies</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>in totaal.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>Geen extensies gevonden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>Geen van de browser- of systeemextensies die deze pagina verwijdert, is op deze computer geïnstalleerd.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>verwijderd.</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>Verwijder weinig gebruikte of grote apps, of ongewenste extensies.</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>Verwijder weinig gebruikte of grote apps met hun achtergebleven bestanden, of zoek naar extensies om te verwijderen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>Apps verwijderen</translation>
     </message>
@@ -359,7 +369,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+563"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1 (%2)</translation>
@@ -1428,22 +1438,7 @@
         <translation>Verwijder verouderde back-ups van iOS-apparaten, apps en software-updates.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>Verwijder ongebruikte schijfkopieën op je Mac om ruimte vrij te maken.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>Verwijder chatgesprekken om ruimte vrij te maken op je Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Let op: de resultaten worden bijgewerkt nadat je je Mac opnieuw hebt opgestart.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>Verwijder lokale kopieën van mailbijlagen. Verwijderde bijlagen kun je opnieuw uit de e-mail ophalen.</translation>
     </message>
@@ -1473,7 +1468,22 @@
         <translation>Ruim de bestanden in de map Downloads op om schijfruimte vrij te maken. Je wordt gevraagd voordat ze definitief worden verwijderd.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>Verwijder schijfkopieën die je niet meer gebruikt om ruimte vrij te maken.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>Verwijder chatgesprekken om ruimte vrij te maken.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>Let op: de resultaten worden bijgewerkt nadat je de computer opnieuw hebt opgestart.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>Verwijder lokaal opgeslagen browsergegevens en de lijst met wifinetwerken die deze computer onthoudt, vooral onbeveiligde netwerken.</translation>
     </message>
@@ -1494,28 +1504,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>Verwijder gedeelde plug-ins van alle browsers en andere netwerkapps op je Mac.</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>Verwijder gedeelde plug-ins van de browsers en andere netwerkapps.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>Quick Look-plug-ins zorgen voor snelle voorvertoningen op de Mac. Je kunt plug-ins verwijderen die je Mac kunnen vertragen.</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>Quick Look-plug-ins zorgen voor snelle voorvertoningen van bestanden. Je kunt plug-ins verwijderen die je computer kunnen vertragen.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>Spotlight is de belangrijkste zoekfunctie van de Mac en installeert onnodige programma&apos;s. Met Ostrel kun je die verwijderen.</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Met Spotlight-plug-ins kan de zoekfunctie van het systeem meer soorten bestanden lezen. Met Ostrel kun je de plug-ins verwijderen die je niet nodig hebt.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>Verwijder alle Safari-plug-ins om je Mac sneller te maken.</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>Verwijder de Safari-plug-ins om je computer sneller te maken.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>Verwijder eenvoudig overbodige ingebouwde woordenboekextensies op je Mac.</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>Verwijder eenvoudig woordenboekextensies die je niet nodig hebt.</translation>
     </message>
 </context>
 <context>
@@ -2010,7 +2020,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-623"/>
         <source>System Junk</source>
         <translation>Systeemrommel</translation>
     </message>

@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>extension</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>extensions</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>in total.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>No extensions found.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>None of the browser or system extensions this page removes is installed on this computer.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>removed.</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>Uninstall Applications</translation>
     </message>
@@ -359,7 +369,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+563"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1 (%2)</translation>
@@ -1428,22 +1438,7 @@
         <translation>Clean up outdated iOS device backups, apps and software updates.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>Clean up the unused disk images in Mac to release more space.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>Clean up chat sessions to release more space on your Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Note: The cleanup results will be refreshed after restarting your Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</translation>
     </message>
@@ -1473,7 +1468,22 @@
         <translation>Clean up the files of the Downloads folder to release more disk space. You are asked before they are deleted for good.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>Clean up the disk images you no longer use to release more space.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>Clean up chat sessions to release more space.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>Note: The cleanup results will be refreshed after restarting your computer.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</translation>
     </message>
@@ -1494,28 +1504,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>Remove the shared plugins of all the browsers and other networking applications on Mac.</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>Remove the shared plugins of the browsers and other networking applications.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>Remove all the Safari plugins to boost your Mac&apos;s performance.</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>Remove the Safari plugins to speed up your computer.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>You can easily remove the unneeded built-in dictionary extensions on Mac.</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>You can easily remove the dictionary extensions you do not need.</translation>
     </message>
 </context>
 <context>
@@ -2010,7 +2020,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-623"/>
         <source>System Junk</source>
         <translation>System Junk</translation>
     </message>

@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>extension</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>extensions</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>au total.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>Aucune extension trouvée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>Aucune des extensions de navigateur ou du système que cette page supprime n&apos;est installée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>supprimées.</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>Désinstallez les applications peu utilisées ou volumineuses, ou supprimez les extensions indésirables.</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>Désinstallez les applications peu utilisées ou volumineuses avec leurs fichiers restants, ou cherchez des extensions à supprimer.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>Désinstaller des apps</translation>
     </message>
@@ -359,7 +369,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+563"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1 (%2)</translation>
@@ -1428,22 +1438,7 @@
         <translation>Supprimez les sauvegardes d&apos;appareils iOS, apps et mises à jour obsolètes.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>Supprimez les images disque inutilisées de votre Mac pour libérer de l&apos;espace.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>Supprimez les conversations pour libérer de l&apos;espace sur votre Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Remarque&#xa0;: les résultats du nettoyage seront actualisés après le redémarrage de votre Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>Supprimez les copies locales des pièces jointes. Vous pourrez les récupérer à nouveau depuis l&apos;e-mail.</translation>
     </message>
@@ -1473,7 +1468,22 @@
         <translation>Nettoyez les fichiers du dossier Téléchargements pour libérer de l&apos;espace disque. Une confirmation vous est demandée avant leur suppression définitive.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>Supprimez les images disque que vous n&apos;utilisez plus pour libérer de l&apos;espace.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>Supprimez les conversations pour libérer de l&apos;espace.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>Remarque&#xa0;: les résultats du nettoyage seront actualisés après le redémarrage de votre ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>Supprimez les données stockées localement par les navigateurs et la liste des réseaux Wi-Fi mémorisés par cet ordinateur, en particulier les réseaux non sécurisés.</translation>
     </message>
@@ -1494,28 +1504,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>Supprimez les plug-ins partagés des navigateurs et autres applications réseau de votre Mac.</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>Supprimez les plug-ins partagés des navigateurs et autres applications réseau.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>Les plug-ins Coup d&apos;œil servent aux aperçus rapides sur Mac. Vous pouvez supprimer ceux qui risquent de ralentir votre Mac.</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>Les plug-ins Coup d&apos;œil créent des aperçus rapides des fichiers. Vous pouvez supprimer ceux qui risquent de ralentir votre ordinateur.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>Spotlight est l&apos;outil de recherche principal du Mac et installe des programmes inutiles. Vous pouvez les supprimer avec Ostrel.</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Les plug-ins Spotlight permettent à la recherche du système de lire d&apos;autres types de fichiers. Vous pouvez supprimer avec Ostrel ceux dont vous n&apos;avez pas besoin.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>Supprimez tous les plug-ins Safari pour améliorer les performances de votre Mac.</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>Supprimez les plug-ins Safari pour accélérer votre ordinateur.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>Supprimez facilement les extensions de dictionnaire intégrées dont vous n&apos;avez pas besoin.</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>Supprimez facilement les extensions de dictionnaire dont vous n&apos;avez pas besoin.</translation>
     </message>
 </context>
 <context>
@@ -2010,7 +2020,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-623"/>
         <source>System Junk</source>
         <translation>Déchets système</translation>
     </message>

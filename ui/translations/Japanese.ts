@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>個の機能拡張が</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>個の機能拡張が</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>見つかりました。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>機能拡張は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>このページで削除するブラウザやシステムの機能拡張は、このコンピュータにはインストールされていません。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>削除されました。</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>あまり使わないアプリや容量の大きいアプリをアンインストールしたり、不要な機能拡張を削除したりできます。</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>あまり使わないアプリや容量の大きいアプリを残ったファイルごとアンインストールしたり、削除する機能拡張を探したりできます。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>アプリをアンインストール</translation>
     </message>
@@ -359,7 +369,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+563"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1（%2）</translation>
@@ -1428,22 +1438,7 @@
         <translation>古い iOS デバイスのバックアップ、アプリ、ソフトウェア・アップデートをクリーンアップします。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>Mac 上の使われていないディスクイメージをクリーンアップして、空き容量を増やします。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>チャットのセッションをクリーンアップして、Mac の空き容量を増やします。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>注意：クリーンアップの結果は Mac の再起動後に反映されます。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>メールの添付ファイルのローカルコピーをクリーンアップします。削除した項目はメールから再取得できます。</translation>
     </message>
@@ -1473,7 +1468,22 @@
         <translation>「ダウンロード」フォルダのファイルを削除してディスク容量を空けます。完全に削除する前に確認します。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>使わなくなったディスクイメージをクリーンアップして、空き容量を増やします。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>チャットのセッションをクリーンアップして、空き容量を増やします。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>注意：クリーンアップの結果はコンピュータの再起動後に反映されます。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>ブラウザのローカルストレージ項目と、このコンピュータが記憶している Wi-Fi ネットワーク（特にセキュリティ保護されていないネットワーク）のリストをクリーンアップします。</translation>
     </message>
@@ -1494,28 +1504,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>Mac 上のすべてのブラウザやその他のネットワークアプリが共有するプラグインを削除します。</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>ブラウザやその他のネットワークアプリが共有するプラグインを削除します。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>クイックルックプラグインは Mac でのすばやいプレビューに使われます。Mac の動作を遅くする可能性のあるクイックルックプラグインを削除できます。</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>クイックルックプラグインはファイルのすばやいプレビューを作ります。コンピュータの動作を遅くする可能性のあるものを削除できます。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>Spotlight は Mac の主要な検索ツールで、不要なプログラムがインストールされることがあります。Ostrel で削除できます。</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Spotlight プラグインにより、システムの検索でより多くの種類のファイルを読み取れます。不要なものは Ostrel で削除できます。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>すべての Safari プラグインを削除して、Mac のパフォーマンスを向上させます。</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>Safari のプラグインを削除して、コンピュータを高速化します。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>Mac に内蔵された不要な辞書機能拡張を簡単に削除できます。</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>不要な辞書機能拡張を簡単に削除できます。</translation>
     </message>
 </context>
 <context>
@@ -2010,7 +2020,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-623"/>
         <source>System Junk</source>
         <translation>システムジャンク</translation>
     </message>

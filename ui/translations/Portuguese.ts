@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>extensão</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>extensões</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>no total.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>Nenhuma extensão encontrada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>Nenhuma das extensões de navegador ou do sistema que esta página remove está instalada neste computador.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>removidas.</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>Desinstale os apps pouco usados ou que ocupam muito espaço, ou remova extensões indesejadas.</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>Desinstale os apps pouco usados ou que ocupam muito espaço, com os arquivos que deixam, ou procure extensões para remover.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>Desinstalar Apps</translation>
     </message>
@@ -359,7 +369,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+563"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1 (%2)</translation>
@@ -1428,22 +1438,7 @@
         <translation>Limpe backups, apps e atualizações de software antigos de dispositivos iOS.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>Limpe as imagens de disco não usadas no Mac para liberar espaço.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>Limpe as sessões de chat para liberar espaço no seu Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Observação: os resultados da limpeza serão atualizados depois que você reiniciar o Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>Limpe as cópias locais dos anexos de e-mail. Você pode baixá-los novamente a partir do e-mail.</translation>
     </message>
@@ -1473,7 +1468,22 @@
         <translation>Limpe os arquivos da pasta Downloads para liberar mais espaço em disco. Você será perguntado antes de excluí-los definitivamente.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>Limpe as imagens de disco que você não usa mais para liberar espaço.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>Limpe as sessões de chat para liberar espaço.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>Observação: os resultados da limpeza serão atualizados depois que você reiniciar o computador.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>Limpe os dados armazenados localmente pelos navegadores e a lista de redes Wi-Fi mantida por este computador, principalmente as redes Wi-Fi não seguras.</translation>
     </message>
@@ -1494,28 +1504,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>Remova os plug-ins compartilhados de todos os navegadores e outros apps de rede do Mac.</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>Remova os plug-ins compartilhados dos navegadores e de outros apps de rede.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>Os plug-ins da Visualização Rápida geram as pré-visualizações no Mac. Você pode remover os que deixam seu Mac mais lento.</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>Os plug-ins da Visualização Rápida geram pré-visualizações dos arquivos. Você pode remover os que deixam o computador mais lento.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>O Spotlight é a principal ferramenta de busca do Mac e pode instalar programas desnecessários. Você pode removê-los com o Ostrel.</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Os plug-ins do Spotlight permitem que a busca do sistema leia mais tipos de arquivos. Você pode remover com o Ostrel os de que não precisa.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>Remova todos os plug-ins do Safari para melhorar o desempenho do seu Mac.</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>Remova os plug-ins do Safari para deixar o computador mais rápido.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>Remova facilmente as extensões de dicionário integradas de que você não precisa.</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>Remova facilmente as extensões de dicionário de que você não precisa.</translation>
     </message>
 </context>
 <context>
@@ -2010,7 +2020,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-623"/>
         <source>System Junk</source>
         <translation>Sobras do Sistema</translation>
     </message>

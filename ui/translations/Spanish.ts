@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>extensión</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>extensiones</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>en total.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>No se han encontrado extensiones.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>Ninguna de las extensiones de navegador o del sistema que elimina esta página está instalada en este ordenador.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>eliminadas.</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>Desinstala las apps que apenas usas o que ocupan mucho espacio, o elimina las extensiones que no quieras.</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>Desinstala las apps que apenas usas o que ocupan mucho espacio, con sus archivos restantes, o busca extensiones que eliminar.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>Desinstalar apps</translation>
     </message>
@@ -359,7 +369,7 @@
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+558"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+563"/>
         <source>%1 (%2)</source>
         <comment>a browser&apos;s kind of data, then the name of the profile</comment>
         <translation>%1 (%2)</translation>
@@ -1428,22 +1438,7 @@
         <translation>Limpia copias de seguridad, apps y actualizaciones de software de iOS obsoletas.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>Limpia las imágenes de disco que no usas para liberar espacio.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>Limpia las sesiones de chat para liberar espacio en tu Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Nota: los resultados de la limpieza se actualizarán al reiniciar el Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>Limpia las copias locales de los adjuntos de correo. Podrás volver a descargarlos desde el mensaje.</translation>
     </message>
@@ -1473,7 +1468,22 @@
         <translation>Limpia los archivos de la carpeta Descargas para liberar más espacio en disco. Se te preguntará antes de eliminarlos para siempre.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>Limpia las imágenes de disco que ya no usas para liberar espacio.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>Limpia las sesiones de chat para liberar espacio.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>Nota: los resultados de la limpieza se actualizarán al reiniciar el ordenador.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>Limpia los datos que los navegadores guardan en local y la lista de redes Wi-Fi que conserva este ordenador, sobre todo las redes Wi-Fi no seguras.</translation>
     </message>
@@ -1494,28 +1504,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>Elimina los plug-ins compartidos de los navegadores y otras apps de red del Mac.</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>Elimina los plug-ins compartidos de los navegadores y otras apps de red.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>Los plug-ins de Vista Rápida generan las previsualizaciones en el Mac. Puedes eliminar los que puedan ralentizarlo.</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>Los plug-ins de Vista Rápida generan previsualizaciones de los archivos. Puedes eliminar los que puedan ralentizar el ordenador.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>Spotlight es la principal herramienta de búsqueda del Mac y puede instalar programas innecesarios. Puedes eliminarlos con Ostrel.</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Los plug-ins de Spotlight permiten que la búsqueda del sistema lea más tipos de archivos. Puedes eliminar con Ostrel los que no necesites.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>Elimina los plug-ins de Safari para mejorar el rendimiento de tu Mac.</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>Elimina los plug-ins de Safari para acelerar tu ordenador.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>Elimina fácilmente las extensiones de diccionario integradas que no necesites.</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>Elimina fácilmente las extensiones de diccionario que no necesites.</translation>
     </message>
 </context>
 <context>
@@ -2010,7 +2020,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-618"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-623"/>
         <source>System Junk</source>
         <translation>Basura del sistema</translation>
     </message>

@@ -2,7 +2,8 @@
 // <build>/ui-gallery/AppManage/: the home panels, the loading page, the list
 // with four rows (one uninstalling, one failed), the list without
 // applications, the extension results and the results after a removal (and
-// after one that partly failed).
+// after one that partly failed), and the extensions a Linux desktop has:
+// none.
 #include "AppManageFixture.h"
 #include "GalleryPicture.h"
 
@@ -229,6 +230,19 @@ TEST_F(AppGalleryTest, ExtensionResultsAndAfterRemoval)
     }
     EXPECT_TRUE(kinds.contains(QString::number(SECOND_SCAN_DICTIONARY_EXTENSIONS)));
     Shot("extensions-removed.png");
+}
+
+// The extensions as a Linux desktop has them: none, and no row or name of
+// a kind only macOS keeps; the page says so in place of an empty list.
+TEST_F(AppGalleryTest, NoExtensions)
+{
+    world->scripted.SetScan(FIRST_SCAN_PLUGINS, ScanScript());
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_plugin")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CScanResult* page = mgr->GetPluginScanResult();
+    EXPECT_TRUE(shotcheck::ShownInside(page, world->stack));
+    EXPECT_TRUE(page->findChildren<SecondItem*>().isEmpty()) << "no kind of extension is named";
+    Shot("extensions-none.png");
 }
 
 // A removal of which one extension failed: the header says so beside the
