@@ -362,8 +362,8 @@
     </message>
     <message>
         <location line="+93"/>
-        <source>Uninstall %1?</source>
-        <translation>要解除安裝 %1 嗎？</translation>
+        <source>Uninstall %1 permanently? Its files cannot be restored.</source>
+        <translation>要永久解除安裝 %1 嗎？其檔案將無法復原。</translation>
     </message>
 </context>
 <context>
@@ -1937,7 +1937,7 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+139"/>

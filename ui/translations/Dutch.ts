@@ -362,8 +362,8 @@
     </message>
     <message>
         <location line="+93"/>
-        <source>Uninstall %1?</source>
-        <translation>%1 verwijderen?</translation>
+        <source>Uninstall %1 permanently? Its files cannot be restored.</source>
+        <translation>%1 definitief verwijderen? De bestanden ervan kunnen niet worden hersteld.</translation>
     </message>
 </context>
 <context>
@@ -1937,7 +1937,7 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+139"/>

@@ -362,8 +362,8 @@
     </message>
     <message>
         <location line="+93"/>
-        <source>Uninstall %1?</source>
-        <translation>%1 をアンインストールしますか？</translation>
+        <source>Uninstall %1 permanently? Its files cannot be restored.</source>
+        <translation>%1 を完全にアンインストールしますか？ファイルは元に戻せません。</translation>
     </message>
 </context>
 <context>
@@ -1937,7 +1937,7 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+139"/>

@@ -362,8 +362,8 @@
     </message>
     <message>
         <location line="+93"/>
-        <source>Uninstall %1?</source>
-        <translation>¿Desinstalar %1?</translation>
+        <source>Uninstall %1 permanently? Its files cannot be restored.</source>
+        <translation>¿Desinstalar %1 de forma permanente? Sus archivos no se podrán restaurar.</translation>
     </message>
 </context>
 <context>
@@ -1937,7 +1937,7 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+139"/>
