@@ -3,6 +3,7 @@
 // application's own processes end (not one whose name extends it), and the
 // prompt returns once they have exited.
 #include "CloseProcessTip.h"
+#include "../IconTheme.h"
 #include "NamedProcess.h"
 #include "TestEnv.h"
 #include "ViewFixture.h"
@@ -166,19 +167,10 @@ TEST_F(CloseProcessTipTest, EmptyListAndEscape)
 // the skin's application picture. Each row paints an icon.
 TEST_F(CloseProcessTipTest, ARowShowsTheDesktopsIconOfTheApplication)
 {
-    const std::string themes = env.root() + "/icons";
-    testenv::WriteFile(themes + "/brevox-test/index.theme",
-                       "[Icon Theme]\nName=brevox-test\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
-    testenv::MakeDirs(themes + "/brevox-test/48x48/apps");
-    for (const char* name : {"brevox-test-chromium", "google-chrome"}) {
-        QImage square(48, 48, QImage::Format_ARGB32);
-        square.fill(QColor(0, 119, 196));
-        ASSERT_TRUE(square.save(QString::fromStdString(themes + "/brevox-test/48x48/apps/" + name + ".png")));
-    }
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    QIcon::setThemeSearchPaths({QString::fromStdString(themes)});
-    QIcon::setThemeName(QStringLiteral("brevox-test"));
+    const uitest::ScopedIconTheme theme(QString::fromStdString(env.root() + "/icons"), QStringLiteral("brevox-test"), 48,
+                                        {{QStringLiteral("brevox-test-chromium"), uitest::ScopedIconTheme::Square(QColor(0, 119, 196))},
+                                         {QStringLiteral("google-chrome"), uitest::ScopedIconTheme::Square(QColor(0, 119, 196))}});
+    ASSERT_TRUE(theme.ok());
     testenv::WriteFile(env.home() + "/.local/share/applications/chromium.desktop",
                        "[Desktop Entry]\nType=Application\nName=Chromium\nExec=/usr/bin/chromium %U\n"
                        "Icon=brevox-test-chromium\n");
@@ -209,8 +201,6 @@ TEST_F(CloseProcessTipTest, ARowShowsTheDesktopsIconOfTheApplication)
         }
         EXPECT_GT(painted, shot.width() * shot.height() / 4) << "the row shows an icon";
     }
-    QIcon::setThemeSearchPaths(searchPaths);
-    QIcon::setThemeName(themeName);
 }
 
 // Real processes: the application's executable and a decoy whose name

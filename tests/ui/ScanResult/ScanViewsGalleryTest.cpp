@@ -8,6 +8,7 @@
 #include "CThirdItem.h"
 #include "CTreeDelegate.h"
 #include "CloseProcessTip.h"
+#include "../IconTheme.h"
 #include "CSkin.h"
 #include "CommonTools.h"
 #include "CommonZxToolTips.h"
@@ -215,6 +216,21 @@ TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
     page->setParent(nullptr);
 }
 
+// A junk result page over the factory's tree as a scan leaves it, shown on
+// the window's background with every pane's rows open.
+void ShowJunkResults(CScanResult& page, CDataFactory& factory)
+{
+    page.setStyleSheet(QStringLiteral("CScanResult{background-color: #f2f5f7;}"));
+    page.setAttribute(Qt::WA_StyledBackground, true);
+    page.SetItemData(factory.GetItemData());
+    page.show();
+    page.UpdataWasteCleanEndTips(0, 0, 0, factory.GetSize());
+    page.UpdataScanEnd();
+    for (CThirdItem* pane : page.findChildren<CThirdItem*>()) {
+        pane->GetTreeView()->expandAll();
+    }
+}
+
 // The deep clean's result: its three categories with sizes in gigabytes,
 // the longest category name beside the widest size.
 TEST(ScanViewsGalleryDeep, DeepResultPageWithItsThreeCategories)
@@ -233,15 +249,7 @@ TEST(ScanViewsGalleryDeep, DeepResultPageWithItsThreeCategories)
                                  home + "/Library/iTunes/iPhone Software Updates/update.ipsw", 8'880'000'000LL));
     factory.SortBySize();
     CScanResult page(nullptr, FIRST_SCAN_JUNK);
-    page.setStyleSheet(QStringLiteral("CScanResult{background-color: #f2f5f7;}"));
-    page.setAttribute(Qt::WA_StyledBackground, true);
-    page.SetItemData(factory.GetItemData());
-    page.show();
-    page.UpdataWasteCleanEndTips(0, 0, 0, factory.GetSize());
-    page.UpdataScanEnd();
-    for (CThirdItem* pane : page.findChildren<CThirdItem*>()) {
-        pane->GetTreeView()->expandAll();
-    }
+    ShowJunkResults(page, factory);
     QCoreApplication::processEvents();
     const auto rows = page.findChildren<SecondItem*>();
     ASSERT_EQ(rows.size(), 3);
@@ -287,15 +295,7 @@ TEST(ScanViewsGalleryLocked, RowsOnlyAnAdministratorMayDeleteAreGrey)
     CItemData* system = ChildById(factory.GetItemData(), SECOND_SCAN_SYSTEM_JUNK);
     ASSERT_EQ(system->m_nCheckState, CHECK_STATE_DISABLED);
     CScanResult page(nullptr, FIRST_SCAN_JUNK);
-    page.setStyleSheet(QStringLiteral("CScanResult{background-color: #f2f5f7;}"));
-    page.setAttribute(Qt::WA_StyledBackground, true);
-    page.SetItemData(factory.GetItemData());
-    page.show();
-    page.UpdataWasteCleanEndTips(0, 0, 0, factory.GetSize());
-    page.UpdataScanEnd();
-    for (CThirdItem* pane : page.findChildren<CThirdItem*>()) {
-        pane->GetTreeView()->expandAll();
-    }
+    ShowJunkResults(page, factory);
     // System Junk's pane in front.
     for (SecondItem* row : page.findChildren<SecondItem*>()) {
         if (row->GetItemIdentify() == QString::number(SECOND_SCAN_SYSTEM_JUNK)) {
@@ -319,20 +319,10 @@ TEST(ScanViewsGalleryLocked, RowsOnlyAnAdministratorMayDeleteAreGrey)
 TEST(ScanViewsGalleryPrompt, CloseApplicationsPromptWithTwoApplications)
 {
     testenv::FixtureEnv env;
-    const std::string themes = env.root() + "/icons";
-    testenv::WriteFile(themes + "/brevox-gallery/index.theme",
-                       "[Icon Theme]\nName=brevox-gallery\nDirectories=64x64/apps\n\n[64x64/apps]\nSize=64\nType=Fixed\n");
-    testenv::MakeDirs(themes + "/brevox-gallery/64x64/apps");
-    const QImage browser = QImage(gSkin.GetImagePath() + QStringLiteral("DataIcon/chrome@2x.png"))
-                               .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    ASSERT_FALSE(browser.isNull());
-    for (const char* name : {"google-chrome", "chromium"}) {
-        ASSERT_TRUE(browser.save(QString::fromStdString(themes + "/brevox-gallery/64x64/apps/" + name + ".png")));
-    }
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    const QString themeName = QIcon::themeName();
-    QIcon::setThemeSearchPaths({QString::fromStdString(themes)});
-    QIcon::setThemeName(QStringLiteral("brevox-gallery"));
+    const QImage browser(gSkin.GetImagePath() + QStringLiteral("DataIcon/chrome@2x.png"));
+    const uitest::ScopedIconTheme theme(QString::fromStdString(env.root() + "/icons"), QStringLiteral("brevox-gallery"),
+                                        64, {{QStringLiteral("google-chrome"), browser}, {QStringLiteral("chromium"), browser}});
+    ASSERT_TRUE(theme.ok());
     CloseProcessTip tip;
     tip.AddApp(QStringLiteral("/Applications/Google Chrome.app"));
     tip.AddApp(QStringLiteral("/Applications/Chromium.app"));
@@ -348,8 +338,6 @@ TEST(ScanViewsGalleryPrompt, CloseApplicationsPromptWithTwoApplications)
         tip.findChild<ZxStyleButton*>(QStringLiteral("pushButton_ignore"))->click();
     });
     EXPECT_FALSE(tip.ShowDialog());
-    QIcon::setThemeSearchPaths(searchPaths);
-    QIcon::setThemeName(themeName);
 }
 
 }  // namespace

@@ -101,6 +101,34 @@ protected:
 
     CItemData* Category(CDataFactory* factory, int type) { return viewtest::ChildById(factory->GetItemData(), type); }
 
+    // "Clean" on a result page as the plain desktop user, the question it
+    // asks first (the Trash's, the Downloads folder's) answered Yes.
+    void CleanAsThePlainUser(CScanResult* page)
+    {
+        BoxSeen asked;
+        AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        CleanAndWait(page);
+        EXPECT_TRUE(asked.shown) << "the question before the clean";
+    }
+
+    // The fixture home as a plain desktop user's (theirs, and reachable by
+    // them); false without root or such a user.
+    bool GiveTheHomeToThePlainUser(uid_t* uid, gid_t* gid)
+    {
+        if (geteuid() != 0 || !testenv::AsPlainUser::Ids(uid, gid)) {
+            return false;
+        }
+        for (const std::string& folder : {env.root(), env.root() + "/home"}) {
+            if (chmod(folder.c_str(), 0755) != 0) {
+                ADD_FAILURE() << folder;
+            }
+        }
+        testenv::RunCommand("chown -R " + std::to_string(*uid) + ":" + std::to_string(*gid) + " '" + env.home() + "'");
+        return true;
+    }
+
     // A scan through a real Scanvoy, as most users scan, then the deep
     // results, reached through the summary as the user goes there.
     ScanvoyLauncher* ScanThroughScanvoyToTheDeepResults()
@@ -806,13 +834,9 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
 {
     uid_t uid = 0;
     gid_t gid = 0;
-    if (geteuid() != 0 || !testenv::AsPlainUser::Ids(&uid, &gid)) {
+    if (!GiveTheHomeToThePlainUser(&uid, &gid)) {
         GTEST_SKIP() << "needs root and a plain user to act as";
     }
-    for (const std::string& folder : {env.root(), env.root() + "/home"}) {
-        ASSERT_EQ(chmod(folder.c_str(), 0755), 0) << folder;
-    }
-    testenv::RunCommand("chown -R " + std::to_string(uid) + ":" + std::to_string(gid) + " '" + env.home() + "'");
     auto* launcher = new ScanvoyLauncher(env);
     // The desktop user the server serves: the home's (its socket is theirs).
     testenv::WriteFile(env.bundle() + "/Contents/Resources/username.plist",
@@ -839,12 +863,7 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
     ASSERT_NE(log, nullptr);
     ASSERT_NE(beta, nullptr);
 
-    {
-        const testenv::AsPlainUser user;
-        ASSERT_TRUE(user.Active());
-        AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
-        CleanAndWait(mgr->GetQuickScanResult());
-    }
+    CleanAsThePlainUser(mgr->GetQuickScanResult());
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
     EXPECT_FALSE(testenv::Exists(files.cacheAlpha));
     EXPECT_TRUE(testenv::Exists(files.log));
@@ -894,14 +913,7 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
         }
     }
     ASSERT_EQ(download->m_nCheckState, Qt::Checked);
-    BoxSeen asked;
-    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
-    {
-        const testenv::AsPlainUser user;
-        ASSERT_TRUE(user.Active());
-        CleanAndWait(deepPage);
-    }
-    EXPECT_TRUE(asked.shown);
+    CleanAsThePlainUser(deepPage);
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
     EXPECT_TRUE(testenv::Exists(files.download));
     const QString denied = QStringLiteral("Could not be deleted: Permission denied");
@@ -941,13 +953,9 @@ TEST_F(JunkEndToEnd, WithoutTheTaskServerAFolderOfTheUsersOwnGivesTheSystemsReas
 {
     uid_t uid = 0;
     gid_t gid = 0;
-    if (geteuid() != 0 || !testenv::AsPlainUser::Ids(&uid, &gid)) {
+    if (!GiveTheHomeToThePlainUser(&uid, &gid)) {
         GTEST_SKIP() << "needs root and a plain user to act as";
     }
-    for (const std::string& folder : {env.root(), env.root() + "/home"}) {
-        ASSERT_EQ(chmod(folder.c_str(), 0755), 0) << folder;
-    }
-    testenv::RunCommand("chown -R " + std::to_string(uid) + ":" + std::to_string(gid) + " '" + env.home() + "'");
     const std::string downloads = env.home() + "/Downloads";
     const std::string secondDownload = downloads + "/notes.pdf";
     WriteBytes(secondDownload, 7000, 'n');
@@ -992,12 +1000,7 @@ TEST_F(JunkEndToEnd, WithoutTheTaskServerAFolderOfTheUsersOwnGivesTheSystemsReas
     }
 
     const QString denied = QStringLiteral("Could not be deleted: Permission denied");
-    {
-        const testenv::AsPlainUser user;
-        ASSERT_TRUE(user.Active());
-        AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
-        CleanAndWait(mgr->GetQuickScanResult());
-    }
+    CleanAsThePlainUser(mgr->GetQuickScanResult());
     EXPECT_TRUE(testenv::Exists(files.cacheBeta + "/data.bin"));
     EXPECT_FALSE(testenv::Exists(files.cacheAlpha));
     ASSERT_EQ(beta->m_eCleanStatus, CLEAN_STATUS_FAILED);
@@ -1018,14 +1021,7 @@ TEST_F(JunkEndToEnd, WithoutTheTaskServerAFolderOfTheUsersOwnGivesTheSystemsReas
     Press(view, "pushButton_ToDeepCleanView");
     ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
     ClickCategoryBox(deepPage, SECOND_SCAN_DOWNLOADS);
-    BoxSeen asked;
-    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
-    {
-        const testenv::AsPlainUser user;
-        ASSERT_TRUE(user.Active());
-        CleanAndWait(deepPage);
-    }
-    EXPECT_TRUE(asked.shown);
+    CleanAsThePlainUser(deepPage);
     for (CItemData* row : rows) {
         SCOPED_TRACE(row->GetPath().toStdString());
         EXPECT_TRUE(testenv::Exists(row->GetPath().toStdString()));
