@@ -28,8 +28,8 @@ USER_NAME="$(id -un 2>/dev/null || id -u)"
 SCANNERS=(
   "0|junk|caches, logs, the Trash and the Downloads folder of $HOME_DIR, and the system's junk folders ($SYS/var/log, $SYS/var/crash, $SYS/var/cache/apt/archives) as far as $USER_NAME may read them"
   "1|private data|browser histories, cookies and form values, the recent-files list and remembered Wi-Fi networks of $HOME_DIR"
-  "3|applications|the applications and AppImages installed for $HOME_DIR and in the system's folders, with their leftovers"
-  "4|extensions|the browser and system extensions of $HOME_DIR and of the system"
+  "3|applications|the AppImages of $HOME_DIR (in ~/Applications and on the desktop) with their leftover files; Debian packages, Flatpaks and snaps are not listed"
+  "4|extensions|browser and system extensions of $HOME_DIR: only macOS keeps them, so on Linux as a rule nothing"
   "5|duplicate files|files of the same content in $HOME_DIR"
   "6|large files|files that hold 50 MiB or more on the whole disk from ${SYS:-/}: its file system and the one that holds $HOME_DIR, no other mount (this takes a while on a large disk)"
 )

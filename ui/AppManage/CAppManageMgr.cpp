@@ -321,6 +321,16 @@ void CAppManageMgr::ShowPluginScanResultView()
             + CommonTools::GetCurLanguageBlankSpace() + tr("in total.");
     }
     m_pPluginScanResult->SetLabelCleanResult(sentence);
+    if (count == 0) {
+        // Every kind of extension is one only macOS keeps (no row names one
+        // that holds none): the page says that none was found, in place of
+        // an empty list, and leads home.
+        m_pPluginScanResult->SetLabelCleanedCondition(tr("No extensions found."));
+        m_pPluginScanResult->SetCleanRemark(tr("None of the browser or system extensions this page removes is installed on this computer."));
+        m_pPluginScanResult->ShowCleanSuccess(true);
+    } else {
+        m_pPluginScanResult->ShowScanResultView();
+    }
     m_pAppManageView->SetCurrentPage(ePagePluginScanResult);
 }
 

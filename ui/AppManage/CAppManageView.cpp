@@ -94,7 +94,8 @@ public:
         form->setWindowTitle(tr("Form"));
         label_title->setText(tr("Manage the Applications and Extensions on Your Computer"));
         label_subtitle->setText(
-            tr("Uninstall infrequently used or large memory occupied applications or remove undesired extensions."));
+            tr("Uninstall the applications you seldom use or that take much space, with their leftover files, or look "
+               "for extensions to remove."));
         label_info_app->setText(tr("Uninstall Applications"));
         label_info_plugin->setText(tr("Remove Extensions"));
         pushButton_scan_app->setText(tr("View Items"));

@@ -586,7 +586,7 @@ bool CAppScanResultView::ConfirmUninstall(const ST_ItemInfo* item)
 {
     // The user sees what goes (the bundle and every leftover with its size)
     // and nothing is removed unless they answer Yes.
-    ZxMessageBox box(tr("Uninstall %1?").arg(QString::fromUtf8(item->pData->strName.c_str())), QString(),
+    ZxMessageBox box(tr("Uninstall %1 permanently? Its files cannot be restored.").arg(QString::fromUtf8(item->pData->strName.c_str())), QString(),
                      ZxMessageBox::MSGBOX_YES | ZxMessageBox::MSGBOX_NO, this);
     box.SetDetailsList(UninstallDetails(item));
     box.exec();

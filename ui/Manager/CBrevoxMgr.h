@@ -120,7 +120,7 @@ public:
     void StopClean();
     // Holds the clean worker before its next item (true; the item in hand
     // finishes, then SignalCleanHeld) or lets it go on (false). A stop ends
-    // the hold; a new request starts unheld.
+    // the hold; a new request does not.
     void HoldClean(bool hold);
     void ResetOnceFlag();
     // The page dropped the results of the last scan of `type`: the engine

@@ -2,6 +2,7 @@
 
 #include "CCallBackMgr.h"
 #include "CItemData.h"
+#include "UserDeletable.h"
 #include "log/LogHandler.h"
 
 #include <platform/FileSystemIdentity.h>
@@ -208,7 +209,6 @@ int CBrevoxThread::StartClean(ScannerRef scanner, CItemData* node, ENFirstLevelS
     const int queued = static_cast<int>(tasks.size());
     std::unique_lock<std::mutex> lock(m_mutex);
     m_bStop = false;
-    m_bHold = false;
     const quint64 request = BeginRequest(type);
     m_requests[request] = std::move(entries);
     for (Task& task : tasks) {
@@ -226,7 +226,6 @@ void CBrevoxThread::AddCleanData(ScannerRef scanner, ST_ItemInfo* item)
         return;
     }
     m_bStop = false;
-    m_bHold = false;
     const quint64 request = BeginRequest(item ? item->nFirstType : FIRST_SCAN_APPS);
     if (item) {
         Task task;
@@ -324,7 +323,7 @@ CleanOutcome CBrevoxThread::CleanOne(Task& task)
     // Administrator rights are what an item of a kind cleaned as root lacked
     // only when no task server that ran for its scan cleaned it, and this
     // process has no root's rights of its own.
-    const bool rightsWouldHelp = need && !(root && task.scanUsedServer) && platform::CurrentFileSystemUid() != 0;
+    const bool rootCouldHaveDone = need && !(root && task.scanUsedServer) && platform::CurrentFileSystemUid() != 0;
     CleanOptions how;
     how.as = root ? CleanAs::kRoot : CleanAs::kUser;
     how.group = task.group;
@@ -349,6 +348,12 @@ CleanOutcome CBrevoxThread::CleanOne(Task& task)
     if (!result.Succeeded()) {
         OSTREL_LOG_INFO("Clean %d Type failed ,error code = %d", static_cast<int>(record.nThirdType), result.Code());
     }
+    // ... and only for what is not the user's own: a refusal in a folder of
+    // theirs (one they made read-only) is the system's reason to tell, with
+    // or without the server.
+    const bool permission = result == EACCES || result == EPERM;
+    const bool rightsWouldHelp = rootCouldHaveDone && permission && record.pData != nullptr
+        && CUserDeletable::OnlyAnAdministratorMayLift(record.pData->strPath);
     return CleanOutcomeOf(result, rightsWouldHelp);
 }
 

@@ -55,8 +55,10 @@ Q_DECLARE_METATYPE(CleanOutcome)
 // Holding. HoldClean(true) keeps the worker from taking its next item (the
 // item in hand finishes and its result is delivered), and SignalCleanHeld
 // follows once it waits; HoldClean(false) lets it go on. A stop or the end
-// of the thread ends the hold; a new request starts unheld. The pages hold
-// the worker while they ask whether to stop.
+// of the thread ends the hold; a new request does not: the hold is its
+// asker's until it lets go, so nothing queued meanwhile, whatever page or
+// category it comes from, is cleaned behind the question. The pages hold
+// the worker while they ask whether to stop (through their CCleanRun).
 //
 // Pacing. Before each item the worker pauses 20 ms (junk) or 200 ms (other
 // types) so the views can follow, but one request spends at most 2 s in
@@ -201,7 +203,7 @@ private:
     bool m_bEndPending = false;   // a request came since the last end
     bool m_bQuit = false;
     bool m_bWaiting = false;      // the worker waits for work
-    bool m_bHold = false;         // HoldClean(true) came and no stop, request or HoldClean(false) since
+    bool m_bHold = false;         // HoldClean(true) came and no stop or HoldClean(false) since
     quint64 m_nLatestRequest = 0; // the last request the worker has seen
     int m_nEndType = 0;           // what the next end carries
     quint64 m_nBudgetRequest = 0; // the request the pause budget belongs to

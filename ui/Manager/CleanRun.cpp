@@ -84,6 +84,7 @@ bool CCleanRun::Start(const QList<CItemData*>& categories)
     m_nNext = 0;
     m_current = nullptr;
     m_bCategoryOut = false;
+    m_bNextWaits = false;
     m_bStopped = false;
     m_bRunning = true;
     m_bAsksForServer = AsksForTaskServer(m_eType, categories);
@@ -100,6 +101,12 @@ void CCleanRun::Stop()
         return;
     }
     m_bStopped = true;
+    if (m_bNextWaits) {
+        // Between two categories: nothing of this run is in the worker
+        // (another request there is not this run's to stop).
+        QMetaObject::invokeMethod(this, &CCleanRun::GoOnAfterHold, Qt::QueuedConnection);
+        return;
+    }
     if (m_bridge) {
         m_bridge->StopClean();
     }
@@ -107,9 +114,22 @@ void CCleanRun::Stop()
 
 void CCleanRun::Hold(bool hold)
 {
+    m_bHeld = hold;
     if (m_bridge) {
         m_bridge->HoldClean(hold);
     }
+    if (!hold && m_bNextWaits) {
+        QMetaObject::invokeMethod(this, &CCleanRun::GoOnAfterHold, Qt::QueuedConnection);
+    }
+}
+
+void CCleanRun::GoOnAfterHold()
+{
+    if (!m_bRunning || !m_bNextWaits || (m_bHeld && !m_bStopped)) {
+        return;  // already gone on, or held again meanwhile
+    }
+    m_bNextWaits = false;
+    CleanNextCategory();
 }
 
 void CCleanRun::OnCleanDataEnd()
@@ -125,6 +145,12 @@ void CCleanRun::OnCleanDataEnd()
         m_current->SetCleanStatus(CLEAN_STATUS_CATEGORY_DONE);
     }
     m_current = nullptr;
+    if (m_bHeld && !m_bStopped) {
+        // The page asks whether to stop: the next category waits for the
+        // answer (Hold(false) or Stop).
+        m_bNextWaits = true;
+        return;
+    }
     CleanNextCategory();
 }
 

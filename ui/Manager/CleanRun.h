@@ -17,8 +17,13 @@ class CItemData;
 // when its turn comes and CLEAN_STATUS_CATEGORY_DONE when the worker's end
 // for it has arrived; after the last one (or after a stop) signalEnded
 // tells the page to show its summary. A stop ends the run after the item in
-// hand; a hold keeps the worker from its next item while the page asks
-// whether to stop.
+// hand.
+//
+// The run owns its hold, which the page takes while it asks whether to
+// stop: the worker takes no further item, and a category whose end arrives
+// meanwhile is marked done but the next one waits. Letting go goes on with
+// the next item (or category); a stop while held ends the run with nothing
+// more cleaned.
 //
 // Whether the run asks for the task server is decided here, once per run
 // (AsksForTaskServer), and the bridge starts it at the run's first category
@@ -51,9 +56,12 @@ public:
     // back to idle, no later category is begun, and signalEnded follows the
     // worker's end. Nothing while no run is under way.
     void Stop();
-    // Holds the worker before its next item (true) or lets it go on
-    // (CBrevoxMgr::HoldClean).
+    // Holds the run before its next item (true): the worker finishes the
+    // item in hand and waits (CBrevoxMgr::HoldClean), and no later category
+    // is begun. False goes on with the next item, or begins the category
+    // that waited; after a stop it ends the run instead.
     void Hold(bool hold);
+    bool IsHeld() const { return m_bHeld; }
 
     bool IsRunning() const { return m_bRunning; }
     // The current or last run was stopped.
@@ -76,6 +84,9 @@ private:
     void OnCleanDataEnd();
     // Hands the next category to the worker, or ends the run.
     void CleanNextCategory();
+    // After a category's end that came while held: goes on once the hold
+    // ends or the run is stopped (queued, as a worker's end comes).
+    void GoOnAfterHold();
 
     const ENFirstLevelScanType m_eType;
     QPointer<CBrevoxMgr> m_bridge;
@@ -83,6 +94,8 @@ private:
     size_t m_nNext = 0;                // the next category's index
     QPointer<CItemData> m_current;     // the category the worker cleans
     bool m_bCategoryOut = false;       // its end has not arrived yet
+    bool m_bHeld = false;              // the page holds the run (Hold)
+    bool m_bNextWaits = false;         // a category ended while held; the next waits
     bool m_bRunning = false;
     bool m_bStopped = false;
     bool m_bAsksForServer = false;

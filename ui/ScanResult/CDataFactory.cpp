@@ -583,6 +583,11 @@ bool CDataFactory::HoldsMacOSDataOnly(int type)
     case SECOND_SCAN_CHAT_DATA:
     case SECOND_SCAN_MAIL_ATTACHMENTS:
     case SECOND_SCAN_PHOTO_JUNK:
+    case SECOND_SCAN_INTERNET_EXTENSIONS:
+    case SECOND_SCAN_QUICKLOOK_EXTENSIONS:
+    case SECOND_SCAN_SPOTLIGHT_EXTENSIONS:
+    case SECOND_SCAN_SAFARI_EXTENSIONS:
+    case SECOND_SCAN_DICTIONARY_EXTENSIONS:
         return true;
     default:
         return false;

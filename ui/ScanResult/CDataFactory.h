@@ -77,7 +77,8 @@ public:
     static int GetCheckStateByType(const ENSecondLevelScanType& type);
     // Whether a category holds only data that exists at macOS's own places
     // (iTunes's and iOS devices' leftovers, disk images, Messages' chats,
-    // Mail's attachments, the Photos library's caches): on a Linux desktop
+    // Mail's attachments, the Photos library's caches, the five kinds of
+    // browser and system extensions): on a Linux desktop
     // its row is shown only when the scan found such data (a copied
     // ~/Library). The category stays in the tree, with its number.
     static bool HoldsMacOSDataOnly(int type);

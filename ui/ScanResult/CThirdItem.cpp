@@ -249,12 +249,12 @@ QString CThirdItem::GetDescribeBySecondType(const int& type)
         return tr("Clean up the files of the Downloads folder to release more disk space. You are asked before they "
                   "are deleted for good.");
     case SECOND_SCAN_UNUSED_DISK_IMAGES:
-        return tr("Clean up the unused disk images in Mac to release more space.");
+        return tr("Clean up the disk images you no longer use to release more space.");
     case SECOND_SCAN_CHAT_DATA:
         return QStringLiteral("<font color='#333333'>%1 </b>")
-                   .arg(tr("Clean up chat sessions to release more space on your Mac.")) +
+                   .arg(tr("Clean up chat sessions to release more space.")) +
                QStringLiteral("<font color='#F07B0C'>%1 </b>")
-                   .arg(tr("Note: The cleanup results will be refreshed after restarting your Mac."));
+                   .arg(tr("Note: The cleanup results will be refreshed after restarting your computer."));
     case SECOND_SCAN_MAIL_ATTACHMENTS:
         return tr("Clean up local copies of mail attachments. The deleted items can be acquired in the email again.");
     case SECOND_SCAN_PHOTO_JUNK:
@@ -271,17 +271,17 @@ QString CThirdItem::GetDescribeBySecondType(const int& type)
         return tr("Ostrel can help you easily deactivate the heavy consumers which occupy the CPU by over 20% or "
                   "the size over 500MB here.");
     case SECOND_SCAN_INTERNET_EXTENSIONS:
-        return tr("Remove the shared plugins of all the browsers and other networking applications on Mac.");
+        return tr("Remove the shared plugins of the browsers and other networking applications.");
     case SECOND_SCAN_QUICKLOOK_EXTENSIONS:
-        return tr("QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which "
-                  "may slow down your Mac.");
+        return tr("QuickLook plugins make quick previews of files. You can remove those that may slow down your "
+                  "computer.");
     case SECOND_SCAN_SPOTLIGHT_EXTENSIONS:
-        return tr("Spotlight is the Mac's main search tool and it will install unnecessary programs. You can remove "
-                  "them with Ostrel.");
+        return tr("Spotlight plugins let the system's search read more kinds of files. You can remove those you do "
+                  "not need with Ostrel.");
     case SECOND_SCAN_SAFARI_EXTENSIONS:
-        return tr("Remove all the Safari plugins to boost your Mac's performance.");
+        return tr("Remove the Safari plugins to speed up your computer.");
     case SECOND_SCAN_DICTIONARY_EXTENSIONS:
-        return tr("You can easily remove the unneeded built-in dictionary extensions on Mac.");
+        return tr("You can easily remove the dictionary extensions you do not need.");
     default:
         return QString();
     }

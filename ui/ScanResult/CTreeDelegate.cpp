@@ -196,10 +196,12 @@ void CTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         const QString tail = index.data(CTreeModel::kNameTailRole).toString();
         if (!tail.isEmpty()) {
             PaintNameKeepingTail(painter, shifted, index, tail);
-        } else if (modified.isEmpty()) {
-            QStyledItemDelegate::paint(painter, shifted, index);
-        } else {
+        } else if (!modified.isEmpty()) {
             PaintNameAndDate(painter, shifted, index, modified);
+        } else if (index.data(Qt::ForegroundRole).isValid()) {
+            PaintInItsColour(painter, shifted, index);
+        } else {
+            QStyledItemDelegate::paint(painter, shifted, index);
         }
         break;
     }
@@ -219,7 +221,11 @@ void CTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             // The text ends 70 px right of the cell's left edge.
             QStyleOptionViewItem aligned(option);
             aligned.rect.setLeft(left + 70 - painter->fontMetrics().horizontalAdvance(size));
-            QStyledItemDelegate::paint(painter, aligned, index);
+            if (index.data(Qt::ForegroundRole).isValid()) {
+                PaintInItsColour(painter, aligned, index);
+            } else {
+                QStyledItemDelegate::paint(painter, aligned, index);
+            }
         }
         break;
     }
@@ -241,19 +247,45 @@ void CTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     }
 }
 
+QRect CTreeDelegate::PaintRowWithoutText(QPainter* painter, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index, QString* text, QStyleOptionViewItem* look) const
+{
+    // The row as the style draws it without its text (background,
+    // selection); its text and where it goes are the caller's to paint.
+    *look = option;
+    initStyleOption(look, index);
+    *text = look->text;
+    look->text.clear();
+    const QWidget* widget = look->widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, look, painter, widget);
+    return style->subElementRect(QStyle::SE_ItemViewItemText, look, widget);
+}
+
+void CTreeDelegate::PaintInItsColour(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const
+{
+    // The text in the colour the model gives it (a locked row's grey),
+    // selected or not: the view's style sheet would paint every row's text
+    // in one colour.
+    QStyleOptionViewItem look;
+    QString text;
+    const QRect area = PaintRowWithoutText(painter, option, index, &text, &look);
+    painter->save();
+    painter->setFont(look.font);
+    painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    painter->drawText(area, static_cast<int>(look.displayAlignment),
+                      QFontMetrics(look.font).elidedText(text, look.textElideMode, area.width()));
+    painter->restore();
+}
+
 void CTreeDelegate::PaintNameAndDate(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                                      const QString& modified) const
 {
-    // The row as the style draws it without its text (background,
-    // selection), then the name over the date, each on its line.
-    QStyleOptionViewItem look(option);
-    initStyleOption(&look, index);
-    const QString name = look.text;
-    look.text.clear();
-    const QWidget* widget = look.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &look, painter, widget);
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &look, widget);
+    // The name over the date, each on its line.
+    QStyleOptionViewItem look;
+    QString name;
+    const QRect text = PaintRowWithoutText(painter, option, index, &name, &look);
     const int middle = text.center().y();
     painter->save();
     painter->setFont(look.font);

@@ -70,6 +70,13 @@ private:
     void RenderLabel(QPainter* painter, QLabel* label, const QString& key, const QRect& target,
                      const QStyleOptionViewItem& option) const;
     void ArmHoverCursor();
+    // Draws the row's cell as the style does without its text; gives the
+    // text, the option as drawn and where the text goes.
+    QRect PaintRowWithoutText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                              QString* text, QStyleOptionViewItem* look) const;
+    // A name or size cell whose model gives it a colour of its own
+    // (Qt::ForegroundRole), in that colour.
+    void PaintInItsColour(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // The name column of a row with a date: name over date.
     void PaintNameAndDate(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                           const QString& modified) const;

@@ -2,6 +2,7 @@
 
 #include "CSkin.h"
 #include "CommonTools.h"
+#include "EntryIcon.h"
 #include "FormBuild.h"
 #include "ZxDrawLabel.h"
 #include "ZxLabel.h"
@@ -9,6 +10,7 @@
 #include "ZxStyleWidget.h"
 
 #include <platform/ChromeFamily.h>
+#include <platform/DesktopApplications.h>
 #include <platform/LinuxPlaces.h>
 #include <platform/ProcessTable.h>
 #include <platform/Settings.h>
@@ -135,13 +137,39 @@ CloseAppItem::~CloseAppItem()
 void CloseAppItem::SetAppInfo(QString path)
 {
     m_strAppPath = path;
-    ui->label_icon->setFilePath(path);
-    if (QFileIconProvider().icon(QFileInfo(path)).isNull()) {
-        // No icon theme on this desktop: the skin's application picture.
+    const QString name = CommonTools::GetAppName(path);
+    bool shown = false;
+    if (QFileInfo::exists(path)) {
+        ui->label_icon->setFilePath(path);
+        shown = !QFileIconProvider().icon(QFileInfo(path)).isNull();
+    } else {
+        // A bundle's path names no file on this desktop: the icon the
+        // desktop shows for the application's Linux build (its entry's Icon
+        // in the icon theme).
+        ui->label_icon->setIcon(DesktopIconOfApp(name));
+        shown = desktopicon::Shows(ui->label_icon->icon());
+    }
+    if (!shown) {
+        // No icon for it on this desktop: the skin's application picture.
         ui->label_icon->setImages(Image("DataIcon/app_default@2x.png"));
     }
     ui->label_icon->update();
-    ui->label_name->setText(CommonTools::GetAppName(path));
+    ui->label_name->setText(name);
+}
+
+QIcon CloseAppItem::DesktopIconOfApp(const QString& name)
+{
+    QIcon icon;
+    const std::string executable = platform::LinuxExecutableOfApp(name.toUtf8().toStdString());
+    if (!executable.empty()) {
+        static platform::DesktopApplications applications;
+        icon = desktopicon::EntryIcon(applications.IconFor(executable));
+    }
+    if (!desktopicon::Shows(icon)) {
+        // The theme's icon of the name ("Google Chrome": google-chrome).
+        icon = desktopicon::EntryIcon(name.toLower().replace(QLatin1Char(' '), QLatin1Char('-')).toStdString());
+    }
+    return desktopicon::Shows(icon) ? icon : QIcon();
 }
 
 QString CloseAppItem::GetAppInfo()

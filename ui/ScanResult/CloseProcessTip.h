@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,15 @@ public:
     ~CloseAppItem() override;
 
     // path: the application's bundle path ("/Applications/Safari.app").
+    // Its icon is the bundle's, or where no bundle is, the desktop's icon of
+    // the application's Linux build (DesktopIconOfApp).
     void SetAppInfo(QString path);
     QString GetAppInfo();
+    // The icon the desktop shows for an application by its name: the Icon of
+    // the desktop entry that starts its Linux build
+    // (platform::LinuxExecutableOfApp), else the icon theme's icon of the
+    // name in lower case with dashes for blanks; null when neither shows.
+    static QIcon DesktopIconOfApp(const QString& name);
 
 signals:
     void signalCloseProcess(QString path);

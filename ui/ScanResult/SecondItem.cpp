@@ -20,7 +20,7 @@ namespace {
 
 const char* const kTransparent = "background-color: transparent;";
 const char* const kTextStyle = "color:#333333;background-color: transparent;";
-const char* const kGreyName = "color:#8d9295;";
+const char* const kGreyName = "color:#8d9295;background-color: transparent;";
 
 // A square transparent label that shows an image scaled to it.
 template <class L>

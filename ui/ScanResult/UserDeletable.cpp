@@ -1,6 +1,7 @@
 #include "UserDeletable.h"
 
 #include <BrevoxCore/DeleteRule.h>
+#include <platform/FileSystemIdentity.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +33,18 @@ bool CUserDeletable::MayDelete(const std::string& path)
         return true;
     }
     return brevox::DeleteRefusal(path, entry, brevox::DeleteOwners::kAnyOwner).Succeeded();
+}
+
+bool CUserDeletable::OnlyAnAdministratorMayLift(const std::string& path)
+{
+    const std::string folder = FolderOf(path);
+    struct stat entry;
+    struct stat holder;
+    if (folder.empty() || ::lstat(path.c_str(), &entry) != 0 || ::lstat(folder.c_str(), &holder) != 0) {
+        return true;
+    }
+    const uid_t user = platform::CurrentFileSystemUid();
+    return entry.st_uid != user || holder.st_uid != user;
 }
 
 bool CUserDeletable::MayRewrite(const std::string& path)

@@ -19,6 +19,14 @@ public:
     // counts as deletable (a clean of it then finds nothing to do).
     static bool MayDelete(const std::string& path);
 
+    // Whether a refusal to delete the entry at this absolute path is one
+    // administrator rights would lift: the entry, or the folder holding it,
+    // is not the desktop user's own. A refusal in the user's own folder (one
+    // they made read-only, "chmod 555") is theirs to lift, and the system's
+    // reason tells them so. A path that is not absolute (a network's name)
+    // or an entry that is gone names nothing the user owns: true.
+    static bool OnlyAnAdministratorMayLift(const std::string& path);
+
     // Whether this file may be rewritten in place (a preferences file the
     // engine rewrites): it may be written, and so may its folder (the
     // rewrite goes through a temporary file renamed over it). A file that is

@@ -46,7 +46,10 @@ constexpr int kSummarySentenceWidth = 700;
 void SetSummarySentence(QLabel* label, const QString& text)
 {
     label->setText(text);
-    const int textWidth = label->fontMetrics().horizontalAdvance(text) + 2;
+    int textWidth = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        textWidth = qMax(textWidth, label->fontMetrics().horizontalAdvance(line) + 2);
+    }
     const int width = qMin(textWidth, kSummarySentenceWidth);
     label->setFixedWidth(width);
     // Every line it wraps into (the page centres it, and a centred item of

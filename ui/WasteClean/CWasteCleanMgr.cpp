@@ -230,34 +230,31 @@ void CWasteCleanMgr::AddDeepScanItem()
     }
 }
 
-QString CWasteCleanMgr::LinuxGuideSection()
-{
-    return QStringLiteral("docs/linux.md, \"Without administrator rights\"");
-}
-
 QString CWasteCleanMgr::SystemFoldersNotScannedText(ERootStartFailure why)
 {
+    // The reason, then on a line of its own the way on, in words of its own:
+    // an installed program has no guide beside it to point to.
     QString reason;
     QString way;
     switch (why) {
     case ERootStartFailure::NoPasswordProgram:
         reason = tr("The system folders were not scanned: no program could ask for the administrator password.");
-        way = tr("Start a polkit authentication agent, then scan again (%1).");
+        way = tr("Install pkexec and start a polkit authentication agent, then scan again.");
         break;
     case ERootStartFailure::PasswordRefused:
         reason = tr("The system folders were not scanned: the administrator password was not given.");
-        way = tr("Scan again and give it (%1).");
+        way = tr("Scan again and give an administrator's password.");
         break;
     case ERootStartFailure::NotRootsFolder:
         reason = tr("The system folders were not scanned: the task server does not run from a folder you own.");
-        way = tr("Copy the program to a folder of root's and start it there (%1).");
+        way = tr("Copy the program's folder to one only root may change, such as /opt, and start it from there.");
         break;
     default:
         reason = tr("The system folders were not scanned: the scan ran without administrator rights.");
-        way = tr("How to have them: %1.");
+        way = tr("Scan again to be asked for the administrator password.");
         break;
     }
-    return reason + QStringLiteral(" ") + way.arg(LinuxGuideSection());
+    return reason + QLatin1Char('\n') + way;
 }
 
 void CWasteCleanMgr::SlotStartScan(ENFirstLevelScanType type)
@@ -385,9 +382,12 @@ void CWasteCleanMgr::SlotScanCallback(ST_ItemInfo* param)
     const bool hasData = param->pData != nullptr;
     const QString path = hasData ? QString::fromStdString(param->pData->strPath) : QString();
     const long long size = hasData ? param->pData->llSize : 0;
-    // A scan without the task server lists what the desktop user may not
-    // delete locked: a clean of it would only fail again.
-    const bool selectable = !m_bScannedAsUser || !hasData || CUserDeletable::MayDelete(param->pData->strPath);
+    // A scan without the task server lists what only an administrator may
+    // delete locked: a clean of it would only fail again. What the user
+    // may not delete from a folder of their own (one they made read-only)
+    // stays theirs to tick; its clean then says the system's reason.
+    const bool selectable = !m_bScannedAsUser || !hasData || CUserDeletable::MayDelete(param->pData->strPath)
+        || !CUserDeletable::OnlyAnAdministratorMayLift(param->pData->strPath);
     switch (GetWasteCleanType(param->nSecondType)) {
     case eWasteQuick:
         m_pQuickDataFactory->Push_Back4Weste(param, selectable);  // the tree owns it now

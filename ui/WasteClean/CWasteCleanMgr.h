@@ -68,13 +68,10 @@ public:
     CDataFactory* GetDeepDataFactory() const { return m_pDeepDataFactory; }
 
     static int GetWasteCleanType(ENSecondLevelScanType type);
-    // The sentences the results carry when the scan ran without root,
-    // saying why: the reason the task server did not start, and the way to
-    // administrator rights that the Linux guide gives (LinuxGuideSection).
+    // The two lines the results carry when the scan ran without root: why
+    // (the reason the task server did not start), and the way to
+    // administrator rights, in the program's own words.
     static QString SystemFoldersNotScannedText(ERootStartFailure why = ERootStartFailure::Other);
-    // Where the Linux guide tells how to scan with administrator rights; the
-    // guide is in English, so is its section's name.
-    static QString LinuxGuideSection();
     // Whether the last scan ran without root (its results carry the sentence).
     bool ScannedWithoutRoot() const { return m_bScannedAsUser; }
 

@@ -214,15 +214,18 @@ void ZxMessageBox::setDetailsText(QString& text)
 
 void ZxMessageBox::SetDetailsList(const QString& text)
 {
-    // A list of paths: the box grows wider (by kListExtraWidth pixels) so
-    // that the usual path fits on its line; a longer one scrolls sideways.
-    constexpr int kListExtraWidth = 200;
+    // A list of paths: the box grows wider, as far as its longest line
+    // needs and at most kMaxListWidth pixels for the list (so it stays
+    // within the main window), so that every usual path (an AppImage's icon
+    // deep in the icon theme's folders among them) is read whole; a longer
+    // one scrolls sideways.
+    constexpr int kMinListWidth = 540;
+    constexpr int kMaxListWidth = 960;
     constexpr int kBarThickness = 6;
-    const int listWidth = 340 + kListExtraWidth;
-    const int lineHeight = QFontMetrics(ui->label_details->font()).lineSpacing();
     QString shown = text;
     setDetailsText(shown);
     QLabel* label = ui->label_details;
+    const int lineHeight = QFontMetrics(label->font()).lineSpacing();
     // A path may hold "<" or "&": never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
@@ -230,6 +233,9 @@ void ZxMessageBox::SetDetailsList(const QString& text)
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The list's width: its longest line whole, with its margins.
+    const int listWidth = qBound(kMinListWidth, label->sizeHint().width(), kMaxListWidth);
+    const int listExtraWidth = listWidth - 340;
     ui->label->setMinimumWidth(listWidth);
     ui->label->setMaximumWidth(listWidth);
     ui->widget_details->setMinimumWidth(listWidth);
@@ -264,7 +270,7 @@ void ZxMessageBox::SetDetailsList(const QString& text)
     area->setFixedSize(listWidth, areaHeight);
     area->viewport()->setAutoFillBackground(false);
     label->setAutoFillBackground(false);
-    setFixedSize(width() + kListExtraWidth, height() + areaHeight - lineHeight);
+    setFixedSize(width() + listExtraWidth, height() + areaHeight - lineHeight);
 }
 
 void ZxMessageBox::SetDialogInfomationContent(const QString& text)

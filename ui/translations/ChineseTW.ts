@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>個延伸功能</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>個延伸功能</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>總計。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>找不到延伸功能。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>這台電腦上沒有安裝本頁可移除的瀏覽器或系統延伸功能。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>已移除。</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>解除安裝不常用或佔用大量空間的 App，或移除不需要的延伸功能。</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>解除安裝不常用或佔用大量空間的 App 及其殘留檔案，或尋找要移除的延伸功能。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>解除安裝 App</translation>
     </message>
@@ -352,14 +362,14 @@
     </message>
     <message>
         <location line="+93"/>
-        <source>Uninstall %1?</source>
-        <translation>要解除安裝 %1 嗎？</translation>
+        <source>Uninstall %1 permanently? Its files cannot be restored.</source>
+        <translation>要永久解除安裝 %1 嗎？其檔案將無法復原。</translation>
     </message>
 </context>
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+636"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+641"/>
         <source>%1, %2</source>
         <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
         <translation>%1，%2</translation>
@@ -1440,22 +1450,7 @@
         <translation>清理過時的 iOS 裝置備份、App 和軟體更新。</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>清理 Mac 中未使用的磁碟映像檔，釋放更多空間。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>清理聊天對話，為你的 Mac 釋放更多空間。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>注意：清理結果將在重新啟動 Mac 後更新。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>清理郵件附件的本機副本。刪除的項目可在郵件中重新取得。</translation>
     </message>
@@ -1485,7 +1480,22 @@
         <translation>清理「下載」資料夾中的檔案以釋放更多磁碟空間。永久刪除之前會先詢問您。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>清理不再使用的磁碟映像檔，釋放更多空間。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>清理聊天對話，釋放更多空間。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>注意：清理結果將在重新啟動電腦後更新。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>清理瀏覽器的所有本機儲存項目，以及這台電腦記住的 Wi-Fi 網路列表，特別是不安全的 Wi-Fi 網路。</translation>
     </message>
@@ -1506,28 +1516,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>移除 Mac 上所有瀏覽器及其他網路 App 共用的外掛程式。</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>移除瀏覽器及其他網路 App 共用的外掛程式。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>快速查看外掛程式用於在 Mac 上快速預覽檔案。你可以移除可能拖慢 Mac 的快速查看外掛程式。</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>快速查看外掛程式用於快速預覽檔案。你可以移除可能拖慢電腦的外掛程式。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>Spotlight 是 Mac 的主要搜尋工具，它會安裝一些不必要的程式。你可以使用 Ostrel 移除它們。</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Spotlight 外掛程式讓系統搜尋能讀取更多類型的檔案。你可以使用 Ostrel 移除不需要的外掛程式。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>移除所有 Safari 外掛程式，提升 Mac 的效能。</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>移除 Safari 外掛程式，提升電腦的速度。</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>你可以輕鬆移除 Mac 上不需要的內建辭典延伸功能。</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>你可以輕鬆移除不需要的辭典延伸功能。</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1551,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -1584,47 +1594,47 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>未掃描系統資料夾：沒有程式能夠詢問管理者密碼。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Start a polkit authentication agent, then scan again (%1).</source>
-        <translation>請啟動 polkit 身分驗證代理程式，然後重新掃描（%1）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the administrator password was not given.</source>
         <translation>未掃描系統資料夾：未提供管理者密碼。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Scan again and give it (%1).</source>
-        <translation>請重新掃描並輸入密碼（%1）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
         <translation>未掃描系統資料夾：工作伺服器不會從您擁有的資料夾執行。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
-        <translation>請將程式複製到 root 擁有的資料夾並從那裡啟動（%1）。</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>未掃描系統資料夾：掃描未以管理者權限執行。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>How to have them: %1.</source>
-        <translation>如何取得：%1。</translation>
+        <location line="-11"/>
+        <source>Install pkexec and start a polkit authentication agent, then scan again.</source>
+        <translation>請安裝 pkexec 並啟動 polkit 身分驗證代理程式，然後重新掃描。</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+4"/>
+        <source>Scan again and give an administrator&apos;s password.</source>
+        <translation>請重新掃描並輸入管理員密碼。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy the program&apos;s folder to one only root may change, such as /opt, and start it from there.</source>
+        <translation>請將程式資料夾複製到只有 root 能變更的資料夾（如 /opt），並從那裡啟動。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan again to be asked for the administrator password.</source>
+        <translation>重新掃描時會要求輸入管理員密碼。</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Deep Clean</source>
         <translation>深度清理</translation>
     </message>
@@ -1751,7 +1761,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1764,7 +1774,7 @@
 <context>
     <name>CloseProcessTip</name>
     <message>
-        <location line="+129"/>
+        <location line="+155"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1954,7 +1964,7 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+139"/>
@@ -2037,7 +2047,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-707"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-712"/>
         <source>System Junk</source>
         <translation>系統垃圾</translation>
     </message>

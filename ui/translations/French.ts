@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>extension</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>extensions</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>au total.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>Aucune extension trouvée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>Aucune des extensions de navigateur ou du système que cette page supprime n&apos;est installée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>supprimées.</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>Désinstallez les applications peu utilisées ou volumineuses, ou supprimez les extensions indésirables.</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>Désinstallez les applications peu utilisées ou volumineuses avec leurs fichiers restants, ou cherchez des extensions à supprimer.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>Désinstaller des apps</translation>
     </message>
@@ -352,14 +362,14 @@
     </message>
     <message>
         <location line="+93"/>
-        <source>Uninstall %1?</source>
-        <translation>Désinstaller %1&#xa0;?</translation>
+        <source>Uninstall %1 permanently? Its files cannot be restored.</source>
+        <translation>Désinstaller %1 définitivement&#xa0;? Ses fichiers ne pourront pas être restaurés.</translation>
     </message>
 </context>
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+636"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+641"/>
         <source>%1, %2</source>
         <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
         <translation>%1, %2</translation>
@@ -1440,22 +1450,7 @@
         <translation>Supprimez les sauvegardes d&apos;appareils iOS, apps et mises à jour obsolètes.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>Supprimez les images disque inutilisées de votre Mac pour libérer de l&apos;espace.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>Supprimez les conversations pour libérer de l&apos;espace sur votre Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Remarque&#xa0;: les résultats du nettoyage seront actualisés après le redémarrage de votre Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>Supprimez les copies locales des pièces jointes. Vous pourrez les récupérer à nouveau depuis l&apos;e-mail.</translation>
     </message>
@@ -1485,7 +1480,22 @@
         <translation>Nettoyez les fichiers du dossier Téléchargements pour libérer de l&apos;espace disque. Une confirmation vous est demandée avant leur suppression définitive.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>Supprimez les images disque que vous n&apos;utilisez plus pour libérer de l&apos;espace.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>Supprimez les conversations pour libérer de l&apos;espace.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>Remarque&#xa0;: les résultats du nettoyage seront actualisés après le redémarrage de votre ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>Supprimez les données stockées localement par les navigateurs et la liste des réseaux Wi-Fi mémorisés par cet ordinateur, en particulier les réseaux non sécurisés.</translation>
     </message>
@@ -1506,28 +1516,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>Supprimez les plug-ins partagés des navigateurs et autres applications réseau de votre Mac.</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>Supprimez les plug-ins partagés des navigateurs et autres applications réseau.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>Les plug-ins Coup d&apos;œil servent aux aperçus rapides sur Mac. Vous pouvez supprimer ceux qui risquent de ralentir votre Mac.</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>Les plug-ins Coup d&apos;œil créent des aperçus rapides des fichiers. Vous pouvez supprimer ceux qui risquent de ralentir votre ordinateur.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>Spotlight est l&apos;outil de recherche principal du Mac et installe des programmes inutiles. Vous pouvez les supprimer avec Ostrel.</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Les plug-ins Spotlight permettent à la recherche du système de lire d&apos;autres types de fichiers. Vous pouvez supprimer avec Ostrel ceux dont vous n&apos;avez pas besoin.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>Supprimez tous les plug-ins Safari pour améliorer les performances de votre Mac.</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>Supprimez les plug-ins Safari pour accélérer votre ordinateur.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>Supprimez facilement les extensions de dictionnaire intégrées dont vous n&apos;avez pas besoin.</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>Supprimez facilement les extensions de dictionnaire dont vous n&apos;avez pas besoin.</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1551,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>
@@ -1584,47 +1594,47 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: aucun programme n&apos;a pu demander le mot de passe d&apos;administrateur.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Start a polkit authentication agent, then scan again (%1).</source>
-        <translation>Démarrez un agent d&apos;authentification polkit, puis relancez l&apos;analyse (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the administrator password was not given.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: le mot de passe d&apos;administrateur n&apos;a pas été donné.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Scan again and give it (%1).</source>
-        <translation>Relancez l&apos;analyse et donnez-le (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: le serveur de tâches ne s&apos;exécute pas depuis un dossier qui vous appartient.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
-        <translation>Copiez le programme dans un dossier de root et lancez-le depuis celui-ci (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Les dossiers système n&apos;ont pas été analysés&#xa0;: l&apos;analyse s&apos;est faite sans droits d&apos;administrateur.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>How to have them: %1.</source>
-        <translation>Pour les obtenir&#xa0;: %1.</translation>
+        <location line="-11"/>
+        <source>Install pkexec and start a polkit authentication agent, then scan again.</source>
+        <translation>Installez pkexec et démarrez un agent d&apos;authentification polkit, puis relancez l&apos;analyse.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+4"/>
+        <source>Scan again and give an administrator&apos;s password.</source>
+        <translation>Relancez l&apos;analyse et saisissez le mot de passe d&apos;un administrateur.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy the program&apos;s folder to one only root may change, such as /opt, and start it from there.</source>
+        <translation>Copiez le dossier du programme dans un dossier que seul root peut modifier, comme /opt, et lancez-le depuis celui-ci.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan again to be asked for the administrator password.</source>
+        <translation>Relancez l&apos;analyse pour que le mot de passe administrateur vous soit demandé.</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Deep Clean</source>
         <translation>Nettoyage approfondi</translation>
     </message>
@@ -1751,7 +1761,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1764,7 +1774,7 @@
 <context>
     <name>CloseProcessTip</name>
     <message>
-        <location line="+129"/>
+        <location line="+155"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1954,7 +1964,7 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+139"/>
@@ -2037,7 +2047,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-707"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-712"/>
         <source>System Junk</source>
         <translation>Déchets système</translation>
     </message>

@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>Erweiterung</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>Erweiterungen</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>insgesamt.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>Keine Erweiterungen gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>Keine der Browser- oder Systemerweiterungen, die diese Seite entfernt, ist auf diesem Computer installiert.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>entfernt.</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>Deinstallieren Sie selten genutzte oder große Apps oder entfernen Sie unerwünschte Erweiterungen.</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>Deinstallieren Sie selten genutzte oder große Apps samt ihren Restdateien, oder suchen Sie nach Erweiterungen zum Entfernen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>Apps deinstallieren</translation>
     </message>
@@ -352,14 +362,14 @@
     </message>
     <message>
         <location line="+93"/>
-        <source>Uninstall %1?</source>
-        <translation>%1 deinstallieren?</translation>
+        <source>Uninstall %1 permanently? Its files cannot be restored.</source>
+        <translation>%1 endgültig deinstallieren? Seine Dateien können nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+636"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+641"/>
         <source>%1, %2</source>
         <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
         <translation>%1, %2</translation>
@@ -1440,22 +1450,7 @@
         <translation>Entfernen Sie veraltete Backups von iOS-Geräten, Apps und Softwareupdates.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>Entfernen Sie ungenutzte Disk-Images auf Ihrem Mac, um Speicherplatz freizugeben.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>Entfernen Sie Chatverläufe, um Speicherplatz auf Ihrem Mac freizugeben.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Hinweis: Das Ergebnis der Bereinigung wird nach einem Neustart Ihres Mac aktualisiert.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>Entfernen Sie lokale Kopien von Mail-Anhängen. Gelöschte Anhänge lassen sich jederzeit erneut aus der E-Mail laden.</translation>
     </message>
@@ -1485,7 +1480,22 @@
         <translation>Entfernen Sie die Dateien des Download-Ordners, um Speicherplatz freizugeben. Vor dem endgültigen Löschen werden Sie gefragt.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>Entfernen Sie nicht mehr benötigte Disk-Images, um Speicherplatz freizugeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>Entfernen Sie Chatverläufe, um Speicherplatz freizugeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>Hinweis: Das Ergebnis der Bereinigung wird nach einem Neustart des Computers aktualisiert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>Entfernen Sie lokal gespeicherte Browserdaten und die Liste der WLAN-Netzwerke, die dieser Computer speichert – vor allem ungesicherte Netzwerke.</translation>
     </message>
@@ -1506,28 +1516,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>Entfernen Sie gemeinsam genutzte Plug-ins aller Browser und anderer Netzwerk-Apps auf Ihrem Mac.</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>Entfernen Sie gemeinsam genutzte Plug-ins der Browser und anderer Netzwerk-Apps.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>Quick-Look-Plug-ins erzeugen Schnellvorschauen auf dem Mac. Entfernen Sie Plug-ins, die Ihren Mac verlangsamen können.</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>Quick-Look-Plug-ins erzeugen Schnellvorschauen von Dateien. Entfernen Sie die, die Ihren Computer verlangsamen können.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>Spotlight ist die zentrale Suche des Mac und installiert dabei unnötige Programme. Mit Ostrel können Sie diese entfernen.</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Spotlight-Plug-ins lassen die Suche des Systems weitere Dateiarten lesen. Mit Ostrel können Sie die entfernen, die Sie nicht brauchen.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>Entfernen Sie alle Safari-Plug-ins, um die Leistung Ihres Mac zu steigern.</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>Entfernen Sie die Safari-Plug-ins, um Ihren Computer zu beschleunigen.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>Entfernen Sie ganz einfach nicht benötigte integrierte Wörterbucherweiterungen.</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>Entfernen Sie ganz einfach Wörterbucherweiterungen, die Sie nicht benötigen.</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1551,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang wirklich abbrechen?</translation>
     </message>
@@ -1584,47 +1594,47 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>Die Systemordner wurden nicht gescannt: Kein Programm konnte nach dem Administratorpasswort fragen.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Start a polkit authentication agent, then scan again (%1).</source>
-        <translation>Starten Sie einen polkit-Authentifizierungsagenten und scannen Sie erneut (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the administrator password was not given.</source>
         <translation>Die Systemordner wurden nicht gescannt: Das Administratorpasswort wurde nicht eingegeben.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Scan again and give it (%1).</source>
-        <translation>Scannen Sie erneut und geben Sie es ein (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
         <translation>Die Systemordner wurden nicht gescannt: Der Aufgabenserver läuft nicht aus einem Ordner, der Ihnen gehört.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
-        <translation>Kopieren Sie das Programm in einen Ordner von root und starten Sie es dort (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>Die Systemordner wurden nicht gescannt: Der Scan lief ohne Administratorrechte.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>How to have them: %1.</source>
-        <translation>Wie Sie sie erhalten: %1.</translation>
+        <location line="-11"/>
+        <source>Install pkexec and start a polkit authentication agent, then scan again.</source>
+        <translation>Installieren Sie pkexec und starten Sie einen polkit-Authentifizierungsagenten, dann scannen Sie erneut.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+4"/>
+        <source>Scan again and give an administrator&apos;s password.</source>
+        <translation>Scannen Sie erneut und geben Sie ein Administratorpasswort ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy the program&apos;s folder to one only root may change, such as /opt, and start it from there.</source>
+        <translation>Kopieren Sie den Ordner des Programms in einen, den nur root ändern darf, etwa /opt, und starten Sie es von dort.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan again to be asked for the administrator password.</source>
+        <translation>Scannen Sie erneut, um nach dem Administratorpasswort gefragt zu werden.</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Deep Clean</source>
         <translation>Tiefenbereinigung</translation>
     </message>
@@ -1751,7 +1761,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1764,7 +1774,7 @@
 <context>
     <name>CloseProcessTip</name>
     <message>
-        <location line="+129"/>
+        <location line="+155"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1954,7 +1964,7 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+139"/>
@@ -2037,7 +2047,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-707"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-712"/>
         <source>System Junk</source>
         <translation>Systemmüll</translation>
     </message>

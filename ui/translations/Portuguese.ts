@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>extensão</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>extensões</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>no total.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>Nenhuma extensão encontrada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>Nenhuma das extensões de navegador ou do sistema que esta página remove está instalada neste computador.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>removidas.</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>Desinstale os apps pouco usados ou que ocupam muito espaço, ou remova extensões indesejadas.</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>Desinstale os apps pouco usados ou que ocupam muito espaço, com os arquivos que deixam, ou procure extensões para remover.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>Desinstalar Apps</translation>
     </message>
@@ -352,14 +362,14 @@
     </message>
     <message>
         <location line="+93"/>
-        <source>Uninstall %1?</source>
-        <translation>Desinstalar %1?</translation>
+        <source>Uninstall %1 permanently? Its files cannot be restored.</source>
+        <translation>Desinstalar %1 permanentemente? Os arquivos dele não poderão ser restaurados.</translation>
     </message>
 </context>
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+636"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+641"/>
         <source>%1, %2</source>
         <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
         <translation>%1, %2</translation>
@@ -1440,22 +1450,7 @@
         <translation>Limpe backups, apps e atualizações de software antigos de dispositivos iOS.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>Limpe as imagens de disco não usadas no Mac para liberar espaço.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>Limpe as sessões de chat para liberar espaço no seu Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Observação: os resultados da limpeza serão atualizados depois que você reiniciar o Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>Limpe as cópias locais dos anexos de e-mail. Você pode baixá-los novamente a partir do e-mail.</translation>
     </message>
@@ -1485,7 +1480,22 @@
         <translation>Limpe os arquivos da pasta Downloads para liberar mais espaço em disco. Você será perguntado antes de excluí-los definitivamente.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>Limpe as imagens de disco que você não usa mais para liberar espaço.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>Limpe as sessões de chat para liberar espaço.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>Observação: os resultados da limpeza serão atualizados depois que você reiniciar o computador.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>Limpe os dados armazenados localmente pelos navegadores e a lista de redes Wi-Fi mantida por este computador, principalmente as redes Wi-Fi não seguras.</translation>
     </message>
@@ -1506,28 +1516,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>Remova os plug-ins compartilhados de todos os navegadores e outros apps de rede do Mac.</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>Remova os plug-ins compartilhados dos navegadores e de outros apps de rede.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>Os plug-ins da Visualização Rápida geram as pré-visualizações no Mac. Você pode remover os que deixam seu Mac mais lento.</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>Os plug-ins da Visualização Rápida geram pré-visualizações dos arquivos. Você pode remover os que deixam o computador mais lento.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>O Spotlight é a principal ferramenta de busca do Mac e pode instalar programas desnecessários. Você pode removê-los com o Ostrel.</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Os plug-ins do Spotlight permitem que a busca do sistema leia mais tipos de arquivos. Você pode remover com o Ostrel os de que não precisa.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>Remova todos os plug-ins do Safari para melhorar o desempenho do seu Mac.</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>Remova os plug-ins do Safari para deixar o computador mais rápido.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>Remova facilmente as extensões de dicionário integradas de que você não precisa.</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>Remova facilmente as extensões de dicionário de que você não precisa.</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1551,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>
@@ -1584,47 +1594,47 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>As pastas do sistema não foram analisadas: nenhum programa pôde pedir a senha de administrador.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Start a polkit authentication agent, then scan again (%1).</source>
-        <translation>Inicie um agente de autenticação do polkit e analise de novo (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the administrator password was not given.</source>
         <translation>As pastas do sistema não foram analisadas: a senha de administrador não foi informada.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Scan again and give it (%1).</source>
-        <translation>Analise de novo e informe-a (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
         <translation>As pastas do sistema não foram analisadas: o servidor de tarefas não é executado a partir de uma pasta sua.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
-        <translation>Copie o programa para uma pasta do root e inicie-o de lá (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>As pastas do sistema não foram analisadas: a análise foi feita sem direitos de administrador.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>How to have them: %1.</source>
-        <translation>Como obtê-los: %1.</translation>
+        <location line="-11"/>
+        <source>Install pkexec and start a polkit authentication agent, then scan again.</source>
+        <translation>Instale o pkexec e inicie um agente de autenticação do polkit; depois, analise de novo.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+4"/>
+        <source>Scan again and give an administrator&apos;s password.</source>
+        <translation>Analise de novo e informe a senha de um administrador.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy the program&apos;s folder to one only root may change, such as /opt, and start it from there.</source>
+        <translation>Copie a pasta do programa para uma que só o root pode alterar, como /opt, e inicie-o de lá.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan again to be asked for the administrator password.</source>
+        <translation>Analise de novo para que a senha de administrador seja pedida.</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Deep Clean</source>
         <translation>Limpeza Profunda</translation>
     </message>
@@ -1751,7 +1761,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1764,7 +1774,7 @@
 <context>
     <name>CloseProcessTip</name>
     <message>
-        <location line="+129"/>
+        <location line="+155"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1954,7 +1964,7 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+139"/>
@@ -2037,7 +2047,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-707"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-712"/>
         <source>System Junk</source>
         <translation>Sobras do Sistema</translation>
     </message>

@@ -213,23 +213,33 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>extension</source>
         <translation>extensión</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+42"/>
+        <location line="-52"/>
+        <location line="+52"/>
         <source>extensions</source>
         <translation>extensiones</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-51"/>
         <source>in total.</source>
         <translation>en total.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+7"/>
+        <source>No extensions found.</source>
+        <translation>No se han encontrado extensiones.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the browser or system extensions this page removes is installed on this computer.</source>
+        <translation>Ninguna de las extensiones de navegador o del sistema que elimina esta página está instalada en este ordenador.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>removed.</source>
         <translation>eliminadas.</translation>
     </message>
@@ -265,11 +275,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Uninstall infrequently used or large memory occupied applications or remove undesired extensions.</source>
-        <translation>Desinstala las apps que apenas usas o que ocupan mucho espacio, o elimina las extensiones que no quieras.</translation>
+        <source>Uninstall the applications you seldom use or that take much space, with their leftover files, or look for extensions to remove.</source>
+        <translation>Desinstala las apps que apenas usas o que ocupan mucho espacio, con sus archivos restantes, o busca extensiones que eliminar.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Uninstall Applications</source>
         <translation>Desinstalar apps</translation>
     </message>
@@ -352,14 +362,14 @@
     </message>
     <message>
         <location line="+93"/>
-        <source>Uninstall %1?</source>
-        <translation>¿Desinstalar %1?</translation>
+        <source>Uninstall %1 permanently? Its files cannot be restored.</source>
+        <translation>¿Desinstalar %1 de forma permanente? Sus archivos no se podrán restaurar.</translation>
     </message>
 </context>
 <context>
     <name>CDataFactory</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="+636"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="+641"/>
         <source>%1, %2</source>
         <comment>a browser&apos;s profile&apos;s name, then its folder or its install</comment>
         <translation>%1, %2</translation>
@@ -1440,22 +1450,7 @@
         <translation>Limpia copias de seguridad, apps y actualizaciones de software de iOS obsoletas.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Clean up the unused disk images in Mac to release more space.</source>
-        <translation>Limpia las imágenes de disco que no usas para liberar espacio.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Clean up chat sessions to release more space on your Mac.</source>
-        <translation>Limpia las sesiones de chat para liberar espacio en tu Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Note: The cleanup results will be refreshed after restarting your Mac.</source>
-        <translation>Nota: los resultados de la limpieza se actualizarán al reiniciar el Mac.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>Clean up local copies of mail attachments. The deleted items can be acquired in the email again.</source>
         <translation>Limpia las copias locales de los adjuntos de correo. Podrás volver a descargarlos desde el mensaje.</translation>
     </message>
@@ -1485,7 +1480,22 @@
         <translation>Limpia los archivos de la carpeta Descargas para liberar más espacio en disco. Se te preguntará antes de eliminarlos para siempre.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
+        <source>Clean up the disk images you no longer use to release more space.</source>
+        <translation>Limpia las imágenes de disco que ya no usas para liberar espacio.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clean up chat sessions to release more space.</source>
+        <translation>Limpia las sesiones de chat para liberar espacio.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Note: The cleanup results will be refreshed after restarting your computer.</source>
+        <translation>Nota: los resultados de la limpieza se actualizarán al reiniciar el ordenador.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Clean up all local storage items from browser and the Wi-Fi networks list this computer keeps, especially unsecured Wi-Fi networks.</source>
         <translation>Limpia los datos que los navegadores guardan en local y la lista de redes Wi-Fi que conserva este ordenador, sobre todo las redes Wi-Fi no seguras.</translation>
     </message>
@@ -1506,28 +1516,28 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove the shared plugins of all the browsers and other networking applications on Mac.</source>
-        <translation>Elimina los plug-ins compartidos de los navegadores y otras apps de red del Mac.</translation>
+        <source>Remove the shared plugins of the browsers and other networking applications.</source>
+        <translation>Elimina los plug-ins compartidos de los navegadores y otras apps de red.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>QuickLook plugins are used for quick previews on Mac. You can remove the QuickLook plugins which may slow down your Mac.</source>
-        <translation>Los plug-ins de Vista Rápida generan las previsualizaciones en el Mac. Puedes eliminar los que puedan ralentizarlo.</translation>
+        <source>QuickLook plugins make quick previews of files. You can remove those that may slow down your computer.</source>
+        <translation>Los plug-ins de Vista Rápida generan previsualizaciones de los archivos. Puedes eliminar los que puedan ralentizar el ordenador.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Spotlight is the Mac&apos;s main search tool and it will install unnecessary programs. You can remove them with Ostrel.</source>
-        <translation>Spotlight es la principal herramienta de búsqueda del Mac y puede instalar programas innecesarios. Puedes eliminarlos con Ostrel.</translation>
+        <source>Spotlight plugins let the system&apos;s search read more kinds of files. You can remove those you do not need with Ostrel.</source>
+        <translation>Los plug-ins de Spotlight permiten que la búsqueda del sistema lea más tipos de archivos. Puedes eliminar con Ostrel los que no necesites.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove all the Safari plugins to boost your Mac&apos;s performance.</source>
-        <translation>Elimina los plug-ins de Safari para mejorar el rendimiento de tu Mac.</translation>
+        <source>Remove the Safari plugins to speed up your computer.</source>
+        <translation>Elimina los plug-ins de Safari para acelerar tu ordenador.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>You can easily remove the unneeded built-in dictionary extensions on Mac.</source>
-        <translation>Elimina fácilmente las extensiones de diccionario integradas que no necesites.</translation>
+        <source>You can easily remove the dictionary extensions you do not need.</source>
+        <translation>Elimina fácilmente las extensiones de diccionario que no necesites.</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1551,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>¿Seguro que quieres detener el proceso?</translation>
     </message>
@@ -1584,47 +1594,47 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>No se analizaron las carpetas del sistema: ningún programa pudo pedir la contraseña de administrador.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Start a polkit authentication agent, then scan again (%1).</source>
-        <translation>Inicia un agente de autenticación de polkit y vuelve a analizar (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the administrator password was not given.</source>
         <translation>No se analizaron las carpetas del sistema: no se dio la contraseña de administrador.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Scan again and give it (%1).</source>
-        <translation>Vuelve a analizar e introdúcela (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the task server does not run from a folder you own.</source>
         <translation>No se analizaron las carpetas del sistema: el servidor de tareas no se ejecuta desde una carpeta tuya.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Copy the program to a folder of root&apos;s and start it there (%1).</source>
-        <translation>Copia el programa a una carpeta de root e inícialo desde allí (%1).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The system folders were not scanned: the scan ran without administrator rights.</source>
         <translation>No se analizaron las carpetas del sistema: el análisis se realizó sin permisos de administrador.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>How to have them: %1.</source>
-        <translation>Cómo obtenerlos: %1.</translation>
+        <location line="-11"/>
+        <source>Install pkexec and start a polkit authentication agent, then scan again.</source>
+        <translation>Instala pkexec e inicia un agente de autenticación de polkit; después, vuelve a analizar.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+4"/>
+        <source>Scan again and give an administrator&apos;s password.</source>
+        <translation>Vuelve a analizar e introduce la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy the program&apos;s folder to one only root may change, such as /opt, and start it from there.</source>
+        <translation>Copia la carpeta del programa a una que solo root pueda cambiar, como /opt, e inícialo desde allí.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scan again to be asked for the administrator password.</source>
+        <translation>Vuelve a analizar para que se te pida la contraseña de administrador.</translation>
+    </message>
+    <message>
+        <location line="+168"/>
         <source>Deep Clean</source>
         <translation>Limpieza profunda</translation>
     </message>
@@ -1751,7 +1761,7 @@
 <context>
     <name>CloseAppItem</name>
     <message>
-        <location filename="../ScanResult/CloseProcessTip.cpp" line="+111"/>
+        <location filename="../ScanResult/CloseProcessTip.cpp" line="+113"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1764,7 +1774,7 @@
 <context>
     <name>CloseProcessTip</name>
     <message>
-        <location line="+129"/>
+        <location line="+155"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1954,7 +1964,7 @@
     </message>
     <message>
         <location line="+31"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <location line="+17"/>
         <location line="+22"/>
         <location line="+139"/>
@@ -2037,7 +2047,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../ScanResult/CDataFactory.cpp" line="-707"/>
+        <location filename="../ScanResult/CDataFactory.cpp" line="-712"/>
         <source>System Junk</source>
         <translation>Basura del sistema</translation>
     </message>

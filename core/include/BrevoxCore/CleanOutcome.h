@@ -224,12 +224,13 @@ struct CleanOutcome {
 };
 
 // The outcome of a clean result. rightsWouldHelp: the item is of a kind
-// cleaned as root (IsCleanedAsRoot), and it was cleaned neither by a task
-// server that ran for its scan nor by a process with root's rights; only
-// then does a refusal for lack of permission (EACCES, EPERM) mean that
-// administrator rights are needed. Any other errno, and a permission refusal
-// of any other item (an immutable file, a folder the user made read-only),
-// is the system's reason. Unknown negative results read as a wrong item.
+// cleaned as root (IsCleanedAsRoot), it was cleaned neither by a task
+// server that ran for its scan nor by a process with root's rights, and it
+// or the folder holding it is not the user's own; only then does a refusal
+// for lack of permission (EACCES, EPERM) mean that administrator rights are
+// needed. Any other errno, and a permission refusal of any other item (an
+// immutable file, a folder the user made read-only), is the system's
+// reason. Unknown negative results read as a wrong item.
 inline CleanOutcome CleanOutcomeOf(CleanResult result, bool rightsWouldHelp) {
   CleanOutcome outcome;
   if (result == CLEAN_RESULT_DONE_SETTINGS_KEPT) outcome.why = CLEAN_OUTCOME_DONE_SETTINGS_KEPT;

@@ -10,6 +10,7 @@
 #include "CRunningAccelerateMgr.h"
 #include "CRunningAccelerateView.h"
 #include "ChildProcess.h"
+#include "../IconTheme.h"
 #include "CommonTools.h"
 #include "PageFixture.h"
 #include "TestEnv.h"
@@ -332,17 +333,10 @@ TEST_F(CpuPage, TheScrollBarShowsOnlyWhenTheRowsOverflow)
 TEST(ProcessIcons, FromTheDesktopEntryElseTheNameElseAGenericOne)
 {
     testenv::FixtureEnv env;
-    const std::string themes = env.root() + "/icons";
-    testenv::WriteFile(themes + "/brevox-test/index.theme",
-                       "[Icon Theme]\nName=brevox-test\nDirectories=48x48/apps\n\n[48x48/apps]\nSize=48\nType=Fixed\n");
-    testenv::MakeDirs(themes + "/brevox-test/48x48/apps");
-    for (const char* name : {"brevox-test-browser", "brevox-test-tool"}) {
-        QImage square(48, 48, QImage::Format_ARGB32);
-        square.fill(QColor(0, 119, 196));
-        ASSERT_TRUE(square.save(QString::fromStdString(themes + "/brevox-test/48x48/apps/" + name + ".png")));
-    }
-    QIcon::setThemeSearchPaths({QString::fromStdString(themes)});
-    QIcon::setThemeName(QStringLiteral("brevox-test"));
+    const uitest::ScopedIconTheme theme(QString::fromStdString(env.root() + "/icons"), QStringLiteral("brevox-test"), 48,
+                                        {{QStringLiteral("brevox-test-browser"), uitest::ScopedIconTheme::Square(QColor(0, 119, 196))},
+                                         {QStringLiteral("brevox-test-tool"), uitest::ScopedIconTheme::Square(QColor(0, 119, 196))}});
+    ASSERT_TRUE(theme.ok());
     testenv::WriteFile(env.home() + "/.local/share/applications/brevox-browser.desktop",
                        "[Desktop Entry]\nType=Application\nName=Browser\nExec=brevox-browser %U\n"
                        "Icon=brevox-test-browser\n");

@@ -27,7 +27,6 @@
 // OSTREL_GALLERY_DIR/WholeProgram/) for the gallery and the README.
 #include "ProgramMain.h"
 
-#include "AppManageFixture.h"
 #include "CAccelerateMgr.h"
 #include "CAccelerateView.h"
 #include "CAccelarateManager.h"
@@ -60,7 +59,6 @@
 #include "MainView.h"
 #include "PlistSettings.h"
 #include "ProgramDriver.h"
-#include "Privacy2Fixture.h"
 #include "ViewFixture.h"
 #include "SecondItem.h"
 #include "ShellFixture.h"
@@ -71,7 +69,6 @@
 #include "ZxStyleButton.h"
 #include "ZxStyleCheckBox.h"
 
-#include <platform/SharedFileList.h>
 #include <platform/Settings.h>
 
 #include <QApplication>
@@ -348,11 +345,12 @@ protected:
         }
     }
 
-    // What the user has, on a Linux desktop: junk of every kind (the
-    // desktop's caches, Trash, rotated system logs, a crash report and
-    // downloaded packages, next to the pages' own places), Chrome's history
-    // and the desktop's recent files, two copies of a photo, a large film,
-    // applications (two AppImages among them) and two login items.
+    // What the user has, on a Linux desktop and nothing of macOS's places,
+    // so the pictures show the pages as a Linux user meets them: junk of
+    // every kind (the desktop's caches, Trash, rotated system logs, a crash
+    // report, downloaded packages and a download), Chrome's history and the
+    // desktop's recent files, two copies of a photo, a large film, two
+    // AppImages and two login items.
     void WriteHome()
     {
         const std::string h = env.home();
@@ -360,8 +358,8 @@ protected:
         testenv::WriteFile(h + "/.config/user-dirs.dirs",
                            "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n"
                            "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\nXDG_VIDEOS_DIR=\"$HOME/Videos\"\n");
-        junk = junktest::WriteJunkTree(env);
-        // Some weight for the pictures: caches of everyday programs.
+        // Caches of everyday programs, the system's old logs, a crash
+        // report and a package apt downloaded.
         linuxJunk = {h + "/.cache/thumbnails", h + "/.cache/org.example.player", h + "/.cache/pip",
                      s + "/var/log/syslog.1", s + "/var/log/apt/history.log.1.gz",
                      s + "/var/crash/_opt_bin_notes-sync.1000.crash", s + "/var/cache/apt/archives/vim_9.0_amd64.deb"};
@@ -383,17 +381,13 @@ protected:
         junktest::WriteBytes(desktopTrash + "/IMG_0001.jpg", 700000, 't');
         testenv::WriteFile(h + "/.local/share/Trash/info/old-photos.trashinfo",
                            "[Trash Info]\nPath=" + h + "/Pictures/old-photos\nDeletionDate=2026-11-02T10:04:05\n");
+        download = h + "/Downloads/debian-12-netinst.iso";
+        junktest::WriteBytes(download, 650000, 'D');
 
         chromeHistory = h + "/.config/google-chrome/Default/History";
         privacytest::MakeDatabase(chromeHistory, privacytest::kChromeHistory);
         recentFiles = h + "/.local/share/recently-used.xbel";
         testenv::WriteFile(recentFiles, RecentFilesList(h));
-        // The pages' own places are looked at too: a mail attachment and the
-        // recent-documents list.
-        mailDownload = privacy2::MailTree(h).Downloads() + "/invoice.pdf";
-        testenv::WriteFile(mailDownload, std::string(4000, 'm'));
-        privacy2::WriteRecentList(h, platform::SharedFileListType::RecentDocumentItems, {"Report.pages", "Budget"});
-        recentDocuments = h + "/Library/Preferences/com.brevox.recentdocuments.list";
         // A photo copied into an album: the group reads "beach.jpg"
         // whichever copy the engine keeps (the one used longest ago, which
         // the scans' own reads of both decide here).
@@ -411,8 +405,6 @@ protected:
         const struct timespec filmed[2] = {{1786708800, 0}, {1786708800, 0}};  // 2026-08-14 12:00 UTC
         ASSERT_EQ(::utimensat(AT_FDCWD, film.c_str(), filmed, AT_SYMLINK_NOFOLLOW), 0) << film;
 
-        apptest::MakeBundle(s + "/Applications", "Sketchbook.app", "com.example.sketchbook", "Sketchbook");
-        apptest::MakeBundle(s + "/Applications", "Viewer.app", "com.example.viewer", "Viewer");
         appImages = {h + "/Applications/Quillnote-1.4.16-x86_64.AppImage", h + "/Desktop/Pixelforge-2.3.AppImage"};
         for (const std::string& image : appImages) {
             junktest::WriteBytes(image, 5200000, 'a');
@@ -508,14 +500,15 @@ protected:
         EXPECT_EQ(CCallBackMgr::GetInstance()->GetLastScanResult(FIRST_SCAN_JUNK), 0);
         EXPECT_TRUE(server->Running()) << "the junk scan ran in the task server: " << server->ErrorText();
 
-        // The Trash is ticked as the page lists it: Clean first asks
-        // whether to empty it for good (the picture), and the user says No:
+        // The README's picture: the results as the scan leaves them. The
+        // Trash is ticked as the page lists it: Clean first asks whether to
+        // empty it for good (the second picture), and the user says No:
         // nothing is cleaned.
         CScanResult* results = junkPage->GetQuickScanResult();
         ASSERT_NE(results, nullptr);
+        Picture("junk_results.png");
         ItemPaths withTrash;
         TickedLeaves(junkPage->GetQuickDataFactory()->GetItemData(), withTrash);
-        EXPECT_EQ(withTrash.count(junk.trash), 1u);
         EXPECT_EQ(withTrash.count(desktopTrash), 1u);
         CItemData* trashBin = nullptr;
         CItemData* quickRoot = junkPage->GetQuickDataFactory()->GetItemData();
@@ -532,12 +525,12 @@ protected:
                 return false;
             }
             question = Child<QLabel>(box, "label")->text();
-            Picture("junk_results.png", box);
+            Picture("junk_trash_question.png", box);
             Child<ZxStyleButton>(box, "pushButton_no")->click();
             return true;
         });
         Click(Child<ZxStyleButton>(results, "pushButton_clean"));
-        EXPECT_EQ(question, QStringLiteral("Empty the Trash (2 items, %1) permanently? It cannot be restored.")
+        EXPECT_EQ(question, QStringLiteral("Empty the Trash (1 item, %1) permanently? It cannot be restored.")
                                .arg(CommonTools::TrasnferSizeToQString(trashBin->GetSize())));
         EXPECT_EQ(junkPage->GetPageOperateStatus(), kPagePreview) << "No cleans nothing";
         for (const std::string& path : withTrash) {
@@ -555,13 +548,9 @@ protected:
         ClickBox(Child<ZxStyleCheckBox>(trashRow, "checkBox_seconde_item"));
         ItemPaths ticked;
         TickedLeaves(junkPage->GetQuickDataFactory()->GetItemData(), ticked);
-        std::vector<std::string> expectedTicked = {junk.cacheAlpha, junk.cacheBeta, junk.log,
-                                                   junk.vendorOne,  junk.vendorTwo, junk.crashReport};
-        expectedTicked.insert(expectedTicked.end(), linuxJunk.begin(), linuxJunk.end());
-        for (const std::string& path : expectedTicked) {
+        for (const std::string& path : linuxJunk) {
             EXPECT_EQ(ticked.count(path), 1u) << path;
         }
-        EXPECT_EQ(ticked.count(junk.trash), 0u);
         EXPECT_EQ(ticked.count(desktopTrash), 0u);
 
         Click(Child<ZxStyleButton>(results, "pushButton_clean"));
@@ -654,7 +643,7 @@ protected:
             names << QString::fromStdString(app->pData->strName);
         }
         names.sort();
-        EXPECT_EQ(names.join(',').toStdString(), "Pixelforge,Quillnote,Sketchbook,Viewer");
+        EXPECT_EQ(names.join(',').toStdString(), "Pixelforge,Quillnote");
         // The list as it rests, its scan's bar gone (it stays full for a
         // moment after the scan).
         auto* bar = Child<QProgressBar>(apps->GetAppScanResultView(), "progressBar_scaning");
@@ -690,10 +679,9 @@ protected:
 
     testenv::FixtureEnv env;
     std::string build;
-    junktest::JunkFiles junk;
     std::vector<std::string> linuxJunk;  // the desktop's junk the page ticks
-    std::string desktopTrash;
-    std::string chromeHistory, recentFiles, mailDownload, recentDocuments;
+    std::string desktopTrash, download;
+    std::string chromeHistory, recentFiles;
     std::vector<std::string> photos;
     std::string film, systemLoginItem, userCopyOfSystemItem;
     std::vector<std::string> appImages;
@@ -768,11 +756,8 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
             selectedSys.insert(relativeSys(path));
         }
     }
-    // The erase takes the mail attachment, and rewrites the browser's
-    // history and both recent-items lists.
-    selectedHome.insert(relativeHome(mailDownload));
-    const std::set<std::string> rewrittenHome = {relativeHome(chromeHistory), relativeHome(recentFiles),
-                                                 relativeHome(recentDocuments)};
+    // The erase rewrites the browser's history and the recent-files list.
+    const std::set<std::string> rewrittenHome = {relativeHome(chromeHistory), relativeHome(recentFiles)};
     // Disabling the system's login item gives the user a switched-off copy.
     const std::set<std::string> addedHome = {relativeHome(userCopyOfSystemItem)};
 
@@ -814,13 +799,12 @@ TEST_F(WholeProgram, ExactlyWhatTheUserSelectedIsGoneOrChanged)
 
     // What the changes are.
     EXPECT_EQ(privacytest::CountRows(chromeHistory, "urls"), 0);
-    EXPECT_TRUE(privacy2::RecentNames(h, platform::SharedFileListType::RecentDocumentItems).empty());
     const std::string recent = testenv::ReadFile(recentFiles);
     EXPECT_EQ(recent.find("<bookmark "), std::string::npos) << recent;
     EXPECT_NE(recent.find("</xbel>"), std::string::npos) << "still a list: " << recent;
     const std::string copy = testenv::ReadFile(userCopyOfSystemItem);
     EXPECT_NE(copy.find("Hidden=true"), std::string::npos) << copy;
-    EXPECT_TRUE(testenv::Exists(junk.trash)) << "the unticked Trash stays";
+    EXPECT_TRUE(testenv::Exists(download)) << "the deep clean did not run";
     EXPECT_TRUE(testenv::Exists(desktopTrash + "/IMG_0001.jpg")) << "the unticked Trash stays";
     EXPECT_TRUE(testenv::Exists(photos[0]) != testenv::Exists(photos[1])) << "one photo is kept";
     EXPECT_FALSE(testenv::Exists(film));

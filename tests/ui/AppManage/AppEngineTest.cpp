@@ -226,7 +226,7 @@ TEST_F(AppEngineTest, UninstallShowsWhatGoesAndActsOnlyOnYes)
     viewtest::BoxSeen seen;
     ClickUninstall(RowNamed(list, "Notepad"), ZxMessageBox::MSGBOX_NO, &seen);
     ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.text, QStringLiteral("Uninstall Notepad?"));
+    EXPECT_EQ(seen.text, QStringLiteral("Uninstall Notepad permanently? Its files cannot be restored."));
     // One line per file, the bundle first, each with what it holds on the
     // disk: a file's blocks as a folder's (a folder's own too, as du counts
     // them), never a length (3,000 bytes of preferences hold a block of 4,096).

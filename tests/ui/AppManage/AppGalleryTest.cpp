@@ -2,7 +2,8 @@
 // <build>/ui-gallery/AppManage/: the home panels, the loading page, the list
 // with four rows (one uninstalling, one failed), the list without
 // applications, the extension results and the results after a removal (and
-// after one that partly failed).
+// after one that partly failed), and the extensions a Linux desktop has:
+// none.
 #include "AppManageFixture.h"
 #include "GalleryPicture.h"
 
@@ -129,52 +130,84 @@ TEST_F(AppGalleryTest, ListWithFourRows)
     Shot("list.png");
 }
 
+// The question before an uninstall, with every file it takes and what each
+// holds on the disk (4,096-byte blocks, files as folders): an AppImage as a
+// Linux desktop has it, with its desktop entry and its icon deep in the icon
+// theme's folders, every path read whole; and a macOS bundle with its
+// leftovers.
 TEST_F(AppGalleryTest, UninstallConfirmation)
 {
-    ScanScript script;
-    script.items = {AppSpec("Editor", 1450000, 0)};
-    world->scripted.SetScan(FIRST_SCAN_APPS, script);
-    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
-    ASSERT_TRUE(WaitForStatus(kPagePreview));
-    CAppScanResultView* list = mgr->GetAppScanResultView();
-    // What an application scan lists: the bundle and its leftovers, each
-    // with the blocks it holds on the disk (4,096 bytes each), files as
-    // folders.
-    ST_BaseData* data = mgr->GetAppInfos().front()->pData;
-    data->pAppFiles = new ST_AppFiles;
-    data->pAppFiles->strAppKey = "id:com.example.editor";
     const std::string h = gallery::kHome;
     constexpr long long kBlock = 4096;
-    data->pAppFiles->vecFiles = {
-        {"/Applications/Editor.app", 354 * kBlock, true},
-        {h + "/Library/Preferences/com.example.editor.plist", 1 * kBlock, false},
-        {h + "/Library/Application Support/Editor", 12696 * kBlock, true},
-        {h + "/Library/Caches/com.example.editor", 2051 * kBlock, true},
-        {h + "/Library/Saved Application State/com.example.editor.savedState", 6 * kBlock, true},
-        {h + "/Library/LaunchAgents/com.example.editor.agent.plist", 1 * kBlock, false},
-        {h + "/Library/Logs/DiagnosticReports/Editor_2024-05-01-101500_alex.crash", 11 * kBlock, false},
-        {h + "/Library/Editor", 1 * kBlock, true}};
-    bool shown = false;
-    testwait::RetryOnEventLoop(
-        [&shown] {
-            auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return false;
-            }
-            shown = true;
-            viewtest::Spin(30);
-            EXPECT_TRUE(shotcheck::Shown(box, "scrollArea_details"));
-            // Every path in sight, the last one above the sideways bar.
-            auto* area = box->findChild<QScrollArea*>(QStringLiteral("scrollArea_details"));
-            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "no path hidden below the others";
-            EXPECT_GE(area->viewport()->height(), area->widget()->height()) << "no line under the bar";
-            viewtest::SaveShot(box, kModule, "uninstall-confirmation.png");
-            QMetaObject::invokeMethod(box, "slotClose_no");
-            return true;
-        },
-        uitest::TestScope());
-    Click(RowNamed(list, "Editor")->findChild<ZxStyleButton*>(QStringLiteral("pushButton_uninstall")));
-    EXPECT_TRUE(shown);
+    const struct Case {
+        const char* picture;
+        const char* name;
+        std::string folder;
+        std::string key;
+        std::vector<ST_AppFile> files;
+    } cases[] = {
+        {"uninstall-confirmation.png", "Quillnote", h + "/Applications", "name:quillnote",
+         {{h + "/Applications/Quillnote-1.4.16-x86_64.AppImage", 1270 * kBlock, false},
+          {h + "/.local/share/applications/appimagekit_0f6e3c2a91b84d7e5a1c9b8d2e4f6a13-quillnote.desktop", 1 * kBlock,
+           false},
+          {h + "/.local/share/icons/hicolor/256x256/apps/appimagekit_0f6e3c2a91b84d7e5a1c9b8d2e4f6a13-quillnote.png",
+           4 * kBlock, false},
+          {h + "/.config/Quillnote", 3 * kBlock, true},
+          {h + "/.cache/Quillnote", 212 * kBlock, true}}},
+        {"uninstall-confirmation-bundle.png", "Editor", "/Applications", "id:com.example.editor",
+         {{"/Applications/Editor.app", 354 * kBlock, true},
+          {h + "/Library/Preferences/com.example.editor.plist", 1 * kBlock, false},
+          {h + "/Library/Application Support/Editor", 12696 * kBlock, true},
+          {h + "/Library/Caches/com.example.editor", 2051 * kBlock, true},
+          {h + "/Library/Saved Application State/com.example.editor.savedState", 6 * kBlock, true},
+          {h + "/Library/LaunchAgents/com.example.editor.agent.plist", 1 * kBlock, false},
+          {h + "/Library/Logs/DiagnosticReports/Editor_2024-05-01-101500_alex.crash", 11 * kBlock, false},
+          {h + "/Library/Editor", 1 * kBlock, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ScanScript script;
+        script.items = {AppSpec(c.name, 1450000, 0, c.folder)};
+        world->scripted.SetScan(FIRST_SCAN_APPS, script);
+        Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_app")));
+        ASSERT_TRUE(WaitForStatus(kPagePreview));
+        CAppScanResultView* list = mgr->GetAppScanResultView();
+        // What an application scan lists: the application and its
+        // leftovers.
+        ST_BaseData* data = mgr->GetAppInfos().front()->pData;
+        data->pAppFiles = new ST_AppFiles;
+        data->pAppFiles->strAppKey = c.key;
+        data->pAppFiles->vecFiles = c.files;
+        const bool appImage = std::string(c.picture) == "uninstall-confirmation.png";
+        bool shown = false;
+        testwait::RetryOnEventLoop(
+            [&shown, &c, appImage] {
+                auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) {
+                    return false;
+                }
+                shown = true;
+                viewtest::Spin(30);
+                EXPECT_TRUE(shotcheck::Shown(box, "scrollArea_details"));
+                EXPECT_TRUE(shotcheck::TextsWhole(box));
+                // Every path in sight, the last one above any sideways bar;
+                // an AppImage's every path whole, without scrolling.
+                auto* area = box->findChild<QScrollArea*>(QStringLiteral("scrollArea_details"));
+                EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "no path hidden below the others";
+                EXPECT_GE(area->viewport()->height(), area->widget()->height()) << "no line under the bar";
+                if (appImage) {
+                    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "no path cut at the right";
+                }
+                EXPECT_LE(box->width(), 1120) << "the box stays within the main window";
+                viewtest::SaveShot(box, kModule, c.picture);
+                QMetaObject::invokeMethod(box, "slotClose_no");
+                return true;
+            },
+            uitest::TestScope());
+        Click(RowNamed(list, c.name)->findChild<ZxStyleButton*>(QStringLiteral("pushButton_uninstall")));
+        EXPECT_TRUE(shown);
+        mgr->slotBackHome();
+    }
 }
 
 TEST_F(AppGalleryTest, ListWithoutApplications)
@@ -229,6 +262,19 @@ TEST_F(AppGalleryTest, ExtensionResultsAndAfterRemoval)
     }
     EXPECT_TRUE(kinds.contains(QString::number(SECOND_SCAN_DICTIONARY_EXTENSIONS)));
     Shot("extensions-removed.png");
+}
+
+// The extensions as a Linux desktop has them: none, and no row or name of
+// a kind only macOS keeps; the page says so in place of an empty list.
+TEST_F(AppGalleryTest, NoExtensions)
+{
+    world->scripted.SetScan(FIRST_SCAN_PLUGINS, ScanScript());
+    Click(view->findChild<QWidget*>(QStringLiteral("pushButton_scan_plugin")));
+    ASSERT_TRUE(WaitForStatus(kPagePreview));
+    CScanResult* page = mgr->GetPluginScanResult();
+    EXPECT_TRUE(shotcheck::ShownInside(page, world->stack));
+    EXPECT_TRUE(page->findChildren<SecondItem*>().isEmpty()) << "no kind of extension is named";
+    Shot("extensions-none.png");
 }
 
 // A removal of which one extension failed: the header says so beside the

@@ -157,6 +157,82 @@ TEST_F(CleanRunTest, AStopEndsTheRunAfterTheItemInHand)
     EXPECT_EQ(runEnds, 1);
 }
 
+// While the page holds the run (it asks whether to stop), nothing after the
+// item in hand is cleaned, of its category or of the next one: the end of a
+// category whose last item was in hand marks it done, and the next waits
+// for the answer. No goes on with the next item, Yes cleans nothing more.
+TEST_F(CleanRunTest, WhileHeldNothingAfterTheItemInHandIsCleaned)
+{
+    const struct Case {
+        const char* what;
+        std::vector<std::string> first;
+        std::vector<std::string> second;
+    } cases[] = {
+        {"held on a category's last item", {"/u/a1"}, {"/u/b1", "/u/b2"}},
+        {"held on a middle item", {"/u/a1", "/u/a2"}, {"/u/b1"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (yes ? ", Yes" : ", No"));
+            engine.HoldCleans(false);
+            engine.ReleaseCleans();
+            ASSERT_TRUE(WaitUntil([this] { return bridge->IsCleanWorkerIdle(); }));
+            const size_t before = CleanedPaths().size();
+            CItemData root(QStringLiteral("root"), QString(), nullptr, QString(), false);
+            std::vector<RecordSpec> firstFiles;
+            std::vector<RecordSpec> secondFiles;
+            for (const std::string& path : c.first) {
+                firstFiles.push_back(JunkFile(path));
+            }
+            for (const std::string& path : c.second) {
+                secondFiles.push_back(JunkFile(path));
+            }
+            CItemData* first = Category(root, firstFiles);
+            CItemData* second = Category(root, secondFiles);
+            MakeRun(FIRST_SCAN_JUNK);
+            runEnds = 0;
+            int held = 0;
+            QObject::connect(bridge.get(), &CBrevoxMgr::SignalCleanHeld, run.get(), [&held] { ++held; });
+            engine.HoldCleans(true);
+            ASSERT_TRUE(run->Start({first, second}));
+            ASSERT_TRUE(engine.WaitForCleansStarted(static_cast<int>(before) + 1));
+            run->Hold(true);  // the question opens while a1 is in hand
+            engine.ReleaseCleans();
+            // Settled: the worker waits under the hold, or has nothing left.
+            ASSERT_TRUE(WaitUntil([&] { return held > 0 || bridge->IsCleanWorkerIdle(); }));
+            std::vector<std::string> cleaned = CleanedPaths();
+            cleaned.erase(cleaned.begin(), cleaned.begin() + static_cast<long>(before));
+            EXPECT_EQ(cleaned, std::vector<std::string>{"/u/a1"}) << "only the item in hand while the question is open";
+            EXPECT_TRUE(run->IsRunning());
+            EXPECT_EQ(runEnds, 0);
+            EXPECT_EQ(second->m_eCleanStatus, CLEAN_STATUS_IDLE) << "its turn has not come";
+            for (int i = 0; i < second->DataCount(); ++i) {
+                EXPECT_NE(second->At(i)->m_eCleanStatus, CLEAN_STATUS_CLEANED);
+            }
+
+            if (yes) {
+                run->Stop();
+            }
+            run->Hold(false);
+            ASSERT_TRUE(WaitUntil([this] { return runEnds > 0; }));
+            ASSERT_TRUE(WaitUntil([this] { return bridge->IsCleanWorkerIdle(); }));
+            cleaned = CleanedPaths();
+            cleaned.erase(cleaned.begin(), cleaned.begin() + static_cast<long>(before));
+            std::vector<std::string> all = c.first;
+            all.insert(all.end(), c.second.begin(), c.second.end());
+            EXPECT_EQ(cleaned, yes ? std::vector<std::string>{"/u/a1"} : all);
+            EXPECT_EQ(run->WasStopped(), yes);
+            EXPECT_EQ(runEnds, 1);
+            EXPECT_EQ(first->m_eCleanStatus, CLEAN_STATUS_CATEGORY_DONE);
+            EXPECT_EQ(second->m_eCleanStatus, yes ? CLEAN_STATUS_IDLE : CLEAN_STATUS_CATEGORY_DONE);
+            if (yes && first->DataCount() > 1) {
+                EXPECT_EQ(first->At(1)->m_eCleanStatus, CLEAN_STATUS_IDLE) << "left for the summary";
+            }
+            run.reset();
+        }
+    }
+}
+
 // Ends are shared: an end that leaves the bridge with a request still under
 // way (here an uninstall that waits for the task server's answer) is not
 // the category's; the end that answers that request too is. An end while

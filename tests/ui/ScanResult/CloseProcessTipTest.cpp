@@ -3,11 +3,16 @@
 // application's own processes end (not one whose name extends it), and the
 // prompt returns once they have exited.
 #include "CloseProcessTip.h"
+#include "../IconTheme.h"
 #include "NamedProcess.h"
 #include "TestEnv.h"
 #include "ViewFixture.h"
+#include "ZxDrawLabel.h"
 #include "ZxStyleButton.h"
 
+#include <QColor>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
@@ -153,6 +158,49 @@ TEST_F(CloseProcessTipTest, EmptyListAndEscape)
     RunSteps(tip, {[](CloseProcessTip& t) { QTest::keyClick(&t, Qt::Key_Escape); }});
     EXPECT_TRUE(tip.ShowDialog());
     EXPECT_TRUE(killed.isEmpty());
+}
+
+// A browser listed by its macOS bundle, which this desktop does not have,
+// shows the icon the desktop shows for its Linux build: the Icon of the
+// desktop entry that starts it (Chromium's), else the theme's icon of its
+// name (google-chrome); an application the desktop knows no icon for shows
+// the skin's application picture. Each row paints an icon.
+TEST_F(CloseProcessTipTest, ARowShowsTheDesktopsIconOfTheApplication)
+{
+    const uitest::ScopedIconTheme theme(QString::fromStdString(env.root() + "/icons"), QStringLiteral("brevox-test"), 48,
+                                        {{QStringLiteral("brevox-test-chromium"), uitest::ScopedIconTheme::Square(QColor(0, 119, 196))},
+                                         {QStringLiteral("google-chrome"), uitest::ScopedIconTheme::Square(QColor(0, 119, 196))}});
+    ASSERT_TRUE(theme.ok());
+    testenv::WriteFile(env.home() + "/.local/share/applications/chromium.desktop",
+                       "[Desktop Entry]\nType=Application\nName=Chromium\nExec=/usr/bin/chromium %U\n"
+                       "Icon=brevox-test-chromium\n");
+    const struct {
+        const char* bundle;
+        const char* icon;  // the theme icon's name; empty: the skin's picture
+    } cases[] = {
+        {"/Applications/Chromium.app", "brevox-test-chromium"},
+        {"/Applications/Google Chrome.app", "google-chrome"},
+        {"/Applications/Brevox Unknown.app", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bundle);
+        CloseAppItem row;
+        row.SetAppInfo(QString::fromUtf8(c.bundle));
+        row.show();
+        QCoreApplication::processEvents();
+        auto* picture = row.findChild<ZxDrawLabel*>(QStringLiteral("label_icon"));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->icon().name().toStdString(), c.icon);
+        const QImage shot = uitest::Shot(picture);
+        int painted = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb pixel = shot.pixel(x, y);
+                painted += qAlpha(pixel) > 128 && pixel != QColor(QStringLiteral("#efefef")).rgb() ? 1 : 0;
+            }
+        }
+        EXPECT_GT(painted, shot.width() * shot.height() / 4) << "the row shows an icon";
+    }
 }
 
 // Real processes: the application's executable and a decoy whose name

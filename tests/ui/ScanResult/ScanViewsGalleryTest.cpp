@@ -1,12 +1,16 @@
 // Screenshots of the result views for review, in <build>/ui-gallery/ScanResult:
 // the quick result page with a category and its pane, a clean at about half
 // with the working row, a failed row with its permission tip (the page as
-// the main window places it), the deep clean's result, and the
-// close-applications prompt with two applications.
+// the main window places it), the deep clean's result, the rows only an
+// administrator may delete, and the close-applications prompt with two
+// applications.
 #include "CScanResult.h"
 #include "CThirdItem.h"
 #include "CTreeDelegate.h"
 #include "CloseProcessTip.h"
+#include "../IconTheme.h"
+#include "CSkin.h"
+#include "CommonTools.h"
 #include "CommonZxToolTips.h"
 #include "LeaveResultsQuestion.h"
 #include "QtTestWait.h"
@@ -14,11 +18,15 @@
 #include "SecondItem.h"
 #include "TestEnv.h"
 #include "ViewFixture.h"
+#include "ZxDrawLabel.h"
 #include "ZxStyleButton.h"
+#include "ZxStyleCheckBox.h"
 #include "ZxToolTips.h"
 #include "ZxTreeView.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QTest>
 
@@ -208,6 +216,21 @@ TEST_F(ScanViewsGallery, FailedRowWithItsPermissionTip)
     page->setParent(nullptr);
 }
 
+// A junk result page over the factory's tree as a scan leaves it, shown on
+// the window's background with every pane's rows open.
+void ShowJunkResults(CScanResult& page, CDataFactory& factory)
+{
+    page.setStyleSheet(QStringLiteral("CScanResult{background-color: #f2f5f7;}"));
+    page.setAttribute(Qt::WA_StyledBackground, true);
+    page.SetItemData(factory.GetItemData());
+    page.show();
+    page.UpdataWasteCleanEndTips(0, 0, 0, factory.GetSize());
+    page.UpdataScanEnd();
+    for (CThirdItem* pane : page.findChildren<CThirdItem*>()) {
+        pane->GetTreeView()->expandAll();
+    }
+}
+
 // The deep clean's result: its three categories with sizes in gigabytes,
 // the longest category name beside the widest size.
 TEST(ScanViewsGalleryDeep, DeepResultPageWithItsThreeCategories)
@@ -226,31 +249,90 @@ TEST(ScanViewsGalleryDeep, DeepResultPageWithItsThreeCategories)
                                  home + "/Library/iTunes/iPhone Software Updates/update.ipsw", 8'880'000'000LL));
     factory.SortBySize();
     CScanResult page(nullptr, FIRST_SCAN_JUNK);
-    page.setStyleSheet(QStringLiteral("CScanResult{background-color: #f2f5f7;}"));
-    page.setAttribute(Qt::WA_StyledBackground, true);
-    page.SetItemData(factory.GetItemData());
-    page.show();
-    page.UpdataWasteCleanEndTips(0, 0, 0, factory.GetSize());
-    page.UpdataScanEnd();
-    for (CThirdItem* pane : page.findChildren<CThirdItem*>()) {
-        pane->GetTreeView()->expandAll();
-    }
+    ShowJunkResults(page, factory);
     QCoreApplication::processEvents();
     const auto rows = page.findChildren<SecondItem*>();
     ASSERT_EQ(rows.size(), 3);
     SaveShot(&page, "ScanResult", "result_deep.png");
 }
 
+// The quick results of a scan without the task server on a Linux desktop:
+// what only an administrator may delete (apt's packages, the system's old
+// logs) is listed grey throughout, name and size, and unticked; System Junk,
+// all of whose rows are such, is neither ticked nor counted and shows what
+// its rows hold; App Junk and the Trash are the user's to clean.
+TEST(ScanViewsGalleryLocked, RowsOnlyAnAdministratorMayDeleteAreGrey)
+{
+    testenv::FixtureEnv env;
+    CDataFactory factory;
+    for (ENSecondLevelScanType t : {SECOND_SCAN_SYSTEM_JUNK, SECOND_SCAN_APP_JUNK, SECOND_SCAN_TRASH_BIN}) {
+        factory.AddItemInfo(t, false);
+    }
+    const std::string home = gallery::kHome;
+    const struct {
+        int second;
+        int third;
+        std::string path;
+        long long size;
+        bool selectable;
+    } items[] = {
+        {SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/var/cache/apt/archives/linux-image-6.1.0-18-amd64_6.1.76-1_amd64.deb",
+         68'900'000, false},
+        {SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/var/cache/apt/archives/firefox-esr_115.8.0esr-1_amd64.deb",
+         71'200'000, false},
+        {SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/var/cache/apt/archives/libreoffice-core_7.4.7-1_amd64.deb",
+         34'500'000, false},
+        {SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES, "/var/log/syslog.1", 2'100'000, false},
+        {SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_LOG_FILES, "/var/log/apt/history.log.1.gz", 12'000, false},
+        {SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, home + "/.cache/thumbnails", 730'000, true},
+        {SECOND_SCAN_APP_JUNK, THIRD_SCAN_APP_CACHE, home + "/.cache/pip", 2'100'000, true},
+        {SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, home + "/.local/share/Trash/files/old-photos", 700'000, true},
+    };
+    for (const auto& item : items) {
+        factory.Push_Back4Weste(Junk(item.second, item.third, item.path, item.size), item.selectable);
+    }
+    factory.SortBySize();
+    CItemData* system = ChildById(factory.GetItemData(), SECOND_SCAN_SYSTEM_JUNK);
+    ASSERT_EQ(system->m_nCheckState, CHECK_STATE_DISABLED);
+    CScanResult page(nullptr, FIRST_SCAN_JUNK);
+    ShowJunkResults(page, factory);
+    // System Junk's pane in front.
+    for (SecondItem* row : page.findChildren<SecondItem*>()) {
+        if (row->GetItemIdentify() == QString::number(SECOND_SCAN_SYSTEM_JUNK)) {
+            row->SetItemClicked();
+            auto* box = row->findChild<ZxStyleCheckBox*>(QStringLiteral("checkBox_seconde_item"));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->checkState(), Qt::Unchecked) << "not ticked";
+            EXPECT_TRUE(shotcheck::ShowsText(row, "label_second_size",
+                                             CommonTools::TrasnferSizeToQString(system->GetLockedSize())))
+                << "what its rows hold, not 0";
+        }
+    }
+    QCoreApplication::processEvents();
+    SaveShot(&page, "ScanResult", "result_quick_locked.png");
+}
+
+// The prompt as the privacy page shows it on a Linux desktop where both
+// browsers run: each with the icon of the desktop's icon theme (here a
+// theme of the fixture's, drawn from the program's own browser picture, so
+// the picture shows nothing of the machine's).
 TEST(ScanViewsGalleryPrompt, CloseApplicationsPromptWithTwoApplications)
 {
     testenv::FixtureEnv env;
+    const QImage browser(gSkin.GetImagePath() + QStringLiteral("DataIcon/chrome@2x.png"));
+    const uitest::ScopedIconTheme theme(QString::fromStdString(env.root() + "/icons"), QStringLiteral("brevox-gallery"),
+                                        64, {{QStringLiteral("google-chrome"), browser}, {QStringLiteral("chromium"), browser}});
+    ASSERT_TRUE(theme.ok());
     CloseProcessTip tip;
-    tip.AddApp(QStringLiteral("/Applications/Safari.app"));
     tip.AddApp(QStringLiteral("/Applications/Google Chrome.app"));
+    tip.AddApp(QStringLiteral("/Applications/Chromium.app"));
     QTimer::singleShot(0, &tip, [&tip] {
-        // Both applications by name, and the two answers.
-        EXPECT_TRUE(shotcheck::ShowsPart(&tip, QStringLiteral("Safari")));
+        // Both applications by name, each with its icon, and the two answers.
         EXPECT_TRUE(shotcheck::ShowsPart(&tip, QStringLiteral("Google Chrome")));
+        EXPECT_TRUE(shotcheck::ShowsPart(&tip, QStringLiteral("Chromium")));
+        for (ZxDrawLabel* icon : tip.findChildren<ZxDrawLabel*>(QStringLiteral("label_icon"))) {
+            EXPECT_FALSE(icon->icon().isNull()) << "the theme's icon";
+        }
         EXPECT_TRUE(shotcheck::Shown(&tip, "pushButton_ignore"));
         SaveShot(&tip, "ScanResult", "close_apps_prompt.png");
         tip.findChild<ZxStyleButton*>(QStringLiteral("pushButton_ignore"))->click();

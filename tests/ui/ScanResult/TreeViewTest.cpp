@@ -254,6 +254,76 @@ TEST_F(TreeViewTest, PaneSelectAllPushesDownAndLocksWhenNothingIsSelectable)
     EXPECT_EQ(PaneBox()->checkState(), Qt::Unchecked);
 }
 
+// Rows only an administrator may delete (listed locked by a scan without the
+// task server) are grey throughout, in a sub-group and directly in the
+// category, selected or not: their name and size are painted lighter than
+// any open row's, whose text is dark.
+TEST(TreeViewLockedRows, NameAndSizeAreGrey)
+{
+    testenv::FixtureEnv env;
+    CDataFactory factory;
+    factory.AddItemInfo(SECOND_SCAN_SYSTEM_JUNK, false);
+    const std::string lockedDeb = "/var/cache/apt/archives/vim_9.0_amd64.deb";
+    const std::string openDeb = "/home/u/.cache/open.bin";
+    const std::string lockedLog = "/var/log/syslog.1";
+    const std::string openLog = "/home/u/.local/state/tool.log";
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, lockedDeb, 1500000), false);
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, openDeb, 2000));
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, lockedLog, 180000), false);
+    factory.Push_Back4Weste(Junk(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_NONE, openLog, 3000));
+    CItemData* system = ChildById(factory.GetItemData(), SECOND_SCAN_SYSTEM_JUNK);
+    CThirdItem pane(FIRST_SCAN_JUNK, nullptr);
+    pane.SetRightModel(system);
+    pane.show();
+    ZxTreeView* view = pane.GetTreeView();
+    view->expandAll();
+    QCoreApplication::processEvents();
+
+    // The darkest grey level of a cell's text as painted: its colour.
+    const auto darkest = [view](CItemData* node, int column) {
+        const QModelIndex index = view->GetModel()->indexFromItem(node, column);
+        const QRect cell = view->visualRect(index);
+        EXPECT_TRUE(cell.isValid());
+        // A row below the top level is drawn further right: its icon
+        // reaches into the name's cell, which its text then starts after.
+        const int iconReach = column == 2 && index.parent().isValid() ? 34 : 0;
+        const QImage shot = uitest::Shot(view->viewport()).copy(cell.adjusted(iconReach, 0, 0, 0));
+        int level = 255;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                if (pixel.alpha() > 200) {
+                    level = std::min(level, qGray(pixel.rgb()));
+                }
+            }
+        }
+        return level;
+    };
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected ? "selected" : "not selected");
+        for (const std::string& path : {lockedDeb, openDeb, lockedLog, openLog}) {
+            CItemData* row = LeafByPath(system, QString::fromStdString(path));
+            ASSERT_NE(row, nullptr) << path;
+            if (selected) {
+                view->setCurrentIndex(view->GetModel()->indexFromItem(row, 0));
+                QCoreApplication::processEvents();
+            }
+            const bool locked = path == lockedDeb || path == lockedLog;
+            EXPECT_EQ(row->m_nCheckState == CHECK_STATE_DISABLED, locked) << path;
+            // Name (column 2) and size (column 3): #b3b3b3 text stays lighter
+            // than 0x99; #333333 text is darker than 0x60.
+            for (const int column : {2, 3}) {
+                const int level = darkest(row, column);
+                if (locked) {
+                    EXPECT_GT(level, 0x99) << path << " column " << column;
+                } else {
+                    EXPECT_LT(level, 0x60) << path << " column " << column;
+                }
+            }
+        }
+    }
+}
+
 TEST(TreeViewSelectAll, ReachesEveryRowNotifiesTheFirstHundred)
 {
     CDataFactory factory;

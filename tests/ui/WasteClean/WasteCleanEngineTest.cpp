@@ -101,6 +101,34 @@ protected:
 
     CItemData* Category(CDataFactory* factory, int type) { return viewtest::ChildById(factory->GetItemData(), type); }
 
+    // "Clean" on a result page as the plain desktop user, the question it
+    // asks first (the Trash's, the Downloads folder's) answered Yes.
+    void CleanAsThePlainUser(CScanResult* page)
+    {
+        BoxSeen asked;
+        AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        CleanAndWait(page);
+        EXPECT_TRUE(asked.shown) << "the question before the clean";
+    }
+
+    // The fixture home as a plain desktop user's (theirs, and reachable by
+    // them); false without root or such a user.
+    bool GiveTheHomeToThePlainUser(uid_t* uid, gid_t* gid)
+    {
+        if (geteuid() != 0 || !testenv::AsPlainUser::Ids(uid, gid)) {
+            return false;
+        }
+        for (const std::string& folder : {env.root(), env.root() + "/home"}) {
+            if (chmod(folder.c_str(), 0755) != 0) {
+                ADD_FAILURE() << folder;
+            }
+        }
+        testenv::RunCommand("chown -R " + std::to_string(*uid) + ":" + std::to_string(*gid) + " '" + env.home() + "'");
+        return true;
+    }
+
     // A scan through a real Scanvoy, as most users scan, then the deep
     // results, reached through the summary as the user goes there.
     ScanvoyLauncher* ScanThroughScanvoyToTheDeepResults()
@@ -688,7 +716,7 @@ TEST_F(JunkEndToEnd, ARootScanWhoseServerCannotBeReachedRunsAgainAsTheUser)
 }
 
 // Without administrator rights the page says why, each reason apart, and
-// the way on the Linux guide gives, naming its section: no program to ask
+// the way on, each in words of its own: no program to ask
 // for the password (no pkexec, or pkexec ending with 127 where no polkit
 // agent runs), the password not given (126), and the real task server
 // refusing to run as root from an application folder a plain user owns.
@@ -738,8 +766,11 @@ TEST_F(JunkEndToEnd, WithoutAdministratorRightsThePageSaysWhyAndTheWayOn)
         ExpectTheUsersResults(c.why);
         EXPECT_FALSE(box.shown) << box.text.toStdString();
         const QString sentence = CWasteCleanMgr::SystemFoldersNotScannedText(c.why);
-        EXPECT_TRUE(sentence.contains(QStringLiteral("docs/linux.md, \"Without administrator rights\"")))
-            << sentence.toStdString();
+        // The reason, then the way on in the program's own words: an
+        // installed program has no source tree to point into.
+        const QStringList lines = sentence.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), 2) << sentence.toStdString();
+        EXPECT_FALSE(sentence.contains(QStringLiteral("docs/"))) << sentence.toStdString();
         sentences.insert(sentence);
         mgr->SlotReturnMainview();
         ASSERT_EQ(mgr->GetPageOperateStatus(), kPageHome);
@@ -803,13 +834,9 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
 {
     uid_t uid = 0;
     gid_t gid = 0;
-    if (geteuid() != 0 || !testenv::AsPlainUser::Ids(&uid, &gid)) {
+    if (!GiveTheHomeToThePlainUser(&uid, &gid)) {
         GTEST_SKIP() << "needs root and a plain user to act as";
     }
-    for (const std::string& folder : {env.root(), env.root() + "/home"}) {
-        ASSERT_EQ(chmod(folder.c_str(), 0755), 0) << folder;
-    }
-    testenv::RunCommand("chown -R " + std::to_string(uid) + ":" + std::to_string(gid) + " '" + env.home() + "'");
     auto* launcher = new ScanvoyLauncher(env);
     // The desktop user the server serves: the home's (its socket is theirs).
     testenv::WriteFile(env.bundle() + "/Contents/Resources/username.plist",
@@ -836,12 +863,7 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
     ASSERT_NE(log, nullptr);
     ASSERT_NE(beta, nullptr);
 
-    {
-        const testenv::AsPlainUser user;
-        ASSERT_TRUE(user.Active());
-        AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
-        CleanAndWait(mgr->GetQuickScanResult());
-    }
+    CleanAsThePlainUser(mgr->GetQuickScanResult());
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
     EXPECT_FALSE(testenv::Exists(files.cacheAlpha));
     EXPECT_TRUE(testenv::Exists(files.log));
@@ -891,14 +913,7 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
         }
     }
     ASSERT_EQ(download->m_nCheckState, Qt::Checked);
-    BoxSeen asked;
-    AnswerNextBox(ZxMessageBox::MSGBOX_YES, &asked);
-    {
-        const testenv::AsPlainUser user;
-        ASSERT_TRUE(user.Active());
-        CleanAndWait(deepPage);
-    }
-    EXPECT_TRUE(asked.shown);
+    CleanAsThePlainUser(deepPage);
     EXPECT_TRUE(launcher->Running()) << launcher->ErrorText();
     EXPECT_TRUE(testenv::Exists(files.download));
     const QString denied = QStringLiteral("Could not be deleted: Permission denied");
@@ -926,6 +941,100 @@ TEST_F(JunkEndToEnd, WhatTheUserMayNotDeleteThroughTheTaskServerShowsTheSystemsR
     ASSERT_TRUE(headerMark->isVisible());
     QTest::mousePress(headerMark, Qt::LeftButton);
     EXPECT_EQ(uitest::ShownToolTip(), denied);
+}
+
+// Without the task server (its password refused), a plain user who made
+// folders of their own read-only ("chmod 555 ~/Downloads", a cache folder)
+// is told the system's reason, as with the server: the scan lists those
+// files to tick, and the clean's rows, the summary's line and the page's
+// header say "Permission denied", never that administrator rights are
+// needed. What only root may delete is still locked with that reason.
+TEST_F(JunkEndToEnd, WithoutTheTaskServerAFolderOfTheUsersOwnGivesTheSystemsReason)
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (!GiveTheHomeToThePlainUser(&uid, &gid)) {
+        GTEST_SKIP() << "needs root and a plain user to act as";
+    }
+    const std::string downloads = env.home() + "/Downloads";
+    const std::string secondDownload = downloads + "/notes.pdf";
+    WriteBytes(secondDownload, 7000, 'n');
+    ASSERT_EQ(chown(secondDownload.c_str(), uid, gid), 0);
+    struct Writable {
+        std::vector<std::string> folders;
+        ~Writable()
+        {
+            for (const std::string& folder : folders) {
+                chmod(folder.c_str(), 0755);
+            }
+        }
+    } writable{{downloads, files.cacheBeta}};
+    for (const std::string& folder : writable.folders) {
+        ASSERT_EQ(chmod(folder.c_str(), 0555), 0) << folder;
+    }
+    auto* refused = new DismissedLauncher;
+    system->SetLauncher(std::unique_ptr<IPrivilegedLauncher>(refused));
+    {
+        const testenv::AsPlainUser user;
+        ASSERT_TRUE(user.Active());
+        ScanAndWait();
+    }
+    ASSERT_EQ(view->GetCurPage(), ePageQuickClean);
+    ASSERT_TRUE(mgr->ScannedWithoutRoot());
+    CDataFactory* quick = mgr->GetQuickDataFactory();
+    CItemData* systemJunk = Category(quick, SECOND_SCAN_SYSTEM_JUNK);
+    CItemData* beta = viewtest::LeafByPath(systemJunk, QString::fromStdString(files.cacheBeta));
+    ASSERT_NE(beta, nullptr);
+    EXPECT_EQ(beta->m_nCheckState, Qt::Checked) << "the user's own, to tick";
+    // The system's caches only root may delete stay locked with the reason.
+    CItemData* appJunk = Category(quick, SECOND_SCAN_APP_JUNK);
+    CItemData* vendor = viewtest::LeafByPath(appJunk, QString::fromStdString(files.vendorOne));
+    ASSERT_NE(vendor, nullptr);
+    EXPECT_EQ(vendor->m_nCheckState, CHECK_STATE_DISABLED);
+    {
+        CThirdItem* pane = PaneOf(mgr->GetQuickScanResult(), appJunk);
+        ASSERT_NE(pane, nullptr);
+        const QModelIndex index =
+            pane->GetTreeView()->GetModel()->indexFromItem(vendor, vendor->parent() != appJunk ? 1 : 0);
+        EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), "Administrator rights are needed to delete this item.");
+    }
+
+    const QString denied = QStringLiteral("Could not be deleted: Permission denied");
+    CleanAsThePlainUser(mgr->GetQuickScanResult());
+    EXPECT_TRUE(testenv::Exists(files.cacheBeta + "/data.bin"));
+    EXPECT_FALSE(testenv::Exists(files.cacheAlpha));
+    ASSERT_EQ(beta->m_eCleanStatus, CLEAN_STATUS_FAILED);
+    EXPECT_EQ(beta->GetCleanOutcome(), CLEAN_OUTCOME_SYSTEM_ERROR);
+    EXPECT_EQ(beta->GetCleanError(), EACCES);
+    EXPECT_EQ(Text("label_cleanReason"), denied);
+
+    // Deep Clean: the Downloads folder ticked, both files, Yes.
+    CScanResult* deepPage = mgr->GetDeepScanResult();
+    CItemData* downloadsCategory = Category(mgr->GetDeepDataFactory(), SECOND_SCAN_DOWNLOADS);
+    std::vector<CItemData*> rows;
+    for (const std::string& path : {files.download, secondDownload}) {
+        CItemData* row = viewtest::LeafByPath(downloadsCategory, QString::fromStdString(path));
+        ASSERT_NE(row, nullptr) << path;
+        EXPECT_NE(row->m_nCheckState, CHECK_STATE_DISABLED) << path;
+        rows.push_back(row);
+    }
+    Press(view, "pushButton_ToDeepCleanView");
+    ASSERT_EQ(view->GetCurPage(), ePageDeepClean);
+    ClickCategoryBox(deepPage, SECOND_SCAN_DOWNLOADS);
+    CleanAsThePlainUser(deepPage);
+    for (CItemData* row : rows) {
+        SCOPED_TRACE(row->GetPath().toStdString());
+        EXPECT_TRUE(testenv::Exists(row->GetPath().toStdString()));
+        ASSERT_EQ(row->m_eCleanStatus, CLEAN_STATUS_FAILED);
+        EXPECT_EQ(row->GetCleanOutcome(), CLEAN_OUTCOME_SYSTEM_ERROR);
+        EXPECT_EQ(row->GetCleanError(), EACCES);
+    }
+    EXPECT_EQ(Text("label_cleanReason"), denied);
+    Press(view, "pushButton_ToDeepCleanView");
+    for (CItemData* row : rows) {
+        EXPECT_EQ(viewtest::PressFailureMark(deepPage, downloadsCategory, row), denied);
+    }
+    EXPECT_EQ(Find<QLabel>(deepPage, "label_clean_reason")->text(), denied);
 }
 
 // Scanned without the task server, cleaned with it: the server refuses what

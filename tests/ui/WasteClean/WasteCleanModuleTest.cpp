@@ -645,46 +645,65 @@ TEST_F(JunkModule, CancelDuringACleanFinishesTheItemInHandAndLeavesTheRestForThe
     EXPECT_EQ(size, QStringLiteral("3.00KB"));
 }
 
-// While the stop question is open the worker takes no further item (the one
-// in hand finishes): No lets the rest be cleaned, Yes leaves them.
+// While the stop question is open nothing after the item in hand is
+// cleaned, of its category or of the next (the Trash, a category of one
+// item, is cleaned first and its end comes while the question is open): No
+// lets the rest be cleaned, Yes leaves them.
 TEST_F(JunkModule, TheCleanWaitsWhileTheStopQuestionIsOpen)
 {
     enginetest::ScriptedEngine& engine = Scripted();
-    for (const bool yes : {false, true}) {
-        SCOPED_TRACE(yes ? "Yes" : "No");
-        engine.SetScan(FIRST_SCAN_JUNK, {JunkItems(), 0});
-        ScanAndWait();
-        CScanResult* page = mgr->GetQuickScanResult();
-        const size_t before = CleanedPaths(engine).size();
-        engine.HoldCleans(true);
-        AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
-        Press(page, "pushButton_clean");
-        ASSERT_TRUE(engine.WaitForCleansStarted(static_cast<int>(before) + 1));
-        QSignalSpy held(bridge, &CBrevoxMgr::SignalCleanHeld);
-        size_t cleanedWhenHeld = 0;
-        bool answered = false;
-        testwait::RetryOnEventLoop([&] {
-            auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                return false;
-            }
-            // The item in hand finishes while the question is open.
-            engine.HoldCleans(false);
-            engine.ReleaseCleans();
-            if (WaitUntil([&] { return held.count() > 0; })) {
-                cleanedWhenHeld = CleanedPaths(engine).size() - before;
-            }
-            answered = true;
-            QMetaObject::invokeMethod(box, yes ? "slotClose_yes" : "slotClose_no");
-            return true;
-        }, uitest::TestScope());
-        Press(page, "pushButton_clean_cancel");
-        ASSERT_TRUE(answered);
-        EXPECT_EQ(cleanedWhenHeld, 1u) << "only the item in hand is cleaned while the question is open";
-        ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }));
-        // The quick results: two caches, the log, the app cache and the Trash.
-        EXPECT_EQ(CleanedPaths(engine).size() - before, yes ? 1u : 5u);
-        mgr->SlotReturnMainview();
+    const struct Case {
+        const char* what;
+        std::vector<itemtest::RecordSpec> items;
+        size_t quickItems;  // what No lets be cleaned in all
+    } cases[] = {
+        // System Junk's three items first: held on its first.
+        {"held on a middle item", JunkItems(), 5},
+        // The Trash's one item first, System Junk's two after it.
+        {"held on a category's last item",
+         {Item(SECOND_SCAN_TRASH_BIN, THIRD_SCAN_NONE, "/h/.Trash/big.iso", 9000),
+          Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/h/Library/Caches/a", 3000),
+          Item(SECOND_SCAN_SYSTEM_JUNK, THIRD_SCAN_SYSTEM_CACHE, "/h/Library/Caches/b", 2000)},
+         3},
+    };
+    for (const Case& c : cases) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (yes ? ", Yes" : ", No"));
+            engine.SetScan(FIRST_SCAN_JUNK, {c.items, 0});
+            ScanAndWait();
+            CScanResult* page = mgr->GetQuickScanResult();
+            const size_t before = CleanedPaths(engine).size();
+            engine.HoldCleans(true);
+            AnswerNextBox(ZxMessageBox::MSGBOX_YES, nullptr);  // the Trash's question
+            Press(page, "pushButton_clean");
+            ASSERT_TRUE(engine.WaitForCleansStarted(static_cast<int>(before) + 1));
+            QSignalSpy held(bridge, &CBrevoxMgr::SignalCleanHeld);
+            size_t cleanedWhenSettled = 0;
+            bool answered = false;
+            testwait::RetryOnEventLoop([&] {
+                auto* box = qobject_cast<ZxMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) {
+                    return false;
+                }
+                // The item in hand finishes while the question is open; then
+                // the worker waits under the hold, or has nothing left of
+                // its category.
+                engine.HoldCleans(false);
+                engine.ReleaseCleans();
+                if (WaitUntil([&] { return held.count() > 0 || bridge->IsCleanWorkerIdle(); })) {
+                    cleanedWhenSettled = CleanedPaths(engine).size() - before;
+                }
+                answered = true;
+                QMetaObject::invokeMethod(box, yes ? "slotClose_yes" : "slotClose_no");
+                return true;
+            }, uitest::TestScope());
+            Press(page, "pushButton_clean_cancel");
+            ASSERT_TRUE(answered);
+            EXPECT_EQ(cleanedWhenSettled, 1u) << "only the item in hand is cleaned while the question is open";
+            ASSERT_TRUE(WaitUntil([this] { return mgr->GetPageOperateStatus() == kPageCleanFinished; }));
+            EXPECT_EQ(CleanedPaths(engine).size() - before, yes ? 1u : c.quickItems);
+            mgr->SlotReturnMainview();
+        }
     }
 }
 
@@ -718,16 +737,16 @@ TEST_F(JunkModule, CancelWhileTheTaskServerStartsCleansNothing)
 
 // Where the scan could not run with root (here a start of the server that
 // gave none for no reason the shell knows), its results say that the system
-// folders were not scanned, and where the Linux guide says how to have
-// them: on the result pages and on the summary alike. A scan with root says
+// folders were not scanned, and on a line of its own how to have them: on
+// the result pages and on the summary alike. A scan with root says
 // nothing of the kind, and the line goes with the results. (Each reason the
 // shell knows: JunkEndToEnd.WithoutAdministratorRightsThePageSaysWhyAndTheWayOn.)
 TEST_F(JunkModule, AScanWithoutTheTaskServerSaysTheSystemFoldersWereNotScanned)
 {
     enginetest::ScriptedEngine& engine = Scripted();
     const QString sentence = QStringLiteral(
-        "The system folders were not scanned: the scan ran without administrator rights. How to have them: "
-        "docs/linux.md, \"Without administrator rights\".");
+        "The system folders were not scanned: the scan ran without administrator rights.\n"
+        "Scan again to be asked for the administrator password.");
     EXPECT_EQ(CWasteCleanMgr::SystemFoldersNotScannedText(), sentence);
     const std::vector<itemtest::RecordSpec> deepOnly = {
         Item(SECOND_SCAN_DOWNLOADS, THIRD_SCAN_NONE, "/h/Downloads/x.dmg", 4000)};
