@@ -1266,14 +1266,14 @@ TEST_F(HostileUserTest, AJunkFolderAddedToTheListIsListedGatedAndCleaned) {
   EXPECT_FALSE(testenv::Exists(job));
 }
 
-// The launchctl stand-in run as root over a state folder the desktop user
-// owns (a program started through sudo -E keeps the user's HOME and
-// XDG_STATE_HOME; with root's own HOME the user's folder is not taken):
-// links the user planted at its lock, its list, its folder or a folder
-// above it (~/.local), and a list that is another name of root's file, make
-// it create, read or replace nothing outside the folder; it refuses with
-// status 1. Without them it works as always.
-TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
+// The launchctl stand-in run as root with the desktop user's HOME and
+// XDG_STATE_HOME (a program started through sudo -E keeps them): it keeps
+// its state in root's own home and touches nothing of the user's state
+// folder, whatever the user planted there (links at its lock, its list,
+// its folder or a folder above it, a list that is another name of root's
+// file): it creates, reads or replaces nothing through them, leaves nothing
+// of root's in the user's home, and its loaded jobs are root's own.
+TEST_F(HostileUserTest, LaunchctlRunAsRootLeavesTheUsersStateAlone) {
   const std::string stateHome = m_desk.home + "/.local/state";
   const std::string state = stateHome + "/Ostrel";
   const std::string rootOnly = m_env.root() + "/rootonly";
@@ -1282,15 +1282,17 @@ TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
   const std::string job = m_env.root() + "/job.plist";
   testenv::WriteFile(job, Plist("<key>Label</key><string>com.example.job</string>"));
   const std::string launchctl = testenv::BuildBundle() + "/Contents/MacOS/brevox-launchctl";
+  const std::string rootsList = testenv::RootHomeIn(m_env) + "/.local/state/Ostrel/launchctl-loaded.list";
   auto run = [&](const std::string& args, int* status) {
-    return testenv::RunCommand("HOME='" + m_desk.home + "' XDG_STATE_HOME='" + stateHome + "' '" + launchctl + "' " +
-                                   args + " 2>/dev/null",
+    return testenv::RunCommand("HOME='" + m_desk.home + "' XDG_STATE_HOME='" + stateHome + "' BREVOX_SYSROOT='" +
+                                   m_env.sysroot() + "' '" + launchctl + "' " + args + " 2>/dev/null",
                                status);
   };
   struct Case {
     const char* what;
     std::function<void()> plant;
   } cases[] = {
+      {"nothing planted", [&] { WriteOwned(stateHome + "/.keep", "", m_desk); }},
       {"the lock is a link to a new file", [&] { PlantLink(rootOnly + "/made-through-lock", state + "/launchctl.lock", m_desk); }},
       {"the list is a link to root's file",
        [&] { PlantLink(rootOnly + "/secret.list", state + "/launchctl-loaded.list", m_desk); }},
@@ -1307,25 +1309,26 @@ TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
   const std::string local = m_desk.home + "/.local";
   for (const Case& c : cases) {
     testenv::RemoveTree(local);
+    ::unlink(rootsList.c_str());
     c.plant();
     const std::string before = Fingerprint(rootOnly);
     int status = -1;
     EXPECT_EQ(run("list", &status).find("secret.label"), std::string::npos) << c.what;
     run("load -w '" + job + "'", &status);
-    EXPECT_EQ(status, 1) << c.what;
+    EXPECT_EQ(status, 0) << c.what;
+    EXPECT_EQ(run("list", &status), "PID\tStatus\tLabel\n-\t0\tcom.example.job\n") << c.what;
+    EXPECT_EQ(testenv::ReadFile(rootsList), "com.example.job\n") << c.what << ": root's own list";
     run("unload -w '" + job + "'", &status);
-    EXPECT_EQ(status, 1) << c.what;
+    EXPECT_EQ(status, 0) << c.what;
     EXPECT_EQ(Fingerprint(rootOnly), before) << c.what;
     EXPECT_FALSE(testenv::Exists(rootOnly + "/made-through-lock")) << c.what;
     EXPECT_FALSE(testenv::Exists(rootOnly + "/state")) << c.what;
     EXPECT_FALSE(testenv::Exists(rootOnly + "/Ostrel")) << c.what;
+    // (The hard link the test planted is root's file under another name.)
+    EXPECT_EQ(testenv::RunCommand("find '" + m_desk.home + "' -uid 0 ! -samefile '" + rootOnly + "/secret.list'"), "")
+        << c.what << ": root's files in the home";
   }
   testenv::RemoveTree(local);
-  WriteOwned(stateHome + "/.keep", "", m_desk);
-  int status = -1;
-  run("load -w '" + job + "'", &status);
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(run("list", &status), "PID\tStatus\tLabel\n-\t0\tcom.example.job\n");
 }
 
 // Each desktop user has a server of their own on a socket of their own, in
