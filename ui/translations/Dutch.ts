@@ -156,6 +156,25 @@
     </message>
 </context>
 <context>
+    <name>CAddressOpener</name>
+    <message>
+        <location filename="../Shell/AddressOpener.cpp" line="+63"/>
+        <source>Ostrel runs as root, and starts no web browser or other program of the desktop as root. Open this address yourself:</source>
+        <translation>Ostrel draait als root en start als root geen webbrowser of ander programma van het bureaublad. Open dit adres zelf:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+19"/>
+        <source>The desktop could not open this address (%1). Open it yourself:</source>
+        <translation>Het bureaublad kon dit adres niet openen (%1). Open het zelf:</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>The desktop could not open this address. Open it yourself:</source>
+        <translation>Het bureaublad kon dit adres niet openen. Open het zelf:</translation>
+    </message>
+</context>
+<context>
     <name>CAppItemInfo</name>
     <message>
         <location filename="../AppManage/CAppItemInfo.cpp" line="+135"/>
@@ -207,29 +226,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>xx extensies in totaal.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>extensie</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>extensies</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>in totaal.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>verwijderd.</translation>
     </message>
@@ -408,7 +427,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -594,7 +613,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -728,7 +747,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Beide houden deze gegevens en hun lokale opslag in gebruik en schrijven ze terug: zolang ze actief zijn, kunnen alleen hun cachemappen worden gewist.</translation>
     </message>
@@ -814,18 +833,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+175"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-175"/>
+        <location line="+175"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-173"/>
         <source>scanned.</source>
         <translation>gescand.</translation>
     </message>
@@ -836,7 +855,7 @@
         <translation>gescand.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+124"/>
         <source>have been erased.</source>
         <translation>gewist.</translation>
     </message>
@@ -901,14 +920,14 @@
         <translation>gewist en</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-424"/>
         <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+302"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
     </message>
@@ -1393,7 +1412,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1540,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
         <source>Modified %1</source>
         <translation>Gewijzigd op %1</translation>
     </message>
@@ -1529,7 +1548,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+609"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+610"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -1572,7 +1591,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>De systeemmappen zijn niet gescand: geen programma kon om het beheerderswachtwoord vragen.</translation>
     </message>
@@ -1612,7 +1631,7 @@
         <translation>Hoe je ze krijgt: %1.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+165"/>
         <source>Deep Clean</source>
         <translation>Grondig opschonen</translation>
     </message>
@@ -1951,7 +1970,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>Weet je zeker dat je het programma wilt stoppen?</translation>
     </message>
