@@ -1457,6 +1457,8 @@ FloodLines CountFloodLines(const std::string& errors, const std::string& marker)
 // A flood of refused application cleans leaves one line each in root's
 // per-run log, not the trace of the server's checking scan; root's error
 // output gets no more than its lines of one second, and a count of the rest.
+// A refused clean is logged with its kind and size, never a path: neither
+// the other user's home it lay in nor the user's link it was refused for.
 TEST_F(HostileUserTest, RefusedCleansLeaveOneLogLineEach) {
   ASSERT_FALSE(ProcessLogHome::s_logDir.empty());
   const std::string sys = m_env.sysroot();
@@ -1502,7 +1504,38 @@ TEST_F(HostileUserTest, RefusedCleansLeaveOneLogLineEach) {
   EXPECT_EQ(flood.written + flood.suppressed, kRequests);
   EXPECT_LE(std::count(errors.begin(), errors.end(), '\n'), CErrorLines::kDefaultLinesPerSecond + 1)
       << "error lines are not limited";
+  EXPECT_EQ(added.find(m_other.home), std::string::npos) << "root's log names the other user's home";
+  EXPECT_EQ(errors.find(m_other.home), std::string::npos) << "the error output names the other user's home";
   std::printf("per-run log folder: %zu bytes before, %zu after %d refused cleans\n", before, after, kRequests);
+
+  // A junk clean of a file reached through the user's own link, which
+  // could send root's deletion anywhere: refused, one line, no path.
+  PlantLink(m_env.sysroot() + "/etc", m_desk.home + "/Downloads/dir", m_desk);
+  const std::string linked = m_desk.home + "/Downloads/dir/example.conf";
+  const std::string logBefore = testenv::ReadFile(ProcessLogHome::s_logDir + "/app_mgr.log");
+  std::string linkErrors;
+  Run linkRun;
+  {
+    HeldErrorLineClock oneSecond;
+    testing::internal::CaptureStderr();
+    linkRun = RunProbeAs(m_desk, {"clean", "0", "--root"}, "ITEM\t0\t1006\t2000\t3000\t10\t0\t0\t0\tid\texample.conf\t" + linked + "\n");
+    CErrorLines::Shared().Flush();
+    linkErrors = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(linkRun.out.find("CLEAN\t0\t"), std::string::npos) << linkRun.out;
+  const std::string logAfter = testenv::ReadFile(ProcessLogHome::s_logDir + "/app_mgr.log");
+  const std::string linkLines = logAfter.size() >= logBefore.size() ? logAfter.substr(logBefore.size()) : logAfter;
+  auto holding = [](const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++count;
+    return count;
+  };
+  EXPECT_EQ(holding(linkLines, "refused: a symbolic link"), 1) << linkLines;
+  EXPECT_EQ(holding(linkErrors, "refused: a symbolic link"), 1) << linkErrors;
+  for (const std::string& text : {linkLines, linkErrors}) {
+    EXPECT_EQ(text.find(m_desk.home), std::string::npos) << "a path of the user's is named: " << text;
+    EXPECT_EQ(text.find("example.conf"), std::string::npos) << text;
+  }
 }
 
 // A clean request of a type the engine has no scanner for (2, the speed-up
