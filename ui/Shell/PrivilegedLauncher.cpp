@@ -53,22 +53,28 @@ void LogChildLine(const std::string& names, std::string line)
 }
 
 // Logs what the child writes, a line each, until its last writer closes
-// the pipe or the launcher goes (stop becomes readable). Owns fd.
+// the pipe or the launcher goes (stop becomes readable: what has been
+// written by then is still logged). Owns fd.
 void LogChildOutput(int fd, int stop, const std::string& names)
 {
     constexpr size_t kLongestLine = 4096;  // a longer one is logged in parts
     std::string pending;
     char buffer[4096];
+    bool stopping = false;
     for (;;) {
         struct pollfd watched[2] = {{fd, POLLIN, 0}, {stop, POLLIN, 0}};
-        if (::poll(watched, 2, -1) < 0) {
+        if (::poll(watched, stopping ? 1 : 2, stopping ? 0 : -1) < 0) {
             if (errno == EINTR) {
                 continue;
             }
             break;
         }
-        if (watched[1].revents != 0) {
-            break;
+        if (!stopping && watched[1].revents != 0) {
+            stopping = true;
+            continue;
+        }
+        if (watched[0].revents == 0) {
+            break;  // stopping, and nothing more has been written
         }
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) {
