@@ -88,14 +88,15 @@ std::string CheckCleanPath(const std::string& rawPath, const PeerInfo& peer, int
   for (size_t slash = path.find('/', inHome ? peer.home.size() + 1 : 1);; slash = path.find('/', slash + 1)) {
     const std::string prefix = slash == std::string::npos ? path : path.substr(0, slash);
     struct stat st;
-    if (lstat(prefix.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return "a symbolic link in " + prefix;
+    // Root's logs name no path of a user's: the rule, not the link.
+    if (lstat(prefix.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return "a symbolic link on the way";
     if (slash == std::string::npos) break;
   }
   refused = CLEAN_RESULT_OTHER_USERS;
   if (peer.uid != 0) {
     for (const std::string& home : platform::PasswordDatabaseHomes(peer.uid))
       if (platform::IsInsideFolder(path, home) && !(peer.home.size() > 1 && platform::IsInsideFolder(path, peer.home)))
-        return "inside another user's home " + home;
+        return "inside another user's home";
   }
   refused = CLEAN_RESULT_WRONG_ITEM;  // no refusal
   return {};

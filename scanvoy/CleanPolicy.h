@@ -46,7 +46,9 @@ struct CleanPlan {
 // networks (as root).
 CleanPlan PlanClean(const ST_ItemInfo& item, const PeerInfo& peer);
 
-// Empty when the clean may run; otherwise the reason it is refused.
+// Empty when the clean may run; otherwise the reason it is refused, for
+// root's logs: it names the rule, never a path of the request or of a
+// user's home (a system folder of the rule, "/usr", may be named).
 std::string CheckCleanRequest(const ST_ItemInfo& item, const PeerInfo& peer);
 
 // The path rules alone (absolute, no "." or ".." or empty components, no

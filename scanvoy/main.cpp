@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include <platform/PosixHandles.h>
@@ -15,7 +16,47 @@
 #include "ErrorLines.h"
 #include "ScanvoyServer.h"
 
-int main() {
+namespace {
+
+constexpr int kExitUsage = 2;
+
+void PrintUsage(std::FILE* to) {
+  std::fprintf(to,
+               "Usage: Scanvoy [--help | --version]\n"
+               "\n"
+               "Ostrel's task server: it runs as root the scans and deletions that need administrator rights\n"
+               "for one desktop user (the one pkexec or sudo names) and for root, on the socket\n"
+               "/run/Ostrel/<uid>/zxRootTaskCommand (BREVOX_TASK_SOCKET names another). Ostrel starts it\n"
+               "through pkexec when it needs it; by hand: sudo /opt/Ostrel.app/Contents/MacOS/Scanvoy. It runs\n"
+               "only from an application folder that root alone may change. It keeps running until SIGTERM or\n"
+               "SIGINT ends it, and writes only what goes wrong, on standard error.\n"
+               "\n"
+               "  -h, --help     print this and end\n"
+               "  -v, --version  print the version and end\n"
+               "\n"
+               "Exit status: 0 ended by a signal; 1 the socket could not be served; 2 the engine could not be\n"
+               "loaded, or an unknown argument; 3 refused to run as root from a folder another user may change.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Answered before anything else: no socket, no engine, no root needed.
+  if (argc > 1) {
+    const bool help = std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0;
+    const bool version = std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0;
+    if (argc == 2 && help) {
+      PrintUsage(stdout);
+      return 0;
+    }
+    if (argc == 2 && version) {
+      std::printf("Scanvoy %s\n", BREVOX_VERSION);
+      return 0;
+    }
+    std::fprintf(stderr, "Scanvoy: unknown argument %s\n", argv[1]);
+    PrintUsage(stderr);
+    return kExitUsage;
+  }
   // A client that hangs up must never end the server.
   std::signal(SIGPIPE, SIG_IGN);
   // The stop signals are blocked in every thread (all start after this) and

@@ -91,7 +91,7 @@ bool LockNow(int fd) {
 }  // namespace
 
 std::string CDupAsideRecord::Folder() {
-  return platform::XdgStateHome() + "/" + platform::kProgramFolderName + "/" + kRecordFolderName;
+  return platform::ProgramStateFolder() + "/" + kRecordFolderName;
 }
 
 int CDupAsideRecord::Begin(const DupAsideMove& move) {

@@ -16,6 +16,7 @@
 
 #include <platform/FileSystemIdentity.h>
 #include <platform/LinuxPlaces.h>
+#include <platform/OwnFiles.h>
 #include <platform/PathRules.h>
 #include <platform/PosixHandles.h>
 
@@ -128,9 +129,10 @@ std::string TrimSlashes(std::string text) {
 
 CLogManager* CLogManager::GetInstance() {
   // Made on first use and never destroyed: scanners may log during exit.
-  // In the root task server the home is root's own (its environment is
-  // replaced at start), never a client's.
-  static CLogManager* instance = new CLogManager(ObjcGetHomeDirectory(), LocalNow());
+  // The home of the process's own files: root's own for a root process
+  // (the task server's environment is replaced at start, and a program run
+  // as root on a user's home keeps its files out of it), never a client's.
+  static CLogManager* instance = new CLogManager(platform::OwnFilesHome(), LocalNow());
   return instance;
 }
 

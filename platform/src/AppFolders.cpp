@@ -1,15 +1,14 @@
 #include "platform/AppFolders.h"
 
 #include "platform/LinuxPlaces.h"
+#include "platform/OwnFiles.h"
 #include "platform/Settings.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <vector>
 
 namespace platform {
 namespace {
@@ -63,14 +62,9 @@ std::string RootLogDir() {
   const char* configured = std::getenv(kEnvRootLogDir);
   if (configured != nullptr && configured[0] == '/') return rootsOwn(configured) ? configured : std::string();
 
-  std::vector<char> buffer(16384);
-  struct passwd entry;
-  struct passwd* found = nullptr;
-  const bool known = getpwuid_r(0, &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-                     found->pw_dir && found->pw_dir[0] == '/';
   // As the settings stand now: the engine's first line may come while a
   // program is loading, before its environment is final.
-  const std::string home = SysPathNow(known ? found->pw_dir : "/root");
+  const std::string home = RootsOwnHome();
   // The home made when missing (a fresh system root); it may be a link of
   // root's making. Below it, root's own all the way down, no link: a folder
   // of another user's (or a link one planted) could show root's lines to

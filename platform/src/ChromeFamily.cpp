@@ -9,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -30,16 +31,27 @@ const BrowserFacts& Facts(ChromeBrowser browser) {
   return browser == ChromeBrowser::kChromium ? kChromium : kChrome;
 }
 
-// Whether a process of the calling user runs one of the browser's
-// executables: its executable's name, or its path (the command line's
-// first word where the executable cannot be read).
-bool BrowserProcessRuns(ChromeBrowser browser) {
+// The owner of the home, whose processes alone count; the calling
+// file-system user when it cannot be looked at.
+long HomeOwner(const std::string& home) {
+  struct stat st;
+  if (!home.empty() && ::stat(home.c_str(), &st) == 0) return static_cast<long>(st.st_uid);
+  return static_cast<long>(CurrentFileSystemUid());
+}
+
+long OwnerOf(const ChromeInstallProcesses& install) {
+  return install.owner >= 0 ? install.owner : static_cast<long>(CurrentFileSystemUid());
+}
+
+// Whether a process of that user runs one of the browser's executables:
+// its executable's name, or its path (the command line's first word where
+// the executable cannot be read).
+bool BrowserProcessRuns(ChromeBrowser browser, long user) {
   const ChromeInstallProcesses executables = ChromeBrowserExecutables(browser);
   ChromeInstallProcesses byPath = executables;
   byPath.executableNames.clear();
-  const long user = static_cast<long>(CurrentFileSystemUid());
   for (const ProcessInfo& p : RunningProcesses()) {
-    if (user != 0 && p.uid != user) continue;
+    if (p.uid != user) continue;
     if (IsInstallExecutable(executables, p.exePath) || IsInstallExecutable(byPath, ProcessPath(p))) return true;
   }
   return false;
@@ -115,18 +127,22 @@ bool IsInstallExecutable(const ChromeInstallProcesses& install, const std::strin
 }
 
 ChromeInstallProcesses InstallProcessesOf(const ChromeBrowserPlace& place) {
-  return place.flatpakAppId.empty() ? ChromeFamilyProcesses() : FlatpakInstallProcesses(place.flatpakAppId);
+  ChromeInstallProcesses install =
+      place.flatpakAppId.empty() ? ChromeFamilyProcesses() : FlatpakInstallProcesses(place.flatpakAppId);
+  install.owner = HomeOwner(place.home);
+  return install;
 }
 
 bool IsInstallBrowser(int pid, const ChromeInstallProcesses& install) {
-  const uid_t user = CurrentFileSystemUid();
+  const long user = OwnerOf(install);
   if (!install.flatpakAppId.empty())
-    return FlatpakAppRunsFor(install.flatpakAppId, user) != FlatpakAppState::kDoesNotRun;
+    return FlatpakAppRunsFor(install.flatpakAppId, static_cast<uid_t>(user)) != FlatpakAppState::kDoesNotRun;
   const PinnedProcess process(pid);
   if (!process.Found()) return false;
   // Another user's process is no browser of this user's profile (its
-  // executable cannot even be read without root, as the browser finds).
-  if (user != 0 && process.Owner() != static_cast<long>(user)) return false;
+  // executable cannot even be read without root, as the browser finds),
+  // whoever asks.
+  if (process.Owner() != user) return false;
   // A zombie, or a process that ended since the pin, has no executable to
   // read, or is not the one read.
   return IsInstallExecutable(install, process.Executable()) && process.StillAlive();
@@ -137,8 +153,7 @@ namespace {
 // SIGTERM to the user's processes in a scope of the Flatpak application
 // whose pid inside their sandbox is the one the lock names: the browser, as
 // the host sees it.
-int EndFlatpakBrowser(int pid, const std::string& appId) {
-  const uid_t user = ::getuid();
+int EndFlatpakBrowser(int pid, const std::string& appId, uid_t user) {
   if (FlatpakAppRunsFor(appId, user) != FlatpakAppState::kRuns) return 0;
   int signalled = 0;
   for (const ProcessInfo& listed : RunningProcesses()) {
@@ -156,8 +171,11 @@ int EndFlatpakBrowser(int pid, const std::string& appId) {
 
 int EndInstallBrowser(int pid, const ChromeInstallProcesses& install) {
   if (pid <= 0) return 0;
-  if (!install.flatpakAppId.empty()) return EndFlatpakBrowser(pid, install.flatpakAppId);
-  return TerminateUserProcess(pid, [&install](const std::string& exe) { return IsInstallExecutable(install, exe); });
+  // The install's owner's (when set); else the calling user's (real user id).
+  const long user = install.owner >= 0 ? install.owner : static_cast<long>(::getuid());
+  if (!install.flatpakAppId.empty()) return EndFlatpakBrowser(pid, install.flatpakAppId, static_cast<uid_t>(user));
+  return TerminateUserProcess(
+      pid, [&install](const std::string& exe) { return IsInstallExecutable(install, exe); }, user);
 }
 
 ProfileLock ReadProfileLock(const std::string& userDataFolder, const ChromeInstallProcesses& install) {
@@ -212,17 +230,18 @@ bool ChromeBrowserHasStaleLock(ChromeBrowser browser, const std::string& home) {
 }
 
 bool ChromeBrowserRuns(ChromeBrowser browser, const std::string& home) {
-  return ChromeBrowserProfileInUse(browser, home) || BrowserProcessRuns(browser);
+  return ChromeBrowserProfileInUse(browser, home) || BrowserProcessRuns(browser, HomeOwner(home));
 }
 
 bool ChromeBrowserPlaceInUse(const ChromeBrowserPlace& place) {
-  return IsProfileFolderInUse(place.userData, InstallProcessesOf(place)) || BrowserProcessRuns(place.browser);
+  return IsProfileFolderInUse(place.userData, InstallProcessesOf(place)) ||
+         BrowserProcessRuns(place.browser, HomeOwner(place.home));
 }
 
 int EndChromeBrowser(ChromeBrowser browser, const std::string& home) {
   const ChromeInstallProcesses executables = ChromeBrowserExecutables(browser);
-  int ended =
-      TerminateProcessesWhere([&executables](const std::string& exe) { return IsInstallExecutable(executables, exe); });
+  int ended = TerminateProcessesWhere(
+      [&executables](const std::string& exe) { return IsInstallExecutable(executables, exe); }, HomeOwner(home));
   for (const ChromeBrowserPlace& place : ChromeBrowserPlaces(browser, home)) {
     const ChromeInstallProcesses install = InstallProcessesOf(place);
     const ProfileLock lock = ReadProfileLock(place.userData, install);

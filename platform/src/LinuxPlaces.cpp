@@ -4,6 +4,7 @@
 #include "platform/ChromeFamily.h"
 #include "platform/DesktopSettings.h"
 #include "platform/FileSystemIdentity.h"
+#include "platform/OwnFiles.h"
 #include "platform/PathRules.h"
 #include "platform/PosixHandles.h"
 #include "platform/Settings.h"
@@ -147,11 +148,48 @@ void LogRefusedXdgPlace(const std::string& source, const std::string& value, con
   WriteErrorOutput(source + " names " + value + ", " + why + ": " + used + " is used instead");
 }
 
+constexpr const char* kBaseFolderVariables[] = {kEnvXdgConfigHome, kEnvXdgCacheHome, kEnvXdgDataHome,
+                                                kEnvXdgStateHome};
+
+// The base-folder variables kept for the home's places once the environment
+// no longer holds them (KeepHomeBaseFolderVariables); empty until then.
+struct KeptVariables {
+  std::mutex lock;
+  bool kept = false;
+  std::map<std::string, std::string> values;  // the variables that were set
+};
+
+KeptVariables& Kept() {
+  static KeptVariables* kept = new KeptVariables();  // never freed: read until exit
+  return *kept;
+}
+
+// The variable's value for this process's home: as kept, else as the
+// environment says; false when unset.
+bool BaseFolderVariable(const char* variable, std::string* value) {
+  KeptVariables& kept = Kept();
+  {
+    std::lock_guard<std::mutex> guard(kept.lock);
+    if (kept.kept) {
+      const auto found = kept.values.find(variable);
+      if (found == kept.values.end()) return false;
+      *value = found->second;
+      return true;
+    }
+  }
+  const char* env = std::getenv(variable);
+  if (env == nullptr) return false;
+  *value = env;
+  return true;
+}
+
 // For this process's own home, the variable's value when it is an absolute
 // path (trailing slashes dropped) that may stand for the place
 // (XdgPlaceRefusal); else <home>/<fallback>.
 std::string BaseFolder(const std::string& home, const char* variable, const char* fallback) {
-  const char* value = std::getenv(variable);
+  std::string text;
+  const bool set = BaseFolderVariable(variable, &text);
+  const char* value = set ? text.c_str() : nullptr;
   const std::string usual = InHome(home, fallback);
   if (!value || value[0] != '/' || text::StripTrailingSlashes(home) != HomeDir()) return usual;
   const std::string folder = text::StripTrailingSlashes(value);
@@ -197,6 +235,22 @@ std::string UnquoteValue(const std::string& raw) {
 }
 
 }  // namespace
+
+void KeepHomeBaseFolderVariables() {
+  KeptVariables& kept = Kept();
+  std::lock_guard<std::mutex> guard(kept.lock);
+  kept.values.clear();
+  for (const char* variable : kBaseFolderVariables)
+    if (const char* value = std::getenv(variable)) kept.values[variable] = value;
+  kept.kept = true;
+}
+
+void ForgetKeptHomeBaseFolderVariables() {
+  KeptVariables& kept = Kept();
+  std::lock_guard<std::mutex> guard(kept.lock);
+  kept.values.clear();
+  kept.kept = false;
+}
 
 std::string XdgConfigHome(const std::string& home) { return BaseFolder(home, kEnvXdgConfigHome, ".config"); }
 std::string XdgCacheHome(const std::string& home) { return BaseFolder(home, kEnvXdgCacheHome, ".cache"); }
@@ -289,8 +343,23 @@ std::vector<std::string> UserFolderPlaces(const std::string& macName) { return U
 std::string TrashFolder(const std::string& home) { return XdgDataHome(home) + "/Trash"; }
 std::string TrashFolder() { return TrashFolder(HomeDir()); }
 
-std::string ProgramConfigFolder() { return XdgConfigHome() + "/" + kProgramFolderName; }
-std::string RunLogFolder() { return XdgStateHome() + "/" + kProgramFolderName + "/brevoxLog"; }
+namespace {
+
+// "<base folder of the own files' home>/Ostrel". For root, a folder it may
+// not keep files in (another user's, given by a variable) gives way to the
+// usual folder of root's own home.
+std::string OwnProgramFolder(const std::string& home, std::string (*base)(const std::string&)) {
+  const std::string folder = base(home) + "/" + kProgramFolderName;
+  if (MayKeepOwnFilesIn(folder)) return folder;
+  return base(RootsOwnHome()) + "/" + kProgramFolderName;
+}
+
+}  // namespace
+
+std::string ProgramConfigFolder() { return OwnProgramFolder(OwnFilesHome(), XdgConfigHome); }
+std::string ProgramStateFolder() { return OwnProgramFolder(OwnFilesHome(), XdgStateHome); }
+std::string ProgramStateFolder(const std::string& home) { return OwnProgramFolder(OwnFilesHomeFor(home), XdgStateHome); }
+std::string RunLogFolder() { return ProgramStateFolder() + "/brevoxLog"; }
 
 std::string LinuxExecutableOfApp(const std::string& appName) {
   ChromeBrowser browser;
@@ -348,6 +417,7 @@ std::vector<ChromeBrowserPlace> ChromeBrowserPlaces(ChromeBrowser browser, const
     place.kind = row.kind;
     place.id = row.id;
     place.label = row.label;
+    place.home = text::StripTrailingSlashes(home);
     if (row.base == ChromeBase::kXdgConfig) {
       place.userData = XdgConfigHome(home) + "/" + row.userData;
       place.caches = XdgCacheHome(home) + "/" + row.caches;

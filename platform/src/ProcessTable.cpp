@@ -219,27 +219,31 @@ int PinnedProcess::Signal(int sig) const {
 
 namespace {
 
-// SIGTERM to one process of the calling user (real user id), never this
-// one, whose executable satisfies matches: the owner and the executable are
-// read after the pidfd pins it, so a pid that an ended process left to
-// another program is not signalled.
-bool TerminateIfUsers(int pid, const std::function<bool(const std::string& exePath)>& matches) {
+// The user whose processes a termination may signal: `user`, else the
+// calling user (real user id).
+long SignalledUser(long user) { return user >= 0 ? user : static_cast<long>(::getuid()); }
+
+// SIGTERM to one process of that user, never this one, whose executable
+// satisfies matches: the owner and the executable are read after the pidfd
+// pins it, so a pid that an ended process left to another program is not
+// signalled.
+bool TerminateIfUsers(int pid, const std::function<bool(const std::string& exePath)>& matches, long user) {
   if (pid <= 0 || pid == ::getpid()) return false;
   const PinnedProcess process(pid);
-  if (!process.Found() || process.Owner() != static_cast<long>(::getuid())) return false;
+  if (!process.Found() || process.Owner() != SignalledUser(user)) return false;
   if (!matches(process.Executable())) return false;
   return process.Signal(SIGTERM) == 0;
 }
 
 }  // namespace
 
-int TerminateProcessesWhere(const std::function<bool(const std::string& exePath)>& matches) {
+int TerminateProcessesWhere(const std::function<bool(const std::string& exePath)>& matches, long user) {
   // The listing only proposes: each process is checked again (TerminateIfUsers).
-  const long user = static_cast<long>(getuid());
+  const long owner = SignalledUser(user);
   int signalled = 0;
   for (const ProcessInfo& p : RunningProcesses()) {
-    if (p.uid != user || !matches(p.exePath)) continue;
-    if (TerminateIfUsers(p.pid, matches)) ++signalled;
+    if (p.uid != owner || !matches(p.exePath)) continue;
+    if (TerminateIfUsers(p.pid, matches, owner)) ++signalled;
   }
   return signalled;
 }
@@ -257,8 +261,8 @@ int TerminateProcessesAtPath(const std::string& path) {
   return TerminateProcessesWhere([&path](const std::string& exe) { return exe == path; });
 }
 
-int TerminateUserProcess(int pid, const std::function<bool(const std::string& exePath)>& matches) {
-  return TerminateIfUsers(pid, matches) ? 1 : 0;
+int TerminateUserProcess(int pid, const std::function<bool(const std::string& exePath)>& matches, long user) {
+  return TerminateIfUsers(pid, matches, user) ? 1 : 0;
 }
 
 namespace {

@@ -24,7 +24,7 @@ std::mutex& RecordMutex() {
 }  // namespace
 
 UnfinishedEraseRecord::UnfinishedEraseRecord(const std::string& home)
-    : m_path(XdgStateHome(home) + "/" + kProgramFolderName + "/" + kRecordName) {}
+    : m_path(ProgramStateFolder(home) + "/" + kRecordName) {}
 
 std::vector<std::string> UnfinishedEraseRecord::Kinds(int* error) const {
   std::string text;

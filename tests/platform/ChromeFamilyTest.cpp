@@ -12,10 +12,12 @@
 #include <platform/ProcessTable.h>
 
 #include <NamedProcess.h>
+#include <OtherUser.h>
 #include <TestEnv.h>
 #include <TestWait.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -282,6 +284,70 @@ TEST_F(ChromeFamilyTest, QuitAsksTheLockProcessToEnd) {
   EXPECT_TRUE(testwait::PollUntil([&] { return holder.Ended(); }));
   EXPECT_FALSE(platform::IsProfileFolderInUse(Chromium())) << "its lock is stale once it has gone";
   EXPECT_FALSE(editor.Ended());
+}
+
+// Root acting for a user's home (an administrator's program on that home)
+// counts the processes of the home's owner alone: another account's
+// process named like the browser, and named in the user's profile lock,
+// neither makes the browser "running" (the profile is read and erased as
+// the user's own program would) nor is ended by Quit; the owner's own
+// browser is both, and Quit ends it.
+TEST_F(ChromeFamilyTest, RootCountsOnlyTheHomeOwnersProcesses) {
+  if (!testenv::OtherUser::Available()) GTEST_SKIP() << "needs root and useradd for throw-away users";
+  if (testenv::SleepBinary().empty()) GTEST_SKIP() << "no sleep program to copy";
+  // Both accounts reach the fixture and the browser look-alike.
+  for (const std::string& folder : {env.root(), m_tmp.path()}) ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  testenv::MakeDirs(env.root() + "/home");
+  testenv::OtherUser owner, neighbour;
+  ASSERT_TRUE(owner.Create("bxown", env.root() + "/home/own"));
+  ASSERT_TRUE(neighbour.Create("bxnbr", env.root() + "/home/nbr"));
+  const std::string browser = m_tmp.path() + "/bin/Chromium";
+  testenv::MakeDirs(m_tmp.path() + "/bin");
+  int copied = -1;
+  testenv::RunCommand("cp '" + testenv::SleepBinary() + "' '" + browser + "'", &copied);
+  ASSERT_EQ(copied, 0);
+  ASSERT_EQ(::chmod(browser.c_str(), 0755), 0);
+  // The process list is this test's children: the two accounts' browsers.
+  platform::SetProcessListSource(nullptr);
+  ::setenv("BREVOX_TEST_PROCESS_PARENT", std::to_string(::getpid()).c_str(), 1);
+  struct Unset {
+    ~Unset() { ::unsetenv("BREVOX_TEST_PROCESS_PARENT"); }
+  } unset;
+  ASSERT_TRUE(neighbour.Start({browser, "300"}, {}));
+  const pid_t theirs = neighbour.Started().back();
+  ASSERT_TRUE(testwait::PollUntil([&] {
+    platform::PinnedProcess p(theirs);
+    return p.Found() && p.Executable() == browser;
+  }));
+  const std::string home = owner.home();
+  const std::string profile = home + "/.config/chromium";
+  Lock(profile, ThisHost() + "-" + std::to_string(theirs));
+  EXPECT_EQ(platform::ReadProfileLock(profile, platform::InstallProcessesOf(platform::ChromeBrowserPlaces(
+                                                   platform::ChromeBrowser::kChromium, home)[1]))
+                .state,
+            platform::ProfileLock::State::kStale);
+  EXPECT_FALSE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kChromium, home))
+      << "another account's process is not the user's browser";
+  for (const platform::ChromeBrowserPlace& place : platform::ChromeBrowserPlaces(platform::ChromeBrowser::kChromium, home))
+    EXPECT_FALSE(platform::ChromeBrowserPlaceInUse(place)) << place.id;
+  EXPECT_EQ(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, home), 0);
+  EXPECT_EQ(::kill(theirs, 0), 0) << "Quit ended another account's process";
+
+  // The owner's own browser, named in the lock: running, and Quit ends it.
+  ASSERT_TRUE(owner.Start({browser, "300"}, {}));
+  const pid_t mine = owner.Started().back();
+  ASSERT_TRUE(testwait::PollUntil([&] {
+    platform::PinnedProcess p(mine);
+    return p.Found() && p.Executable() == browser;
+  }));
+  Lock(profile, ThisHost() + "-" + std::to_string(mine));
+  EXPECT_TRUE(platform::ChromeBrowserRuns(platform::ChromeBrowser::kChromium, home));
+  EXPECT_GE(platform::EndChromeBrowser(platform::ChromeBrowser::kChromium, home), 1);
+  EXPECT_TRUE(testwait::PollUntil([&] {
+    int status = 0;
+    return ::waitpid(mine, &status, WNOHANG) == mine;
+  }));
+  EXPECT_EQ(::kill(theirs, 0), 0) << "Quit ended another account's process";
 }
 
 // What /proc/PID/cgroup and /proc/PID/status say of a Flatpak's process:

@@ -1266,14 +1266,14 @@ TEST_F(HostileUserTest, AJunkFolderAddedToTheListIsListedGatedAndCleaned) {
   EXPECT_FALSE(testenv::Exists(job));
 }
 
-// The launchctl stand-in run as root over a state folder the desktop user
-// owns (a program started through sudo -E keeps the user's HOME and
-// XDG_STATE_HOME; with root's own HOME the user's folder is not taken):
-// links the user planted at its lock, its list, its folder or a folder
-// above it (~/.local), and a list that is another name of root's file, make
-// it create, read or replace nothing outside the folder; it refuses with
-// status 1. Without them it works as always.
-TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
+// The launchctl stand-in run as root with the desktop user's HOME and
+// XDG_STATE_HOME (a program started through sudo -E keeps them): it keeps
+// its state in root's own home and touches nothing of the user's state
+// folder, whatever the user planted there (links at its lock, its list,
+// its folder or a folder above it, a list that is another name of root's
+// file): it creates, reads or replaces nothing through them, leaves nothing
+// of root's in the user's home, and its loaded jobs are root's own.
+TEST_F(HostileUserTest, LaunchctlRunAsRootLeavesTheUsersStateAlone) {
   const std::string stateHome = m_desk.home + "/.local/state";
   const std::string state = stateHome + "/Ostrel";
   const std::string rootOnly = m_env.root() + "/rootonly";
@@ -1282,15 +1282,17 @@ TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
   const std::string job = m_env.root() + "/job.plist";
   testenv::WriteFile(job, Plist("<key>Label</key><string>com.example.job</string>"));
   const std::string launchctl = testenv::BuildBundle() + "/Contents/MacOS/brevox-launchctl";
+  const std::string rootsList = testenv::RootHomeIn(m_env) + "/.local/state/Ostrel/launchctl-loaded.list";
   auto run = [&](const std::string& args, int* status) {
-    return testenv::RunCommand("HOME='" + m_desk.home + "' XDG_STATE_HOME='" + stateHome + "' '" + launchctl + "' " +
-                                   args + " 2>/dev/null",
+    return testenv::RunCommand("HOME='" + m_desk.home + "' XDG_STATE_HOME='" + stateHome + "' BREVOX_SYSROOT='" +
+                                   m_env.sysroot() + "' '" + launchctl + "' " + args + " 2>/dev/null",
                                status);
   };
   struct Case {
     const char* what;
     std::function<void()> plant;
   } cases[] = {
+      {"nothing planted", [&] { WriteOwned(stateHome + "/.keep", "", m_desk); }},
       {"the lock is a link to a new file", [&] { PlantLink(rootOnly + "/made-through-lock", state + "/launchctl.lock", m_desk); }},
       {"the list is a link to root's file",
        [&] { PlantLink(rootOnly + "/secret.list", state + "/launchctl-loaded.list", m_desk); }},
@@ -1307,25 +1309,26 @@ TEST_F(HostileUserTest, LaunchctlRefusesLinksAtItsLockAndState) {
   const std::string local = m_desk.home + "/.local";
   for (const Case& c : cases) {
     testenv::RemoveTree(local);
+    ::unlink(rootsList.c_str());
     c.plant();
     const std::string before = Fingerprint(rootOnly);
     int status = -1;
     EXPECT_EQ(run("list", &status).find("secret.label"), std::string::npos) << c.what;
     run("load -w '" + job + "'", &status);
-    EXPECT_EQ(status, 1) << c.what;
+    EXPECT_EQ(status, 0) << c.what;
+    EXPECT_EQ(run("list", &status), "PID\tStatus\tLabel\n-\t0\tcom.example.job\n") << c.what;
+    EXPECT_EQ(testenv::ReadFile(rootsList), "com.example.job\n") << c.what << ": root's own list";
     run("unload -w '" + job + "'", &status);
-    EXPECT_EQ(status, 1) << c.what;
+    EXPECT_EQ(status, 0) << c.what;
     EXPECT_EQ(Fingerprint(rootOnly), before) << c.what;
     EXPECT_FALSE(testenv::Exists(rootOnly + "/made-through-lock")) << c.what;
     EXPECT_FALSE(testenv::Exists(rootOnly + "/state")) << c.what;
     EXPECT_FALSE(testenv::Exists(rootOnly + "/Ostrel")) << c.what;
+    // (The hard link the test planted is root's file under another name.)
+    EXPECT_EQ(testenv::RunCommand("find '" + m_desk.home + "' -uid 0 ! -samefile '" + rootOnly + "/secret.list'"), "")
+        << c.what << ": root's files in the home";
   }
   testenv::RemoveTree(local);
-  WriteOwned(stateHome + "/.keep", "", m_desk);
-  int status = -1;
-  run("load -w '" + job + "'", &status);
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(run("list", &status), "PID\tStatus\tLabel\n-\t0\tcom.example.job\n");
 }
 
 // Each desktop user has a server of their own on a socket of their own, in
@@ -1454,6 +1457,8 @@ FloodLines CountFloodLines(const std::string& errors, const std::string& marker)
 // A flood of refused application cleans leaves one line each in root's
 // per-run log, not the trace of the server's checking scan; root's error
 // output gets no more than its lines of one second, and a count of the rest.
+// A refused clean is logged with its kind and size, never a path: neither
+// the other user's home it lay in nor the user's link it was refused for.
 TEST_F(HostileUserTest, RefusedCleansLeaveOneLogLineEach) {
   ASSERT_FALSE(ProcessLogHome::s_logDir.empty());
   const std::string sys = m_env.sysroot();
@@ -1499,7 +1504,38 @@ TEST_F(HostileUserTest, RefusedCleansLeaveOneLogLineEach) {
   EXPECT_EQ(flood.written + flood.suppressed, kRequests);
   EXPECT_LE(std::count(errors.begin(), errors.end(), '\n'), CErrorLines::kDefaultLinesPerSecond + 1)
       << "error lines are not limited";
+  EXPECT_EQ(added.find(m_other.home), std::string::npos) << "root's log names the other user's home";
+  EXPECT_EQ(errors.find(m_other.home), std::string::npos) << "the error output names the other user's home";
   std::printf("per-run log folder: %zu bytes before, %zu after %d refused cleans\n", before, after, kRequests);
+
+  // A junk clean of a file reached through the user's own link, which
+  // could send root's deletion anywhere: refused, one line, no path.
+  PlantLink(m_env.sysroot() + "/etc", m_desk.home + "/Downloads/dir", m_desk);
+  const std::string linked = m_desk.home + "/Downloads/dir/example.conf";
+  const std::string logBefore = testenv::ReadFile(ProcessLogHome::s_logDir + "/app_mgr.log");
+  std::string linkErrors;
+  Run linkRun;
+  {
+    HeldErrorLineClock oneSecond;
+    testing::internal::CaptureStderr();
+    linkRun = RunProbeAs(m_desk, {"clean", "0", "--root"}, "ITEM\t0\t1006\t2000\t3000\t10\t0\t0\t0\tid\texample.conf\t" + linked + "\n");
+    CErrorLines::Shared().Flush();
+    linkErrors = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(linkRun.out.find("CLEAN\t0\t"), std::string::npos) << linkRun.out;
+  const std::string logAfter = testenv::ReadFile(ProcessLogHome::s_logDir + "/app_mgr.log");
+  const std::string linkLines = logAfter.size() >= logBefore.size() ? logAfter.substr(logBefore.size()) : logAfter;
+  auto holding = [](const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++count;
+    return count;
+  };
+  EXPECT_EQ(holding(linkLines, "refused: a symbolic link"), 1) << linkLines;
+  EXPECT_EQ(holding(linkErrors, "refused: a symbolic link"), 1) << linkErrors;
+  for (const std::string& text : {linkLines, linkErrors}) {
+    EXPECT_EQ(text.find(m_desk.home), std::string::npos) << "a path of the user's is named: " << text;
+    EXPECT_EQ(text.find("example.conf"), std::string::npos) << text;
+  }
 }
 
 // A clean request of a type the engine has no scanner for (2, the speed-up

@@ -3,18 +3,20 @@
 //
 //   brevox-launchctl list                 "PID\tStatus\tLabel", then "-\t0\t<label>"
 //                                         for each loaded label, in label order
-//   brevox-launchctl load [-w] PLIST...   marks the job of each property list loaded
-//   brevox-launchctl unload [-w] PLIST... marks it unloaded
+//   brevox-launchctl load [-w] JOB-FILE...   marks the job of each property list loaded
+//   brevox-launchctl unload [-w] JOB-FILE... marks it unloaded
+//   brevox-launchctl --help | --version
 //
 // Nothing is started: the loaded labels are recorded one per line in
-// $XDG_STATE_HOME/Ostrel/launchctl-loaded.list (default ~/.local/state). The
+// $XDG_STATE_HOME/Ostrel/launchctl-loaded.list (default ~/.local/state; run
+// as root, in root's own home unless root alone may change the home it was
+// given: LinuxPlaces.h, ProgramStateFolder). The
 // label comes from the property list's "Label" (XML or binary). Concurrent
 // runs are serialised by a lock on a file beside it; the list is replaced
 // atomically.
 //
 // The state folder, the lock and the list are opened without following
-// links (a run as root with a user's state folder must not create, read or
-// replace files elsewhere): a link at any of them, or a list or lock that
+// links: a link at any of them, or a list or lock that
 // shares its file with another name, is refused. Run as root, every folder
 // of the state's path below the home (below "/" for a state outside the
 // home) is also opened and made one component at a time without following
@@ -49,7 +51,9 @@ constexpr size_t kMaxStateBytes = 4u * 1024 * 1024;
 constexpr char kStateName[] = "launchctl-loaded.list";
 constexpr char kLockName[] = "launchctl.lock";
 
-std::string StateDir() { return platform::XdgStateHome() + "/Ostrel"; }
+// Root's own state folder for root, unless root alone may change the home
+// it was given.
+std::string StateDir() { return platform::ProgramStateFolder(); }
 std::string StatePath() { return StateDir() + "/" + kStateName; }
 
 // Where root's walk to the state folder starts: the home (whose own path
@@ -78,11 +82,25 @@ UniqueFd MakeStateDir() {
   return OpenStateDir();
 }
 
-int Usage() {
-  std::fprintf(stderr,
+void PrintUsage(std::FILE* to) {
+  std::fprintf(to,
                "usage: brevox-launchctl list\n"
-               "       brevox-launchctl load [-w] PLIST...\n"
-               "       brevox-launchctl unload [-w] PLIST...\n");
+               "       brevox-launchctl load [-w] JOB-FILE...\n"
+               "       brevox-launchctl unload [-w] JOB-FILE...\n"
+               "       brevox-launchctl --help | --version\n"
+               "Ostrel's stand-in for macOS's launchctl, for the launch agents of Speed Up Your Computer: it\n"
+               "starts and stops nothing, and only records which jobs are marked loaded, in\n"
+               "$XDG_STATE_HOME/Ostrel/launchctl-loaded.list (by default ~/.local/state). A JOB-FILE is a\n"
+               "launch agent's property list (~/Library/LaunchAgents/*.plist), whose Label names the job; a\n"
+               "Linux desktop starts its programs through autostart entries and systemd units instead.\n"
+               "  list     the jobs marked loaded\n"
+               "  -w       accepted and ignored (launchctl's \"for good\")\n"
+               "Exit status: 0 done; 1 a job file without a usable label, or a record that cannot be read or\n"
+               "written (it is then unchanged); 2 usage.\n");
+}
+
+int Usage() {
+  PrintUsage(stderr);
   return 2;
 }
 
@@ -188,6 +206,14 @@ int main(int argc, char** argv) {
   try {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    if (argc == 2 && (command == "--help" || command == "-h")) {
+      PrintUsage(stdout);
+      return 0;
+    }
+    if (argc == 2 && (command == "--version" || command == "-v")) {
+      std::printf("brevox-launchctl %s\n", BREVOX_VERSION);
+      return 0;
+    }
     if (command == "list") return argc == 2 ? List() : Usage();
     if (command != "load" && command != "unload") return Usage();
     std::vector<std::string> plists;

@@ -34,16 +34,21 @@ namespace {
 constexpr int kExitBadArgs = 2;
 constexpr int kExitNoLibrary = 3;
 
-void Usage() {
-  std::fprintf(stderr,
+void Usage(std::FILE* to = stderr) {
+  std::fprintf(to,
                "usage: brevox-probe scan TYPE [FOLDER] [--user-dir DIR] [--root] [--no-progress] [--lib PATH]\n"
                "       brevox-probe clean TYPE [--scan FILE] [--root] [--lib PATH]   (reads ITEM lines on standard input)\n"
-               "TYPE: 0 junk, 1 privacy, 3 applications, 4 extensions, 5 duplicates, 6 large files\n"
+               "       brevox-probe --help | --version\n"
+               "Runs one scanner of Ostrel's engine, as you, on your home (HOME) and this machine; a clean deletes\n"
+               "what its ITEM lines name, for good.\n"
+               "TYPE: 0 junk, 1 privacy (Chrome's and Chromium's traces, recent files, Wi-Fi networks),\n"
+               "  3 applications (AppImages), 4 extensions (none exist on Linux), 5 duplicates, 6 large files\n"
                "FOLDER: the folder a duplicate scan (type 5) searches; no other type takes one\n"
                "--scan FILE (or --groups FILE): the lines the scan printed, for a clean of type 0, 5 or 6: a\n"
                "  duplicate goes only while another copy of its group holds its bytes, a large file or a\n"
                "  download only while it is the very file listed (without it, every duplicate is refused\n"
                "  with -4, every large file and download with -3)\n"
+               "--root: through Ostrel's task server (Scanvoy), as root\n"
                "Exit status: 0 when it ran, 2 for bad arguments, 3 when the library cannot be loaded\n");
 }
 
@@ -299,6 +304,14 @@ int RunClean(IBrevoxMgr* mgr, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    Usage(stdout);
+    return 0;
+  }
+  if (argc == 2 && (std::string(argv[1]) == "--version" || std::string(argv[1]) == "-v")) {
+    std::printf("brevox-probe %s\n", BREVOX_VERSION);
+    return 0;
+  }
   Options o;
   if (!ParseArgs(argc, argv, &o)) {
     Usage();

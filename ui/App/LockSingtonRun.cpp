@@ -71,8 +71,10 @@ UniqueFd OpenLockFolder(std::string* path)
     }
     candidates.push_back({TemporaryFolder() + "/Ostrel-" + std::to_string(::geteuid()), true, {}});
     // Beyond the reach of other users, should they occupy the name above.
-    const std::string state = platform::XdgStateHome();
-    candidates.push_back({state + "/Ostrel", true, state});
+    // (Root's own, for root: never a folder of the user whose home it was
+    // given.)
+    const std::string state = platform::ProgramStateFolder();
+    candidates.push_back({state, true, state.substr(0, state.rfind('/'))});
     for (const Candidate& candidate : candidates) {
         if (!candidate.parent.empty()) {
             platform::MakeFolders(candidate.parent);

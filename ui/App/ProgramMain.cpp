@@ -8,10 +8,22 @@
 #include "QuitSignals.h"
 #include "ShowRequests.h"
 
+#include <platform/OwnFiles.h>
+#include <platform/Settings.h>
+
 #include <QApplication>
+
+#include <cstdio>
 
 int RunOstrel(int& argc, char** argv, const std::function<void(CMainMgr&)>& started)
 {
+    // An administrator's `sudo -E` keeps a user's HOME: the program scans
+    // that home, and keeps its own files (and the toolkit's, and those of
+    // what it starts) in root's.
+    if (platform::MoveRootsEnvironmentToItsOwnHome()) {
+        std::fprintf(stderr, "Ostrel: running as root on %s: its own files are kept in %s\n",
+                     platform::HomeDir().c_str(), platform::OwnFilesHome().c_str());
+    }
     QApplication app(argc, argv);
     const QString key = QString::fromLatin1(ProductInfo::kProductName);
     // Another copy of this user runs: it brings its window to the front, and

@@ -6,6 +6,7 @@
 
 #include <platform/AppFolders.h>
 #include <platform/LinuxPlaces.h>
+#include <platform/OwnFiles.h>
 #include <platform/Settings.h>
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ constexpr QChar kSeparator = QLatin1Char('/');
 // <home>/Library/Preferences/com.<maker>.<product>.<what>.plist
 QString FormerPreferencesPlist(const char* what)
 {
-    return QString::fromStdString(platform::HomeDir()) +
+    return QString::fromStdString(platform::OwnFilesHome()) +
            QStringLiteral("/Library/Preferences/com.%1.%2.%3.plist")
                .arg(QLatin1String(ProductInfo::kMakerName), QLatin1String(ProductInfo::kProductName),
                     QLatin1String(what));

@@ -8,6 +8,7 @@
 
 #include <platform/ChromeFamily.h>
 #include <platform/LinuxPlaces.h>
+#include <platform/OwnFiles.h>
 #include <platform/ProcessTable.h>
 #include <platform/Settings.h>
 #include <platform/VolumeSpace.h>
@@ -95,7 +96,14 @@ void CommonTools::SetUserName()
     if (name.isEmpty()) {
         OSTREL_LOG_WARN("no login name for user id %u", static_cast<unsigned>(getuid()));
     }
-    CPlistSettings settings(GetUserNamePlistPath());
+    const QString path = GetUserNamePlistPath();
+    // Root writes no file into a bundle another user may change (a build in
+    // a user's home); the task server trusts no such file anyway.
+    if (!platform::MayKeepOwnFilesIn(QFileInfo(path).absolutePath().toStdString())) {
+        OSTREL_LOG_INFO("username.plist not written: the bundle is not root's alone");
+        return;
+    }
+    CPlistSettings settings(path);
     settings.SetString(kUserNameKey, name);
     settings.Save();
 }

@@ -1,5 +1,6 @@
 #include "DesktopServices.h"
 
+#include "AddressOpener.h"
 #include "CommonTools.h"
 #include "log/LogHandler.h"
 
@@ -7,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
@@ -61,6 +63,9 @@ bool RevealInFileManager(const QString& path)
 void InstallDesktopServices()
 {
     CommonTools::SetFileRevealer(&RevealInFileManager);
+    for (const char* scheme : {"http", "https", "mailto", "file"}) {
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), CAddressOpener::Instance(), "open");
+    }
 }
 
 void SetCallTimeout(int milliseconds)

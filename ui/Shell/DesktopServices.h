@@ -12,8 +12,10 @@ namespace ShellDesktop {
 // seconds for the answer while the event loop runs.
 bool RevealInFileManager(const QString& path);
 
-// Makes CommonTools::OpenFileDirectory use RevealInFileManager. The
-// program's start-up (CCommonModuleMgr) calls it once.
+// Makes CommonTools::OpenFileDirectory use RevealInFileManager, and
+// CAddressOpener (AddressOpener.h) the handler of every web, mail and file
+// address the program opens (QDesktopServices). The program's start-up
+// (CCommonModuleMgr) calls it once.
 void InstallDesktopServices();
 
 // How long each call waits for the bus's or the file manager's answer

@@ -54,7 +54,8 @@ void SetSummarySentence(QLabel* label, const QString& text)
     label->setFixedWidth(width);
     // Every line it wraps into (the page centres it, and a centred item of
     // a layout is given its size hint, not its height for its width).
-    label->setMinimumHeight(label->wordWrap() ? label->heightForWidth(width) : 0);
+    // (An empty sentence has no height for its width: -1.)
+    label->setMinimumHeight(label->wordWrap() ? qMax(0, label->heightForWidth(width)) : 0);
 }
 const char* const kGrey = "color:#808080;";
 const char* const kDark = "color:#333333;";

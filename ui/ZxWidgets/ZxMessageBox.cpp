@@ -267,6 +267,9 @@ void ZxMessageBox::SetDetailsList(const QString& text)
     const bool sideways = label->width() > listWidth;
     const int areaHeight = shownHeight + (sideways ? kBarThickness + 2 : 0) + (scrolls ? 0 : 1);
     area->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // No sideways bar over a list whose lines fit (it would take the room
+    // of the last line's lower part).
+    area->setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     area->setFixedSize(listWidth, areaHeight);
     area->viewport()->setAutoFillBackground(false);
     label->setAutoFillBackground(false);

@@ -156,6 +156,25 @@
     </message>
 </context>
 <context>
+    <name>CAddressOpener</name>
+    <message>
+        <location filename="../Shell/AddressOpener.cpp" line="+63"/>
+        <source>Ostrel runs as root, and starts no web browser or other program of the desktop as root. Open this address yourself:</source>
+        <translation>Ostrel 正以 root 身份运行，不会以 root 身份启动网页浏览器或桌面的其他程序。请自行打开此地址：</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+19"/>
+        <source>The desktop could not open this address (%1). Open it yourself:</source>
+        <translation>桌面无法打开此地址（%1）。请自行打开：</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>The desktop could not open this address. Open it yourself:</source>
+        <translation>桌面无法打开此地址。请自行打开：</translation>
+    </message>
+</context>
+<context>
     <name>CAppItemInfo</name>
     <message>
         <location filename="../AppManage/CAppItemInfo.cpp" line="+135"/>
@@ -1551,7 +1570,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+613"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>确定要停止吗？</translation>
     </message>

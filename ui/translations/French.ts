@@ -156,6 +156,25 @@
     </message>
 </context>
 <context>
+    <name>CAddressOpener</name>
+    <message>
+        <location filename="../Shell/AddressOpener.cpp" line="+63"/>
+        <source>Ostrel runs as root, and starts no web browser or other program of the desktop as root. Open this address yourself:</source>
+        <translation>Ostrel s&apos;exécute en tant que root et ne lance en tant que root ni navigateur web ni aucun autre programme du bureau. Ouvrez vous-même cette adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+19"/>
+        <source>The desktop could not open this address (%1). Open it yourself:</source>
+        <translation>Le bureau n&apos;a pas pu ouvrir cette adresse (%1). Ouvrez-la vous-même&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>The desktop could not open this address. Open it yourself:</source>
+        <translation>Le bureau n&apos;a pas pu ouvrir cette adresse. Ouvrez-la vous-même&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>CAppItemInfo</name>
     <message>
         <location filename="../AppManage/CAppItemInfo.cpp" line="+135"/>
@@ -1551,7 +1570,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+613"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Voulez-vous vraiment arrêter l&apos;opération&#xa0;?</translation>
     </message>

@@ -156,6 +156,25 @@
     </message>
 </context>
 <context>
+    <name>CAddressOpener</name>
+    <message>
+        <location filename="../Shell/AddressOpener.cpp" line="+63"/>
+        <source>Ostrel runs as root, and starts no web browser or other program of the desktop as root. Open this address yourself:</source>
+        <translation>Ostrel è in esecuzione come root e come root non avvia né browser web né altri programmi del desktop. Apra lei stesso questo indirizzo:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+19"/>
+        <source>The desktop could not open this address (%1). Open it yourself:</source>
+        <translation>Il desktop non è riuscito ad aprire questo indirizzo (%1). Lo apra lei stesso:</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>The desktop could not open this address. Open it yourself:</source>
+        <translation>Il desktop non è riuscito ad aprire questo indirizzo. Lo apra lei stesso:</translation>
+    </message>
+</context>
+<context>
     <name>CAppItemInfo</name>
     <message>
         <location filename="../AppManage/CAppItemInfo.cpp" line="+135"/>
@@ -1551,7 +1570,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+613"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>

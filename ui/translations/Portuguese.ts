@@ -156,6 +156,25 @@
     </message>
 </context>
 <context>
+    <name>CAddressOpener</name>
+    <message>
+        <location filename="../Shell/AddressOpener.cpp" line="+63"/>
+        <source>Ostrel runs as root, and starts no web browser or other program of the desktop as root. Open this address yourself:</source>
+        <translation>O Ostrel está a ser executado como root e, como root, não inicia nenhum navegador web nem outro programa do ambiente de trabalho. Abra este endereço você mesmo:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+19"/>
+        <source>The desktop could not open this address (%1). Open it yourself:</source>
+        <translation>O ambiente de trabalho não conseguiu abrir este endereço (%1). Abra-o você mesmo:</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>The desktop could not open this address. Open it yourself:</source>
+        <translation>O ambiente de trabalho não conseguiu abrir este endereço. Abra-o você mesmo:</translation>
+    </message>
+</context>
+<context>
     <name>CAppItemInfo</name>
     <message>
         <location filename="../AppManage/CAppItemInfo.cpp" line="+135"/>
@@ -1551,7 +1570,7 @@
 <context>
     <name>CWasteCleanMainView</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+612"/>
+        <location filename="../WasteClean/CWasteCleanMainView.cpp" line="+613"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Tem certeza de que deseja interromper o processo?</translation>
     </message>

@@ -12,7 +12,9 @@
 // browser: a process of the family's executables, read after a pidfd pins
 // it. Any other process there (the pid handed on to another program after
 // the browser crashed, a zombie, another user's process) leaves the lock
-// stale, as the browser itself takes it: it replaces such a lock. A lock of
+// stale, as the browser itself takes it: it replaces such a lock. Only the
+// processes of the home's owner count, whoever asks (a root process on a
+// user's home counts the user's, never another account's). A lock of
 // another host counts as in use (the home may be shared over the network
 // with a machine where the browser runs). An install whose browser runs in
 // a sandbox (a Flatpak) writes a pid of its sandbox: its row of the table
@@ -60,6 +62,10 @@ struct ChromeInstallProcesses {
   // pid of its sandbox, so its browser is known by its scope instead
   // (FlatpakScopes.h); empty for an install outside a sandbox.
   std::string flatpakAppId;
+  // The user whose processes count: the owner of the home the install lies
+  // in (InstallProcessesOf); negative for the calling user (its file-system
+  // user: the desktop user in a root thread that acts for that user).
+  long owner = -1;
 };
 
 // The executables of the browser's builds: its macOS bundle's name, the
@@ -81,7 +87,8 @@ bool IsInstallExecutable(const ChromeInstallProcesses& install, const std::strin
 
 // How the browser of one install of the table of places is known: a
 // Flatpak's by its application's scope (the place's flatpakAppId), every
-// other install's by the family's executables.
+// other install's by the family's executables; processes of the owner of
+// the place's home.
 ChromeInstallProcesses InstallProcessesOf(const ChromeBrowserPlace& place);
 
 // The lock of one user-data folder.
@@ -106,17 +113,17 @@ bool IsProfileFolderInUse(const std::string& userDataFolder,
                           const ChromeInstallProcesses& install = ChromeFamilyProcesses());
 
 // Whether pid, named by a lock of this host, is the install's running
-// browser. Outside a sandbox: a process of the calling user (its file-system
-// user; root acting as root: any user's) whose executable is the install's,
-// read after a pidfd pins it, and still alive then. A Flatpak: the lock's
+// browser. Outside a sandbox: a process of the install's owner (see
+// ChromeInstallProcesses::owner) whose executable is the install's, read
+// after a pidfd pins it, and still alive then. A Flatpak: the lock's
 // pid is its sandbox's, so a process of the user in a scope of the
 // application is its browser (FlatpakAppRunsFor), and where that cannot be
 // told the lock counts as held.
 bool IsInstallBrowser(int pid, const ChromeInstallProcesses& install);
 
 // Asks the browser a lock of this host names to end: SIGTERM, through a
-// pidfd, to that pid when it is the calling user's (real user id) and its
-// executable the install's. A Flatpak: to the user's processes in a scope of
+// pidfd, to that pid when it is the install's owner's (the calling user's,
+// real user id, when no owner is set) and its executable the install's. A Flatpak: to the user's processes in a scope of
 // the application whose pid inside their sandbox is the lock's (nothing
 // where the scopes cannot be told). Returns how many were signalled.
 int EndInstallBrowser(int pid, const ChromeInstallProcesses& install);
@@ -132,19 +139,20 @@ bool ChromeBrowserHasStaleLock(ChromeBrowser browser, const std::string& home);
 
 // Whether the browser runs on one install's profiles: its user-data
 // folder in use (IsProfileFolderInUse, as the install's browser is known:
-// InstallProcessesOf), or a process of the browser's own
-// executables for the calling user (a process that cannot be told to run
-// on another install counts for each: see ChromeBrowserRuns). Another
+// InstallProcessesOf), or a process of the browser's own executables of
+// the owner of the place's home (a process that cannot be told to run on
+// another install counts for each: see ChromeBrowserRuns). Another
 // install's lock plays no part.
 bool ChromeBrowserPlaceInUse(const ChromeBrowserPlace& place);
 
-// Whether the browser runs for the calling user: a user-data folder of the
-// home in use, or a process of the user (the file-system user: the desktop
-// user in a root thread that acts for that user) whose executable is the
-// browser's (by name, or its Linux build's path).
+// Whether the browser runs on the home: a user-data folder of the home in
+// use, or a process of the home's owner (whoever asks: root too counts that
+// user's alone; the calling file-system user when the home cannot be
+// looked at) whose executable is the browser's (by name, or its Linux
+// build's path).
 bool ChromeBrowserRuns(ChromeBrowser browser, const std::string& home);
 
-// Asks the browser to end: SIGTERM to the calling user's processes of its
+// Asks the browser to end: SIGTERM to the home owner's processes of its
 // executables, and to the browser each held lock of this host of its
 // user-data folders names (EndInstallBrowser). Returns how many processes
 // were signalled.

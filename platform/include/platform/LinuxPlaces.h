@@ -81,11 +81,27 @@ inline constexpr const char* kTrashInfoName = "info";
 inline constexpr const char* kTrashInfoSuffix = ".trashinfo";
 inline constexpr const char* kTrashDirectorySizesName = "directorysizes";
 
-// The program's own folders: settings in $XDG_CONFIG_HOME/Ostrel, the
-// engine's run logs in $XDG_STATE_HOME/Ostrel/brevoxLog.
+// The program's own folders, in the home that holds its own files
+// (OwnFiles.h: the user's; root's own unless root alone may change the
+// home it was given): settings in $XDG_CONFIG_HOME/Ostrel, state and
+// records in $XDG_STATE_HOME/Ostrel, the engine's run logs in its
+// brevoxLog. A variable naming a folder root may not keep files in gives
+// way to the usual folder of root's own home.
 inline constexpr const char* kProgramFolderName = "Ostrel";
 std::string ProgramConfigFolder();
+std::string ProgramStateFolder();
+// The state folder of what this process records about the user of `home`
+// (OwnFilesHomeFor).
+std::string ProgramStateFolder(const std::string& home);
 std::string RunLogFolder();
+
+// Keeps the XDG base-folder variables (XDG_CONFIG_HOME, XDG_CACHE_HOME,
+// XDG_DATA_HOME, XDG_STATE_HOME) as the environment holds them now for the
+// places of this process's home, whatever the environment says later
+// (OwnFiles.h: MoveRootsEnvironmentToItsOwnHome); the variables that are
+// unset now stay unset. Forget... reads the environment again.
+void KeepHomeBaseFolderVariables();
+void ForgetKeptHomeBaseFolderVariables();
 
 // Google Chrome for Linux's executable: a process of the user with this
 // executable path is Chrome running (ChromeFamily.h).
@@ -123,6 +139,9 @@ struct ChromeBrowserPlace {
   // hold data: "snap", "Flatpak", "macOS", "Beta", "Unstable"; empty for
   // that package itself. Proper names, not translated.
   std::string label;
+  // The home folder it lies in: its owner's processes are the ones that
+  // run its browser (ChromeFamily.h), whoever asks.
+  std::string home;
   std::string userData;
   std::string caches;
   // A Flatpak's application id ("org.chromium.Chromium", "com.google.Chrome"):

@@ -95,11 +95,13 @@ class PinnedProcess {
   bool m_found = false;
 };
 
-// Sends SIGTERM to every process of the calling user (real user id) in
-// RunningProcesses() whose executable path satisfies matches; never to this
-// process. Each is checked again (owner and executable) through a pidfd and
-// signalled through it. Returns how many processes were signalled.
-int TerminateProcessesWhere(const std::function<bool(const std::string& exePath)>& matches);
+// Sends SIGTERM to every process of the calling user (real user id; or of
+// `user` when it is not negative: a root process acting for a user's home)
+// in RunningProcesses() whose executable path satisfies matches; never to
+// this process. Each is checked again (owner and executable) through a
+// pidfd and signalled through it. Returns how many processes were
+// signalled.
+int TerminateProcessesWhere(const std::function<bool(const std::string& exePath)>& matches, long user = -1);
 
 // Sends SIGTERM to every process of the calling user (uid equal to the real
 // user id) in RunningProcesses() whose exeName equals name exactly; never to this process. Each is
@@ -118,10 +120,10 @@ int TerminateProcessesAtPath(const std::string& path);
 
 // The same for one process known by its pid (a program that named itself,
 // as a browser does in its profile's lock): SIGTERM only when it is the
-// calling user's (real user id), not this process, and its executable
-// (empty when it cannot be read) satisfies matches, each checked through a
-// pidfd. 1 when it was signalled, else 0.
-int TerminateUserProcess(int pid, const std::function<bool(const std::string& exePath)>& matches);
+// calling user's (real user id; `user`'s when it is not negative), not this
+// process, and its executable (empty when it cannot be read) satisfies
+// matches, each checked through a pidfd. 1 when it was signalled, else 0.
+int TerminateUserProcess(int pid, const std::function<bool(const std::string& exePath)>& matches, long user = -1);
 
 // True when some process of the calling user (RunningProcesses()) has an
 // exeName equal to name exactly (case and length). The user is the calling

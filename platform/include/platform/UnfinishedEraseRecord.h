@@ -8,7 +8,8 @@
 // inferred from the files. A kind is the caller's text ("2029/3004/chromium/Default").
 //
 // Kept in the user's state folder ($XDG_STATE_HOME/Ostrel/unfinished-erases
-// of the home, one kind a line, mode 0600); every change replaces the file
+// of the home, one kind a line, mode 0600; for root, unless root alone may
+// change that home, in root's own: LinuxPlaces.h, ProgramStateFolder); every change replaces the file
 // atomically and reaches the disk before the call returns. Thread-safe
 // within a process.
 #pragma once

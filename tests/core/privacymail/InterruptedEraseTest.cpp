@@ -306,8 +306,10 @@ TEST_F(InterruptedEraseTest, AnEraseOnAReadOnlyOrFullStateFolderSaysWhy) {
     const char* options;
     int expected;
   } cases[] = {
-      {"read-only", MS_RDONLY, "size=1m", EROFS},
-      {"full", 0, "size=4k", ENOSPC},
+      // Root's alone, as the home above it (tmpfs's own mode, 1777, would
+      // let anyone add a folder there: root keeps nothing in such a folder).
+      {"read-only", MS_RDONLY, "size=1m,mode=0700", EROFS},
+      {"full", 0, "size=4k,mode=0700", ENOSPC},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

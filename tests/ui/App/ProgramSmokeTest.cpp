@@ -216,4 +216,109 @@ TEST(ProgramSmoke, AnotherUsersRunningCopyDoesNotStopThisOne)
     EXPECT_EQ(mine.exitCode(), 0);
 }
 
+// An administrator runs the engine and the program as root with a user's
+// HOME kept (`sudo -E`): a junk scan, a duplicate scan of ~/Documents and a
+// duplicate clean (of the user's copy, which root refuses: another user's
+// file is not root's to take for them), then the program's first start,
+// which would open the welcome page. Root leaves nothing of its own in that
+// home (no settings, state, records or logs: `find HOME -uid 0` finds
+// nothing), starts no browser (the program shows the address instead) and
+// keeps its files in its own home; the user's own next duplicate clean
+// deletes the copy.
+TEST(ProgramSmoke, RootOnAUsersHomeLeavesNothingOfItsOwnThere)
+{
+    if (!testenv::OtherUser::Available()) {
+        GTEST_SKIP() << "needs root and useradd for a throw-away user";
+    }
+    testenv::FixtureEnv env;
+    ProgramRun run(env);
+    std::vector<shelltest::LinkEntry> links = programtest::AllMenuLinks();
+    links.push_back({QStringLiteral("IsFirstRunning"), QStringLiteral("1"), QStringLiteral("https://links.test/welcome/")});
+    programtest::WriteLanguageFiles(env, links);
+    chmod(env.root().c_str(), 0755);  // the user reaches the bundle and their home
+    testenv::OtherUser user;
+    ASSERT_TRUE(user.Create("bxsudo", env.root() + "/home/sudoer"));
+    const std::string home = user.home();
+    const std::string documents = home + "/Documents";
+    const std::string state = home + "/.local/state";
+    ASSERT_EQ(user.Run({"/bin/sh", "-c",
+                        "mkdir -p '" + documents + "' '" + state + "' && cd '" + documents +
+                            "' && head -c 20000 /dev/urandom > a.bin && cp a.bin b.bin"},
+                       {"PATH=/usr/bin:/bin"})
+                  .status,
+              0);
+
+    // The user's environment; root's keeps the user's HOME and folders, as
+    // `sudo -E` does.
+    QProcessEnvironment environment = run.Environment();
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(home));
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), QString::fromStdString(state));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home + "/.config"));
+    environment.insert(QStringLiteral("BREVOX_TASK_SOCKET"), QString::fromStdString(env.root() + "/no-server.sock"));
+    environment.insert(QStringLiteral("BREVOX_CLIENT_CONNECT_TRIES"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("BREVOX_CLIENT_CONNECT_PAUSE_MS"), QStringLiteral("0"));
+    std::vector<std::string> userEnvironment;
+    for (const QString& entry : environment.toStringList()) {
+        userEnvironment.push_back(entry.toStdString());
+    }
+    const std::string probe = testenv::BuildBundle() + "/Contents/MacOS/brevox-probe";
+    auto asRoot = [&](const QStringList& arguments, const QByteArray& input) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromStdString(probe), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(testwait::kHangMs)) << arguments.join(QLatin1Char(' ')).toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput()).toStdString();
+    };
+
+    // The user's scan lists the pair; the line of its copy (flag 1).
+    const testenv::OtherUser::Ran scan = user.Run({probe, "scan", "5", documents, "--no-progress"}, userEnvironment);
+    std::string copyLine;
+    for (const QString& line : QString::fromStdString(scan.out).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() >= 12 && fields[0] == QLatin1String("ITEM") && fields[7] == QLatin1String("1")) {
+            copyLine = line.toStdString();
+        }
+    }
+    ASSERT_FALSE(copyLine.empty()) << scan.out;
+    const std::string copy = copyLine.substr(copyLine.rfind('\t') + 1);
+    const std::string lines = env.root() + "/scan.txt";
+    testenv::WriteFile(lines, scan.out);
+    ASSERT_EQ(chmod(lines.c_str(), 0644), 0);
+
+    // Root's runs on the user's home.
+    asRoot({QStringLiteral("scan"), QStringLiteral("0"), QStringLiteral("--no-progress")}, {});
+    asRoot({QStringLiteral("scan"), QStringLiteral("5"), QString::fromStdString(documents), QStringLiteral("--no-progress")},
+           {});
+    const std::string rootClean =
+        asRoot({QStringLiteral("clean"), QStringLiteral("5"), QStringLiteral("--scan"), QString::fromStdString(lines)},
+               QByteArray::fromStdString(copyLine + "\n"));
+    EXPECT_EQ(rootClean.rfind("CLEAN\t", 0), 0u) << rootClean;
+    EXPECT_EQ(rootClean.rfind("CLEAN\t0\t", 0), std::string::npos) << "root took the user's copy: " << rootClean;
+
+    // The program's first start as root, on the user's home.
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(run.Program(), QStringList());
+    ASSERT_TRUE(program.waitForStarted(testwait::kHangMs));
+    const QString notOpened = QStringLiteral("https://links.test/welcome/ shown, not opened: the program runs as root");
+    ASSERT_TRUE(WaitFor([&] { return run.LogText().contains(notOpened); })) << run.LogText().toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(testwait::kHangMs));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(program.readAll()).contains(QStringLiteral("its own files are kept in")));
+
+    // Nothing of root's in the user's home; root's own files are in root's.
+    EXPECT_EQ(testenv::RunCommand("find '" + home + "' -uid 0"), "") << "root left its own files in the user's home";
+    EXPECT_TRUE(testenv::Exists(testenv::RootHomeIn(env) + "/.config/Ostrel/language.plist"));
+
+    // The user's own duplicate clean deletes the copy.
+    const testenv::OtherUser::Ran clean =
+        user.Run({probe, "clean", "5", "--scan", lines}, userEnvironment, copyLine + "\n");
+    EXPECT_EQ(clean.out, "CLEAN\t0\t" + copy + "\n");
+    EXPECT_FALSE(testenv::Exists(copy)) << "the user's copy is still there";
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "TestEnv.h"
 #include "../ShotCheck.h"
 
+#include "AddressOpener.h"
 #include "AutoUpdate.h"
 #include "CMenuView.h"
 #include "ClippedText.h"
@@ -183,6 +184,35 @@ TEST(ShellGallery, ErrorBox)
     box.ShowAsWarning();
     box.show();
     Save(gallery::Grab(&box), QStringLiteral("error_box.png"));
+}
+
+// The message that shows an address the program did not open: run as
+// root (the welcome page), and where the desktop has no program for it
+// (Help > Feedback without a mail program), with the opener's reason.
+TEST(ShellGallery, AddressMessage)
+{
+    const struct {
+        const char* address;
+        QString reason;
+        const char* picture;
+    } messages[] = {
+        {"https://www.korvane.com/ostrel/welcome/",
+         QCoreApplication::translate("CAddressOpener", "Ostrel runs as root, and starts no web browser or other "
+                                                       "program of the desktop as root. Open this address yourself:"),
+         "address_as_root.png"},
+        {"mailto:support@korvane.com",
+         QCoreApplication::translate("CAddressOpener", "The desktop could not open this address (%1). Open it yourself:")
+             .arg(QStringLiteral("gio: mailto:support@korvane.com: Operation not supported")),
+         "address_not_opened.png"},
+    };
+    for (const auto& m : messages) {
+        ZxMessageBox* box = CAddressOpener::ShowAddress(QUrl(QLatin1String(m.address)), m.reason);
+        ASSERT_TRUE(WaitFor([box] { return box->isVisible(); }));
+        EXPECT_TRUE(shotcheck::Shown(box, "label_details"));
+        EXPECT_TRUE(shotcheck::TextsWhole(box));
+        Save(gallery::Grab(box), QLatin1String(m.picture));
+        box->close();
+    }
 }
 
 TEST(ShellGallery, QuitQuestion)

@@ -2,8 +2,15 @@
 // started for the test) with a stand-in file manager on it.
 #include "DesktopServices.h"
 
+#include "AddressOpener.h"
+#include "QtTestWait.h"
 #include "ShellFixture.h"
 #include "TestWait.h"
+#include "ZxMessageBox.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -66,8 +73,8 @@ TEST(DesktopServices, RevealAsksTheFileManagerToShowTheItem)
     if (!bus.ok()) {
         GTEST_SKIP() << "no dbus-daemon";
     }
-    shelltest::UrlCatcher urls;
     ShellDesktop::InstallDesktopServices();
+    shelltest::UrlCatcher urls;  // in the program's handler's place
     // The file manager's answer comes however busy the machine is.
     ShellDesktop::SetCallTimeout(testwait::kHangMs);
 
@@ -91,6 +98,108 @@ TEST(DesktopServices, RevealAsksTheFileManagerToShowTheItem)
     CommonTools::SetFileRevealer(nullptr);
     ShellDesktop::SetCallTimeout(ShellDesktop::kDefaultCallTimeoutMs);
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-file-manager"));
+}
+
+// The program's handler of every address it opens, installed as the
+// program's start-up installs it; given back to Qt afterwards.
+class AddressHandler : public ::testing::Test
+{
+protected:
+    void SetUp() override { ShellDesktop::InstallDesktopServices(); }
+    void TearDown() override
+    {
+        for (QWidget* box : Messages()) {
+            box->close();
+        }
+        for (const char* scheme : {"http", "https", "mailto", "file"}) {
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        }
+        CommonTools::SetFileRevealer(nullptr);
+        CAddressOpener::SetRunsAsRoot(nullptr);
+    }
+    // The messages that show an address, on the screen now.
+    static QList<ZxMessageBox*> Messages()
+    {
+        QList<ZxMessageBox*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<ZxMessageBox*>(window);
+            if (box != nullptr && box->isVisible() && box->objectName() == QLatin1String(CAddressOpener::kMessageName)) {
+                shown << box;
+            }
+        }
+        return shown;
+    }
+    static QString Text(QWidget* box, const char* label)
+    {
+        auto* found = box->findChild<QLabel*>(QLatin1String(label));
+        return found != nullptr ? found->text() : QString();
+    }
+    static bool Selectable(QWidget* box, const char* label)
+    {
+        auto* found = box->findChild<QLabel*>(QLatin1String(label));
+        return found != nullptr && (found->textInteractionFlags() & Qt::TextSelectableByMouse) != 0;
+    }
+
+    testenv::FixtureEnv m_env;
+};
+
+// Help > Feedback on a desktop without a mail program: the desktop's own
+// opener (the real xdg-open, on a GNOME desktop whose folders know no
+// program for mail addresses) fails, and a message shows the address,
+// selectable, with the opener's reason.
+TEST_F(AddressHandler, AnAddressTheDesktopCannotOpenIsShownWithTheReason)
+{
+    CAddressOpener::SetRunsAsRoot([] { return false; });
+    const std::string desktop = m_env.root() + "/desktop";
+    testenv::MakeDirs(desktop + "/data");
+    testenv::MakeDirs(desktop + "/config");
+    struct Variables {
+        std::vector<std::pair<std::string, std::string>> set;
+        ~Variables()
+        {
+            for (const auto& v : set) {
+                ::unsetenv(v.first.c_str());
+            }
+        }
+    } variables{{{"XDG_CURRENT_DESKTOP", "GNOME"},
+                 {"XDG_DATA_DIRS", desktop + "/data"},
+                 {"XDG_DATA_HOME", desktop + "/data"},
+                 {"XDG_CONFIG_DIRS", desktop + "/config"},
+                 {"XDG_CONFIG_HOME", desktop + "/config"},
+                 {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + desktop + "/no-bus"}}};
+    for (const auto& v : variables.set) {
+        ::setenv(v.first.c_str(), v.second.c_str(), 1);
+    }
+    CommonTools::FeedbackWindow();
+    ASSERT_TRUE(testwait::WaitUntil([] { return !Messages().isEmpty(); }));
+    ASSERT_EQ(Messages().size(), 1);
+    ZxMessageBox* box = Messages().front();
+    EXPECT_EQ(Text(box, "label_details"), QStringLiteral("mailto:support@korvane.com"));
+    EXPECT_TRUE(Selectable(box, "label_details"));
+    const QString reason = Text(box, "label");
+    EXPECT_TRUE(reason.contains(QStringLiteral("The desktop could not open this address"))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("Operation not supported"))) << reason.toStdString();
+}
+
+// Run as root, the program starts no browser or desktop opener for any
+// address (the welcome page, a link, Feedback, a folder to reveal): the
+// message shows it instead, at once.
+TEST_F(AddressHandler, RootOpensNothingAndShowsTheAddress)
+{
+    CAddressOpener::SetRunsAsRoot([] { return true; });
+    for (const QString& address : {QStringLiteral("https://www.korvane.com/ostrel/welcome/"),
+                                   QStringLiteral("mailto:support@korvane.com"), QStringLiteral("file:///data/My Files")}) {
+        SCOPED_TRACE(address.toStdString());
+        EXPECT_TRUE(QDesktopServices::openUrl(QUrl(address)));
+        ASSERT_EQ(Messages().size(), 1);
+        ZxMessageBox* box = Messages().front();
+        EXPECT_EQ(Text(box, "label_details"), address);
+        EXPECT_TRUE(Selectable(box, "label_details"));
+        EXPECT_TRUE(Text(box, "label").contains(QStringLiteral("runs as root")));
+        EXPECT_TRUE(CAddressOpener::Instance()->findChildren<QProcess*>().isEmpty()) << "an opener was started";
+        box->close();
+        EXPECT_TRUE(testwait::WaitUntil([] { return Messages().isEmpty(); }));
+    }
 }
 
 }  // namespace

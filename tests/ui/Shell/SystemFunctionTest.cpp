@@ -3,6 +3,7 @@
 // the settings page, the system version and the Documents folder.
 #include "CAppleSystemFunction.h"
 
+#include "LogCapture.h"
 #include "NamedProcess.h"
 #include "ShellFixture.h"
 #include "Unreadable.h"
@@ -424,6 +425,25 @@ TEST(SpawnLauncher, ReportsHowTheStartedProgramEnded)
         [&] { return launcher.HasEnded(exits, &exitCode) && launcher.HasEnded(killed, &killCode); }));
     EXPECT_EQ(exitCode, 7);
     EXPECT_EQ(killCode, 128 + 9);
+}
+
+// What the started program says (pkexec's reason for a start that failed,
+// the task server's errors) is in the program's log, a line each, named
+// after the program, not on a terminal.
+TEST(SpawnLauncher, WhatTheChildSaysGoesToTheLog)
+{
+    testenv::LogCapture log;
+    {
+        CSpawnLauncher launcher;
+        const long id = launcher.Start(
+            {"sh", "-c", "echo 'Error executing command as another user: Not authorized' >&2; echo 'on its output'; exit 127"});
+        ASSERT_GT(id, 0);
+        int code = -1;
+        EXPECT_TRUE(testwait::PollUntil([&] { return launcher.HasEnded(id, &code); }));
+        EXPECT_EQ(code, 127);
+    }  // what it wrote is logged by the time the launcher has gone
+    EXPECT_EQ(log.count("sh: Error executing command as another user: Not authorized"), 1) << log.text();
+    EXPECT_EQ(log.count("sh: on its output"), 1) << log.text();
 }
 
 TEST(SpawnLauncher, ChildHasItsOwnSessionAndNoInheritedDescriptors)
