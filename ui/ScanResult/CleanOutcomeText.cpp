@@ -70,7 +70,8 @@ void CollectFailedLeaves(const CItemData* node, std::vector<const CItemData*>* o
 
 }  // namespace
 
-QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QString& program)
+QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QString& program,
+                               const QString& hiddenName)
 {
     switch (outcome) {
     case CLEAN_OUTCOME_CHANGED_SINCE_SCAN:
@@ -104,6 +105,14 @@ QString CleanOutcomeText::Text(ENCleanOutcome outcome, int systemError, const QS
         return tr("In use by a running program; kept.");
     case CLEAN_OUTCOME_NOT_FOUND:
         return tr("Not found; nothing was deleted.");
+    case CLEAN_OUTCOME_WAITS_ASIDE:
+        if (hiddenName.isEmpty() || systemError <= 0) {
+            return tr("Neither deleted nor put back under its name: it waits in its folder under a hidden name "
+                      "until the next duplicate scan puts it back.");
+        }
+        return tr("Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next "
+                  "duplicate scan puts it back.")
+            .arg(SystemErrorText(systemError), hiddenName);
     case CLEAN_OUTCOME_DONE:
         break;
     }
@@ -120,7 +129,7 @@ QString CleanOutcomeText::ForNode(const CItemData* node, const QString& rowState
     if (node == nullptr) {
         return Text(CLEAN_OUTCOME_DONE, 0, QString());
     }
-    return Text(outcome, node->GetCleanError(), ProgramOf(node->GetItemInfo()));
+    return Text(outcome, node->GetCleanError(), ProgramOf(node->GetItemInfo()), node->GetCleanHiddenName());
 }
 
 QString CleanOutcomeText::ForCategory(const CItemData* category)

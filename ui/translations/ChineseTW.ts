@@ -207,29 +207,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>共 xx 個延伸功能。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>個延伸功能</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>個延伸功能</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>總計。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>已移除。</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -594,7 +594,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>確定要停止嗎？</translation>
     </message>
@@ -728,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>兩者都會佔用這些資料及其本機儲存空間並將其寫回：在它們執行期間，只能清除其快取資料夾。</translation>
     </message>
@@ -814,18 +814,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+175"/>
         <source>item</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-175"/>
+        <location line="+175"/>
         <source>items</source>
         <translation>個項目</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-173"/>
         <source>scanned.</source>
         <translation>已掃描。</translation>
     </message>
@@ -836,7 +836,7 @@
         <translation>已掃描。</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+124"/>
         <source>have been erased.</source>
         <translation>已清除。</translation>
     </message>
@@ -901,14 +901,14 @@
         <translation>已清除，</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-424"/>
         <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>、</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+302"/>
         <source>failed.</source>
         <translation>清除失敗。</translation>
     </message>
@@ -1393,7 +1393,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1521,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
         <source>Modified %1</source>
         <translation>修改於 %1</translation>
     </message>
@@ -1572,7 +1572,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>未掃描系統資料夾：沒有程式能夠詢問管理者密碼。</translation>
     </message>
@@ -1612,7 +1612,7 @@
         <translation>如何取得：%1。</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+165"/>
         <source>Deep Clean</source>
         <translation>深度清理</translation>
     </message>
@@ -1630,7 +1630,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>掃描後已變更，已保留。</translation>
     </message>
@@ -1710,7 +1710,17 @@
         <translation>找不到，未刪除任何內容。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>既未刪除，也未恢復原名：它以隱藏名稱留在其資料夾中，直到下次重複檔案掃描將其恢復。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>既未刪除，也未恢復原名（%1）：它以 %2 留在其資料夾中，直到下次重複檔案掃描將其恢復。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>無法刪除此項目。</translation>
     </message>
@@ -1951,7 +1961,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>確定要結束應用程式嗎？</translation>
     </message>

@@ -207,29 +207,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>xx extensies in totaal.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>extensie</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>extensies</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>in totaal.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>verwijderd.</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -594,7 +594,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Weet je zeker dat je wilt stoppen?</translation>
     </message>
@@ -728,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Beide houden deze gegevens en hun lokale opslag in gebruik en schrijven ze terug: zolang ze actief zijn, kunnen alleen hun cachemappen worden gewist.</translation>
     </message>
@@ -814,18 +814,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+175"/>
         <source>item</source>
         <translation>item</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-175"/>
+        <location line="+175"/>
         <source>items</source>
         <translation>items</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-173"/>
         <source>scanned.</source>
         <translation>gescand.</translation>
     </message>
@@ -836,7 +836,7 @@
         <translation>gescand.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+124"/>
         <source>have been erased.</source>
         <translation>gewist.</translation>
     </message>
@@ -901,14 +901,14 @@
         <translation>gewist en</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-424"/>
         <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+302"/>
         <source>failed.</source>
         <translation>mislukt.</translation>
     </message>
@@ -1393,7 +1393,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1521,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
         <source>Modified %1</source>
         <translation>Gewijzigd op %1</translation>
     </message>
@@ -1572,7 +1572,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>De systeemmappen zijn niet gescand: geen programma kon om het beheerderswachtwoord vragen.</translation>
     </message>
@@ -1612,7 +1612,7 @@
         <translation>Hoe je ze krijgt: %1.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+165"/>
         <source>Deep Clean</source>
         <translation>Grondig opschonen</translation>
     </message>
@@ -1630,7 +1630,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>Gewijzigd sinds de scan; bewaard.</translation>
     </message>
@@ -1710,7 +1710,17 @@
         <translation>Niet gevonden; er is niets verwijderd.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>Niet verwijderd en niet terug onder haar naam gezet: ze wacht in haar map onder een verborgen naam tot de volgende scan naar duplicaten haar terugzet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>Niet verwijderd en niet terug onder haar naam gezet (%1): ze wacht in haar map als %2 tot de volgende scan naar duplicaten haar terugzet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>Dit item kon niet worden verwijderd.</translation>
     </message>
@@ -1951,7 +1961,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>Weet je zeker dat je het programma wilt stoppen?</translation>
     </message>

@@ -207,29 +207,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>xx estensioni in totale.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>estensione</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>estensioni</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>in totale.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>rimosse.</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -594,7 +594,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>Vuoi davvero interrompere l&apos;operazione?</translation>
     </message>
@@ -728,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>Entrambi tengono in uso questi dati e la loro memoria locale e li riscrivono: mentre sono aperti, si possono cancellare solo le loro cartelle della cache.</translation>
     </message>
@@ -814,18 +814,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+175"/>
         <source>item</source>
         <translation>elemento</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-175"/>
+        <location line="+175"/>
         <source>items</source>
         <translation>elementi</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-173"/>
         <source>scanned.</source>
         <translation>analizzati.</translation>
     </message>
@@ -836,7 +836,7 @@
         <translation>analizzato.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+124"/>
         <source>have been erased.</source>
         <translation>sono stati cancellati.</translation>
     </message>
@@ -901,14 +901,14 @@
         <translation>cancellati e</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-424"/>
         <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+302"/>
         <source>failed.</source>
         <translation>non sono stati cancellati.</translation>
     </message>
@@ -1393,7 +1393,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1521,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
         <source>Modified %1</source>
         <translation>Modificato il %1</translation>
     </message>
@@ -1572,7 +1572,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>Le cartelle di sistema non sono state scansionate: nessun programma ha potuto chiedere la password di amministratore.</translation>
     </message>
@@ -1612,7 +1612,7 @@
         <translation>Come ottenerli: %1.</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+165"/>
         <source>Deep Clean</source>
         <translation>Pulizia approfondita</translation>
     </message>
@@ -1630,7 +1630,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>Modificato dopo la scansione; conservato.</translation>
     </message>
@@ -1710,7 +1710,17 @@
         <translation>Non trovato; non è stato eliminato nulla.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>Né eliminata né riportata al suo nome: attende nella sua cartella con un nome nascosto finché la prossima analisi dei duplicati non la rimette a posto.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>Né eliminata né riportata al suo nome (%1): attende nella sua cartella come %2 finché la prossima analisi dei duplicati non la rimette a posto.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>Impossibile eliminare questo elemento.</translation>
     </message>
@@ -1951,7 +1961,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>Vuoi davvero uscire dall&apos;applicazione?</translation>
     </message>

@@ -207,29 +207,29 @@
 <context>
     <name>CAppManageMgr</name>
     <message>
-        <location filename="../AppManage/CAppManageMgr.cpp" line="+324"/>
+        <location filename="../AppManage/CAppManageMgr.cpp" line="+317"/>
         <source>xx extensions in total.</source>
         <translation>合計 xx 個の機能拡張。</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+42"/>
         <source>extension</source>
         <translation>個の機能拡張が</translation>
     </message>
     <message>
-        <location line="-48"/>
-        <location line="+48"/>
+        <location line="-42"/>
+        <location line="+42"/>
         <source>extensions</source>
         <translation>個の機能拡張が</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-41"/>
         <source>in total.</source>
         <translation>見つかりました。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+45"/>
         <source>removed.</source>
         <translation>削除されました。</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>CDuplicateFileMgr</name>
     <message>
-        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+66"/>
+        <location filename="../DuplicateFile/CDuplicateFileMgr.cpp" line="+63"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>処理を中止してもよろしいですか？</translation>
     </message>
@@ -594,7 +594,7 @@
 <context>
     <name>CLargeFileMgr</name>
     <message>
-        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+68"/>
+        <location filename="../LargeFile/CLargeFileMgr.cpp" line="+65"/>
         <source>Are you sure you want to stop the process?</source>
         <translation>処理を中止してもよろしいですか？</translation>
     </message>
@@ -728,7 +728,7 @@
 <context>
     <name>CPrivacyEraseMgr</name>
     <message>
-        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+397"/>
+        <location filename="../PrivacyErase/CPrivacyEraseMgr.cpp" line="+393"/>
         <source>Both keep these and their local storage in use and write them back: while they run, only their cache folders can be erased.</source>
         <translation>どちらもこれらのデータとローカルストレージを使用中で、消去しても書き戻します。実行中に消去できるのはキャッシュフォルダのみです。</translation>
     </message>
@@ -814,18 +814,18 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+232"/>
+        <location line="+175"/>
         <source>item</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-232"/>
-        <location line="+232"/>
+        <location line="-175"/>
+        <location line="+175"/>
         <source>items</source>
         <translation>件を</translation>
     </message>
     <message>
-        <location line="-230"/>
+        <location line="-173"/>
         <source>scanned.</source>
         <translation>スキャンしました。</translation>
     </message>
@@ -836,7 +836,7 @@
         <translation>スキャンしました。</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+124"/>
         <source>have been erased.</source>
         <translation>消去しました。</translation>
     </message>
@@ -901,14 +901,14 @@
         <translation>消去しました。</translation>
     </message>
     <message>
-        <location line="-481"/>
+        <location line="-424"/>
         <location line="+126"/>
         <source>, </source>
         <extracomment>Joins the names of data kinds in a list.</extracomment>
         <translation>、</translation>
     </message>
     <message>
-        <location line="+359"/>
+        <location line="+302"/>
         <source>failed.</source>
         <translation>消去できませんでした。</translation>
     </message>
@@ -1393,7 +1393,7 @@
 <context>
     <name>CThirdItem</name>
     <message>
-        <location filename="../ScanResult/CThirdItem.cpp" line="+158"/>
+        <location filename="../ScanResult/CThirdItem.cpp" line="+160"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1521,7 +1521,7 @@
 <context>
     <name>CTreeModel</name>
     <message>
-        <location filename="../ScanResult/CTreeModel.cpp" line="+210"/>
+        <location filename="../ScanResult/CTreeModel.cpp" line="+199"/>
         <source>Modified %1</source>
         <translation>更新日 %1</translation>
     </message>
@@ -1572,7 +1572,7 @@
 <context>
     <name>CWasteCleanMgr</name>
     <message>
-        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+241"/>
+        <location filename="../WasteClean/CWasteCleanMgr.cpp" line="+244"/>
         <source>The system folders were not scanned: no program could ask for the administrator password.</source>
         <translation>システムフォルダはスキャンされていません：管理者パスワードを尋ねるプログラムがありませんでした。</translation>
     </message>
@@ -1612,7 +1612,7 @@
         <translation>権限を得る方法：%1。</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+165"/>
         <source>Deep Clean</source>
         <translation>ディープクリーン</translation>
     </message>
@@ -1630,7 +1630,7 @@
 <context>
     <name>CleanOutcomeText</name>
     <message>
-        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+77"/>
+        <location filename="../ScanResult/CleanOutcomeText.cpp" line="+78"/>
         <source>Changed since the scan; kept.</source>
         <translation>スキャン後に変更されたため、残しました。</translation>
     </message>
@@ -1710,7 +1710,17 @@
         <translation>見つからないため、何も削除していません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name: it waits in its folder under a hidden name until the next duplicate scan puts it back.</source>
+        <translation>削除も元の名前への復元もできませんでした。次の重複スキャンで元に戻るまで、フォルダ内で隠し名のまま待機します。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neither deleted nor put back under its name (%1): it waits in its folder as %2 until the next duplicate scan puts it back.</source>
+        <translation>削除も元の名前への復元もできませんでした（%1）。次の重複スキャンで元に戻るまで、フォルダ内で %2 として待機します。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>This item could not be deleted.</source>
         <translation>この項目を削除できませんでした。</translation>
     </message>
@@ -1951,7 +1961,7 @@
 <context>
     <name>MainView</name>
     <message>
-        <location filename="../App/MainView.cpp" line="+252"/>
+        <location filename="../App/MainView.cpp" line="+255"/>
         <source>Are you sure you want to quit the application?</source>
         <translation>アプリケーションを終了してもよろしいですか？</translation>
     </message>
