@@ -559,8 +559,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 是其他用户的主文件夹，或包含其他用户的主文件夹；从不扫描。</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 是其他用户的主文件夹或磁盘，或包含其他用户的主文件夹或磁盘；从不扫描。</translation>
     </message>
     <message>
         <location line="+17"/>

@@ -559,8 +559,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 是其他使用者的家目錄，或包含其他使用者的家目錄；從不掃描。</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 是其他使用者的家目錄或磁碟，或包含其他使用者的家目錄或磁碟；從不掃描。</translation>
     </message>
     <message>
         <location line="+17"/>

@@ -559,8 +559,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 is de thuismap van een andere gebruiker, of bevat er een; deze wordt nooit doorzocht.</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 is de thuismap of een schijf van een andere gebruiker, of bevat er een; deze wordt nooit doorzocht.</translation>
     </message>
     <message>
         <location line="+17"/>

@@ -559,8 +559,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 est le dossier personnel d&apos;un autre utilisateur, ou en contient un&#xa0;; il n&apos;est jamais analysé.</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 est le dossier personnel ou un disque d&apos;un autre utilisateur, ou en contient un&#xa0;; il n&apos;est jamais analysé.</translation>
     </message>
     <message>
         <location line="+17"/>

@@ -559,8 +559,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 è la cartella home di un altro utente, o ne contiene una; non viene mai analizzata.</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 è la cartella home o un disco di un altro utente, o ne contiene uno; non viene mai analizzata.</translation>
     </message>
     <message>
         <location line="+17"/>

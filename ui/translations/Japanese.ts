@@ -559,8 +559,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 は別のユーザーのホームフォルダであるか、それを含んでいます。スキャンされることはありません。</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 は別のユーザーのホームフォルダかディスクであるか、それを含んでいます。スキャンされることはありません。</translation>
     </message>
     <message>
         <location line="+17"/>

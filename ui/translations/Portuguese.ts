@@ -559,8 +559,8 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 is another user&apos;s home, or holds one; it is never searched.</source>
-        <translation>%1 é a pasta pessoal de outro usuário, ou contém uma; nunca é verificada.</translation>
+        <source>%1 is another user&apos;s home or disk, or holds one; it is never searched.</source>
+        <translation>%1 é a pasta pessoal ou um disco de outro usuário, ou contém um; nunca é verificada.</translation>
     </message>
     <message>
         <location line="+17"/>
